@@ -1,0 +1,84 @@
+#pragma once
+// Line-oriented text files in MacRoman with CR line ends: every data, character, campaign and
+// preferences file is read and written through these two streams.
+//
+// Reading: a file that cannot be opened reads as an empty file. Lines end at CR, LF or CR LF (the
+// program writes CR; files from other programs end lines otherwise).
+//
+// Writing: the text goes to a temporary file beside the target, which replaces the target only when
+// the stream is closed (or released) and everything was written. A write that fails leaves the old
+// file as it was, and Close() reports it, so a caller that must tell the user can.
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+class QSaveFile;
+
+class TextInputStream_QZ {
+public:
+    TextInputStream_QZ() = default;
+    explicit TextInputStream_QZ(QByteArray bytes);
+
+    // The next line without its line end; "" at the end of the file or without a file.
+    QString ReadLine();
+    // Everything from the current position on, line ends left in place.
+    QString ReadAll();
+    // True when nothing is left to read (always true without a file). (EOF is a C macro, hence the name.)
+    bool AtEOF() const { return m_pos >= m_bytes.size(); }
+    void Close();
+    // False when the file could not be opened.
+    bool HasFile() const { return m_hasFile; }
+
+private:
+    QByteArray m_bytes;
+    qsizetype m_pos = 0;
+    bool m_hasFile = false;
+};
+
+class TextOutputStream_QZ {
+public:
+    TextOutputStream_QZ();
+    explicit TextOutputStream_QZ(const QString& path);
+    TextOutputStream_QZ(TextOutputStream_QZ&&) noexcept;
+    TextOutputStream_QZ& operator=(TextOutputStream_QZ&&) noexcept;
+    ~TextOutputStream_QZ(); // closes (commits) when not yet closed
+
+    void Write(const QString& text);
+    void WriteLine(const QString& text);
+    // Puts what was written into the file. Returns false when the file could not be created or a
+    // write failed; the old file is then untouched. Closing twice returns the first result.
+    bool Close();
+    bool HasFile() const { return m_file != nullptr; }
+
+private:
+    std::unique_ptr<QSaveFile> m_file;
+    bool m_failed = false;
+    bool m_closed = false;
+    bool m_result = false;
+};
+
+// A text output stream that collects the bytes in memory, for comparing what a writer would write
+// with what a file holds, without touching the disk.
+class TextMemoryStream_QZ {
+public:
+    void Write(const QString& text);
+    void WriteLine(const QString& text);
+    const QByteArray& Bytes() const { return m_bytes; }
+
+private:
+    QByteArray m_bytes;
+};
+
+namespace InputOutput_Module {
+// Opens `path` for reading. Throws NilObjectException for an empty path; a missing or unreadable
+// file gives a stream without a file (empty).
+TextInputStream_QZ OpenAsTextFile_QZ(const QString& path);
+// Starts writing `path` (replaced on Close). Throws NilObjectException for an empty path; a file
+// that cannot be created gives a stream without a file, whose Close() returns false.
+TextOutputStream_QZ CreateTextFile_QZ(const QString& path);
+// The raw bytes of `path`, or an empty array when it cannot be read.
+QByteArray ReadBytes(const QString& path, bool* ok = nullptr);
+// Writes `bytes` to `path` through a temporary file renamed over it; false on failure (old file kept).
+bool WriteBytes(const QString& path, const QByteArray& bytes);
+} // namespace InputOutput_Module

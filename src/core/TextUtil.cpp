@@ -1,0 +1,95 @@
+#include "core/TextUtil.h"
+
+#include <QLocale>
+
+#include <cmath>
+#include <limits>
+
+double Val(QStringView text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+        negative = text[i] == QLatin1Char('-');
+        ++i;
+    }
+    const qsizetype start = i;
+    while (i < n && text[i].isDigit() && text[i].unicode() < 128)
+        ++i;
+    qsizetype end = i;
+    if (i < n && text[i] == QLatin1Char('.')) {
+        ++i;
+        while (i < n && text[i].isDigit() && text[i].unicode() < 128)
+            ++i;
+        end = i;
+    }
+    QStringView digits = text.mid(start, end - start);
+    if (digits.isEmpty() || digits == QLatin1String("."))
+        return 0.0;
+    // The C locale parser gives the nearest double for the digits.
+    bool ok = false;
+    double v = QLocale::c().toDouble(digits, &ok);
+    if (!ok) {
+        // Only overflow can fail here ("1e400"-sized digit strings): saturate.
+        v = std::numeric_limits<double>::infinity();
+    }
+    return negative ? -v : v;
+}
+
+std::int32_t ToInt32(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    value = std::trunc(value);
+    if (value >= 2147483647.0)
+        return std::numeric_limits<std::int32_t>::max();
+    if (value <= -2147483648.0)
+        return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(value);
+}
+
+QString NumText(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("nan");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
+    if (value == 0.0)
+        return QStringLiteral("0");
+    QString s = QString::number(value, 'f', QLocale::FloatingPointShortest);
+    if (s.contains(QLatin1Char('.'))) {
+        while (s.endsWith(QLatin1Char('0')))
+            s.chop(1);
+        if (s.endsWith(QLatin1Char('.')))
+            s.chop(1);
+    }
+    if (s == QLatin1String("-0"))
+        return QStringLiteral("0");
+    return s;
+}
+
+QString CrToLf(const QString& text)
+{
+    QString s = text;
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+QString LfToCr(const QString& text)
+{
+    QString s = text;
+    s.replace(QLatin1String("\r\n"), QLatin1String("\r"));
+    s.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    return s;
+}
+
+QString DropLineBreaks(const QString& text)
+{
+    QString s = text;
+    s.remove(QLatin1Char('\r'));
+    s.remove(QLatin1Char('\n'));
+    return s;
+}

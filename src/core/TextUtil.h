@@ -1,0 +1,48 @@
+#pragma once
+// Numbers as text and the one text-comparison rule of the program.
+//
+// Numbers live as text in controls and files. Val reads the number a text begins with; NumText
+// writes a double back; ToInt32 makes a number whole. Every subsystem uses these, so "+5", " 7",
+// "3.5" and "abc" mean the same everywhere.
+//
+// Keys, markers, tags, titles and names are compared with letter case respected: the writers produce
+// exact text and Linux file names are case-sensitive.
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+
+// The value of the decimal number `text` begins with: optional leading blanks (spaces and tabs), an
+// optional "+" or "-", digits with an optional "." fraction. No exponent. 0 when the text does not
+// begin with a number ("", "abc", "-", "."). ".5" is 0.5 and "5." is 5.
+double Val(QStringView text);
+
+// Drops the fraction (toward zero) and saturates to 32 bits; NaN gives 0.
+std::int32_t ToInt32(double value);
+// Val followed by ToInt32: the whole number a text begins with.
+inline std::int32_t IntVal(QStringView text) { return ToInt32(Val(text)); }
+
+// The shortest decimal text that reads back as `value`: no exponent, no "+", "-0" written "0",
+// whole numbers without ".0". Infinity and NaN are written "inf", "-inf" and "nan".
+QString NumText(double value);
+inline QString NumText(int value) { return QString::number(value); }
+inline QString NumText(std::int64_t value) { return QString::number(value); }
+
+// Case-sensitive equality, containment and prefix tests.
+inline bool TextEquals(QStringView a, QStringView b) { return a.compare(b, Qt::CaseSensitive) == 0; }
+inline bool TextContains(QStringView text, QStringView part) { return text.contains(part, Qt::CaseSensitive); }
+inline bool TextBeginsWith(QStringView text, QStringView prefix) { return text.startsWith(prefix, Qt::CaseSensitive); }
+inline bool TextEndsWith(QStringView text, QStringView suffix) { return text.endsWith(suffix, Qt::CaseSensitive); }
+// Position of `part` in `text` (0-based), or -1.
+inline qsizetype TextFind(QStringView text, QStringView part, qsizetype from = 0)
+{
+    return text.indexOf(part, from, Qt::CaseSensitive);
+}
+
+// Line ends inside the program are CR; Qt's multi-line editors use LF. Convert at the control boundary.
+QString CrToLf(const QString& text);
+QString LfToCr(const QString& text);
+// For one-line values: line breaks (CR, LF) become nothing, since the file formats have no escapes.
+QString DropLineBreaks(const QString& text);
+
+inline constexpr QChar kCR = QChar(13);

@@ -1,0 +1,50 @@
+#pragma once
+// Lookup of a window's controls by name, and by name and index for control arrays.
+// A control's objectName is its name; a member of a control array carries its index in the
+// integer dynamic property "index". A missing control (or one of another kind) throws
+// NilObjectException, so a typo in a name fails loudly instead of doing nothing.
+#include "platform/Exceptions.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+namespace Controls {
+
+// Marks a widget as member `index` of the control array it is named after.
+void SetIndex(QObject* control, int index);
+// The control's array index, or -1 when it is not part of an array.
+int IndexOf(const QObject* control);
+
+QObject* FindControl(const QObject* window, const QString& name, int index = -1);
+
+[[noreturn]] void ThrowMissing(const QObject* window, const QString& name, int index, const char* kind);
+
+} // namespace Controls
+
+// The control named `name` in `window`; for a plain (non-array) control.
+template <class T>
+T* Control(const QObject* window, const QString& name)
+{
+    T* c = qobject_cast<T*>(Controls::FindControl(window, name, -1));
+    if (!c)
+        Controls::ThrowMissing(window, name, -1, T::staticMetaObject.className());
+    return c;
+}
+
+// Member `index` of the control array `name` in `window`.
+template <class T>
+T* Control(const QObject* window, const QString& name, int index)
+{
+    T* c = qobject_cast<T*>(Controls::FindControl(window, name, index));
+    if (!c)
+        Controls::ThrowMissing(window, name, index, T::staticMetaObject.className());
+    return c;
+}
+
+// The same lookups without the throw, for callers that handle a missing control themselves.
+template <class T>
+T* FindControl(const QObject* window, const QString& name, int index = -1)
+{
+    return qobject_cast<T*>(Controls::FindControl(window, name, index));
+}

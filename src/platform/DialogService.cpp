@@ -1,0 +1,105 @@
+#include "platform/DialogService.h"
+
+#include "platform/PageSettings.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPointer>
+#include <QPrinter>
+#include <QUrl>
+
+namespace {
+QtDialogService g_qtService;
+DialogService* g_current = nullptr;
+
+// Ends a nested event loop when the watched window is hidden or destroyed.
+class HideWatcher : public QObject {
+public:
+    HideWatcher(QWidget* w, QEventLoop* loop) : m_loop(loop) { w->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide || e->type() == QEvent::Close)
+            QMetaObject::invokeMethod(m_loop, "quit", Qt::QueuedConnection);
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QEventLoop* m_loop;
+};
+} // namespace
+
+DialogService& DialogService::Instance()
+{
+    return g_current ? *g_current : static_cast<DialogService&>(g_qtService);
+}
+
+void DialogService::Install(DialogService* service)
+{
+    g_current = service;
+}
+
+void QtDialogService::Message(const QString& text, QWidget* parent)
+{
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
+    box.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    box.exec();
+}
+
+QString QtDialogService::OpenFile(const QString& caption, const QString& filter, const QString& startFolder,
+                                  QWidget* parent)
+{
+    return QFileDialog::getOpenFileName(parent, caption, startFolder, filter);
+}
+
+QString QtDialogService::SaveFile(const QString& caption, const QString& proposedName, const QString& startFolder,
+                                  QWidget* parent)
+{
+    QString start = startFolder.isEmpty() ? proposedName : startFolder + QLatin1Char('/') + proposedName;
+    return QFileDialog::getSaveFileName(parent, caption, start);
+}
+
+QString QtDialogService::ChooseFolder(const QString& caption, const QString& startFolder, QWidget* parent)
+{
+    return QFileDialog::getExistingDirectory(parent, caption, startFolder);
+}
+
+QString QtDialogService::PageSetup(const QString& current, QWidget* parent)
+{
+    QPrinter printer;
+    if (!current.isEmpty())
+        printer.setPageLayout(PageSettings::FromText(current));
+    QPageSetupDialog dlg(&printer, parent);
+    if (dlg.exec() != QDialog::Accepted)
+        return QString();
+    return PageSettings::ToText(printer.pageLayout());
+}
+
+bool QtDialogService::OpenUrl(const QString& url)
+{
+    return QDesktopServices::openUrl(QUrl(url));
+}
+
+void QtDialogService::RunModal(QWidget* window, QWidget* parent)
+{
+    if (auto* dlg = qobject_cast<QDialog*>(window)) {
+        dlg->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+        dlg->exec();
+        return;
+    }
+    QPointer<QWidget> guard(window);
+    window->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    QEventLoop loop;
+    HideWatcher watcher(window, &loop);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    if (guard && guard->isVisible())
+        loop.exec(QEventLoop::DialogExec);
+    if (guard)
+        guard->setWindowModality(Qt::NonModal);
+}

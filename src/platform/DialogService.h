@@ -1,0 +1,61 @@
+#pragma once
+// Every prompt the program shows goes through this one service: message boxes, the open, save and
+// folder dialogs, page setup, opening a web or mail address, and our own modal windows. The real
+// service shows Qt dialogs; tests install a scripted one that answers from a script and fails the
+// test on any prompt it was not told about, so no test can hang on a dialog.
+#include <QString>
+
+class QWidget;
+
+class DialogService {
+public:
+    virtual ~DialogService() = default;
+
+    // A message box with one OK button. `parent` may be null (application-modal).
+    virtual void Message(const QString& text, QWidget* parent = nullptr) = 0;
+
+    // File dialogs; each returns the chosen absolute path, or "" when the user cancelled.
+    // `filter` uses Qt's filter syntax ("Text files (*.txt);;All files (*)").
+    virtual QString OpenFile(const QString& caption, const QString& filter, const QString& startFolder,
+                             QWidget* parent = nullptr) = 0;
+    virtual QString SaveFile(const QString& caption, const QString& proposedName, const QString& startFolder,
+                             QWidget* parent = nullptr) = 0;
+    virtual QString ChooseFolder(const QString& caption, const QString& startFolder, QWidget* parent = nullptr) = 0;
+
+    // Page setup: shows the dialog on the page layout `current` (our one-line settings text, "" for
+    // the default) and returns the new settings text, or "" when cancelled.
+    virtual QString PageSetup(const QString& current, QWidget* parent = nullptr) = 0;
+
+    // Opens a web or mail address (http:, https:, mailto:) in the user's programs.
+    virtual bool OpenUrl(const QString& url) = 0;
+
+    // Shows one of our own windows modally and returns when it is hidden or closed. With a parent
+    // it is modal to that window, otherwise to the application. The window keeps its result in its
+    // own properties (ButtonPressed, ...), which the caller reads afterwards.
+    virtual void RunModal(QWidget* window, QWidget* parent = nullptr) = 0;
+
+    // The service in force; the real Qt one unless a test installed another.
+    static DialogService& Instance();
+    // Installs `service` (not owned) in place of the current one; null restores the real service.
+    static void Install(DialogService* service);
+};
+
+// Shorthand for the most common prompt.
+inline void MsgBox(const QString& text, QWidget* parent = nullptr)
+{
+    DialogService::Instance().Message(text, parent);
+}
+
+// The Qt implementation.
+class QtDialogService : public DialogService {
+public:
+    void Message(const QString& text, QWidget* parent) override;
+    QString OpenFile(const QString& caption, const QString& filter, const QString& startFolder,
+                     QWidget* parent) override;
+    QString SaveFile(const QString& caption, const QString& proposedName, const QString& startFolder,
+                     QWidget* parent) override;
+    QString ChooseFolder(const QString& caption, const QString& startFolder, QWidget* parent) override;
+    QString PageSetup(const QString& current, QWidget* parent) override;
+    bool OpenUrl(const QString& url) override;
+    void RunModal(QWidget* window, QWidget* parent) override;
+};

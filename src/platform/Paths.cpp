@@ -1,0 +1,109 @@
+#include "platform/Paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+namespace {
+QString g_appFolder;
+QString g_prefsFolder;
+} // namespace
+
+namespace Paths {
+
+void InitFromArguments(const QStringList& arguments)
+{
+    for (int i = 0; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--app-folder")) {
+            SetAppFolder(arguments[i + 1]);
+            return;
+        }
+    }
+    const QString env = qEnvironmentVariable("OAKENMIRROR_APP_FOLDER");
+    if (!env.isEmpty()) {
+        SetAppFolder(env);
+        return;
+    }
+    SetAppFolder(QCoreApplication::applicationDirPath());
+}
+
+void SetAppFolder(const QString& folder)
+{
+    g_appFolder = QDir(folder).absolutePath();
+}
+
+QString AppFolder()
+{
+    if (g_appFolder.isEmpty() && QCoreApplication::instance())
+        g_appFolder = QCoreApplication::applicationDirPath();
+    return g_appFolder;
+}
+
+QString DataFolder()
+{
+    return AppFolder() + QStringLiteral("/OakenmirrorData");
+}
+
+QString Native(const QString& colonPath)
+{
+    if (!colonPath.startsWith(QLatin1Char(':')))
+        return colonPath;
+    QString out = AppFolder();
+    const QStringList parts = colonPath.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const QString& p : parts) {
+        if (p == QLatin1String(".") || p == QLatin1String(".."))
+            continue;
+        QString clean = p;
+        clean.replace(QLatin1Char('/'), QLatin1Char('_'));
+        out += QLatin1Char('/') + clean;
+    }
+    if (colonPath.endsWith(QLatin1Char(':')) && !out.endsWith(QLatin1Char('/')))
+        out += QLatin1Char('/');
+    return out;
+}
+
+QString PrefsFolder()
+{
+    QString folder = g_prefsFolder;
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QDir().mkpath(folder);
+    return folder;
+}
+
+void SetPrefsFolder(const QString& folder)
+{
+    g_prefsFolder = folder;
+}
+
+QString PrefsFile()
+{
+    return PrefsFolder() + QStringLiteral("/Oakenmirror Prefs");
+}
+
+bool IsBareFileName(const QString& name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20
+            || c.unicode() == 0x7F)
+            return false;
+    }
+    return true;
+}
+
+QString StripPathSeparators(const QString& name)
+{
+    QString out;
+    out.reserve(name.size());
+    for (QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20
+            || c.unicode() == 0x7F)
+            continue;
+        out += c;
+    }
+    return out;
+}
+
+} // namespace Paths

@@ -1,0 +1,66 @@
+#pragma once
+// The dialog service for tests. Each prompt the program shows takes the next scripted answer; a
+// prompt with no answer waiting, or of another kind than the answer, fails the test (and is
+// answered as cancelled), so no test hangs on a dialog. Everything shown is recorded.
+#include "platform/DialogService.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+
+class ScriptedDialogs : public DialogService {
+public:
+    enum class Kind { Message, OpenFile, SaveFile, ChooseFolder, PageSetup, OpenUrl, Modal };
+
+    ScriptedDialogs();
+    ~ScriptedDialogs() override; // fails the test when scripted answers were left unused
+
+    // Scripting. Messages: accept the next message box (optionally checking its exact text).
+    void AnswerMessage(const QString& expectedText = QString());
+    // File dialogs: the path to return ("" = the user cancelled).
+    void AnswerOpenFile(const QString& path);
+    void AnswerSaveFile(const QString& path);
+    void AnswerChooseFolder(const QString& path);
+    void AnswerPageSetup(const QString& settings);
+    void AnswerOpenUrl();
+    // Our own modal windows: `act` works the window (sets fields, clicks buttons). If the window
+    // is still visible afterwards, it is closed with its close box.
+    void AnswerModal(std::function<void(QWidget*)> act);
+
+    // When true, message boxes need no script: they are only recorded.
+    void SetMessagesAllowed(bool allowed) { m_messagesAllowed = allowed; }
+
+    int Pending() const { return int(m_answers.size()); }
+
+    // What was shown, in order.
+    QStringList messages;     // message box texts
+    QStringList urls;         // addresses opened
+    QStringList modalTitles;  // titles of modal windows run
+    QStringList fileCaptions; // captions of file dialogs
+    QStringList proposedNames; // names proposed by save dialogs
+
+    // DialogService
+    void Message(const QString& text, QWidget* parent) override;
+    QString OpenFile(const QString& caption, const QString& filter, const QString& startFolder,
+                     QWidget* parent) override;
+    QString SaveFile(const QString& caption, const QString& proposedName, const QString& startFolder,
+                     QWidget* parent) override;
+    QString ChooseFolder(const QString& caption, const QString& startFolder, QWidget* parent) override;
+    QString PageSetup(const QString& current, QWidget* parent) override;
+    bool OpenUrl(const QString& url) override;
+    void RunModal(QWidget* window, QWidget* parent) override;
+
+private:
+    struct Answer {
+        Kind kind;
+        QString value;
+        std::function<void(QWidget*)> act;
+    };
+    bool Take(Kind kind, const QString& what, Answer* out);
+
+    std::deque<Answer> m_answers;
+    bool m_messagesAllowed = false;
+    DialogService* m_previous = nullptr;
+};

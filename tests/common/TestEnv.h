@@ -1,0 +1,41 @@
+#pragma once
+// Per-test surroundings: a temporary application folder (with an empty OakenmirrorData/UserData
+// tree), a temporary preferences folder, a seeded random source and a scripted dialog service.
+#include "common/ScriptedDialogs.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace TestEnv {
+// The source tree's shipped data folder's parent (so Paths::SetAppFolder(ShippedAppFolder()) reads
+// the real shipped data; never write there).
+QString ShippedAppFolder();
+// tests/fixtures in the source tree.
+QString FixturesFolder();
+// Copies a folder tree (files and folders) from `from` into `to`, creating `to`.
+bool CopyTree(const QString& from, const QString& to);
+// Writes `bytes` to `path`, creating folders on the way.
+void WriteFile(const QString& path, const QByteArray& bytes);
+QByteArray ReadFile(const QString& path);
+} // namespace TestEnv
+
+// Base fixture: every test gets its own app folder and prefs folder, and a strict dialog script.
+class OakTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // <temp>/OakenmirrorData, with an empty UserData folder.
+    QString DataDir() const;
+    // Copies the shipped data folder into the temporary app folder (for tests that need real data
+    // and may write).
+    void CopyShippedData();
+    // Points the app folder at the source tree's shipped data, read-only.
+    void UseShippedDataReadOnly();
+
+    QTemporaryDir appDir;
+    QTemporaryDir prefsDir;
+    ScriptedDialogs* dialogs = nullptr;
+};

@@ -1,0 +1,130 @@
+#include "core/InputOutput_Module.h"
+#include "core/MacRoman.h"
+#include "core/TextUtil.h"
+#include "platform/Exceptions.h"
+#include "common/TestEnv.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <limits>
+
+TEST(Val, ReadsTheLeadingNumber)
+{
+    struct Case { const char* text; double value; };
+    const Case cases[] = {
+        {"", 0}, {"abc", 0}, {"-", 0}, {".", 0}, {"12", 12}, {"  7", 7}, {"\t+5", 5}, {"-3", -3},
+        {"+8", 8}, {"3.5", 3.5}, {".5", 0.5}, {"5.", 5}, {"007", 7}, {"12abc", 12}, {"1e3", 1},
+        {"- 3", 0}, {"2d6", 2}, {"-0.25x", -0.25},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(Val(QString::fromLatin1(c.text)), c.value) << c.text;
+}
+
+TEST(ToInt32, TruncatesAndSaturates)
+{
+    EXPECT_EQ(ToInt32(2.9), 2);
+    EXPECT_EQ(ToInt32(-2.9), -2);
+    EXPECT_EQ(ToInt32(1e20), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(ToInt32(-1e20), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(ToInt32(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(IntVal(u"99999999999"), std::numeric_limits<std::int32_t>::max());
+}
+
+TEST(NumText, WritesShortestText)
+{
+    struct Case { double value; const char* text; };
+    const Case cases[] = {{15, "15"}, {-0.0, "0"}, {0.5, "0.5"}, {-1.25, "-1.25"}, {0.1, "0.1"},
+                          {1e21, "1000000000000000000000"}, {2.0 / 3.0, "0.6666666666666666"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(NumText(c.value).toStdString(), c.text);
+    EXPECT_EQ(Val(NumText(1.0 / 3.0)), 1.0 / 3.0);
+}
+
+TEST(TextEquals, RespectsCase)
+{
+    EXPECT_TRUE(TextEquals(u"Feat", u"Feat"));
+    EXPECT_FALSE(TextEquals(u"feat", u"Feat"));
+    EXPECT_TRUE(TextContains(u"Character Record: Bob", u"Character Record:"));
+    EXPECT_FALSE(TextContains(u"character record: Bob", u"Character Record:"));
+}
+
+TEST(MacRoman, DecodesAndEncodesEveryByte)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    const QString text = MacRoman::Decode(all);
+    ASSERT_EQ(text.size(), 256);
+    EXPECT_EQ(text.at(0x8E), QChar(0x00E9)); // é
+    EXPECT_EQ(text.at(0xD5), QChar(0x2019)); // right single quotation mark
+    EXPECT_EQ(text.at(0xDB), QChar(0x20AC)); // euro sign
+    EXPECT_EQ(MacRoman::Encode(text), all);
+    EXPECT_EQ(MacRoman::Encode(QStringLiteral("a\u4E2Db")), QByteArray("a?b"));
+    EXPECT_EQ(MacRoman::Encode(QString::fromUtf8("x\xF0\x9F\x98\x80y")), QByteArray("x?y"));
+}
+
+class StreamTest : public OakTest {};
+
+TEST_F(StreamTest, ReadsLinesWithAnyLineEnd)
+{
+    struct Case { QByteArray bytes; QStringList lines; };
+    const Case cases[] = {
+        {"", {}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\rb", {"a", "b"}},
+        {"a\r\r", {"a", ""}},
+        {"a\nb\r\nc", {"a", "b", "c"}},
+    };
+    for (int i = 0; i < 5; ++i) {
+        const QString path = appDir.filePath(QStringLiteral("f%1").arg(i));
+        TestEnv::WriteFile(path, cases[i].bytes);
+        TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(path);
+        QStringList got;
+        while (!in.AtEOF())
+            got << in.ReadLine();
+        EXPECT_EQ(got, cases[i].lines) << i;
+        EXPECT_EQ(in.ReadLine(), QString());
+    }
+    // A byte-order mark is three MacRoman characters, so the header does not match.
+    const QString bom = appDir.filePath(QStringLiteral("bom"));
+    TestEnv::WriteFile(bom, "\xEF\xBB\xBFhead\r");
+    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(bom);
+    EXPECT_EQ(in.ReadLine().size(), 7);
+}
+
+TEST_F(StreamTest, MissingFileReadsEmpty)
+{
+    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(appDir.filePath(QStringLiteral("nope")));
+    EXPECT_TRUE(in.AtEOF());
+    EXPECT_FALSE(in.HasFile());
+    EXPECT_EQ(in.ReadLine(), QString());
+    EXPECT_EQ(in.ReadAll(), QString());
+    EXPECT_THROW(InputOutput_Module::OpenAsTextFile_QZ(QString()), NilObjectException);
+}
+
+TEST_F(StreamTest, WritesMacRomanWithCrAndReplacesOnlyOnSuccess)
+{
+    const QString path = appDir.filePath(QStringLiteral("out"));
+    {
+        TextOutputStream_QZ out = InputOutput_Module::CreateTextFile_QZ(path);
+        out.Write(QStringLiteral("caf"));
+        out.WriteLine(QStringLiteral("\u00E9"));
+        out.WriteLine(QStringLiteral("one\rtwo"));
+        // released without Close: the file is complete once the stream is gone
+    }
+    EXPECT_EQ(TestEnv::ReadFile(path), QByteArray("caf\x8E\rone\rtwo\r"));
+
+    // A stream on a folder that does not exist writes nothing and says so; no file appears.
+    TextOutputStream_QZ bad = InputOutput_Module::CreateTextFile_QZ(appDir.filePath(QStringLiteral("no/such/x")));
+    bad.WriteLine(QStringLiteral("lost"));
+    EXPECT_FALSE(bad.Close());
+    EXPECT_FALSE(QFile::exists(appDir.filePath(QStringLiteral("no/such/x"))));
+
+    // Writing over an existing file keeps it until the new text is complete.
+    TextOutputStream_QZ again = InputOutput_Module::CreateTextFile_QZ(path);
+    again.WriteLine(QStringLiteral("new"));
+    EXPECT_EQ(TestEnv::ReadFile(path), QByteArray("caf\x8E\rone\rtwo\r"));
+    EXPECT_TRUE(again.Close());
+    EXPECT_EQ(TestEnv::ReadFile(path), QByteArray("new\r"));
+}
