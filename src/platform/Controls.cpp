@@ -1,5 +1,13 @@
 #include "platform/Controls.h"
 
+#include "platform/TextArea.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
 namespace Controls {
 
 void SetIndex(QObject* control, int index)
@@ -24,6 +32,48 @@ QObject* FindControl(const QObject* window, const QString& name, int index)
             return o;
     }
     return nullptr;
+}
+
+QString Text(const QObject* control)
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(control))
+        return e->text();
+    if (auto* t = qobject_cast<const TextArea*>(control))
+        return t->Text();
+    if (auto* l = qobject_cast<const QLabel*>(control))
+        return l->text();
+    if (auto* c = qobject_cast<const QComboBox*>(control))
+        return c->currentText();
+    if (auto* b = qobject_cast<const QAbstractButton*>(control))
+        return b->text();
+    if (auto* g = qobject_cast<const QGroupBox*>(control))
+        return g->title();
+    throw NilObjectException("Control " + (control ? control->objectName().toStdString() : std::string("(none)"))
+                             + " holds no text");
+}
+
+void SetText(QObject* control, const QString& text)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(control))
+        return e->setText(text);
+    if (auto* t = qobject_cast<TextArea*>(control))
+        return t->SetText(text);
+    if (auto* l = qobject_cast<QLabel*>(control))
+        return l->setText(text);
+    if (auto* c = qobject_cast<QComboBox*>(control)) {
+        const int i = c->findText(text);
+        if (i >= 0)
+            c->setCurrentIndex(i);
+        else if (c->isEditable())
+            c->setEditText(text);
+        return;
+    }
+    if (auto* b = qobject_cast<QAbstractButton*>(control))
+        return b->setText(text);
+    if (auto* g = qobject_cast<QGroupBox*>(control))
+        return g->setTitle(text);
+    throw NilObjectException("Control " + (control ? control->objectName().toStdString() : std::string("(none)"))
+                             + " holds no text");
 }
 
 void ThrowMissing(const QObject* window, const QString& name, int index, const char* kind)

@@ -9,7 +9,19 @@
 #include <QString>
 #include <QVariant>
 
+// Control kinds and the Qt classes that stand for them, for every window:
+//   edit field -> QLineEdit (multi-line: TextArea), static text -> QLabel, list box -> ListBox,
+//   pop-up menu -> QComboBox, check box -> QCheckBox, radio button -> QRadioButton,
+//   push button and bevel button -> QPushButton, little arrows -> LittleArrows,
+//   group box -> QGroupBox, tab panel -> QTabWidget, separator -> QFrame (line),
+//   scroll bar -> QScrollBar, canvas -> QLabel (picture) or a window's own QWidget.
 namespace Controls {
+
+// The text of any text-holding control: edit field, multi-line field (CR between lines), static
+// text, pop-up menu (the shown item), check box, radio button and button (caption), group box
+// (title). Throws NilObjectException for other kinds.
+QString Text(const QObject* control);
+void SetText(QObject* control, const QString& text);
 
 // Marks a widget as member `index` of the control array it is named after.
 void SetIndex(QObject* control, int index);
@@ -40,6 +52,22 @@ T* Control(const QObject* window, const QString& name, int index)
     if (!c)
         Controls::ThrowMissing(window, name, index, T::staticMetaObject.className());
     return c;
+}
+
+// The text of the control `name` (member `index` of an array when index >= 0) in `window`.
+inline QString ControlText(const QObject* window, const QString& name, int index = -1)
+{
+    QObject* c = Controls::FindControl(window, name, index);
+    if (!c)
+        Controls::ThrowMissing(window, name, index, "control");
+    return Controls::Text(c);
+}
+inline void SetControlText(const QObject* window, const QString& name, const QString& text, int index = -1)
+{
+    QObject* c = Controls::FindControl(window, name, index);
+    if (!c)
+        Controls::ThrowMissing(window, name, index, "control");
+    Controls::SetText(c, text);
 }
 
 // The same lookups without the throw, for callers that handle a missing control themselves.

@@ -102,3 +102,52 @@ TEST(WindowFactory, RegisteredWindowsAndPlaceholdersAreSingleInstances)
     delete p;
     EXPECT_EQ(WindowFactory::Existing(QStringLiteral("RegisteredProbeWindow")), nullptr);
 }
+
+#include "platform/ListBox.h"
+#include "platform/TextArea.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+
+TEST(ListBox, RowsCellsChecksAndSelection)
+{
+    ListBox lb;
+    lb.SetHeadings({QStringLiteral("Name"), QStringLiteral("LVL")});
+    EXPECT_EQ(lb.ColumnCount(), 2);
+    EXPECT_EQ(lb.ListIndex(), -1);
+    EXPECT_EQ(lb.LastIndex(), -1);
+    lb.AddRow({QStringLiteral("Fighter"), QStringLiteral("3")});
+    lb.AddRow(QStringLiteral("Wizard"));
+    EXPECT_EQ(lb.LastIndex(), 1);
+    EXPECT_EQ(lb.Cell(0, 1), QStringLiteral("3"));
+    EXPECT_EQ(lb.Cell(1, 1), QString());
+    EXPECT_THROW(lb.Cell(2, 0), OutOfBoundsException);
+    QSignalSpy change(&lb, &ListBox::Change);
+    lb.SetListIndex(1);
+    EXPECT_EQ(lb.ListIndex(), 1);
+    EXPECT_GE(change.count(), 1);
+    lb.SetColumnType(1, ListBox::CellType::CheckBox);
+    EXPECT_FALSE(lb.CellCheck(0, 1));
+    lb.SetCellCheck(0, 1, true);
+    EXPECT_TRUE(lb.CellCheck(0, 1));
+    lb.RemoveRow(0);
+    EXPECT_EQ(lb.ListCount(), 1);
+    lb.DeleteAllRows();
+    EXPECT_EQ(lb.ListCount(), 0);
+    EXPECT_EQ(lb.ListIndex(), -1);
+}
+
+TEST(Controls, GenericTextKeepsCrBetweenLines)
+{
+    QWidget window;
+    auto* area = new TextArea(&window);
+    area->setObjectName(QStringLiteral("NotesEdit"));
+    auto* label = new QLabel(&window);
+    label->setObjectName(QStringLiteral("STRmodEdit"));
+    SetControlText(&window, QStringLiteral("NotesEdit"), QStringLiteral("one\rtwo"));
+    EXPECT_EQ(area->toPlainText(), QStringLiteral("one\ntwo"));
+    EXPECT_EQ(ControlText(&window, QStringLiteral("NotesEdit")), QStringLiteral("one\rtwo"));
+    SetControlText(&window, QStringLiteral("STRmodEdit"), QStringLiteral("+2"));
+    EXPECT_EQ(ControlText(&window, QStringLiteral("STRmodEdit")), QStringLiteral("+2"));
+    EXPECT_THROW(ControlText(&window, QStringLiteral("Nope")), NilObjectException);
+}

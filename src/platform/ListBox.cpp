@@ -1,0 +1,360 @@
+#include "platform/ListBox.h"
+
+#include "platform/Exceptions.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QResizeEvent>
+#include <QStyledItemDelegate>
+#include <QToolButton>
+
+namespace {
+constexpr int kCellTypeRole = Qt::UserRole + 41;
+
+// Cell editor that refuses ";" and line breaks.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^;\\r\\n]*")), edit));
+        }
+        return w;
+    }
+};
+} // namespace
+
+ListBox::ListBox(QWidget* parent) : QTreeWidget(parent)
+{
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    setItemDelegate(new CellDelegate(this));
+    header()->setStretchLastSection(false);
+    header()->setSectionsMovable(false);
+    setColumnCount(1);
+    m_columnTypes = {CellType::Normal};
+    connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (!m_updating)
+            emit Change();
+    });
+    connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
+        if (!m_updating)
+            emit CellAction(indexOfTopLevelItem(item), column);
+    });
+}
+
+void ListBox::SetColumnCount(int n)
+{
+    if (n < 1)
+        n = 1;
+    setColumnCount(n);
+    while (m_columnTypes.size() < n)
+        m_columnTypes << CellType::Normal;
+    while (m_columnTypes.size() > n)
+        m_columnTypes.removeLast();
+    ApplyWidths();
+}
+
+void ListBox::SetHeadings(const QStringList& headings)
+{
+    if (headings.size() > columnCount())
+        SetColumnCount(int(headings.size()));
+    QStringList labels = headings;
+    while (labels.size() < columnCount())
+        labels << QString();
+    setHeaderLabels(labels);
+}
+
+void ListBox::SetHeading(int column, const QString& text)
+{
+    if (column >= columnCount())
+        SetColumnCount(column + 1);
+    headerItem()->setText(column, text);
+}
+
+QString ListBox::Heading(int column) const
+{
+    return headerItem()->text(column);
+}
+
+void ListBox::SetHasHeading(bool shown)
+{
+    setHeaderHidden(!shown);
+}
+
+bool ListBox::HasHeading() const
+{
+    return !isHeaderHidden();
+}
+
+void ListBox::SetColumnWidths(const QString& spec)
+{
+    m_widthSpec = spec;
+    ApplyWidths();
+}
+
+void ListBox::ApplyWidths()
+{
+    const int n = columnCount();
+    const int total = qMax(0, viewport()->width() > 0 ? viewport()->width() : width() - 4);
+    const QStringList parts = m_widthSpec.split(QLatin1Char(','), Qt::KeepEmptyParts);
+    QList<int> widths(n, -1);
+    int used = 0;
+    for (int c = 0; c < n && c < parts.size(); ++c) {
+        const QString p = parts[c].trimmed();
+        if (p.isEmpty())
+            continue;
+        if (p.endsWith(QLatin1Char('%')))
+            widths[c] = int(total * p.chopped(1).toDouble() / 100.0);
+        else
+            widths[c] = p.toInt();
+        used += widths[c];
+    }
+    int open = 0;
+    for (int w : widths)
+        open += w < 0 ? 1 : 0;
+    const int share = open > 0 ? qMax(0, (total - used) / open) : 0;
+    for (int c = 0; c < n; ++c) {
+        const int w = widths[c] < 0 ? share : widths[c];
+        setColumnHidden(c, w == 0 && widths[c] == 0);
+        if (w > 0)
+            setColumnWidth(c, w);
+    }
+}
+
+void ListBox::resizeEvent(QResizeEvent* event)
+{
+    QTreeWidget::resizeEvent(event);
+    ApplyWidths();
+}
+
+bool ListBox::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    if (index.isValid() && !index.parent().isValid() && CellTypeAt(index.row(), index.column()) != CellType::Editable)
+        return false;
+    return QTreeWidget::edit(index, trigger, event);
+}
+
+QTreeWidgetItem* ListBox::Row(int row) const
+{
+    QTreeWidgetItem* item = row >= 0 ? topLevelItem(row) : nullptr;
+    if (!item)
+        throw OutOfBoundsException("List box row " + std::to_string(row) + " does not exist in "
+                                   + objectName().toStdString());
+    return item;
+}
+
+int ListBox::ListIndex() const
+{
+    const auto sel = selectedItems();
+    int best = -1;
+    for (QTreeWidgetItem* it : sel) {
+        const int r = indexOfTopLevelItem(it);
+        if (best < 0 || r < best)
+            best = r;
+    }
+    return best;
+}
+
+void ListBox::SetListIndex(int row)
+{
+    if (row < 0 || row >= ListCount()) {
+        clearSelection();
+        setCurrentItem(nullptr);
+        return;
+    }
+    QTreeWidgetItem* item = topLevelItem(row);
+    m_updating = true;
+    clearSelection();
+    m_updating = false;
+    setCurrentItem(item);
+    item->setSelected(true);
+}
+
+int ListBox::AddRow(const QStringList& cells)
+{
+    auto* item = new QTreeWidgetItem();
+    m_updating = true;
+    for (int c = 0; c < cells.size(); ++c) {
+        if (c >= columnCount())
+            break;
+        item->setText(c, cells[c]);
+    }
+    addTopLevelItem(item);
+    for (int c = 0; c < columnCount(); ++c)
+        ApplyCellType(item, c);
+    m_updating = false;
+    m_lastIndex = indexOfTopLevelItem(item);
+    return m_lastIndex;
+}
+
+void ListBox::InsertRow(int row, const QStringList& cells)
+{
+    auto* item = new QTreeWidgetItem();
+    m_updating = true;
+    for (int c = 0; c < cells.size() && c < columnCount(); ++c)
+        item->setText(c, cells[c]);
+    insertTopLevelItem(qBound(0, row, ListCount()), item);
+    for (int c = 0; c < columnCount(); ++c)
+        ApplyCellType(item, c);
+    m_updating = false;
+    m_lastIndex = indexOfTopLevelItem(item);
+}
+
+void ListBox::RemoveRow(int row)
+{
+    delete Row(row);
+}
+
+void ListBox::DeleteAllRows()
+{
+    clear();
+    m_lastIndex = -1;
+}
+
+QString ListBox::Cell(int row, int column) const
+{
+    return Row(row)->text(column);
+}
+
+void ListBox::SetCell(int row, int column, const QString& text)
+{
+    QTreeWidgetItem* item = Row(row);
+    m_updating = true;
+    item->setText(column, text);
+    m_updating = false;
+}
+
+bool ListBox::CellCheck(int row, int column) const
+{
+    return Row(row)->checkState(column) == Qt::Checked;
+}
+
+void ListBox::SetCellCheck(int row, int column, bool checked)
+{
+    QTreeWidgetItem* item = Row(row);
+    m_updating = true;
+    item->setCheckState(column, checked ? Qt::Checked : Qt::Unchecked);
+    m_updating = false;
+}
+
+void ListBox::SetCellBold(int row, int column, bool bold)
+{
+    QTreeWidgetItem* item = Row(row);
+    QFont f = item->font(column);
+    f.setBold(bold);
+    m_updating = true;
+    item->setFont(column, f);
+    m_updating = false;
+}
+
+bool ListBox::CellBold(int row, int column) const
+{
+    return Row(row)->font(column).bold();
+}
+
+void ListBox::SetColumnType(int column, CellType type)
+{
+    if (column >= columnCount())
+        SetColumnCount(column + 1);
+    m_columnTypes[column] = type;
+    m_updating = true;
+    for (int r = 0; r < ListCount(); ++r)
+        ApplyCellType(topLevelItem(r), column);
+    m_updating = false;
+}
+
+ListBox::CellType ListBox::ColumnType(int column) const
+{
+    return column >= 0 && column < m_columnTypes.size() ? m_columnTypes[column] : CellType::Normal;
+}
+
+void ListBox::SetCellType(int row, int column, CellType type)
+{
+    QTreeWidgetItem* item = Row(row);
+    m_updating = true;
+    item->setData(column, kCellTypeRole, int(type));
+    ApplyCellType(item, column);
+    m_updating = false;
+}
+
+ListBox::CellType ListBox::CellTypeAt(int row, int column) const
+{
+    const QVariant v = Row(row)->data(column, kCellTypeRole);
+    if (v.isValid() && CellType(v.toInt()) != CellType::Default)
+        return CellType(v.toInt());
+    return ColumnType(column);
+}
+
+void ListBox::ApplyCellType(QTreeWidgetItem* item, int column)
+{
+    CellType type = ColumnType(column);
+    const QVariant own = item->data(column, kCellTypeRole);
+    if (own.isValid() && CellType(own.toInt()) != CellType::Default)
+        type = CellType(own.toInt());
+    // Qt keeps editability and checkability per item, not per cell: a row is editable when any of
+    // its cells is, and the view only opens editors on Editable columns (see edit triggers below).
+    Qt::ItemFlags flags = item->flags() | Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    if (type == CellType::CheckBox) {
+        flags |= Qt::ItemIsUserCheckable;
+        if (!item->data(column, Qt::CheckStateRole).isValid())
+            item->setCheckState(column, Qt::Unchecked);
+    } else if (item->data(column, Qt::CheckStateRole).isValid()) {
+        item->setData(column, Qt::CheckStateRole, QVariant());
+    }
+    if (type == CellType::Editable)
+        flags |= Qt::ItemIsEditable;
+    item->setFlags(flags);
+}
+
+bool ListBox::Selected(int row) const
+{
+    return Row(row)->isSelected();
+}
+
+void ListBox::SetSelected(int row, bool selected)
+{
+    Row(row)->setSelected(selected);
+}
+
+void ListBox::SetMultipleSelection(bool multiple)
+{
+    setSelectionMode(multiple ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+QString ListBox::RowText(int row) const
+{
+    QStringList cells;
+    QTreeWidgetItem* item = Row(row);
+    for (int c = 0; c < columnCount(); ++c)
+        cells << item->text(c);
+    return cells.join(QLatin1Char('\t'));
+}
+
+LittleArrows::LittleArrows(QWidget* parent) : QWidget(parent)
+{
+    m_up = new QToolButton(this);
+    m_up->setArrowType(Qt::UpArrow);
+    m_up->setObjectName(QStringLiteral("up"));
+    m_down = new QToolButton(this);
+    m_down->setArrowType(Qt::DownArrow);
+    m_down->setObjectName(QStringLiteral("down"));
+    connect(m_up, &QToolButton::clicked, this, &LittleArrows::Up);
+    connect(m_down, &QToolButton::clicked, this, &LittleArrows::Down);
+}
+
+void LittleArrows::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int h = height() / 2;
+    m_up->setGeometry(0, 0, width(), h);
+    m_down->setGeometry(0, h, width(), height() - h);
+}

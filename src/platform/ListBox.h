@@ -1,0 +1,104 @@
+#pragma once
+// The program's list box: rows and columns of text cells, an optional heading row, check-box cells
+// and editable columns, one selected row (or several when allowed). It is a QTreeWidget without
+// tree decoration; rows and columns count from 0; "no row" is -1.
+//
+// Column widths are given as text, as the windows' layouts state them: "180" (pixels), "20,155",
+// "75%" (shares of the list's width), "0" (hidden). Columns without a width share the rest.
+//
+// Typed cells cannot hold ";" or line breaks: the file formats that store cells have no escapes, so
+// the cell editor refuses them.
+#include <QString>
+#include <QStringList>
+#include <QTreeWidget>
+
+class ListBox : public QTreeWidget {
+    Q_OBJECT
+public:
+    enum class CellType { Default, Normal, CheckBox, Editable };
+
+    explicit ListBox(QWidget* parent = nullptr);
+
+    int ColumnCount() const { return columnCount(); }
+    void SetColumnCount(int n);
+    void SetHeadings(const QStringList& headings); // also sets the column count when larger
+    void SetHeading(int column, const QString& text);
+    QString Heading(int column) const;
+    void SetHasHeading(bool shown);
+    bool HasHeading() const;
+    void SetColumnWidths(const QString& spec);
+    QString ColumnWidths() const { return m_widthSpec; }
+
+    int ListCount() const { return topLevelItemCount(); }
+    int ListIndex() const; // the selected row (the first, with several), or -1
+    void SetListIndex(int row); // -1 clears the selection
+    int LastIndex() const { return m_lastIndex; } // the row added last, or -1
+
+    // Adds a row at the end with `cells` from column 0 on; returns its index.
+    int AddRow(const QStringList& cells);
+    int AddRow(const QString& first) { return AddRow(QStringList{first}); }
+    void InsertRow(int row, const QStringList& cells);
+    void RemoveRow(int row); // throws OutOfBoundsException for a row that does not exist
+    void DeleteAllRows();
+
+    QString Cell(int row, int column) const; // throws OutOfBoundsException outside the rows
+    void SetCell(int row, int column, const QString& text);
+    QString List(int row) const { return Cell(row, 0); }
+    bool CellCheck(int row, int column) const;
+    void SetCellCheck(int row, int column, bool checked);
+    void SetCellBold(int row, int column, bool bold);
+    bool CellBold(int row, int column) const;
+
+    void SetColumnType(int column, CellType type);
+    CellType ColumnType(int column) const;
+    void SetCellType(int row, int column, CellType type);
+    CellType CellTypeAt(int row, int column) const; // the cell's own type, else its column's
+
+    bool Selected(int row) const;
+    void SetSelected(int row, bool selected);
+    void SetMultipleSelection(bool multiple);
+
+    // A row's whole text: its cells joined by tabs.
+    QString RowText(int row) const;
+
+signals:
+    // The selection changed (by the user or by code).
+    void Change();
+    // The text or check mark of a cell changed by the user.
+    void CellAction(int row, int column);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+
+private:
+    QTreeWidgetItem* Row(int row) const;
+    void ApplyWidths();
+    void ApplyCellType(QTreeWidgetItem* item, int column);
+
+    QString m_widthSpec;
+    QList<CellType> m_columnTypes;
+    int m_lastIndex = -1;
+    bool m_updating = false;
+};
+
+// An up/down arrow pair (the "little arrows" control).
+class QToolButton;
+class LittleArrows : public QWidget {
+    Q_OBJECT
+public:
+    explicit LittleArrows(QWidget* parent = nullptr);
+    // Act as if the user clicked an arrow.
+    void ClickUp() { emit Up(); }
+    void ClickDown() { emit Down(); }
+signals:
+    void Up();
+    void Down();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QToolButton* m_up;
+    QToolButton* m_down;
+};
