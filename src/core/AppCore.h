@@ -1,0 +1,49 @@
+#pragma once
+// The application's shared operations that need no window: dice, signed numbers, attack strings,
+// random names and two small file lookups. App is a namespace; every subsystem declares its own App
+// functions in its own header.
+#include <QString>
+
+#include <cstdint>
+
+namespace App {
+
+// Most dice one term of a dice expression rolls: a count typed as "999999999d6" would otherwise keep
+// the program rolling (and recording) for minutes. Larger counts roll this many dice.
+inline constexpr std::int32_t kMaxDicePerTerm = 10000;
+// Most attacks AttackInteration writes: the count a base attack bonus of 100 gives.
+inline constexpr int kMaxIterativeAttacks = 20;
+
+// One roll of a die with `sides` sides: trunc(sides * r + 1) with r uniform in [0, 1), so 1 to sides
+// for a positive count, 1 for 0 sides and 0 for -1 sides. Every roll of the program comes through here.
+std::int32_t DieRoll(std::int32_t sides);
+
+// Rolls a dice expression, a sum of "+"-separated terms: a term holding "d" or "D" rolls dice ("2d6":
+// count before the first d, sides between it and the next d or the end, fractions dropped), any other
+// term is a whole number. Appends the record of the rolls to `detail` ("2d6+3" with rolls 4 and 1
+// appends "2d6(4,1)+3") and returns the total. There is no subtraction: "-" only signs a constant
+// ("1d6+-1"). The total is summed in 64 bits and clamped to 32.
+std::int32_t RollParcerMain(const QString& expression, QString& detail);
+
+// "+" before a text whose number is 0 or more (a text without a number counts as 0): "3" -> "+3",
+// "0" -> "+0", "-3" -> "-3".
+QString SignString(const QString& text);
+
+// The iterative attacks of a base attack bonus, each 5 below the one before while it is 1 or more,
+// shifted by (total - base) and lowered by |penalty|: (6, 8, -2) -> "+6/+1". "0" for a base attack
+// bonus of 0 or less. At most kMaxIterativeAttacks attacks are written.
+QString AttackInteration(std::int32_t baseAttackBonus, std::int32_t totalAttackBonus, std::int32_t penalty);
+
+// A random name from a name data file: one line of its "#PRE" section followed by one line of its
+// "#SUF" section, each drawn with DieRoll (prefix first). A section that is missing or empty gives the
+// empty text; a file that cannot be read gives the empty name.
+QString RandomNameGen(const QString& path);
+
+// True when a line of the menu list ":OakenmirrorData:UserData:<listName>" has `itemName` as its
+// third ","-separated field (the whole field, untrimmed).
+bool FoundClassItemInList(const QString& itemName, const QString& listName);
+
+// The number of lines of a text file; an empty or unreadable file counts as one line.
+int CountFileLines(const QString& path);
+
+} // namespace App

@@ -1,0 +1,105 @@
+#pragma once
+// The preferences store: the user's options and the remembered state of windows and controls
+// between runs, as an ordered list of named text values.
+//
+// The store is loaded once at start-up from "Oakenmirror Prefs" in the user's preferences folder
+// (InitPrefFile) and written back whole at quit and when the preferences dialog saves
+// (WritePrefsFile). The Set operations change only the store in memory.
+//
+// File format (MacRoman, CR after every line): name of entry 1, value of entry 1, name of entry 2,
+// value of entry 2, ... No header, no count. Names and values are single lines: a line end inside a
+// name or value is replaced by a blank when it is stored, so it can never shift the name/value
+// alternation of the file.
+//
+// Names are compared with TextEquals (letter case respected); the first entry with an equal name is
+// the one read or replaced; DeletePref removes every entry of that name.
+//
+// Typed entries built for a control named N:
+//   popup menu:  "N Items", "N Item i" (i from 0), "N Selection" (-1 for none)
+//   list box:    "N NRows", "N NCols", "N CWidths", "N Cell(r,c)", "N CellCheck(r,c)", "N Sel r"
+//   window:      N = "left,top,width,height"
+//   file:        N = the absolute path; an empty path means none
+//
+// Remembered campaign files are stored under CampaignPrefName(file name), a name of their own
+// ("CampaignFile:" + the file name), so a campaign file named like an option ("SplashScreen") can
+// never overwrite that option.
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QWidget;
+class ListBox;
+
+namespace EasyPrefs {
+
+// The name of the preferences file.
+inline constexpr const char* kPrefsFileName = "Oakenmirror Prefs";
+
+// Loads the store from the file `fileName` in the user's preferences folder (Paths::PrefsFolder()).
+// A missing file is created empty. Entries are appended after any already held.
+void InitPrefFile(const QString& fileName);
+// InitPrefFile("Oakenmirror Prefs"): the call made at start-up.
+void LoadPrefsFile();
+
+// Writes the whole store to the preferences file, replacing the old file only once everything was
+// written (a failed write keeps the old file). Returns false when the file could not be written.
+// Before the store was loaded there is no file to write: nothing happens and the result is true.
+bool WritePrefsFile();
+
+// The preferences file the store was loaded from, or "" before InitPrefFile.
+QString PrefFilePath();
+
+// Forgets every entry and the file (for tests, and before loading afresh).
+void Clear();
+// How many entries the store holds, and entry k's name and value (k from 0), in store order.
+int Count();
+QString NameAt(int index);
+QString ValueAt(int index);
+
+QString GetPrefString(const QString& name, const QString& defaultValue);
+void SetPrefString(const QString& name, const QString& value);
+
+// The stored text read as a number (the number it begins with, 0 when none; a fraction is dropped).
+int GetPrefNumber(const QString& name, int defaultValue);
+void SetPrefNumber(const QString& name, int value);
+
+// True exactly when the stored text is "true".
+bool GetPrefBoolean(const QString& name, bool defaultValue);
+void SetPrefBoolean(const QString& name, bool value);
+
+// A file or folder as its absolute path; "" stands for none. The file need not exist.
+QString GetPrefFolderItem(const QString& name, const QString& defaultPath = QString());
+// An empty path deletes the entry.
+void SetPrefFolderItem(const QString& name, const QString& path);
+
+void DeletePref(const QString& name);
+
+// Sets the window's bounds (left, top, width, height of its client area) from the entry; a missing
+// entry keeps the current bounds, a missing field reads as 0.
+void GetPrefWindow(const QString& name, QWidget* window);
+// Stores the window's bounds; a null window deletes the entry.
+void SetPrefWindow(const QString& name, const QWidget* window);
+
+// Replaces the popup's rows by the stored rows (when any are stored) and selects the stored row.
+void GetPrefPopupMenuReplace(const QString& name, QComboBox* popup);
+// Deletes the old entries of the popup, then stores its rows and selection at the end of the store.
+void SetPrefPopupMenu(const QString& name, const QComboBox* popup);
+
+// Restores a list box into an emptied list: column count, widths, every cell, the check marks of
+// check-box cells (a cell without a stored mark gets one), and the selected rows. The caller sets
+// the column and cell types before restoring, since only check-box cells take a check mark.
+void GetPrefListBox(const QString& name, ListBox* list);
+// Deletes the old entries of the list box, then stores its contents at the end of the store.
+void SetPrefListBox(const QString& name, const ListBox* list);
+
+// Remembered campaign files (the combat manager's "AddFromInitMenu" rows).
+QString CampaignPrefName(const QString& campaignFileName);
+// The remembered path of the campaign file of that name, or "" when none is remembered.
+QString GetPrefCampaignFile(const QString& campaignFileName);
+// Remembers `path` for the campaign file of that name; an empty path forgets it.
+void SetPrefCampaignFile(const QString& campaignFileName, const QString& path);
+void DeletePrefCampaignFile(const QString& campaignFileName);
+// The file names of every remembered campaign file, in store order.
+QStringList PrefCampaignFileNames();
+
+} // namespace EasyPrefs
