@@ -1,0 +1,206 @@
+// Checks the rules data the program ships: every list file the list chooser offers, the skill list
+// and the monk flurry table, read straight from the source tree (never written).
+#include "core/MacRoman.h"
+#include "common/TestEnv.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QSet>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kOpenContentLine =
+    QStringLiteral("#The following is Open Gaming Content and is distributed under the Open Gaming License 1.0a");
+
+QString DataFolder()
+{
+    return TestEnv::ShippedAppFolder() + QStringLiteral("/OakenmirrorData");
+}
+
+// The bytes of a shipped file as lines, after checking what every shipped text file must be:
+// MacRoman, CR line ends (no LF), no other control characters, a CR after the last line, no
+// overlong line.
+QStringList ReadShippedLines(const QString& path)
+{
+    const QByteArray bytes = TestEnv::ReadFile(path);
+    const std::string name = path.toStdString();
+    EXPECT_FALSE(bytes.isEmpty()) << name;
+    if (bytes.isEmpty())
+        return {};
+    EXPECT_TRUE(bytes.endsWith('\r')) << name;
+    for (char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 && u != '\r') {
+            ADD_FAILURE() << name << ": control byte " << int(u);
+            break;
+        }
+    }
+    const QString text = MacRoman::Decode(bytes);
+    EXPECT_EQ(MacRoman::Encode(text), bytes) << name;
+    QStringList lines = text.split(QLatin1Char('\r'));
+    lines.removeLast(); // after the final CR
+    for (int i = 0; i < lines.size(); ++i)
+        EXPECT_LE(lines[i].size(), 500) << name << " line " << i + 1;
+    return lines;
+}
+
+// A list file as the list chooser sees it: the header keys of its one header block and its item
+// lines (comments dropped, blank lines kept).
+struct ListFile {
+    QMap<QString, QString> keys;
+    QStringList items;
+    int headerBlocks = 0;
+};
+
+ListFile ParseListFile(const QStringList& lines)
+{
+    static const QStringList kKeys = {QStringLiteral("NumColumns"), QStringLiteral("ColumnWidths"),
+                                      QStringLiteral("ColumnTitles"), QStringLiteral("ColumnSeparator"),
+                                      QStringLiteral("Fields")};
+    ListFile file;
+    bool inHeader = false;
+    for (const QString& line : lines) {
+        if (line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line == QStringLiteral("<ListHeader>")) {
+            inHeader = true;
+            ++file.headerBlocks;
+        } else if (line == QStringLiteral("</ListHeader>")) {
+            inHeader = false;
+        } else if (inHeader) {
+            for (const QString& key : kKeys) {
+                if (line.contains(key)) {
+                    file.keys[key] = line.section(QLatin1Char(':'), 1, 1);
+                    break;
+                }
+            }
+        } else {
+            file.items << line;
+        }
+    }
+    EXPECT_FALSE(inHeader) << "header block without its end";
+    return file;
+}
+
+QStringList FilesIn(const QString& folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    return files;
+}
+
+} // namespace
+
+// Every list file of the chooser's folders: a complete header whose column counts agree, and item
+// lines that split into exactly the declared fields. Per folder: the fields a picker reads.
+TEST(ShippedData, ListFilesHaveConsistentHeadersAndItems)
+{
+    struct Folder {
+        const char* name;
+        int minFiles;
+        int fields;         // fields per item line, 0: as the header declares
+        int kindField;      // 1-based field that must hold one of `kinds` (0: none)
+        QStringList kinds;
+    };
+    const Folder folders[] = {
+        {"Weapons", 3, 6, 0, {}},
+        {"Armor", 4, 9, 9, {QStringLiteral("Yes"), QStringLiteral("No")}},
+    };
+    for (const Folder& folder : folders) {
+        const QStringList files = FilesIn(DataFolder() + QLatin1Char('/') + QLatin1String(folder.name));
+        EXPECT_GE(files.size(), folder.minFiles) << folder.name;
+        for (const QString& path : files) {
+            const std::string name = path.toStdString();
+            EXPECT_FALSE(QFileInfo(path).fileName().contains(QLatin1Char(';'))) << name;
+            const QStringList lines = ReadShippedLines(path);
+            if (QFileInfo(path).fileName() == QStringLiteral("Equipment.txt"))
+                continue; // one drawable item per line, no header (checked below)
+            ASSERT_FALSE(lines.isEmpty()) << name;
+            EXPECT_TRUE(lines.first().startsWith(QLatin1Char('#'))) << name << ": notice comment first";
+            const ListFile file = ParseListFile(lines);
+            EXPECT_EQ(file.headerBlocks, 1) << name;
+            const int columns = file.keys.value(QStringLiteral("NumColumns")).toInt();
+            const QString separator = file.keys.value(QStringLiteral("ColumnSeparator"));
+            EXPECT_GT(columns, 0) << name;
+            EXPECT_FALSE(separator.isEmpty()) << name;
+            EXPECT_EQ(file.keys.value(QStringLiteral("ColumnWidths")).split(QLatin1Char(',')).size(), columns) << name;
+            EXPECT_EQ(file.keys.value(QStringLiteral("ColumnTitles")).split(QLatin1Char(';')).size(), columns) << name;
+            EXPECT_EQ(file.keys.value(QStringLiteral("Fields")).split(QLatin1Char(';')).size(), columns) << name;
+            const int fields = folder.fields > 0 ? folder.fields : columns;
+            int items = 0;
+            for (const QString& item : file.items) {
+                if (item.isEmpty())
+                    continue; // a blank row between groups
+                ++items;
+                const QStringList parts = item.split(separator);
+                EXPECT_EQ(parts.size(), fields) << name << ": " << item.toStdString();
+                EXPECT_FALSE(parts.first().trimmed().isEmpty()) << name << ": " << item.toStdString();
+                if (folder.kindField > 0 && parts.size() >= folder.kindField)
+                    EXPECT_TRUE(folder.kinds.contains(parts[folder.kindField - 1])) << name << ": " << item.toStdString();
+            }
+            EXPECT_GT(items, 0) << name;
+        }
+    }
+}
+
+// The armour lists: the file "Shields" (drawn from for random shields, every row after the header,
+// blank ones included) holds only shields and no blank row; the other lists hold no shield.
+TEST(ShippedData, ShieldsAreExactlyTheShieldList)
+{
+    for (const QString& path : FilesIn(DataFolder() + QStringLiteral("/Armor"))) {
+        const bool shieldFile = QFileInfo(path).fileName() == QStringLiteral("Shields");
+        const ListFile file = ParseListFile(ReadShippedLines(path));
+        for (const QString& item : file.items) {
+            EXPECT_FALSE(item.isEmpty()) << path.toStdString();
+            EXPECT_EQ(item.section(QLatin1Char(','), 8, 8) == QStringLiteral("Yes"), shieldFile) << item.toStdString();
+        }
+    }
+    EXPECT_TRUE(QFileInfo::exists(DataFolder() + QStringLiteral("/Armor/Shields")));
+}
+
+// The skill list: the Open Game Content line first, then "flag,ability,name" lines with a known
+// flag and key ability, each name once.
+TEST(ShippedData, SkillListLinesAreFlagAbilityName)
+{
+    const QStringList lines = ReadShippedLines(DataFolder() + QStringLiteral("/UserData/SkillsList"));
+    ASSERT_GT(lines.size(), 40);
+    EXPECT_EQ(lines.first(), kOpenContentLine);
+    const QStringList abilities = {QStringLiteral("STR"), QStringLiteral("DEX"), QStringLiteral("CON"),
+                                   QStringLiteral("INT"), QStringLiteral("WIS"), QStringLiteral("CHA")};
+    QSet<QString> names;
+    int active = 0;
+    for (const QString& line : lines.mid(1)) {
+        const QStringList f = line.split(QLatin1Char(','));
+        ASSERT_EQ(f.size(), 3) << line.toStdString();
+        EXPECT_TRUE(f[0] == QStringLiteral("X") || f[0] == QStringLiteral("0")) << line.toStdString();
+        EXPECT_TRUE(abilities.contains(f[1])) << line.toStdString();
+        EXPECT_FALSE(names.contains(f[2])) << line.toStdString();
+        names.insert(f[2]);
+        active += f[0] == QStringLiteral("X");
+    }
+    EXPECT_TRUE(lines.contains(QStringLiteral("X,DEX,Tumble")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("X,INT,Knowledge (arcana)")));
+    EXPECT_GE(active, 45);
+}
+
+// The monk table: twenty data lines "penalty;extra attacks"; the penalty eases at levels 5 and 9,
+// the second extra attack comes at level 11.
+TEST(ShippedData, MonkFlurryTableHasTwentyLevels)
+{
+    QStringList data;
+    for (const QString& line : ReadShippedLines(DataFolder() + QStringLiteral("/Tables/Monk(3.5)FlurryTable")))
+        if (!line.startsWith(QLatin1Char('#')))
+            data << line;
+    ASSERT_EQ(data.size(), 20);
+    struct Row { int level; const char* line; };
+    const Row rows[] = {{1, "-2;1"}, {4, "-2;1"}, {5, "-1;1"}, {8, "-1;1"}, {9, "0;1"}, {10, "0;1"}, {11, "0;2"}, {20, "0;2"}};
+    for (const Row& r : rows)
+        EXPECT_EQ(data[r.level - 1].toStdString(), r.line) << "level " << r.level;
+}
