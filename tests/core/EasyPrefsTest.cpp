@@ -1,0 +1,269 @@
+#include "core/EasyPrefs.h"
+#include "platform/ListBox.h"
+#include "platform/Paths.h"
+#include "common/TestEnv.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class EasyPrefsTest : public OakTest {
+protected:
+    void SetUp() override
+    {
+        OakTest::SetUp();
+        EasyPrefs::Clear();
+    }
+    void TearDown() override
+    {
+        EasyPrefs::Clear();
+        OakTest::TearDown();
+    }
+    QString PrefsPath() const { return prefsDir.filePath(QStringLiteral("Oakenmirror Prefs")); }
+    void LoadFrom(const QByteArray& bytes)
+    {
+        TestEnv::WriteFile(PrefsPath(), bytes);
+        EasyPrefs::LoadPrefsFile();
+    }
+    static QStringList Names()
+    {
+        QStringList out;
+        for (int i = 0; i < EasyPrefs::Count(); ++i)
+            out << EasyPrefs::NameAt(i);
+        return out;
+    }
+};
+
+TEST_F(EasyPrefsTest, LoadsAndWritesBackTheSameFile)
+{
+    const QByteArray file("SplashScreen\rfalse\rAutoOpenMenuSelection\rCombat Manager\r");
+    LoadFrom(file);
+    EXPECT_FALSE(EasyPrefs::GetPrefBoolean(QStringLiteral("SplashScreen"), true));
+    EXPECT_EQ(EasyPrefs::GetPrefString(QStringLiteral("AutoOpenMenuSelection"), QStringLiteral("Master Dice")),
+              QStringLiteral("Combat Manager"));
+    EXPECT_TRUE(EasyPrefs::WritePrefsFile());
+    EXPECT_EQ(TestEnv::ReadFile(PrefsPath()), file);
+
+    // A new name goes to the end, an existing one changes in place.
+    EasyPrefs::SetPrefString(QStringLiteral("New"), QStringLiteral("x"));
+    EasyPrefs::SetPrefBoolean(QStringLiteral("SplashScreen"), true);
+    EXPECT_TRUE(EasyPrefs::WritePrefsFile());
+    EXPECT_EQ(TestEnv::ReadFile(PrefsPath()),
+              QByteArray("SplashScreen\rtrue\rAutoOpenMenuSelection\rCombat Manager\rNew\rx\r"));
+}
+
+TEST_F(EasyPrefsTest, MissingFileIsCreatedEmptyAndTrailingNameGetsEmptyValue)
+{
+    EasyPrefs::LoadPrefsFile();
+    EXPECT_TRUE(QFile::exists(PrefsPath()));
+    EXPECT_EQ(EasyPrefs::Count(), 0);
+    EXPECT_EQ(EasyPrefs::PrefFilePath(), PrefsPath());
+
+    EasyPrefs::Clear();
+    LoadFrom("A\r1\rB");
+    EXPECT_EQ(Names(), (QStringList{"A", "B"}));
+    EXPECT_EQ(EasyPrefs::GetPrefString(QStringLiteral("B"), QStringLiteral("dflt")), QString());
+}
+
+TEST_F(EasyPrefsTest, RepeatedNameReadsAndSetsTheFirstAndDeletesAll)
+{
+    LoadFrom("K\rone\rOther\ro\rK\rtwo\r");
+    EXPECT_EQ(EasyPrefs::GetPrefString(QStringLiteral("K"), QString()), QStringLiteral("one"));
+    EasyPrefs::SetPrefString(QStringLiteral("K"), QStringLiteral("uno"));
+    EXPECT_EQ(EasyPrefs::ValueAt(0), QStringLiteral("uno"));
+    EXPECT_EQ(EasyPrefs::ValueAt(2), QStringLiteral("two"));
+    EasyPrefs::DeletePref(QStringLiteral("K"));
+    EXPECT_EQ(Names(), QStringList{"Other"});
+    EasyPrefs::DeletePref(QStringLiteral("absent"));
+    EXPECT_EQ(Names(), QStringList{"Other"});
+    // Names respect letter case.
+    EXPECT_EQ(EasyPrefs::GetPrefString(QStringLiteral("other"), QStringLiteral("d")), QStringLiteral("d"));
+}
+
+TEST_F(EasyPrefsTest, TypedValuesReadTheirStoredText)
+{
+    struct Case { const char* stored; bool boolean; int number; };
+    const Case cases[] = {
+        {"true", true, 0}, {"yes", false, 0}, {"True", false, 0}, {"312", false, 312},
+        {"-7", false, -7}, {"3.7", false, 3}, {"+4", false, 4}, {"abc", false, 0}, {"", false, 0},
+    };
+    for (const Case& c : cases) {
+        EasyPrefs::SetPrefString(QStringLiteral("V"), QString::fromLatin1(c.stored));
+        EXPECT_EQ(EasyPrefs::GetPrefBoolean(QStringLiteral("V"), true), c.boolean) << c.stored;
+        EXPECT_EQ(EasyPrefs::GetPrefNumber(QStringLiteral("V"), 99), c.number) << c.stored;
+    }
+    // Missing entries give their defaults; the typed setters write plain text.
+    EXPECT_TRUE(EasyPrefs::GetPrefBoolean(QStringLiteral("SplashScreen"), true));
+    EXPECT_FALSE(EasyPrefs::GetPrefBoolean(QStringLiteral("HPasPercentage"), false));
+    EXPECT_EQ(EasyPrefs::GetPrefNumber(QStringLiteral("DiceWindowHeightMax"), 150), 150);
+    EasyPrefs::SetPrefNumber(QStringLiteral("N"), -12);
+    EasyPrefs::SetPrefBoolean(QStringLiteral("B"), false);
+    EXPECT_EQ(EasyPrefs::GetPrefString(QStringLiteral("N"), QString()), QStringLiteral("-12"));
+    EXPECT_EQ(EasyPrefs::GetPrefString(QStringLiteral("B"), QString()), QStringLiteral("false"));
+}
+
+TEST_F(EasyPrefsTest, FileEntriesHoldAbsolutePathsAndNoneDeletes)
+{
+    const QString folder = appDir.path();
+    EXPECT_EQ(EasyPrefs::GetPrefFolderItem(QStringLiteral("CombatManager.CHfileLocation")), QString());
+    EasyPrefs::SetPrefFolderItem(QStringLiteral("CombatManager.CHfileLocation"), folder);
+    EXPECT_EQ(EasyPrefs::GetPrefFolderItem(QStringLiteral("CombatManager.CHfileLocation")), folder);
+    EasyPrefs::SetPrefFolderItem(QStringLiteral("CombatManager.CHfileLocation"), QString());
+    EXPECT_EQ(EasyPrefs::Count(), 0);
+    EXPECT_EQ(EasyPrefs::GetPrefFolderItem(QStringLiteral("X"), folder), folder);
+}
+
+TEST_F(EasyPrefsTest, LineEndsInNamesAndValuesCannotShiftTheFile)
+{
+    EasyPrefs::LoadPrefsFile();
+    EasyPrefs::SetPrefString(QStringLiteral("Notes"), QStringLiteral("one\rtwo\nthree\r\nfour"));
+    EasyPrefs::SetPrefString(QStringLiteral("Odd\rName"), QStringLiteral("v"));
+    EasyPrefs::SetPrefString(QStringLiteral("After"), QStringLiteral("kept"));
+    EXPECT_EQ(EasyPrefs::GetPrefString(QStringLiteral("Notes"), QString()), QStringLiteral("one two three four"));
+    EXPECT_EQ(EasyPrefs::GetPrefString(QStringLiteral("Odd\rName"), QString()), QStringLiteral("v"));
+    ASSERT_TRUE(EasyPrefs::WritePrefsFile());
+
+    EasyPrefs::Clear();
+    EasyPrefs::LoadPrefsFile();
+    EXPECT_EQ(Names(), (QStringList{"Notes", "Odd Name", "After"}));
+    EXPECT_EQ(EasyPrefs::GetPrefString(QStringLiteral("After"), QString()), QStringLiteral("kept"));
+}
+
+TEST_F(EasyPrefsTest, CampaignFilesHaveTheirOwnNames)
+{
+    EasyPrefs::SetPrefBoolean(QStringLiteral("SplashScreen"), false);
+    const QString campaign = appDir.filePath(QStringLiteral("SplashScreen"));
+    EasyPrefs::SetPrefCampaignFile(QStringLiteral("SplashScreen"), campaign);
+    EasyPrefs::SetPrefCampaignFile(QStringLiteral("Party"), appDir.filePath(QStringLiteral("Party")));
+    EXPECT_FALSE(EasyPrefs::GetPrefBoolean(QStringLiteral("SplashScreen"), true));
+    EXPECT_EQ(EasyPrefs::GetPrefCampaignFile(QStringLiteral("SplashScreen")), campaign);
+    EXPECT_EQ(EasyPrefs::PrefCampaignFileNames(), (QStringList{"SplashScreen", "Party"}));
+    EasyPrefs::DeletePrefCampaignFile(QStringLiteral("SplashScreen"));
+    EXPECT_EQ(EasyPrefs::GetPrefCampaignFile(QStringLiteral("SplashScreen")), QString());
+    EXPECT_FALSE(EasyPrefs::GetPrefBoolean(QStringLiteral("SplashScreen"), true));
+}
+
+TEST_F(EasyPrefsTest, FailedWriteIsReportedAndNothingIsWrittenBeforeLoading)
+{
+    EXPECT_TRUE(EasyPrefs::WritePrefsFile()); // no file known yet: nothing to do
+    EXPECT_FALSE(QFile::exists(PrefsPath()));
+
+    // A folder where the file should be cannot be replaced: the write fails and says so.
+    QDir().mkpath(PrefsPath());
+    EasyPrefs::LoadPrefsFile();
+    EasyPrefs::SetPrefString(QStringLiteral("A"), QStringLiteral("1"));
+    EXPECT_FALSE(EasyPrefs::WritePrefsFile());
+    EXPECT_TRUE(QFileInfo(PrefsPath()).isDir());
+}
+
+TEST_F(EasyPrefsTest, WindowBoundsRoundTrip)
+{
+    QWidget w;
+    w.setGeometry(40, 60, 500, 320);
+    EasyPrefs::SetPrefWindow(QStringLiteral("TreasureGenWindow"), &w);
+    EXPECT_EQ(EasyPrefs::GetPrefString(QStringLiteral("TreasureGenWindow"), QString()),
+              QStringLiteral("40,60,500,320"));
+    QWidget other;
+    other.setGeometry(1, 2, 300, 200);
+    EasyPrefs::GetPrefWindow(QStringLiteral("TreasureGenWindow"), &other);
+    EXPECT_EQ(other.geometry(), QRect(40, 60, 500, 320));
+    // A missing entry keeps the bounds; null deletes.
+    EasyPrefs::GetPrefWindow(QStringLiteral("Missing"), &other);
+    EXPECT_EQ(other.geometry(), QRect(40, 60, 500, 320));
+    EasyPrefs::SetPrefWindow(QStringLiteral("TreasureGenWindow"), nullptr);
+    EXPECT_EQ(EasyPrefs::Count(), 0);
+}
+
+TEST_F(EasyPrefsTest, PopupStoresAndRestoresRows)
+{
+    EasyPrefs::SetPrefString(QStringLiteral("First"), QStringLiteral("1"));
+    QComboBox popup;
+    popup.addItems({QStringLiteral("a"), QStringLiteral("b")});
+    popup.setCurrentIndex(1);
+    EasyPrefs::SetPrefPopupMenu(QStringLiteral("N"), &popup);
+    EXPECT_EQ(Names(), (QStringList{"First", "N Items", "N Item 0", "N Item 1", "N Selection"}));
+    EXPECT_EQ(EasyPrefs::ValueAt(1), QStringLiteral("2"));
+    EXPECT_EQ(EasyPrefs::ValueAt(4), QStringLiteral("1"));
+
+    // Stored again after a row went: no stale row entry.
+    popup.removeItem(0);
+    EasyPrefs::SetPrefPopupMenu(QStringLiteral("N"), &popup);
+    EXPECT_EQ(Names(), (QStringList{"First", "N Items", "N Item 0", "N Selection"}));
+
+    QComboBox restored;
+    restored.addItems({QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")});
+    EasyPrefs::GetPrefPopupMenuReplace(QStringLiteral("N"), &restored);
+    EXPECT_EQ(restored.count(), 1);
+    EXPECT_EQ(restored.itemText(0), QStringLiteral("b"));
+    EXPECT_EQ(restored.currentIndex(), 0);
+
+    // Nothing stored: rows and selection stay.
+    QComboBox untouched;
+    untouched.addItems({QStringLiteral("x"), QStringLiteral("y")});
+    untouched.setCurrentIndex(1);
+    EasyPrefs::GetPrefPopupMenuReplace(QStringLiteral("Other"), &untouched);
+    EXPECT_EQ(untouched.count(), 2);
+    EXPECT_EQ(untouched.currentIndex(), 1);
+}
+
+TEST_F(EasyPrefsTest, ListBoxStoresAndRestoresCellsMarksAndSelection)
+{
+    ListBox list;
+    list.SetColumnCount(2);
+    list.SetColumnType(0, ListBox::CellType::CheckBox);
+    list.SetColumnWidths(QStringLiteral("20,155"));
+    list.SetMultipleSelection(true);
+    for (int r = 0; r < 3; ++r)
+        list.AddRow(QStringList{QString(), QStringLiteral("Page %1").arg(r)});
+    list.SetCellCheck(0, 0, true);
+    list.SetCellCheck(2, 0, true);
+    list.SetSelected(1, true);
+    EasyPrefs::SetPrefListBox(QStringLiteral("TemplateListBox"), &list);
+
+    int cells = 0, checks = 0, sels = 0;
+    for (const QString& n : Names()) {
+        cells += n.contains(QStringLiteral(" Cell("));
+        checks += n.contains(QStringLiteral(" CellCheck("));
+        sels += n.contains(QStringLiteral(" Sel "));
+    }
+    EXPECT_EQ(cells, 6);
+    EXPECT_EQ(checks, 3);
+    EXPECT_EQ(sels, 1);
+    EXPECT_EQ(EasyPrefs::GetPrefString(QStringLiteral("TemplateListBox Cell(2,1)"), QString()),
+              QStringLiteral("Page 2"));
+    EXPECT_EQ(EasyPrefs::GetPrefString(QStringLiteral("TemplateListBox CellCheck(1,0)"), QString()),
+              QStringLiteral("false"));
+
+    ListBox restored;
+    restored.SetColumnCount(2);
+    restored.SetColumnType(0, ListBox::CellType::CheckBox);
+    restored.SetMultipleSelection(true);
+    EasyPrefs::GetPrefListBox(QStringLiteral("TemplateListBox"), &restored);
+    ASSERT_EQ(restored.ListCount(), 3);
+    EXPECT_EQ(restored.ColumnWidths(), QStringLiteral("20,155"));
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(restored.Cell(r, 1), list.Cell(r, 1));
+        EXPECT_EQ(restored.CellCheck(r, 0), list.CellCheck(r, 0)) << r;
+        EXPECT_EQ(restored.Selected(r), list.Selected(r)) << r;
+    }
+
+    // Stored again with fewer rows: the old row entries go. Without check entries every mark is set.
+    list.RemoveRow(2);
+    EasyPrefs::SetPrefListBox(QStringLiteral("TemplateListBox"), &list);
+    EXPECT_EQ(EasyPrefs::GetPrefString(QStringLiteral("TemplateListBox Cell(2,1)"), QStringLiteral("gone")),
+              QStringLiteral("gone"));
+    for (int r = 0; r < 2; ++r)
+        EasyPrefs::DeletePref(QStringLiteral("TemplateListBox CellCheck(%1,0)").arg(r));
+    ListBox marked;
+    marked.SetColumnCount(2);
+    marked.SetColumnType(0, ListBox::CellType::CheckBox);
+    EasyPrefs::GetPrefListBox(QStringLiteral("TemplateListBox"), &marked);
+    ASSERT_EQ(marked.ListCount(), 2);
+    EXPECT_TRUE(marked.CellCheck(0, 0));
+    EXPECT_TRUE(marked.CellCheck(1, 0));
+}
+
+} // namespace
