@@ -112,6 +112,7 @@ TEST(ShippedData, ListFilesHaveConsistentHeadersAndItems)
     const Folder folders[] = {
         {"Weapons", 3, 6, 0, {}},
         {"Armor", 4, 9, 9, {QStringLiteral("Yes"), QStringLiteral("No")}},
+        {"Feats-SpAbilities", 2, 0, 0, {}},
     };
     for (const Folder& folder : folders) {
         const QStringList files = FilesIn(DataFolder() + QLatin1Char('/') + QLatin1String(folder.name));
@@ -163,6 +164,30 @@ TEST(ShippedData, ShieldsAreExactlyTheShieldList)
         }
     }
     EXPECT_TRUE(QFileInfo::exists(DataFolder() + QStringLiteral("/Armor/Shields")));
+}
+
+// Feat lists mark every line "Feat" in field 3; the special abilities (also drawn from at random,
+// every line outside the header counting) never do, and hold no blank line.
+TEST(ShippedData, FeatListsAndSpecialAbilitiesAreToldApart)
+{
+    int feats = 0;
+    int abilities = 0;
+    for (const QString& path : FilesIn(DataFolder() + QStringLiteral("/Feats-SpAbilities"))) {
+        const bool special = QFileInfo(path).fileName() == QStringLiteral("Special Abilities");
+        const ListFile file = ParseListFile(ReadShippedLines(path));
+        for (const QString& item : file.items) {
+            if (item.isEmpty()) {
+                EXPECT_FALSE(special) << "blank line in the special abilities";
+                continue;
+            }
+            EXPECT_EQ(item.section(QLatin1Char(';'), 2, 2) == QStringLiteral("Feat"), !special) << item.toStdString();
+            if (special)
+                EXPECT_FALSE(item.contains(QStringLiteral(";Feat"))) << item.toStdString();
+            (special ? abilities : feats) += 1;
+        }
+    }
+    EXPECT_GE(feats, 100);
+    EXPECT_GE(abilities, 50);
 }
 
 // The skill list: the Open Game Content line first, then "flag,ability,name" lines with a known
