@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 
@@ -113,6 +114,7 @@ TEST(ShippedData, ListFilesHaveConsistentHeadersAndItems)
         {"Weapons", 3, 6, 0, {}},
         {"Armor", 4, 9, 9, {QStringLiteral("Yes"), QStringLiteral("No")}},
         {"Feats-SpAbilities", 2, 0, 0, {}},
+        {"Spells", 6, 1, 0, {}},
     };
     for (const Folder& folder : folders) {
         const QStringList files = FilesIn(DataFolder() + QLatin1Char('/') + QLatin1String(folder.name));
@@ -188,6 +190,62 @@ TEST(ShippedData, FeatListsAndSpecialAbilitiesAreToldApart)
     }
     EXPECT_GE(feats, 100);
     EXPECT_GE(abilities, 50);
+}
+
+// Spell lists as the stat block reads them: the first column title names the class ("Cleric
+// Spells"), level lines begin with the level's digit, spell lines are "Name. text" with a name that
+// holds no "," (names are joined with ","). The cleric file ends with the domains: a header line
+// "<Name> Domain\u2014", the granted power two lines below it, then "<Name> Domain Spells" and nine
+// lines "<level> <Spell>. text".
+TEST(ShippedData, SpellListsHoldLevelsSpellsAndDomains)
+{
+    const QRegularExpression levelLine(QStringLiteral("^[0-9](st|nd|rd|th)?-Level "));
+    const QString domainMark = QStringLiteral(" Domain") + QChar(0x2014);
+    int domains = 0;
+    for (const QString& path : FilesIn(DataFolder() + QStringLiteral("/Spells"))) {
+        const std::string name = path.toStdString();
+        const ListFile file = ParseListFile(ReadShippedLines(path));
+        const QString title = file.keys.value(QStringLiteral("ColumnTitles"));
+        EXPECT_TRUE(title.endsWith(QStringLiteral(" Spells")) || title.endsWith(QStringLiteral(" Powers"))) << name;
+        const qsizetype domainsAt = file.items.indexOf(QStringLiteral("CLERIC DOMAINS"));
+        EXPECT_EQ(domainsAt >= 0, QFileInfo(path).fileName() == QStringLiteral("Cleric Spells")) << name;
+        const QStringList spells = domainsAt >= 0 ? file.items.mid(0, domainsAt) : file.items;
+        int levels = 0;
+        int count = 0;
+        for (const QString& line : spells) {
+            if (line.isEmpty())
+                continue;
+            if (line.contains(levelLine)) {
+                ++levels;
+                continue;
+            }
+            const QString spell = line.section(QLatin1Char('.'), 0, 0);
+            EXPECT_TRUE(line.contains(QStringLiteral(". ")) && !spell.isEmpty() && !spell.contains(QLatin1Char(','))
+                        && !spell.front().isDigit())
+                << name << ": " << line.toStdString();
+            ++count;
+        }
+        EXPECT_GE(levels, 4) << name;
+        EXPECT_GE(count, 40) << name;
+        if (domainsAt < 0)
+            continue;
+        const QStringList rest = file.items.mid(domainsAt + 1);
+        for (qsizetype i = 0; i < rest.size(); ++i) {
+            if (!rest[i].endsWith(domainMark))
+                continue;
+            ++domains;
+            const QString domain = rest[i].section(QLatin1Char(' '), 0, 0);
+            ASSERT_LT(i + 12, rest.size()) << domain.toStdString();
+            EXPECT_TRUE(rest[i + 2].startsWith(QStringLiteral("Granted Power: "))) << domain.toStdString();
+            EXPECT_EQ(rest[i + 3], domain + QStringLiteral(" Domain Spells"));
+            for (int level = 1; level <= 9; ++level) {
+                const QString line = rest[i + 3 + level];
+                EXPECT_TRUE(line.startsWith(QString::number(level) + QLatin1Char(' ')) && line.contains(QStringLiteral(". ")))
+                    << line.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(domains, 22);
 }
 
 // The skill list: the Open Game Content line first, then "flag,ability,name" lines with a known
