@@ -61,6 +61,17 @@ bool Tokenizer::isDigit(QStringView c)
 
 Token Tokenizer::nextToken()
 {
+    if (mScannedFrom != mTextPos) {
+        mScannedFrom = mTextPos;
+        mScanned = scanToken();
+        mScannedTo = mTextPos;
+    }
+    mTextPos = mScannedTo;
+    return mScanned;
+}
+
+Token Tokenizer::scanToken()
+{
     Token token;
     skipWhiteSpace();
     if (!isNextChar()) {

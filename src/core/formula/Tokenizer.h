@@ -39,8 +39,15 @@ public:
     static bool isAlphaNum(QStringView c) { return isAlpha(c) || isDigit(c); }
 
 private:
+    Token scanToken();
     Token scanNumber(QStringView first);
 
     QString mText;
     qsizetype mTextPos = 0;
+    // The parser peeks at each token several times before it takes it. The last token scanned is
+    // kept with where it started and ended, so a repeated peek, and the nextToken after it, do not
+    // scan again. Every call still returns a token of its own.
+    qsizetype mScannedFrom = -1;
+    qsizetype mScannedTo = 0;
+    Token mScanned;
 };
