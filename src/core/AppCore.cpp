@@ -20,6 +20,44 @@ std::int32_t Clamp32(std::int64_t v)
                                                   std::numeric_limits<std::int32_t>::max()));
 }
 
+// Appends the decimal digits of `v` without building a temporary string (records are built roll by
+// roll, and a temporary per roll would cost more than the roll itself).
+void AppendNumber(QString& out, std::int64_t v)
+{
+    char16_t buf[24];
+    char16_t* p = buf + 24;
+    const bool negative = v < 0;
+    std::uint64_t u = negative ? std::uint64_t(0) - std::uint64_t(v) : std::uint64_t(v);
+    do {
+        *--p = char16_t(u'0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    if (negative)
+        *--p = u'-';
+    out.append(reinterpret_cast<const QChar*>(p), buf + 24 - p);
+}
+
+// IntVal for the terms of a dice expression, read straight into an integer: the same result (leading
+// blanks, sign, digits, a dropped fraction, saturation to 32 bits) without the detour through a
+// double, which would cost more than the rolls themselves.
+std::int32_t WholeVal(QStringView text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    std::int64_t v = 0;
+    for (; i < n && text[i] >= u'0' && text[i] <= u'9'; ++i)
+        if (v <= std::int64_t(1) << 32)
+            v = v * 10 + (text[i].unicode() - u'0');
+    return Clamp32(negative ? -v : v);
+}
+
 qsizetype FindD(QStringView text, qsizetype from)
 {
     for (qsizetype i = from; i < text.size(); ++i) {
@@ -35,13 +73,13 @@ std::int64_t RollTerm(QStringView term, QString& record)
 {
     const qsizetype d = FindD(term, 0);
     if (d < 0) {
-        const std::int32_t value = IntVal(term);
-        record += QString::number(value);
+        const std::int32_t value = WholeVal(term);
+        AppendNumber(record, value);
         return value;
     }
-    const std::int32_t count = std::min(IntVal(term.left(d)), kMaxDicePerTerm);
+    const std::int32_t count = std::min(WholeVal(term.left(d)), kMaxDicePerTerm);
     const qsizetype nextD = FindD(term, d + 1);
-    const std::int32_t sides = IntVal(term.mid(d + 1, nextD < 0 ? -1 : nextD - d - 1));
+    const std::int32_t sides = WholeVal(term.mid(d + 1, nextD < 0 ? -1 : nextD - d - 1));
     record += term;
     record += QLatin1Char('(');
     std::int64_t sum = 0;
@@ -49,7 +87,7 @@ std::int64_t RollTerm(QStringView term, QString& record)
         const std::int32_t roll = DieRoll(sides);
         if (i > 0)
             record += QLatin1Char(',');
-        record += QString::number(roll);
+        AppendNumber(record, roll);
         sum += roll;
     }
     record += QLatin1Char(')');
@@ -66,6 +104,8 @@ std::int32_t DieRoll(std::int32_t sides)
 std::int32_t RollParcerMain(const QString& expression, QString& detail)
 {
     const QStringView text(expression);
+    // Room for the record of a usual expression, so it is not regrown roll by roll.
+    detail.reserve(detail.size() + 2 * expression.size() + 32);
     std::int64_t total = 0;
     qsizetype start = 0;
     for (;;) {

@@ -1,0 +1,76 @@
+// Speed of the core services: reading text files line by line (compared with reading the raw bytes
+// once) and rolling a dice expression.
+#include "core/AppCore.h"
+#include "core/InputOutput_Module.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A 1 MB file of 60-odd-character lines with a few MacRoman letters, CR line ends.
+const QString& MegabyteFile()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString p = dir.filePath(QStringLiteral("megabyte"));
+        QByteArray bytes;
+        bytes.reserve(1 << 20);
+        int n = 0;
+        while (bytes.size() < (1 << 20)) {
+            bytes += "Longsword,1d8,19-20/x2,-,4 lb.,Slashing,Caf\x8E des \xD5" "Elfes ";
+            bytes += QByteArray::number(n++);
+            bytes += '\r';
+        }
+        bytes.truncate(1 << 20);
+        InputOutput_Module::WriteBytes(p, bytes);
+        return p;
+    }();
+    return path;
+}
+
+void BM_ReadLines1MB(benchmark::State& state)
+{
+    const QString& path = MegabyteFile();
+    std::int64_t lines = 0;
+    for (auto _ : state) {
+        TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(path);
+        while (!in.AtEOF()) {
+            QString line = in.ReadLine();
+            benchmark::DoNotOptimize(line);
+            ++lines;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * (1 << 20));
+    state.counters["lines"] = double(lines) / double(state.iterations());
+}
+BENCHMARK(BM_ReadLines1MB)->Unit(benchmark::kMillisecond);
+
+void BM_ReadRawBytes1MB(benchmark::State& state)
+{
+    const QString& path = MegabyteFile();
+    for (auto _ : state) {
+        QByteArray bytes = InputOutput_Module::ReadBytes(path);
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.SetBytesProcessed(state.iterations() * (1 << 20));
+}
+BENCHMARK(BM_ReadRawBytes1MB)->Unit(benchmark::kMillisecond);
+
+void BM_RollDiceExpression(benchmark::State& state)
+{
+    const QString expression = QStringLiteral("10d6+4d8+3");
+    QString detail;
+    for (auto _ : state) {
+        detail.clear();
+        benchmark::DoNotOptimize(App::RollParcerMain(expression, detail));
+    }
+}
+BENCHMARK(BM_RollDiceExpression);
+
+} // namespace
+
+BENCHMARK_MAIN();
