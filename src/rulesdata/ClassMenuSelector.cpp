@@ -1,0 +1,345 @@
+#include "rulesdata/ClassMenuSelector.h"
+
+#include "core/TextUtil.h"
+#include "platform/Controls.h"
+#include "platform/DialogService.h"
+#include "platform/ListBox.h"
+#include "platform/Paths.h"
+#include "rulesdata/ListEditorSupport.h"
+#include "rulesdata/MenuList.h"
+#include "shell/WindowFactory.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+using ListEditorSupport::Kind;
+using Row = ListEditorSupport::Row;
+
+constexpr int kListLeft = 20, kListTop = 116;
+constexpr int kListRight = 18, kListBottom = 17; // distance kept to the right and bottom edges
+
+// BEGIN layout
+constexpr Row kControls[] = {
+    {"MessageText", Kind::Label, "Remember to Enable your Class/Race File by checking the appropriate boxes.", 104, 14,
+     251, 32},
+    {"ClassNameEdit", Kind::LineEdit, "", 107, 84, 290, 22},
+    {"ClassMenuList", Kind::ListBox, "", kListLeft, kListTop, 377, 319},
+    {"MoveArrows", Kind::LittleArrows, "", 20, 15, 13, 23},
+    {"ChooseClassFile", Kind::PushButton, "Choose", 21, 52, 77, 20},
+    {"StaticText1", Kind::Label, "Move up", 37, 9, 45, 20},
+    {"StaticText2", Kind::Label, "Move down", 37, 23, 60, 20},
+    {"AddSeparatorButton", Kind::PushButton, "Add Separator", 301, 50, 96, 22},
+    {"StaticText3", Kind::Label, "Class Name", 107, 63, 60, 20},
+    {"AddtoListButton", Kind::PushButton, "Add to List", 21, 82, 77, 20},
+    {"DeleteRowButton", Kind::PushButton, "Delete", 229, 50, 60, 22},
+    {"HelpButton", Kind::PushButton, "?", 362, 14, 35, 20},
+};
+// END layout
+
+const QStringList kClassHeadings{QStringLiteral("Random"), QStringLiteral("Multi"), QStringLiteral("ClassName")};
+const QString kClassWidths = QStringLiteral("14%,14%");
+
+struct ListLook {
+    const char* list;
+    const char* title;
+    const char* widths;   // "" = the class lists' layout
+    const char* headings; // tab-separated; "" = the class lists' headings
+};
+constexpr ListLook kLooks[] = {
+    {MenuList::kClassList, "Customize Class Menus", "", ""},
+    {MenuList::kCreatureList, "Customize Creature Menus", "", ""},
+    {MenuList::kRaceList, "Customize Race Menus", "0,15%", "-\tEnable\tRace Name"},
+};
+} // namespace
+
+ClassMenuSelector::ClassMenuSelector(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Customize Class Menus"));
+    resize(415, 452);
+    setMinimumSize(64, 64);
+    ListEditorSupport::Build(this, kControls, 10);
+    BindControls();
+    QPalette pal = MessageText->palette();
+    pal.setColor(QPalette::WindowText, QColor(168, 0, 0));
+    MessageText->setPalette(pal);
+    MessageText->hide();
+    QFont listFont = ClassMenuList->font();
+    listFont.setPixelSize(11);
+    ClassMenuList->setFont(listFont);
+    QFont helpFont = HelpButton->font();
+    helpFont.setPixelSize(12);
+    HelpButton->setFont(helpFont);
+    ClassMenuList->SetHeadings(kClassHeadings);
+    ClassMenuList->SetColumnWidths(kClassWidths);
+    // A heading click never sorts: the row order is the menu's order.
+    ClassMenuList->setSortingEnabled(false);
+    ClassMenuList->SetColumnType(0, ListBox::CellType::CheckBox);
+    ClassMenuList->SetColumnType(1, ListBox::CellType::CheckBox);
+    Event_Open();
+    ConnectHandlers();
+}
+
+void ClassMenuSelector::BindControls()
+{
+    MessageText = Control<QLabel>(this, QStringLiteral("MessageText"));
+    ClassNameEdit = Control<QLineEdit>(this, QStringLiteral("ClassNameEdit"));
+    ClassMenuList = Control<ListBox>(this, QStringLiteral("ClassMenuList"));
+    MoveArrows = Control<LittleArrows>(this, QStringLiteral("MoveArrows"));
+    ChooseClassFile = Control<QPushButton>(this, QStringLiteral("ChooseClassFile"));
+    AddSeparatorButton = Control<QPushButton>(this, QStringLiteral("AddSeparatorButton"));
+    AddtoListButton = Control<QPushButton>(this, QStringLiteral("AddtoListButton"));
+    DeleteRowButton = Control<QPushButton>(this, QStringLiteral("DeleteRowButton"));
+    HelpButton = Control<QPushButton>(this, QStringLiteral("HelpButton"));
+}
+
+void ClassMenuSelector::ConnectHandlers()
+{
+    connect(ClassNameEdit, &QLineEdit::returnPressed, this, &ClassMenuSelector::AddClassNameToList);
+    connect(MoveArrows, &LittleArrows::Up, this, &ClassMenuSelector::MoveArrows_Up);
+    connect(MoveArrows, &LittleArrows::Down, this, &ClassMenuSelector::MoveArrows_Down);
+    connect(ChooseClassFile, &QPushButton::clicked, this, &ClassMenuSelector::ChooseClassFile_Action);
+    connect(AddSeparatorButton, &QPushButton::clicked, this, &ClassMenuSelector::AddSeparatorButton_Action);
+    connect(AddtoListButton, &QPushButton::clicked, this, &ClassMenuSelector::AddtoListButton_Action);
+    connect(DeleteRowButton, &QPushButton::clicked, this, &ClassMenuSelector::DeleteRowButton_Action);
+    connect(HelpButton, &QPushButton::clicked, this, &ClassMenuSelector::HelpButton_Action);
+}
+
+void ClassMenuSelector::Event_Open()
+{
+    ListEditorSupport::PlaceAtTop(this, 165);
+}
+
+ClassMenuSelector* ClassMenuSelector::OpenOnList(const QString& listFileName)
+{
+    auto* w = qobject_cast<ClassMenuSelector*>(WindowFactory::Instance(QStringLiteral("ClassMenuSelector")));
+    if (!w)
+        return nullptr;
+    for (const ListLook& look : kLooks) {
+        if (!TextEquals(listFileName, QString::fromLatin1(look.list)))
+            continue;
+        const QString headings = QString::fromLatin1(look.headings);
+        w->Retarget(listFileName, QString::fromLatin1(look.title),
+                    headings.isEmpty() ? QStringList() : headings.split(QLatin1Char('\t')),
+                    QString::fromLatin1(look.widths));
+        w->show();
+        w->raise();
+        w->activateWindow();
+        return w;
+    }
+    return w;
+}
+
+void ClassMenuSelector::Retarget(const QString& listFileName, const QString& title, const QStringList& headings,
+                                 const QString& widths)
+{
+    // The list name becomes a file name under UserData.
+    if (!Paths::IsBareFileName(listFileName))
+        return;
+    if (!CharacterClassFileName.isEmpty()
+        && !SaveOrAsk(QStringLiteral("Open the other list anyway and lose your changes?"),
+                      QStringLiteral("Open Anyway")))
+        return;
+    CharacterClassFileName = listFileName;
+    setWindowTitle(title);
+    ClassMenuList->SetHeadings(headings.isEmpty() ? kClassHeadings : headings);
+    ClassMenuList->SetColumnWidths(widths.isEmpty() ? kClassWidths : widths);
+    ClassMenuList->DeleteAllRows();
+    OpenClassMenuList();
+}
+
+int ClassMenuSelector::AppendRow(const QString& name, bool first, bool second)
+{
+    const int row = ClassMenuList->AddRow({QString(), QString(), name});
+    ClassMenuList->SetCellCheck(row, 0, first);
+    ClassMenuList->SetCellCheck(row, 1, second);
+    return row;
+}
+
+void ClassMenuSelector::OpenClassMenuList()
+{
+    for (const MenuListEntry& e : MenuList::Read(MenuList::FilePath(CharacterClassFileName)))
+        AppendRow(e.name, e.first, e.second);
+    AutoAddFiles();
+}
+
+bool ClassMenuSelector::SaveClassMenuList()
+{
+    QList<MenuListEntry> entries;
+    for (int r = 0; r < ClassMenuList->ListCount(); ++r)
+        entries << MenuListEntry{ClassMenuList->CellCheck(r, 0), ClassMenuList->CellCheck(r, 1), ClassMenuList->Cell(r, 2)};
+    return MenuList::Write(entries, MenuList::FilePath(CharacterClassFileName));
+}
+
+void ClassMenuSelector::AutoAddFiles()
+{
+    QStringList listed;
+    for (int r = 0; r < ClassMenuList->ListCount(); ++r)
+        listed << ClassMenuList->Cell(r, 2);
+    const QStringList added = MenuList::UnlistedFiles(CharacterClassFileName, listed);
+    for (const QString& name : added)
+        AppendRow(name, false, false);
+    if (!added.isEmpty()) {
+        ClassMenuList->SetListIndex(ClassMenuList->ListCount() - 1);
+        ClassMenuList->scrollToBottom();
+    }
+}
+
+bool ClassMenuSelector::VerifyValidFile(const QString& path) const
+{
+    return MenuList::VerifyValidFile(CharacterClassFileName, path);
+}
+
+bool ClassMenuSelector::VerifyExistance(const QString& name) const
+{
+    return MenuList::VerifyExistance(CharacterClassFileName, name);
+}
+
+void ClassMenuSelector::AddClassNameToList()
+{
+    const QString name = ClassNameEdit->text();
+    if (name.isEmpty())
+        return;
+    // The name is a field of a comma-separated line and the name of a file: refuse what neither holds.
+    if (const QString problem = RulesFile::NameProblem(name); !problem.isEmpty()) {
+        MsgBox(problem, this);
+        return;
+    }
+    if (!VerifyExistance(name)) {
+        MsgBox(QStringLiteral("This is an invalid file or the file does not exist. Please choose a valid class file."),
+               this);
+        ClassNameEdit->clear();
+        return;
+    }
+    for (int r = 0; r < ClassMenuList->ListCount(); ++r) {
+        if (TextEquals(ClassMenuList->Cell(r, 2), name)) {
+            MsgBox(QStringLiteral("A Class by that name already exists in the menu list. A duplicate will not be added."),
+                   this);
+            return;
+        }
+    }
+    const int row = AppendRow(name, false, false);
+    ClassNameEdit->clear();
+    ClassMenuList->SetListIndex(row);
+    MessageText->show();
+    ClassMenuList->scrollToBottom();
+}
+
+void ClassMenuSelector::SwapRows(int a, int b)
+{
+    for (int c = 0; c <= 1; ++c) {
+        const bool checkA = ClassMenuList->CellCheck(a, c);
+        ClassMenuList->SetCellCheck(a, c, ClassMenuList->CellCheck(b, c));
+        ClassMenuList->SetCellCheck(b, c, checkA);
+    }
+    const QString nameA = ClassMenuList->Cell(a, 2);
+    ClassMenuList->SetCell(a, 2, ClassMenuList->Cell(b, 2));
+    ClassMenuList->SetCell(b, 2, nameA);
+}
+
+void ClassMenuSelector::MoveArrows_Up()
+{
+    const int r = ClassMenuList->ListIndex();
+    if (r <= 0)
+        return;
+    SwapRows(r, r - 1);
+    ClassMenuList->SetListIndex(r - 1);
+}
+
+void ClassMenuSelector::MoveArrows_Down()
+{
+    const int r = ClassMenuList->ListIndex();
+    if (r < 0 || r >= ClassMenuList->ListCount() - 1)
+        return;
+    SwapRows(r, r + 1);
+    ClassMenuList->SetListIndex(r + 1);
+}
+
+void ClassMenuSelector::ChooseClassFile_Action()
+{
+    QString start;
+    if (const auto kind = MenuList::KindOf(CharacterClassFileName))
+        start = Paths::Native(RulesFile::StandardFolder(*kind));
+    const QString path = DialogService::Instance().OpenFile(QStringLiteral("Choose a rules file"),
+                                                            QStringLiteral("All files (*)"), start, this);
+    if (path.isEmpty())
+        return;
+    // Only the name counts: the existence test looks it up in the kind's folders.
+    ClassNameEdit->setText(QFileInfo(path).fileName());
+    AddClassNameToList();
+}
+
+void ClassMenuSelector::AddSeparatorButton_Action()
+{
+    AppendRow(MenuList::Separator(), true, true);
+}
+
+void ClassMenuSelector::AddtoListButton_Action()
+{
+    AddClassNameToList();
+}
+
+void ClassMenuSelector::DeleteRowButton_Action()
+{
+    const int r = ClassMenuList->ListIndex();
+    if (r >= 0)
+        ClassMenuList->RemoveRow(r);
+}
+
+void ClassMenuSelector::HelpButton_Action()
+{
+    QWidget* help = WindowFactory::Instance(QStringLiteral("HelpInfoWindow"));
+    const QString text =
+        QStringLiteral("Classes included in the 'Random' List will be available when Creating a character from scratch. "
+                       "Do not include a Class in this list if you do not want to randomly genterate this type of "
+                       "class. (ie Prestige Classes)")
+        + kCR
+        + QStringLiteral("Classes included in the 'Multi' List will be available when you wish to add another class "
+                         "to a character.");
+    if (FindControl<QObject>(help, QStringLiteral("InfoTextEdit")))
+        SetControlText(help, QStringLiteral("InfoTextEdit"), text);
+    help->show();
+    help->raise();
+}
+
+bool ClassMenuSelector::SaveOrAsk(const QString& goOnQuestion, const QString& goOnCaption)
+{
+    if (SaveClassMenuList())
+        return true;
+    return ListEditorSupport::AskToGoOnWithoutSaving(
+        this,
+        QStringLiteral("The menu list \"%1\" could not be saved to \"%2\".\r")
+                .arg(CharacterClassFileName, Paths::Native(MenuList::FilePath(CharacterClassFileName)))
+            + goOnQuestion,
+        goOnCaption, QStringLiteral("Keep Open"));
+}
+
+bool ClassMenuSelector::Event_Close()
+{
+    // A window that was never opened on a list has nothing to write.
+    if (CharacterClassFileName.isEmpty())
+        return true;
+    return SaveOrAsk(QStringLiteral("Close the window anyway and lose your changes?"), QStringLiteral("Close Anyway"));
+}
+
+void ClassMenuSelector::closeEvent(QCloseEvent* event)
+{
+    if (Event_Close())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void ClassMenuSelector::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (ClassMenuList)
+        ClassMenuList->setGeometry(kListLeft, kListTop, qMax(0, width() - kListLeft - kListRight),
+                                   qMax(0, height() - kListTop - kListBottom));
+}
+
+OAK_REGISTER_WINDOW(ClassMenuSelector)

@@ -1,0 +1,80 @@
+#pragma once
+// The menu-list editor: one window for the three menu lists (MenuList), the one shown named by
+// CharacterClassFileName. Opening it on a list (Retarget) reads the list file and appends every
+// valid rules file of the kind that the list does not yet name; the user ticks the two flags,
+// reorders, adds names by hand, adds separators and deletes rows; closing the window writes the
+// list, without asking. Retargeting an open window writes the rows shown first, so switching lists
+// loses nothing.
+//
+// A list that cannot be written is not lost silently: the user is told and may keep the window
+// (and its rows) or go on without saving them.
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QCloseEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class ListBox;
+class LittleArrows;
+
+class ClassMenuSelector : public QWidget {
+    Q_OBJECT
+public:
+    explicit ClassMenuSelector(QWidget* parent = nullptr);
+
+    // Opens the window on a list: writes the rows shown (when a list is shown), then sets the list
+    // name, the title, the headings and column widths of ClassMenuList (empty ones restore the
+    // class lists' "Random", "Multi", "ClassName" and "14%,14%"), removes every row and reads the
+    // new list. The caller shows the window.
+    Q_INVOKABLE void Retarget(const QString& listFileName, const QString& title, const QStringList& headings,
+                              const QString& widths);
+    // Gets the one window, opens it on `listFileName` with that list's title and columns, and shows
+    // it: what the Customize menu items and the rules-file editors do after saving a new file.
+    static ClassMenuSelector* OpenOnList(const QString& listFileName);
+
+    QString CharacterClassFileName;
+
+    // Appends the list file's entries to ClassMenuList, then runs AutoAddFiles.
+    void OpenClassMenuList();
+    // Writes every row to the list file; false when it could not be written.
+    bool SaveClassMenuList();
+    // Appends every valid rules file of the kind that no row names yet.
+    void AutoAddFiles();
+    bool VerifyValidFile(const QString& path) const;
+    bool VerifyExistance(const QString& name) const;
+    // Adds the name typed in ClassNameEdit, after checking it.
+    void AddClassNameToList();
+
+    void MoveArrows_Up();
+    void MoveArrows_Down();
+    void ChooseClassFile_Action();
+    void AddSeparatorButton_Action();
+    void AddtoListButton_Action();
+    void DeleteRowButton_Action();
+    void HelpButton_Action();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void BindControls();
+    void ConnectHandlers();
+    void Event_Open();
+    bool Event_Close(); // false: the window stays open
+    bool SaveOrAsk(const QString& goOnQuestion, const QString& goOnCaption);
+    void SwapRows(int a, int b);
+    int AppendRow(const QString& name, bool first, bool second);
+
+    QLabel* MessageText = nullptr;
+    QLineEdit* ClassNameEdit = nullptr;
+    ListBox* ClassMenuList = nullptr;
+    LittleArrows* MoveArrows = nullptr;
+    QPushButton* ChooseClassFile = nullptr;
+    QPushButton* AddSeparatorButton = nullptr;
+    QPushButton* AddtoListButton = nullptr;
+    QPushButton* DeleteRowButton = nullptr;
+    QPushButton* HelpButton = nullptr;
+};

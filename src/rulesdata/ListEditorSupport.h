@@ -1,0 +1,36 @@
+#pragma once
+// What the two list editors (SkillListCustomWindow, ClassMenuSelector) share: building their
+// controls from a table of rows, and the question asked when a list could not be written.
+#include <QString>
+
+#include <span>
+
+class QWidget;
+
+namespace ListEditorSupport {
+
+enum class Kind { Label, LineEdit, PushButton, RadioButton, GroupBox, ListBox, LittleArrows };
+
+struct Row {
+    const char* name;
+    Kind kind;
+    const char* caption;
+    int x, y, w, h;            // relative to the window's content area
+    int index = -1;            // member of a control array when >= 0
+    const char* parent = "";   // name of the group box that holds it (listed before it)
+};
+
+// Creates every row's control in `window`, text at the given pixel size.
+void Build(QWidget* window, std::span<const Row> rows, int fontPixelSize);
+
+// Places a window's top edge `top` pixels below the top of the screen, centred across it.
+void PlaceAtTop(QWidget* window, int top);
+
+// Tells the user that a list could not be written (`message`, CR between lines) and asks whether to
+// go on and lose the rows shown (`goOnCaption`) or keep them (`keepCaption`). True: go on.
+// The question is a modal window run through the dialog service, with the controls "Message",
+// "OkayButton" and "CancelButton" and the boolean property "Okay".
+bool AskToGoOnWithoutSaving(QWidget* parent, const QString& message, const QString& goOnCaption,
+                            const QString& keepCaption);
+
+} // namespace ListEditorSupport

@@ -1,0 +1,116 @@
+#include "rulesdata/MenuList.h"
+
+#include "core/InputOutput_Module.h"
+#include "core/TextUtil.h"
+#include "platform/Paths.h"
+
+#include <QFileInfo>
+
+namespace MenuList {
+
+namespace {
+QList<MenuListEntry> ParseStream(TextInputStream_QZ& in)
+{
+    QList<MenuListEntry> entries;
+    while (!in.AtEOF()) {
+        const QString line = in.ReadLine();
+        MenuListEntry e;
+        e.first = TextEquals(RulesFile::Field(line, QLatin1Char(','), 1), u"X");
+        e.second = TextEquals(RulesFile::Field(line, QLatin1Char(','), 2), u"X");
+        e.name = RulesFile::Field(line, QLatin1Char(','), 3);
+        entries << e;
+    }
+    in.Close();
+    return entries;
+}
+
+QString Line(const MenuListEntry& e)
+{
+    return (e.first ? QStringLiteral("X,") : QStringLiteral("0,")) + (e.second ? QStringLiteral("X,") : QStringLiteral("0,"))
+        + e.name;
+}
+} // namespace
+
+QString Separator()
+{
+    return QStringLiteral("<<Separator >>");
+}
+
+std::optional<RulesFile::Kind> KindOf(const QString& listName)
+{
+    if (TextEquals(listName, QString::fromLatin1(kClassList)))
+        return RulesFile::Kind::CharacterClass;
+    if (TextEquals(listName, QString::fromLatin1(kCreatureList)))
+        return RulesFile::Kind::CreatureClass;
+    if (TextEquals(listName, QString::fromLatin1(kRaceList)))
+        return RulesFile::Kind::Race;
+    return std::nullopt;
+}
+
+QString FilePath(const QString& listName)
+{
+    return QStringLiteral(":OakenmirrorData:UserData:") + listName;
+}
+
+QList<MenuListEntry> Parse(const QByteArray& bytes)
+{
+    TextInputStream_QZ in(bytes);
+    return ParseStream(in);
+}
+
+QList<MenuListEntry> Read(const QString& path)
+{
+    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(Paths::Native(path));
+    return ParseStream(in);
+}
+
+QByteArray Format(const QList<MenuListEntry>& entries)
+{
+    TextMemoryStream_QZ out;
+    for (const MenuListEntry& e : entries)
+        out.WriteLine(Line(e));
+    return out.Bytes();
+}
+
+bool Write(const QList<MenuListEntry>& entries, const QString& path)
+{
+    QStringList lines;
+    for (const MenuListEntry& e : entries)
+        lines << Line(e);
+    return RulesFile::WriteLines(path, lines);
+}
+
+bool VerifyValidFile(const QString& listName, const QString& path)
+{
+    const auto kind = KindOf(listName);
+    return kind && RulesFile::VerifyValidFile(*kind, path);
+}
+
+bool VerifyExistance(const QString& listName, const QString& name)
+{
+    const auto kind = KindOf(listName);
+    return kind && RulesFile::VerifyExistance(*kind, name).valid;
+}
+
+QStringList UnlistedFiles(const QString& listName, const QStringList& listed)
+{
+    const auto kind = KindOf(listName);
+    if (!kind)
+        return {};
+    QStringList paths = RulesFile::FolderFiles(RulesFile::StandardFolder(*kind));
+    paths << RulesFile::FolderFiles(RulesFile::UserFolder(*kind));
+    QStringList names = listed;
+    QStringList added;
+    for (const QString& path : paths) {
+        const QString name = QFileInfo(path).fileName();
+        if (names.contains(name, Qt::CaseSensitive) || !RulesFile::NameProblem(name).isEmpty())
+            continue;
+        if (!RulesFile::VerifyValidFile(*kind, path))
+            continue;
+        names << name;
+        added << name;
+    }
+    return added;
+}
+
+} // namespace MenuList

@@ -1,0 +1,62 @@
+#pragma once
+// The three menu list files under ":OakenmirrorData:UserData:": "ChClassMenuList" (character
+// classes), "CrClassMenuList" (creature classes) and "RaceMenuList" (races). They decide which
+// rules files the generators' and editors' menus offer, in which order and with which separators.
+//
+// Layout: one entry per line, no header, "flag1,flag2,name": each flag "X" when set and "0" when
+// not, the name the file name of a rules file of the list's kind or the separator "<<Separator >>".
+// Every line is an entry (a blank line too). The menu-list editor (ClassMenuSelector) is the only
+// writer; this module reads and writes the bytes and finds the rules files a list does not yet name.
+#include "rulesdata/RulesFile.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+struct MenuListEntry {
+    bool first = false;  // field 1 ("Random" for the class lists, the hidden "-" column for races)
+    bool second = false; // field 2 ("Multi" for the class lists, "Enable" for races)
+    QString name;        // field 3
+
+    bool operator==(const MenuListEntry&) const = default;
+};
+
+namespace MenuList {
+
+inline constexpr const char* kClassList = "ChClassMenuList";
+inline constexpr const char* kCreatureList = "CrClassMenuList";
+inline constexpr const char* kRaceList = "RaceMenuList";
+// "<<Separator >>": two "<", "Separator", one blank, two ">".
+QString Separator();
+
+// The kind of rules file a list names; none for any other list name.
+std::optional<RulesFile::Kind> KindOf(const QString& listName);
+// ":OakenmirrorData:UserData:" + the list name.
+QString FilePath(const QString& listName);
+
+// Every line of the text as an entry. Fields after the third are dropped; a line with fewer than
+// three fields gives an empty name; a flag other than "X" reads as clear.
+QList<MenuListEntry> Parse(const QByteArray& bytes);
+// The entries of the file at `path` (a ":" path or a native path); a missing file gives none.
+QList<MenuListEntry> Read(const QString& path);
+// The file's bytes: one line per entry, CR line ends; no entries give an empty file.
+QByteArray Format(const QList<MenuListEntry>& entries);
+// Writes through a temporary file renamed over the old one; false when that failed (old file kept).
+bool Write(const QList<MenuListEntry>& entries, const QString& path);
+
+// The type test for the list's kind: true when the file at `path` is a rules file of the kind the
+// list names. Any other list name, or no file, gives false.
+bool VerifyValidFile(const QString& listName, const QString& path);
+// True when a valid rules file named `name` lies in the kind's standard folder tree or, when the
+// standard tree holds no file of that name, in its UserData tree.
+bool VerifyExistance(const QString& listName, const QString& name);
+
+// The names of the valid rules files of the list's kind that `listed` does not hold, in walk
+// order: the standard folder's tree first, then the UserData folder's tree, each name once. Files
+// whose name could not be stored in the list (a comma, a control character) are left out.
+QStringList UnlistedFiles(const QString& listName, const QStringList& listed);
+
+} // namespace MenuList

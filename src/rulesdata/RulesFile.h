@@ -1,0 +1,117 @@
+#pragma once
+// What the three kinds of rules file (class, creature class, race) have in common: their type
+// lines and folders, the Open Gaming Content line, finding a file by name in a kind's folders, the
+// section scan, the type test and the existence test, the check of names that become file names,
+// and writing a file's lines.
+//
+// A rules file is lines of MacRoman text: an optional Open Gaming Content line, the type line, then
+// sections, each opened by "<Name>Start" and closed by "<Name>End" (the skill sections put the word
+// first: "StartClassSkills" ... "EndClassSkills"). Markers are recognised only as whole lines, with
+// letter case respected (TextEquals). A section without its end line ends at end of file.
+//
+// Every kind has a shipped folder and a twin under UserData; lookups by name try the shipped folder
+// first and find a file in any sub-folder. The editors' readers and writers of each kind build on
+// this module; it knows nothing of windows.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <optional>
+
+namespace RulesFile {
+
+enum class Kind { CharacterClass, CreatureClass, Race };
+
+// The first line of a file that is Open Gaming Content.
+QString OpenContentLine();
+
+inline constexpr const char* kStandardClassType = "StandardCharacterClass";
+inline constexpr const char* kPrestigeClassType = "PrestigeCharacterClass";
+inline constexpr const char* kCreatureClassType = "CreatureClass";
+inline constexpr const char* kRaceType = "RaceFile";
+
+// ":OakenmirrorData:ClassFiles", ":OakenmirrorData:CreatureClassFiles", ":OakenmirrorData:RaceFiles".
+QString StandardFolder(Kind kind);
+// The UserData twin of the standard folder.
+QString UserFolder(Kind kind);
+// True when `line` is a type line of the kind (both class type lines for a class).
+bool IsTypeLineOf(Kind kind, QStringView line);
+
+// --- Finding files ---------------------------------------------------------------------------
+// Paths given to these functions may be ":" paths (relative to the application folder) or native
+// paths. Folders are walked depth first, items sorted by name (case-sensitive), a sub-folder's
+// files where the sub-folder is met. Items whose name begins with "." are passed over, and links to
+// folders are not followed (a link loop would never end).
+
+// The native path of the first file named `name` in the folder's tree, or "" when there is none.
+// Folders never match, whatever their name.
+QString FindFolderItem(const QString& name, const QString& folder);
+// The native paths of every file in the folder's tree, in walk order. A missing folder gives none.
+QStringList FolderFiles(const QString& folder);
+
+// Where a rules file of the kind was found.
+enum class Place { None, Standard, User };
+struct Found {
+    Place place = Place::None;
+    QString path; // native path, "" when not found
+};
+// Looks `name` up in the kind's standard folder tree, then in its user folder tree.
+Found FindRulesFile(Kind kind, const QString& name);
+
+// --- Reading ---------------------------------------------------------------------------------
+// The lines of a file, line ends removed (CR, LF or CR LF). A missing or unreadable file gives no
+// lines. A final line end gives no extra empty line.
+QStringList ReadLines(const QString& path);
+
+// The type line: the first line that does not begin with "#"; "" when the file holds none.
+QString TypeLine(const QStringList& lines);
+// True when the file's first line is exactly the Open Gaming Content line.
+bool IsOpenContent(const QStringList& lines);
+
+// The type test: true when the file's type line is a type line of the kind. A missing file, a file
+// of comments only, or an empty first line after the comments gives false.
+bool VerifyValidFile(Kind kind, const QString& path);
+
+// The existence test of the editors' Load buttons and the menu-list editor: the name is looked up
+// in the standard folder first; when found there, only that file is tested. `place` tells the
+// folder of the file that passed (None when the test failed).
+struct Existence {
+    bool valid = false;
+    Place place = Place::None;
+    QString path;
+};
+Existence VerifyExistance(Kind kind, const QString& name);
+
+// Section markers: "HitDie" -> "HitDieStart" / "HitDieEnd".
+QString StartLine(const QString& section);
+QString EndLine(const QString& section);
+
+// The content lines of the first section opened by `startLine`: the lines after it up to (not
+// including) `endLine`, or to the end of the file when the end line is missing. None when no line
+// equals `startLine`. A start line that is the file's last line gives an empty section.
+std::optional<QStringList> FindSection(const QStringList& lines, QStringView startLine, QStringView endLine);
+// The `count` lines right after the first `startLine` (a value section), padded with "" at end of
+// file; none when the start line is missing.
+std::optional<QStringList> ValueLines(const QStringList& lines, QStringView startLine, int count);
+// True when some line equals `line` exactly (flag lines between sections).
+bool HasLine(const QStringList& lines, QStringView line);
+
+// Field `n` (from 1) of `line` split at `separator`; "" when the line has fewer fields.
+QString Field(const QString& line, QChar separator, int n);
+
+// Multi-line texts: one file line per text line (CR between lines inside the program).
+QStringList TextToLines(const QString& text);
+QString LinesToText(const QStringList& lines);
+
+// --- Names -----------------------------------------------------------------------------------
+// A name that becomes a file name and a field of the menu lists must be a bare file name without a
+// comma. Returns "" when `name` can be used, else the message to show the user.
+QString NameProblem(const QString& name);
+
+// --- Writing ---------------------------------------------------------------------------------
+// Writes `lines` (each followed by a CR) to `path` through a temporary file renamed over the old
+// one. False when the file could not be written; the old file is then kept as it was.
+bool WriteLines(const QString& path, const QStringList& lines);
+
+} // namespace RulesFile
