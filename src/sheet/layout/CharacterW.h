@@ -1,0 +1,452 @@
+#pragma once
+// The character sheet: one window holding one character or creature in its named controls.
+//
+// The character exists only in the controls: every value, from the name to the spell list, is the
+// text, the cells or the check mark of a control found by its name (and, for the weapon and armour
+// slots, by name and index 1 to 3). Those names are the character record that the character files,
+// class application and leveling, the generators, the combat manager, the stat block, printing and
+// the PCGen import read and write. The controls are built from the declarative tables of
+// SheetLayout (one table per window area); the window keeps nothing else but three properties.
+//
+// Creating a sheet (`new CharacterW()`) builds the frame and all 435 controls, sets their initial
+// texts, and only then binds their events to the handlers below, so creating a sheet raises no
+// handler. It then registers its menu handlers, shows itself and runs its open events
+// (Event_Open, SkillsListBox_Open) before the creator gets it back. Closing the window deletes it,
+// so a sheet is always created with new.
+//
+// Every handler runs through a catching wrapper: a failure (a missing control, a bad index, a
+// formula error) is reported and the program goes on; nothing crosses Qt's event loop.
+//
+// Inside the sheet's own code a control is a typed member named after it (NameEdit, ClassListBox,
+// WeaponNameEdit[1]...); other windows use Control<T>(sheet, "NameEdit") or
+// Control<T>(sheet, "WeaponNameEdit", 2). The members of a control array are kept in a
+// std::array whose element 0 is unused (always null): slots are 1 to 3.
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <exception>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class ListBox;
+class LittleArrows;
+class TextArea;
+
+namespace SheetLayout {
+struct ControlRow;
+}
+
+// Reports a failure that escaped one of `sheet`'s handlers; the program goes on.
+void SheetHandlerFailed(QWidget* sheet, const char* what);
+
+class CharacterW : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit CharacterW(QWidget* parent = nullptr);
+    ~CharacterW() override;
+
+    // The window as a sheet, or null for any other window (the shell, the combat manager and the
+    // stat block find sheets among the open windows by title, then convert them).
+    static CharacterW* FromWindow(QObject* window);
+
+    // The title a new sheet has until its name first changes (with the trailing blank).
+    static inline const QString kNewTitle = QStringLiteral("Character Record: ");
+    // Every sheet's title begins with this; the name follows directly.
+    static inline const QString kTitlePrefix = QStringLiteral("Character Record:");
+
+    // --- Properties -------------------------------------------------------------------------
+    // The file the sheet was opened from or last saved to (absolute path); empty for none.
+    QString CharacterFileName;
+    // The index of the sheet's entry in the Window menu, as last found when NameEdit got the
+    // focus; -1 for none.
+    int NamePosition = -1;
+    // "Close" once the close prompt has been answered with Save or Don't Save; empty before.
+    QString CcloseWin;
+
+    // --- Control event handlers, in binding order -----------------------------------------
+    // Each runs when its control's value changes, whether the user or code changed it. The
+    // handlers of a control array receive the index (1 to 3) of the member that raised the event.
+    void NameEdit_GotFocus();
+    void NameEdit_TextChange();
+    void SizeEdit_TextChange();
+    void ClassEdit_TextChange();
+    void LevelEdit_TextChange();
+    void ClassListBox_Change();
+    void LevelUpButton_Action();
+    void MultiClassButton_Action();
+    void STRbaseEdit_TextChange();
+    void STRadjustEdit_TextChange();
+    void DEXbaseEdit_TextChange();
+    void DEXadjustEdit_TextChange();
+    void CONbaseEdit_TextChange();
+    void CONadjustEdit_TextChange();
+    void INTbaseEdit_TextChange();
+    void INTadjustEdit_TextChange();
+    void WISbaseEdit_TextChange();
+    void WISadjustEdit_TextChange();
+    void CHAbaseEdit_TextChange();
+    void CHAadjustEdit_TextChange();
+    void CombatMgrButton_Action();
+    void FortBaseSaveEdit_TextChange();
+    void FortAbilModEdit_TextChange();
+    void FortMagicModEdit_TextChange();
+    void FortMiscModEdit_TextChange();
+    void FortTempModEdit_TextChange();
+    void RefBaseSaveEdit_TextChange();
+    void RefAbilModEdit_TextChange();
+    void RefMagicModEdit_TextChange();
+    void RefMiscModEdit_TextChange();
+    void RefTempModEdit_TextChange();
+    void WillBaseSaveEdit_TextChange();
+    void WillAbilModEdit_TextChange();
+    void WillMagicModEdit_TextChange();
+    void WillMiscModEdit_TextChange();
+    void WillTempModEdit_TextChange();
+    void NewCondSave_Action();
+    void DeleteCondSave_Action();
+    void CondSaveArrows_Up();
+    void CondSaveArrows_Down();
+    void ACarmorBonusEdit_TextChange();
+    void ACshieldBonusEdit_TextChange();
+    void ACdexModEdit_TextChange();
+    void ACsizeModEdit_TextChange();
+    void ACnaturalArEdit_TextChange();
+    void ACmiscModEdit_TextChange();
+    void ACMonkLvLEdit_TextChange();
+    void ACMonkWisEdit_TextChange();
+    void InitDexModEdit_TextChange();
+    void InitMiscModEdit_TextChange();
+    void HitPointsCurrentEdit_TextChange();
+    void SubdualDamageEdit_TextChange();
+    bool MovementModeList_SortColumn(int column); // true: the sort is done (rows keep their order)
+    void NewMovementMode_Action();
+    void DeleteMovementMode_Action();
+    void MovementListArrows_Up();
+    void MovementListArrows_Down();
+    void MeleeAttackBonusEdit_TextChange();
+    void MeleeSTRmodEdit_TextChange();
+    void MeleeBaseAttackBonusEdit_TextChange();
+    void MeleeSizeModEdit_TextChange();
+    void MeleeMiscModEdit_TextChange();
+    void MeleeTempModEdit_TextChange();
+    void RangedAttackBonusEdit_TextChange();
+    void RangeBaseAttackBonusEdit_TextChange();
+    void RangeDexModEdit_TextChange();
+    void RangeSizeModEdit_TextChange();
+    void RangeMiscModEdit_TextChange();
+    void RangeTempModEdit_TextChange();
+    void BaseAttackBonusEdit_TextChange();
+    void SAtotalAttackBonusEdit_TextChange();
+    void SAfeatBonusEdit_TextChange();
+    void SArangedCheckBox_Action();
+    void WeaponRangedCheckBox_Action(int index);
+    void ChooseWeaponButton_Action(int index);
+    void WeaponFeatBonusEdit_TextChange(int index);
+    void ArmorBonusEdit_TextChange(int index);
+    void ArmorMagicBonusEdit_TextChange(int index);
+    void ArmorMaxDexBonusEdit_TextChange(int index);
+    void ArmorShieldCheck_Action(int index);
+    void ChooseArmorButton_Action(int index);
+    void ArmorInUseCheck_Action(int index);
+    void SkillsListBox_Open();
+    void SkillsListBox_Change();
+    void RanksUpButton_Action();
+    void RanksDownButton_Action();
+    void MaxRanksButton_Action();
+    void RescanSkillsButton_Action();
+    void ChooseSpecialButton_Action();
+    void FeatChooseButton_Action();
+    bool SpellListBox_SortColumn(int column); // true: the sort is done (rows keep their order)
+    void SLAarrows_Up();
+    void SLAarrows_Down();
+    void SLAapply_Action();
+    void BevelButton1_Action();
+    void HealButton_Action();
+    void DamageButton_Action();
+
+    // Registers the sheet's three menu handlers (Save Character, Save Character as..., Print
+    // Sheet) with `window` (the sheet itself).
+    void AddMenuHandlers(QWidget* window);
+
+    // --- Window events ----------------------------------------------------------------------
+    void Event_Deactivate();
+    void Event_Activate();
+    void Event_Close();
+    void Event_EnableMenuItems();
+    bool Event_CancelClose(bool appQuitting); // true keeps the sheet open
+    void Event_Open();
+
+    // --- Menu handlers (the result tells the menu the command was handled) ------------------
+    bool _FileSaveCharacter_Action();
+    bool _FileSaveCharacteras_Action();
+    bool _FilePrintSheet_Action();
+
+    // --- Operations the handlers and other subsystems call ----------------------------------
+    void SkillUpdate();
+    void FortitudeUpdate();
+    void ReflexUpdate();
+    void WillUpdate();
+    void ACupdate();
+    void InitiativeUpdate();
+    void MeleeAttackUpdate();
+    void RangedAttackUpdate();
+    void WeaponAttackBonusUpdate();
+    void BonusSpells(int abilityMod, int groupFirstRow);
+    void SpellAbilityChange();
+    void MaxDexBonusChange();
+    void UpdateSkillListbox();
+    void DamageModUpdate();
+    void MonkUpdate();
+    void PopulateSkillsList();
+    void AddLostSkills();
+    void LevelCHclass(const QString& className, int classLevel, const QString& classFile);
+    void LevelCRclass(const QString& className, int classLevel, const QString& classFile);
+    void LevelRaceItems(const QString& className, int classLevel);
+    void LevelBaseAttacksAndSaves();
+    QString FindNaturalAttackDamage(const QString& attackKind);
+    bool OKtoLevel();
+    void STRengthUpdate();
+    void DEXterityUpdate();
+    void CONstitutionUpdate();
+    void INTelligenceUpdate();
+    void WISdomUpdate();
+    void CHArismaUpdate();
+    int CalcAbilityMod(int abilityScore);
+    void UpdateSavingThrows_Bonuses(const QString& abilityCode, const QString& modifierText);
+
+    // --- Controls ---------------------------------------------------------------------------
+    // Typed members for every control the sheet's code and its neighbours work with (labels that
+    // never change, separators and group boxes are reached by name only). Set once, in the
+    // constructor, before any handler can run.
+    // The top area
+    QLineEdit* NameEdit = nullptr;
+    QLineEdit* SizeEdit = nullptr;
+    QLineEdit* GenderEdit = nullptr;
+    QLineEdit* AgeEdit = nullptr;
+    QLineEdit* HeightEdit = nullptr;
+    QLineEdit* WeightEdit = nullptr;
+    QLineEdit* AlignmentEdit = nullptr;
+    QLineEdit* RaceEdit = nullptr;
+    QLineEdit* RaceTypeEdit = nullptr;
+    QLineEdit* ClassEdit = nullptr;
+    QLineEdit* LevelEdit = nullptr;
+    ListBox* ClassListBox = nullptr;
+    QPushButton* LevelUpButton = nullptr;
+    QPushButton* MultiClassButton = nullptr;
+    QLabel* STRengthEdit = nullptr;
+    QLineEdit* STRbaseEdit = nullptr;
+    QLineEdit* STRadjustEdit = nullptr;
+    QLabel* STRmodEdit = nullptr;
+    QLabel* DEXerityEdit = nullptr;
+    QLineEdit* DEXbaseEdit = nullptr;
+    QLineEdit* DEXadjustEdit = nullptr;
+    QLabel* DEXmodEdit = nullptr;
+    QLabel* CONstitutionEdit = nullptr;
+    QLineEdit* CONbaseEdit = nullptr;
+    QLineEdit* CONadjustEdit = nullptr;
+    QLabel* CONmodEdit = nullptr;
+    QLabel* INTelligenceEdit = nullptr;
+    QLineEdit* INTbaseEdit = nullptr;
+    QLineEdit* INTadjustEdit = nullptr;
+    QLabel* INTmodEdit = nullptr;
+    QLabel* WISdomEdit = nullptr;
+    QLineEdit* WISbaseEdit = nullptr;
+    QLineEdit* WISadjustEdit = nullptr;
+    QLabel* WISmodEdit = nullptr;
+    QLabel* CHArismaEdit = nullptr;
+    QLineEdit* CHAbaseEdit = nullptr;
+    QLineEdit* CHAadjustEdit = nullptr;
+    QLabel* CHAmodEdit = nullptr;
+    QLineEdit* BonusAbilityEdit = nullptr;
+    QLineEdit* CombatTrackerEdit = nullptr;
+    QPushButton* CombatMgrButton = nullptr;
+    QTabWidget* TabPanel1 = nullptr;
+    QComboBox* CharacterMenu = nullptr;
+    QPushButton* CloseCharacterButton = nullptr;
+    // The "Combat" tab
+    QLabel* FORTtotalEdit = nullptr;
+    QLineEdit* FortBaseSaveEdit = nullptr;
+    QLineEdit* FortAbilModEdit = nullptr;
+    QLineEdit* FortMagicModEdit = nullptr;
+    QLineEdit* FortMiscModEdit = nullptr;
+    QLineEdit* FortTempModEdit = nullptr;
+    QLabel* REFtotalEdit = nullptr;
+    QLineEdit* RefBaseSaveEdit = nullptr;
+    QLineEdit* RefAbilModEdit = nullptr;
+    QLineEdit* RefMagicModEdit = nullptr;
+    QLineEdit* RefMiscModEdit = nullptr;
+    QLineEdit* RefTempModEdit = nullptr;
+    QLabel* WILLtotalEdit = nullptr;
+    QLineEdit* WillBaseSaveEdit = nullptr;
+    QLineEdit* WillAbilModEdit = nullptr;
+    QLineEdit* WillMagicModEdit = nullptr;
+    QLineEdit* WillMiscModEdit = nullptr;
+    QLineEdit* WillTempModEdit = nullptr;
+    ListBox* CondSaveList = nullptr;
+    QPushButton* NewCondSave = nullptr;
+    QPushButton* DeleteCondSave = nullptr;
+    LittleArrows* CondSaveArrows = nullptr;
+    QLineEdit* ACtotalEdit = nullptr;
+    QLineEdit* ACarmorBonusEdit = nullptr;
+    QLineEdit* ACshieldBonusEdit = nullptr;
+    QLineEdit* ACdexModEdit = nullptr;
+    QLineEdit* ACsizeModEdit = nullptr;
+    QLineEdit* ACnaturalArEdit = nullptr;
+    QLineEdit* ACmiscModEdit = nullptr;
+    QLineEdit* ACMonkLvLEdit = nullptr;
+    QLineEdit* ACMonkWisEdit = nullptr;
+    QLineEdit* InitTotalEdit = nullptr;
+    QLineEdit* InitDexModEdit = nullptr;
+    QLineEdit* InitMiscModEdit = nullptr;
+    QLineEdit* HitPointsTotalEdit = nullptr;
+    QLineEdit* HitPointsCurrentEdit = nullptr;
+    QLineEdit* SubdualDamageEdit = nullptr;
+    QLineEdit* DamageEdit = nullptr;
+    QLineEdit* DamageReductionEdit = nullptr;
+    ListBox* MovementModeList = nullptr;
+    QPushButton* NewMovementMode = nullptr;
+    QPushButton* DeleteMovementMode = nullptr;
+    LittleArrows* MovementListArrows = nullptr;
+    QLabel* BaseACstatic = nullptr;
+    QPushButton* HealButton = nullptr;
+    QPushButton* DamageButton = nullptr;
+    QLabel* FlatFootedST = nullptr;
+    QLabel* TouchST = nullptr;
+    // The "Attacks" tab
+    QLineEdit* MeleeAttackBonusEdit = nullptr;
+    QLineEdit* MeleeSTRmodEdit = nullptr;
+    QLineEdit* MeleeBaseAttackBonusEdit = nullptr;
+    QLineEdit* MeleeSizeModEdit = nullptr;
+    QLineEdit* MeleeMiscModEdit = nullptr;
+    QLineEdit* MeleeTempModEdit = nullptr;
+    QLineEdit* RangedAttackBonusEdit = nullptr;
+    QLineEdit* RangeBaseAttackBonusEdit = nullptr;
+    QLineEdit* RangeDexModEdit = nullptr;
+    QLineEdit* RangeSizeModEdit = nullptr;
+    QLineEdit* RangeMiscModEdit = nullptr;
+    QLineEdit* RangeTempModEdit = nullptr;
+    QLineEdit* BaseAttackBonusEdit = nullptr;
+    QLineEdit* NumberAttacksEdit = nullptr;
+    QLineEdit* SpecialAttackEdit = nullptr;
+    QLineEdit* SAtotalAttackBonusEdit = nullptr;
+    QLineEdit* SAfeatBonusEdit = nullptr;
+    QLineEdit* SAdamageEdit = nullptr;
+    QLineEdit* SAdamageBonusEdit = nullptr;
+    QLineEdit* SArangeEdit = nullptr;
+    QLineEdit* SAweightEdit = nullptr;
+    QLineEdit* SAtypeEdit = nullptr;
+    QLineEdit* SAcriticalEdit = nullptr;
+    QCheckBox* SArangedCheckBox = nullptr;
+    TextArea* SAspecialpropEdit = nullptr;
+    QLineEdit* ChallengeRatingEdit = nullptr;
+    QLineEdit* FaceReachEdit = nullptr;
+    TextArea* WeaponProfEdit = nullptr;
+    TextArea* ArmorProfEdit = nullptr;
+    // The "Weapons" tab
+    std::array<QLineEdit*, 4> WeaponNameEdit{}; // members 1 to 3
+    std::array<QLineEdit*, 4> WeaponTotalAttackBonusEdit{}; // members 1 to 3
+    std::array<QLineEdit*, 4> WeaponDamageEdit{}; // members 1 to 3
+    std::array<QLineEdit*, 4> WeaponDamageBonusEdit{}; // members 1 to 3
+    std::array<QLineEdit*, 4> WeaponRangeEdit{}; // members 1 to 3
+    std::array<QLineEdit*, 4> WeaponWeightEdit{}; // members 1 to 3
+    std::array<QLineEdit*, 4> WeaponTypeEdit{}; // members 1 to 3
+    std::array<QLineEdit*, 4> WeaponCriticalEdit{}; // members 1 to 3
+    std::array<QCheckBox*, 4> WeaponRangedCheckBox{}; // members 1 to 3
+    std::array<TextArea*, 4> WeaponSpecialPropertiesEdit{}; // members 1 to 3
+    std::array<QPushButton*, 4> ChooseWeaponButton{}; // members 1 to 3
+    std::array<QLineEdit*, 4> WeaponFeatBonusEdit{}; // members 1 to 3
+    std::array<QLabel*, 4> DmgStaticText{}; // members 1 to 3
+    // The "Armor" tab
+    std::array<QLineEdit*, 4> ArmorNameEdit{}; // members 1 to 3
+    std::array<QLineEdit*, 4> ArmorBonusEdit{}; // members 1 to 3
+    std::array<QLineEdit*, 4> ArmorMagicBonusEdit{}; // members 1 to 3
+    std::array<QLineEdit*, 4> ArmorSpeedEdit{}; // members 1 to 3
+    std::array<QLineEdit*, 4> ArmorCheckPenaltyEdit{}; // members 1 to 3
+    std::array<QLineEdit*, 4> ArmorMaxDexBonusEdit{}; // members 1 to 3
+    std::array<QLineEdit*, 4> ArmorWeightEdit{}; // members 1 to 3
+    std::array<QLineEdit*, 4> ArmorTypeEdit{}; // members 1 to 3
+    std::array<QLineEdit*, 4> ArmorSpellFailureEdit{}; // members 1 to 3
+    std::array<QCheckBox*, 4> ArmorShieldCheck{}; // members 1 to 3
+    std::array<TextArea*, 4> ArmorSpecialPropEdit{}; // members 1 to 3
+    std::array<QPushButton*, 4> ChooseArmorButton{}; // members 1 to 3
+    std::array<QCheckBox*, 4> ArmorInUseCheck{}; // members 1 to 3
+    // The "Equip." tab
+    TextArea* EquipmentEdit = nullptr;
+    TextArea* TreasureEdit = nullptr;
+    QLineEdit* PlatinumEdit = nullptr;
+    QLineEdit* GoldEdit = nullptr;
+    QLineEdit* SilverEdit = nullptr;
+    QLineEdit* CopperEdit = nullptr;
+    QLineEdit* ClimateTerrainEdit = nullptr;
+    QLineEdit* SocialStatusEdit = nullptr;
+    TextArea* DescriptionEdit = nullptr;
+    // The "Skills" tab
+    ListBox* SkillsListBox = nullptr;
+    QPushButton* RanksUpButton = nullptr;
+    QPushButton* RanksDownButton = nullptr;
+    QPushButton* MaxRanksButton = nullptr;
+    QPushButton* RescanSkillsButton = nullptr;
+    QLineEdit* SkillPointsEdit = nullptr;
+    QLineEdit* SkillPointsUsedEdit = nullptr;
+    QLineEdit* MaxRanksMainEdit = nullptr;
+    QLineEdit* MaxRanksCSEdit = nullptr;
+    QPushButton* ChooseSpecialButton = nullptr;
+    TextArea* SpecialAbilEdit = nullptr;
+    QPushButton* FeatChooseButton = nullptr;
+    QLineEdit* NumberOfFeatsEdit = nullptr;
+    TextArea* FeatsEdit = nullptr;
+    // The "Spells/Powers" tab
+    ListBox* SpellListBox = nullptr;
+    QLineEdit* SpellAdjustmentEdit = nullptr;
+    LittleArrows* SLAarrows = nullptr;
+    QPushButton* SLAapply = nullptr;
+    TextArea* SpellListEdit = nullptr;
+    QPushButton* BevelButton1 = nullptr;
+    QLineEdit* PsionicPointsTotalEdit = nullptr;
+    QLineEdit* PsionicPointsRemainEdit = nullptr;
+    // The "Race / Class Info" tab
+    TextArea* RaceInfoEdit = nullptr;
+    TextArea* RaceandClassNotesEdit = nullptr;
+    // Runs `handler` as an event handler does: a failure is reported, never thrown on.
+    template <class F>
+    void RunHandler(F&& handler);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    QWidget* MakeControl(const SheetLayout::ControlRow& row);
+    void BindControls();
+    void ConnectHandlers();
+    void PlaceControls(const QWidget* parent);
+    template <class T>
+    void Bind(T*& member, const char* name);
+    template <class T>
+    void Bind(std::array<T*, 4>& members, const char* name);
+
+    QWidget* m_content = nullptr; // the content area: 785 x 545 and more
+    std::array<QWidget*, 9> m_pages{}; // [0] the content area, [1..8] the tab pages
+    struct Registry;
+    std::unique_ptr<Registry> m_registry; // where each control sits, for placement on resize
+};
+
+template <class F>
+void CharacterW::RunHandler(F&& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        SheetHandlerFailed(this, e.what());
+    } catch (...) {
+        SheetHandlerFailed(this, "Unknown failure");
+    }
+}

@@ -1,0 +1,226 @@
+// The sheet's control-name contract, walked from the same tables the window is built from: every
+// name (and index) is found with its kind, initial text, page and state; arrays hold exactly the
+// members 1 to 3; creating a sheet runs no handler.
+#include "common/TestEnv.h"
+#include "core/TextUtil.h"
+#include "platform/Controls.h"
+#include "platform/Exceptions.h"
+#include "platform/ListBox.h"
+#include "platform/TextArea.h"
+#include "sheet/layout/CharacterW.h"
+#include "sheet/layout/SheetLayout.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace SheetLayout;
+
+namespace {
+
+// Sheets close themselves with WA_DeleteOnClose; the guard deletes one a test leaves open.
+struct SheetGuard {
+    QPointer<CharacterW> sheet{new CharacterW()};
+    ~SheetGuard() { delete sheet.data(); }
+    CharacterW* operator->() const { return sheet.data(); }
+    CharacterW* get() const { return sheet.data(); }
+};
+
+QString Name(const ControlRow& row) { return QString::fromLatin1(row.name); }
+int IndexArg(const ControlRow& row) { return row.index > 0 ? row.index : -1; }
+
+// Looks the row's control up with the Qt class its kind stands for; a wrong kind throws.
+QWidget* LookUp(const CharacterW* sheet, const ControlRow& row)
+{
+    const QString n = Name(row);
+    const int i = IndexArg(row);
+    switch (row.kind) {
+    case K::Edit: return Control<QLineEdit>(sheet, n, i);
+    case K::TextArea: return Control<TextArea>(sheet, n, i);
+    case K::Label: return Control<QLabel>(sheet, n, i);
+    case K::ListBox: return Control<ListBox>(sheet, n, i);
+    case K::PushButton:
+    case K::BevelButton: return Control<QPushButton>(sheet, n, i);
+    case K::CheckBox: return Control<QCheckBox>(sheet, n, i);
+    case K::LittleArrows: return Control<LittleArrows>(sheet, n, i);
+    case K::SeparatorH:
+    case K::SeparatorV: return Control<QFrame>(sheet, n, i);
+    case K::GroupBox: return Control<QGroupBox>(sheet, n, i);
+    case K::PopupMenu: return Control<QComboBox>(sheet, n, i);
+    case K::TabPanel: return Control<QTabWidget>(sheet, n, i);
+    }
+    return nullptr;
+}
+
+// The page (1 to 8) of TabPanel1 holding `w`, or 0 when it lies on the window itself.
+int PageOf(const CharacterW* sheet, const QWidget* w)
+{
+    auto* tabs = Control<QTabWidget>(sheet, QStringLiteral("TabPanel1"));
+    for (int t = 0; t < tabs->count(); ++t)
+        if (tabs->widget(t)->isAncestorOf(w))
+            return t + 1;
+    return 0;
+}
+
+class SheetContract : public OakTest {};
+
+} // namespace
+
+TEST_F(SheetContract, TablesListEveryControlOnceInCreationOrder)
+{
+    const auto rows = AllRows();
+    ASSERT_EQ(rows.size(), 435u);
+    QSet<QString> keys;
+    int bindings = 0;
+    QSet<QString> handlers;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i]->pos, int(i) + 1);
+        const QString key = Name(*rows[i]) + QLatin1Char('#') + QString::number(rows[i]->index);
+        EXPECT_FALSE(keys.contains(key)) << key.toStdString();
+        keys.insert(key);
+        for (const SheetEvent& ev : rows[i]->events) {
+            if (ev.on == SheetEvent::On::None)
+                continue;
+            ++bindings;
+            handlers.insert(key.section(QLatin1Char('#'), 0, 0) + QString::number(int(ev.on)));
+        }
+    }
+    EXPECT_EQ(bindings, 115);
+    EXPECT_EQ(handlers.size(), 97); // one handler per array and event, shared by its members
+}
+
+TEST_F(SheetContract, EveryControlIsFoundByNameWithItsKindTextPageAndState)
+{
+    SheetGuard sheet;
+    for (const ControlRow* row : AllRows()) {
+        SCOPED_TRACE(Name(*row).toStdString() + (row->index ? "(" + std::to_string(row->index) + ")" : ""));
+        QWidget* w = nullptr;
+        ASSERT_NO_THROW(w = LookUp(sheet.get(), *row));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(PageOf(sheet.get(), w), row->tab);
+        EXPECT_EQ(w->isHidden(), bool(row->flags & Hidden));
+        EXPECT_EQ(w->isEnabled(), !(row->flags & Disabled));
+        if (row->size > 0 && row->kind != K::TabPanel) {
+            EXPECT_EQ(w->font().pixelSize(), row->size);
+            EXPECT_EQ(w->font().bold(), bool(row->flags & Bold));
+        }
+        if (row->parent) {
+            EXPECT_EQ(w->parentWidget()->objectName(), QLatin1String(row->parent));
+        }
+        // Text-holding controls read back their initial text (CR between lines). Opening the sheet
+        // writes the base armour class of the startup rules, so that label is left out.
+        const bool holdsText = row->kind == K::Edit || row->kind == K::TextArea || row->kind == K::Label
+                               || row->kind == K::PushButton || row->kind == K::BevelButton
+                               || row->kind == K::CheckBox || row->kind == K::GroupBox || row->kind == K::PopupMenu;
+        if (holdsText && qstrcmp(row->name, "BaseACstatic") != 0)
+            EXPECT_EQ(LfToCr(Controls::Text(w)), QString::fromUtf8(row->text));
+        if (auto* check = qobject_cast<QCheckBox*>(w))
+            EXPECT_FALSE(check->isChecked());
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            EXPECT_EQ(edit->hasFrame(), !(row->flags & NoBorder));
+    }
+}
+
+TEST_F(SheetContract, ControlArraysHoldExactlyTheMembersOneToThree)
+{
+    SheetGuard sheet;
+    QSet<QString> arrays;
+    for (const ControlRow* row : AllRows())
+        if (row->index > 0)
+            arrays.insert(Name(*row));
+    ASSERT_EQ(arrays.size(), 26);
+    for (const QString& name : arrays) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(sheet->findChildren<QWidget*>(name).size(), 3);
+        QSet<QObject*> members;
+        for (int i = 1; i <= 3; ++i) {
+            QObject* m = Controls::FindControl(sheet.get(), name, i);
+            ASSERT_NE(m, nullptr);
+            EXPECT_EQ(Controls::IndexOf(m), i);
+            members.insert(m);
+        }
+        EXPECT_EQ(members.size(), 3);
+        EXPECT_EQ(Controls::FindControl(sheet.get(), name, 0), nullptr);
+        EXPECT_EQ(Controls::FindControl(sheet.get(), name, 4), nullptr);
+        EXPECT_EQ(Controls::FindControl(sheet.get(), name), nullptr); // never by name alone
+    }
+    EXPECT_EQ(sheet->WeaponNameEdit[2], Control<QLineEdit>(sheet.get(), QStringLiteral("WeaponNameEdit"), 2));
+    EXPECT_EQ(sheet->WeaponNameEdit[0], nullptr);
+    EXPECT_THROW(Control<QLineEdit>(sheet.get(), QStringLiteral("NoSuchEdit")), NilObjectException);
+}
+
+TEST_F(SheetContract, ANewSheetHasItsFrameAndPropertiesAndRanNoHandler)
+{
+    SheetGuard sheet;
+    EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Character Record: "));
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->CharacterFileName, QString());
+    EXPECT_EQ(sheet->NamePosition, -1);
+    EXPECT_EQ(sheet->CcloseWin, QString());
+    EXPECT_EQ(CharacterW::FromWindow(sheet.get()), sheet.get());
+    QWidget other;
+    EXPECT_EQ(CharacterW::FromWindow(&other), nullptr);
+
+    auto* tabs = Control<QTabWidget>(sheet.get(), QStringLiteral("TabPanel1"));
+    ASSERT_EQ(tabs->count(), 8);
+    for (int t = 0; t < 8; ++t)
+        EXPECT_EQ(tabs->tabText(t), QLatin1String(kTabCaptions[t]));
+    EXPECT_EQ(tabs->currentIndex(), 0);
+
+    // No handler ran while the controls were made: nothing derived from the initial texts.
+    EXPECT_EQ(sheet->MaxRanksMainEdit->text(), QString());
+    EXPECT_EQ(sheet->MaxRanksCSEdit->text(), QString());
+    EXPECT_EQ(sheet->CombatTrackerEdit->text(), QStringLiteral("1"));
+    EXPECT_FALSE(sheet->LevelUpButton->isEnabled());
+    EXPECT_EQ(sheet->ClassEdit->text(), QString());
+    EXPECT_EQ(sheet->FlatFootedST->text(), QString());
+    EXPECT_EQ(sheet->TouchST->text(), QString());
+}
+
+TEST_F(SheetContract, ListBoxesAreCreatedWithTheirHeadingsAndRows)
+{
+    SheetGuard sheet;
+    struct Case {
+        const char* name;
+        QStringList headings;
+        QList<QStringList> rows; // empty: the rows are not checked here
+    };
+    const Case cases[] = {
+        {"ClassListBox", {"Multi Class", "LVL"}, {}},
+        {"CondSaveList", {"Condition", "Adj."}, {}},
+        {"MovementModeList",
+         {"Movement Mode", "Speed"},
+         {{"Standard", "0"}, {"Burrow", ""}, {"Climb", ""}, {"Fly", ""}, {"Swim", ""}}},
+        {"SkillsListBox", {"XC", "Skills", "Key Ability", "Skill Mod", "Ability Mod", "Ranks", "Misc mod"}, {}},
+        {"SpellListBox",
+         {"Info", " ", "0", "1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th"},
+         {{"", "Spells per Day"}, {"", "Bonus Spells"}, {"", "Spells Known"}, {"", "Spell Save DC"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* list = Control<ListBox>(sheet.get(), QLatin1String(c.name));
+        ASSERT_EQ(list->ColumnCount(), c.headings.size());
+        for (int col = 0; col < c.headings.size(); ++col)
+            EXPECT_EQ(list->Heading(col), c.headings[col]);
+        EXPECT_TRUE(list->HasHeading());
+        if (c.rows.isEmpty())
+            continue;
+        ASSERT_EQ(list->ListCount(), c.rows.size());
+        for (int r = 0; r < c.rows.size(); ++r)
+            for (int col = 0; col < list->ColumnCount(); ++col)
+                EXPECT_EQ(list->Cell(r, col), c.rows[r].value(col)) << r << "," << col;
+    }
+    EXPECT_EQ(sheet->ClassListBox->ListCount(), 0);
+    EXPECT_EQ(sheet->CondSaveList->ListCount(), 0);
+}
