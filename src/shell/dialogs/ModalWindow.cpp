@@ -1,0 +1,96 @@
+#include "shell/dialogs/ModalWindow.h"
+
+#include "core/TextUtil.h"
+#include "platform/Controls.h"
+#include "platform/DialogService.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+ModalWindow::ModalWindow(const QString& title, int width, int height) : QDialog(nullptr)
+{
+    setWindowTitle(title);
+    setFixedSize(width, height);
+    QFont f = font();
+    f.setPixelSize(12);
+    setFont(f);
+}
+
+void ModalWindow::ShowModal()
+{
+    DialogService::Instance().RunModal(this, nullptr);
+}
+
+void ModalWindow::ShowModalWithin(QWidget* parent)
+{
+    QWidget* owner = parent ? parent->window() : nullptr;
+    if (owner && owner != this && parentWidget() != owner)
+        setParent(owner, windowFlags()); // stays a separate window, modal to its owner only
+    DialogService::Instance().RunModal(this, owner);
+}
+
+void ModalWindow::SetDefaultButton(QPushButton* button)
+{
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setDefault(b == button);
+}
+
+QPushButton* ModalWindow::PlaceButton(const char* name, QRect geometry, const QString& caption)
+{
+    auto* b = Place<QPushButton>(name, geometry, caption);
+    b->setAutoDefault(false);
+    return b;
+}
+
+void ModalWindow::InitControl(QWidget* control, const char* name, QRect geometry, const QString& caption)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(geometry);
+    if (!caption.isEmpty())
+        Controls::SetText(control, caption);
+}
+
+void ModalWindow::closeEvent(QCloseEvent* event)
+{
+    if (isVisible()) {
+        // The close box of the shown window: it ends the modal showing; the caller still reads the
+        // answer and closes the window itself. The window hides here and the close event is
+        // refused, because Qt ignores a further close() of a window it has already closed, and
+        // the caller's close() is what retires this instance.
+        CloseBoxPressed();
+        if (isVisible())
+            hide();
+        event->ignore();
+        return;
+    }
+    // The caller's close after reading the answer: this instance is done.
+    m_closed = true;
+    event->accept();
+    deleteLater();
+}
+
+void ModalWindow::keyPressEvent(QKeyEvent* event)
+{
+    QDialog::keyPressEvent(event); // Return: the default button; Escape: reject(), below
+}
+
+void ModalWindow::reject()
+{
+    // Escape (and nothing else) lands here.
+    QPushButton* cancel = CancelByEscape();
+    if (cancel && cancel->isEnabled() && cancel->isVisible())
+        cancel->click();
+}
+
+void ModalWindow::showEvent(QShowEvent* event)
+{
+    // Callers write multi-line questions with CR between lines, as everywhere in the program;
+    // Qt's labels break lines at LF only.
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label->text().contains(kCR))
+            label->setText(CrToLf(label->text()));
+    }
+    QDialog::showEvent(event);
+}

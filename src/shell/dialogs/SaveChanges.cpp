@@ -1,0 +1,51 @@
+#include "shell/dialogs/SaveChanges.h"
+
+#include "shell/dialogs/CautionIcon.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+SaveChanges::SaveChanges() : ModalWindow(QString(), 330, 152)
+{
+    setObjectName(QStringLiteral("SaveChanges"));
+    AlertIcon = Place<QLabel>("AlertIcon", {13, 13, 46, 46});
+    InfoText = Place<QLabel>("InfoText", {71, 13, 221, 80});
+    DontSave = PlaceButton("DontSave", {13, 114, 92, 20}, QStringLiteral("Don't Save"));
+    Cancel = PlaceButton("Cancel", {170, 114, 60, 20}, QStringLiteral("Cancel"));
+    Save = PlaceButton("Save", {251, 114, 60, 20}, QStringLiteral("Save"));
+
+    CautionIcon::PaintInto(AlertIcon);
+    InfoText->setWordWrap(true);
+    InfoText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetDefaultButton(Save);
+
+    connect(DontSave, &QPushButton::clicked, this, &SaveChanges::DontSave_Action);
+    connect(Cancel, &QPushButton::clicked, this, &SaveChanges::Cancel_Action);
+    connect(Save, &QPushButton::clicked, this, &SaveChanges::Save_Action);
+}
+
+void SaveChanges::Answer(const QString& button)
+{
+    ButtonPressed = button;
+    hide();
+}
+
+void SaveChanges::DontSave_Action() { Answer(QStringLiteral("Don't Save")); }
+void SaveChanges::Cancel_Action() { Answer(QStringLiteral("Cancel")); }
+void SaveChanges::Save_Action() { Answer(QStringLiteral("Save")); }
+
+void SaveChanges::keyPressEvent(QKeyEvent* event)
+{
+    const QString key = event->text();
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        ModalWindow::keyPressEvent(event);
+        return;
+    }
+    if (key == QLatin1String("s") || key == QLatin1String("S"))
+        Save_Action();
+    else if (key == QLatin1String("d") || key == QLatin1String("D"))
+        DontSave_Action();
+    else
+        ModalWindow::keyPressEvent(event); // Return and Escape reach the default and cancel buttons
+}

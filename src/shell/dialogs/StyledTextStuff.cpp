@@ -1,0 +1,32 @@
+#include "shell/dialogs/StyledTextStuff.h"
+
+#include "core/TextUtil.h"
+
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace StyledTextStuff {
+
+void AddStyledText(QTextEdit* field, const QString& text, const QString& style)
+{
+    QTextCursor cursor = field->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    QTextCharFormat format = cursor.charFormat();
+    if (TextContains(style, u"bold"))
+        format.setFontWeight(QFont::Bold);
+    if (TextContains(style, u"italic"))
+        format.setFontItalic(true);
+    if (TextContains(style, u"underline"))
+        format.setFontUnderline(true);
+    if (style.isEmpty() || TextEquals(style, u"plain")) {
+        format.setFontWeight(QFont::Normal);
+        format.setFontItalic(false);
+        format.setFontUnderline(false);
+    }
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    cursor.insertText(CrToLf(lines), format);
+    field->setTextCursor(cursor);
+}
+
+} // namespace StyledTextStuff

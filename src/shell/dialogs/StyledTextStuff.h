@@ -1,0 +1,16 @@
+#pragma once
+// Appending styled pieces to a styled edit field (the stat block text, a sheet's race information).
+#include <QString>
+
+class QTextEdit;
+
+namespace StyledTextStuff {
+
+// Appends `text` at the end of `field` (lines separated by CR) in the style named by `style`: the
+// words "bold", "italic" and "underline" turn those attributes on; an empty style or "plain" turns
+// all three off; an attribute the style does not name stays as the field's last character has it.
+// The field's selection becomes an insertion point after the new text; nothing already in the
+// field is overwritten.
+void AddStyledText(QTextEdit* field, const QString& text, const QString& style);
+
+} // namespace StyledTextStuff

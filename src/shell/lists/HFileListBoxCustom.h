@@ -1,0 +1,56 @@
+#pragma once
+// A folder tree of the data folder: one bold top row per folder it is given (under the caller's
+// label), already expanded, with the folder's visible files and sub-folders below it. Sub-folders
+// are bold and collapsed; they are listed afresh each time they are expanded (so files added
+// meanwhile show) and emptied when collapsed. Hidden column 1 keeps each row's absolute path: a
+// window learns from a row which file or folder the user means; reading the file is its business.
+//
+// Items are listed sorted by name (letter case ignored), files and folders mixed. Items whose name
+// begins with "." are left out, and so are symbolic links to folders, which could lead the tree out
+// of the data folder or round in circles.
+//
+// Rows are counted as the user sees them, from 0 at the top, children right below their folder
+// row; ListCount, ListIndex, SetListIndex and Cell of this class use that numbering.
+#include "platform/ListBox.h"
+
+class HFileListBoxCustom : public ListBox {
+    Q_OBJECT
+public:
+    explicit HFileListBoxCustom(QWidget* parent = nullptr);
+
+    // Empties the list and fills it. `paths` and `labels` are tab-separated lists. With two or more
+    // paths, each existing folder gets a bold, expanded top row labelled with the label of the same
+    // position (when there are exactly as many labels as paths, else the folder's name), and each
+    // existing file a file row; a path that names nothing gets no row. A single folder path lists
+    // that folder's items at the top level.
+    void PopulateFileList(const QString& paths, const QString& labels);
+    // Adds one row per listed item of `folder`, below `under` (null: at the end of the list).
+    void F_Lister(const QString& folder, QTreeWidgetItem* under = nullptr);
+    // Lists the folder of `row` as its children, afresh.
+    void Event_ExpandRow(int row);
+    // Opens or closes the selected folder row.
+    void Event_DoubleClick();
+
+    int ListCount() const;
+    int ListIndex() const; // the selected row, or -1
+    void SetListIndex(int row);
+    QString Cell(int row, int column) const; // "" outside the rows
+    QString RowPath(int row) const { return Cell(row, 1); }
+    bool IsFolderRow(int row) const;
+    bool RowExpanded(int row) const;
+    void SetRowExpanded(int row, bool expanded);
+    bool RowBold(int row) const;
+    int RowDepth(int row) const; // 0 for top rows
+
+    QTreeWidgetItem* ItemAtRow(int row) const;
+    int RowOfItem(const QTreeWidgetItem* item) const;
+
+private:
+    QList<QTreeWidgetItem*> VisibleItems() const;
+    QTreeWidgetItem* AddItem(QTreeWidgetItem* under, const QString& text, const QString& path, bool folder);
+    void ListChildren(QTreeWidgetItem* item);
+    void RemoveChildren(QTreeWidgetItem* item);
+    void Disclose(QTreeWidgetItem* item, bool expanded);
+
+    bool m_disclosing = false;
+};
