@@ -1,0 +1,656 @@
+#include "shell/AppShell.h"
+
+#include "shell/App.h"
+#include "shell/MenuBar1.h"
+
+#include "core/TextUtil.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+AppShell* g_shell = nullptr;
+int g_splashMs = 1300;
+
+// Entries of the Window menu that the Window-menu operations look at.
+constexpr int kFirstEntry = 0;
+constexpr int kLastEntry = 60;
+
+const char* const kMenuBarProperty = "oakMenuBar";
+const char* const kMenuBarHeightProperty = "oakMenuBarHeight";
+
+// The small window that holds only the menu bar while no other window is open.
+class MenuBarWindow : public QWidget {
+public:
+    MenuBarWindow()
+    {
+        setObjectName(QStringLiteral("MenuBarWindow"));
+        setWindowTitle(QStringLiteral("Oakenmirror"));
+        setAttribute(Qt::WA_QuitOnClose, false);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        // Closing the last window the user sees means quitting, as the Quit command does.
+        e->ignore();
+        QTimer::singleShot(0, qApp, [] { App::Guard([] { App::Quit(); }); });
+    }
+};
+
+// The Edit menu's commands act on the text field that has the focus.
+void EditFocused(const char* slot)
+{
+    QWidget* f = QApplication::focusWidget();
+    if (!f)
+        return;
+    if (qstrcmp(slot, "clear") == 0) {
+        if (auto* le = qobject_cast<QLineEdit*>(f))
+            le->del();
+        else if (auto* te = qobject_cast<QTextEdit*>(f))
+            te->textCursor().removeSelectedText();
+        else if (auto* pe = qobject_cast<QPlainTextEdit*>(f))
+            pe->textCursor().removeSelectedText();
+        return;
+    }
+    QMetaObject::invokeMethod(f, slot);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Life cycle
+
+AppShell& AppShell::Instance()
+{
+    if (!g_shell)
+        g_shell = new AppShell();
+    return *g_shell;
+}
+
+bool AppShell::Exists()
+{
+    return g_shell != nullptr;
+}
+
+void AppShell::Reset()
+{
+    delete g_shell;
+    g_shell = nullptr;
+}
+
+int AppShell::SplashMilliseconds()
+{
+    return g_splashMs;
+}
+
+void AppShell::SetSplashMilliseconds(int ms)
+{
+    g_splashMs = ms;
+}
+
+AppShell::AppShell()
+{
+    m_menuBar = new MenuBar1();
+    m_menuBar->setParent(this);
+    InstallCommandTable();
+
+    // The hidden "Import Data" item keeps its shortcut through this action, which every window
+    // carries (Qt ignores the shortcut of an invisible action).
+    m_importShortcut = new QAction(this);
+    m_importShortcut->setObjectName(QStringLiteral("AppleImportDataShortcut"));
+    m_importShortcut->setShortcut(MenuBar1::ShortcutFromText(QStringLiteral("Cmd+Shift+Option+Control+I")));
+    connect(m_importShortcut, &QAction::triggered, this, [this] { Dispatch(QStringLiteral("AppleImportData")); });
+
+    for (QMenu* m : m_menuBar->Menus())
+        connect(m, &QMenu::aboutToShow, this, [this] { UpdateMenuItems(); });
+
+    qApp->installEventFilter(this);
+}
+
+AppShell::~AppShell()
+{
+    qApp->removeEventFilter(this);
+    delete m_menuBarWindow;
+    // Window menu bars hold the shared menus; take them out before the menus go.
+    for (const QPointer<QWidget>& w : m_order)
+        if (w)
+            if (auto* bar = w->property(kMenuBarProperty).value<QMenuBar*>())
+                bar->clear();
+    qDeleteAll(m_entries);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Command table
+
+void AppShell::InstallCommandTable()
+{
+    struct Row {
+        const char* name;
+        bool (*handler)();
+    };
+    // In the order of App's handlers; ViewWindowName is bound per entry (AddMenu).
+    static const Row kRows[] = {
+        {"AppleAboutOakenmirror", &App::_AppleAboutOakenmirror_Action},
+        {"FileCloseWindow", &App::_FileCloseWindow_Action},
+        {"ToolsDiceRoller", &App::_ToolsDiceRoller_Action},
+        {"GenerateCreateCharacter", &App::_GenerateCreateCharacter_Action},
+        {"FileOpenCharacter", &App::_FileOpenCharacter_Action},
+        {"ToolsCombatManager", &App::_ToolsCombatManager_Action},
+        {"GenerateCreateMonster", &App::_GenerateCreateMonster_Action},
+        {"ViewWindowName", nullptr},
+        {"GenerateNames", &App::_GenerateNames_Action},
+        {"ToolsNewCampaignFile", &App::_ToolsNewCampaignFile_Action},
+        {"GenerateStatBlockforthisCharacter", &App::_GenerateStatBlockforthisCharacter_Action},
+        {"GenerateStatBlockforAllOpenCharacters", &App::_GenerateStatBlockforAllOpenCharacters_Action},
+        {"GenerateTreasure", &App::_GenerateTreasure_Action},
+        {"ToolsExperienceCalculator", &App::_ToolsExperienceCalculator_Action},
+        {"FilePageSetup", &App::_FilePageSetup_Action},
+        {"CustomizeClassFile", &App::_CustomizeClassFile_Action},
+        {"CustomizeClassMenu", &App::_CustomizeClassMenu_Action},
+        {"CustomizeCreatureMenu", &App::_CustomizeCreatureMenu_Action},
+        {"CustomizeSkillList", &App::_CustomizeSkillList_Action},
+        {"EditPreferences", &App::_EditPreferences_Action},
+        {"CustomizeCreatureClassFile", &App::_CustomizeCreatureClassFile_Action},
+        {"CustomizeRaceFile", &App::_CustomizeRaceFile_Action},
+        {"GenerateExperienceCalculator", &App::_GenerateExperienceCalculator_Action},
+        {"CustomizeRaceMenu", &App::_CustomizeRaceMenu_Action},
+        {"FileNewCharacter", &App::_FileNewCharacter_Action},
+        {"ToolsOpenCampaignFile", &App::_ToolsOpenCampaignFile_Action},
+        {"ToolsExperienceandWealth", &App::_ToolsExperienceandWealth_Action},
+        {"AppleImportData", &App::_AppleImportData_Action},
+        {"InfoOakenmirrorSoftMessageBoard", &App::_InfoOakenmirrorSoftMessageBoard_Action},
+        {"InfoOakenmirrorSoftWebsite", &App::_InfoOakenmirrorSoftWebsite_Action},
+    };
+    for (const Row& r : kRows) {
+        const QString name = QString::fromLatin1(r.name);
+        if (r.handler) {
+            auto* h = r.handler;
+            m_commands.insert(name, [h] { h(); });
+        }
+    }
+    for (QAction* item : m_menuBar->Items()) {
+        if (item->isSeparator() || item->objectName() == QLatin1String("ViewWindowName"))
+            continue;
+        const QString name = item->objectName();
+        connect(item, &QAction::triggered, this, [this, name] { Dispatch(name); });
+    }
+    // The items the platform handles: quitting and text editing.
+    m_commands.insert(QStringLiteral("FileQuit"), [] { App::Quit(); });
+    m_commands.insert(QStringLiteral("EditUndo"), [] { EditFocused("undo"); });
+    m_commands.insert(QStringLiteral("EditCut"), [] { EditFocused("cut"); });
+    m_commands.insert(QStringLiteral("EditCopy"), [] { EditFocused("copy"); });
+    m_commands.insert(QStringLiteral("EditPaste"), [] { EditFocused("paste"); });
+    m_commands.insert(QStringLiteral("EditClear"), [] { EditFocused("clear"); });
+}
+
+bool AppShell::HasAppHandler(const QString& itemName) const
+{
+    return m_commands.contains(itemName) || itemName == QLatin1String("ViewWindowName");
+}
+
+void AppShell::Dispatch(const QString& itemName, int index)
+{
+    App::Guard([&] {
+        // The frontmost window's own handler of an item comes before App's.
+        if (QWidget* front = App::FrontWindow()) {
+            for (const WindowHandlers& wh : m_windowHandlers) {
+                if (wh.window == front) {
+                    auto it = wh.items.find(itemName);
+                    if (it != wh.items.end()) {
+                        Handler h = *it;
+                        h();
+                        return;
+                    }
+                }
+            }
+        }
+        if (itemName == QLatin1String("ViewWindowName")) {
+            App::_ViewWindowName_Action(index);
+            return;
+        }
+        auto it = m_commands.find(itemName);
+        if (it != m_commands.end()) {
+            Handler h = *it;
+            h();
+        }
+    });
+}
+
+void AppShell::AddWindowHandler(QWidget* window, const QString& itemName, Handler handler)
+{
+    for (WindowHandlers& wh : m_windowHandlers) {
+        if (wh.window == window) {
+            wh.items.insert(itemName, std::move(handler));
+            return;
+        }
+    }
+    m_windowHandlers.removeIf([](const WindowHandlers& wh) { return wh.window.isNull(); });
+    WindowHandlers wh;
+    wh.window = window;
+    wh.items.insert(itemName, std::move(handler));
+    m_windowHandlers.append(std::move(wh));
+}
+
+void AppShell::SetWindowEnableHandler(QWidget* window, Handler handler)
+{
+    for (WindowHandlers& wh : m_windowHandlers) {
+        if (wh.window == window) {
+            wh.enable = std::move(handler);
+            return;
+        }
+    }
+    m_windowHandlers.removeIf([](const WindowHandlers& wh) { return wh.window.isNull(); });
+    WindowHandlers wh;
+    wh.window = window;
+    wh.enable = std::move(handler);
+    m_windowHandlers.append(std::move(wh));
+}
+
+void AppShell::UpdateMenuItems()
+{
+    static const QStringList kPlatformItems = {
+        QStringLiteral("FileQuit"), QStringLiteral("EditUndo"), QStringLiteral("EditCut"),
+        QStringLiteral("EditCopy"), QStringLiteral("EditPaste"), QStringLiteral("EditClear"),
+    };
+    static const QStringList kWindowOnly = {
+        QStringLiteral("GenerateStatBlockforthisCharacter"),
+        QStringLiteral("GenerateStatBlockforAllOpenCharacters"),
+    };
+    for (QAction* item : m_menuBar->Items()) {
+        if (item->isSeparator())
+            continue;
+        const QString name = item->objectName();
+        // Automatic enabling: an item App has a handler for is enabled, except the two stat block
+        // items, which only a character sheet in front enables.
+        const bool on = kPlatformItems.contains(name) || (HasAppHandler(name) && !kWindowOnly.contains(name));
+        item->setEnabled(on);
+    }
+    for (QAction* entry : std::as_const(m_entries))
+        entry->setEnabled(true);
+    App::Guard([this] {
+        App::Event_EnableMenuItems();
+        if (QWidget* front = App::FrontWindow()) {
+            for (const WindowHandlers& wh : m_windowHandlers)
+                if (wh.window == front && wh.enable) {
+                    Handler h = wh.enable;
+                    h();
+                    break;
+                }
+        }
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Window order
+
+bool AppShell::IsOrdinaryWindow(QWidget* w) const
+{
+    if (!w || !w->isWindow() || w == m_menuBarWindow)
+        return false;
+    switch (w->windowType()) {
+    case Qt::Window:
+    case Qt::Dialog:
+    case Qt::Sheet:
+    case Qt::Drawer:
+    case Qt::Tool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QList<QWidget*> AppShell::Windows() const
+{
+    QList<QWidget*> out;
+    for (const QPointer<QWidget>& w : m_order)
+        if (w && w->isVisible() && IsOrdinaryWindow(w))
+            out.append(w);
+    return out;
+}
+
+void AppShell::BringToFront(QWidget* window)
+{
+    if (!IsOrdinaryWindow(window))
+        return;
+    for (qsizetype i = m_order.size() - 1; i >= 0; --i)
+        if (m_order[i].isNull() || m_order[i] == window)
+            m_order.removeAt(i);
+    m_order.prepend(window);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Window menu
+
+QAction* AppShell::Entry(int index) const
+{
+    if (index == -1)
+        return m_menuBar->Item(QStringLiteral("ViewWindowName"));
+    return m_entries.value(index, nullptr);
+}
+
+int AppShell::AddMenu(const QString& title)
+{
+    int found = -1;
+    for (int i = kFirstEntry; i <= kLastEntry; ++i) {
+        QAction* e = m_entries.value(i, nullptr);
+        if (e && found < 0 && TextEquals(e->text(), title))
+            found = i;
+    }
+    if (found >= 0)
+        return found;
+    // A new entry takes the lowest free index, so the entries stay in the managed range while no
+    // more than 61 titles are open at once.
+    int index = 0;
+    while (m_entries.contains(index))
+        ++index;
+    auto* entry = new QAction(title);
+    entry->setObjectName(QStringLiteral("ViewWindowName"));
+    entry->setProperty("index", index);
+    connect(entry, &QAction::triggered, this, [this, index] { Dispatch(QStringLiteral("ViewWindowName"), index); });
+    QMenu* menu = m_menuBar->Menu(QStringLiteral("View"));
+    auto next = m_entries.upperBound(index);
+    if (next != m_entries.end())
+        menu->insertAction(next.value(), entry);
+    else
+        menu->addAction(entry);
+    m_entries.insert(index, entry);
+    return index;
+}
+
+void AppShell::DeleteMenu(const QString& title)
+{
+    for (int i = kFirstEntry; i <= kLastEntry; ++i) {
+        QAction* e = m_entries.value(i, nullptr);
+        if (e && TextEquals(e->text(), title)) {
+            m_entries.remove(i);
+            delete e;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Menu bars in every window
+
+void AppShell::SetWindowMenuBars(bool on)
+{
+    m_windowMenuBars = on;
+    if (on) {
+        for (QWidget* w : Windows())
+            if (w->windowType() == Qt::Window)
+                AttachMenuBar(w);
+        ScheduleMenuBarWindowCheck();
+    } else if (m_menuBarWindow) {
+        m_menuBarWindow->hide();
+    }
+}
+
+void AppShell::AttachMenuBar(QWidget* window)
+{
+    if (window->property(kMenuBarProperty).isValid() || window->property("oakNoMenuBar").toBool())
+        return;
+    QMenuBar* bar = m_menuBar->MakeBarFor(window);
+    window->setProperty(kMenuBarProperty, QVariant::fromValue(bar));
+    window->addAction(m_importShortcut);
+    if (QLayout* layout = window->layout()) {
+        layout->setMenuBar(bar);
+        bar->show();
+        return;
+    }
+    // Windows laid out by absolute geometry: the bar takes the top strip, the controls move down
+    // by its height, and the window grows as far as needed to keep them all in view.
+    const int mbh = bar->sizeHint().height();
+    window->setProperty(kMenuBarHeightProperty, mbh);
+    int bottom = 0;
+    for (QObject* o : window->children()) {
+        auto* c = qobject_cast<QWidget*>(o);
+        if (!c || c == bar || c->isWindow())
+            continue;
+        c->move(c->x(), c->y() + mbh);
+        if (!c->isHidden())
+            bottom = std::max(bottom, c->geometry().bottom() + 1);
+    }
+    const int oldHeight = window->height();
+    const int oldMargin = std::max(0, oldHeight - (bottom - mbh));
+    const int height = std::max(oldHeight, bottom + std::min(oldMargin, 12));
+    if (height != oldHeight) {
+        if (window->minimumHeight() == window->maximumHeight())
+            window->setFixedHeight(height);
+        else
+            window->resize(window->width(), height);
+    }
+    bar->setGeometry(0, 0, window->width(), mbh);
+    bar->show();
+}
+
+void AppShell::ScheduleMenuBarWindowCheck()
+{
+    if (m_checkPending)
+        return;
+    m_checkPending = true;
+    QTimer::singleShot(0, this, [this] { CheckMenuBarWindow(); });
+}
+
+void AppShell::CheckMenuBarWindow()
+{
+    m_checkPending = false;
+    if (!m_windowMenuBars || starting || quitting || closed)
+        return;
+    const bool othersOpen = !Windows().isEmpty();
+    if (othersOpen) {
+        if (m_menuBarWindow)
+            m_menuBarWindow->hide();
+        return;
+    }
+    if (!m_menuBarWindow) {
+        m_menuBarWindow = new MenuBarWindow();
+        QMenuBar* bar = m_menuBar->MakeBarFor(m_menuBarWindow);
+        m_menuBarWindow->addAction(m_importShortcut);
+        m_menuBarWindow->setProperty(kMenuBarProperty, QVariant::fromValue(bar));
+        const int h = bar->sizeHint().height();
+        const int w = std::max(480, bar->sizeHint().width());
+        bar->setGeometry(0, 0, w, h);
+        m_menuBarWindow->setFixedSize(w, h);
+    }
+    m_menuBarWindow->show();
+    m_menuBarWindow->raise();
+}
+
+bool AppShell::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::WindowActivate: {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || !w->isWindow())
+            break;
+        if (IsOrdinaryWindow(w)) {
+            BringToFront(w);
+            if (event->type() == QEvent::Show) {
+                if (m_windowMenuBars && w->windowType() == Qt::Window)
+                    AttachMenuBar(w);
+                if (m_menuBarWindow && m_menuBarWindow->isVisible())
+                    m_menuBarWindow->hide();
+            }
+        }
+        break;
+    }
+    case QEvent::Hide: {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->isWindow() && IsOrdinaryWindow(w) && m_windowMenuBars)
+            ScheduleMenuBarWindowCheck();
+        break;
+    }
+    case QEvent::Resize: {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->isWindow() && !w->layout())
+            if (auto* bar = w->property(kMenuBarProperty).value<QMenuBar*>())
+                bar->resize(w->width(), bar->height());
+        break;
+    }
+    case QEvent::ShortcutOverride: {
+        // Menus are brought up to date before a shortcut is matched.
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            UpdateMenuItems();
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// App functions kept here
+
+namespace App {
+
+QString DirSep()
+{
+    return AppShell::Instance().dirSep;
+}
+
+void Guard(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (...) {
+        Event_UnhandledException(std::current_exception());
+    }
+}
+
+QAction* MenuItem(const QString& name)
+{
+    if (name == QLatin1String("ViewWindowName"))
+        return ViewWindowName(-1);
+    return AppShell::Instance().MenuBar().Item(name);
+}
+
+void UpdateMenuItems()
+{
+    AppShell::Instance().UpdateMenuItems();
+}
+
+void Event_EnableMenuItems()
+{
+    static const char* const kAlways[] = {
+        "FileNewCharacter", "FilePageSetup", "GenerateCreateCharacter", "GenerateCreateMonster", "GenerateNames",
+        "GenerateTreasure", "GenerateExperienceCalculator", "ToolsDiceRoller", "ToolsCombatManager",
+        "ToolsOpenCampaignFile", "ToolsNewCampaignFile", "ToolsExperienceCalculator", "ToolsExperienceandWealth",
+        "CustomizeClassFile", "CustomizeClassMenu", "CustomizeCreatureMenu", "CustomizeSkillList",
+        "CustomizeCreatureClassFile", "CustomizeRaceFile", "CustomizeRaceMenu",
+    };
+    for (const char* name : kAlways)
+        if (QAction* a = MenuItem(QString::fromLatin1(name)))
+            a->setEnabled(true);
+    for (int i = kFirstEntry; i <= kLastEntry; ++i)
+        if (QAction* e = ViewWindowName(i))
+            e->setEnabled(true);
+    for (const char* name : {"AppleAboutOakenmirror", "EditPreferences", "FileOpenCharacter"})
+        if (QAction* a = MenuItem(QString::fromLatin1(name)))
+            a->setEnabled(true);
+}
+
+void ChooseMenuItem(const QString& name)
+{
+    AppShell& shell = AppShell::Instance();
+    shell.UpdateMenuItems();
+    QAction* item = MenuItem(name);
+    if (item && !item->isEnabled())
+        return;
+    shell.Dispatch(name);
+}
+
+void AddMenuHandler(QWidget* window, const QString& itemName, std::function<void()> handler)
+{
+    AppShell::Instance().AddWindowHandler(window, itemName, std::move(handler));
+}
+
+void SetEnableMenuItemsHandler(QWidget* window, std::function<void()> handler)
+{
+    AppShell::Instance().SetWindowEnableHandler(window, std::move(handler));
+}
+
+int AddMenu(const QString& title)
+{
+    return AppShell::Instance().AddMenu(title);
+}
+
+void DeleteMenu(const QString& title)
+{
+    AppShell::Instance().DeleteMenu(title);
+}
+
+QAction* ViewWindowName(int index)
+{
+    return AppShell::Instance().Entry(index);
+}
+
+bool _ViewWindowName_Action(int index)
+{
+    // Walk the windows front to back; each window with the entry's title comes to the front in
+    // turn, so the one that stood furthest back ends up frontmost.
+    const QList<QWidget*> windows = Windows();
+    for (QWidget* w : windows) {
+        QAction* entry = ViewWindowName(index);
+        if (!entry || index < 0)
+            break;
+        if (w && TextEquals(w->windowTitle(), entry->text())) {
+            w->show();
+            BringToFront(w);
+        }
+    }
+    return false;
+}
+
+QList<QWidget*> Windows()
+{
+    return AppShell::Instance().Windows();
+}
+
+QWidget* FrontWindow()
+{
+    const QList<QWidget*> w = Windows();
+    return w.isEmpty() ? nullptr : w.first();
+}
+
+void BringToFront(QWidget* window)
+{
+    if (!window)
+        return;
+    window->raise();
+    window->activateWindow();
+    AppShell::Instance().BringToFront(window);
+}
+
+ShellHooks& Hooks()
+{
+    // Plain static storage: subsystems may set their hooks while static objects are built, before
+    // the application object exists, and the hooks outlive AppShell::Reset.
+    static ShellHooks hooks;
+    return hooks;
+}
+
+void SetOpenCharacterHandler(std::function<void(const QString& path)> handler)
+{
+    Hooks().openCharacter = std::move(handler);
+}
+
+void SetImportDataHandler(std::function<void()> handler)
+{
+    Hooks().importData = std::move(handler);
+}
+
+} // namespace App

@@ -1,0 +1,97 @@
+#pragma once
+// The state behind the shell's App functions, in one object: the menu bar, the command table, the
+// Window-menu entries, our front-to-back order of the open windows, the per-window menu handlers and
+// the hooks of other subsystems. Created on first use; tests destroy it with Reset() for a fresh one.
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class MenuBar1;
+class QAction;
+class QWidget;
+
+namespace App {
+// The hooks other subsystems set (see App.h).
+struct ShellHooks {
+    std::function<void(const QString&)> openCharacter;
+    std::function<void()> importData;
+};
+ShellHooks& Hooks();
+} // namespace App
+
+class AppShell : public QObject {
+    Q_OBJECT
+public:
+    static AppShell& Instance();
+    static bool Exists();
+    // Destroys the instance (its menus, entries, hooks and window order); the next use makes a new one.
+    static void Reset();
+
+    MenuBar1& MenuBar() { return *m_menuBar; }
+
+    // The splash's timer period in milliseconds (1300); tests shorten it.
+    static int SplashMilliseconds();
+    static void SetSplashMilliseconds(int ms);
+
+    // When on, every top-level window shown gets a menu bar of its own, and a small window holding
+    // only the menu bar stands in while no other window is open. The program turns it on at start;
+    // tests of single windows leave it off so their windows keep their designed geometry.
+    void SetWindowMenuBars(bool on);
+    bool WindowMenuBars() const { return m_windowMenuBars; }
+    QWidget* MenuBarWindow() const { return m_menuBarWindow; }
+
+    // ---- window order ----
+    QList<QWidget*> Windows() const;
+    void BringToFront(QWidget* window);
+
+    // ---- Window menu ----
+    int AddMenu(const QString& title);
+    void DeleteMenu(const QString& title);
+    QAction* Entry(int index) const;
+
+    // ---- commands ----
+    using Handler = std::function<void()>;
+    void Dispatch(const QString& itemName, int index = -1);
+    bool HasAppHandler(const QString& itemName) const;
+    void AddWindowHandler(QWidget* window, const QString& itemName, Handler handler);
+    void SetWindowEnableHandler(QWidget* window, Handler handler);
+    void UpdateMenuItems();
+
+    QString dirSep;
+    bool starting = false;
+    bool quitting = false;
+    bool closed = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    AppShell();
+    ~AppShell() override;
+
+    void InstallCommandTable();
+    void AttachMenuBar(QWidget* window);
+    void ScheduleMenuBarWindowCheck();
+    void CheckMenuBarWindow();
+    bool IsOrdinaryWindow(QWidget* w) const;
+
+    MenuBar1* m_menuBar = nullptr;
+    QHash<QString, Handler> m_commands;
+    QMap<int, QAction*> m_entries;
+    QList<QPointer<QWidget>> m_order;
+    struct WindowHandlers {
+        QPointer<QWidget> window;
+        QHash<QString, Handler> items;
+        Handler enable;
+    };
+    QList<WindowHandlers> m_windowHandlers;
+    bool m_windowMenuBars = false;
+    bool m_checkPending = false;
+    QPointer<QWidget> m_menuBarWindow;
+    QAction* m_importShortcut = nullptr;
+};
