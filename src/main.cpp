@@ -1,18 +1,37 @@
-// Program entry. For now: the data folder is located and an empty window is shown; the
-// application object takes over start-up as the shell grows.
+// Program entry: the application object, the menu bar and its commands, then the event loop, whose
+// first event runs the start-up sequence.
+#include "shell/App.h"
+#include "shell/AppShell.h"
+#include "shell/OakApplication.h"
+
 #include "platform/Paths.h"
 
-#include <QApplication>
-#include <QWidget>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    OakApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Oakenmirror"));
     Paths::InitFromArguments(QApplication::arguments());
-    QWidget placeholder;
-    placeholder.setWindowTitle(QStringLiteral("Oakenmirror"));
-    placeholder.resize(400, 200);
-    placeholder.show();
-    return QApplication::exec();
+    // Quitting is the Quit command's business (it asks the document windows first), not a side
+    // effect of the last window closing: the menu-bar window stands in then.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    AppShell& shell = AppShell::Instance();
+    shell.SetWindowMenuBars(true);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] {
+        // A quit that did not come through the Quit command (the session ends) still saves the
+        // preferences.
+        if (AppShell::Exists() && !AppShell::Instance().closed)
+            App::Guard([] { App::Event_Close(); });
+    });
+    QTimer::singleShot(0, &app, [] {
+        bool ok = true;
+        App::Guard([&ok] { ok = App::Event_Open(); });
+        if (!ok)
+            QCoreApplication::exit(1);
+    });
+    const int rc = QApplication::exec();
+    AppShell::Reset();
+    return rc;
 }

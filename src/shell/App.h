@@ -63,6 +63,10 @@ QString UnhandledExceptionMessage(std::exception_ptr failure);
 // shell/Wire.h) wherever Qt calls into our code, so no exception crosses the event loop.
 void Guard(const std::function<void()>& work);
 
+// Gives every file under `folder` the text type and creator (names beginning with "." are skipped,
+// with everything inside such folders). Returns how many files it marked.
+int FixCreatorCodes(const QString& folder);
+
 // ---- Menu bar ----
 
 // The menu item of that name anywhere in the menu bar, or null. Window-menu entries: ViewWindowName.

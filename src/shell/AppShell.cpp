@@ -31,9 +31,9 @@ const char* const kMenuBarProperty = "oakMenuBar";
 const char* const kMenuBarHeightProperty = "oakMenuBarHeight";
 
 // The small window that holds only the menu bar while no other window is open.
-class MenuBarWindow : public QWidget {
+class MenuBarOnlyWindow : public QWidget {
 public:
-    MenuBarWindow()
+    MenuBarOnlyWindow()
     {
         setObjectName(QStringLiteral("MenuBarWindow"));
         setWindowTitle(QStringLiteral("Oakenmirror"));
@@ -313,6 +313,10 @@ bool AppShell::IsOrdinaryWindow(QWidget* w) const
 
 QList<QWidget*> AppShell::Windows() const
 {
+    // Windows shown before the shell was watching join at the back, in Qt's order.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && IsOrdinaryWindow(w) && !m_order.contains(w))
+            m_order.append(w);
     QList<QWidget*> out;
     for (const QPointer<QWidget>& w : m_order)
         if (w && w->isVisible() && IsOrdinaryWindow(w))
@@ -454,7 +458,7 @@ void AppShell::CheckMenuBarWindow()
         return;
     }
     if (!m_menuBarWindow) {
-        m_menuBarWindow = new MenuBarWindow();
+        m_menuBarWindow = new MenuBarOnlyWindow();
         QMenuBar* bar = m_menuBar->MakeBarFor(m_menuBarWindow);
         m_menuBarWindow->addAction(m_importShortcut);
         m_menuBarWindow->setProperty(kMenuBarProperty, QVariant::fromValue(bar));

@@ -8,12 +8,12 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 
 class MenuBar1;
 class QAction;
-class QWidget;
 
 namespace App {
 // The hooks other subsystems set (see App.h).
@@ -44,6 +44,8 @@ public:
     void SetWindowMenuBars(bool on);
     bool WindowMenuBars() const { return m_windowMenuBars; }
     QWidget* MenuBarWindow() const { return m_menuBarWindow; }
+    // Shows the menu-bar window (soon, from the event loop) when no other window is open.
+    void ScheduleMenuBarWindowCheck();
 
     // ---- window order ----
     QList<QWidget*> Windows() const;
@@ -76,14 +78,13 @@ private:
 
     void InstallCommandTable();
     void AttachMenuBar(QWidget* window);
-    void ScheduleMenuBarWindowCheck();
     void CheckMenuBarWindow();
     bool IsOrdinaryWindow(QWidget* w) const;
 
     MenuBar1* m_menuBar = nullptr;
     QHash<QString, Handler> m_commands;
     QMap<int, QAction*> m_entries;
-    QList<QPointer<QWidget>> m_order;
+    mutable QList<QPointer<QWidget>> m_order;
     struct WindowHandlers {
         QPointer<QWidget> window;
         QHash<QString, Handler> items;

@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QWidget>
 
 namespace {
@@ -131,6 +132,7 @@ MenuBar1::MenuBar1()
         menu->setObjectName(QString::fromLatin1(t.name));
         menu->menuAction()->setObjectName(QString::fromLatin1(t.name));
         m_menus.append(menu);
+        m_owned.append(menu);
     }
     for (const MenuItemRow& row : kItems) {
         QMenu* menu = Menu(QString::fromLatin1(row.menu));
@@ -155,7 +157,8 @@ MenuBar1::MenuBar1()
 
 MenuBar1::~MenuBar1()
 {
-    qDeleteAll(m_menus);
+    for (const QPointer<QMenu>& m : std::as_const(m_owned))
+        delete m.data();
 }
 
 QMenu* MenuBar1::Menu(const QString& titleName) const

@@ -6,11 +6,12 @@
 // caption, and the property "specShortcut" keeps the shortcut as written in the table ("Cmd+Option+S").
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QAction;
 class QKeySequence;
-class QMenu;
+#include <QMenu>
 class QMenuBar;
 class QWidget;
 
@@ -49,5 +50,6 @@ public:
 
 private:
     QList<QMenu*> m_menus;
+    QList<QPointer<QMenu>> m_owned;
     QList<QAction*> m_items;
 };

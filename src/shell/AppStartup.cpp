@@ -1,0 +1,179 @@
+// Start-up and quit: the fixed order in which the program comes up before the user sees the first
+// window, and what happens to the windows and the preferences when it closes.
+#include "shell/App.h"
+
+#include "shell/AppShell.h"
+#include "shell/InfoWindow.h"
+#include "shell/ToolWindows.h"
+
+#include "core/EasyPrefs.h"
+#include "core/Orlek.h"
+#include "core/StartupItems.h"
+#include "core/TextUtil.h"
+#include "platform/DialogService.h"
+#include "platform/MacFileType.h"
+#include "platform/Paths.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+// The windows that ask about unsaved changes themselves; quitting leaves them to their own prompts.
+bool AsksBeforeClosing(const QString& title)
+{
+    static const char* const kDocuments[] = {
+        "Campaign / Player Characters", "Custom Character Class", "Custom Race", "Custom Creature Class",
+        "Stat Block Text Output",
+    };
+    for (const char* t : kDocuments)
+        if (TextEquals(title, QString::fromLatin1(t)))
+            return true;
+    return TextContains(title, QStringLiteral("Character Record:"));
+}
+
+// The window the preference "AutoOpenMenuSelection" names; "" for none.
+QString AutoOpenClass(const QString& selection)
+{
+    struct Choice {
+        const char* value;
+        const char* className;
+    };
+    static const Choice kChoices[] = {
+        {"None (Do not open a window)", ""},
+        {"Master Dice", "DiceRollerWindow"},
+        {"Character Generator", "CharacterGenWindow"},
+        {"Monster Generator", "MonsterGenWindow"},
+        {"Combat Manager", "CombatManager"},
+    };
+    for (const Choice& c : kChoices)
+        if (TextEquals(selection, QString::fromLatin1(c.value)))
+            return QString::fromLatin1(c.className);
+    return QStringLiteral("DiceRollerWindow");
+}
+
+struct StartingScope {
+    AppShell& shell;
+    explicit StartingScope(AppShell& s) : shell(s) { shell.starting = true; }
+    ~StartingScope() { shell.starting = false; }
+};
+
+} // namespace
+
+namespace App {
+
+int FixCreatorCodes(const QString& folder)
+{
+    const QFileInfo info(folder);
+    if (!info.exists() || !info.isDir())
+        return 0;
+    int count = 0;
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        if (!entry.exists() || entry.fileName().startsWith(QLatin1Char('.')))
+            continue;
+        if (entry.isDir()) {
+            // A link to a folder is not followed, so a link back up the tree cannot loop.
+            if (!entry.isSymLink())
+                count += FixCreatorCodes(entry.absoluteFilePath());
+            continue;
+        }
+        const QString path = entry.absoluteFilePath();
+        if (QFileInfo::exists(path)) {
+            MacFileType::SetTypeAndCreator(path, QStringLiteral("TEXT"), QStringLiteral("ttxt"));
+            ++count;
+        }
+    }
+    return count;
+}
+
+bool Event_Open()
+{
+    AppShell& shell = AppShell::Instance();
+    {
+        StartingScope scope(shell);
+        shell.closed = false;
+        shell.dirSep = QStringLiteral(":");
+
+        if (!StartupItems::ReadStartupFile())
+            return false;
+
+        EasyPrefs::InitPrefFile(QString::fromLatin1(EasyPrefs::kPrefsFileName));
+        Load::NameFilesSetup();
+
+        if (EasyPrefs::GetPrefBoolean(QStringLiteral("SplashScreen"), true)) {
+            // Start-up waits here until the splash's timer has closed it.
+            QPointer<InfoWindow> splash = InfoWindow::Instance();
+            DialogService::Instance().RunModal(splash, nullptr);
+            if (splash)
+                splash->close();
+        }
+
+        const QString autoOpen = AutoOpenClass(
+            EasyPrefs::GetPrefString(QStringLiteral("AutoOpenMenuSelection"), QStringLiteral("Master Dice")));
+        if (!autoOpen.isEmpty())
+            ToolWindows::Show(autoOpen);
+    }
+
+    if (QAction* templateEntry = ViewWindowName(-1))
+        templateEntry->setVisible(false);
+    UpdateMenuItems();
+    if (QAction* import = MenuItem(QStringLiteral("AppleImportData")))
+        import->setVisible(false);
+    FixCreatorCodes(Paths::DataFolder());
+    if (shell.WindowMenuBars() && Windows().isEmpty())
+        shell.ScheduleMenuBarWindowCheck(); // the menu-bar window stands in when nothing opened
+    return true;
+}
+
+void Event_Close()
+{
+    AppShell& shell = AppShell::Instance();
+    // Front to back; a closed window leaves the list, so the same position is looked at again.
+    int index = 0;
+    while (true) {
+        const QList<QWidget*> windows = Windows();
+        if (index >= windows.size())
+            break;
+        QWidget* w = windows[index];
+        if (AsksBeforeClosing(w->windowTitle())) {
+            ++index;
+            continue;
+        }
+        QPointer<QWidget> guard(w);
+        w->close();
+        if (guard && guard->isVisible())
+            ++index; // a window that refused to close is passed over, so the walk always ends
+    }
+    // The windows closed above have stored their positions and options by now.
+    EasyPrefs::WritePrefsFile();
+    shell.closed = true;
+}
+
+bool Quit()
+{
+    AppShell& shell = AppShell::Instance();
+    shell.quitting = true;
+    // The windows that ask about unsaved changes go first: a Cancel in any of them stops the quit
+    // before anything else has closed or been written.
+    for (QWidget* w : Windows()) {
+        QPointer<QWidget> guard(w);
+        if (!guard || !guard->isVisible() || !AsksBeforeClosing(guard->windowTitle()))
+            continue;
+        guard->close();
+        if (guard && guard->isVisible()) {
+            shell.quitting = false;
+            return false;
+        }
+    }
+    Event_Close();
+    QCoreApplication::quit();
+    return true;
+}
+
+} // namespace App

@@ -1,0 +1,249 @@
+#include "shell/InfoWindow.h"
+
+#include "shell/AppPictures.h"
+#include "shell/AppShell.h"
+#include "shell/Wire.h"
+
+#include "core/AppCore.h"
+#include "core/TextUtil.h"
+#include "platform/DialogService.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+const QString InfoWindow::kWebsite = QStringLiteral("https://oakenmirror.example.org/");
+const QString InfoWindow::kMessageBoard = QStringLiteral("https://oakenmirror.example.org/forum/");
+const QString InfoWindow::kSupportMail = QStringLiteral("support@oakenmirror.example.org");
+
+namespace {
+
+QPointer<InfoWindow> g_instance;
+
+struct LabelRow {
+    const char* name;
+    const char* text;
+    int left, top, width, height, pixelSize;
+    bool visible;
+};
+
+QLabel* MakeLabel(QWidget* parent, const LabelRow& row, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(row.name));
+    l->setGeometry(row.left, row.top, row.width, row.height);
+    l->setAlignment(Qt::AlignCenter);
+    QFont f = l->font();
+    f.setPixelSize(row.pixelSize);
+    l->setFont(f);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(pal);
+    l->setVisible(row.visible);
+    return l;
+}
+
+} // namespace
+
+InfoWindow::InfoWindow()
+{
+    setObjectName(QStringLiteral("InfoWindow"));
+    setWindowTitle(QStringLiteral("About Oakenmirror"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setProperty("oakNoMenuBar", true);
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    resize(641, 550);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    // BEGIN controls
+    static const LabelRow kVersion{"StaticText1", "3.2.0 build 39", 521, 489, 114, 17, 12, true};
+    static const LabelRow kAnswer{"StaticText2", "", 195, 218, 251, 96, 20, true};
+    static const LabelRow kWeb{"Infotext", "", 179, 432, 273, 18, 11, false};
+    static const LabelRow kVisit{"StaticText3", "Please visit the OakenmirrorSoft website and message boards.", 117,
+                                 457, 415, 12, 10, false};
+    static const LabelRow kMail{"StaticText5", "", 179, 410, 273, 16, 11, false};
+    // END controls
+    StaticText1 = MakeLabel(this, kVersion, QString::fromLatin1(kVersion.text));
+    StaticText2 = MakeLabel(this, kAnswer, QString());
+    StaticText2->setWordWrap(true);
+    Infotext = MakeLabel(this, kWeb, QStringLiteral("oakenmirror.example.org"));
+    StaticText3 = MakeLabel(this, kVisit, QString::fromLatin1(kVisit.text));
+    StaticText5 = MakeLabel(this, kMail, QStringLiteral("email: ") + kSupportMail);
+    for (QLabel* l : {StaticText2, Infotext, StaticText3, StaticText5})
+        l->installEventFilter(this);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(AppShell::SplashMilliseconds());
+    Wire(Timer1, &QTimer::timeout, this, &InfoWindow::Timer1_Action);
+    Timer1->start();
+}
+
+InfoWindow* InfoWindow::Instance()
+{
+    if (!g_instance)
+        g_instance = new InfoWindow();
+    return g_instance;
+}
+
+InfoWindow* InfoWindow::Existing()
+{
+    return g_instance;
+}
+
+QString InfoWindow::OracleAnswer(int number)
+{
+    static const QString kAnswers[] = {
+        QStringLiteral("Yes"),
+        QStringLiteral("Possibly"),
+        QStringLiteral("You Bet"),
+        QStringLiteral("Not a Chance"),
+        QStringLiteral("Not likely"),
+        QStringLiteral("No"),
+        QStringLiteral("Future Unclear.") + kCR + QStringLiteral("Try Again Later."),
+        QStringLiteral("You are the DM... Right?"),
+        QStringLiteral("Do I look like an Oracle?"),
+        QStringLiteral("When hell freezes over."),
+        QStringLiteral("Roll for it."),
+        QStringLiteral("Ask me after lunch."),
+        QStringLiteral("I wouldn't stake my life on it."),
+        QStringLiteral("Never!"),
+        QStringLiteral("If I was a betting Oakenmirror.... I would say sure! Why not?"),
+        QStringLiteral("Curiosity killed the cat."),
+        QStringLiteral("If you promise not to ask another question... YES."),
+        QStringLiteral("About the same chances as rolling 3 20's in a row."),
+        QStringLiteral("I suppose. Maybe. Possibly. I would say 50/50."),
+        QStringLiteral("Only on a natural 20."),
+        QStringLiteral("The mirror is foggy today."),
+        QStringLiteral("Is that the best you can do?"),
+    };
+    if (number < 1 || number > 22)
+        return QString();
+    return kAnswers[number - 1];
+}
+
+void InfoWindow::ShowAsAbout()
+{
+    Timer1->stop();
+    Infotext->setVisible(true);
+    StaticText3->setVisible(true);
+    StaticText5->setVisible(true);
+}
+
+void InfoWindow::Timer1_Action()
+{
+    close();
+}
+
+void InfoWindow::StaticText2_MouseEnter()
+{
+    // The label shows line breaks as LF; the answers keep CR as every text of the program does.
+    StaticText2->setText(CrToLf(OracleAnswer(App::DieRoll(22))));
+}
+
+void InfoWindow::StaticText2_MouseExit()
+{
+    StaticText2->setText(QString());
+}
+
+void InfoWindow::SetUnderline(QLabel* label, bool on)
+{
+    QFont f = label->font();
+    f.setUnderline(on);
+    label->setFont(f);
+}
+
+void InfoWindow::Infotext_MouseEnter()
+{
+    SetUnderline(Infotext, true);
+}
+
+void InfoWindow::Infotext_MouseExit()
+{
+    SetUnderline(Infotext, false);
+}
+
+void InfoWindow::Infotext_MouseDown()
+{
+    DialogService::Instance().OpenUrl(kWebsite);
+}
+
+void InfoWindow::StaticText3_MouseDown()
+{
+    DialogService::Instance().OpenUrl(kMessageBoard);
+}
+
+void InfoWindow::StaticText5_MouseEnter()
+{
+    SetUnderline(StaticText5, true);
+}
+
+void InfoWindow::StaticText5_MouseExit()
+{
+    SetUnderline(StaticText5, false);
+}
+
+void InfoWindow::StaticText5_MouseDown()
+{
+    DialogService::Instance().OpenUrl(QStringLiteral("mailto:") + kSupportMail);
+}
+
+void InfoWindow::Event_MouseDown()
+{
+    // The splash ignores clicks; only its timer closes it.
+    if (!Timer1->isActive())
+        close();
+}
+
+void InfoWindow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawPixmap(0, 0, QZsplashGraphic());
+}
+
+void InfoWindow::mousePressEvent(QMouseEvent*)
+{
+    App::Guard([this] { Event_MouseDown(); });
+}
+
+bool InfoWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type t = event->type();
+    if (t != QEvent::Enter && t != QEvent::Leave && t != QEvent::MouseButtonPress)
+        return QWidget::eventFilter(watched, event);
+    App::Guard([&] {
+        if (watched == StaticText2) {
+            if (t == QEvent::Enter)
+                StaticText2_MouseEnter();
+            else if (t == QEvent::Leave)
+                StaticText2_MouseExit();
+        } else if (watched == Infotext) {
+            if (t == QEvent::Enter)
+                Infotext_MouseEnter();
+            else if (t == QEvent::Leave)
+                Infotext_MouseExit();
+            else
+                Infotext_MouseDown();
+        } else if (watched == StaticText3) {
+            if (t == QEvent::MouseButtonPress)
+                StaticText3_MouseDown();
+        } else if (watched == StaticText5) {
+            if (t == QEvent::Enter)
+                StaticText5_MouseEnter();
+            else if (t == QEvent::Leave)
+                StaticText5_MouseExit();
+            else
+                StaticText5_MouseDown();
+        }
+    });
+    // A click on a link is not taken as a click on the window: the window stays open.
+    return t == QEvent::MouseButtonPress && watched != StaticText2;
+}

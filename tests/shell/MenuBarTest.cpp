@@ -1,0 +1,206 @@
+#include "ShellTestEnv.h"
+
+#include "shell/MenuBar1.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+struct ItemCase {
+    const char* menu; // caption of the menu
+    const char* name;
+    const char* caption; // "-" for a separator
+    const char* shortcut;
+    const char* keys; // the Qt key sequence the shortcut becomes
+};
+
+// Every item of the menu bar, menu by menu, top to bottom.
+const ItemCase kItems[] = {
+    {"File", "FileNewCharacter", "New Character...", "Cmd+N", "Ctrl+N"},
+    {"File", "FileOpenCharacter", "Open Character...", "Cmd+O", "Ctrl+O"},
+    {"File", "FileSaveCharacter", "Save Character", "Cmd+S", "Ctrl+S"},
+    {"File", "FileSaveCharacteras", "Save Character as...", "Cmd+Option+S", "Ctrl+Alt+S"},
+    {"File", "UntitledMenu12", "-", "", ""},
+    {"File", "FilePrintSheet", "Print Sheet", "Cmd+P", "Ctrl+P"},
+    {"File", "FilePageSetup", "Page Setup ...", "", ""},
+    {"File", "UntitledMenu11", "-", "", ""},
+    {"File", "FileCloseWindow", "Close Window", "Cmd+W", "Ctrl+W"},
+    {"File", "UntitledMenu10", "-", "", ""},
+    {"File", "FileQuit", "Quit", "Cmd+Q", "Ctrl+Q"},
+    {"Edit", "EditUndo", "Undo", "Cmd+Z", "Ctrl+Z"},
+    {"Edit", "UntitledMenu8", "-", "", ""},
+    {"Edit", "EditCut", "Cut", "Cmd+X", "Ctrl+X"},
+    {"Edit", "EditCopy", "Copy", "Cmd+C", "Ctrl+C"},
+    {"Edit", "EditPaste", "Paste", "Cmd+V", "Ctrl+V"},
+    {"Edit", "EditClear", "Clear", "", ""},
+    {"Edit", "UntitledMenu7", "-", "", ""},
+    {"Edit", "EditPreferences", "Preferences...", "", ""},
+    {"Tools", "ToolsDiceRoller", "Dice Roller", "", ""},
+    {"Tools", "ToolsCombatManager", "Combat Manager", "Cmd+B", "Ctrl+B"},
+    {"Tools", "ToolsExperienceCalculator", "Experience Calculator", "Cmd+Option+X", "Ctrl+Alt+X"},
+    {"Tools", "ToolsExperienceandWealth", "Experience and Wealth", "", ""},
+    {"Tools", "UntitledMenu5", "-", "", ""},
+    {"Tools", "ToolsNewCampaignFile", "New Campaign File", "Cmd+Option+I", "Ctrl+Alt+I"},
+    {"Tools", "ToolsOpenCampaignFile", "Open Campaign File...", "Cmd+I", "Ctrl+I"},
+    {"Generate", "GenerateCreateCharacter", "Create Character", "Cmd+G", "Ctrl+G"},
+    {"Generate", "GenerateCreateMonster", "Create Monster", "Cmd+M", "Ctrl+M"},
+    {"Generate", "UntitledMenu4", "-", "", ""},
+    {"Generate", "GenerateNames", "Names", "Cmd+Shift+N", "Ctrl+Shift+N"},
+    {"Generate", "GenerateTreasure", "Treasure", "Cmd+T", "Ctrl+T"},
+    {"Generate", "GenerateExperienceCalculator", "Experience Calculator", "Cmd+L", "Ctrl+L"},
+    {"Generate", "UntitledMenu3", "-", "", ""},
+    {"Generate", "GenerateStatBlockforthisCharacter", "Stat Block for this Character", "Cmd+E", "Ctrl+E"},
+    {"Generate", "GenerateStatBlockforAllOpenCharacters", "Stat Block for all Open Characters", "Cmd+R", "Ctrl+R"},
+    {"Customize", "CustomizeClassFile", "Class File", "Cmd+Option+C", "Ctrl+Alt+C"},
+    {"Customize", "CustomizeClassMenu", "Class Menu", "Cmd+Option+M", "Ctrl+Alt+M"},
+    {"Customize", "UntitledMenu2", "-", "", ""},
+    {"Customize", "CustomizeCreatureClassFile", "Creature Class File", "Cmd+Option+V", "Ctrl+Alt+V"},
+    {"Customize", "CustomizeCreatureMenu", "Creature Menu", "Cmd+Option+N", "Ctrl+Alt+N"},
+    {"Customize", "UntitledMenu1", "-", "", ""},
+    {"Customize", "CustomizeRaceFile", "Race File", "Cmd+Option+R", "Ctrl+Alt+R"},
+    {"Customize", "CustomizeRaceMenu", "Race Menu", "Cmd+Option+E", "Ctrl+Alt+E"},
+    {"Customize", "UntitledMenu0", "-", "", ""},
+    {"Customize", "CustomizeSkillList", "Skill List", "Cmd+Option+K", "Ctrl+Alt+K"},
+    {"Window", "ViewWindowName", "WindowName", "", ""},
+    {"Window", "AppleAboutOakenmirror", "About Oakenmirror", "", ""},
+    {"Window", "AppleImportData", "Import Data", "Cmd+Shift+Option+Control+I", "Ctrl+Shift+Alt+Meta+I"},
+    {"Info", "InfoOakenmirrorSoftWebsite", "OakenmirrorSoft Website...", "", ""},
+    {"Info", "InfoOakenmirrorSoftMessageBoard", "OakenmirrorSoft Message Board...", "", ""},
+};
+
+} // namespace
+
+TEST_F(ShellTest, MenuBarHoldsEveryMenuAndItemInOrder)
+{
+    MenuBar1& bar = AppShell::Instance().MenuBar();
+    const QStringList menuCaptions = {"File", "Edit", "Tools", "Generate", "Customize", "Window", "Info"};
+    const QStringList menuNames = {"UntitledMenu9", "UntitledMenu6", "Tools", "Generate", "Customize", "View",
+                                   "InfoMenu"};
+    ASSERT_EQ(bar.Menus().size(), menuCaptions.size());
+    for (int m = 0; m < menuCaptions.size(); ++m) {
+        EXPECT_EQ(bar.Menus()[m]->title(), menuCaptions[m]);
+        EXPECT_EQ(bar.Menus()[m]->objectName(), menuNames[m]);
+    }
+
+    // Walk each menu's actions against the table, in order.
+    QHash<QString, int> position;
+    for (const ItemCase& c : kItems) {
+        SCOPED_TRACE(c.name);
+        const int m = menuCaptions.indexOf(QString::fromLatin1(c.menu));
+        ASSERT_GE(m, 0);
+        const QList<QAction*> actions = bar.Menus()[m]->actions();
+        const int at = position.value(c.menu, 0);
+        ASSERT_LT(at, actions.size());
+        QAction* a = actions[at];
+        position[c.menu] = at + 1;
+        EXPECT_EQ(a->objectName(), QString::fromLatin1(c.name));
+        EXPECT_EQ(App::MenuItem(QString::fromLatin1(c.name)), a);
+        if (QString::fromLatin1(c.caption) == "-") {
+            EXPECT_TRUE(a->isSeparator());
+            continue;
+        }
+        EXPECT_EQ(a->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(a->property("specShortcut").toString(), QString::fromLatin1(c.shortcut));
+        EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(c.keys)));
+        EXPECT_TRUE(a->isVisible());
+    }
+    for (int m = 0; m < menuCaptions.size(); ++m)
+        EXPECT_EQ(position.value(menuCaptions[m].toLatin1()), bar.Menus()[m]->actions().size()) << m;
+
+    EXPECT_EQ(App::MenuItem("NoSuchItem"), nullptr);
+    EXPECT_EQ(App::MenuItem("ViewWindowName")->property("index").toInt(), -1);
+}
+
+TEST_F(ShellTest, ShortcutsSharingALetterStayApart)
+{
+    QHash<QKeySequence, QString> seen;
+    for (QAction* a : AppShell::Instance().MenuBar().Items()) {
+        if (a->shortcut().isEmpty())
+            continue;
+        EXPECT_FALSE(seen.contains(a->shortcut())) << a->objectName().toStdString() << " and "
+                                                    << seen.value(a->shortcut()).toStdString();
+        seen.insert(a->shortcut(), a->objectName());
+    }
+    EXPECT_EQ(seen.value(QKeySequence("Ctrl+Shift+N")), "GenerateNames");
+    EXPECT_EQ(seen.value(QKeySequence("Ctrl+Alt+N")), "CustomizeCreatureMenu");
+    EXPECT_EQ(seen.value(QKeySequence("Ctrl+N")), "FileNewCharacter");
+}
+
+TEST_F(ShellTest, EnablingFollowsTheFrontWindow)
+{
+    const QStringList sheetOnly = {"FileSaveCharacter", "FileSaveCharacteras", "FilePrintSheet",
+                                   "GenerateStatBlockforthisCharacter", "GenerateStatBlockforAllOpenCharacters"};
+    const QStringList always = {"FileNewCharacter", "FileOpenCharacter", "FilePageSetup", "FileCloseWindow",
+                                "ToolsDiceRoller", "CustomizeSkillList", "GenerateTreasure",
+                                "AppleAboutOakenmirror", "EditPreferences", "InfoOakenmirrorSoftWebsite",
+                                "InfoOakenmirrorSoftMessageBoard", "FileQuit"};
+    App::UpdateMenuItems();
+    for (const QString& n : sheetOnly)
+        EXPECT_FALSE(App::MenuItem(n)->isEnabled()) << n.toStdString();
+    for (const QString& n : always)
+        EXPECT_TRUE(App::MenuItem(n)->isEnabled()) << n.toStdString();
+
+    // A window's own enable handler runs while it is in front, and only then.
+    QWidget* sheet = NewWindow("Character Record:Aldo");
+    App::SetEnableMenuItemsHandler(sheet, [] {
+        for (const char* n : {"FileSaveCharacter", "FilePrintSheet", "GenerateStatBlockforthisCharacter"})
+            App::MenuItem(n)->setEnabled(true);
+        App::MenuItem("FilePrintSheet")->setText("Print Aldo");
+    });
+    App::UpdateMenuItems();
+    EXPECT_TRUE(App::MenuItem("FileSaveCharacter")->isEnabled());
+    EXPECT_TRUE(App::MenuItem("GenerateStatBlockforthisCharacter")->isEnabled());
+    EXPECT_EQ(App::MenuItem("FilePrintSheet")->text(), "Print Aldo");
+
+    NewWindow("Treasure Generator");
+    App::UpdateMenuItems();
+    EXPECT_FALSE(App::MenuItem("FilePrintSheet")->isEnabled());
+    EXPECT_EQ(App::MenuItem("FilePrintSheet")->text(), "Print Aldo"); // the caption is not set back
+}
+
+TEST_F(ShellTest, AWindowsOwnMenuHandlerRunsOnlyWhileItIsInFront)
+{
+    QWidget* sheet = NewWindow("Character Record:Aldo");
+    int saves = 0;
+    App::AddMenuHandler(sheet, "FileSaveCharacter", [&saves] { ++saves; });
+    App::SetEnableMenuItemsHandler(sheet, [] { App::MenuItem("FileSaveCharacter")->setEnabled(true); });
+    App::ChooseMenuItem("FileSaveCharacter");
+    EXPECT_EQ(saves, 1);
+
+    NewWindow("Experience Levels and Wealth");
+    App::ChooseMenuItem("FileSaveCharacter"); // disabled with another window in front
+    EXPECT_EQ(saves, 1);
+}
+
+TEST_F(ShellTest, EveryTopLevelWindowShowsTheMenusWhenTurnedOn)
+{
+    AppShell::Instance().SetWindowMenuBars(true);
+    auto* w = new QWidget();
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->resize(300, 200);
+    auto* field = new QWidget(w);
+    field->setObjectName("NameEdit");
+    field->setGeometry(10, 190, 100, 10); // ends at the window's bottom edge
+    w->show();
+
+    auto* bar = w->findChild<QMenuBar*>("MenuBar1");
+    ASSERT_NE(bar, nullptr);
+    const int h = bar->height();
+    EXPECT_GT(h, 0);
+    EXPECT_EQ(bar->actions().size(), 7);
+    EXPECT_EQ(field->geometry(), QRect(10, 190 + h, 100, 10));
+    EXPECT_GE(w->height(), field->geometry().bottom() + 1); // still in view
+
+    // Closing the last window leaves the menu-bar window, which is not one of the open windows.
+    w->close();
+    QCoreApplication::processEvents();
+    QWidget* standIn = AppShell::Instance().MenuBarWindow();
+    ASSERT_NE(standIn, nullptr);
+    EXPECT_TRUE(standIn->isVisible());
+    EXPECT_TRUE(App::Windows().isEmpty());
+    NewWindow("Master Dice");
+    EXPECT_FALSE(standIn->isVisible());
+}

@@ -1,0 +1,98 @@
+#pragma once
+// Surroundings of the shell tests: a copy of the shipped data folder, an empty preferences store, a
+// fresh shell, and on teardown every window closed and deleted, so no test sees another's windows.
+#include "common/TestEnv.h"
+
+#include "shell/App.h"
+#include "shell/AppShell.h"
+
+#include "core/EasyPrefs.h"
+#include "core/Orlek.h"
+#include "core/StartupItems.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <ostream>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+class ShellTest : public OakTest {
+protected:
+    void SetUp() override
+    {
+        OakTest::SetUp();
+        CopyShippedData();
+        EasyPrefs::Clear();
+        StartupItems::Reset();
+        Orlek::ResetNameFiles();
+        AppShell::Reset();
+        AppShell::Instance();
+    }
+
+    void TearDown() override
+    {
+        CloseAllWindows();
+        AppShell::Reset();
+        App::SetOpenCharacterHandler(nullptr);
+        App::SetImportDataHandler(nullptr);
+        EasyPrefs::Clear();
+        AppShell::SetSplashMilliseconds(1300);
+        OakTest::TearDown();
+    }
+
+    static void CloseAllWindows()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->windowType() == Qt::Popup)
+                continue; // the shared menus belong to the shell
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            w->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Writes the preferences file the next start-up reads.
+    void WritePrefs(const QList<QPair<QString, QString>>& entries)
+    {
+        EasyPrefs::Clear();
+        EasyPrefs::InitPrefFile(QString::fromLatin1(EasyPrefs::kPrefsFileName));
+        for (const auto& e : entries)
+            EasyPrefs::SetPrefString(e.first, e.second);
+        ASSERT_TRUE(EasyPrefs::WritePrefsFile());
+        EasyPrefs::Clear();
+    }
+
+    // The texts of the Window-menu entries with index 0 and up, by index.
+    static QStringList EntryTexts()
+    {
+        QStringList out;
+        for (int i = 0; i <= 60; ++i)
+            if (QAction* e = App::ViewWindowName(i))
+                out << e->text();
+        return out;
+    }
+
+    static QStringList WindowTitles()
+    {
+        QStringList out;
+        for (QWidget* w : App::Windows())
+            out << w->windowTitle();
+        return out;
+    }
+};
+
+// A window of the test's own with a given title.
+inline QWidget* NewWindow(const QString& title)
+{
+    auto* w = new QWidget();
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowTitle(title);
+    w->resize(200, 100);
+    w->show();
+    return w;
+}

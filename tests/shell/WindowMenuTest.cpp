@@ -1,0 +1,116 @@
+#include "ShellTestEnv.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "shell/MenuBar1.h"
+
+namespace {
+
+// One step of a Window-menu script: add (+), delete (-) or rename (entry index = from the text
+// "old>new") a title, then the entry texts expected by index.
+struct Step {
+    char op;
+    const char* title;
+    QStringList expected;
+};
+
+struct Script {
+    const char* what;
+    QList<Step> steps;
+};
+
+} // namespace
+
+TEST_F(ShellTest, WindowMenuKeepsOneEntryPerTitle)
+{
+    const Script scripts[] = {
+        {"adding a title twice leaves one entry",
+         {{'+', "Character Generator", {"Character Generator"}}, {'+', "Character Generator", {"Character Generator"}}}},
+        {"whole titles are compared, not beginnings",
+         {{'+', "Character Record:Al", {"Character Record:Al"}},
+          {'+', "Character Record:Alma", {"Character Record:Al", "Character Record:Alma"}},
+          {'-', "Character Record:Al", {"Character Record:Alma"}}}},
+        {"letter case counts",
+         {{'+', "Master Dice", {"Master Dice"}}, {'+', "master dice", {"Master Dice", "master dice"}}}},
+        {"deleting a title with no entry does nothing",
+         {{'+', "Combat Manager", {"Combat Manager"}}, {'-', "Name Generator", {"Combat Manager"}}}},
+        {"a new entry takes the lowest free index",
+         {{'+', "A", {"A"}}, {'+', "B", {"A", "B"}}, {'-', "A", {"B"}}, {'+', "C", {"C", "B"}}}},
+        {"renaming the entry of a sheet",
+         {{'+', "Character Record:Bob", {"Character Record:Bob"}},
+          {'r', "Character Record:Bob>Character Record:Robert", {"Character Record:Robert"}},
+          {'-', "Character Record:Robert", {}}}},
+    };
+    for (const Script& s : scripts) {
+        SCOPED_TRACE(s.what);
+        AppShell::Reset();
+        for (const Step& step : s.steps) {
+            const QString title = QString::fromLatin1(step.title);
+            if (step.op == '+') {
+                const int index = App::AddMenu(title);
+                ASSERT_GE(index, 0);
+                EXPECT_EQ(App::ViewWindowName(index)->text(), title);
+            } else if (step.op == '-') {
+                App::DeleteMenu(title);
+            } else {
+                const QStringList parts = title.split('>');
+                for (int i = 0; i <= 60; ++i)
+                    if (QAction* e = App::ViewWindowName(i); e && e->text() == parts[0])
+                        e->setText(parts[1]);
+            }
+            EXPECT_EQ(EntryTexts(), step.expected);
+        }
+    }
+}
+
+TEST_F(ShellTest, WindowMenuEntriesStandInTheWindowMenu)
+{
+    QMenu* view = AppShell::Instance().MenuBar().Menu("View");
+    const int before = view->actions().size();
+    const int a = App::AddMenu("Master Dice");
+    const int b = App::AddMenu("Combat Manager");
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, 1);
+    EXPECT_EQ(view->actions().size(), before + 2);
+    EXPECT_EQ(App::ViewWindowName(1)->objectName(), "ViewWindowName");
+    EXPECT_EQ(App::ViewWindowName(1)->property("index").toInt(), 1);
+    EXPECT_EQ(App::ViewWindowName(2), nullptr);
+    EXPECT_EQ(App::ViewWindowName(-1)->text(), "WindowName");
+    App::DeleteMenu("Master Dice");
+    EXPECT_EQ(view->actions().size(), before + 1);
+    EXPECT_EQ(App::ViewWindowName(0), nullptr);
+}
+
+TEST_F(ShellTest, ChoosingAnEntryBringsEveryWindowOfThatTitleToTheFront)
+{
+    QWidget* first = NewWindow("Character Record:Aldo");
+    QWidget* other = NewWindow("Combat Manager");
+    QWidget* second = NewWindow("Character Record:Aldo");
+    QWidget* front = NewWindow("Master Dice");
+    ASSERT_EQ(App::Windows(), (QList<QWidget*>{front, second, other, first}));
+
+    const int index = App::AddMenu("Character Record:Aldo");
+    App::ChooseMenuItem("ViewWindowName"); // the template: matches nothing
+    AppShell::Instance().Dispatch("ViewWindowName", index);
+    // The one that stood furthest back ends up frontmost.
+    EXPECT_EQ(App::Windows(), (QList<QWidget*>{first, second, front, other}));
+
+    // An entry whose windows are all gone does nothing.
+    const int gone = App::AddMenu("Name Generator");
+    AppShell::Instance().Dispatch("ViewWindowName", gone);
+    EXPECT_EQ(App::FrontWindow(), first);
+}
+
+TEST_F(ShellTest, WindowOrderFollowsShowingAndClosing)
+{
+    QWidget* a = NewWindow("A");
+    QWidget* b = NewWindow("B");
+    EXPECT_EQ(App::FrontWindow(), b);
+    App::BringToFront(a);
+    EXPECT_EQ(WindowTitles(), (QStringList{"A", "B"}));
+    a->close();
+    EXPECT_EQ(WindowTitles(), (QStringList{"B"}));
+    b->hide();
+    EXPECT_EQ(App::FrontWindow(), nullptr);
+}
