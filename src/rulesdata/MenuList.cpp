@@ -1,6 +1,7 @@
 #include "rulesdata/MenuList.h"
 
 #include "core/InputOutput_Module.h"
+#include "core/Orlek.h"
 #include "core/TextUtil.h"
 #include "platform/Paths.h"
 
@@ -97,8 +98,8 @@ QStringList UnlistedFiles(const QString& listName, const QStringList& listed)
     const auto kind = KindOf(listName);
     if (!kind)
         return {};
-    QStringList paths = RulesFile::FolderFiles(RulesFile::StandardFolder(*kind));
-    paths << RulesFile::FolderFiles(RulesFile::UserFolder(*kind));
+    QStringList paths = Orlek::GetFileList(RulesFile::StandardFolder(*kind), Orlek::kTextFileType);
+    paths << Orlek::GetFileList(RulesFile::UserFolder(*kind), Orlek::kTextFileType);
     QStringList names = listed;
     QStringList added;
     for (const QString& path : paths) {

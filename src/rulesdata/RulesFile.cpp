@@ -1,62 +1,13 @@
 #include "rulesdata/RulesFile.h"
 
 #include "core/InputOutput_Module.h"
+#include "core/Orlek.h"
 #include "core/TextUtil.h"
 #include "platform/Paths.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 #include <algorithm>
 
 namespace RulesFile {
-
-namespace {
-
-// The items of a folder in walk order: by name, letter case respected, hidden items left out.
-QFileInfoList FolderItems(const QString& nativeFolder)
-{
-    QDir dir(nativeFolder);
-    QFileInfoList items = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Unsorted);
-    items.erase(std::remove_if(items.begin(), items.end(),
-                               [](const QFileInfo& fi) { return fi.fileName().startsWith(QLatin1Char('.')); }),
-                items.end());
-    std::sort(items.begin(), items.end(), [](const QFileInfo& a, const QFileInfo& b) {
-        return a.fileName().compare(b.fileName(), Qt::CaseSensitive) < 0;
-    });
-    return items;
-}
-
-bool IsWalkableFolder(const QFileInfo& fi)
-{
-    return fi.isDir() && !fi.isSymLink();
-}
-
-QString FindIn(const QString& name, const QString& nativeFolder)
-{
-    for (const QFileInfo& fi : FolderItems(nativeFolder)) {
-        if (IsWalkableFolder(fi)) {
-            const QString found = FindIn(name, fi.absoluteFilePath());
-            if (!found.isEmpty())
-                return found;
-        } else if (fi.isFile() && TextEquals(fi.fileName(), name)) {
-            return fi.absoluteFilePath();
-        }
-    }
-    return QString();
-}
-
-void ListIn(const QString& nativeFolder, QStringList& out)
-{
-    for (const QFileInfo& fi : FolderItems(nativeFolder)) {
-        if (IsWalkableFolder(fi))
-            ListIn(fi.absoluteFilePath(), out);
-        else if (fi.isFile())
-            out << fi.absoluteFilePath();
-    }
-}
-
-} // namespace
 
 QString OpenContentLine()
 {
@@ -94,30 +45,11 @@ bool IsTypeLineOf(Kind kind, QStringView line)
     return false;
 }
 
-QString FindFolderItem(const QString& name, const QString& folder)
-{
-    if (name.isEmpty())
-        return QString();
-    const QFileInfo root(Paths::Native(folder));
-    if (!IsWalkableFolder(root))
-        return QString();
-    return FindIn(name, root.absoluteFilePath());
-}
-
-QStringList FolderFiles(const QString& folder)
-{
-    QStringList out;
-    const QFileInfo root(Paths::Native(folder));
-    if (IsWalkableFolder(root))
-        ListIn(root.absoluteFilePath(), out);
-    return out;
-}
-
 Found FindRulesFile(Kind kind, const QString& name)
 {
-    if (QString p = FindFolderItem(name, StandardFolder(kind)); !p.isEmpty())
+    if (QString p = Orlek::FindFolderItem(name, StandardFolder(kind)); !p.isEmpty())
         return {Place::Standard, p};
-    if (QString p = FindFolderItem(name, UserFolder(kind)); !p.isEmpty())
+    if (QString p = Orlek::FindFolderItem(name, UserFolder(kind)); !p.isEmpty())
         return {Place::User, p};
     return {};
 }

@@ -21,6 +21,9 @@
 
 namespace RulesFile {
 
+// The message of the class editor's Load button when the existence test fails.
+inline constexpr const char* kInvalidClassFile = "Invalid Class File!";
+
 enum class Kind { CharacterClass, CreatureClass, Race };
 
 // The first line of a file that is Open Gaming Content.
@@ -39,16 +42,8 @@ QString UserFolder(Kind kind);
 bool IsTypeLineOf(Kind kind, QStringView line);
 
 // --- Finding files ---------------------------------------------------------------------------
-// Paths given to these functions may be ":" paths (relative to the application folder) or native
-// paths. Folders are walked depth first, items sorted by name (case-sensitive), a sub-folder's
-// files where the sub-folder is met. Items whose name begins with "." are passed over, and links to
-// folders are not followed (a link loop would never end).
-
-// The native path of the first file named `name` in the folder's tree, or "" when there is none.
-// Folders never match, whatever their name.
-QString FindFolderItem(const QString& name, const QString& folder);
-// The native paths of every file in the folder's tree, in walk order. A missing folder gives none.
-QStringList FolderFiles(const QString& folder);
+// Files are found with the data-folder walks of Orlek (sub-folders searched where they stand, items
+// in name order, hidden items and links to folders left out).
 
 // Where a rules file of the kind was found.
 enum class Place { None, Standard, User };

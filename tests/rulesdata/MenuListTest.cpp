@@ -326,6 +326,13 @@ TEST_F(MenuListTest, TheShellOpensTheRegisteredWindowThroughItsMetaObject)
         EXPECT_TRUE(ControlText(help, QStringLiteral("InfoTextEdit")).startsWith(QStringLiteral("Classes included in the 'Random' List")));
     help->close();
 
+    // The rules-file editors open it the same way on their list after saving a new file.
+    EXPECT_EQ(ClassMenuSelector::OpenOnList(QStringLiteral("CrClassMenuList")), window.data());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Customize Creature Menus"));
+    EXPECT_EQ(List()->Heading(0), QStringLiteral("Random"));
+    EXPECT_EQ(Rows(), QStringList{"0,0,Humanoid"});
+    EXPECT_EQ(TestEnv::ReadFile(UserPath(QStringLiteral("RaceMenuList"))), CrLines({"0,0,Dwarf", "0,0,Elf", "0,0,Tiefling"}));
+
     ASSERT_TRUE(Close());
     EXPECT_EQ(WindowFactory::Existing(QStringLiteral("ClassMenuSelector")), nullptr);
 }

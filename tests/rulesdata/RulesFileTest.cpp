@@ -2,9 +2,6 @@
 
 #include "RulesDataTestEnv.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 using RulesFile::Kind;
 using RulesFile::Place;
@@ -71,20 +68,6 @@ TEST_F(RulesDataTest, ExistenceTestTriesTheShippedFolderFirst)
     TestEnv::WriteFile(DataDir() + QStringLiteral("/ClassFiles/Monk"), CrLines({"CreatureClass"}));
     TestEnv::WriteFile(DataDir() + QStringLiteral("/UserData/ClassFiles/Monk"), CrLines({"StandardCharacterClass"}));
     EXPECT_FALSE(RulesFile::VerifyExistance(Kind::CharacterClass, QStringLiteral("Monk")).valid);
-}
-
-TEST_F(RulesDataTest, FolderWalkIsOrderedSkipsHiddenItemsAndDoesNotFollowFolderLinks)
-{
-    // A link back to the folder itself would make a walk that follows links endless.
-    ASSERT_TRUE(QFile::link(DataDir() + QStringLiteral("/ClassFiles"), DataDir() + QStringLiteral("/ClassFiles/Prestige/Loop")));
-    QStringList names;
-    for (const QString& p : RulesFile::FolderFiles(QStringLiteral(":OakenmirrorData:ClassFiles")))
-        names << QFileInfo(p).fileName();
-    EXPECT_EQ(names, (QStringList{"Barbarian", "Elf, High", "Fighter", "Misfiled", "Loremaster"}));
-    EXPECT_TRUE(RulesFile::FolderFiles(QStringLiteral(":OakenmirrorData:NoSuchFolder")).isEmpty());
-    EXPECT_EQ(RulesFile::FindFolderItem(QStringLiteral("Loremaster"), QStringLiteral(":OakenmirrorData:ClassFiles")),
-              DataDir() + QStringLiteral("/ClassFiles/Prestige/Loremaster"));
-    EXPECT_EQ(RulesFile::FindFolderItem(QStringLiteral("Nobody"), QStringLiteral(":OakenmirrorData:ClassFiles")), QString());
 }
 
 TEST(RulesFileSections, ScanFindsWholeLineMarkersAndEndsAtEndOfFile)

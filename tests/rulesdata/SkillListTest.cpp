@@ -229,3 +229,19 @@ TEST_F(SkillListTest, CustomizeMenuGetsTheRealWindow)
     ASSERT_TRUE(Close(w));
     EXPECT_EQ(WindowFactory::Existing(QStringLiteral("SkillListCustomWindow")), nullptr);
 }
+
+TEST_F(SkillListTest, ShippedListSurvivesOpeningAndClosingTheEditorUnchanged)
+{
+    CopyShippedData();
+    const QByteArray shipped = TestEnv::ReadFile(ListPath());
+    ASSERT_FALSE(shipped.isEmpty());
+    const QList<SkillRecord> active = SkillList::ReadActive();
+    ASSERT_FALSE(active.isEmpty());
+    for (const SkillRecord& s : active) {
+        EXPECT_FALSE(s.name.isEmpty());
+        EXPECT_TRUE(QStringList({"STR", "CON", "DEX", "INT", "WIS", "CHA"}).contains(s.ability)) << s.name.toStdString();
+    }
+    QPointer<QWidget> w = new SkillListCustomWindow();
+    ASSERT_TRUE(Close(w));
+    EXPECT_EQ(TestEnv::ReadFile(ListPath()), shipped);
+}
