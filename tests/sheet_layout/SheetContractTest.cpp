@@ -111,8 +111,14 @@ TEST_F(SheetContract, EveryControlIsFoundByNameWithItsKindTextPageAndState)
         EXPECT_EQ(PageOf(sheet.get(), w), row->tab);
         EXPECT_EQ(w->isHidden(), bool(row->flags & Hidden));
         EXPECT_EQ(w->isEnabled(), !(row->flags & Disabled));
-        if (row->size > 0 && row->kind != K::TabPanel) {
+        if (row->kind == K::Label && row->size > 0) {
+            // A caption too wide for its box at the platform's font may step down a little.
+            EXPECT_LE(w->font().pixelSize(), row->size);
+            EXPECT_GE(w->font().pixelSize(), qMax(6, row->size * 2 / 3));
+        } else if (row->size > 0 && row->kind != K::TabPanel) {
             EXPECT_EQ(w->font().pixelSize(), row->size);
+        }
+        if (row->size > 0 && row->kind != K::TabPanel) {
             EXPECT_EQ(w->font().bold(), bool(row->flags & Bold));
         }
         if (row->parent) {

@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,6 +73,39 @@ void SetTextColor(QWidget* w, QPalette::ColorRole role, std::int32_t rgb)
     p.setColor(QPalette::Active, role, c);
     p.setColor(QPalette::Inactive, role, c);
     w->setPalette(p);
+}
+
+// Fits a label's caption into its box with the platform's font, whose letters may be wider than
+// the ones the layout was drawn with: a caption wider than its box wraps onto further lines when
+// the box is tall enough for them, and otherwise (or when a word is still too wide) its font steps
+// down a pixel at a time, to two thirds of its size at most. A single line is never shrunk for its
+// height alone.
+void FitCaption(QLabel* label, const ControlRow& row, const QString& text)
+{
+    if (text.isEmpty() || row.size <= 0)
+        return;
+    const int smallest = qMax(6, row.size * 2 / 3);
+    for (int px = row.size; px >= smallest; --px) {
+        const QFontMetrics fm(SheetFont(px, row.flags & Bold));
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        int widest = 0;
+        for (const QString& line : lines)
+            widest = qMax(widest, fm.horizontalAdvance(line));
+        if (widest <= row.width) {
+            if (px != row.size)
+                label->setFont(SheetFont(px, row.flags & Bold));
+            return;
+        }
+        const QRect wrapped = fm.boundingRect(QRect(0, 0, row.width, 100000), Qt::TextWordWrap, text);
+        if (wrapped.width() <= row.width && wrapped.height() <= row.height + 1) {
+            label->setWordWrap(true);
+            if (px != row.size)
+                label->setFont(SheetFont(px, row.flags & Bold));
+            return;
+        }
+    }
+    label->setWordWrap(true);
+    label->setFont(SheetFont(smallest, row.flags & Bold));
 }
 
 const ListSetup* FindListSetup(const char* name)
@@ -307,6 +341,8 @@ QWidget* CharacterW::MakeControl(const ControlRow& row)
     w->setObjectName(QLatin1String(row.name));
     if (row.size > 0 && row.kind != K::TabPanel)
         w->setFont(SheetFont(row.size, row.flags & Bold));
+    if (auto* label = qobject_cast<QLabel*>(w))
+        FitCaption(label, row, label->text());
     if (row.flags & Disabled)
         w->setEnabled(false);
     if (row.flags & Hidden)

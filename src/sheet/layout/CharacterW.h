@@ -21,6 +21,8 @@
 // WeaponNameEdit[1]...); other windows use Control<T>(sheet, "NameEdit") or
 // Control<T>(sheet, "WeaponNameEdit", 2). The members of a control array are kept in a
 // std::array whose element 0 is unused (always null): slots are 1 to 3.
+#include "platform/Controls.h"
+
 #include <QMainWindow>
 #include <QString>
 
