@@ -115,6 +115,7 @@ TEST(ShippedData, ListFilesHaveConsistentHeadersAndItems)
         {"Armor", 4, 9, 9, {QStringLiteral("Yes"), QStringLiteral("No")}},
         {"Feats-SpAbilities", 2, 0, 0, {}},
         {"Spells", 6, 1, 0, {}},
+        {"Equipment", 2, 3, 0, {}},
     };
     for (const Folder& folder : folders) {
         const QStringList files = FilesIn(DataFolder() + QLatin1Char('/') + QLatin1String(folder.name));
@@ -246,6 +247,19 @@ TEST(ShippedData, SpellListsHoldLevelsSpellsAndDomains)
         }
     }
     EXPECT_EQ(domains, 22);
+}
+
+// Random equipment takes whole lines of "Equipment.txt" at random: every line is an item, so the
+// file holds no header, comment or blank line.
+TEST(ShippedData, EquipmentTxtHoldsOnlyItems)
+{
+    const QStringList lines = ReadShippedLines(DataFolder() + QStringLiteral("/Equipment/Equipment.txt"));
+    EXPECT_GE(lines.size(), 50);
+    for (const QString& line : lines) {
+        EXPECT_FALSE(line.trimmed().isEmpty());
+        EXPECT_FALSE(line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char('<'))) << line.toStdString();
+    }
+    EXPECT_TRUE(lines.contains(QStringLiteral("Backpack (empty)")));
 }
 
 // The skill list: the Open Game Content line first, then "flag,ability,name" lines with a known
