@@ -1,0 +1,327 @@
+#include "shell/lists/ListBrowserWindow.h"
+
+#include "common/TestEnv.h"
+#include "core/TextUtil.h"
+#include "platform/Controls.h"
+#include "platform/ListBox.h"
+#include "platform/TextArea.h"
+#include "shell/lists/HFileListBoxCustom.h"
+#include "shell/lists/KeyState.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class ChooserTest : public OakTest {
+protected:
+    void SetUp() override
+    {
+        OakTest::SetUp();
+        ASSERT_TRUE(TestEnv::CopyTree(TestEnv::FixturesFolder() + QStringLiteral("/lists/OakenmirrorData"), DataDir()));
+    }
+    void TearDown() override
+    {
+        KeyState::Reset();
+        ListBrowserWindow::Instance()->close();
+        OakTest::TearDown();
+    }
+    // A fresh chooser for `type`, with its category tree filled.
+    ListBrowserWindow* Open(const QString& type)
+    {
+        ListBrowserWindow::Instance()->close();
+        ListBrowserWindow* lb = ListBrowserWindow::Instance();
+        lb->ListItemType = type;
+        lb->PopulateCategoryList();
+        return lb;
+    }
+    QStringList Headings(ListBox* list)
+    {
+        QStringList h;
+        for (int c = 0; c < list->ColumnCount(); ++c)
+            h << list->Heading(c);
+        return h;
+    }
+};
+
+} // namespace
+
+TEST_F(ChooserTest, WindowIsLaidOutInSinglePickMode)
+{
+    ListBrowserWindow* lb = ListBrowserWindow::Instance();
+    EXPECT_EQ(lb->windowTitle(), QStringLiteral("Listless List Lister"));
+    EXPECT_EQ(lb->size(), QSize(780, 450));
+    struct Row {
+        const char* name;
+        const char* caption;
+        QRect geometry;
+    };
+    const Row rows[] = {
+        {"CategoryListB", nullptr, {13, 13, 211, 280}},
+        {"Listbox1", nullptr, {236, 13, 533, 280}},
+        {"StaticText1", "Put it on my tab:", {457, 293, 100, 20}},
+        {"BarTabEdit", "", {236, 310, 533, 130}},
+        {"SubmitSelection", "Choose/Finish", {52, 310, 172, 20}},
+        {"CancelButton", "Cancel", {155, 340, 69, 20}},
+        {"AddTabButton", "Add this item to my tab", {52, 370, 172, 20}},
+        {"AddTabFinishButton", "Add this item to my tab\nAnd Finish", {52, 401, 172, 35}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(Control<QWidget>(lb, QString::fromLatin1(r.name))->geometry(), r.geometry);
+        if (r.caption)
+            EXPECT_EQ(ControlText(lb, QString::fromLatin1(r.name)), QString::fromUtf8(r.caption));
+    }
+    EXPECT_EQ(Control<HFileListBoxCustom>(lb, "CategoryListB")->Heading(0), QStringLiteral("Choose a category"));
+    EXPECT_EQ(lb->Listbox1->ColumnCount(), 2);
+    EXPECT_TRUE(lb->SubmitSelection->isDefault());
+    EXPECT_TRUE(lb->SubmitSelection->isEnabled());
+    EXPECT_FALSE(lb->AddTabButton->isEnabled());
+    EXPECT_FALSE(lb->AddTabFinishButton->isEnabled());
+    EXPECT_TRUE(lb->ListItemType.isEmpty() && lb->ButtonPressed.isEmpty() && lb->ChosenItem.isEmpty());
+    EXPECT_EQ(lb->NumberinTab, 0);
+}
+
+TEST_F(ChooserTest, CategoriesFollowTheItemType)
+{
+    for (const char* folder : {"Armor", "Spells", "ChTemplates", "UserData/Armor", "UserData/Feats-SpAbilities",
+                               "UserData/Spells", "UserData/ClassFiles", "UserData/CreatureClassFiles",
+                               "UserData/ChTemplates", "UserData/Equipment"})
+        QDir().mkpath(DataDir() + QLatin1Char('/') + QString::fromLatin1(folder));
+    struct Case {
+        const char* type;
+        QStringList tops; // the top rows
+    };
+    const Case cases[] = {
+        {"Weapon", {"Standard Weapons", "User Weapons"}},
+        {"Armor", {"Standard Armor", "User Armor"}},
+        {"Feats-SpAbilities", {"Standard Feats and Special Abilities", "User Feats and Special Abilities"}},
+        {"Spells", {"Standard Spells", "User Spells"}},
+        {"Classes", {"Standard Classes", "User Classes", "Standard Creature Classes", "User Creature Classes"}},
+        {"ChTemplates", {"Standard Character Templates", "User Character Templates"}},
+        {"Equipment", {"Standard Equipment", "User Equipment"}},
+        {"weapon", {}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        ListBrowserWindow* lb = Open(QString::fromLatin1(c.type));
+        QStringList tops;
+        for (int r = 0; r < lb->CategoryListB->ListCount(); ++r)
+            if (lb->CategoryListB->RowDepth(r) == 0)
+                tops << lb->CategoryListB->Cell(r, 0);
+        EXPECT_EQ(tops, c.tops);
+    }
+    // A twin that was never created simply has no row.
+    QDir(DataDir() + QStringLiteral("/UserData/Armor")).removeRecursively();
+    EXPECT_EQ(Open(QStringLiteral("Armor"))->CategoryRows(), QStringList{QStringLiteral("Standard Armor")});
+}
+
+TEST_F(ChooserTest, ChoosingAWeaponThroughTheDialogSeam)
+{
+    QWidget sheet;
+    dialogs->AnswerModal([this](QWidget* w) {
+        auto* lb = static_cast<ListBrowserWindow*>(w);
+        EXPECT_EQ(lb->CategoryRows(), (QStringList{"Standard Weapons", "Exotic", "Simple Weapons", "User Weapons",
+                                                   "My Weapons"}));
+        ASSERT_TRUE(lb->SelectCategory(QStringLiteral("Standard Weapons/Simple Weapons")));
+        EXPECT_EQ(lb->Listbox1->ListCount(), 5);
+        EXPECT_EQ(lb->Listbox1->ColumnCount(), 4);
+        EXPECT_EQ(Headings(lb->Listbox1), (QStringList{"Name", "Damage", "Critical", ""}));
+        EXPECT_EQ(lb->Listbox1->ColumnWidths(), QStringLiteral("150,60,60,0"));
+        EXPECT_TRUE(lb->Listbox1->isColumnHidden(3));
+        EXPECT_EQ(lb->Listbox1->Cell(3, 0), QStringLiteral("Épée"));
+        ASSERT_TRUE(lb->SelectRowContaining(QStringLiteral("Club")));
+        lb->Choose();
+    });
+    ListBrowserWindow* lb = Open(QStringLiteral("Weapon"));
+    lb->ShowModalWithin(&sheet);
+    EXPECT_EQ(lb->ButtonPressed, QStringLiteral("Choose"));
+    EXPECT_EQ(lb->ChosenItem, QStringLiteral("Club,1d6,x2,10 ft.,3 lb.,Bludgeoning"));
+    EXPECT_EQ(dialogs->modalTitles, QStringList{QStringLiteral("Listless List Lister")});
+    lb->close();
+
+    // The next use starts afresh; a file inside a collapsed sub-folder is found by its name.
+    dialogs->AnswerModal([](QWidget* w) {
+        auto* lb = static_cast<ListBrowserWindow*>(w);
+        EXPECT_EQ(lb->Listbox1->ListCount(), 0);
+        ASSERT_TRUE(lb->SelectCategory(QStringLiteral("Odd Weapons")));
+        ASSERT_TRUE(lb->SelectRow(0));
+        EXPECT_FALSE(lb->SelectCategory(QStringLiteral("No Such List")));
+        lb->Cancel();
+    });
+    ListBrowserWindow* next = Open(QStringLiteral("Weapon"));
+    EXPECT_NE(next, lb);
+    EXPECT_TRUE(next->ButtonPressed.isEmpty());
+    next->ShowModal();
+    EXPECT_EQ(next->ButtonPressed, QStringLiteral("Cancel"));
+    EXPECT_TRUE(next->ChosenItem.isEmpty());
+}
+
+TEST_F(ChooserTest, BlankRowsArePassedOverInTheDirectionOfTravel)
+{
+    struct Case {
+        const char* what;
+        const char* file;
+        int held; // 0, or the key code held down
+        int clicked;
+        int expected; // -1: no row
+    };
+    const Case cases[] = {
+        {"a click moves on to the next item", "Gaps", 0, 1, 3},
+        {"a click on a blank last row stays", "Gaps", 0, 7, 7},
+        {"up arrow goes back to the item above", "Gaps", KeyState::kUpArrow, 2, 0},
+        {"up arrow from the first row, blank: no row", "Leading Gap", KeyState::kUpArrow, 0, -1},
+        {"a click on a blank first row moves down", "Leading Gap", 0, 0, 1},
+        {"down arrow goes on to the next item", "Gaps", KeyState::kDownArrow, 1, 3},
+        {"down arrow on the blank last row goes back one", "Gaps", KeyState::kDownArrow, 7, 6},
+        {"down arrow on a blank row just above the last row stays", "Gaps", KeyState::kDownArrow, 6, 6},
+        {"an item row is simply selected", "Gaps", KeyState::kDownArrow, 5, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ListBrowserWindow* lb = Open(QStringLiteral("Equipment"));
+        ASSERT_TRUE(lb->SelectCategory(QString::fromLatin1(c.file)));
+        KeyState::Reset();
+        if (c.held)
+            KeyState::SimulateHeld(c.held, true);
+        lb->SelectRow(c.clicked);
+        EXPECT_EQ(lb->Listbox1->ListIndex(), c.expected);
+    }
+}
+
+TEST_F(ChooserTest, ArrowKeysInTheListPassOverBlankRows)
+{
+    ListBrowserWindow* lb = Open(QStringLiteral("Equipment"));
+    lb->show();
+    ASSERT_TRUE(lb->SelectCategory(QStringLiteral("Gaps")));
+    lb->SelectRow(0);
+    lb->Listbox1->setFocus();
+    QTest::keyClick(lb->Listbox1, Qt::Key_Down);
+    EXPECT_EQ(lb->Listbox1->ListIndex(), 3);
+    QTest::keyClick(lb->Listbox1, Qt::Key_Up);
+    EXPECT_EQ(lb->Listbox1->ListIndex(), 0);
+    EXPECT_FALSE(KeyState::AsyncKeyDown(KeyState::kUpArrow)); // released after the click
+}
+
+TEST_F(ChooserTest, CategoryClicksAndArrowKeysShowTheFileReached)
+{
+    ListBrowserWindow* lb = Open(QStringLiteral("Weapon"));
+    lb->show();
+    // Rows: Standard Weapons, Exotic, Simple Weapons, User Weapons, My Weapons.
+    lb->CategoryListB_KeyDown(31); // nothing selected: row 0, a folder
+    EXPECT_EQ(lb->Listbox1->ListCount(), 0);
+    lb->CategoryListB->SetListIndex(1);
+    lb->CategoryListB->setFocus();
+    QTest::keyClick(lb->CategoryListB, Qt::Key_Down);
+    EXPECT_EQ(lb->CategoryListB->ListIndex(), 2);
+    EXPECT_EQ(lb->Listbox1->ListCount(), 5);
+    lb->CategoryListB->SetListIndex(4);
+    lb->CategoryListB_KeyDown(31); // at the end: no target, the list stays
+    EXPECT_EQ(lb->Listbox1->ListCount(), 5);
+    lb->CategoryListB_KeyDown(30);
+    EXPECT_EQ(lb->Listbox1->ListCount(), 5); // a folder row above: unchanged
+    const QRect myWeapons = lb->CategoryListB->visualItemRect(lb->CategoryListB->ItemAtRow(4));
+    QTest::mouseClick(lb->CategoryListB->viewport(), Qt::LeftButton, Qt::NoModifier, myWeapons.center());
+    EXPECT_EQ(lb->Listbox1->ListCount(), 1);
+    EXPECT_EQ(lb->RawLine(0), QStringLiteral("Grandfather's Axe,1d8,x3,,6 lb.,Slashing"));
+
+    // A list without a header keeps the columns of the one before: only the raw line shows, every
+    // row is blank, and a click passes on to the last row.
+    lb->ReadList(QStringLiteral(":OakenmirrorData:Equipment:Equipment.txt"));
+    EXPECT_EQ(lb->Listbox1->ColumnCount(), 4);
+    EXPECT_EQ(lb->Listbox1->Cell(1, 3), QStringLiteral("Bedroll"));
+    EXPECT_EQ(lb->Listbox1->Cell(1, 0), QString());
+    lb->SelectRow(0);
+    EXPECT_EQ(lb->Listbox1->ListIndex(), 2);
+    lb->ReadList(QStringLiteral("OakenmirrorData/Equipment/Missing"));
+    EXPECT_EQ(lb->Listbox1->ListCount(), 0);
+}
+
+TEST_F(ChooserTest, TabModeCollectsSeveralFeats)
+{
+    dialogs->AnswerModal([](QWidget* w) {
+        auto* lb = static_cast<ListBrowserWindow*>(w);
+        EXPECT_TRUE(lb->AddTabButton->isDefault());
+        EXPECT_FALSE(lb->SubmitSelection->isDefault());
+        EXPECT_FALSE(lb->SubmitSelection->isEnabled());
+        EXPECT_TRUE(lb->AddTabFinishButton->isEnabled());
+        lb->AddToTabAndFinish(); // empty tab, no row: nothing happens
+        EXPECT_TRUE(lb->ButtonPressed.isEmpty());
+        ASSERT_TRUE(lb->SelectCategory(QStringLiteral("Feats")));
+        ASSERT_TRUE(lb->SelectRowContaining(QStringLiteral("Dodge")));
+        lb->Choose(); // disabled until the tab holds text
+        EXPECT_TRUE(lb->ButtonPressed.isEmpty());
+        lb->AddToTab();
+        lb->AddToTab();
+        EXPECT_TRUE(lb->SubmitSelection->isEnabled());
+        ASSERT_TRUE(lb->SelectRowContaining(QStringLiteral("Alertness")));
+        lb->AddToTabAndFinish();
+    });
+    ListBrowserWindow* lb = Open(QStringLiteral("Feats-SpAbilities"));
+    lb->EnableBarTab();
+    lb->ShowModal();
+    EXPECT_EQ(lb->ButtonPressed, QStringLiteral("Choose"));
+    EXPECT_EQ(lb->ChosenItem, QStringLiteral("Dodge;+1 dodge bonus to AC;Feat\rDodge;+1 dodge bonus to AC;Feat\r"
+                                             "Alertness;+2 Listen and Spot;Feat"));
+    EXPECT_EQ(lb->NumberinTab, 3);
+}
+
+TEST_F(ChooserTest, KeysAndTheCloseBox)
+{
+    ListBrowserWindow* lb = Open(QStringLiteral("Feats-SpAbilities"));
+    lb->EnableBarTab();
+    lb->show();
+    ASSERT_TRUE(lb->SelectCategory(QStringLiteral("Feats")));
+    lb->SelectRow(0);
+    QTest::keyClick(lb, Qt::Key_Return); // the default button in tab mode: add to the tab
+    EXPECT_EQ(lb->NumberinTab, 1);
+    EXPECT_TRUE(lb->isVisible());
+    QTest::keyClick(lb, Qt::Key_Escape);
+    EXPECT_EQ(lb->ButtonPressed, QStringLiteral("Cancel"));
+    EXPECT_TRUE(lb->ChosenItem.isEmpty());
+    EXPECT_FALSE(lb->isVisible());
+
+    lb = Open(QStringLiteral("Weapon"));
+    lb->show();
+    ASSERT_TRUE(lb->SelectCategory(QStringLiteral("Simple Weapons")));
+    lb->SelectRow(4);
+    QTest::keyClick(lb, Qt::Key_Return);
+    EXPECT_EQ(lb->ButtonPressed, QStringLiteral("Choose"));
+    EXPECT_EQ(lb->ChosenItem, QStringLiteral("Sling,1d4,x2,50 ft.,0 lb.,Bludgeoning"));
+
+    lb = Open(QStringLiteral("Weapon"));
+    lb->show();
+    lb->close(); // the close box: no answer
+    EXPECT_FALSE(lb->isVisible());
+    EXPECT_TRUE(lb->ButtonPressed.isEmpty());
+}
+
+TEST_F(ChooserTest, SinglePickReturnsTheTabBeforeTheRowAndWaitsForAChoice)
+{
+    ListBrowserWindow* lb = Open(QStringLiteral("Weapon"));
+    lb->Choose(); // nothing to return
+    EXPECT_TRUE(lb->ButtonPressed.isEmpty());
+    ASSERT_TRUE(lb->SelectCategory(QStringLiteral("Simple Weapons")));
+    lb->SelectRow(0);
+    lb->BarTabEdit->SetText(QStringLiteral("Club, my own"));
+    lb->Choose();
+    EXPECT_EQ(lb->ButtonPressed, QStringLiteral("Choose"));
+    EXPECT_EQ(lb->ChosenItem, QStringLiteral("Club, my own"));
+}
+
+TEST_F(ChooserTest, ClassesModeReturnsTheClassFileName)
+{
+    ListBrowserWindow* lb = Open(QStringLiteral("Classes"));
+    EXPECT_EQ(lb->CategoryRows(), (QStringList{"Standard Classes", "Fighter", "Standard Creature Classes", "Dragon"}));
+    ASSERT_TRUE(lb->SelectCategory(QStringLiteral("Standard Classes")));
+    lb->Choose(); // a folder row: nothing
+    EXPECT_TRUE(lb->ButtonPressed.isEmpty());
+    ASSERT_TRUE(lb->SelectCategory(QStringLiteral("Dragon")));
+    EXPECT_EQ(lb->Listbox1->ListCount(), 0); // class files are not shown as lists
+    lb->Choose();
+    EXPECT_EQ(lb->ButtonPressed, QStringLiteral("Choose"));
+    EXPECT_EQ(lb->ChosenItem, QStringLiteral("Dragon"));
+}
