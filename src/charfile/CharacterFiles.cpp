@@ -1,0 +1,176 @@
+#include "charfile/CharacterFiles.h"
+
+#include "charfile/CharacterRecord.h"
+#include "charfile/OlderLayouts.h"
+#include "charfile/TaggedFormat.h"
+#include "core/InputOutput_Module.h"
+#include "core/TextUtil.h"
+#include "platform/DialogService.h"
+#include "sheet/layout/CharacterW.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QVariant>
+
+#include <exception>
+
+namespace {
+
+QString ShownName(const QString& file)
+{
+    const QString name = QFileInfo(file).fileName();
+    return name.isEmpty() ? file : name;
+}
+
+void TellCannotOpen(const QString& file)
+{
+    MsgBox(QStringLiteral("The character file \"%1\" could not be opened.").arg(ShownName(file)));
+}
+
+// A character file is text: a NUL byte near the start marks a file of another kind (a picture,
+// a program), which must not become a sheet that a Save would write over.
+bool LooksBinary(const QByteArray& bytes)
+{
+    return bytes.left(4096).contains('\0');
+}
+
+// The last steps of every reader: the Window-menu entry, the skills the skill list file adds,
+// and the skill and spell figures computed from the values read.
+void FinishLoading(CharacterW* sheet)
+{
+    sheet->RunHandler([sheet] { sheet->AddLostSkills(); });
+    sheet->RunHandler([sheet] { sheet->UpdateSkillListbox(); });
+    sheet->RunHandler([sheet] { sheet->SpellAbilityChange(); });
+}
+
+// Runs `read` on a new sheet bound to `file`. A failure inside the readers closes the half-read
+// sheet (so no Save can write it over the file) and tells the user.
+template <class Read>
+CharacterW* LoadIntoNewSheet(const QString& file, Read&& read)
+{
+    auto* sheet = new CharacterW();
+    sheet->CharacterFileName = file;
+    try {
+        WindowRecord record(sheet);
+        read(sheet, record);
+    } catch (const std::exception&) {
+        sheet->CharacterFileName.clear();
+        sheet->CcloseWin = QStringLiteral("Close");
+        sheet->close();
+        MsgBox(QStringLiteral("The character file \"%1\" could not be read.").arg(ShownName(file)));
+        return nullptr;
+    }
+    FinishLoading(sheet);
+    return sheet;
+}
+
+CharacterW* OpenTaggedBytes(const QString& file, QByteArray bytes)
+{
+    // A file without the tagged header (handed here by another reader) is marked like an older
+    // layout, so its first Save asks before replacing it.
+    TextInputStream_QZ head(bytes);
+    const QStringList& header = TaggedFormat::HeaderLines();
+    const bool tagged = TextEquals(head.ReadLine(), header[0]) && TextEquals(head.ReadLine(), header[1]);
+
+    TextInputStream_QZ in(std::move(bytes));
+    CharacterW* sheet = LoadIntoNewSheet(file, [&in](CharacterW*, WindowRecord& record) {
+        TaggedFormat::Read(record, in);
+    });
+    if (sheet && !tagged)
+        sheet->setProperty(CharacterFiles::kOlderLayoutProperty, true);
+    return sheet;
+}
+
+} // namespace
+
+namespace App {
+
+QByteArray TaggedCharacterBytes(CharacterW* sheet)
+{
+    WindowRecord record(sheet);
+    return TaggedFormat::Write(record);
+}
+
+bool SaveTaggedCharacterFile(CharacterW* sheet, const QString& file)
+{
+    bool saved = false;
+    try {
+        saved = !file.isEmpty() && InputOutput_Module::WriteBytes(file, TaggedCharacterBytes(sheet));
+    } catch (const std::exception&) {
+        saved = false;
+    }
+    if (!saved) {
+        MsgBox(QStringLiteral("The character could not be saved as \"%1\". The file on disk has not been changed.")
+                   .arg(ShownName(file)),
+               sheet);
+        return false;
+    }
+    // The sheet's character now lives in a file of the current layout.
+    sheet->setProperty(CharacterFiles::kOlderLayoutProperty, QVariant());
+    return true;
+}
+
+bool ChFileChanged(const QString& file, CharacterW* sheet)
+{
+    if (file.isEmpty())
+        return true;
+    try {
+        bool ok = false;
+        const QByteArray old = InputOutput_Module::ReadBytes(file, &ok);
+        if (!ok)
+            return true;
+        return old != TaggedCharacterBytes(sheet);
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
+CharacterW* OpenTaggedCharacterFile(const QString& file)
+{
+    bool ok = false;
+    QByteArray bytes = file.isEmpty() ? QByteArray() : InputOutput_Module::ReadBytes(file, &ok);
+    if (!ok) {
+        TellCannotOpen(file);
+        return nullptr;
+    }
+    return OpenTaggedBytes(file, std::move(bytes));
+}
+
+CharacterW* OpenCharacterFile(const QString& file)
+{
+    bool ok = false;
+    QByteArray bytes = file.isEmpty() ? QByteArray() : InputOutput_Module::ReadBytes(file, &ok);
+    if (!ok) {
+        TellCannotOpen(file);
+        return nullptr;
+    }
+    if (LooksBinary(bytes)) {
+        MsgBox(QStringLiteral("The file \"%1\" is not a character file.").arg(ShownName(file)));
+        return nullptr;
+    }
+
+    TextInputStream_QZ in(bytes);
+    QString name;
+    const OlderLayouts::Layout layout = OlderLayouts::Sniff(in, &name);
+    if (layout == OlderLayouts::Layout::Tagged)
+        return OpenTaggedBytes(file, std::move(bytes));
+
+    CharacterW* sheet = LoadIntoNewSheet(file, [&](CharacterW*, WindowRecord& record) {
+        record.SetText(QStringLiteral("NameEdit"), name);
+        OlderLayouts::ReadBody(record, in, layout);
+    });
+    if (sheet)
+        sheet->setProperty(CharacterFiles::kOlderLayoutProperty, true);
+    return sheet;
+}
+
+bool ConfirmReplaceOlderLayout(CharacterW* sheet)
+{
+    if (!sheet || !sheet->property(CharacterFiles::kOlderLayoutProperty).toBool())
+        return true;
+    // Until the user can be asked, the safe answer: save under a new name.
+    return false;
+}
+
+} // namespace App

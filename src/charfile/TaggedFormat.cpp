@@ -1,0 +1,375 @@
+#include "charfile/TaggedFormat.h"
+
+#include "core/InputOutput_Module.h"
+#include "core/MacRoman.h"
+#include "core/TextUtil.h"
+
+#include <QHash>
+
+namespace TaggedFormat {
+
+namespace {
+
+Value T(const char* control, int index = -1)
+{
+    return Value{QString::fromLatin1(control), index, false};
+}
+Value F(const char* control, int index = -1)
+{
+    return Value{QString::fromLatin1(control), index, true};
+}
+
+Element Fixed(const char* tag, std::vector<Value> values)
+{
+    Element e;
+    e.tag = QString::fromLatin1(tag);
+    e.kind = Kind::Fixed;
+    e.values = std::move(values);
+    return e;
+}
+// An element of one text value.
+Element One(const char* tag, const char* control)
+{
+    return Fixed(tag, {T(control)});
+}
+Element Block(const char* tag, const char* control, BlockRead read, int index = -1)
+{
+    Element e;
+    e.tag = QString::fromLatin1(tag);
+    e.kind = Kind::TextBlock;
+    e.control = QString::fromLatin1(control);
+    e.index = index;
+    e.blockRead = read;
+    return e;
+}
+Element Rows(const char* tag, const char* list, int columns, bool emptyFirst)
+{
+    Element e;
+    e.tag = QString::fromLatin1(tag);
+    e.kind = Kind::Rows;
+    e.control = QString::fromLatin1(list);
+    e.columns = columns;
+    e.emptyFirst = emptyFirst;
+    return e;
+}
+
+std::vector<Element> BuildElements()
+{
+    std::vector<Value> weapons;
+    std::vector<Value> armor;
+    for (int i = 1; i <= 3; ++i) {
+        for (const char* c : {"WeaponNameEdit", "WeaponTotalAttackBonusEdit", "WeaponFeatBonusEdit", "WeaponDamageEdit",
+                              "WeaponDamageBonusEdit", "WeaponRangeEdit", "WeaponWeightEdit", "WeaponTypeEdit",
+                              "WeaponCriticalEdit"})
+            weapons.push_back(T(c, i));
+        weapons.push_back(F("WeaponRangedCheckBox", i));
+        for (const char* c : {"ArmorNameEdit", "ArmorBonusEdit", "ArmorMagicBonusEdit", "ArmorSpeedEdit",
+                              "ArmorCheckPenaltyEdit", "ArmorMaxDexBonusEdit", "ArmorWeightEdit", "ArmorTypeEdit",
+                              "ArmorSpellFailureEdit"})
+            armor.push_back(T(c, i));
+        armor.push_back(F("ArmorShieldCheck", i));
+        armor.push_back(F("ArmorInUseCheck", i));
+    }
+
+    std::vector<Element> e;
+    e.reserve(63);
+    e.push_back(One("NameEdit", "NameEdit"));
+    e.push_back(One("RaceEdit", "RaceEdit"));
+    e.push_back(One("AlignmentEdit", "AlignmentEdit"));
+    e.push_back(One("ClassEdit", "ClassEdit"));
+    e.push_back(One("LevelEdit", "LevelEdit"));
+    e.push_back(Rows("ClassListBox", "ClassListBox", 2, false));
+    e.push_back(One("SizeEdit", "SizeEdit"));
+    e.push_back(One("AgeEdit", "AgeEdit"));
+    e.push_back(One("GenderEdit", "GenderEdit"));
+    e.push_back(One("HeightEdit", "HeightEdit"));
+    e.push_back(One("WeightEdit", "WeightEdit"));
+    e.push_back(One("RaceTypeEdit", "RaceTypeEdit"));
+    e.push_back(Fixed("AbilityAdjustments", {T("STRadjustEdit"), T("DEXadjustEdit"), T("CONadjustEdit"),
+                                             T("INTadjustEdit"), T("WISadjustEdit"), T("CHAadjustEdit")}));
+    e.push_back(Fixed("AbilityBases", {T("STRbaseEdit"), T("DEXbaseEdit"), T("CONbaseEdit"), T("INTbaseEdit"),
+                                       T("WISbaseEdit"), T("CHAbaseEdit")}));
+    e.push_back(Fixed("AbilityTotals", {T("STRengthEdit"), T("DEXerityEdit"), T("CONstitutionEdit"),
+                                        T("INTelligenceEdit"), T("WISdomEdit"), T("CHArismaEdit")}));
+    e.push_back(One("BonusAbility", "BonusAbilityEdit"));
+    e.push_back(Fixed("FortitudeSave", {T("FortBaseSaveEdit"), T("FortAbilModEdit"), T("FortMagicModEdit"),
+                                        T("FortMiscModEdit"), T("FortTempModEdit"), T("FORTtotalEdit")}));
+    e.push_back(Fixed("ReflexSave", {T("RefBaseSaveEdit"), T("RefAbilModEdit"), T("RefMagicModEdit"),
+                                     T("RefMiscModEdit"), T("RefTempModEdit"), T("REFtotalEdit")}));
+    e.push_back(Fixed("WillSave", {T("WillBaseSaveEdit"), T("WillAbilModEdit"), T("WillMagicModEdit"),
+                                   T("WillMiscModEdit"), T("WillTempModEdit"), T("WILLtotalEdit")}));
+    e.push_back(Fixed("ArmorClass", {T("ACtotalEdit"), T("ACarmorBonusEdit"), T("ACshieldBonusEdit"),
+                                     T("ACdexModEdit"), T("ACsizeModEdit"), T("ACnaturalArEdit"),
+                                     T("ACmiscModEdit"), T("ACMonkLvLEdit"), T("ACMonkWisEdit")}));
+    e.push_back(Fixed("HitPoints", {T("HitPointsTotalEdit"), T("HitPointsCurrentEdit"), T("SubdualDamageEdit")}));
+    e.push_back(One("DamageReduction", "DamageReductionEdit"));
+    e.push_back(Fixed("Initiative", {T("InitTotalEdit"), T("InitDexModEdit"), T("InitMiscModEdit")}));
+    e.push_back(Rows("ConditionalSaveList", "CondSaveList", 2, false));
+    e.push_back(Rows("MovementModeList", "MovementModeList", 2, true));
+    e.push_back(Fixed("MeleeAttackScores", {T("MeleeAttackBonusEdit"), T("MeleeBaseAttackBonusEdit"),
+                                            T("MeleeSTRmodEdit"), T("MeleeSizeModEdit"), T("MeleeMiscModEdit"),
+                                            T("MeleeTempModEdit")}));
+    e.push_back(Fixed("RangedAttackScores", {T("RangedAttackBonusEdit"), T("RangeBaseAttackBonusEdit"),
+                                             T("RangeDexModEdit"), T("RangeSizeModEdit"), T("RangeMiscModEdit"),
+                                             T("RangeTempModEdit")}));
+    e.push_back(One("BaseAttackBonus", "BaseAttackBonusEdit"));
+    e.push_back(One("NumberOfAttacks", "NumberAttacksEdit"));
+    e.push_back(Fixed("SpecialAttack", {T("SpecialAttackEdit"), T("SAtotalAttackBonusEdit"), T("SAfeatBonusEdit"),
+                                        T("SAdamageEdit"), T("SAdamageBonusEdit"), T("SArangeEdit"),
+                                        T("SAweightEdit"), T("SAtypeEdit"), T("SAcriticalEdit"),
+                                        F("SArangedCheckBox"), T("SAspecialpropEdit")}));
+    e.push_back(One("ChallengeRating", "ChallengeRatingEdit"));
+    e.push_back(One("FaceAndReach", "FaceReachEdit"));
+    e.push_back(Block("WeaponProficiencies", "WeaponProfEdit", BlockRead::Append));
+    e.push_back(Block("ArmorProficiencies", "ArmorProfEdit", BlockRead::Append));
+    e.push_back(Fixed("Weapons", weapons));
+    e.push_back(Block("WeaponSpecialProperties1", "WeaponSpecialPropertiesEdit", BlockRead::Append, 1));
+    e.push_back(Block("WeaponSpecialProperties2", "WeaponSpecialPropertiesEdit", BlockRead::Append, 2));
+    e.push_back(Block("WeaponSpecialProperties3", "WeaponSpecialPropertiesEdit", BlockRead::Append, 3));
+    e.push_back(Fixed("Armor", armor));
+    e.push_back(Block("ArmorSpecialProperties1", "ArmorSpecialPropEdit", BlockRead::Append, 1));
+    e.push_back(Block("ArmorSpecialProperties2", "ArmorSpecialPropEdit", BlockRead::Append, 2));
+    e.push_back(Block("ArmorSpecialProperties3", "ArmorSpecialPropEdit", BlockRead::Append, 3));
+    e.push_back(Block("EquipmentEdit", "EquipmentEdit", BlockRead::Collect));
+    e.push_back(Block("TreasureEdit", "TreasureEdit", BlockRead::Collect));
+    e.push_back(Block("DescriptionEdit", "DescriptionEdit", BlockRead::Collect));
+    e.push_back(One("PlatinumEdit", "PlatinumEdit"));
+    e.push_back(One("GoldEdit", "GoldEdit"));
+    e.push_back(One("SilverEdit", "SilverEdit"));
+    e.push_back(One("CopperEdit", "CopperEdit"));
+    e.push_back(One("ClimateEdit", "ClimateTerrainEdit"));
+    e.push_back(One("SocialStatusEdit", "SocialStatusEdit"));
+    e.push_back(Rows("SkillsList", "SkillsListBox", 7, true));
+    e.push_back(One("MaxRanksCSedit", "MaxRanksCSEdit"));
+    e.push_back(One("MaxRanksMainEdit", "MaxRanksMainEdit"));
+    e.push_back(One("SkillPoints", "SkillPointsEdit"));
+    e.push_back(One("NumberOfFeats", "NumberOfFeatsEdit"));
+    e.push_back(Block("SpecialAbilities", "SpecialAbilEdit", BlockRead::Collect));
+    e.push_back(Block("Feats", "FeatsEdit", BlockRead::Collect));
+    {
+        Element spells;
+        spells.tag = QStringLiteral("SpellListBox");
+        spells.kind = Kind::CellLines;
+        spells.control = QStringLiteral("SpellListBox");
+        spells.columns = 12;
+        e.push_back(spells);
+    }
+    e.push_back(Block("SpellListEdit", "SpellListEdit", BlockRead::Collect));
+    e.push_back(Fixed("PsionicPoints", {T("PsionicPointsTotalEdit"), T("PsionicPointsRemainEdit")}));
+    e.push_back(Block("RaceInfoEdit", "RaceInfoEdit", BlockRead::Styled));
+    e.push_back(Block("RaceandClassInfoEdit", "RaceandClassNotesEdit", BlockRead::Collect));
+
+    for (Element& el : e) {
+        el.openLine = QLatin1Char('<') + el.tag + QLatin1Char('>');
+        el.closeLine = QStringLiteral("</") + el.tag + QLatin1Char('>');
+    }
+    return e;
+}
+
+// One-line values and list cells cannot hold a line break in this format.
+QString OneLine(const QString& text)
+{
+    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
+        return text;
+    return DropLineBreaks(text);
+}
+
+// The headings of the race information that are shown in bold.
+bool IsRaceHeading(const QString& line)
+{
+    return TextEquals(line, u"Vision:") || TextEquals(line, u"Racial Enemies:") ||
+           TextEquals(line, u"Favored Class:") || TextEquals(line, u"Languages:");
+}
+
+// Reads the next line into `line`; false (and "") when none is left.
+bool NextLine(TextInputStream_QZ& in, QString& line)
+{
+    if (in.AtEOF()) {
+        line.clear();
+        return false;
+    }
+    line = in.ReadLine();
+    return true;
+}
+
+// The join rule of text blocks: a CR before each line only when the text so far is not empty.
+void JoinLine(QString& text, const QString& line)
+{
+    if (!text.isEmpty())
+        text += kCR;
+    text += line;
+}
+
+void ReadFixed(CharacterRecord& record, TextInputStream_QZ& in, const Element& e)
+{
+    QString line;
+    for (const Value& v : e.values) {
+        // A file cut short leaves the remaining positions as they were.
+        if (!NextLine(in, line))
+            return;
+        if (v.flag)
+            record.SetFlag(v.control, TextEquals(line, u"True"), v.index);
+        else
+            record.SetText(v.control, line, v.index);
+    }
+}
+
+void ReadRows(CharacterRecord& record, TextInputStream_QZ& in, const Element& e)
+{
+    if (e.emptyFirst)
+        record.DeleteAllRows(e.control);
+    QString line;
+    while (NextLine(in, line) && !TextEquals(line, e.closeLine)) {
+        const QStringList fields = line.split(QLatin1Char(';'));
+        const int row = record.AddRow(e.control, fields.value(0));
+        for (int c = 1; c < e.columns; ++c)
+            record.SetCell(e.control, row, c, fields.value(c));
+    }
+}
+
+void ReadCells(CharacterRecord& record, TextInputStream_QZ& in, const Element& e)
+{
+    record.DeleteAllRows(e.control);
+    QString line;
+    while (NextLine(in, line) && !TextEquals(line, e.closeLine)) {
+        const int row = record.AddRow(e.control, line);
+        for (int c = 1; c < e.columns; ++c) {
+            if (!NextLine(in, line))
+                break;
+            record.SetCell(e.control, row, c, line);
+        }
+    }
+    const int rows = record.RowCount(e.control);
+    for (int r = 0; r < rows; r += 4)
+        record.SetCellBold(e.control, r, 0, true);
+}
+
+void ReadBlock(CharacterRecord& record, TextInputStream_QZ& in, const Element& e)
+{
+    QString line;
+    switch (e.blockRead) {
+    case BlockRead::Append: {
+        // Added to what the control holds; the control has no change handling of its own, so the
+        // lines are joined first and written once.
+        const QString before = record.Text(e.control, e.index);
+        QString text = before;
+        while (NextLine(in, line) && !TextEquals(line, e.closeLine))
+            JoinLine(text, line);
+        if (text != before)
+            record.SetText(e.control, text, e.index);
+        return;
+    }
+    case BlockRead::Collect: {
+        QString text;
+        while (NextLine(in, line) && !TextEquals(line, e.closeLine))
+            JoinLine(text, line);
+        record.SetText(e.control, text, e.index);
+        return;
+    }
+    case BlockRead::Styled: {
+        bool empty = record.Text(e.control, e.index).isEmpty();
+        while (NextLine(in, line) && !TextEquals(line, e.closeLine)) {
+            if (!empty)
+                record.AppendStyled(e.control, QString(kCR), false);
+            if (!line.isEmpty() || !empty)
+                record.AppendStyled(e.control, line, IsRaceHeading(line));
+            empty = empty && line.isEmpty();
+        }
+        return;
+    }
+    }
+}
+
+} // namespace
+
+const std::vector<Element>& Elements()
+{
+    static const std::vector<Element> elements = BuildElements();
+    return elements;
+}
+
+const QStringList& HeaderLines()
+{
+    static const QStringList lines{QStringLiteral("Oakenmirror Character Record"),
+                                   QStringLiteral("Version 3.0.8 Tagged"), QStringLiteral("QZML version 1.0")};
+    return lines;
+}
+
+QByteArray Write(const CharacterRecord& record)
+{
+    QString out;
+    out.reserve(16384);
+    auto line = [&out](const QString& text) {
+        out += text;
+        out += kCR;
+    };
+    for (const QString& h : HeaderLines())
+        line(h);
+    for (const Element& e : Elements()) {
+        line(e.openLine);
+        switch (e.kind) {
+        case Kind::Fixed:
+            for (const Value& v : e.values) {
+                if (v.flag)
+                    line(record.Flag(v.control, v.index) ? QStringLiteral("True") : QStringLiteral("False"));
+                else
+                    line(OneLine(record.Text(v.control, v.index)));
+            }
+            break;
+        case Kind::TextBlock:
+            // The field's own CRs become the file's line ends.
+            line(LfToCr(record.Text(e.control, e.index)));
+            break;
+        case Kind::Rows:
+            for (int r = 0; r < record.RowCount(e.control); ++r) {
+                for (int c = 0; c < e.columns; ++c) {
+                    if (c > 0)
+                        out += QLatin1Char(';');
+                    out += OneLine(record.Cell(e.control, r, c));
+                }
+                out += kCR;
+            }
+            break;
+        case Kind::CellLines:
+            for (int r = 0; r < record.RowCount(e.control); ++r)
+                for (int c = 0; c < e.columns; ++c)
+                    line(OneLine(record.Cell(e.control, r, c)));
+            break;
+        }
+        line(e.closeLine);
+    }
+    return MacRoman::Encode(out);
+}
+
+void Read(CharacterRecord& record, TextInputStream_QZ& in)
+{
+    static const QHash<QString, const Element*> byOpenLine = [] {
+        QHash<QString, const Element*> h;
+        for (const Element& e : Elements())
+            h.insert(e.openLine, &e);
+        return h;
+    }();
+
+    QString line;
+    while (NextLine(in, line)) {
+        const Element* e = byOpenLine.value(line);
+        if (!e)
+            continue; // header lines, close tags of fixed elements, anything else
+        switch (e->kind) {
+        case Kind::Fixed:
+            ReadFixed(record, in, *e);
+            break;
+        case Kind::Rows:
+            ReadRows(record, in, *e);
+            break;
+        case Kind::CellLines:
+            ReadCells(record, in, *e);
+            break;
+        case Kind::TextBlock:
+            ReadBlock(record, in, *e);
+            break;
+        }
+    }
+}
+
+} // namespace TaggedFormat

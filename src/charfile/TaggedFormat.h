@@ -1,0 +1,70 @@
+#pragma once
+// The tagged character file: three header lines, then 63 elements in a fixed order, each an open
+// tag line "<Tag>", its value lines and a close tag line "</Tag>". One table describes the
+// elements; the writer and the reader both walk it.
+//
+// Writing: every value exactly as the controls hold it, MacRoman, CR after every line. The format
+// has no escapes, so a one-line value or a list cell never carries a line break into the file
+// (it would shift every line after it); the writer drops such breaks.
+//
+// Reading: lenient between elements (only open tag lines start anything; any order, gaps, repeats
+// and foreign lines), strict inside them (a fixed element takes its lines by count; a list or text
+// element runs to its close tag line or the end of the file).
+#include "charfile/CharacterRecord.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class TextInputStream_QZ;
+
+namespace TaggedFormat {
+
+enum class Kind {
+    Fixed,     // a fixed number of text and flag lines
+    TextBlock, // one line per line of a multi-line text
+    Rows,      // one line per list row, cells joined by ";"
+    CellLines, // one line per cell, 12 per row (the spell table)
+};
+
+// How a text block is put back into its control.
+enum class BlockRead {
+    Append,  // added to the control's text line by line (the control is not emptied first)
+    Collect, // collected from an empty text and set in one write at the close tag line
+    Styled,  // appended with the race information headings in bold
+};
+
+struct Value {
+    QString control;
+    int index = -1; // slot 1 to 3 of a control array, -1 for a plain control
+    bool flag = false; // a check box: "True" / "False"
+};
+
+struct Element {
+    QString tag;
+    Kind kind = Kind::Fixed;
+    std::vector<Value> values; // Fixed
+    QString control;           // TextBlock, Rows, CellLines
+    int index = -1;            // TextBlock of a slot
+    int columns = 0;           // Rows: 2 or 7; CellLines: 12
+    bool emptyFirst = false;   // Rows: the list is emptied before its rows are read
+    BlockRead blockRead = BlockRead::Collect;
+    QString openLine;  // "<tag>"
+    QString closeLine; // "</tag>"
+};
+
+// The 63 elements, in file order.
+const std::vector<Element>& Elements();
+// "Oakenmirror Character Record", "Version 3.0.8 Tagged", "QZML version 1.0".
+const QStringList& HeaderLines();
+
+// The whole file for `record`: MacRoman bytes, CR after every line. The same record always gives
+// the same bytes.
+QByteArray Write(const CharacterRecord& record);
+
+// Reads every element of `in` into `record`, writing through its setters.
+void Read(CharacterRecord& record, TextInputStream_QZ& in);
+
+} // namespace TaggedFormat

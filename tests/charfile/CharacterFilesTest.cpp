@@ -1,0 +1,386 @@
+// Character files on real sheets: saving and reopening, older files, the unsaved-changes test and
+// every way a file can be bad.
+#include "charfile/CharacterFiles.h"
+#include "common/TestEnv.h"
+#include "core/InputOutput_Module.h"
+#include "core/StartupItems.h"
+#include "platform/Controls.h"
+#include "platform/ListBox.h"
+#include "platform/TextArea.h"
+#include "sheet/layout/CharacterW.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+class CharacterFilesTest : public OakTest {
+protected:
+    void SetUp() override
+    {
+        OakTest::SetUp();
+        CopyShippedData();
+        StartupItems::ReadStartupFile();
+    }
+    void TearDown() override
+    {
+        for (const QPointer<CharacterW>& s : sheets)
+            delete s.data();
+        OakTest::TearDown();
+    }
+
+    CharacterW* NewSheet()
+    {
+        auto* s = new CharacterW();
+        sheets.push_back(s);
+        return s;
+    }
+    CharacterW* Keep(CharacterW* s)
+    {
+        if (s)
+            sheets.push_back(s);
+        return s;
+    }
+    QString Path(const QString& name) const { return appDir.filePath(name); }
+
+    std::vector<QPointer<CharacterW>> sheets;
+};
+
+void Type(CharacterW* s, const char* name, const QString& text, int index = -1)
+{
+    SetControlText(s, name, text, index);
+}
+
+// A character entered the way a user enters one: the input fields, the lists and the check
+// boxes; the sheet computes the rest.
+void FillCharacter(CharacterW* s)
+{
+    Type(s, "NameEdit", QString::fromUtf8("Ren\u00e9e"));
+    Type(s, "RaceEdit", "Half-elf");
+    Type(s, "AlignmentEdit", "CG");
+    Type(s, "ClassEdit", "Cleric");
+    Type(s, "LevelEdit", "3");
+    Control<ListBox>(s, "ClassListBox")->AddRow(QStringList{"Cleric", "3"});
+    Type(s, "SizeEdit", "Medium");
+    Type(s, "AgeEdit", "31");
+    Type(s, "GenderEdit", "Female");
+    Type(s, "HeightEdit", "5 ft. 7 in.");
+    Type(s, "WeightEdit", "130 lb.");
+    Type(s, "RaceTypeEdit", "Humanoid");
+    const char* bases[] = {"STRbaseEdit", "DEXbaseEdit", "CONbaseEdit", "INTbaseEdit", "WISbaseEdit", "CHAbaseEdit"};
+    const char* adjusts[] = {"STRadjustEdit", "DEXadjustEdit", "CONadjustEdit",
+                             "INTadjustEdit", "WISadjustEdit", "CHAadjustEdit"};
+    for (int i = 0; i < 6; ++i) {
+        Type(s, bases[i], QString::number(10 + i));
+        Type(s, adjusts[i], i == 4 ? "2" : "0");
+    }
+    Type(s, "FortBaseSaveEdit", "3");
+    Type(s, "WillBaseSaveEdit", "3");
+    Type(s, "RefMagicModEdit", "1");
+    Type(s, "ACnaturalArEdit", "1");
+    Type(s, "HitPointsTotalEdit", "21");
+    Type(s, "HitPointsCurrentEdit", "17");
+    Type(s, "DamageReductionEdit", "5/silver");
+    Type(s, "InitMiscModEdit", "4");
+    Control<ListBox>(s, "CondSaveList")->AddRow(QStringList{"vs. enchantment", "+2"});
+    auto* moves = Control<ListBox>(s, "MovementModeList");
+    if (moves->ListCount() == 0)
+        moves->AddRow(QStringList{"Standard", ""});
+    moves->SetCell(0, 1, "30");
+    Type(s, "BaseAttackBonusEdit", "2");
+    Type(s, "NumberAttacksEdit", "1");
+    Type(s, "SpecialAttackEdit", "Turn Undead");
+    Type(s, "SAdamageEdit", "2d6+3");
+    Type(s, "ChallengeRatingEdit", "3");
+    Type(s, "FaceReachEdit", "5 ft./5 ft.");
+    Type(s, "WeaponProfEdit", "Simple weapons");
+    Type(s, "ArmorProfEdit", "Light armor\rMedium armor\rShields");
+    Type(s, "WeaponNameEdit", "Morningstar", 1);
+    Type(s, "WeaponDamageEdit", "1d8", 1);
+    Type(s, "WeaponCriticalEdit", "x2", 1);
+    Type(s, "WeaponNameEdit", "Light crossbow", 2);
+    Control<QCheckBox>(s, "WeaponRangedCheckBox", 2)->setChecked(true);
+    Type(s, "WeaponSpecialPropertiesEdit", "Masterwork\r", 2);
+    Type(s, "ArmorNameEdit", "Scale mail", 1);
+    Type(s, "ArmorBonusEdit", "4", 1);
+    Type(s, "ArmorMaxDexBonusEdit", "3", 1);
+    Control<QCheckBox>(s, "ArmorInUseCheck", 1)->setChecked(true);
+    Type(s, "ArmorNameEdit", "Heavy wooden shield", 2);
+    Type(s, "ArmorBonusEdit", "2", 2);
+    Control<QCheckBox>(s, "ArmorShieldCheck", 2)->setChecked(true);
+    Type(s, "ArmorSpecialPropEdit", "Painted blue", 2);
+    Type(s, "EquipmentEdit", "Backpack\rBedroll\r\rTorches (10)");
+    Type(s, "TreasureEdit", QString::fromUtf8("Caf\u00e9 deed"));
+    Type(s, "DescriptionEdit", "Tall and quiet.");
+    Type(s, "PlatinumEdit", "2");
+    Type(s, "GoldEdit", "37");
+    Type(s, "ClimateTerrainEdit", "Temperate forest");
+    Type(s, "SocialStatusEdit", "Middle");
+    auto* skills = Control<ListBox>(s, "SkillsListBox");
+    if (skills->ListCount() < 2) {
+        skills->AddRow(QStringList{"C", "Concentration", "CON", "", "", "", ""});
+        skills->AddRow(QStringList{"X", "Climb", "STR", "", "", "", ""});
+    }
+    skills->SetCell(0, 5, "6");
+    skills->SetCell(1, 6, "2");
+    Type(s, "SkillPointsEdit", "4");
+    Type(s, "NumberOfFeatsEdit", "1");
+    Type(s, "SpecialAbilEdit", "Turn undead\rSpontaneous casting");
+    Type(s, "FeatsEdit", "Extra Turning");
+    auto* spells = Control<ListBox>(s, "SpellListBox");
+    while (spells->ListCount() < 4)
+        spells->AddRow(QStringList{""});
+    spells->SetCell(0, 0, "Cleric");
+    spells->SetCell(1, 0, "Type:Divine");
+    spells->SetCell(2, 0, "Spell Level:3");
+    spells->SetCell(3, 0, "WIS");
+    spells->SetCell(0, 2, "4");
+    spells->SetCell(0, 3, "2");
+    Type(s, "SpellListEdit", "Bless\rCure Light Wounds");
+    Type(s, "PsionicPointsTotalEdit", "0");
+    Type(s, "RaceInfoEdit", "Vision:\rLow-light vision");
+    Type(s, "RaceandClassNotesEdit", "Raised in a temple.");
+    // What opening a file does after the values, so the sheet is as a reopened one would be.
+    s->AddLostSkills();
+    s->UpdateSkillListbox();
+    s->SpellAbilityChange();
+}
+
+TEST_F(CharacterFilesTest, SaveReopenSaveGivesTheSameBytes)
+{
+    CharacterW* sheet = NewSheet();
+    FillCharacter(sheet);
+    const QString first = Path("Renee");
+    ASSERT_TRUE(App::SaveTaggedCharacterFile(sheet, first));
+    const QByteArray bytes = TestEnv::ReadFile(first);
+    EXPECT_TRUE(bytes.startsWith("Oakenmirror Character Record\rVersion 3.0.8 Tagged\rQZML version 1.0\r"));
+    EXPECT_TRUE(bytes.contains("<NameEdit>\rRen\x8E" "e\r</NameEdit>\r"));
+    EXPECT_TRUE(bytes.contains("<EquipmentEdit>\rBackpack\rBedroll\r\rTorches (10)\r</EquipmentEdit>\r"));
+    EXPECT_FALSE(bytes.contains('\n'));
+    EXPECT_TRUE(bytes.endsWith("</RaceandClassInfoEdit>\r"));
+
+    CharacterW* again = Keep(App::OpenCharacterFile(first));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->CharacterFileName, first);
+    EXPECT_EQ(ControlText(again, "NameEdit"), QString::fromUtf8("Ren\u00e9e"));
+    EXPECT_EQ(ControlText(again, "EquipmentEdit"), "Backpack\rBedroll\r\rTorches (10)");
+    EXPECT_EQ(ControlText(again, "WeaponSpecialPropertiesEdit", 2), "Masterwork\r");
+    EXPECT_TRUE(Control<QCheckBox>(again, "ArmorShieldCheck", 2)->isChecked());
+    EXPECT_FALSE(Control<QCheckBox>(again, "ArmorInUseCheck", 2)->isChecked());
+    EXPECT_EQ(Control<ListBox>(again, "CondSaveList")->Cell(0, 0), "vs. enchantment");
+    EXPECT_TRUE(Control<ListBox>(again, "SpellListBox")->CellBold(0, 0));
+    EXPECT_FALSE(App::ChFileChanged(first, again));
+
+    const QString second = Path("Renee again");
+    ASSERT_TRUE(App::SaveTaggedCharacterFile(again, second));
+    EXPECT_EQ(TestEnv::ReadFile(second), bytes);
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+TEST_F(CharacterFilesTest, UnsavedChangesFollowTheSheet)
+{
+    CharacterW* sheet = NewSheet();
+    EXPECT_TRUE(App::ChFileChanged(QString(), sheet)); // never saved
+    FillCharacter(sheet);
+    const QString file = Path("Hero");
+    ASSERT_TRUE(App::SaveTaggedCharacterFile(sheet, file));
+    EXPECT_FALSE(App::ChFileChanged(file, sheet));
+
+    const struct {
+        const char* what;
+        std::function<void(bool)> edit; // true: change, false: undo
+    } edits[] = {
+        {"name", [&](bool on) { Type(sheet, "NameEdit", on ? "Renee" : QString::fromUtf8("Ren\u00e9e")); }},
+        {"skill rank",
+         [&](bool on) { Control<ListBox>(sheet, "SkillsListBox")->SetCell(0, 5, on ? "7" : "6"); }},
+        {"weapon cell", [&](bool on) { Type(sheet, "WeaponCriticalEdit", on ? "19-20/x2" : "x2", 1); }},
+        {"check box", [&](bool on) { Control<QCheckBox>(sheet, "WeaponRangedCheckBox", 3)->setChecked(on); }},
+    };
+    for (const auto& e : edits) {
+        e.edit(true);
+        EXPECT_TRUE(App::ChFileChanged(file, sheet)) << e.what;
+        e.edit(false);
+        EXPECT_FALSE(App::ChFileChanged(file, sheet)) << e.what;
+    }
+
+    // A file that differs only in its line ends or in the case of one letter counts as changed;
+    // a file that is gone too.
+    const QByteArray saved = TestEnv::ReadFile(file);
+    QByteArray lf = saved;
+    TestEnv::WriteFile(file, lf.replace('\r', '\n'));
+    EXPECT_TRUE(App::ChFileChanged(file, sheet));
+    QByteArray upper = saved;
+    TestEnv::WriteFile(file, upper.replace("Scale mail", "Scale Mail"));
+    EXPECT_TRUE(App::ChFileChanged(file, sheet));
+    QFile::remove(file);
+    EXPECT_TRUE(App::ChFileChanged(file, sheet));
+
+    // The test compares in memory: nothing is written beside the data.
+    EXPECT_FALSE(QFile::exists(DataDir() + "/TempChrFile"));
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+TEST_F(CharacterFilesTest, FailedSaveKeepsTheOldFileAndSaysSo)
+{
+    CharacterW* sheet = NewSheet();
+    FillCharacter(sheet);
+    const QString folder = Path("Heroes");
+    QDir().mkpath(folder + "/Renee"); // a folder where the file should go
+    const struct {
+        QString target;
+    } cases[] = {{folder + "/Renee"}, {Path("missing folder/Renee")}};
+    for (const auto& c : cases) {
+        dialogs->AnswerMessage();
+        EXPECT_FALSE(App::SaveTaggedCharacterFile(sheet, c.target)) << c.target.toStdString();
+        ASSERT_FALSE(dialogs->messages.isEmpty());
+        EXPECT_TRUE(dialogs->messages.last().contains("could not be saved")) << dialogs->messages.last().toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(folder + "/Renee").isDir());
+    EXPECT_FALSE(QFile::exists(Path("missing folder")));
+    EXPECT_TRUE(sheet->isVisible());
+}
+
+TEST_F(CharacterFilesTest, SaveReplacesALongerFileWhole)
+{
+    const QString file = Path("Old");
+    TestEnv::WriteFile(file, QByteArray(100000, 'x'));
+    CharacterW* sheet = NewSheet();
+    ASSERT_TRUE(App::SaveTaggedCharacterFile(sheet, file));
+    const QByteArray bytes = TestEnv::ReadFile(file);
+    EXPECT_FALSE(bytes.contains("xxxx"));
+    EXPECT_EQ(bytes.count('\r'), 311 + [&] {
+        // the rows a new sheet starts with
+        int rows = 0;
+        for (const char* l : {"ClassListBox", "CondSaveList", "MovementModeList", "SkillsListBox"})
+            rows += Control<ListBox>(sheet, l)->ListCount();
+        return rows + 12 * Control<ListBox>(sheet, "SpellListBox")->ListCount();
+    }());
+}
+
+TEST_F(CharacterFilesTest, OlderFilesOpenIntoTheirControls)
+{
+    const QString folder = TestEnv::FixturesFolder() + "/charfile/";
+    const struct {
+        const char* file;
+        QString name, raceType, strengthLabel;
+    } cases[] = {
+        {"Mira-3.0.3.txt", "Mira", "Humanoid", ""},
+        {"Grak-3.0.8.txt", "Grak", "Humanoid (Orc)", "99"},
+        {"Kaito-headerless.txt", "Kaito", "ShapeChanger", ""},
+    };
+    for (const auto& c : cases) {
+        // Opening works on a copy, so a save could never reach the fixture.
+        const QString file = Path(c.file);
+        QFile::copy(folder + c.file, file);
+        const QByteArray before = TestEnv::ReadFile(file);
+        CharacterW* sheet = Keep(App::OpenCharacterFile(file));
+        ASSERT_NE(sheet, nullptr) << c.file;
+        EXPECT_EQ(sheet->CharacterFileName, file);
+        EXPECT_EQ(ControlText(sheet, "NameEdit"), c.name);
+        EXPECT_EQ(ControlText(sheet, "RaceTypeEdit"), c.raceType) << c.file;
+        if (!c.strengthLabel.isEmpty())
+            EXPECT_EQ(ControlText(sheet, "STRengthEdit"), c.strengthLabel);
+        EXPECT_EQ(ControlText(sheet, "WeaponNameEdit", 2), "Light crossbow");
+        EXPECT_EQ(ControlText(sheet, "ArmorProfEdit"), "Light armor\rShields");
+        EXPECT_EQ(ControlText(sheet, "FeatsEdit"), QString::fromUtf8("Extra Turning\rCaf\u00e9 brawler"));
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_TRUE(Control<QCheckBox>(sheet, "ArmorInUseCheck", i)->isChecked());
+        auto* spells = Control<ListBox>(sheet, "SpellListBox");
+        ASSERT_EQ(spells->ListCount(), 4);
+        EXPECT_TRUE(spells->CellBold(0, 0));
+        EXPECT_FALSE(spells->CellBold(1, 0));
+        EXPECT_EQ(ControlText(sheet, "PsionicPointsTotalEdit"), "12");
+        // Opening never writes; the sheet counts as changed, since a save writes the tagged layout.
+        EXPECT_EQ(TestEnv::ReadFile(file), before);
+        EXPECT_TRUE(App::ChFileChanged(file, sheet));
+    }
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+TEST_F(CharacterFilesTest, OlderLayoutAsksBeforeItsFileIsReplaced)
+{
+    const QString file = Path("Mira");
+    QFile::copy(TestEnv::FixturesFolder() + "/charfile/Mira-3.0.3.txt", file);
+    CharacterW* older = Keep(App::OpenCharacterFile(file));
+    ASSERT_NE(older, nullptr);
+    EXPECT_FALSE(App::ConfirmReplaceOlderLayout(older));
+
+    // Once saved in the current layout, later saves need no question.
+    ASSERT_TRUE(App::SaveTaggedCharacterFile(older, Path("Mira tagged")));
+    EXPECT_TRUE(App::ConfirmReplaceOlderLayout(older));
+    CharacterW* tagged = Keep(App::OpenCharacterFile(Path("Mira tagged")));
+    ASSERT_NE(tagged, nullptr);
+    EXPECT_TRUE(App::ConfirmReplaceOlderLayout(tagged));
+    EXPECT_TRUE(App::ConfirmReplaceOlderLayout(NewSheet()));
+}
+
+TEST_F(CharacterFilesTest, FilesThatCannotBeReadMakeNoSheet)
+{
+    QDir().mkpath(Path("a folder"));
+    TestEnv::WriteFile(Path("picture.png"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    const struct {
+        QString file;
+        QString message;
+    } cases[] = {
+        {Path("no such file"), "The character file \"no such file\" could not be opened."},
+        {Path("a folder"), "The character file \"a folder\" could not be opened."},
+        {Path("picture.png"), "The file \"picture.png\" is not a character file."},
+    };
+    for (const auto& c : cases) {
+        const int windows = QApplication::topLevelWidgets().size();
+        dialogs->AnswerMessage(c.message);
+        EXPECT_EQ(App::OpenCharacterFile(c.file), nullptr);
+        EXPECT_EQ(QApplication::topLevelWidgets().size(), windows) << c.file.toStdString();
+    }
+    dialogs->AnswerMessage("The character file \"no such file\" could not be opened.");
+    EXPECT_EQ(App::OpenTaggedCharacterFile(Path("no such file")), nullptr);
+    EXPECT_EQ(TestEnv::ReadFile(Path("picture.png")).size(), 16);
+}
+
+TEST_F(CharacterFilesTest, DamagedFilesOpenAsFarAsTheyGo)
+{
+    CharacterW* source = NewSheet();
+    FillCharacter(source);
+    const QByteArray whole = App::TaggedCharacterBytes(source);
+    const qsizetype equipment = whole.indexOf("<EquipmentEdit>");
+    QByteArray noCloseTag = whole;
+    noCloseTag.replace("</TreasureEdit>\r", "");
+
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString expectedName;
+        bool olderLayout;
+    } cases[] = {
+        {"empty", QByteArray(), "", true},
+        {"truncated", whole.left(equipment + 30), QString::fromUtf8("Ren\u00e9e"), false},
+        {"header only", "Oakenmirror Character Record\rVersion 3.0.8 Tagged\rQZML version 1.0\r", "", false},
+        {"missing close tag", noCloseTag, QString::fromUtf8("Ren\u00e9e"), false},
+    };
+    for (const auto& c : cases) {
+        const QString file = Path(c.name);
+        TestEnv::WriteFile(file, c.bytes);
+        CharacterW* sheet = Keep(App::OpenCharacterFile(file));
+        ASSERT_NE(sheet, nullptr) << c.name;
+        EXPECT_EQ(ControlText(sheet, "NameEdit"), c.expectedName) << c.name;
+        EXPECT_EQ(App::ConfirmReplaceOlderLayout(sheet), !c.olderLayout) << c.name;
+        EXPECT_EQ(TestEnv::ReadFile(file), c.bytes) << c.name;
+    }
+    // The treasure block without its close tag runs on to the end of the file, as it must.
+    CharacterW* runOn = sheets.back();
+    EXPECT_TRUE(ControlText(runOn, "TreasureEdit").contains("</RaceandClassInfoEdit>"));
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+} // namespace

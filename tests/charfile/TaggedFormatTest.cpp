@@ -1,0 +1,228 @@
+// The tagged character file's layout, written from and read into a plain record.
+#include "MemoryRecord.h"
+#include "charfile/TaggedFormat.h"
+#include "core/InputOutput_Module.h"
+#include "core/MacRoman.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList Lines(const QByteArray& bytes)
+{
+    QStringList lines = MacRoman::Decode(bytes).split(QChar(13));
+    EXPECT_TRUE(lines.last().isEmpty()) << "every line ends with CR";
+    lines.removeLast();
+    return lines;
+}
+
+// The value lines of element `tag`.
+QStringList ValueLines(const QByteArray& bytes, const QString& tag)
+{
+    const QStringList lines = Lines(bytes);
+    const qsizetype open = lines.indexOf("<" + tag + ">");
+    const qsizetype close = lines.indexOf("</" + tag + ">");
+    EXPECT_GE(open, 0) << tag.toStdString();
+    EXPECT_GT(close, open) << tag.toStdString();
+    return lines.mid(open + 1, close - open - 1);
+}
+
+MemoryRecord ReadText(const QByteArray& text, MemoryRecord record = {})
+{
+    TextInputStream_QZ in(text);
+    TaggedFormat::Read(record, in);
+    return record;
+}
+
+TEST(TaggedFormat, TableHasTheElementsInFileOrder)
+{
+    const auto& e = TaggedFormat::Elements();
+    ASSERT_EQ(e.size(), 63u);
+    EXPECT_EQ(e.front().openLine, "<NameEdit>");
+    EXPECT_EQ(e[34].tag, "Weapons");
+    EXPECT_EQ(e[34].values.size(), 30u);
+    EXPECT_EQ(e[38].tag, "Armor");
+    EXPECT_EQ(e[38].values.size(), 33u);
+    EXPECT_EQ(e.back().closeLine, "</RaceandClassInfoEdit>");
+    EXPECT_EQ(e.back().control, "RaceandClassNotesEdit");
+}
+
+TEST(TaggedFormat, EmptyCharacterGives311Lines)
+{
+    MemoryRecord empty;
+    const QByteArray bytes = TaggedFormat::Write(empty);
+    EXPECT_FALSE(bytes.contains('\n'));
+    const QStringList lines = Lines(bytes);
+    ASSERT_EQ(lines.size(), 311);
+    EXPECT_EQ(lines.mid(0, 6), (QStringList{"Oakenmirror Character Record", "Version 3.0.8 Tagged",
+                                            "QZML version 1.0", "<NameEdit>", "", "</NameEdit>"}));
+    EXPECT_EQ(lines[lines.indexOf("<ClassListBox>") + 1], "</ClassListBox>");
+    EXPECT_EQ(lines.last(), "</RaceandClassInfoEdit>");
+    // A weapon slot with nothing in it still takes nine empty lines and "False".
+    const QStringList weapons = ValueLines(bytes, "Weapons");
+    EXPECT_EQ(weapons.mid(0, 10), QStringList(9, QString()) << "False");
+}
+
+TEST(TaggedFormat, ValuesStandAtTheirPositions)
+{
+    MemoryRecord r;
+    r.texts["WeaponNameEdit#2"] = "Longbow";
+    r.flags["ArmorInUseCheck#3"] = true;
+    r.flags["SArangedCheckBox"] = true;
+    r.texts["SAspecialpropEdit"] = "Flurry";
+    r.texts["FORTtotalEdit"] = "+5";
+    r.texts["RaceandClassNotesEdit"] = "Notes";
+    r.lists["ClassListBox"] = {{"Fighter", "3"}, {"Rogue", "1"}};
+    r.lists["SkillsListBox"] = {QStringList(7, QString())};
+    for (int row = 0; row < 8; ++row)
+        r.lists["SpellListBox"].push_back(QStringList(12, QString::number(row)));
+    const QByteArray bytes = TaggedFormat::Write(r);
+
+    EXPECT_EQ(ValueLines(bytes, "Weapons")[10], "Longbow");
+    EXPECT_EQ(ValueLines(bytes, "Armor")[32], "True");
+    EXPECT_EQ(ValueLines(bytes, "Armor")[21], "False");
+    EXPECT_EQ(ValueLines(bytes, "SpecialAttack").mid(9), (QStringList{"True", "Flurry"}));
+    EXPECT_EQ(ValueLines(bytes, "FortitudeSave")[5], "+5");
+    EXPECT_EQ(ValueLines(bytes, "RaceandClassInfoEdit"), QStringList{"Notes"});
+    EXPECT_EQ(ValueLines(bytes, "ClassListBox"), (QStringList{"Fighter;3", "Rogue;1"}));
+    EXPECT_EQ(ValueLines(bytes, "SkillsList"), QStringList{";;;;;;"});
+    EXPECT_EQ(ValueLines(bytes, "SpellListBox").size(), 96);
+    EXPECT_EQ(ValueLines(bytes, "SpellListBox")[12], "1");
+    EXPECT_EQ(Lines(bytes).size(), 311 + 3 + 96);
+}
+
+TEST(TaggedFormat, TextBlocksTakeOneLinePerLine)
+{
+    const struct {
+        QString text;
+        QStringList lines;
+    } cases[] = {
+        {"", {""}},
+        {"Bow\rRope", {"Bow", "Rope"}},
+        {"Bow\r", {"Bow", ""}},
+        {"Bow\nRope", {"Bow", "Rope"}}, // LF from elsewhere becomes the file's CR
+    };
+    for (const auto& c : cases) {
+        MemoryRecord r;
+        r.texts["EquipmentEdit"] = c.text;
+        const QByteArray bytes = TaggedFormat::Write(r);
+        EXPECT_EQ(ValueLines(bytes, "EquipmentEdit"), c.lines) << c.text.toStdString();
+        EXPECT_FALSE(bytes.contains('\n'));
+    }
+}
+
+TEST(TaggedFormat, MacRomanBytes)
+{
+    MemoryRecord r;
+    r.texts["NameEdit"] = QString::fromUtf8("Ren\u00e9e");
+    const QByteArray bytes = TaggedFormat::Write(r);
+    EXPECT_TRUE(bytes.contains(QByteArray("<NameEdit>\rRen\x8E" "e\r</NameEdit>\r")));
+}
+
+// The format has no escapes: a line break in a one-line value or a cell would shift every line
+// after it, so the writer drops it and the file keeps its shape.
+TEST(TaggedFormat, LineBreaksNeverLeaveTheirValue)
+{
+    MemoryRecord r;
+    r.texts["NameEdit"] = "Ann\rLee";
+    r.texts["SAspecialpropEdit"] = "Flurry\r-2/-2";
+    r.lists["SkillsListBox"] = {{"C", "Climb\nup", "STR", "0", "0", "1", "0"}};
+    r.lists["SpellListBox"] = {QStringList(12, "a\rb")};
+    const QByteArray bytes = TaggedFormat::Write(r);
+    EXPECT_EQ(Lines(bytes).size(), 311 + 1 + 12);
+    const MemoryRecord back = ReadText(bytes);
+    EXPECT_EQ(back.Text("NameEdit"), "AnnLee");
+    EXPECT_EQ(back.Text("SAspecialpropEdit"), "Flurry-2/-2");
+    EXPECT_EQ(back.Cell("SkillsListBox", 0, 1), "Climbup");
+    EXPECT_EQ(back.Cell("SkillsListBox", 0, 6), "0");
+    EXPECT_EQ(back.Cell("SpellListBox", 0, 11), "ab");
+}
+
+TEST(TaggedFormat, WriteReadWriteGivesTheSameBytes)
+{
+    MemoryRecord r;
+    for (const TaggedFormat::Element& e : TaggedFormat::Elements()) {
+        for (const TaggedFormat::Value& v : e.values) {
+            if (v.flag)
+                r.flags[MemoryRecord::Key(v.control, v.index)] = (v.index != 2);
+            else
+                r.texts[MemoryRecord::Key(v.control, v.index)] = v.control + QString::number(v.index) + " \u00e9";
+        }
+        if (e.kind == TaggedFormat::Kind::TextBlock)
+            r.texts[MemoryRecord::Key(e.control, e.index)] = e.tag + "\r\rsecond line\r";
+        if (e.kind == TaggedFormat::Kind::Rows)
+            r.lists[e.control] = {QStringList(e.columns, "x"), QStringList(e.columns, "")};
+    }
+    r.texts["RaceInfoEdit"] = "Vision:\rDarkvision 60 ft.";
+    for (int row = 0; row < 5; ++row)
+        r.lists["SpellListBox"].push_back(QStringList(12, "s" + QString::number(row)));
+
+    const QByteArray first = TaggedFormat::Write(r);
+    const MemoryRecord back = ReadText(first);
+    EXPECT_EQ(TaggedFormat::Write(back), first);
+    EXPECT_EQ(back.bold, (QSet<QString>{"SpellListBox:0:0", "SpellListBox:4:0"}));
+    EXPECT_EQ(back.styled, (QStringList{"b:Vision:", "p:\r", "p:Darkvision 60 ft."}));
+}
+
+TEST(TaggedFormat, ReaderIsLenientBetweenElementsAndStrictInside)
+{
+    // No header, foreign lines, elements out of order, a tag with a trailing blank, a fixed
+    // element one line short, a name that looks like a tag.
+    const QByteArray text = "junk\r<RaceEdit>\rElf\r</RaceEdit>\r\r<NameEdit>\r<RaceEdit>\r</NameEdit>\r"
+                            "<GoldEdit> \r12\r<HitPoints>\r10\r8\r</HitPoints>\r<Initiative>\r+2\r+2\r0\r"
+                            "</Initiative>\r";
+    const MemoryRecord r = ReadText(text);
+    EXPECT_EQ(r.Text("RaceEdit"), "Elf");
+    EXPECT_EQ(r.Text("NameEdit"), "<RaceEdit>");
+    EXPECT_FALSE(r.texts.contains("GoldEdit"));
+    EXPECT_EQ(r.Text("SubdualDamageEdit"), "</HitPoints>");
+    EXPECT_EQ(r.Text("InitTotalEdit"), "+2");
+}
+
+TEST(TaggedFormat, ListsAndBlocksAsTheReaderTakesThem)
+{
+    MemoryRecord start;
+    start.lists["MovementModeList"] = {{"Walk", "30"}};
+    start.lists["ClassListBox"] = {{"Old", "1"}};
+    start.texts["WeaponProfEdit"] = "Simple";
+    const QByteArray text = "<ClassListBox>\rFighter\rWizard;3;extra\r</ClassListBox>\r"
+                            "<MovementModeList>\rFly;60;good\r</MovementModeList>\r"
+                            "<ConditionalSaveList>\r</ConditionalSaveList>\r"
+                            "<WeaponProficiencies>\rMartial\r</WeaponProficiencies>\r"
+                            "<Feats>\r\r\rDodge\r\rMobility\r</Feats>\r"
+                            "<TreasureEdit>\rA\r</TreasureEdit>\r<TreasureEdit>\rB\r</TreasureEdit>\r"
+                            "<SkillsList>\r</SkillsList>\r"
+                            "<EquipmentEdit>\rRope\rTorch"; // close tag missing: read to the end
+    start.lists["SkillsListBox"] = {QStringList(7, "s")};
+    const MemoryRecord r = ReadText(text, start);
+    EXPECT_EQ(r.lists["ClassListBox"],
+              (MemoryRecord::Rows{{"Old", "1"}, {"Fighter", ""}, {"Wizard", "3"}}));
+    EXPECT_EQ(r.lists["MovementModeList"], (MemoryRecord::Rows{{"Fly", "60"}}));
+    EXPECT_EQ(r.Text("WeaponProfEdit"), "Simple\rMartial");
+    EXPECT_EQ(r.Text("FeatsEdit"), "Dodge\r\rMobility");
+    EXPECT_EQ(r.Text("TreasureEdit"), "B");
+    EXPECT_TRUE(r.lists["SkillsListBox"].empty());
+    EXPECT_EQ(r.Text("EquipmentEdit"), "Rope\rTorch");
+}
+
+TEST(TaggedFormat, BadInputNeverStopsTheReader)
+{
+    const QByteArray cases[] = {
+        QByteArray(),
+        QByteArray("<Weapons>\rDagger\r"),         // cut short inside a fixed element
+        QByteArray("<SpellListBox>\ra\rb\r"),      // cut short inside a spell row
+        QByteArray("\x00\x01\xFF\r\n\r<Armor>\r\x00", 12),
+    };
+    for (const QByteArray& text : cases) {
+        const MemoryRecord r = ReadText(text);
+        (void)r;
+    }
+    const MemoryRecord cut = ReadText("<Weapons>\rDagger\r");
+    EXPECT_EQ(cut.Text("WeaponNameEdit", 1), "Dagger");
+    EXPECT_FALSE(cut.texts.contains("WeaponTotalAttackBonusEdit#1"));
+    const MemoryRecord spells = ReadText("<SpellListBox>\ra\rb\r");
+    ASSERT_EQ(spells.RowCount("SpellListBox"), 1);
+    EXPECT_EQ(spells.Cell("SpellListBox", 0, 1), "b");
+}
+
+} // namespace
