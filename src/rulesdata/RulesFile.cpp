@@ -84,7 +84,14 @@ bool VerifyValidFile(Kind kind, const QString& path)
 {
     if (path.isEmpty())
         return false;
-    return IsTypeLineOf(kind, TypeLine(ReadLines(path)));
+    // Only the lines up to the type line are read: the menu-list editor tests every file of a kind.
+    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(Paths::Native(path));
+    QString line;
+    do
+        line = in.ReadLine();
+    while (TextBeginsWith(line, u"#") && !in.AtEOF());
+    in.Close();
+    return !TextBeginsWith(line, u"#") && IsTypeLineOf(kind, line);
 }
 
 Existence VerifyExistance(Kind kind, const QString& name)
