@@ -26,11 +26,6 @@ void CharacterW::LevelBaseAttacksAndSaves()
 {
 }
 
-QString CharacterW::FindNaturalAttackDamage(const QString& /*attackKind*/)
-{
-    return QString();
-}
-
 bool CharacterW::OKtoLevel()
 {
     return true;

@@ -1,0 +1,45 @@
+#pragma once
+// Small helpers shared by the sheet's recompute operations (abilities, saves, attacks, armour
+// class, slots, hit points): text colours of fields and labels, and the slot index check of the
+// weapon and armour control arrays.
+#include "platform/Exceptions.h"
+
+#include <QColor>
+#include <QLabel>
+#include <QPalette>
+#include <QWidget>
+
+#include <string>
+
+namespace RecordSupport {
+
+inline const QColor kBlack = QColor(0, 0, 0);
+inline const QColor kRed = QColor(255, 0, 0);
+// A DEX part of the armour class held down by a worn item's maximum.
+inline const QColor kCapRed = QColor(200, 0, 0);
+
+// Sets the text colour of a field (its text) or a label (its caption), in every colour group.
+inline void SetTextColour(QWidget* control, const QColor& colour)
+{
+    const QPalette::ColorRole role = qobject_cast<QLabel*>(control) ? QPalette::WindowText : QPalette::Text;
+    QPalette p = control->palette();
+    p.setColor(role, colour);
+    control->setPalette(p);
+}
+
+// The text colour SetTextColour last gave the control.
+inline QColor TextColour(const QWidget* control)
+{
+    const QPalette::ColorRole role = qobject_cast<const QLabel*>(control) ? QPalette::WindowText : QPalette::Text;
+    return control->palette().color(QPalette::Active, role);
+}
+
+// The weapon and armour slots are numbered 1 to 3; anything else is a caller's mistake.
+inline std::size_t Slot(int index)
+{
+    if (index < 1 || index > 3)
+        throw OutOfBoundsException("Slot index " + std::to_string(index) + " is not 1 to 3");
+    return std::size_t(index);
+}
+
+} // namespace RecordSupport
