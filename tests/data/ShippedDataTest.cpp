@@ -1,6 +1,7 @@
 // Checks the rules data the program ships: every list file the list chooser offers, the skill list
 // and the monk flurry table, read straight from the source tree (never written).
 #include "core/MacRoman.h"
+#include "shell/lists/ListFile.h"
 #include "common/TestEnv.h"
 
 #include <QDir>
@@ -51,18 +52,18 @@ QStringList ReadShippedLines(const QString& path)
 
 // A list file as the list chooser sees it: the header keys of its one header block and its item
 // lines (comments dropped, blank lines kept).
-struct ListFile {
+struct ShippedList {
     QMap<QString, QString> keys;
     QStringList items;
     int headerBlocks = 0;
 };
 
-ListFile ParseListFile(const QStringList& lines)
+ShippedList ParseListFile(const QStringList& lines)
 {
     static const QStringList kKeys = {QStringLiteral("NumColumns"), QStringLiteral("ColumnWidths"),
                                       QStringLiteral("ColumnTitles"), QStringLiteral("ColumnSeparator"),
                                       QStringLiteral("Fields")};
-    ListFile file;
+    ShippedList file;
     bool inHeader = false;
     for (const QString& line : lines) {
         if (line.startsWith(QLatin1Char('#')))
@@ -128,7 +129,7 @@ TEST(ShippedData, ListFilesHaveConsistentHeadersAndItems)
                 continue; // one drawable item per line, no header (checked below)
             ASSERT_FALSE(lines.isEmpty()) << name;
             EXPECT_TRUE(lines.first().startsWith(QLatin1Char('#'))) << name << ": notice comment first";
-            const ListFile file = ParseListFile(lines);
+            const ShippedList file = ParseListFile(lines);
             EXPECT_EQ(file.headerBlocks, 1) << name;
             const int columns = file.keys.value(QStringLiteral("NumColumns")).toInt();
             const QString separator = file.keys.value(QStringLiteral("ColumnSeparator"));
@@ -154,13 +155,36 @@ TEST(ShippedData, ListFilesHaveConsistentHeadersAndItems)
     }
 }
 
+// The chooser's own reader shows every shipped list with its declared columns, the raw line hidden
+// in the last one, and a name in the first column of every item row.
+TEST(ShippedData, ChooserReaderShowsEveryList)
+{
+    for (const char* folder : {"Weapons", "Armor", "Feats-SpAbilities", "Spells", "Equipment"}) {
+        for (const QString& path : FilesIn(DataFolder() + QLatin1Char('/') + QLatin1String(folder))) {
+            if (QFileInfo(path).fileName() == QStringLiteral("Equipment.txt"))
+                continue;
+            const std::string name = path.toStdString();
+            const ShippedList file = ParseListFile(ReadShippedLines(path));
+            const ListFileContent shown = ListFile::Read(path, ListColumns{});
+            EXPECT_EQ(shown.columns.count, file.keys.value(QStringLiteral("NumColumns")).toInt() + 1) << name;
+            EXPECT_TRUE(shown.columns.widths.endsWith(QStringLiteral(",0"))) << name;
+            ASSERT_EQ(shown.rows.size(), file.items.size()) << name;
+            for (const ListFileRow& row : shown.rows) {
+                ASSERT_EQ(row.cells.size(), shown.columns.count) << name;
+                EXPECT_EQ(row.cells.last(), row.raw);
+                EXPECT_EQ(row.cells.first().isEmpty(), row.raw.isEmpty()) << name << ": " << row.raw.toStdString();
+            }
+        }
+    }
+}
+
 // The armour lists: the file "Shields" (drawn from for random shields, every row after the header,
 // blank ones included) holds only shields and no blank row; the other lists hold no shield.
 TEST(ShippedData, ShieldsAreExactlyTheShieldList)
 {
     for (const QString& path : FilesIn(DataFolder() + QStringLiteral("/Armor"))) {
         const bool shieldFile = QFileInfo(path).fileName() == QStringLiteral("Shields");
-        const ListFile file = ParseListFile(ReadShippedLines(path));
+        const ShippedList file = ParseListFile(ReadShippedLines(path));
         for (const QString& item : file.items) {
             EXPECT_FALSE(item.isEmpty()) << path.toStdString();
             EXPECT_EQ(item.section(QLatin1Char(','), 8, 8) == QStringLiteral("Yes"), shieldFile) << item.toStdString();
@@ -177,7 +201,7 @@ TEST(ShippedData, FeatListsAndSpecialAbilitiesAreToldApart)
     int abilities = 0;
     for (const QString& path : FilesIn(DataFolder() + QStringLiteral("/Feats-SpAbilities"))) {
         const bool special = QFileInfo(path).fileName() == QStringLiteral("Special Abilities");
-        const ListFile file = ParseListFile(ReadShippedLines(path));
+        const ShippedList file = ParseListFile(ReadShippedLines(path));
         for (const QString& item : file.items) {
             if (item.isEmpty()) {
                 EXPECT_FALSE(special) << "blank line in the special abilities";
@@ -205,7 +229,7 @@ TEST(ShippedData, SpellListsHoldLevelsSpellsAndDomains)
     int domains = 0;
     for (const QString& path : FilesIn(DataFolder() + QStringLiteral("/Spells"))) {
         const std::string name = path.toStdString();
-        const ListFile file = ParseListFile(ReadShippedLines(path));
+        const ShippedList file = ParseListFile(ReadShippedLines(path));
         const QString title = file.keys.value(QStringLiteral("ColumnTitles"));
         EXPECT_TRUE(title.endsWith(QStringLiteral(" Spells")) || title.endsWith(QStringLiteral(" Powers"))) << name;
         const qsizetype domainsAt = file.items.indexOf(QStringLiteral("CLERIC DOMAINS"));
