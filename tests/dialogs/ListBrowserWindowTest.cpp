@@ -325,3 +325,65 @@ TEST_F(ChooserTest, ClassesModeReturnsTheClassFileName)
     EXPECT_EQ(lb->ButtonPressed, QStringLiteral("Choose"));
     EXPECT_EQ(lb->ChosenItem, QStringLiteral("Dragon"));
 }
+
+class ShippedListsTest : public OakTest {
+protected:
+    void TearDown() override
+    {
+        ListBrowserWindow::Instance()->close();
+        OakTest::TearDown();
+    }
+};
+
+TEST_F(ShippedListsTest, PicksARealWeaponAndCollectsRealFeats)
+{
+    UseShippedDataReadOnly();
+    dialogs->AnswerModal([](QWidget* w) {
+        auto* lb = static_cast<ListBrowserWindow*>(w);
+        ASSERT_TRUE(lb->SelectCategory(QStringLiteral("Standard Weapons/Simple Weapons")));
+        EXPECT_EQ(lb->Listbox1->Heading(0), QStringLiteral("Weapon"));
+        // The blank line between two groups passes the selection on to the next group's first item.
+        int blank = -1;
+        for (int r = 0; r < lb->Listbox1->ListCount() && blank < 0; ++r)
+            if (lb->Listbox1->Cell(r, 0).isEmpty())
+                blank = r;
+        ASSERT_GE(blank, 0);
+        lb->SelectRow(blank);
+        EXPECT_EQ(lb->Listbox1->ListIndex(), blank + 1);
+        ASSERT_TRUE(lb->SelectRowContaining(QStringLiteral("Dagger,")));
+        lb->Choose();
+    });
+    ListBrowserWindow* lb = ListBrowserWindow::Instance();
+    lb->ListItemType = QStringLiteral("Weapon");
+    lb->PopulateCategoryList();
+    lb->ShowModal();
+    ASSERT_EQ(lb->ButtonPressed, QStringLiteral("Choose"));
+    const QStringList fields = lb->ChosenItem.split(QLatin1Char(','));
+    ASSERT_EQ(fields.size(), 6);
+    EXPECT_EQ(fields[0], QStringLiteral("Dagger"));
+    EXPECT_EQ(fields[1], QStringLiteral("1d4"));
+    EXPECT_EQ(fields[2], QStringLiteral("19-20/x2"));
+    lb->close();
+
+    dialogs->AnswerModal([](QWidget* w) {
+        auto* lb = static_cast<ListBrowserWindow*>(w);
+        ASSERT_TRUE(lb->SelectCategory(QStringLiteral("Standard Feats and Special Abilities/Feats")));
+        ASSERT_TRUE(lb->SelectRowContaining(QStringLiteral("Dodge;")));
+        lb->AddToTab();
+        ASSERT_TRUE(lb->SelectRowContaining(QStringLiteral("Alertness;")));
+        lb->AddToTabAndFinish();
+    });
+    lb = ListBrowserWindow::Instance();
+    lb->ListItemType = QStringLiteral("Feats-SpAbilities");
+    lb->EnableBarTab();
+    lb->PopulateCategoryList();
+    lb->ShowModal();
+    ASSERT_EQ(lb->ButtonPressed, QStringLiteral("Choose"));
+    EXPECT_EQ(lb->NumberinTab, 2);
+    const QStringList feats = lb->ChosenItem.split(kCR);
+    ASSERT_EQ(feats.size(), 2);
+    EXPECT_TRUE(feats[0].startsWith(QStringLiteral("Dodge;")));
+    EXPECT_TRUE(feats[1].startsWith(QStringLiteral("Alertness;")));
+    for (const QString& feat : feats)
+        EXPECT_EQ(feat.section(QLatin1Char(';'), 2, 2), QStringLiteral("Feat"));
+}

@@ -7,6 +7,7 @@
 #include "core/TextUtil.h"
 #include "platform/Controls.h"
 #include "platform/TextArea.h"
+#include "shell/WindowFactory.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -232,9 +233,11 @@ TEST_F(SharedDialogsTest, HelpWindowIsReusedWhileOpenAndItsTextFollowsItsSize)
     help->resize(200, 100);
     EXPECT_EQ(help->InfoTextEdit->geometry(), QRect(20, 14, 160, 66));
 
+    EXPECT_EQ(WindowFactory::Instance(QStringLiteral("HelpInfoWindow")), help);
+
     help->close();
     HelpInfoWindow* next = HelpInfoWindow::Instance();
-    EXPECT_NE(next, help);
     EXPECT_TRUE(next->InfoTextEdit->Text().isEmpty());
+    EXPECT_EQ(next->size(), QSize(479, 298));
     next->close();
 }

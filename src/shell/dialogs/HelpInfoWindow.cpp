@@ -1,14 +1,19 @@
 #include "shell/dialogs/HelpInfoWindow.h"
 
 #include "platform/TextArea.h"
-#include "shell/dialogs/ModalWindow.h"
+#include "shell/App.h"
+#include "shell/WindowFactory.h"
 
+#include <QAction>
 #include <QCloseEvent>
 
 namespace {
 // The text field keeps these distances to the window's four edges.
 constexpr int kLeft = 20, kTop = 14, kRight = 20, kBottom = 20;
+constexpr int kWidth = 479, kHeight = 298;
 } // namespace
+
+OAK_REGISTER_WINDOW(HelpInfoWindow)
 
 HelpInfoWindow::HelpInfoWindow() : QWidget(nullptr, Qt::Window)
 {
@@ -25,13 +30,20 @@ HelpInfoWindow::HelpInfoWindow() : QWidget(nullptr, Qt::Window)
     QFont small = InfoTextEdit->font();
     small.setPixelSize(10);
     InfoTextEdit->setFont(small);
-    resize(479, 298);
+    resize(kWidth, kHeight);
     InfoTextEdit->setGeometry(kLeft, kTop, 439, 264);
+    App::SetEnableMenuItemsHandler(this, [this] { Event_EnableMenuItems(); });
+}
+
+void HelpInfoWindow::Event_EnableMenuItems()
+{
+    if (QAction* close = App::MenuItem(QStringLiteral("FileCloseWindow")))
+        close->setEnabled(true);
 }
 
 HelpInfoWindow* HelpInfoWindow::Instance()
 {
-    return SingleInstance<HelpInfoWindow>();
+    return qobject_cast<HelpInfoWindow*>(WindowFactory::Instance(QStringLiteral("HelpInfoWindow")));
 }
 
 void HelpInfoWindow::ShowInFront()
@@ -49,7 +61,7 @@ void HelpInfoWindow::resizeEvent(QResizeEvent* event)
 
 void HelpInfoWindow::closeEvent(QCloseEvent* event)
 {
-    m_closed = true;
     event->accept();
-    deleteLater();
+    InfoTextEdit->clear();
+    resize(kWidth, kHeight);
 }

@@ -7,9 +7,10 @@
 //     help->InfoTextEdit->SetText(firstParagraph + kCR);
 //     help->InfoTextEdit->AppendText(secondParagraph);
 //
-// A second request while it is open reuses the same window; the user closes it, and the next
-// request builds a fresh one. The text field grows and shrinks with the window.
-#include <QPointer>
+// A second request while it is open reuses the same window. Closing it returns it to its designed
+// state (empty text, designed size), so the next request starts afresh. The text field grows and
+// shrinks with the window. It is the window registry's "HelpInfoWindow", so
+// WindowFactory::Instance("HelpInfoWindow") reaches the same window.
 #include <QWidget>
 
 class TextArea;
@@ -21,7 +22,6 @@ public:
     static HelpInfoWindow* Instance();
 
     void ShowInFront();
-    bool IsClosed() const { return m_closed; }
 
     TextArea* InfoTextEdit;
 
@@ -30,5 +30,5 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    bool m_closed = false;
+    void Event_EnableMenuItems();
 };
