@@ -7,6 +7,8 @@
 #include "core/TextUtil.h"
 #include "platform/DialogService.h"
 #include "sheet/layout/CharacterW.h"
+#include "shell/App.h"
+#include "shell/dialogs/ConfirmD.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -39,6 +41,7 @@ bool LooksBinary(const QByteArray& bytes)
 // and the skill and spell figures computed from the values read.
 void FinishLoading(CharacterW* sheet)
 {
+    App::AddMenu(sheet->windowTitle());
     sheet->RunHandler([sheet] { sheet->AddLostSkills(); });
     sheet->RunHandler([sheet] { sheet->UpdateSkillListbox(); });
     sheet->RunHandler([sheet] { sheet->SpellAbilityChange(); });
@@ -169,8 +172,25 @@ bool ConfirmReplaceOlderLayout(CharacterW* sheet)
 {
     if (!sheet || !sheet->property(CharacterFiles::kOlderLayoutProperty).toBool())
         return true;
-    // Until the user can be asked, the safe answer: save under a new name.
-    return false;
+    ConfirmD* d = ConfirmD::Instance();
+    d->Message->setWordWrap(true);
+    d->Message->setText(QStringLiteral("\"%1\" is an older or unknown kind of character file. Replace it with "
+                                       "the current layout?")
+                            .arg(ShownName(sheet->CharacterFileName)));
+    d->OkayButton->setText(QStringLiteral("Replace"));
+    d->CancelButton->setText(QStringLiteral("Save As..."));
+    d->ShowModalWithin(sheet);
+    const bool replace = d->Okay;
+    d->close();
+    return replace;
 }
 
 } // namespace App
+
+namespace {
+// File > Open Character hands the chosen file to the character file reader.
+const bool kOpenCharacterRegistered = [] {
+    App::SetOpenCharacterHandler([](const QString& path) { App::OpenCharacterFile(path); });
+    return true;
+}();
+} // namespace

@@ -3,10 +3,9 @@
 #include "core/TextUtil.h"
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
+#include "shell/dialogs/StyledTextStuff.h"
 
 #include <QAbstractButton>
-#include <QTextCharFormat>
-#include <QTextCursor>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -86,9 +85,9 @@ void WindowRecord::SetCell(const QString& list, int row, int column, const QStri
     FindAs<ListBox>(list, -1)->SetCell(row, column, text);
 }
 
-int WindowRecord::AddRow(const QString& list, const QString& first)
+int WindowRecord::AddRow(const QString& list, const QStringList& cells)
 {
-    return FindAs<ListBox>(list, -1)->AddRow(first);
+    return FindAs<ListBox>(list, -1)->AddRow(cells);
 }
 
 void WindowRecord::RemoveRow(const QString& list, int row)
@@ -108,13 +107,6 @@ void WindowRecord::SetCellBold(const QString& list, int row, int column, bool bo
 
 void WindowRecord::AppendStyled(const QString& control, const QString& text, bool bold)
 {
-    auto* field = FindAs<QTextEdit>(control, -1);
-    QTextCursor cursor(field->document());
-    cursor.movePosition(QTextCursor::End);
-    QTextCharFormat format;
-    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-    format.setFontItalic(false);
-    format.setFontUnderline(false);
-    cursor.insertText(CrToLf(text), format);
-    field->setTextCursor(cursor);
+    StyledTextStuff::AddStyledText(FindAs<QTextEdit>(control, -1), text,
+                                   bold ? QStringLiteral("bold") : QStringLiteral("plain"));
 }

@@ -5,6 +5,7 @@
 // layouts can use a plain record held in memory instead.
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 class QObject;
 class QWidget;
@@ -23,7 +24,7 @@ public:
     virtual int RowCount(const QString& list) const = 0;
     virtual QString Cell(const QString& list, int row, int column) const = 0;
     virtual void SetCell(const QString& list, int row, int column, const QString& text) = 0;
-    virtual int AddRow(const QString& list, const QString& first) = 0; // the new row's index
+    virtual int AddRow(const QString& list, const QStringList& cells) = 0; // the new row's index
     virtual void RemoveRow(const QString& list, int row) = 0;
     virtual void DeleteAllRows(const QString& list) = 0;
     virtual void SetCellBold(const QString& list, int row, int column, bool bold) = 0;
@@ -45,7 +46,7 @@ public:
     int RowCount(const QString& list) const override;
     QString Cell(const QString& list, int row, int column) const override;
     void SetCell(const QString& list, int row, int column, const QString& text) override;
-    int AddRow(const QString& list, const QString& first) override;
+    int AddRow(const QString& list, const QStringList& cells) override;
     void RemoveRow(const QString& list, int row) override;
     void DeleteAllRows(const QString& list) override;
     void SetCellBold(const QString& list, int row, int column, bool bold) override;

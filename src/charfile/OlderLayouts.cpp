@@ -157,7 +157,7 @@ void ReadClassRows(CharacterRecord& r, TextInputStream_QZ& in, const QString& li
         const int rows = r.RowCount(list);
         int row = rows - 1;
         if (rows == 0 || Val(r.Cell(list, row, 1)) > 0)
-            row = r.AddRow(list, QString());
+            row = r.AddRow(list, QStringList{QString()});
         r.SetCell(list, row, 0, line);
         r.SetCell(list, row, 1, ValueLine(in));
         got = NextLine(in, line);
@@ -175,8 +175,7 @@ void ReadSemicolonRows(CharacterRecord& r, TextInputStream_QZ& in, const Step& s
     QString line;
     while (NextLine(in, line) && !TextEquals(line, s.endLine)) {
         const QStringList fields = line.split(QLatin1Char(';'));
-        const int row = r.AddRow(list, fields.value(0));
-        r.SetCell(list, row, 1, fields.value(1));
+        r.AddRow(list, QStringList{fields.value(0), fields.value(1)});
     }
 }
 
@@ -187,9 +186,10 @@ void ReadSkillRows(CharacterRecord& r, TextInputStream_QZ& in, const QString& li
     r.DeleteAllRows(list);
     // The first line always starts a row; the end line is looked for only after a row.
     while (got) {
-        const int row = r.AddRow(list, line);
+        QStringList cells{line};
         for (int c = 1; c <= 6; ++c)
-            r.SetCell(list, row, c, ValueLine(in));
+            cells.append(ValueLine(in));
+        r.AddRow(list, cells);
         got = NextLine(in, line);
         if (TextEquals(line, u"SkillsEnd"))
             break;
@@ -204,22 +204,24 @@ void ReadSpellRows(CharacterRecord& r, TextInputStream_QZ& in, const QString& li
     bool got = NextLine(in, line);
     int index = 0;
     while (got && !TextEquals(line, u"SpellListBoxEnd")) {
-        const int row = r.AddRow(list, QString());
-        if (index % 4 == 0)
-            r.SetCellBold(list, row, 0, true);
+        // Twelve cells; a file that ends inside the row leaves the rest empty.
+        QStringList cells;
         for (int c = 0; c < 12; ++c) {
-            r.SetCell(list, row, c, line);
-            if (c == 0 && layout == Layout::V303 && index % 4 == 2) {
-                // The caster level row: the level of the class that heads the group.
-                const QString className = r.Cell(list, row - 2, 0);
-                const int classes = r.RowCount(classList);
-                for (int k = 0; k < classes; ++k) {
-                    if (TextEquals(r.Cell(classList, k, 0), className))
-                        r.SetCell(list, row, 0, QStringLiteral("Spell Level:") + r.Cell(classList, k, 1));
-                }
-            }
+            cells.append(line);
             got = NextLine(in, line);
         }
+        if (layout == Layout::V303 && index % 4 == 2) {
+            // The caster level row: the level of the class that heads the group.
+            const QString className = r.Cell(list, index - 2, 0);
+            const int classes = r.RowCount(classList);
+            for (int k = 0; k < classes; ++k) {
+                if (TextEquals(r.Cell(classList, k, 0), className))
+                    cells[0] = QStringLiteral("Spell Level:") + r.Cell(classList, k, 1);
+            }
+        }
+        const int row = r.AddRow(list, cells);
+        if (index % 4 == 0)
+            r.SetCellBold(list, row, 0, true);
         ++index;
     }
 }

@@ -220,10 +220,13 @@ void ReadRows(CharacterRecord& record, TextInputStream_QZ& in, const Element& e)
         record.DeleteAllRows(e.control);
     QString line;
     while (NextLine(in, line) && !TextEquals(line, e.closeLine)) {
-        const QStringList fields = line.split(QLatin1Char(';'));
-        const int row = record.AddRow(e.control, fields.value(0));
-        for (int c = 1; c < e.columns; ++c)
-            record.SetCell(e.control, row, c, fields.value(c));
+        // Missing fields give empty cells; fields beyond the last column are dropped.
+        QStringList cells = line.split(QLatin1Char(';'));
+        if (cells.size() > e.columns)
+            cells.resize(e.columns);
+        while (cells.size() < e.columns)
+            cells.append(QString());
+        record.AddRow(e.control, cells);
     }
 }
 
@@ -232,12 +235,13 @@ void ReadCells(CharacterRecord& record, TextInputStream_QZ& in, const Element& e
     record.DeleteAllRows(e.control);
     QString line;
     while (NextLine(in, line) && !TextEquals(line, e.closeLine)) {
-        const int row = record.AddRow(e.control, line);
-        for (int c = 1; c < e.columns; ++c) {
-            if (!NextLine(in, line))
-                break;
-            record.SetCell(e.control, row, c, line);
-        }
+        // The row's first cell, then the next eleven lines whatever they hold.
+        QStringList cells{line};
+        while (cells.size() < e.columns && NextLine(in, line))
+            cells.append(line);
+        while (cells.size() < e.columns)
+            cells.append(QString());
+        record.AddRow(e.control, cells);
     }
     const int rows = record.RowCount(e.control);
     for (int r = 0; r < rows; r += 4)

@@ -8,6 +8,7 @@
 #include "platform/ListBox.h"
 #include "platform/TextArea.h"
 #include "sheet/layout/CharacterW.h"
+#include "shell/App.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,6 +17,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QAction>
 
 #include <gtest/gtest.h>
 
@@ -314,15 +317,55 @@ TEST_F(CharacterFilesTest, OlderLayoutAsksBeforeItsFileIsReplaced)
     QFile::copy(TestEnv::FixturesFolder() + "/charfile/Mira-3.0.3.txt", file);
     CharacterW* older = Keep(App::OpenCharacterFile(file));
     ASSERT_NE(older, nullptr);
-    EXPECT_FALSE(App::ConfirmReplaceOlderLayout(older));
+    const struct {
+        const char* button;
+        bool replace;
+    } answers[] = {{"CancelButton", false}, {"OkayButton", true}};
+    for (const auto& a : answers) {
+        QString asked;
+        dialogs->AnswerModal([&](QWidget* w) {
+            asked = ControlText(w, "Message");
+            EXPECT_EQ(ControlText(w, "OkayButton"), "Replace");
+            EXPECT_EQ(ControlText(w, "CancelButton"), "Save As...");
+            Control<QPushButton>(w, a.button)->click();
+        });
+        EXPECT_EQ(App::ConfirmReplaceOlderLayout(older), a.replace) << a.button;
+        EXPECT_TRUE(asked.contains("\"Mira\"")) << asked.toStdString();
+    }
 
-    // Once saved in the current layout, later saves need no question.
+    // Once saved in the current layout, later saves need no question; neither do tagged files
+    // nor new sheets.
     ASSERT_TRUE(App::SaveTaggedCharacterFile(older, Path("Mira tagged")));
     EXPECT_TRUE(App::ConfirmReplaceOlderLayout(older));
     CharacterW* tagged = Keep(App::OpenCharacterFile(Path("Mira tagged")));
     ASSERT_NE(tagged, nullptr);
     EXPECT_TRUE(App::ConfirmReplaceOlderLayout(tagged));
     EXPECT_TRUE(App::ConfirmReplaceOlderLayout(NewSheet()));
+}
+
+TEST_F(CharacterFilesTest, OpenCharacterCommandOpensTheChosenFile)
+{
+    const QString file = Path("Grak");
+    QFile::copy(TestEnv::FixturesFolder() + "/charfile/Grak-3.0.8.txt", file);
+    for (int time = 0; time < 2; ++time) {
+        dialogs->AnswerOpenFile(file);
+        App::_FileOpenCharacter_Action();
+    }
+    QList<CharacterW*> opened;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        CharacterW* s = CharacterW::FromWindow(w);
+        if (s && s->CharacterFileName == file)
+            opened.append(Keep(s));
+    }
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(ControlText(opened[0], "NameEdit"), "Grak");
+    // Two sheets of one title share one Window-menu entry.
+    int entries = 0;
+    for (int i = 0; App::ViewWindowName(i); ++i)
+        entries += App::ViewWindowName(i)->text() == opened[0]->windowTitle() ? 1 : 0;
+    EXPECT_EQ(entries, 1);
+    dialogs->AnswerOpenFile(""); // cancelled: nothing happens
+    App::_FileOpenCharacter_Action();
 }
 
 TEST_F(CharacterFilesTest, FilesThatCannotBeReadMakeNoSheet)
@@ -374,6 +417,8 @@ TEST_F(CharacterFilesTest, DamagedFilesOpenAsFarAsTheyGo)
         CharacterW* sheet = Keep(App::OpenCharacterFile(file));
         ASSERT_NE(sheet, nullptr) << c.name;
         EXPECT_EQ(ControlText(sheet, "NameEdit"), c.expectedName) << c.name;
+        if (c.olderLayout)
+            dialogs->AnswerModal([](QWidget* w) { Control<QPushButton>(w, "CancelButton")->click(); });
         EXPECT_EQ(App::ConfirmReplaceOlderLayout(sheet), !c.olderLayout) << c.name;
         EXPECT_EQ(TestEnv::ReadFile(file), c.bytes) << c.name;
     }

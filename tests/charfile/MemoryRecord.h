@@ -34,9 +34,9 @@ public:
             row.append(QString());
         row[c] = t;
     }
-    int AddRow(const QString& l, const QString& first) override
+    int AddRow(const QString& l, const QStringList& cells) override
     {
-        lists[l].push_back(QStringList{first});
+        lists[l].push_back(cells);
         return int(lists[l].size()) - 1;
     }
     void RemoveRow(const QString& l, int r) override { lists[l].erase(lists[l].begin() + r); }
