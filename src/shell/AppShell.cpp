@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextEdit>
@@ -404,9 +405,16 @@ void AppShell::AttachMenuBar(QWidget* window)
 {
     if (window->property(kMenuBarProperty).isValid() || window->property("oakNoMenuBar").toBool())
         return;
+    auto* mainWindow = qobject_cast<QMainWindow*>(window);
+    if (mainWindow && mainWindow->menuWidget())
+        return; // a window with a menu bar of its own keeps it
     QMenuBar* bar = m_menuBar->MakeBarFor(window);
     window->setProperty(kMenuBarProperty, QVariant::fromValue(bar));
     window->addAction(m_importShortcut);
+    if (mainWindow) {
+        mainWindow->setMenuBar(bar);
+        return;
+    }
     if (QLayout* layout = window->layout()) {
         layout->setMenuBar(bar);
         bar->show();

@@ -5,7 +5,9 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMainWindow>
 #include <QMenuBar>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -193,6 +195,22 @@ TEST_F(ShellTest, EveryTopLevelWindowShowsTheMenusWhenTurnedOn)
     EXPECT_EQ(bar->actions().size(), 7);
     EXPECT_EQ(field->geometry(), QRect(10, 190 + h, 100, 10));
     EXPECT_GE(w->height(), field->geometry().bottom() + 1); // still in view
+
+    // A main window and a laid-out window get theirs through Qt's own menu-bar placement.
+    auto* main = new QMainWindow();
+    main->setAttribute(Qt::WA_DeleteOnClose);
+    main->setCentralWidget(new QWidget());
+    main->show();
+    ASSERT_NE(main->menuWidget(), nullptr);
+    EXPECT_EQ(main->menuWidget()->objectName(), "MenuBar1");
+    auto* laidOut = new QWidget();
+    laidOut->setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(laidOut);
+    layout->addWidget(new QWidget());
+    laidOut->show();
+    EXPECT_EQ(layout->menuBar()->objectName(), "MenuBar1");
+    main->close();
+    laidOut->close();
 
     // Closing the last window leaves the menu-bar window, which is not one of the open windows.
     w->close();
