@@ -7,7 +7,10 @@
 #include "platform/Paths.h"
 #include "rulesdata/ListEditorSupport.h"
 #include "rulesdata/MenuList.h"
+#include "platform/TextArea.h"
 #include "shell/WindowFactory.h"
+#include "shell/Wire.h"
+#include "shell/dialogs/HelpInfoWindow.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -99,14 +102,14 @@ void ClassMenuSelector::BindControls()
 
 void ClassMenuSelector::ConnectHandlers()
 {
-    connect(ClassNameEdit, &QLineEdit::returnPressed, this, &ClassMenuSelector::AddClassNameToList);
-    connect(MoveArrows, &LittleArrows::Up, this, &ClassMenuSelector::MoveArrows_Up);
-    connect(MoveArrows, &LittleArrows::Down, this, &ClassMenuSelector::MoveArrows_Down);
-    connect(ChooseClassFile, &QPushButton::clicked, this, &ClassMenuSelector::ChooseClassFile_Action);
-    connect(AddSeparatorButton, &QPushButton::clicked, this, &ClassMenuSelector::AddSeparatorButton_Action);
-    connect(AddtoListButton, &QPushButton::clicked, this, &ClassMenuSelector::AddtoListButton_Action);
-    connect(DeleteRowButton, &QPushButton::clicked, this, &ClassMenuSelector::DeleteRowButton_Action);
-    connect(HelpButton, &QPushButton::clicked, this, &ClassMenuSelector::HelpButton_Action);
+    Wire(ClassNameEdit, &QLineEdit::returnPressed, this, &ClassMenuSelector::AddClassNameToList);
+    Wire(MoveArrows, &LittleArrows::Up, this, &ClassMenuSelector::MoveArrows_Up);
+    Wire(MoveArrows, &LittleArrows::Down, this, &ClassMenuSelector::MoveArrows_Down);
+    Wire(ChooseClassFile, &QPushButton::clicked, this, &ClassMenuSelector::ChooseClassFile_Action);
+    Wire(AddSeparatorButton, &QPushButton::clicked, this, &ClassMenuSelector::AddSeparatorButton_Action);
+    Wire(AddtoListButton, &QPushButton::clicked, this, &ClassMenuSelector::AddtoListButton_Action);
+    Wire(DeleteRowButton, &QPushButton::clicked, this, &ClassMenuSelector::DeleteRowButton_Action);
+    Wire(HelpButton, &QPushButton::clicked, this, &ClassMenuSelector::HelpButton_Action);
 }
 
 void ClassMenuSelector::Event_Open()
@@ -141,8 +144,7 @@ void ClassMenuSelector::Retarget(const QString& listFileName, const QString& tit
     if (!Paths::IsBareFileName(listFileName))
         return;
     if (!CharacterClassFileName.isEmpty()
-        && !SaveOrAsk(QStringLiteral("Open the other list anyway and lose your changes?"),
-                      QStringLiteral("Open Anyway")))
+        && !SaveOrAsk(QStringLiteral("Open the other list anyway and lose your changes?")))
         return;
     CharacterClassFileName = listFileName;
     setWindowTitle(title);
@@ -292,30 +294,24 @@ void ClassMenuSelector::DeleteRowButton_Action()
 
 void ClassMenuSelector::HelpButton_Action()
 {
-    QWidget* help = WindowFactory::Instance(QStringLiteral("HelpInfoWindow"));
-    const QString text =
+    HelpInfoWindow* help = HelpInfoWindow::Instance();
+    help->ShowInFront();
+    help->InfoTextEdit->SetText(
         QStringLiteral("Classes included in the 'Random' List will be available when Creating a character from scratch. "
                        "Do not include a Class in this list if you do not want to randomly genterate this type of "
                        "class. (ie Prestige Classes)")
         + kCR
         + QStringLiteral("Classes included in the 'Multi' List will be available when you wish to add another class "
-                         "to a character.");
-    if (FindControl<QObject>(help, QStringLiteral("InfoTextEdit")))
-        SetControlText(help, QStringLiteral("InfoTextEdit"), text);
-    help->show();
-    help->raise();
+                         "to a character."));
 }
 
-bool ClassMenuSelector::SaveOrAsk(const QString& goOnQuestion, const QString& goOnCaption)
+bool ClassMenuSelector::SaveOrAsk(const QString& goOnQuestion)
 {
     if (SaveClassMenuList())
         return true;
     return ListEditorSupport::AskToGoOnWithoutSaving(
-        this,
-        QStringLiteral("The menu list \"%1\" could not be saved to \"%2\".\r")
-                .arg(CharacterClassFileName, Paths::Native(MenuList::FilePath(CharacterClassFileName)))
-            + goOnQuestion,
-        goOnCaption, QStringLiteral("Keep Open"));
+        this, QStringLiteral("The menu list \"%1\" could not be saved. ").arg(CharacterClassFileName) + goOnQuestion,
+        QStringLiteral("Discard"), QStringLiteral("Keep Open"));
 }
 
 bool ClassMenuSelector::Event_Close()
@@ -323,7 +319,7 @@ bool ClassMenuSelector::Event_Close()
     // A window that was never opened on a list has nothing to write.
     if (CharacterClassFileName.isEmpty())
         return true;
-    return SaveOrAsk(QStringLiteral("Close the window anyway and lose your changes?"), QStringLiteral("Close Anyway"));
+    return SaveOrAsk(QStringLiteral("Close the window anyway and lose your changes?"));
 }
 
 void ClassMenuSelector::closeEvent(QCloseEvent* event)

@@ -64,7 +64,7 @@ private:
     void ConnectHandlers();
     void Event_Open();
     bool Event_Close(); // false: the window stays open
-    bool SaveOrAsk(const QString& goOnQuestion, const QString& goOnCaption);
+    bool SaveOrAsk(const QString& goOnQuestion);
     void SwapRows(int a, int b);
     int AppendRow(const QString& name, bool first, bool second);
 

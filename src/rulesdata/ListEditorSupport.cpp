@@ -1,11 +1,9 @@
 #include "rulesdata/ListEditorSupport.h"
 
-#include "core/TextUtil.h"
 #include "platform/Controls.h"
-#include "platform/DialogService.h"
 #include "platform/ListBox.h"
+#include "shell/dialogs/ConfirmD.h"
 
-#include <QDialog>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -67,47 +65,17 @@ void PlaceAtTop(QWidget* window, int top)
     window->move(left, top);
 }
 
-namespace {
-// A yes/no question with relabelled buttons, shown modally through the dialog service.
-class GoOnQuestion : public QDialog {
-public:
-    GoOnQuestion(QWidget* parent, const QString& message, const QString& goOn, const QString& keep)
-        : QDialog(parent)
-    {
-        setWindowTitle(QStringLiteral("Untitled"));
-        setFixedSize(376, 142);
-        auto* text = new QLabel(CrToLf(message), this);
-        text->setObjectName(QStringLiteral("Message"));
-        text->setWordWrap(true);
-        text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        text->setGeometry(20, 12, 336, 86);
-        auto* ok = new QPushButton(goOn, this);
-        ok->setObjectName(QStringLiteral("OkayButton"));
-        ok->setAutoDefault(false);
-        ok->setGeometry(236, 106, 120, 22);
-        auto* cancel = new QPushButton(keep, this);
-        cancel->setObjectName(QStringLiteral("CancelButton"));
-        cancel->setAutoDefault(false);
-        cancel->setGeometry(104, 106, 120, 22);
-        setProperty("Okay", false);
-        connect(ok, &QPushButton::clicked, this, [this] {
-            setProperty("Okay", true);
-            hide();
-        });
-        connect(cancel, &QPushButton::clicked, this, [this] {
-            setProperty("Okay", false);
-            hide();
-        });
-    }
-};
-} // namespace
-
 bool AskToGoOnWithoutSaving(QWidget* parent, const QString& message, const QString& goOnCaption,
                             const QString& keepCaption)
 {
-    GoOnQuestion question(parent, message, goOnCaption, keepCaption);
-    DialogService::Instance().RunModal(&question, parent);
-    return question.property("Okay").toBool();
+    ConfirmD* question = ConfirmD::Instance();
+    question->Message->setText(message);
+    question->OkayButton->setText(goOnCaption);
+    question->CancelButton->setText(keepCaption);
+    question->ShowModalWithin(parent);
+    const bool goOn = question->Okay;
+    question->close();
+    return goOn;
 }
 
 } // namespace ListEditorSupport

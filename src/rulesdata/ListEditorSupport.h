@@ -26,10 +26,9 @@ void Build(QWidget* window, std::span<const Row> rows, int fontPixelSize);
 // Places a window's top edge `top` pixels below the top of the screen, centred across it.
 void PlaceAtTop(QWidget* window, int top);
 
-// Tells the user that a list could not be written (`message`, CR between lines) and asks whether to
-// go on and lose the rows shown (`goOnCaption`) or keep them (`keepCaption`). True: go on.
-// The question is a modal window run through the dialog service, with the controls "Message",
-// "OkayButton" and "CancelButton" and the boolean property "Okay".
+// Tells the user that a list could not be written (`message`, CR between lines) and asks, with the
+// shared confirmation (ConfirmD), whether to go on and lose the rows shown (`goOnCaption`) or keep
+// them (`keepCaption`). True: go on. Its close box keeps them.
 bool AskToGoOnWithoutSaving(QWidget* parent, const QString& message, const QString& goOnCaption,
                             const QString& keepCaption);
 

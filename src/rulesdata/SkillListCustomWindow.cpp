@@ -3,10 +3,10 @@
 #include "platform/Controls.h"
 #include "platform/DialogService.h"
 #include "platform/ListBox.h"
-#include "platform/Paths.h"
 #include "rulesdata/ListEditorSupport.h"
 #include "rulesdata/SkillList.h"
 #include "shell/WindowFactory.h"
+#include "shell/Wire.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -70,11 +70,11 @@ void SkillListCustomWindow::BindControls()
 void SkillListCustomWindow::ConnectHandlers()
 {
     // Return in SkillEdit adds the skill; the key still reaches the field.
-    connect(SkillEdit, &QLineEdit::returnPressed, this, &SkillListCustomWindow::AddItemToList);
-    connect(AddSkillButton, &QPushButton::clicked, this, &SkillListCustomWindow::AddSkillButton_Action);
-    connect(DeleteSkillButton, &QPushButton::clicked, this, &SkillListCustomWindow::DeleteSkillButton_Action);
-    connect(MoveSkillButtons, &LittleArrows::Up, this, &SkillListCustomWindow::MoveSkillButtons_Up);
-    connect(MoveSkillButtons, &LittleArrows::Down, this, &SkillListCustomWindow::MoveSkillButtons_Down);
+    Wire(SkillEdit, &QLineEdit::returnPressed, this, &SkillListCustomWindow::AddItemToList);
+    Wire(AddSkillButton, &QPushButton::clicked, this, &SkillListCustomWindow::AddSkillButton_Action);
+    Wire(DeleteSkillButton, &QPushButton::clicked, this, &SkillListCustomWindow::DeleteSkillButton_Action);
+    Wire(MoveSkillButtons, &LittleArrows::Up, this, &SkillListCustomWindow::MoveSkillButtons_Up);
+    Wire(MoveSkillButtons, &LittleArrows::Down, this, &SkillListCustomWindow::MoveSkillButtons_Down);
 }
 
 void SkillListCustomWindow::Event_Open()
@@ -179,9 +179,8 @@ bool SkillListCustomWindow::Event_Close()
         return true;
     return ListEditorSupport::AskToGoOnWithoutSaving(
         this,
-        QStringLiteral("The skill list could not be saved to \"%1\".\rClose the window anyway and lose your changes?")
-            .arg(Paths::Native(SkillList::FilePath())),
-        QStringLiteral("Close Anyway"), QStringLiteral("Keep Open"));
+        QStringLiteral("The skill list could not be saved. Close the window anyway and lose your changes?"),
+        QStringLiteral("Discard"), QStringLiteral("Keep Open"));
 }
 
 void SkillListCustomWindow::closeEvent(QCloseEvent* event)

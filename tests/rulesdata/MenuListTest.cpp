@@ -4,7 +4,9 @@
 #include "RulesDataTestEnv.h"
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
+#include "platform/TextArea.h"
 #include "shell/WindowFactory.h"
+#include "shell/dialogs/HelpInfoWindow.h"
 
 #include <QDir>
 #include <QLabel>
@@ -317,13 +319,16 @@ TEST_F(MenuListTest, TheShellOpensTheRegisteredWindowThroughItsMetaObject)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Customize Race Menus"));
     EXPECT_EQ(Rows(), (QStringList{"0,0,Dwarf", "0,0,Elf", "0,0,Tiefling"}));
 
-    // Help: the shared help window shows the two paragraphs.
+    // Help: the shared help window shows the two paragraphs, replacing what it held.
+    HelpInfoWindow::Instance()->InfoTextEdit->SetText(QStringLiteral("old text"));
     Click("HelpButton");
-    QWidget* help = WindowFactory::Existing(QStringLiteral("HelpInfoWindow"));
-    ASSERT_TRUE(help);
+    HelpInfoWindow* help = HelpInfoWindow::Instance();
     EXPECT_TRUE(help->isVisible());
-    if (FindControl<QObject>(help, QStringLiteral("InfoTextEdit")))
-        EXPECT_TRUE(ControlText(help, QStringLiteral("InfoTextEdit")).startsWith(QStringLiteral("Classes included in the 'Random' List")));
+    EXPECT_EQ(help->InfoTextEdit->Text(),
+              QStringLiteral("Classes included in the 'Random' List will be available when Creating a character from "
+                             "scratch. Do not include a Class in this list if you do not want to randomly genterate this "
+                             "type of class. (ie Prestige Classes)\rClasses included in the 'Multi' List will be "
+                             "available when you wish to add another class to a character."));
     help->close();
 
     // The rules-file editors open it the same way on their list after saving a new file.

@@ -213,7 +213,7 @@ TEST_F(SkillListTest, AFailedWriteIsReportedAndTheWindowCanStayOpen)
     EXPECT_FALSE(Close(w));
     ASSERT_FALSE(w.isNull());
     EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(asked.startsWith(QStringLiteral("The skill list could not be saved to"))) << asked.toStdString();
+    EXPECT_EQ(asked, QStringLiteral("The skill list could not be saved. Close the window anyway and lose your changes?"));
     EXPECT_EQ(Rows(w), QStringList{"X,STR,Climb"});
 
     dialogs->AnswerModal([](QWidget* q) { Control<QPushButton>(q, QStringLiteral("OkayButton"))->click(); });
