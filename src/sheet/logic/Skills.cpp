@@ -1,0 +1,115 @@
+// The skills list of the sheet: filling it from the skill list file, adding the active skills a
+// sheet lacks, keeping the Ability Mod and Skill Mod columns in step with the abilities, the rank
+// buttons and the count of skill points used.
+//
+// A row of SkillsListBox holds seven text cells: class mark ("C", "X" or empty), skill name, key
+// ability code, skill total, key ability modifier, ranks, miscellaneous modifier. The skill list
+// file is read anew at every fill and every rescan; the sheet keeps no copy of it.
+#include "core/TextUtil.h"
+#include "platform/ListBox.h"
+#include "rulesdata/SkillList.h"
+#include "sheet/layout/CharacterW.h"
+#include "sheet/logic/KeyAbility.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+enum SkillColumn { kMark = 0, kName = 1, kAbility = 2, kTotal = 3, kAbilityMod = 4, kRanks = 5, kMisc = 6 };
+
+// Ability Mod + Ranks + Misc mod of a row, as text.
+QString RowTotal(const ListBox* list, int row)
+{
+    return NumText(Val(list->Cell(row, kAbilityMod)) + Val(list->Cell(row, kRanks)) + Val(list->Cell(row, kMisc)));
+}
+
+} // namespace
+
+void CharacterW::SkillsListBox_Open()
+{
+    PopulateSkillsList();
+}
+
+void CharacterW::SkillsListBox_Change()
+{
+    UpdateSkillListbox();
+}
+
+void CharacterW::PopulateSkillsList()
+{
+    const QString zero = QStringLiteral("0");
+    for (const SkillRecord& skill : SkillList::ReadActive())
+        SkillsListBox->AddRow({QString(), skill.name, skill.ability, zero, zero, zero, zero});
+}
+
+void CharacterW::AddLostSkills()
+{
+    const QString zero = QStringLiteral("0");
+    for (const SkillRecord& skill : SkillList::ReadActive()) {
+        bool found = false;
+        for (int row = 0; row < SkillsListBox->ListCount() && !found; ++row)
+            found = TextEquals(SkillsListBox->Cell(row, kName), skill.name);
+        // Added rows take their Ability Mod and Skill Mod from SkillUpdate below.
+        if (!found)
+            SkillsListBox->AddRow({QString(), skill.name, skill.ability, QString(), QString(), zero, zero});
+    }
+    SkillUpdate();
+}
+
+void CharacterW::RescanSkillsButton_Action()
+{
+    AddLostSkills();
+}
+
+void CharacterW::SkillUpdate()
+{
+    const int rows = SkillsListBox->ListCount();
+    for (int row = 0; row < rows; ++row) {
+        if (const QLabel* mod = KeyAbility::ModifierLabel(this, SkillsListBox->Cell(row, kAbility)))
+            SkillsListBox->SetCell(row, kAbilityMod, mod->text());
+        SkillsListBox->SetCell(row, kTotal, RowTotal(SkillsListBox, row));
+    }
+}
+
+void CharacterW::UpdateSkillListbox()
+{
+    // A cross-class rank costs two points; the count stays whole after every row.
+    std::int32_t used = 0;
+    const int rows = SkillsListBox->ListCount();
+    for (int row = 0; row < rows; ++row) {
+        SkillsListBox->SetCell(row, kTotal, RowTotal(SkillsListBox, row));
+        const double ranks = Val(SkillsListBox->Cell(row, kRanks));
+        const double cost = TextEquals(SkillsListBox->Cell(row, kMark), u"X") ? 2 * ranks : ranks;
+        used = ToInt32(double(used) + cost);
+    }
+    SkillPointsUsedEdit->setText(NumText(used));
+}
+
+void CharacterW::RanksUpButton_Action()
+{
+    const int row = SkillsListBox->ListIndex();
+    if (row < 0)
+        return;
+    SkillsListBox->SetCell(row, kRanks, NumText(Val(SkillsListBox->Cell(row, kRanks)) + 1));
+    UpdateSkillListbox();
+}
+
+void CharacterW::RanksDownButton_Action()
+{
+    const int row = SkillsListBox->ListIndex();
+    if (row < 0)
+        return;
+    SkillsListBox->SetCell(row, kRanks, NumText(Val(SkillsListBox->Cell(row, kRanks)) - 1));
+    UpdateSkillListbox();
+}
+
+void CharacterW::MaxRanksButton_Action()
+{
+    const int row = SkillsListBox->ListIndex();
+    if (row < 0)
+        return;
+    const bool crossClass = TextEquals(SkillsListBox->Cell(row, kMark), u"X");
+    SkillsListBox->SetCell(row, kRanks, (crossClass ? MaxRanksCSEdit : MaxRanksMainEdit)->text());
+    UpdateSkillListbox();
+}

@@ -1,0 +1,60 @@
+#include "sheet/logic/SpellChart.h"
+
+#include "core/TextUtil.h"
+#include "platform/ListBox.h"
+#include "platform/Paths.h"
+#include "rulesdata/RulesFile.h"
+#include "sheet/layout/CharacterW.h"
+
+namespace SpellChart {
+
+int CasterLevel(const QString& cellText)
+{
+    const qsizetype colon = TextFind(cellText, u":");
+    if (colon < 0)
+        return 0;
+    const qsizetype next = TextFind(cellText, u":", colon + 1);
+    const QStringView level = QStringView(cellText).mid(colon + 1, next < 0 ? -1 : next - colon - 1);
+    return IntVal(level);
+}
+
+} // namespace SpellChart
+
+namespace App {
+
+void ReadSpellChart(CharacterW* sheet, const QString& className)
+{
+    // The class name comes from the sheet or a file: it may only name a file inside the folders.
+    if (!Paths::IsBareFileName(className))
+        return;
+    const RulesFile::Found found = RulesFile::FindRulesFile(RulesFile::Kind::CharacterClass, className);
+    if (found.place == RulesFile::Place::None)
+        return;
+
+    ListBox* list = sheet->SpellListBox;
+    int first = 0;
+    for (int row = 0; row < list->ListCount(); ++row)
+        if (TextContains(list->Cell(row, 0), className))
+            first = row;
+    const int known = first + 2;
+    if (known >= list->ListCount())
+        return;
+
+    const QStringList lines = RulesFile::ReadLines(found.path);
+    const std::optional<QStringList> chart =
+        RulesFile::FindSection(lines, u"SpellsChartStart", u"SpellsChartEnd");
+    if (!chart)
+        return;
+    const int level = SpellChart::CasterLevel(list->Cell(known, 0));
+    for (int n = 1; n <= int(chart->size()); ++n) {
+        if (n != level && level <= 20)
+            continue;
+        const QString& line = chart->at(n - 1);
+        for (int k = 0; k < 10; ++k) {
+            list->SetCell(first, k + 2, RulesFile::Field(line, QLatin1Char(','), k + 1));
+            list->SetCell(known, k + 2, RulesFile::Field(line, QLatin1Char(','), k + 11));
+        }
+    }
+}
+
+} // namespace App

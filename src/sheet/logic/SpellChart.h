@@ -1,0 +1,32 @@
+#pragma once
+// The class files' spell charts on the sheet's spell groups.
+//
+// A spell group is four rows of the sheet's SpellListBox, the first at a row index divisible by 4:
+// class name / "Spells per Day", "Type:" + spell type / "Bonus Spells", "Spell Level:" + caster
+// level / "Spells Known", key ability code / "Spell Save DC"; columns 2 to 11 hold spell levels 0
+// to 9. A class file's chart, between the lines "SpellsChartStart" and "SpellsChartEnd", holds one
+// line per caster level (line n for level n), 20 fields separated by ",": the spells per day of
+// levels 0 to 9, then the spells known of levels 0 to 9.
+#include <QString>
+
+class CharacterW;
+
+namespace SpellChart {
+
+// The caster level in a group's third-row text: the number that begins the part between the first
+// ":" and the next ":" (or the end); 0 when there is none. "Spell Level:7" gives 7.
+int CasterLevel(const QString& cellText);
+
+} // namespace SpellChart
+
+namespace App {
+
+// Re-reads the spells per day and spells known of the class `className`'s spell group on `sheet`
+// from that class's file, for the group's caster level (a level above 20 takes the chart's last
+// line). The file is looked up by name in ":OakenmirrorData:ClassFiles", then in
+// ":OakenmirrorData:UserData:ClassFiles"; a name that is not a bare file name, a class without a
+// file, or a file without a chart changes nothing. The group is the last one whose first-row cell
+// contains the class name (the first group when none does).
+void ReadSpellChart(CharacterW* sheet, const QString& className);
+
+} // namespace App

@@ -1,0 +1,93 @@
+// The sheet's spell groups: bonus spells and spell save DCs that follow each group's key ability,
+// and the caster level adjustment with its Apply button.
+//
+// A group is four rows of SpellListBox starting at a row index divisible by 4 (see SpellChart.h);
+// the order of the rows is the structure, so the list is never sorted.
+#include "core/TextUtil.h"
+#include "platform/ListBox.h"
+#include "sheet/layout/CharacterW.h"
+#include "sheet/logic/KeyAbility.h"
+#include "sheet/logic/SpellChart.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace {
+
+// Rows of a group, counted from its first row.
+constexpr int kTypeRow = 1;       // "Type:" + spell type / "Bonus Spells"
+constexpr int kLevelRow = 2;      // "Spell Level:" + caster level / "Spells Known"
+constexpr int kAbilityRow = 3;    // key ability code / "Spell Save DC"
+constexpr int kLevel0Column = 2;  // spell level L sits in column L + 2
+
+} // namespace
+
+bool CharacterW::SpellListBox_SortColumn(int /*column*/)
+{
+    return true;
+}
+
+void CharacterW::SpellAbilityChange()
+{
+    const int rows = SpellListBox->ListCount();
+    // Only whole groups are computed: a trailing group of fewer than four rows is left alone.
+    for (int r = 0; r + kAbilityRow < rows; r += 4) {
+        // A group without one of the six codes has no modifier of its own: its DCs count 0.
+        int m = 0;
+        if (const QLabel* mod = KeyAbility::ModifierLabel(this, SpellListBox->Cell(r + kAbilityRow, 0))) {
+            m = IntVal(mod->text());
+            BonusSpells(m, r);
+        }
+        const int base = TextContains(SpellListBox->Cell(r + kTypeRow, 0), u"Psionics") ? 0 : 10;
+        for (int level = 0; level <= 9; ++level)
+            SpellListBox->SetCell(r + kAbilityRow, level + kLevel0Column, NumText(std::int64_t(base) + level + m));
+    }
+}
+
+void CharacterW::BonusSpells(int abilityMod, int groupFirstRow)
+{
+    const int row = groupFirstRow + kTypeRow;
+    for (int level = 9; level >= 1; --level)
+        SpellListBox->SetCell(row, level + kLevel0Column, QString());
+    const QString className = SpellListBox->Cell(groupFirstRow, 0);
+    if (TextContains(className, u"Psion") || TextContains(className, u"Psychic"))
+        return;
+    // The bonus-spells table extended without limit: level L gets 1 + (m - L) / 4 for L up to m.
+    const int top = std::min(abilityMod, 9);
+    for (int level = 1; level <= top; ++level)
+        SpellListBox->SetCell(row, level + kLevel0Column, NumText(1 + (abilityMod - level) / 4));
+}
+
+void CharacterW::SLAarrows_Up()
+{
+    SpellAdjustmentEdit->setText(NumText(Val(SpellAdjustmentEdit->text()) + 1));
+}
+
+void CharacterW::SLAarrows_Down()
+{
+    SpellAdjustmentEdit->setText(NumText(Val(SpellAdjustmentEdit->text()) - 1));
+}
+
+void CharacterW::SLAapply_Action()
+{
+    const int first = SpellListBox->ListIndex();
+    if (first < 0 || first % 4 != 0 || first + kLevelRow >= SpellListBox->ListCount())
+        return;
+    const QString name = SpellListBox->Cell(first, 0);
+    const int levelRow = first + kLevelRow;
+    const QString prefix = QStringLiteral("Spell Level:");
+
+    bool ownClass = false;
+    for (int row = 0; row < ClassListBox->ListCount() && !ownClass; ++row)
+        ownClass = TextEquals(ClassListBox->Cell(row, 0), name);
+    if (ownClass) {
+        const double level = SpellChart::CasterLevel(SpellListBox->Cell(levelRow, 0)) + Val(SpellAdjustmentEdit->text());
+        SpellListBox->SetCell(levelRow, 0, prefix + NumText(level));
+    }
+    if (SpellChart::CasterLevel(SpellListBox->Cell(levelRow, 0)) < 1)
+        SpellListBox->SetCell(levelRow, 0, prefix + QStringLiteral("1"));
+    SpellAdjustmentEdit->setText(QStringLiteral("0"));
+    App::ReadSpellChart(this, name);
+}
