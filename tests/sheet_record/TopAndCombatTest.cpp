@@ -2,6 +2,12 @@
 #include "RecordFixture.h"
 #include "sheet/logic/RecordSupport.h"
 
+#include "shell/App.h"
+#include "shell/AppShell.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 
 namespace {
@@ -15,6 +21,50 @@ TEST_F(RecordTest, TheTitleIsThePrefixFollowedDirectlyByTheName)
     EXPECT_EQ(sheet->windowTitle(), "Character Record:Ragnar");
     sheet->NameEdit->setText("");
     EXPECT_EQ(sheet->windowTitle(), "Character Record:");
+}
+
+TEST_F(RecordTest, TheWindowMenuEntryFollowsTheNameOnceTheNameFieldHadTheFocus)
+{
+    AppShell::Reset();
+    auto entryText = [](int index) {
+        const QAction* entry = App::ViewWindowName(index);
+        return entry ? entry->text() : QStringLiteral("(none)");
+    };
+    auto focusName = [this] {
+        QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(sheet->NameEdit, &focus);
+    };
+    sheet->NameEdit->setText("Ragnar");
+    ASSERT_EQ(App::AddMenu("Character Record:Ragnar"), 0) << "the first entry has index 0";
+
+    // Renamed by a program before the field ever had the focus: only the title follows.
+    sheet->NameEdit->setText("Ragnarok");
+    EXPECT_EQ(sheet->windowTitle(), "Character Record:Ragnarok");
+    EXPECT_EQ(entryText(0), "Character Record:Ragnar");
+    EXPECT_EQ(entryText(-1), "WindowName") << "the hidden template is never renamed";
+
+    sheet->NameEdit->setText("Ragnar");
+    focusName();
+    EXPECT_EQ(sheet->NamePosition, 0);
+    sheet->NameEdit->setText("Bjorn");
+    EXPECT_EQ(entryText(0), "Character Record:Bjorn") << "an entry at index 0 is renamed too";
+
+    // Two entries with the sheet's title: the higher index is found and renamed.
+    App::AddMenu("Character Record:Other");
+    App::ViewWindowName(1)->setText("Character Record:Bjorn");
+    focusName();
+    EXPECT_EQ(sheet->NamePosition, 1);
+    sheet->NameEdit->setText("Sigrid");
+    EXPECT_EQ(entryText(0), "Character Record:Bjorn");
+    EXPECT_EQ(entryText(1), "Character Record:Sigrid");
+
+    // No entry with the title: the last position found is kept.
+    App::DeleteMenu("Character Record:Sigrid");
+    focusName();
+    EXPECT_EQ(sheet->NamePosition, 1);
+    sheet->NameEdit->setText("Astrid");
+    EXPECT_EQ(entryText(1), "(none)");
+    AppShell::Reset();
 }
 
 TEST_F(RecordTest, ASizeInTheChartSetsAllThreeSizePartsAndTheirTotals)

@@ -4,16 +4,35 @@
 #include "core/StartupItems.h"
 #include "core/TextUtil.h"
 #include "sheet/layout/CharacterW.h"
+#include "shell/App.h"
 
+#include <QAction>
 #include <QLineEdit>
+
+namespace {
+// The Window-menu indices a sheet looks through for its entry.
+constexpr int kLastEntry = 60;
+} // namespace
 
 void CharacterW::NameEdit_GotFocus()
 {
+    // The last entry carrying the title wins; without one the position found before is kept.
+    for (int i = 0; i <= kLastEntry; ++i) {
+        const QAction* entry = App::ViewWindowName(i);
+        if (entry && TextEquals(entry->text(), windowTitle()))
+            NamePosition = i;
+    }
 }
 
 void CharacterW::NameEdit_TextChange()
 {
     setWindowTitle(kTitlePrefix + NameEdit->text());
+    // Only an entry found by the focus handler is renamed. "No entry" is -1, so an entry at
+    // index 0 is renamed like any other, and the hidden template (index -1) never is.
+    if (NamePosition < 0)
+        return;
+    if (QAction* entry = App::ViewWindowName(NamePosition))
+        entry->setText(windowTitle());
 }
 
 void CharacterW::SizeEdit_TextChange()
