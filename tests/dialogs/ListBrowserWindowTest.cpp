@@ -204,6 +204,11 @@ TEST_F(ChooserTest, ArrowKeysInTheListPassOverBlankRows)
     QTest::keyClick(lb->Listbox1, Qt::Key_Up);
     EXPECT_EQ(lb->Listbox1->ListIndex(), 0);
     EXPECT_FALSE(KeyState::AsyncKeyDown(KeyState::kUpArrow)); // released after the click
+
+    // A mouse click on a blank row moves on to the next item.
+    const QRect blank = lb->Listbox1->visualItemRect(lb->Listbox1->topLevelItem(4));
+    QTest::mouseClick(lb->Listbox1->viewport(), Qt::LeftButton, Qt::NoModifier, blank.center());
+    EXPECT_EQ(lb->Listbox1->ListIndex(), 5);
 }
 
 TEST_F(ChooserTest, CategoryClicksAndArrowKeysShowTheFileReached)

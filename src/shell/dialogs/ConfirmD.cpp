@@ -1,5 +1,6 @@
 #include "shell/dialogs/ConfirmD.h"
 
+#include "shell/Wire.h"
 #include "shell/dialogs/CautionIcon.h"
 
 #include <QLabel>
@@ -17,8 +18,8 @@ ConfirmD::ConfirmD() : ModalWindow(QStringLiteral("Untitled"), 316, 142)
     Message->setWordWrap(true);
     Message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    connect(OkayButton, &QPushButton::clicked, this, &ConfirmD::OkayButton_Action);
-    connect(CancelButton, &QPushButton::clicked, this, &ConfirmD::CancelButton_Action);
+    Wire(OkayButton, &QPushButton::clicked, this, &ConfirmD::OkayButton_Action);
+    Wire(CancelButton, &QPushButton::clicked, this, &ConfirmD::CancelButton_Action);
 }
 
 void ConfirmD::OkayButton_Action()

@@ -5,7 +5,6 @@
 #include "platform/DialogService.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -71,14 +70,10 @@ void ModalWindow::closeEvent(QCloseEvent* event)
     deleteLater();
 }
 
-void ModalWindow::keyPressEvent(QKeyEvent* event)
-{
-    QDialog::keyPressEvent(event); // Return: the default button; Escape: reject(), below
-}
-
 void ModalWindow::reject()
 {
-    // Escape (and nothing else) lands here.
+    // QDialog's key handling presses the default button on Return and calls this on Escape; the
+    // close box does not come here (see closeEvent).
     QPushButton* cancel = CancelByEscape();
     if (cancel && cancel->isEnabled() && cancel->isVisible())
         cancel->click();

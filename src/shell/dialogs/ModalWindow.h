@@ -42,7 +42,6 @@ protected:
     virtual void CloseBoxPressed() { hide(); }
 
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void reject() override;
 

@@ -1,5 +1,6 @@
 #include "shell/dialogs/SaveChanges.h"
 
+#include "shell/Wire.h"
 #include "shell/dialogs/CautionIcon.h"
 
 #include <QKeyEvent>
@@ -20,9 +21,9 @@ SaveChanges::SaveChanges() : ModalWindow(QString(), 330, 152)
     InfoText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetDefaultButton(Save);
 
-    connect(DontSave, &QPushButton::clicked, this, &SaveChanges::DontSave_Action);
-    connect(Cancel, &QPushButton::clicked, this, &SaveChanges::Cancel_Action);
-    connect(Save, &QPushButton::clicked, this, &SaveChanges::Save_Action);
+    Wire(DontSave, &QPushButton::clicked, this, &SaveChanges::DontSave_Action);
+    Wire(Cancel, &QPushButton::clicked, this, &SaveChanges::Cancel_Action);
+    Wire(Save, &QPushButton::clicked, this, &SaveChanges::Save_Action);
 }
 
 void SaveChanges::Answer(const QString& button)

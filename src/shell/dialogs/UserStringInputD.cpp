@@ -1,5 +1,7 @@
 #include "shell/dialogs/UserStringInputD.h"
 
+#include "shell/Wire.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,8 +27,8 @@ UserStringInputD::UserStringInputD() : ModalWindow(QStringLiteral("User Input"),
     SetDefaultButton(OKbutton);
     UserEdit->setFocus();
 
-    connect(OKbutton, &QPushButton::clicked, this, &UserStringInputD::OKbutton_Action);
-    connect(CancelButton, &QPushButton::clicked, this, &UserStringInputD::CancelButton_Action);
+    Wire(OKbutton, &QPushButton::clicked, this, &UserStringInputD::OKbutton_Action);
+    Wire(CancelButton, &QPushButton::clicked, this, &UserStringInputD::CancelButton_Action);
 }
 
 void UserStringInputD::OKbutton_Action()

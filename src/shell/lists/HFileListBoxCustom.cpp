@@ -1,6 +1,7 @@
 #include "shell/lists/HFileListBoxCustom.h"
 
 #include "platform/Paths.h"
+#include "shell/Wire.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,15 +32,15 @@ HFileListBoxCustom::HFileListBoxCustom(QWidget* parent) : ListBox(parent)
     SetColumnCount(2);
     SetColumnWidths(QStringLiteral("100%,0"));
     // The user's disclosure clicks; SetRowExpanded does the same itself.
-    connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
+    Wire(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
         if (!m_disclosing)
             ListChildren(item);
     });
-    connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) {
+    Wire(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) {
         if (!m_disclosing)
             RemoveChildren(item);
     });
-    connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { Event_DoubleClick(); });
+    Wire(this, &QTreeWidget::itemDoubleClicked, this, [this] { Event_DoubleClick(); });
 }
 
 void HFileListBoxCustom::PopulateFileList(const QString& paths, const QString& labels)

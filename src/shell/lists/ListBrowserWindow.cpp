@@ -4,6 +4,7 @@
 #include "platform/ListBox.h"
 #include "platform/Paths.h"
 #include "platform/TextArea.h"
+#include "shell/Wire.h"
 #include "shell/lists/HFileListBoxCustom.h"
 #include "shell/lists/KeyState.h"
 #include "shell/lists/ListFile.h"
@@ -88,12 +89,12 @@ ListBrowserWindow::ListBrowserWindow() : ModalWindow(QStringLiteral("Listless Li
     KeyState::Watch();
     CategoryListB->installEventFilter(this);
     CategoryListB->viewport()->installEventFilter(this);
-    connect(Listbox1, &ListBox::Change, this, &ListBrowserWindow::Listbox1_Change);
-    connect(SubmitSelection, &QPushButton::clicked, this, &ListBrowserWindow::SubmitSelection_Action);
-    connect(CancelButton, &QPushButton::clicked, this, &ListBrowserWindow::CancelButton_Action);
-    connect(BarTabEdit, &TextArea::TextChange, this, &ListBrowserWindow::BarTabEdit_TextChange);
-    connect(AddTabButton, &QPushButton::clicked, this, &ListBrowserWindow::AddTabButton_Action);
-    connect(AddTabFinishButton, &QPushButton::clicked, this, &ListBrowserWindow::AddTabFinishButton_Action);
+    Wire(Listbox1, &ListBox::Change, this, &ListBrowserWindow::Listbox1_Change);
+    Wire(SubmitSelection, &QPushButton::clicked, this, &ListBrowserWindow::SubmitSelection_Action);
+    Wire(CancelButton, &QPushButton::clicked, this, &ListBrowserWindow::CancelButton_Action);
+    Wire(BarTabEdit, &TextArea::TextChange, this, &ListBrowserWindow::BarTabEdit_TextChange);
+    Wire(AddTabButton, &QPushButton::clicked, this, &ListBrowserWindow::AddTabButton_Action);
+    Wire(AddTabFinishButton, &QPushButton::clicked, this, &ListBrowserWindow::AddTabFinishButton_Action);
 }
 
 void ListBrowserWindow::PopulateCategoryList()
