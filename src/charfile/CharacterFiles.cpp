@@ -30,8 +30,10 @@ void TellCannotOpen(const QString& file)
     MsgBox(QStringLiteral("The character file \"%1\" could not be opened.").arg(ShownName(file)));
 }
 
-// A character file is text: a NUL byte near the start marks a file of another kind (a picture,
-// a program), which must not become a sheet that a Save would write over.
+// A character file is a small text file: a NUL byte near the start, or a size no character
+// reaches, marks a file of another kind (a picture, a program, a film), which must not become a
+// sheet that a Save would write over.
+constexpr qint64 kLargestCharacterFile = 16 * 1024 * 1024;
 bool LooksBinary(const QByteArray& bytes)
 {
     return bytes.left(4096).contains('\0');
@@ -58,9 +60,8 @@ CharacterW* LoadIntoNewSheet(const QString& file, Read&& read)
         WindowRecord record(sheet);
         read(sheet, record);
     } catch (const std::exception&) {
-        sheet->CharacterFileName.clear();
-        sheet->CcloseWin = QStringLiteral("Close");
-        sheet->close();
+        // Deleted, not closed: there is nothing to save and nothing to ask.
+        delete sheet;
         MsgBox(QStringLiteral("The character file \"%1\" could not be read.").arg(ShownName(file)));
         return nullptr;
     }
@@ -142,6 +143,10 @@ CharacterW* OpenTaggedCharacterFile(const QString& file)
 
 CharacterW* OpenCharacterFile(const QString& file)
 {
+    if (QFileInfo(file).size() > kLargestCharacterFile) {
+        MsgBox(QStringLiteral("The file \"%1\" is not a character file.").arg(ShownName(file)));
+        return nullptr;
+    }
     bool ok = false;
     QByteArray bytes = file.isEmpty() ? QByteArray() : InputOutput_Module::ReadBytes(file, &ok);
     if (!ok) {

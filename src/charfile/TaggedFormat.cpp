@@ -166,12 +166,35 @@ std::vector<Element> BuildElements()
     return e;
 }
 
-// One-line values and list cells cannot hold a line break in this format.
+// One-line values cannot hold a line break in this format.
 QString OneLine(const QString& text)
 {
     if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
         return text;
     return DropLineBreaks(text);
+}
+
+// Nor can list cells, which are also split at ";": a ";" that code put into a cell would move
+// every later cell of its row one column on, so it is written as ",".
+QString CellText(const QString& text)
+{
+    QString cell = OneLine(text);
+    cell.replace(QLatin1Char(';'), QLatin1Char(','));
+    return cell;
+}
+
+// A text block ends at its close tag line; a line of the text that reads the same gets a blank
+// after it, so the rest of the text is not cut off on reading.
+QString BlockText(const QString& text, const QString& closeLine)
+{
+    QString block = LfToCr(text);
+    if (!block.contains(closeLine))
+        return block;
+    QStringList lines = block.split(kCR);
+    for (QString& l : lines)
+        if (TextEquals(l, closeLine))
+            l += QLatin1Char(' ');
+    return lines.join(kCR);
 }
 
 // The headings of the race information that are shown in bold.
@@ -322,14 +345,14 @@ QByteArray Write(const CharacterRecord& record)
             break;
         case Kind::TextBlock:
             // The field's own CRs become the file's line ends.
-            line(LfToCr(record.Text(e.control, e.index)));
+            line(BlockText(record.Text(e.control, e.index), e.closeLine));
             break;
         case Kind::Rows:
             for (int r = 0; r < record.RowCount(e.control); ++r) {
                 for (int c = 0; c < e.columns; ++c) {
                     if (c > 0)
                         out += QLatin1Char(';');
-                    out += OneLine(record.Cell(e.control, r, c));
+                    out += CellText(record.Cell(e.control, r, c));
                 }
                 out += kCR;
             }
@@ -337,7 +360,7 @@ QByteArray Write(const CharacterRecord& record)
         case Kind::CellLines:
             for (int r = 0; r < record.RowCount(e.control); ++r)
                 for (int c = 0; c < e.columns; ++c)
-                    line(OneLine(record.Cell(e.control, r, c)));
+                    line(CellText(record.Cell(e.control, r, c)));
             break;
         }
         line(e.closeLine);

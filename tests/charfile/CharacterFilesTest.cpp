@@ -372,6 +372,11 @@ TEST_F(CharacterFilesTest, FilesThatCannotBeReadMakeNoSheet)
 {
     QDir().mkpath(Path("a folder"));
     TestEnv::WriteFile(Path("picture.png"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    {
+        QFile film(Path("film"));
+        ASSERT_TRUE(film.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(film.resize(17 * 1024 * 1024)); // far beyond any character
+    }
     const struct {
         QString file;
         QString message;
@@ -379,6 +384,7 @@ TEST_F(CharacterFilesTest, FilesThatCannotBeReadMakeNoSheet)
         {Path("no such file"), "The character file \"no such file\" could not be opened."},
         {Path("a folder"), "The character file \"a folder\" could not be opened."},
         {Path("picture.png"), "The file \"picture.png\" is not a character file."},
+        {Path("film"), "The file \"film\" is not a character file."},
     };
     for (const auto& c : cases) {
         const int windows = QApplication::topLevelWidgets().size();

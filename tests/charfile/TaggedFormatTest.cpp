@@ -119,8 +119,8 @@ TEST(TaggedFormat, MacRomanBytes)
     EXPECT_TRUE(bytes.contains(QByteArray("<NameEdit>\rRen\x8E" "e\r</NameEdit>\r")));
 }
 
-// The format has no escapes: a line break in a one-line value or a cell would shift every line
-// after it, so the writer drops it and the file keeps its shape.
+// The format has no escapes: a line break in a one-line value or a cell, a ";" in a cell or a close
+// tag line inside a text would shift what follows, so the writer keeps them out of the file.
 TEST(TaggedFormat, LineBreaksNeverLeaveTheirValue)
 {
     MemoryRecord r;
@@ -128,14 +128,18 @@ TEST(TaggedFormat, LineBreaksNeverLeaveTheirValue)
     r.texts["SAspecialpropEdit"] = "Flurry\r-2/-2";
     r.lists["SkillsListBox"] = {{"C", "Climb\nup", "STR", "0", "0", "1", "0"}};
     r.lists["SpellListBox"] = {QStringList(12, "a\rb")};
+    r.lists["ClassListBox"] = {{"Fighter;Rogue", "3"}};
+    r.texts["EquipmentEdit"] = "Rope\r</EquipmentEdit>\rTorch";
     const QByteArray bytes = TaggedFormat::Write(r);
-    EXPECT_EQ(Lines(bytes).size(), 311 + 1 + 12);
+    EXPECT_EQ(Lines(bytes).size(), 311 + 2 + 12 + 2);
     const MemoryRecord back = ReadText(bytes);
     EXPECT_EQ(back.Text("NameEdit"), "AnnLee");
     EXPECT_EQ(back.Text("SAspecialpropEdit"), "Flurry-2/-2");
     EXPECT_EQ(back.Cell("SkillsListBox", 0, 1), "Climbup");
     EXPECT_EQ(back.Cell("SkillsListBox", 0, 6), "0");
     EXPECT_EQ(back.Cell("SpellListBox", 0, 11), "ab");
+    EXPECT_EQ(back.lists["ClassListBox"], (MemoryRecord::Rows{{"Fighter,Rogue", "3"}}));
+    EXPECT_EQ(back.Text("EquipmentEdit"), "Rope\r</EquipmentEdit> \rTorch");
 }
 
 TEST(TaggedFormat, WriteReadWriteGivesTheSameBytes)
