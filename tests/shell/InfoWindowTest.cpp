@@ -6,6 +6,7 @@
 #include "platform/Random.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -35,11 +36,12 @@ TEST_F(ShellTest, AboutShowsTheLinksAndStaysUntilClicked)
 TEST_F(ShellTest, TheSplashIgnoresClicksAndItsTimerClosesIt)
 {
     AppShell::SetSplashMilliseconds(20);
-    InfoWindow* w = InfoWindow::Instance();
+    // The window deletes itself when its timer closes it, so watch it through a guarded pointer.
+    QPointer<InfoWindow> w = InfoWindow::Instance();
     w->show();
     QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !w->isVisible(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w || !w->isVisible(); }, 5000));
 }
 
 TEST_F(ShellTest, TheOracleAnswersOnHoverAndFallsSilentOnLeaving)
