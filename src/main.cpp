@@ -18,6 +18,7 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     AppShell& shell = AppShell::Instance();
+    shell.starting = true; // no menu-bar window before start-up has had its say
     shell.SetWindowMenuBars(true);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] {
         // A quit that did not come through the Quit command (the session ends) still saves the

@@ -44,9 +44,14 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override
     {
-        // Closing the last window the user sees means quitting, as the Quit command does.
+        // The user closing the last window they see means quitting, as the Quit command does. A
+        // close from the program itself only hides the window.
+        if (!e->spontaneous() || !AppShell::Exists()) {
+            e->accept();
+            return;
+        }
         e->ignore();
-        QTimer::singleShot(0, qApp, [] { App::Guard([] { App::Quit(); }); });
+        QTimer::singleShot(0, &AppShell::Instance(), [] { App::Guard([] { App::Quit(); }); });
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTimer>
 
 namespace {
@@ -228,4 +229,31 @@ TEST_F(ShellTest, TheNextStartHonoursWhatTheLastOneWrote)
     AppShell::Reset();
     ASSERT_TRUE(App::Event_Open());
     EXPECT_EQ(WindowTitles(), QStringList{"Combat Manager"});
+}
+
+TEST_F(ShellTest, WithNoWindowToOpenOnlyTheMenuBarIsShown)
+{
+    struct Case {
+        const char* selection;
+        bool standIn;
+    };
+    const Case cases[] = {{"None (Do not open a window)", true}, {"Master Dice", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.selection);
+        WritePrefs({{"SplashScreen", "false"}, {"AutoOpenMenuSelection", c.selection}});
+        AppShell::Reset();
+        AppShell& shell = AppShell::Instance();
+        // As the program starts: menu bars on, then the start-up sequence from the event loop.
+        shell.starting = true;
+        shell.SetWindowMenuBars(true);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shell.MenuBarWindow(), nullptr);
+        ASSERT_TRUE(App::Event_Open());
+        QCoreApplication::processEvents();
+        const bool shown = shell.MenuBarWindow() && shell.MenuBarWindow()->isVisible();
+        EXPECT_EQ(shown, c.standIn) << WindowTitles().join("|").toStdString();
+        if (!c.standIn)
+            EXPECT_NE(App::FrontWindow()->findChild<QMenuBar*>("MenuBar1"), nullptr);
+        CloseAllWindows();
+    }
 }
