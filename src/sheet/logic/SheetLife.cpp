@@ -1,0 +1,153 @@
+// The sheet's life: what it does when it opens, the menu items it serves while it is frontmost
+// (Save Character, Save Character as..., Print Sheet), and the close prompt that offers to save
+// changes before it closes.
+//
+// The sheet keeps no modified flag: whether it has unsaved changes is asked of the character files
+// (App::ChFileChanged) when it is about to close, by comparing what a save would write with its file.
+#include "charfile/CharacterFiles.h"
+#include "core/StartupItems.h"
+#include "core/TextUtil.h"
+#include "platform/DialogService.h"
+#include "platform/ListBox.h"
+#include "platform/Paths.h"
+#include "shell/App.h"
+#include "shell/dialogs/SaveChanges.h"
+#include "sheet/layout/CharacterW.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+const QString kClose = QStringLiteral("Close");
+
+// The save dialog for the sheet: proposes the character's name as the file name (with any path
+// separators taken out, so a name cannot point the dialog elsewhere). "" when the user cancelled.
+QString AskForFile(CharacterW* sheet)
+{
+    return DialogService::Instance().SaveFile(QStringLiteral("Save Character"),
+                                              Paths::StripPathSeparators(sheet->NameEdit->text()), QString(), sheet);
+}
+
+// Saves the sheet under a file the user chooses; the sheet belongs to that file once it is written.
+// False when the user cancelled or the write failed (the sheet keeps the file it had).
+bool SaveUnderNewFile(CharacterW* sheet)
+{
+    const QString file = AskForFile(sheet);
+    if (file.isEmpty() || !App::SaveTaggedCharacterFile(sheet, file))
+        return false;
+    sheet->CharacterFileName = file;
+    return true;
+}
+
+// Saves the sheet to its own file, asking for one when it has none. A sheet read from an older
+// layout is written over its file only when the user agrees; otherwise it is saved under a new name.
+bool SaveToOwnFile(CharacterW* sheet)
+{
+    if (sheet->CharacterFileName.isEmpty() || !App::ConfirmReplaceOlderLayout(sheet))
+        return SaveUnderNewFile(sheet);
+    return App::SaveTaggedCharacterFile(sheet, sheet->CharacterFileName);
+}
+
+} // namespace
+
+void CharacterW::Event_Open()
+{
+    move(x(), 165);
+    for (int column : {0, 5, 6})
+        SkillsListBox->SetColumnType(column, ListBox::CellType::Editable);
+    MovementModeList->SetColumnType(0, ListBox::CellType::Editable);
+    CondSaveList->SetColumnType(0, ListBox::CellType::Editable);
+    BaseACstatic->setText(NumText(StartupItems::BaseAC));
+    CcloseWin.clear();
+}
+
+void CharacterW::Event_Activate()
+{
+}
+
+void CharacterW::Event_Deactivate()
+{
+}
+
+void CharacterW::AddMenuHandlers(QWidget* window)
+{
+    App::AddMenuHandler(window, QStringLiteral("FileSaveCharacter"),
+                        [this] { RunHandler([this] { _FileSaveCharacter_Action(); }); });
+    App::AddMenuHandler(window, QStringLiteral("FileSaveCharacteras"),
+                        [this] { RunHandler([this] { _FileSaveCharacteras_Action(); }); });
+    App::AddMenuHandler(window, QStringLiteral("FilePrintSheet"),
+                        [this] { RunHandler([this] { _FilePrintSheet_Action(); }); });
+    App::SetEnableMenuItemsHandler(window, [this] { RunHandler([this] { Event_EnableMenuItems(); }); });
+}
+
+void CharacterW::Event_EnableMenuItems()
+{
+    auto enable = [](const char* name) {
+        QAction* item = App::MenuItem(QLatin1String(name));
+        if (item)
+            item->setEnabled(true);
+        return item;
+    };
+    for (const char* name : {"FileSaveCharacter", "GenerateStatBlockforthisCharacter",
+                             "GenerateStatBlockforAllOpenCharacters", "FileSaveCharacteras"})
+        enable(name);
+    if (QAction* print = enable("FilePrintSheet"))
+        print->setText(QStringLiteral("Print ") + NameEdit->text());
+    enable("FileCloseWindow");
+}
+
+bool CharacterW::_FileSaveCharacter_Action()
+{
+    SaveToOwnFile(this);
+    return false;
+}
+
+bool CharacterW::_FileSaveCharacteras_Action()
+{
+    SaveUnderNewFile(this);
+    return false;
+}
+
+bool CharacterW::_FilePrintSheet_Action()
+{
+    // Sheet printing is not part of the program yet: the command is offered and does nothing.
+    return false;
+}
+
+bool CharacterW::Event_CancelClose(bool /*appQuitting*/)
+{
+    if (TextEquals(CcloseWin, kClose) || !App::ChFileChanged(CharacterFileName, this))
+        return false;
+
+    show();
+    App::BringToFront(this);
+    SaveChanges* prompt = SaveChanges::Instance();
+    prompt->InfoText->setText(QStringLiteral("Would you like to save changes to ") + NameEdit->text()
+                              + QStringLiteral(" before closing?"));
+    prompt->ShowModalWithin(this);
+    const QString answer = prompt->ButtonPressed;
+    prompt->close();
+
+    if (TextEquals(answer, u"Don't Save")) {
+        CcloseWin = kClose;
+        hide();
+        return false;
+    }
+    if (TextEquals(answer, u"Save")) {
+        // A cancelled save dialog or a failed write keeps the sheet open, its changes intact.
+        if (!SaveToOwnFile(this))
+            return true;
+        CcloseWin = kClose;
+        hide();
+        return false;
+    }
+    // "Cancel", or the dialog's close box.
+    return true;
+}
+
+void CharacterW::Event_Close()
+{
+    App::DeleteMenu(windowTitle());
+}

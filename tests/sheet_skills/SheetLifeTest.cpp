@@ -1,0 +1,267 @@
+// The sheet's life: opening, the menu items it serves, Save Character, Save Character as, and the
+// close prompt with its Window-menu entry.
+#include "SheetSkillsSupport.h"
+
+#include "charfile/CharacterFiles.h"
+#include "core/StartupItems.h"
+#include "platform/ListBox.h"
+#include "shell/App.h"
+#include "shell/AppShell.h"
+#include "shell/dialogs/ConfirmD.h"
+#include "shell/dialogs/SaveChanges.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SheetLife : public OakTest {
+protected:
+    void SetUp() override
+    {
+        OakTest::SetUp();
+        AppShell::Reset();
+        AppShell::Instance();
+    }
+    void TearDown() override
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        AppShell::Reset();
+        StartupItems::Reset();
+        OakTest::TearDown();
+    }
+    QString File(const char* name) const { return appDir.path() + QLatin1Char('/') + QLatin1String(name); }
+
+    // Answers the close prompt with the button of that caption ("" leaves it to its close box).
+    void AnswerPrompt(const QString& button, const QString& expectedQuestion = QString())
+    {
+        dialogs->AnswerModal([=](QWidget* w) {
+            auto* prompt = qobject_cast<SaveChanges*>(w);
+            ASSERT_NE(prompt, nullptr);
+            if (!expectedQuestion.isEmpty())
+                EXPECT_EQ(prompt->InfoText->text(), expectedQuestion);
+            if (button == QLatin1String("Save"))
+                prompt->Save->click();
+            else if (button == QLatin1String("Don't Save"))
+                prompt->DontSave->click();
+            else if (button == QLatin1String("Cancel"))
+                prompt->Cancel->click();
+        });
+    }
+    // Closes the sheet as its close box does; true when it closed.
+    static bool Close(SheetGuard& sheet)
+    {
+        const bool closed = sheet->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return closed;
+    }
+};
+
+TEST_F(SheetLife, OpeningShowsTheRulesBaseAcAndMakesTheTypedColumnsEditable)
+{
+    UseShippedDataReadOnly();
+    ASSERT_TRUE(StartupItems::ReadStartupFile());
+    SheetGuard sheet;
+    EXPECT_EQ(sheet->BaseACstatic->text(), QStringLiteral("10"));
+    EXPECT_EQ(sheet->CcloseWin, QString());
+    using T = ListBox::CellType;
+    for (int column = 0; column < 7; ++column) {
+        const bool typed = column == 0 || column == 5 || column == 6;
+        EXPECT_EQ(sheet->SkillsListBox->ColumnType(column) == T::Editable, typed) << column;
+    }
+    EXPECT_EQ(sheet->MovementModeList->ColumnType(0), T::Editable);
+    EXPECT_NE(sheet->MovementModeList->ColumnType(1), T::Editable);
+    EXPECT_EQ(sheet->CondSaveList->ColumnType(0), T::Editable);
+}
+
+TEST_F(SheetLife, TheFrontSheetEnablesItsItemsAndNamesThePrintItem)
+{
+    SheetGuard sheet;
+    App::BringToFront(sheet.get());
+    for (const char* name : {"", "Bob the Bold"}) {
+        sheet->NameEdit->setText(QLatin1String(name));
+        App::UpdateMenuItems();
+        for (const char* item : {"FileSaveCharacter", "FileSaveCharacteras", "FilePrintSheet", "FileCloseWindow",
+                                 "GenerateStatBlockforthisCharacter", "GenerateStatBlockforAllOpenCharacters"}) {
+            QAction* action = App::MenuItem(QLatin1String(item));
+            ASSERT_NE(action, nullptr) << item;
+            EXPECT_TRUE(action->isEnabled()) << item;
+        }
+        EXPECT_EQ(App::MenuItem(QStringLiteral("FilePrintSheet"))->text(), QStringLiteral("Print ") + QLatin1String(name));
+    }
+    // Print Sheet is offered; until sheet printing exists it prints nothing and asks nothing.
+    App::ChooseMenuItem(QStringLiteral("FilePrintSheet"));
+}
+
+TEST_F(SheetLife, SaveCharacterAsksForAFileOnceAndStripsThePathFromTheProposal)
+{
+    SheetGuard sheet;
+    App::BringToFront(sheet.get());
+    sheet->NameEdit->setText(QStringLiteral("../../etc/Bob:Jr"));
+
+    dialogs->AnswerSaveFile(QString()); // cancelled: nothing written, still no file
+    App::ChooseMenuItem(QStringLiteral("FileSaveCharacter"));
+    EXPECT_EQ(sheet->CharacterFileName, QString());
+
+    dialogs->AnswerSaveFile(File("Bob"));
+    App::ChooseMenuItem(QStringLiteral("FileSaveCharacter"));
+    EXPECT_EQ(dialogs->proposedNames, (QStringList{"....etcBobJr", "....etcBobJr"}));
+    EXPECT_EQ(sheet->CharacterFileName, File("Bob"));
+    EXPECT_EQ(TestEnv::ReadFile(File("Bob")), App::TaggedCharacterBytes(sheet.get()));
+
+    // The sheet has its file now: saved again at once, without a dialog.
+    sheet->GenderEdit->setText(QStringLiteral("Male"));
+    App::ChooseMenuItem(QStringLiteral("FileSaveCharacter"));
+    EXPECT_EQ(TestEnv::ReadFile(File("Bob")), App::TaggedCharacterBytes(sheet.get()));
+}
+
+TEST_F(SheetLife, SaveCharacterAsMovesTheSheetToTheNewFileAndKeepsTheOld)
+{
+    SheetGuard sheet;
+    dialogs->AnswerSaveFile(File("First"));
+    sheet->_FileSaveCharacteras_Action();
+    const QByteArray first = TestEnv::ReadFile(File("First"));
+    ASSERT_FALSE(first.isEmpty());
+
+    sheet->GenderEdit->setText(QStringLiteral("Female"));
+    dialogs->AnswerSaveFile(QString()); // cancelled: the sheet keeps its file
+    sheet->_FileSaveCharacteras_Action();
+    EXPECT_EQ(sheet->CharacterFileName, File("First"));
+    EXPECT_EQ(TestEnv::ReadFile(File("First")), first);
+
+    dialogs->AnswerSaveFile(File("Second"));
+    sheet->_FileSaveCharacteras_Action();
+    EXPECT_EQ(sheet->CharacterFileName, File("Second"));
+    EXPECT_EQ(TestEnv::ReadFile(File("First")), first);
+    EXPECT_EQ(TestEnv::ReadFile(File("Second")), App::TaggedCharacterBytes(sheet.get()));
+}
+
+TEST_F(SheetLife, SavingASheetFromAnOlderLayoutAsksBeforeReplacingThatFile)
+{
+    for (bool replace : {false, true}) {
+        TestEnv::WriteFile(File("Old"), "an older character file\r");
+        QFile::remove(File("New"));
+        SheetGuard sheet;
+        sheet->CharacterFileName = File("Old");
+        sheet->setProperty(CharacterFiles::kOlderLayoutProperty, true);
+        dialogs->AnswerModal([replace](QWidget* w) {
+            auto* confirm = qobject_cast<ConfirmD*>(w);
+            ASSERT_NE(confirm, nullptr);
+            (replace ? confirm->OkayButton : confirm->CancelButton)->click();
+        });
+        if (!replace)
+            dialogs->AnswerSaveFile(File("New")); // declined: saved as a new file instead
+        sheet->_FileSaveCharacter_Action();
+        const QString written = replace ? File("Old") : File("New");
+        EXPECT_EQ(sheet->CharacterFileName, written);
+        EXPECT_EQ(TestEnv::ReadFile(written), App::TaggedCharacterBytes(sheet.get()));
+        if (!replace)
+            EXPECT_EQ(TestEnv::ReadFile(File("Old")), QByteArray("an older character file\r"));
+        // Written in the current layout, the sheet is saved to its file from now on without asking.
+        sheet->GenderEdit->setText(QStringLiteral("Male"));
+        sheet->_FileSaveCharacter_Action();
+        EXPECT_EQ(TestEnv::ReadFile(written), App::TaggedCharacterBytes(sheet.get()));
+    }
+}
+
+TEST_F(SheetLife, AnUnchangedSheetClosesQuietlyAndAChangedOneAsks)
+{
+    SheetGuard sheet;
+    sheet->NameEdit->setText(QStringLiteral("Bob"));
+    dialogs->AnswerSaveFile(File("Bob"));
+    sheet->_FileSaveCharacter_Action();
+
+    sheet->GenderEdit->setText(QStringLiteral("Male"));
+    AnswerPrompt(QStringLiteral("Cancel"), QStringLiteral("Would you like to save changes to Bob before closing?"));
+    EXPECT_FALSE(Close(sheet));
+    ASSERT_TRUE(sheet.get());
+    EXPECT_TRUE(sheet->isVisible());
+
+    sheet->GenderEdit->setText(QString()); // back to what the file holds
+    EXPECT_TRUE(Close(sheet)); // no prompt scripted: none may be shown
+    EXPECT_EQ(sheet.get(), nullptr);
+}
+
+TEST_F(SheetLife, ClosePromptAnswers)
+{
+    enum class Has { NoFile, File };
+    struct Case {
+        Has has;
+        const char* answer;        // "" = the prompt's close box
+        const char* saveDialog;    // file chosen in the save dialog; null = no dialog expected
+        bool closes;
+        bool written;
+    };
+    const Case cases[] = {
+        {Has::NoFile, "Don't Save", nullptr, true, false},
+        {Has::NoFile, "Cancel", nullptr, false, false},
+        {Has::NoFile, "", nullptr, false, false},
+        {Has::NoFile, "Save", "", false, false},
+        {Has::NoFile, "Save", "Chosen", true, true},
+        {Has::File, "Save", nullptr, true, true},
+        {Has::File, "Don't Save", nullptr, true, false},
+    };
+    for (const Case& c : cases) {
+        const QString own = File("Own");
+        TestEnv::WriteFile(own, "before\r");
+        QFile::remove(File("Chosen"));
+        SheetGuard sheet;
+        sheet->NameEdit->setText(QStringLiteral("Ann"));
+        if (c.has == Has::File)
+            sheet->CharacterFileName = own;
+        AnswerPrompt(QLatin1String(c.answer));
+        if (c.saveDialog)
+            dialogs->AnswerSaveFile(*c.saveDialog ? File(c.saveDialog) : QString());
+        const QByteArray expected = App::TaggedCharacterBytes(sheet.get());
+
+        EXPECT_EQ(Close(sheet), c.closes) << c.answer;
+        EXPECT_EQ(sheet.get() == nullptr, c.closes) << c.answer;
+        const QString target = c.has == Has::File ? own : File("Chosen");
+        if (c.written)
+            EXPECT_EQ(TestEnv::ReadFile(target), expected) << c.answer;
+        else
+            EXPECT_NE(TestEnv::ReadFile(target), expected) << c.answer;
+        if (!c.closes) {
+            // Still open and unanswered: the next close asks again.
+            EXPECT_EQ(sheet->CcloseWin, QString());
+            AnswerPrompt(QStringLiteral("Don't Save"));
+            EXPECT_TRUE(Close(sheet));
+        }
+    }
+}
+
+TEST_F(SheetLife, AFailedSaveKeepsTheSheetOpen)
+{
+    dialogs->SetMessagesAllowed(true);
+    SheetGuard sheet;
+    sheet->CharacterFileName = File("no such folder/Ann");
+    AnswerPrompt(QStringLiteral("Save"));
+    EXPECT_FALSE(Close(sheet));
+    ASSERT_TRUE(sheet.get());
+    EXPECT_EQ(dialogs->messages.size(), 1) << "the user is told the save failed";
+    EXPECT_EQ(sheet->CcloseWin, QString());
+    AnswerPrompt(QStringLiteral("Don't Save"));
+    EXPECT_TRUE(Close(sheet));
+}
+
+TEST_F(SheetLife, ClosingRemovesTheSheetsWindowMenuEntry)
+{
+    SheetGuard sheet;
+    const QString title = sheet->windowTitle();
+    const int entry = App::AddMenu(title);
+    ASSERT_NE(App::ViewWindowName(entry), nullptr);
+    AnswerPrompt(QStringLiteral("Don't Save"));
+    EXPECT_TRUE(Close(sheet));
+    for (int i = 0; i <= 60; ++i)
+        if (QAction* e = App::ViewWindowName(i))
+            EXPECT_NE(e->text(), title) << i;
+}
+
+} // namespace
