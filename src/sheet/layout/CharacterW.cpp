@@ -58,13 +58,24 @@ QRect DesignRect(const ControlRow& row, int dw, int dh)
     return QRect(x, y, qMax(0, w), qMax(0, h));
 }
 
-QFont SheetFont(int pixelSize, bool bold)
+// The platform's font at a pixel size, plain or bold. Made once per size: every sheet shares them.
+const QFont& SheetFont(int pixelSize, bool bold)
 {
-    QFont f = QApplication::font();
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
+    static std::array<std::array<QFont, 2>, 25> fonts;
+    static std::array<std::array<bool, 2>, 25> made{};
+    const size_t i = size_t(qBound(1, pixelSize, 24));
+    const size_t b = bold ? 1 : 0;
+    if (!made[i][b]) {
+        fonts[i][b] = QApplication::font();
+        fonts[i][b].setPixelSize(int(i));
+        fonts[i][b].setBold(bold);
+        made[i][b] = true;
+    }
+    return fonts[i][b];
 }
+
+// Most controls use this size; the content area carries it, so they inherit it.
+constexpr int kUsualSize = 10;
 
 void SetTextColor(QWidget* w, QPalette::ColorRole role, std::int32_t rgb)
 {
@@ -191,6 +202,7 @@ CharacterW::CharacterW(QWidget* parent) : QMainWindow(parent), m_registry(std::m
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kNewTitle);
     m_content = new QWidget(this);
+    m_content->setFont(SheetFont(kUsualSize, false));
     m_content->setMinimumSize(kWidth, kHeight);
     m_content->setMaximumSize(kMaxSize, kMaxSize);
     m_content->resize(kWidth, kHeight);
@@ -246,8 +258,10 @@ QWidget* CharacterW::MakeControl(const ControlRow& row)
     switch (row.kind) {
     case K::Edit: {
         auto* e = new QLineEdit(parent);
-        e->setFrame(!(row.flags & NoBorder));
-        e->setText(text);
+        if (row.flags & NoBorder)
+            e->setFrame(false);
+        if (!text.isEmpty())
+            e->setText(text);
         if (row.color != kBlack)
             SetTextColor(e, QPalette::Text, row.color);
         w = e;
@@ -339,7 +353,9 @@ QWidget* CharacterW::MakeControl(const ControlRow& row)
     if (row.index > 0)
         Controls::SetIndex(w, row.index);
     w->setObjectName(QLatin1String(row.name));
-    if (row.size > 0 && row.kind != K::TabPanel)
+    // A control inherits its parent's font; set its own only where the sizes differ.
+    if (row.size > 0 && row.kind != K::TabPanel
+        && (w->font().pixelSize() != row.size || w->font().bold() != bool(row.flags & Bold)))
         w->setFont(SheetFont(row.size, row.flags & Bold));
     if (auto* label = qobject_cast<QLabel*>(w))
         FitCaption(label, row, label->text());
