@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -229,4 +230,43 @@ TEST_F(SheetContract, ListBoxesAreCreatedWithTheirHeadingsAndRows)
     }
     EXPECT_EQ(sheet->ClassListBox->ListCount(), 0);
     EXPECT_EQ(sheet->CondSaveList->ListCount(), 0);
+}
+
+// Each handled event of a control is bound to the sheet, and no other signal of a control is:
+// disconnecting a bound signal from the sheet succeeds, any other fails. (Got focus and open are
+// not signals: the sheet reacts to them itself.)
+TEST_F(SheetContract, EveryHandledEventIsBoundToTheSheetAndNoOther)
+{
+    SheetGuard sheet;
+    CharacterW* s = sheet.get();
+    int bound = 0;
+    for (const ControlRow* row : AllRows()) {
+        SCOPED_TRACE(Name(*row).toStdString() + (row->index ? "(" + std::to_string(row->index) + ")" : ""));
+        QWidget* w = LookUp(s, *row);
+        bool text = false, click = false, change = false, up = false, down = false, sort = false;
+        for (const SheetEvent& ev : row->events) {
+            text |= ev.on == SheetEvent::On::Text;
+            click |= ev.on == SheetEvent::On::Click;
+            change |= ev.on == SheetEvent::On::Change;
+            up |= ev.on == SheetEvent::On::Up;
+            down |= ev.on == SheetEvent::On::Down;
+            sort |= ev.on == SheetEvent::On::Sort;
+        }
+        bound += text + click + change + up + down + sort;
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            EXPECT_EQ(QObject::disconnect(e, &QLineEdit::textChanged, s, nullptr), text);
+        if (auto* c = qobject_cast<QCheckBox*>(w))
+            EXPECT_EQ(QObject::disconnect(c, &QCheckBox::toggled, s, nullptr), click);
+        if (auto* b = qobject_cast<QPushButton*>(w))
+            EXPECT_EQ(QObject::disconnect(b, &QPushButton::clicked, s, nullptr), click);
+        if (auto* l = qobject_cast<ListBox*>(w)) {
+            EXPECT_EQ(QObject::disconnect(l, &ListBox::Change, s, nullptr), change);
+            EXPECT_EQ(QObject::disconnect(l->header(), &QHeaderView::sectionClicked, s, nullptr), sort);
+        }
+        if (auto* a = qobject_cast<LittleArrows*>(w)) {
+            EXPECT_EQ(QObject::disconnect(a, &LittleArrows::Up, s, nullptr), up);
+            EXPECT_EQ(QObject::disconnect(a, &LittleArrows::Down, s, nullptr), down);
+        }
+    }
+    EXPECT_EQ(bound, 115 - 2); // all but got focus (NameEdit) and open (SkillsListBox)
 }
