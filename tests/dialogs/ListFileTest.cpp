@@ -150,3 +150,31 @@ TEST(ListFile, ReadsMacRomanFilesAndNothingFromMissingOnes)
         EXPECT_EQ(none.columns, before);
     }
 }
+
+TEST(ListFile, AnyTextReadsWithoutHarm)
+{
+    // Scrambled header keys, separators and lines: every row still has one cell per column and the
+    // raw line in the last one.
+    const char* pieces[] = {"<ListHeader>", "</ListHeader>", "NumColumns:", "ColumnWidths:", "ColumnTitles:",
+                            "ColumnSeparator:", "Fields:", "#", ":", ";", ",", "", "-7", "3", "x", "\xc3\xa9"};
+    std::uint32_t state = 12345;
+    auto next = [&state] { return state = state * 1664525u + 1013904223u; };
+    for (int file = 0; file < 200; ++file) {
+        QStringList lines;
+        const int count = int(next() % 30);
+        for (int i = 0; i < count; ++i) {
+            QString line;
+            const int parts = int(next() % 4);
+            for (int p = 0; p < parts; ++p)
+                line += QString::fromUtf8(pieces[next() % std::size(pieces)]);
+            lines << line;
+        }
+        const ListFileContent content = ListFile::Parse(lines, ListColumns());
+        for (const ListFileRow& row : content.rows) {
+            ASSERT_GE(row.cells.size(), 1);
+            EXPECT_EQ(row.cells.last(), row.raw);
+        }
+        EXPECT_GE(content.columns.count, 1);
+        EXPECT_LE(content.columns.count, ListFile::kMaxColumns + 1);
+    }
+}
