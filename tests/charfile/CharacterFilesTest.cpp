@@ -234,6 +234,28 @@ TEST_F(CharacterFilesTest, UnsavedChangesFollowTheSheet)
     EXPECT_TRUE(dialogs->messages.isEmpty());
 }
 
+// Line breaks that code put into one-line fields, and separators in list cells, never move the
+// values after them in the file.
+TEST_F(CharacterFilesTest, StrayLineBreaksKeepTheFileWhole)
+{
+    CharacterW* sheet = NewSheet();
+    Control<QLineEdit>(sheet, "NameEdit")->setText("Ann\nLee");
+    Control<QLineEdit>(sheet, "GoldEdit")->setText("12\r");
+    Control<ListBox>(sheet, "CondSaveList")->AddRow(QStringList{"vs. fear;charm", "+1\r"});
+    const QString file = Path("Ann");
+    ASSERT_TRUE(App::SaveTaggedCharacterFile(sheet, file));
+    CharacterW* again = Keep(App::OpenCharacterFile(file));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(ControlText(again, "NameEdit"), "AnnLee");
+    EXPECT_EQ(ControlText(again, "GoldEdit"), "12");
+    EXPECT_EQ(Control<ListBox>(again, "CondSaveList")->Cell(0, 0), "vs. fear,charm");
+    EXPECT_EQ(Control<ListBox>(again, "CondSaveList")->Cell(0, 1), "+1");
+    EXPECT_EQ(ControlText(again, "SilverEdit"), ControlText(sheet, "SilverEdit"));
+    auto* moves = Control<ListBox>(again, "MovementModeList");
+    ASSERT_EQ(moves->ListCount(), Control<ListBox>(sheet, "MovementModeList")->ListCount());
+    EXPECT_EQ(moves->Cell(0, 0), Control<ListBox>(sheet, "MovementModeList")->Cell(0, 0));
+}
+
 TEST_F(CharacterFilesTest, FailedSaveKeepsTheOldFileAndSaysSo)
 {
     CharacterW* sheet = NewSheet();
