@@ -319,6 +319,13 @@ bool ClassMenuSelector::Event_Close()
     // A window that was never opened on a list has nothing to write.
     if (CharacterClassFileName.isEmpty())
         return true;
+    if (ListEditorSupport::Quitting()) {
+        if (!SaveClassMenuList())
+            MsgBox(QStringLiteral("The menu list \"%1\" could not be saved, so your changes to it are lost.")
+                       .arg(CharacterClassFileName),
+                   this);
+        return true;
+    }
     return SaveOrAsk(QStringLiteral("Close the window anyway and lose your changes?"));
 }
 

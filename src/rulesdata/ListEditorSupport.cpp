@@ -2,6 +2,7 @@
 
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
+#include "shell/AppShell.h"
 #include "shell/dialogs/ConfirmD.h"
 
 #include <QGroupBox>
@@ -63,6 +64,11 @@ void PlaceAtTop(QWidget* window, int top)
         left = area.x() + qMax(0, (area.width() - window->width()) / 2);
     }
     window->move(left, top);
+}
+
+bool Quitting()
+{
+    return AppShell::Exists() && AppShell::Instance().quitting;
 }
 
 bool AskToGoOnWithoutSaving(QWidget* parent, const QString& message, const QString& goOnCaption,

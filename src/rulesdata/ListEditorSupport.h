@@ -29,6 +29,10 @@ void PlaceAtTop(QWidget* window, int top);
 // Tells the user that a list could not be written (`message`, CR between lines) and asks, with the
 // shared confirmation (ConfirmD), whether to go on and lose the rows shown (`goOnCaption`) or keep
 // them (`keepCaption`). True: go on. Its close box keeps them.
+// True while the application quits: the shell then closes every tool window and quits even when
+// one refuses, so a list that could not be written can only be reported, not kept.
+bool Quitting();
+
 bool AskToGoOnWithoutSaving(QWidget* parent, const QString& message, const QString& goOnCaption,
                             const QString& keepCaption);
 

@@ -177,6 +177,10 @@ bool SkillListCustomWindow::Event_Close()
 {
     if (SaveListFile())
         return true;
+    if (ListEditorSupport::Quitting()) {
+        MsgBox(QStringLiteral("The skill list could not be saved, so your changes to it are lost."), this);
+        return true;
+    }
     return ListEditorSupport::AskToGoOnWithoutSaving(
         this,
         QStringLiteral("The skill list could not be saved. Close the window anyway and lose your changes?"),

@@ -1,5 +1,7 @@
 #include "rulesdata/ClassMenuSelector.h"
 #include "rulesdata/MenuList.h"
+#include "rulesdata/SkillListCustomWindow.h"
+#include "shell/AppShell.h"
 
 #include "RulesDataTestEnv.h"
 #include "platform/Controls.h"
@@ -340,4 +342,22 @@ TEST_F(MenuListTest, TheShellOpensTheRegisteredWindowThroughItsMetaObject)
 
     ASSERT_TRUE(Close());
     EXPECT_EQ(WindowFactory::Existing(QStringLiteral("ClassMenuSelector")), nullptr);
+}
+
+TEST_F(MenuListTest, AtQuitAFailedWriteIsReportedAndTheEditorsClose)
+{
+    QPointer<QWidget> skills = new SkillListCustomWindow();
+    Open(QStringLiteral("RaceMenuList"));
+    ASSERT_TRUE(QDir(DataDir() + QStringLiteral("/UserData")).removeRecursively());
+    TestEnv::WriteFile(DataDir() + QStringLiteral("/UserData"), "not a folder");
+
+    // While quitting, the shell closes the tool windows and quits whatever they answer.
+    AppShell::Instance().quitting = true;
+    dialogs->AnswerMessage(QStringLiteral("The skill list could not be saved, so your changes to it are lost."));
+    dialogs->AnswerMessage(QStringLiteral("The menu list \"RaceMenuList\" could not be saved, so your changes to it are lost."));
+    EXPECT_TRUE(skills->close());
+    EXPECT_TRUE(Close());
+    AppShell::Reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(skills.isNull());
 }
