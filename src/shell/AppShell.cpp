@@ -317,6 +317,11 @@ bool AppShell::IsOrdinaryWindow(QWidget* w) const
     }
 }
 
+bool AppShell::ShowsMenus(QWidget* w) const
+{
+    return IsOrdinaryWindow(w) && w->windowType() == Qt::Window && !w->property("oakNoMenuBar").toBool();
+}
+
 QList<QWidget*> AppShell::Windows() const
 {
     // Windows shown before the shell was watching join at the back, in Qt's order.
@@ -398,7 +403,7 @@ void AppShell::SetWindowMenuBars(bool on)
     m_windowMenuBars = on;
     if (on) {
         for (QWidget* w : Windows())
-            if (w->windowType() == Qt::Window)
+            if (ShowsMenus(w))
                 AttachMenuBar(w);
         ScheduleMenuBarWindowCheck();
     } else if (m_menuBarWindow) {
@@ -464,7 +469,10 @@ void AppShell::CheckMenuBarWindow()
     m_checkPending = false;
     if (!m_windowMenuBars || starting || quitting || closed)
         return;
-    const bool othersOpen = !Windows().isEmpty();
+    // Windows without the menus (the about window, dialogs) leave the menu-bar window up.
+    bool othersOpen = false;
+    for (QWidget* w : Windows())
+        othersOpen = othersOpen || ShowsMenus(w);
     if (othersOpen) {
         if (m_menuBarWindow)
             m_menuBarWindow->hide();
@@ -495,9 +503,9 @@ bool AppShell::eventFilter(QObject* watched, QEvent* event)
         if (IsOrdinaryWindow(w)) {
             BringToFront(w);
             if (event->type() == QEvent::Show) {
-                if (m_windowMenuBars && w->windowType() == Qt::Window)
+                if (m_windowMenuBars && ShowsMenus(w))
                     AttachMenuBar(w);
-                if (m_menuBarWindow && m_menuBarWindow->isVisible())
+                if (m_menuBarWindow && m_menuBarWindow->isVisible() && ShowsMenus(w))
                     m_menuBarWindow->hide();
             }
         }

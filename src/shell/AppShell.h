@@ -80,6 +80,9 @@ private:
     void AttachMenuBar(QWidget* window);
     void CheckMenuBarWindow();
     bool IsOrdinaryWindow(QWidget* w) const;
+    // A window that carries the menus: an ordinary top-level window that did not opt out with the
+    // property "oakNoMenuBar".
+    bool ShowsMenus(QWidget* w) const;
 
     MenuBar1* m_menuBar = nullptr;
     QHash<QString, Handler> m_commands;

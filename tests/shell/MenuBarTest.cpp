@@ -219,6 +219,8 @@ TEST_F(ShellTest, EveryTopLevelWindowShowsTheMenusWhenTurnedOn)
     ASSERT_NE(standIn, nullptr);
     EXPECT_TRUE(standIn->isVisible());
     EXPECT_TRUE(App::Windows().isEmpty());
+    App::ChooseMenuItem("AppleAboutOakenmirror"); // no menus of its own: the menus stay reachable
+    EXPECT_TRUE(standIn->isVisible());
     NewWindow("Master Dice");
     EXPECT_FALSE(standIn->isVisible());
 }
