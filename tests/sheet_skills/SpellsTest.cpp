@@ -256,3 +256,30 @@ TEST_F(SheetSpells, CasterLevelIsTheNumberAfterTheFirstColon)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SheetSpells, ReadSpellChartFillsTheLastGroupNamedForTheClass)
+{
+    // "Level" also appears in every group's "Spell Level:" row; only a first row names a class.
+    TestEnv::WriteFile(DataDir() + QStringLiteral("/ClassFiles/Level"),
+                       "StandardCharacterClass\rSpellsChartStart\r1,2,3,4,5,6,7,8,9,10,a,b,c,d,e,f,g,h,i,j\rSpellsChartEnd\r");
+    SheetGuard sheet;
+    ListBox* list = sheet->SpellListBox;
+    SetGroup(list, 0, "Level", "Type:Arcane", "Spell Level:1", "INT");
+    SetGroup(list, 4, "Wizard", "Type:Arcane", "Spell Level:1", "INT");
+    SetGroup(list, 8, "Cleric", "Type:Divine", "Spell Level:1", "WIS");
+    App::ReadSpellChart(sheet.get(), QStringLiteral("Level"));
+    EXPECT_EQ(Levels(list, 0), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    EXPECT_EQ(Levels(list, 2), (QStringList{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}));
+    for (int row = 3; row < 12; ++row)
+        EXPECT_EQ(list->Cell(row, 2), QString()) << row;
+
+    // Two groups whose names contain the class name: the lower one is filled.
+    SetGroup(list, 4, "Cleric (old)", "Type:Divine", "Spell Level:2", "WIS");
+    App::ReadSpellChart(sheet.get(), QStringLiteral("Cleric"));
+    EXPECT_EQ(Levels(list, 8), ChartRow('d', 1));
+    EXPECT_EQ(list->Cell(4, 2), QString());
+}
+
+} // namespace

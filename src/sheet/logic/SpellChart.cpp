@@ -32,8 +32,10 @@ void ReadSpellChart(CharacterW* sheet, const QString& className)
         return;
 
     ListBox* list = sheet->SpellListBox;
+    // Only a group's first row holds a class name: a name that happens to appear in another row's
+    // cell ("Level" in "Spell Level:3") must not move the chart onto the wrong rows.
     int first = 0;
-    for (int row = 0; row < list->ListCount(); ++row)
+    for (int row = 0; row < list->ListCount(); row += 4)
         if (TextContains(list->Cell(row, 0), className))
             first = row;
     const int known = first + 2;

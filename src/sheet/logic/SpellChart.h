@@ -25,8 +25,8 @@ namespace App {
 // from that class's file, for the group's caster level (a level above 20 takes the chart's last
 // line). The file is looked up by name in ":OakenmirrorData:ClassFiles", then in
 // ":OakenmirrorData:UserData:ClassFiles"; a name that is not a bare file name, a class without a
-// file, or a file without a chart changes nothing. The group is the last one whose first-row cell
-// contains the class name (the first group when none does).
+// file, or a file without a chart changes nothing. The group is the last one whose first row's
+// class cell contains the class name (the first group when none does).
 void ReadSpellChart(CharacterW* sheet, const QString& className);
 
 } // namespace App
