@@ -73,5 +73,11 @@ TEST_F(ClassBlock, AFailureInAHandlerIsReportedAndTheProgramGoesOn)
     after = true;
     EXPECT_TRUE(after);
     ASSERT_EQ(dialogs->messages.size(), 1);
-    EXPECT_EQ(dialogs->messages[0], QStringLiteral("Broken handler"));
+    EXPECT_TRUE(dialogs->messages[0].startsWith(QStringLiteral("Unhandled Exception!")));
+
+    // A missing control has its own message.
+    sheet->LevelUpButton->setObjectName(QStringLiteral("Renamed"));
+    sheet->RunHandler([this] { Control<QPushButton>(sheet.data(), QStringLiteral("LevelUpButton")); });
+    ASSERT_EQ(dialogs->messages.size(), 2);
+    EXPECT_TRUE(dialogs->messages[1].startsWith(QStringLiteral("Unhandled NilObjectException!")));
 }

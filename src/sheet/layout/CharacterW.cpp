@@ -4,11 +4,11 @@
 
 #include "core/TextUtil.h"
 #include "platform/Controls.h"
-#include "platform/DialogService.h"
 #include "platform/Exceptions.h"
 #include "platform/ListBox.h"
 #include "platform/TextArea.h"
 #include "sheet/layout/SheetLayout.h"
+#include "shell/App.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -192,9 +192,9 @@ struct CharacterW::Registry {
     }
 };
 
-void SheetHandlerFailed(QWidget* sheet, const char* what)
+void CharacterW::RunHandler(const std::function<void()>& handler)
 {
-    MsgBox(QString::fromUtf8(what), sheet);
+    App::Guard(handler);
 }
 
 CharacterW::CharacterW(QWidget* parent) : QMainWindow(parent), m_registry(std::make_unique<Registry>())

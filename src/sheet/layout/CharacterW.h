@@ -27,7 +27,7 @@
 #include <QString>
 
 #include <array>
-#include <exception>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -43,9 +43,6 @@ class TextArea;
 namespace SheetLayout {
 struct ControlRow;
 }
-
-// Reports a failure that escaped one of `sheet`'s handlers; the program goes on.
-void SheetHandlerFailed(QWidget* sheet, const char* what);
 
 class CharacterW : public QMainWindow {
     Q_OBJECT
@@ -415,9 +412,9 @@ public:
     // The "Race / Class Info" tab
     TextArea* RaceInfoEdit = nullptr;
     TextArea* RaceandClassNotesEdit = nullptr;
-    // Runs `handler` as an event handler does: a failure is reported, never thrown on.
-    template <class F>
-    void RunHandler(F&& handler);
+    // Runs `handler` as an event handler runs: a failure goes to App::Event_UnhandledException,
+    // which shows its message, and the program goes on; nothing is thrown on.
+    void RunHandler(const std::function<void()>& handler);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -440,15 +437,3 @@ private:
     struct Registry;
     std::unique_ptr<Registry> m_registry; // where each control sits, for placement on resize
 };
-
-template <class F>
-void CharacterW::RunHandler(F&& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        SheetHandlerFailed(this, e.what());
-    } catch (...) {
-        SheetHandlerFailed(this, "Unknown failure");
-    }
-}
