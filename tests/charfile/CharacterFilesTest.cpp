@@ -365,6 +365,37 @@ TEST_F(CharacterFilesTest, OlderLayoutAsksBeforeItsFileIsReplaced)
     EXPECT_TRUE(App::ConfirmReplaceOlderLayout(NewSheet()));
 }
 
+// The whole road of an older file: opened, changed, closed with "Save"; the user keeps the older
+// file by choosing "Save As...", so the character goes to a new file and the old one stays as it was.
+TEST_F(CharacterFilesTest, ClosingAnOlderFileWithSaveNeverOverwritesItUnasked)
+{
+    const QString file = Path("Mira");
+    QFile::copy(TestEnv::FixturesFolder() + "/charfile/Mira-3.0.3.txt", file);
+    const QByteArray original = TestEnv::ReadFile(file);
+    QPointer<CharacterW> sheet = Keep(App::OpenCharacterFile(file));
+    ASSERT_NE(sheet, nullptr);
+    Type(sheet, "GoldEdit", "250");
+
+    const QString copy = Path("Mira saved");
+    dialogs->AnswerModal([](QWidget* w) { Control<QPushButton>(w, "Save")->click(); });
+    dialogs->AnswerModal([](QWidget* w) { Control<QPushButton>(w, "CancelButton")->click(); });
+    dialogs->AnswerSaveFile(copy);
+    sheet->close();
+    QApplication::processEvents();
+
+    EXPECT_EQ(TestEnv::ReadFile(file), original);
+    const QByteArray saved = TestEnv::ReadFile(copy);
+    EXPECT_TRUE(saved.contains("<GoldEdit>\r250\r</GoldEdit>\r"));
+    EXPECT_TRUE(saved.contains("<NameEdit>\rMira\r</NameEdit>\r"));
+    EXPECT_TRUE(sheet.isNull() || !sheet->isVisible());
+
+    // Reopened from the new file, it holds the change and saves without a question.
+    CharacterW* again = Keep(App::OpenCharacterFile(copy));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(ControlText(again, "GoldEdit"), "250");
+    EXPECT_TRUE(App::ConfirmReplaceOlderLayout(again));
+}
+
 TEST_F(CharacterFilesTest, OpenCharacterCommandOpensTheChosenFile)
 {
     const QString file = Path("Grak");
