@@ -11,7 +11,9 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 
 const QString InfoWindow::kWebsite = QStringLiteral("https://oakenmirror.example.org/");
@@ -57,6 +59,11 @@ InfoWindow::InfoWindow()
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
     resize(641, 550);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect r(QPoint(0, 0), size());
+        r.moveCenter(screen->availableGeometry().center());
+        move(r.topLeft());
+    }
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
