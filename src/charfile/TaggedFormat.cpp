@@ -166,12 +166,20 @@ std::vector<Element> BuildElements()
     return e;
 }
 
-// One-line values cannot hold a line break in this format.
+// One-line values cannot hold a line break in this format. Code may have put one into a one-line
+// field, and a multi-line field stored as one value may hold several lines: the lines are joined
+// with a blank, so no two words run together.
 QString OneLine(const QString& text)
 {
     if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
         return text;
-    return DropLineBreaks(text);
+    QString joined;
+    for (const QString& part : LfToCr(text).split(kCR, Qt::SkipEmptyParts)) {
+        if (!joined.isEmpty())
+            joined += QLatin1Char(' ');
+        joined += part;
+    }
+    return joined;
 }
 
 // Nor can list cells, which are also split at ";": a ";" that code put into a cell would move

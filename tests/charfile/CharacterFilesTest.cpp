@@ -246,7 +246,7 @@ TEST_F(CharacterFilesTest, StrayLineBreaksKeepTheFileWhole)
     ASSERT_TRUE(App::SaveTaggedCharacterFile(sheet, file));
     CharacterW* again = Keep(App::OpenCharacterFile(file));
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(ControlText(again, "NameEdit"), "AnnLee");
+    EXPECT_EQ(ControlText(again, "NameEdit"), "Ann Lee");
     EXPECT_EQ(ControlText(again, "GoldEdit"), "12");
     EXPECT_EQ(Control<ListBox>(again, "CondSaveList")->Cell(0, 0), "vs. fear,charm");
     EXPECT_EQ(Control<ListBox>(again, "CondSaveList")->Cell(0, 1), "+1");

@@ -133,11 +133,11 @@ TEST(TaggedFormat, LineBreaksNeverLeaveTheirValue)
     const QByteArray bytes = TaggedFormat::Write(r);
     EXPECT_EQ(Lines(bytes).size(), 311 + 2 + 12 + 2);
     const MemoryRecord back = ReadText(bytes);
-    EXPECT_EQ(back.Text("NameEdit"), "AnnLee");
-    EXPECT_EQ(back.Text("SAspecialpropEdit"), "Flurry-2/-2");
-    EXPECT_EQ(back.Cell("SkillsListBox", 0, 1), "Climbup");
+    EXPECT_EQ(back.Text("NameEdit"), "Ann Lee");
+    EXPECT_EQ(back.Text("SAspecialpropEdit"), "Flurry -2/-2");
+    EXPECT_EQ(back.Cell("SkillsListBox", 0, 1), "Climb up");
     EXPECT_EQ(back.Cell("SkillsListBox", 0, 6), "0");
-    EXPECT_EQ(back.Cell("SpellListBox", 0, 11), "ab");
+    EXPECT_EQ(back.Cell("SpellListBox", 0, 11), "a b");
     EXPECT_EQ(back.lists["ClassListBox"], (MemoryRecord::Rows{{"Fighter,Rogue", "3"}}));
     EXPECT_EQ(back.Text("EquipmentEdit"), "Rope\r</EquipmentEdit> \rTorch");
 }
