@@ -201,3 +201,21 @@ TEST_F(ShellTest, WireCallsMemberHandlersWithOrWithoutTheSignalsArguments)
     EXPECT_EQ(r.got, "Aldo");
     EXPECT_EQ(r.bare, 1);
 }
+
+TEST_F(ShellTest, EditCommandsActOnTheFocusedField)
+{
+    QWidget* w = NewWindow("Master Dice");
+    auto* field = new QLineEdit(w);
+    field->show();
+    w->activateWindow();
+    (void)QTest::qWaitForWindowActive(w, 1000);
+    field->setFocus();
+    if (QApplication::focusWidget() != field)
+        GTEST_SKIP() << "no keyboard focus on this platform";
+    field->setText("Aldo the Bold");
+    field->setSelection(4, 9);
+    App::ChooseMenuItem("EditClear");
+    EXPECT_EQ(field->text(), "Aldo");
+    App::ChooseMenuItem("EditUndo");
+    EXPECT_EQ(field->text(), "Aldo the Bold");
+}
