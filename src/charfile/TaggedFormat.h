@@ -5,8 +5,9 @@
 //
 // Writing: every value exactly as the controls hold it, MacRoman, CR after every line. The format
 // has no escapes, so nothing may shift the lines or cells after it: a one-line value or a list
-// cell never carries a line break into the file (its lines are joined with a blank), a cell never carries a ";"
-// (written ","), and a text block line that equals its close tag line gets a trailing blank.
+// cell never carries a line break into the file (its lines are joined with a blank), a cell never
+// carries a ";" (written ","), and a text block line that equals its close tag line gets a
+// trailing blank.
 //
 // Reading: lenient between elements (only open tag lines start anything; any order, gaps, repeats
 // and foreign lines), strict inside them (a fixed element takes its lines by count; a list or text

@@ -481,8 +481,17 @@ TEST_F(CharacterFilesTest, DamagedFilesOpenAsFarAsTheyGo)
         EXPECT_EQ(App::ConfirmReplaceOlderLayout(sheet), !c.olderLayout) << c.name;
         EXPECT_EQ(TestEnv::ReadFile(file), c.bytes) << c.name;
     }
+    // The tagged reader takes a file without its header too (the combat manager hands files to it
+    // directly); such a file is not known to be a character file, so its first save asks.
+    TestEnv::WriteFile(Path("no header"), whole.mid(whole.indexOf("<NameEdit>")));
+    CharacterW* headless = Keep(App::OpenTaggedCharacterFile(Path("no header")));
+    ASSERT_NE(headless, nullptr);
+    EXPECT_EQ(ControlText(headless, "TreasureEdit"), QString::fromUtf8("Caf\u00e9 deed"));
+    dialogs->AnswerModal([](QWidget* w) { Control<QPushButton>(w, "OkayButton")->click(); });
+    EXPECT_TRUE(App::ConfirmReplaceOlderLayout(headless));
+
     // The treasure block without its close tag runs on to the end of the file, as it must.
-    CharacterW* runOn = sheets.back();
+    CharacterW* runOn = sheets[sheets.size() - 2];
     EXPECT_TRUE(ControlText(runOn, "TreasureEdit").contains("</RaceandClassInfoEdit>"));
     EXPECT_TRUE(dialogs->messages.isEmpty());
 }
