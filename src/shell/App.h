@@ -54,7 +54,9 @@ void Event_Close();
 bool Quit();
 
 // Shows the message of the failure's kind and lets the program go on. Always returns true.
+// Inside a catch block: App::Event_UnhandledException(std::current_exception()).
 bool Event_UnhandledException(std::exception_ptr failure);
+bool Event_UnhandledException(const std::exception& failure);
 
 // The message Event_UnhandledException shows for a failure.
 QString UnhandledExceptionMessage(std::exception_ptr failure);

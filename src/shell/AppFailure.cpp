@@ -36,4 +36,14 @@ bool Event_UnhandledException(std::exception_ptr failure)
     return true;
 }
 
+bool Event_UnhandledException(const std::exception& failure)
+{
+    // The kind decides the message; a copy of the right kind carries it to the one routine.
+    if (const auto* nil = dynamic_cast<const NilObjectException*>(&failure))
+        return Event_UnhandledException(std::make_exception_ptr(*nil));
+    if (const auto* bounds = dynamic_cast<const OutOfBoundsException*>(&failure))
+        return Event_UnhandledException(std::make_exception_ptr(*bounds));
+    return Event_UnhandledException(std::make_exception_ptr(std::runtime_error(failure.what())));
+}
+
 } // namespace App

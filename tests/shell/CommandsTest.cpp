@@ -170,6 +170,12 @@ TEST_F(ShellTest, UnhandledFailuresShowTheirKindsMessageAndTheProgramGoesOn)
         App::Guard(c.fail);
     }
 
+    // Handed over by reference, a failure keeps its kind.
+    dialogs->AnswerMessage(boundsMessage);
+    App::Event_UnhandledException(DerivedBounds());
+    dialogs->AnswerMessage(otherMessage);
+    App::Event_UnhandledException(std::logic_error("x"));
+
     // Through a wired control and through a menu command: one message each, and on we go.
     QPushButton button;
     int after = 0;
@@ -183,7 +189,7 @@ TEST_F(ShellTest, UnhandledFailuresShowTheirKindsMessageAndTheProgramGoesOn)
     App::AddMenuHandler(sheet, "FileCloseWindow", [] { throw NilObjectException("x"); });
     dialogs->AnswerMessage(nilMessage);
     App::ChooseMenuItem("FileCloseWindow");
-    EXPECT_EQ(dialogs->messages.size(), 7);
+    EXPECT_EQ(dialogs->messages.size(), 9);
 }
 
 TEST_F(ShellTest, WireCallsMemberHandlersWithOrWithoutTheSignalsArguments)
