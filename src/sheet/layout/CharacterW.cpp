@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QValidator>
 
 #include <algorithm>
 #include <vector>
@@ -118,6 +119,24 @@ void FitCaption(QLabel* label, const ControlRow& row, const QString& text)
     label->setWordWrap(true);
     label->setFont(SheetFont(smallest, row.flags & Bold));
 }
+
+// A one-line field cannot hold a line break: the file formats that store it have no escapes. The
+// breaks of a typed, pasted or written text are dropped.
+class OneLineValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override
+    {
+        for (qsizetype i = input.size() - 1; i >= 0; --i) {
+            if (input[i] == QLatin1Char('\r') || input[i] == QLatin1Char('\n')) {
+                input.remove(i, 1);
+                if (pos > i)
+                    --pos;
+            }
+        }
+        return Acceptable;
+    }
+};
 
 const ListSetup* FindListSetup(const char* name)
 {
@@ -258,6 +277,9 @@ QWidget* CharacterW::MakeControl(const ControlRow& row)
     switch (row.kind) {
     case K::Edit: {
         auto* e = new QLineEdit(parent);
+        if (!m_oneLine)
+            m_oneLine = new OneLineValidator(this);
+        e->setValidator(m_oneLine);
         if (row.flags & NoBorder)
             e->setFrame(false);
         if (!text.isEmpty())

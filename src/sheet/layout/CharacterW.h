@@ -36,6 +36,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class QValidator;
 class ListBox;
 class LittleArrows;
 class TextArea;
@@ -433,6 +434,7 @@ private:
     void Bind(std::array<T*, 4>& members, const char* name);
 
     QWidget* m_content = nullptr; // the content area: 785 x 545 and more
+    QValidator* m_oneLine = nullptr; // drops line breaks from every one-line field
     std::array<QWidget*, 9> m_pages{}; // [0] the content area, [1..8] the tab pages
     struct Registry;
     std::unique_ptr<Registry> m_registry; // where each control sits, for placement on resize
