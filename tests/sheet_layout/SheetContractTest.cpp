@@ -271,14 +271,15 @@ TEST_F(SheetContract, EveryHandledEventIsBoundToTheSheetAndNoOther)
     EXPECT_EQ(bound, 115 - 2); // all but got focus (NameEdit) and open (SkillsListBox)
 }
 
-TEST_F(SheetContract, OneLineFieldsDropLineBreaksMultiLineFieldsKeepThemAsCr)
+TEST_F(SheetContract, OneLineFieldsHoldNoLineBreaksMultiLineFieldsKeepThemAsCr)
 {
     SheetGuard sheet;
-    sheet->NameEdit->setText(QStringLiteral("Ar\rag\norn"));
-    EXPECT_EQ(sheet->NameEdit->text(), QStringLiteral("Aragorn"));
+    sheet->NameEdit->setText(QStringLiteral("Ann\nLee\r"));
+    EXPECT_EQ(sheet->NameEdit->text(), QStringLiteral("Ann Lee "));
     sheet->WeaponNameEdit[2]->clear();
     sheet->WeaponNameEdit[2]->insert(QStringLiteral("Long\r\nsword")); // as a paste does
-    EXPECT_EQ(sheet->WeaponNameEdit[2]->text(), QStringLiteral("Longsword"));
+    EXPECT_EQ(sheet->WeaponNameEdit[2]->text(), QStringLiteral("Long sword"));
+    EXPECT_EQ(sheet->WeaponNameEdit[2]->cursorPosition(), 10);
     SetControlText(sheet.get(), QStringLiteral("FeatsEdit"), QStringLiteral("Alertness\nDodge\r\nToughness"));
     EXPECT_EQ(ControlText(sheet.get(), QStringLiteral("FeatsEdit")), QStringLiteral("Alertness\rDodge\rToughness"));
 }

@@ -120,20 +120,33 @@ void FitCaption(QLabel* label, const ControlRow& row, const QString& text)
     label->setFont(SheetFont(smallest, row.flags & Bold));
 }
 
-// A one-line field cannot hold a line break: the file formats that store it have no escapes. The
-// breaks of a typed, pasted or written text are dropped.
+// A one-line field cannot hold a line break: the file formats that store it have no escapes. In a
+// typed, pasted or written text each run of line breaks becomes one blank (as the character files
+// write such a text), so "Ann", break, "Lee" reads "Ann Lee".
 class OneLineValidator : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int& pos) const override
     {
-        for (qsizetype i = input.size() - 1; i >= 0; --i) {
-            if (input[i] == QLatin1Char('\r') || input[i] == QLatin1Char('\n')) {
-                input.remove(i, 1);
-                if (pos > i)
-                    --pos;
+        auto isBreak = [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); };
+        if (std::none_of(input.cbegin(), input.cend(), isBreak))
+            return Acceptable;
+        QString out;
+        out.reserve(input.size());
+        int newPos = pos;
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            if (!isBreak(input[i])) {
+                out += input[i];
+                continue;
             }
+            const bool first = i == 0 || !isBreak(input[i - 1]);
+            if (first)
+                out += QLatin1Char(' ');
+            else if (i < pos)
+                --newPos;
         }
+        input = out;
+        pos = qMin(newPos, int(out.size()));
         return Acceptable;
     }
 };
