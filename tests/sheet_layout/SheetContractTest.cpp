@@ -274,8 +274,8 @@ TEST_F(SheetContract, EveryHandledEventIsBoundToTheSheetAndNoOther)
 TEST_F(SheetContract, OneLineFieldsHoldNoLineBreaksMultiLineFieldsKeepThemAsCr)
 {
     SheetGuard sheet;
-    sheet->NameEdit->setText(QStringLiteral("Ann\nLee\r"));
-    EXPECT_EQ(sheet->NameEdit->text(), QStringLiteral("Ann Lee "));
+    sheet->NameEdit->setText(QStringLiteral("\rAnn\n\nLee\r"));
+    EXPECT_EQ(sheet->NameEdit->text(), QStringLiteral("Ann Lee"));
     sheet->WeaponNameEdit[2]->clear();
     sheet->WeaponNameEdit[2]->insert(QStringLiteral("Long\r\nsword")); // as a paste does
     EXPECT_EQ(sheet->WeaponNameEdit[2]->text(), QStringLiteral("Long sword"));

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QValidator>
 
@@ -120,33 +121,35 @@ void FitCaption(QLabel* label, const ControlRow& row, const QString& text)
     label->setFont(SheetFont(smallest, row.flags & Bold));
 }
 
-// A one-line field cannot hold a line break: the file formats that store it have no escapes. In a
-// typed, pasted or written text each run of line breaks becomes one blank (as the character files
-// write such a text), so "Ann", break, "Lee" reads "Ann Lee".
+// A one-line field cannot hold a line break: the file formats that store it have no escapes. A
+// typed, pasted or written text keeps its lines joined by one blank, empty lines left out (as the
+// character files write such a text), so "Ann", break, "Lee" reads "Ann Lee".
+QString JoinLines(QStringView text)
+{
+    QString joined;
+    for (QStringView part : text.split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts)) {
+        if (!joined.isEmpty())
+            joined += QLatin1Char(' ');
+        joined += part;
+    }
+    return joined;
+}
+
 class OneLineValidator : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int& pos) const override
     {
-        auto isBreak = [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); };
-        if (std::none_of(input.cbegin(), input.cend(), isBreak))
+        if (!input.contains(QLatin1Char('\r')) && !input.contains(QLatin1Char('\n')))
             return Acceptable;
-        QString out;
-        out.reserve(input.size());
-        int newPos = pos;
-        for (qsizetype i = 0; i < input.size(); ++i) {
-            if (!isBreak(input[i])) {
-                out += input[i];
-                continue;
-            }
-            const bool first = i == 0 || !isBreak(input[i - 1]);
-            if (first)
-                out += QLatin1Char(' ');
-            else if (i < pos)
-                --newPos;
-        }
-        input = out;
-        pos = qMin(newPos, int(out.size()));
+        const QString joined = JoinLines(input);
+        // The cursor stays after the same text; a break just before it became the blank.
+        const QStringView before = QStringView(input).left(qBound(0, pos, int(input.size())));
+        int newPos = int(JoinLines(before).size());
+        if (newPos > 0 && newPos < joined.size() && (before.endsWith(QLatin1Char('\r')) || before.endsWith(QLatin1Char('\n'))))
+            ++newPos;
+        input = joined;
+        pos = qMin(newPos, int(joined.size()));
         return Acceptable;
     }
 };
