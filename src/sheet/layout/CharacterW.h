@@ -21,6 +21,9 @@
 // WeaponNameEdit[1]...); other windows use Control<T>(sheet, "NameEdit") or
 // Control<T>(sheet, "WeaponNameEdit", 2). The members of a control array are kept in a
 // std::array whose element 0 is unused (always null): slots are 1 to 3.
+//
+// One-line fields (QLineEdit) hold no line breaks: the lines of a text written or pasted into one
+// are joined with one blank. Multi-line fields (TextArea) hold CR between lines.
 #include "platform/Controls.h"
 
 #include <QMainWindow>
