@@ -93,32 +93,50 @@ void SetTextColor(QWidget* w, QPalette::ColorRole role, std::int32_t rgb)
 // the box is tall enough for them, and otherwise (or when a word is still too wide) its font steps
 // down a pixel at a time, to two thirds of its size at most. A single line is never shrunk for its
 // height alone.
+struct CaptionFit {
+    int px = 0;           // the pixel size the caption gets
+    bool wrap = false;    // the caption wraps in its box
+    bool setFont = false; // the label gets a font of its own at px
+};
+
+CaptionFit MeasureCaption(const ControlRow& row, const QString& text)
+{
+    const int smallest = qMax(6, row.size * 2 / 3);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int px = row.size; px >= smallest; --px) {
+        const QFontMetrics fm(SheetFont(px, row.flags & Bold));
+        int widest = 0;
+        for (const QString& line : lines)
+            widest = qMax(widest, fm.horizontalAdvance(line));
+        if (widest <= row.width)
+            return {px, false, px != row.size};
+        const QRect wrapped = fm.boundingRect(QRect(0, 0, row.width, 100000), Qt::TextWordWrap, text);
+        if (wrapped.width() <= row.width && wrapped.height() <= row.height + 1)
+            return {px, true, px != row.size};
+    }
+    return {smallest, true, true};
+}
+
+// The measuring takes the better part of a label's making, and its outcome depends only on the
+// row and the shared fonts: each row's caption is measured once and the outcome reused by every
+// sheet (a caption that differs from its row's text is measured anew).
 void FitCaption(QLabel* label, const ControlRow& row, const QString& text)
 {
     if (text.isEmpty() || row.size <= 0)
         return;
-    const int smallest = qMax(6, row.size * 2 / 3);
-    for (int px = row.size; px >= smallest; --px) {
-        const QFontMetrics fm(SheetFont(px, row.flags & Bold));
-        const QStringList lines = text.split(QLatin1Char('\n'));
-        int widest = 0;
-        for (const QString& line : lines)
-            widest = qMax(widest, fm.horizontalAdvance(line));
-        if (widest <= row.width) {
-            if (px != row.size)
-                label->setFont(SheetFont(px, row.flags & Bold));
-            return;
-        }
-        const QRect wrapped = fm.boundingRect(QRect(0, 0, row.width, 100000), Qt::TextWordWrap, text);
-        if (wrapped.width() <= row.width && wrapped.height() <= row.height + 1) {
-            label->setWordWrap(true);
-            if (px != row.size)
-                label->setFont(SheetFont(px, row.flags & Bold));
-            return;
-        }
-    }
-    label->setWordWrap(true);
-    label->setFont(SheetFont(smallest, row.flags & Bold));
+    struct Measured {
+        QString text;
+        CaptionFit fit;
+    };
+    static QHash<const ControlRow*, Measured> measured;
+    auto it = measured.find(&row);
+    if (it == measured.end() || it->text != text)
+        it = measured.insert(&row, {text, MeasureCaption(row, text)});
+    const CaptionFit& fit = it->fit;
+    if (fit.wrap)
+        label->setWordWrap(true);
+    if (fit.setFont)
+        label->setFont(SheetFont(fit.px, row.flags & Bold));
 }
 
 // A one-line field cannot hold a line break: the file formats that store it have no escapes. A
