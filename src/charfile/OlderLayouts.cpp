@@ -113,22 +113,12 @@ std::vector<Step> BuildSteps()
     return s;
 }
 
-// Reads the next line into `line`; false (and "") when none is left.
-bool NextLine(TextInputStream_QZ& in, QString& line)
-{
-    if (in.AtEOF()) {
-        line.clear();
-        return false;
-    }
-    line = in.ReadLine();
-    return true;
-}
 
 // A value line: "" once the file has ended.
 QString ValueLine(TextInputStream_QZ& in)
 {
     QString line;
-    NextLine(in, line);
+    in.NextLine(line);
     return line;
 }
 
@@ -151,7 +141,7 @@ void ReadClassRows(CharacterRecord& r, TextInputStream_QZ& in, const QString& li
 {
     r.DeleteAllRows(list);
     QString line;
-    bool got = NextLine(in, line);
+    bool got = in.NextLine(line);
     while (got && !TextEquals(line, u"ClassListBoxEnd")) {
         // A class whose level is not above 0 is overwritten by the next class.
         const int rows = r.RowCount(list);
@@ -160,7 +150,7 @@ void ReadClassRows(CharacterRecord& r, TextInputStream_QZ& in, const QString& li
             row = r.AddRow(list, QStringList{QString()});
         r.SetCell(list, row, 0, line);
         r.SetCell(list, row, 1, ValueLine(in));
-        got = NextLine(in, line);
+        got = in.NextLine(line);
     }
     const int rows = r.RowCount(list);
     if (rows > 0 && Val(r.Cell(list, rows - 1, 1)) < 1)
@@ -173,7 +163,7 @@ void ReadSemicolonRows(CharacterRecord& r, TextInputStream_QZ& in, const Step& s
     if (s.emptyFirst)
         r.DeleteAllRows(list);
     QString line;
-    while (NextLine(in, line) && !TextEquals(line, s.endLine)) {
+    while (in.NextLine(line) && !TextEquals(line, s.endLine)) {
         const QStringList fields = line.split(QLatin1Char(';'));
         r.AddRow(list, QStringList{fields.value(0), fields.value(1)});
     }
@@ -182,7 +172,7 @@ void ReadSemicolonRows(CharacterRecord& r, TextInputStream_QZ& in, const Step& s
 void ReadSkillRows(CharacterRecord& r, TextInputStream_QZ& in, const QString& list)
 {
     QString line;
-    bool got = NextLine(in, line);
+    bool got = in.NextLine(line);
     r.DeleteAllRows(list);
     // The first line always starts a row; the end line is looked for only after a row.
     while (got) {
@@ -190,7 +180,7 @@ void ReadSkillRows(CharacterRecord& r, TextInputStream_QZ& in, const QString& li
         for (int c = 1; c <= 6; ++c)
             cells.append(ValueLine(in));
         r.AddRow(list, cells);
-        got = NextLine(in, line);
+        got = in.NextLine(line);
         if (TextEquals(line, u"SkillsEnd"))
             break;
     }
@@ -201,14 +191,14 @@ void ReadSpellRows(CharacterRecord& r, TextInputStream_QZ& in, const QString& li
     static const QString classList = QStringLiteral("ClassListBox");
     r.DeleteAllRows(list);
     QString line;
-    bool got = NextLine(in, line);
+    bool got = in.NextLine(line);
     int index = 0;
     while (got && !TextEquals(line, u"SpellListBoxEnd")) {
         // Twelve cells; a file that ends inside the row leaves the rest empty.
         QStringList cells;
         for (int c = 0; c < 12; ++c) {
             cells.append(line);
-            got = NextLine(in, line);
+            got = in.NextLine(line);
         }
         if (layout == Layout::V303 && index % 4 == 2) {
             // The caster level row: the level of the class that heads the group.
@@ -232,7 +222,7 @@ void ReadBlock(CharacterRecord& r, TextInputStream_QZ& in, const Step& s)
     const QString before = r.Text(control, s.index);
     QString text = before;
     QString line;
-    while (NextLine(in, line) && !TextEquals(line, s.endLine)) {
+    while (in.NextLine(line) && !TextEquals(line, s.endLine)) {
         if (!text.isEmpty())
             text += kCR;
         text += line;

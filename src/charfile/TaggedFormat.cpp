@@ -212,16 +212,6 @@ bool IsRaceHeading(const QString& line)
            TextEquals(line, u"Favored Class:") || TextEquals(line, u"Languages:");
 }
 
-// Reads the next line into `line`; false (and "") when none is left.
-bool NextLine(TextInputStream_QZ& in, QString& line)
-{
-    if (in.AtEOF()) {
-        line.clear();
-        return false;
-    }
-    line = in.ReadLine();
-    return true;
-}
 
 // The join rule of text blocks: a CR before each line only when the text so far is not empty.
 void JoinLine(QString& text, const QString& line)
@@ -236,7 +226,7 @@ void ReadFixed(CharacterRecord& record, TextInputStream_QZ& in, const Element& e
     QString line;
     for (const Value& v : e.values) {
         // A file cut short leaves the remaining positions as they were.
-        if (!NextLine(in, line))
+        if (!in.NextLine(line))
             return;
         if (v.flag)
             record.SetFlag(v.control, TextEquals(line, u"True"), v.index);
@@ -250,7 +240,7 @@ void ReadRows(CharacterRecord& record, TextInputStream_QZ& in, const Element& e)
     if (e.emptyFirst)
         record.DeleteAllRows(e.control);
     QString line;
-    while (NextLine(in, line) && !TextEquals(line, e.closeLine)) {
+    while (in.NextLine(line) && !TextEquals(line, e.closeLine)) {
         // Missing fields give empty cells; fields beyond the last column are dropped.
         QStringList cells = line.split(QLatin1Char(';'));
         if (cells.size() > e.columns)
@@ -265,10 +255,10 @@ void ReadCells(CharacterRecord& record, TextInputStream_QZ& in, const Element& e
 {
     record.DeleteAllRows(e.control);
     QString line;
-    while (NextLine(in, line) && !TextEquals(line, e.closeLine)) {
+    while (in.NextLine(line) && !TextEquals(line, e.closeLine)) {
         // The row's first cell, then the next eleven lines whatever they hold.
         QStringList cells{line};
-        while (cells.size() < e.columns && NextLine(in, line))
+        while (cells.size() < e.columns && in.NextLine(line))
             cells.append(line);
         while (cells.size() < e.columns)
             cells.append(QString());
@@ -288,7 +278,7 @@ void ReadBlock(CharacterRecord& record, TextInputStream_QZ& in, const Element& e
         // lines are joined first and written once.
         const QString before = record.Text(e.control, e.index);
         QString text = before;
-        while (NextLine(in, line) && !TextEquals(line, e.closeLine))
+        while (in.NextLine(line) && !TextEquals(line, e.closeLine))
             JoinLine(text, line);
         if (text != before)
             record.SetText(e.control, text, e.index);
@@ -296,14 +286,14 @@ void ReadBlock(CharacterRecord& record, TextInputStream_QZ& in, const Element& e
     }
     case BlockRead::Collect: {
         QString text;
-        while (NextLine(in, line) && !TextEquals(line, e.closeLine))
+        while (in.NextLine(line) && !TextEquals(line, e.closeLine))
             JoinLine(text, line);
         record.SetText(e.control, text, e.index);
         return;
     }
     case BlockRead::Styled: {
         bool empty = record.Text(e.control, e.index).isEmpty();
-        while (NextLine(in, line) && !TextEquals(line, e.closeLine)) {
+        while (in.NextLine(line) && !TextEquals(line, e.closeLine)) {
             if (!empty)
                 record.AppendStyled(e.control, QString(kCR), false);
             if (!line.isEmpty() || !empty)
@@ -386,7 +376,7 @@ void Read(CharacterRecord& record, TextInputStream_QZ& in)
     }();
 
     QString line;
-    while (NextLine(in, line)) {
+    while (in.NextLine(line)) {
         const Element* e = byOpenLine.value(line);
         if (!e)
             continue; // header lines, close tags of fixed elements, anything else

@@ -22,6 +22,16 @@ public:
 
     // The next line without its line end; "" at the end of the file or without a file.
     QString ReadLine();
+    // Reads the next line into `line`; false (and "") when nothing is left.
+    bool NextLine(QString& line)
+    {
+        if (AtEOF()) {
+            line.clear();
+            return false;
+        }
+        line = ReadLine();
+        return true;
+    }
     // Everything from the current position on, line ends left in place.
     QString ReadAll();
     // True when nothing is left to read (always true without a file). (EOF is a C macro, hence the name.)

@@ -95,9 +95,9 @@ bool ListBox::HasHeading() const
     return !isHeaderHidden();
 }
 
-void ListBox::SetColumnWidths(const QString& spec)
+void ListBox::SetColumnWidths(const QString& widths)
 {
-    m_widthSpec = spec;
+    m_widthSpec = widths;
     ApplyWidths();
 }
 

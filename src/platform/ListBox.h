@@ -26,7 +26,7 @@ public:
     QString Heading(int column) const;
     void SetHasHeading(bool shown);
     bool HasHeading() const;
-    void SetColumnWidths(const QString& spec);
+    void SetColumnWidths(const QString& widths);
     QString ColumnWidths() const { return m_widthSpec; }
 
     int ListCount() const { return topLevelItemCount(); }
