@@ -270,10 +270,23 @@ CharacterW::CharacterW(QWidget* parent) : QMainWindow(parent), m_registry(std::m
     m_content->installEventFilter(this);
 
     RunHandler([this] { AddMenuHandlers(this); });
-    show();
     RunHandler([this] { Event_Open(); });
     for (auto handler : m_registry->openHandlers)
         RunHandler([this, handler] { (this->*handler)(); });
+}
+
+CharacterW* CharacterW::OpenNew()
+{
+    auto* sheet = new CharacterW();
+    sheet->Present();
+    return sheet;
+}
+
+void CharacterW::Present()
+{
+    show();
+    App::BringToFront(this);
+    App::AddMenu(windowTitle());
 }
 
 CharacterW::~CharacterW()
