@@ -292,4 +292,21 @@ TEST_F(SheetLife, TheSaveDialogOpensInTheSheetsFolderElseTheLastUsedElseDocument
     EXPECT_EQ(dialogs->saveFolders.last(), File("party"));
 }
 
+TEST_F(SheetLife, TheFileMenuReachesTheSheetInFront)
+{
+    SheetGuard sheet;
+    sheet->NameEdit->setText(QStringLiteral("Bob"));
+    App::UpdateMenuItems();
+    EXPECT_TRUE(App::MenuItem(MenuItemId::FileSaveCharacter)->isEnabled());
+    EXPECT_EQ(App::MenuItem(MenuItemId::FilePrintSheet)->text(), QStringLiteral("Print Bob"));
+    dialogs->AnswerSaveFile(File("Bob"));
+    App::ChooseMenuItem(MenuItemId::FileSaveCharacter);
+    EXPECT_EQ(sheet->CharacterFileName, File("Bob"));
+    EXPECT_EQ(TestEnv::ReadFile(File("Bob")), App::TaggedCharacterBytes(sheet.get()));
+    App::ChooseMenuItem(MenuItemId::FilePrintSheet); // printing is not there yet: nothing happens
+    dialogs->AnswerSaveFile(QString());
+    App::ChooseMenuItem(MenuItemId::FileSaveCharacteras);
+    EXPECT_EQ(dialogs->proposedNames.size(), 2);
+}
+
 } // namespace
