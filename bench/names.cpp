@@ -1,11 +1,19 @@
 // Speed of drawing names: a batch of 10,000 names from one name data file, each reading the file
 // afresh, next to reading that file's bytes 10,000 times (the least any fresh read can cost) and
-// next to the same reads through Qt's file classes.
+// next to the same reads through Qt's file classes; and the name generator window's batch of 10,000
+// names (drawn, put in title case and listed), next to the draws alone.
 #include "core/AppCore.h"
+#include "core/Orlek.h"
+#include "generators/names/NameGenerator.h"
+#include "platform/ListBox.h"
 #include "core/InputOutput_Module.h"
 #include "platform/Random.h"
 
+#include <QApplication>
 #include <QByteArray>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -75,6 +83,35 @@ void BM_DrawNames10000(benchmark::State& state)
 }
 BENCHMARK(BM_DrawNames10000)->Unit(benchmark::kMillisecond);
 
+void BM_NameGeneratorBatch10000(benchmark::State& state)
+{
+    Orlek::NameFiles = QStringList{QString(), NameFile()};
+    Random::Seed(7);
+    auto* window = new NameGenerator();
+    window->findChild<QLineEdit*>(QStringLiteral("NumberNamesEdit"))->setText(QStringLiteral("10000"));
+    auto* menu = window->findChild<QComboBox*>(QStringLiteral("NameTypeMenu"));
+    menu->blockSignals(true);
+    menu->setCurrentIndex(1);
+    menu->blockSignals(false);
+    auto* go = window->findChild<QPushButton*>(QStringLiteral("MoreButton"));
+    for (auto _ : state) {
+        go->click();
+        QApplication::processEvents(); // what the event loop does next: lay out and draw the list
+    }
+    state.counters["names"] = window->findChild<ListBox*>(QStringLiteral("NameListBox"))->ListCount();
+    delete window;
+}
+BENCHMARK(BM_NameGeneratorBatch10000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
