@@ -95,40 +95,6 @@ std::int64_t RollTerm(QStringView term, QString& record)
     return sum;
 }
 
-// The parts of a name data file. "#PRE" opens the prefixes and "#SUF" the suffixes; each runs to the
-// next marker line or the end of the file, and "#END" closes the section before it. The line right
-// after a marker always belongs to its section, even when it reads like a marker, so a section is
-// never empty. Lines outside a section (a title, notes, what follows "#END") are no part. Sections
-// of one kind that come more than once add up, in file order.
-enum class NamePart { None = 0, Prefix = 1, Suffix = 2 };
-
-// Calls visit(part, line) for every prefix and suffix line in file order, until it returns false.
-template <class Visit>
-void ForEachNamePart(const QByteArray& bytes, Visit&& visit)
-{
-    TextInputStream_QZ in(bytes);
-    NamePart section = NamePart::None;
-    bool afterMarker = false;
-    QByteArrayView line;
-    while (in.NextLineBytes(line)) {
-        // Markers are four bytes beginning with "#": most lines are passed over by that test alone.
-        if (!afterMarker && line.size() == 4 && line[0] == '#') {
-            if (line == "#PRE" || line == "#SUF") {
-                section = line == "#PRE" ? NamePart::Prefix : NamePart::Suffix;
-                afterMarker = true;
-                continue;
-            }
-            if (line == "#END") {
-                section = NamePart::None;
-                continue;
-            }
-        }
-        afterMarker = false;
-        if (section != NamePart::None && !visit(section, line))
-            return;
-    }
-}
-
 } // namespace
 
 std::int32_t DieRoll(std::int32_t sides)
@@ -195,6 +161,44 @@ QString AttackInteration(std::int32_t baseAttackBonus, std::int32_t totalAttackB
     }
     return out;
 }
+
+namespace {
+
+// The parts of a name data file. "#PRE" opens the prefixes and "#SUF" the suffixes; each runs to the
+// next marker line or the end of the file, and "#END" closes the section before it. The line right
+// after a marker always belongs to its section, even when it reads like a marker, so a section is
+// never empty. Lines outside a section (a title, notes, what follows "#END") are no part. Sections
+// of one kind that come more than once add up, in file order.
+enum class NamePart { None = 0, Prefix = 1, Suffix = 2 };
+
+// Calls visit(part, line) for every prefix and suffix line in file order, until it returns false.
+template <class Visit>
+void ForEachNamePart(const QByteArray& bytes, Visit&& visit)
+{
+    TextInputStream_QZ in(bytes);
+    NamePart section = NamePart::None;
+    bool afterMarker = false;
+    QByteArrayView line;
+    while (in.NextLineBytes(line)) {
+        // Markers are four bytes beginning with "#": most lines are passed over by that test alone.
+        if (!afterMarker && line.size() == 4 && line[0] == '#') {
+            if (line == "#PRE" || line == "#SUF") {
+                section = line == "#PRE" ? NamePart::Prefix : NamePart::Suffix;
+                afterMarker = true;
+                continue;
+            }
+            if (line == "#END") {
+                section = NamePart::None;
+                continue;
+            }
+        }
+        afterMarker = false;
+        if (section != NamePart::None && !visit(section, line))
+            return;
+    }
+}
+
+} // namespace
 
 QString RandomNameGen(const QString& path)
 {
