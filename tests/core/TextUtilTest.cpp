@@ -7,7 +7,9 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <limits>
+#include <sys/resource.h>
 
 TEST(Val, ReadsTheLeadingNumber)
 {
@@ -127,4 +129,28 @@ TEST_F(StreamTest, WritesMacRomanWithCrAndReplacesOnlyOnSuccess)
     EXPECT_EQ(TestEnv::ReadFile(path), QByteArray("caf\x8E\rone\rtwo\r"));
     EXPECT_TRUE(again.Close());
     EXPECT_EQ(TestEnv::ReadFile(path), QByteArray("new\r"));
+}
+
+// A disk that takes only part of a write (full, or over the size limit, as here) must not cost the
+// old file: the flush that fails is reported, and the old file stays.
+TEST_F(StreamTest, WriteTheDiskTakesOnlyInPartKeepsTheOldFile)
+{
+    const QString path = appDir.filePath(QStringLiteral("kept"));
+    TestEnv::WriteFile(path, "old\r");
+    const QString big(5000, QLatin1Char('x'));
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 256;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool bytesWritten = InputOutput_Module::WriteBytes(path, MacRoman::Encode(big));
+    TextOutputStream_QZ out = InputOutput_Module::CreateTextFile_QZ(path);
+    out.WriteLine(big);
+    const bool streamWritten = out.Close();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(bytesWritten);
+    EXPECT_FALSE(streamWritten);
+    EXPECT_EQ(TestEnv::ReadFile(path), QByteArray("old\r"));
 }
