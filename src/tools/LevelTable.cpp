@@ -134,6 +134,13 @@ std::int32_t LevelForWealth(const QByteArray& table, double wealth)
     return found < 1 ? 1 : found;
 }
 
+std::int32_t LevelForWealth(double wealth)
+{
+    QByteArray table;
+    ReadTable(&table);
+    return LevelForWealth(table, wealth);
+}
+
 } // namespace LevelTable
 
 namespace App {

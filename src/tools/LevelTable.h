@@ -38,6 +38,8 @@ std::int32_t ExperienceFor(const QByteArray& table, std::int32_t level);
 // does not change (the top of the table). Never below 1. The search ends at the latest just past
 // the table's levels: two levels the table does not name have the same wealth (the last line's).
 std::int32_t LevelForWealth(const QByteArray& table, double wealth);
+// The same search over the shipped table, read afresh (no table: level 1, silently).
+std::int32_t LevelForWealth(double wealth);
 
 } // namespace LevelTable
 
