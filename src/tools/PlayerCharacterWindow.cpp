@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 using namespace ControlTable;
@@ -146,17 +147,13 @@ bool PlayerCharacterWindow::Event_CancelClose(bool /*appQuitting*/)
         return false;
     show();
     App::BringToFront(this);
-    SaveChanges* prompt = SaveChanges::Instance();
-    prompt->InfoText->setText(kClosePrompt);
-    prompt->ShowModal();
-    const QString answer = prompt->ButtonPressed;
-    prompt->close();
-    if (TextEquals(answer, u"Don't Save")) {
+    // Asked every time, whether or not anything changed; application-modal, not within the window.
+    switch (SaveChanges::Ask(nullptr, kClosePrompt)) {
+    case SaveChanges::Answer::DontSave:
         DontSave = true;
         hide();
         return false;
-    }
-    if (TextEquals(answer, u"Save")) {
+    case SaveChanges::Answer::Save:
         // A cancelled save dialog, or a file that could not be written, keeps the window and the
         // campaign in it.
         if (!SaveCampaign())
@@ -164,6 +161,8 @@ bool PlayerCharacterWindow::Event_CancelClose(bool /*appQuitting*/)
         DontSave = true;
         hide();
         return false;
+    case SaveChanges::Answer::Cancel: // also the dialog's close box
+        break;
     }
     return true;
 }
@@ -370,3 +369,14 @@ void PlayerCharacterWindow::LoadButton_Action()
 // END campaign file
 
 OAK_REGISTER_WINDOW(PlayerCharacterWindow)
+
+namespace {
+// Tools > Open Campaign File presses the window's Load button, file dialog and all.
+const bool kOpenCampaignRegistered = [] {
+    App::SetOpenCampaignHandler([](QWidget* window) {
+        if (qobject_cast<PlayerCharacterWindow*>(window))
+            Control<QPushButton>(window, QStringLiteral("LoadButton"))->click();
+    });
+    return true;
+}();
+} // namespace

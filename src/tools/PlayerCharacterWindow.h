@@ -9,7 +9,10 @@
 // CampaignFile's. The window asks whether to save on every close (the quit included) until it has
 // been answered with "Don't Save" or a save that worked; a save that fails tells the user and keeps
 // the window open, and the old file is left as it was. It keeps its bounds in the preference
-// "CampaignFileWindow". One instance at a time.
+// "CampaignFileWindow". One instance at a time. It is a DocumentWindow: quitting closes it first and
+// stops when it stays open. Tools > Open Campaign File reaches its Load button through the shell's
+// open-campaign hook, set here.
+#include "shell/DocumentWindow.h"
 #include "tools/PartyList.h"
 #include "tools/ToolWindowFrame.h"
 
@@ -21,7 +24,7 @@ class QPushButton;
 class ListBox;
 class TextArea;
 
-class PlayerCharacterWindow : public ToolWindowFrame {
+class PlayerCharacterWindow : public ToolWindowFrame, public DocumentWindow {
     Q_OBJECT
 public:
     PlayerCharacterWindow();

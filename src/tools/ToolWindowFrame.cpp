@@ -58,6 +58,6 @@ void ToolWindowFrame::PlaceAtTop()
 
 void ToolWindowFrame::EnableCloseWindowItem()
 {
-    if (QAction* close = App::MenuItem(QStringLiteral("FileCloseWindow")))
+    if (QAction* close = App::MenuItem(MenuItemId::FileCloseWindow))
         close->setEnabled(true);
 }

@@ -121,12 +121,16 @@ TEST_F(ShellTest, StatBlockCommandsHandTheSheetsToTheStatBlockHook)
 TEST_F(ShellTest, OpenCampaignFileHandsTheCampaignWindowToItsHook)
 {
     QList<QWidget*> handed;
-    App::ChooseMenuItem(MenuItemId::ToolsOpenCampaignFile); // no campaign window yet: only shown
+    App::SetOpenCampaignHandler(nullptr);
+    App::ChooseMenuItem(MenuItemId::ToolsOpenCampaignFile); // no hook: the window is only shown
     App::SetOpenCampaignHandler([&handed](QWidget* w) { handed << w; });
     App::ChooseMenuItem(MenuItemId::ToolsOpenCampaignFile);
     ASSERT_EQ(handed.size(), 1);
     EXPECT_EQ(handed[0], App::FrontWindow());
     EXPECT_EQ(handed[0]->windowTitle(), "Campaign / Player Characters");
+    // The campaign window asks before it closes.
+    dialogs->AnswerModal([](QWidget* prompt) { Control<QPushButton>(prompt, "DontSave")->click(); });
+    handed[0]->close();
 }
 
 TEST_F(ShellTest, OpenCharacterHandsTheChosenFileToTheReader)

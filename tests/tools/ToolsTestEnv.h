@@ -1,6 +1,6 @@
 #pragma once
 // Surroundings of the tool window tests: the shipped tables read in place (or none, for the tests of
-// a missing table), a fresh shell and preferences store, and every window closed afterwards.
+// a missing table), the shell, and every window closed afterwards (their close events run).
 #include "common/TestEnv.h"
 
 #include "core/EasyPrefs.h"
@@ -29,8 +29,6 @@ protected:
     {
         OakTest::SetUp();
         UseShippedDataReadOnly();
-        EasyPrefs::Clear();
-        AppShell::Reset();
         AppShell::Instance();
     }
 
@@ -41,8 +39,6 @@ protected:
             if (auto* campaign = qobject_cast<PlayerCharacterWindow*>(w))
                 campaign->DontSave = true;
         CloseAll();
-        AppShell::Reset();
-        EasyPrefs::Clear();
         OakTest::TearDown();
     }
 
