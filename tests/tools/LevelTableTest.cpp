@@ -53,9 +53,9 @@ TEST_F(LevelTableTest, ShippedTableAtItsEdges)
     EXPECT_EQ(App::CharExp(21), 190000) << "above the table: the last line";
     EXPECT_EQ(App::CharExp(0), 190000) << "no line for level 0: the last line";
     EXPECT_EQ(App::CharExp(-3), 190000);
-    EXPECT_EQ(App::CharWealth(5), 9000);
-    EXPECT_EQ(App::CharWealth(20), 760000);
-    EXPECT_EQ(App::CharWealth(21), 760000);
+    EXPECT_EQ(App::CharWealth(5), 6900);
+    EXPECT_EQ(App::CharWealth(20), 510000);
+    EXPECT_EQ(App::CharWealth(21), 510000);
     EXPECT_EQ(App::CharWealth(0), 0) << "no line for level 0: no wealth";
     EXPECT_EQ(App::CharWealth(-3), 0);
     EXPECT_TRUE(dialogs->messages.isEmpty());
@@ -88,8 +88,8 @@ TEST_F(LevelTableTest, ConverterRoundTrips)
         if (n < 20)
             EXPECT_EQ(LevelTable::LevelForWealth(table, App::CharWealth(n + 1) - 0.5), n) << "just short of the next";
     }
-    EXPECT_EQ(LevelTable::LevelForWealth(table, 9000), 5);
-    EXPECT_EQ(LevelTable::LevelForWealth(table, 8999.99), 4) << "the wealth is compared with its fraction";
+    EXPECT_EQ(LevelTable::LevelForWealth(table, 6900), 5);
+    EXPECT_EQ(LevelTable::LevelForWealth(table, 6899.99), 4) << "the wealth is compared with its fraction";
     EXPECT_EQ(LevelTable::LevelForWealth(table, 1e12), 20);
     EXPECT_EQ(LevelTable::LevelForWealth(table, -50), 1) << "never below level 1";
 }

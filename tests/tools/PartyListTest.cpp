@@ -163,9 +163,9 @@ TEST_F(PartyLabelsTest, LabelsUseTheLevelTable)
         QString next;
     };
     const Case cases[] = {
-        {"3000", "3,000", "Level: 3", "Treasure Limit" + cr + "for this Level: 2,700", "Exp Needed" + cr + "for next Level: 6,000"},
-        {"2999", "2,999", "Level: 2", "Treasure Limit" + cr + "for this Level: 900", "Exp Needed" + cr + "for next Level: 3,000"},
-        {"250000", "250,000", "Level: 20", "Treasure Limit" + cr + "for this Level: 760,000",
+        {"3000", "3,000", "Level: 3", "Treasure Limit" + cr + "for this Level: 2,400", "Exp Needed" + cr + "for next Level: 6,000"},
+        {"2999", "2,999", "Level: 2", "Treasure Limit" + cr + "for this Level: 1,000", "Exp Needed" + cr + "for next Level: 3,000"},
+        {"250000", "250,000", "Level: 20", "Treasure Limit" + cr + "for this Level: 510,000",
          "Exp Needed" + cr + "for next Level: 190,000"},
         {"-10", "-10", "Level: 0", "Treasure Limit" + cr + "for this Level: 0", "Exp Needed" + cr + "for next Level: 0"},
     };

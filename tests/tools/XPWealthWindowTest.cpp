@@ -53,17 +53,17 @@ TEST_F(XPWealthWindowTest, EachFieldFillsInTheOtherTwo)
         QStringList shown; // experience, level, wealth
     };
     const Case cases[] = {
-        {"ExpEdit", "3000", {"3000", "3", "2,700"}},
-        {"ExpEdit", "2999", {"2999", "2", "900"}},
+        {"ExpEdit", "3000", {"3000", "3", "2,400"}},
+        {"ExpEdit", "2999", {"2999", "2", "1,000"}},
         {"ExpEdit", "-5", {"-5", "0", "0"}},
-        {"ExpEdit", "15,000", {"15,000", "6", "13,000"}}, // the commas the window writes read as one number
-        {"ExpEdit", "999999", {"999999", "20", "760,000"}},
-        {"LevelEdit", "5", {"10,000", "5", "9,000"}},
+        {"ExpEdit", "15,000", {"15,000", "6", "10,000"}}, // the commas the window writes read as one number
+        {"ExpEdit", "999999", {"999999", "20", "510,000"}},
+        {"LevelEdit", "5", {"10,000", "5", "6,900"}},
         {"LevelEdit", "", {"190,000", "", "0"}},
         {"LevelEdit", "0", {"190,000", "0", "0"}},
-        {"LevelEdit", "25", {"190,000", "25", "760,000"}},
+        {"LevelEdit", "25", {"190,000", "25", "510,000"}},
         {"WealthEdit", "9000", {"10,000", "5", "9000"}},
-        {"WealthEdit", "8999.5", {"6,000", "4", "8999.5"}},
+        {"WealthEdit", "6899.5", {"6,000", "4", "6899.5"}},
         {"WealthEdit", "50", {"0", "1", "50"}},
         {"WealthEdit", "1,000,000", {"190,000", "20", "1,000,000"}},
     };
@@ -81,7 +81,7 @@ TEST_F(XPWealthWindowTest, TypingKeysDrivesTheOthers)
     QLineEdit* exp = Field(w, "ExpEdit");
     exp->selectAll();
     QTest::keyClicks(exp, "6000");
-    EXPECT_EQ(Fields(w), (QStringList{"6000", "4", "5,400"}));
+    EXPECT_EQ(Fields(w), (QStringList{"6000", "4", "4,300"}));
 }
 
 TEST_F(XPWealthWindowTest, LevelArrowsStepTheLevel)
@@ -91,13 +91,13 @@ TEST_F(XPWealthWindowTest, LevelArrowsStepTheLevel)
     arrows->ClickDown();
     EXPECT_EQ(Fields(w), (QStringList{"0", "1", ""})) << "down at level 1 does nothing";
     arrows->ClickUp();
-    EXPECT_EQ(Fields(w), (QStringList{"1,000", "2", "900"}));
+    EXPECT_EQ(Fields(w), (QStringList{"1,000", "2", "1,000"}));
     Field(w, "LevelEdit")->setText("2.5");
     arrows->ClickUp();
     EXPECT_EQ(Field(w, "LevelEdit")->text(), "3.5") << "a typed fraction is kept";
     Field(w, "LevelEdit")->setText("20");
     arrows->ClickUp();
-    EXPECT_EQ(Fields(w), (QStringList{"190,000", "21", "760,000"})) << "the arrow counts past the table";
+    EXPECT_EQ(Fields(w), (QStringList{"190,000", "21", "510,000"})) << "the arrow counts past the table";
 }
 
 TEST_F(XPWealthWindowTest, MissingTableShowsZerosAndTellsOnLevelChanges)
