@@ -125,11 +125,12 @@ void BM_Create100PlainWindows(benchmark::State& state)
 BENCHMARK(BM_Create100PlainWindows)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The 1st and the 100th: windows made one after another (each shown and polished by the event loop
-// before the next) up to 100, as a user opens sheets; each window's own cost is the thread's CPU
-// time from its creation to the end of the event loop's work (less disturbed than wall time by other
-// work on the machine). Reported per run of 100: "first" is the median of the windows made while 0
-// to 4 others were open, "hundredth" of those made while 95 to 99 were open, over every run but the
-// first (which also pays the program's one-time costs); "ratio" is hundredth / first.
+// before the next) up to 100, as a user opens sheets. A window's cost is the thread's CPU time from
+// its creation to the end of the event loop's work (less disturbed than wall time by other work on
+// the machine, though other processes still evict the caches that Qt's walk over every widget of the
+// program on each window activation depends on). Reported per run of 100: "first" is the median of the windows made while 0 to 4 others were open,
+// "hundredth" of those made while 95 to 99 were open, over every run but the first (which also pays
+// the program's one-time costs); "ratio" is hundredth / first.
 double ThreadMs()
 {
     timespec t{};
@@ -147,7 +148,7 @@ template <class Make>
 void OneByOne(benchmark::State& state, Make make)
 {
     constexpr int kWindows = 100, kEnd = 5;
-    std::vector<double> first, hundredth;
+    std::vector<double> firstMs, hundredthMs;
     bool warm = false;
     for (auto _ : state) {
         std::vector<QWidget*> open;
@@ -158,9 +159,9 @@ void OneByOne(benchmark::State& state, Make make)
             QApplication::processEvents();
             const double ms = ThreadMs() - start;
             if (warm && i < kEnd)
-                first.push_back(ms);
+                firstMs.push_back(ms);
             else if (warm && i >= kWindows - kEnd)
-                hundredth.push_back(ms);
+                hundredthMs.push_back(ms);
         }
         state.PauseTiming();
         for (QWidget* w : open)
@@ -169,22 +170,23 @@ void OneByOne(benchmark::State& state, Make make)
         warm = true;
         state.ResumeTiming();
     }
-    state.counters["first_ms"] = Median(first);
-    state.counters["hundredth_ms"] = Median(hundredth);
-    state.counters["ratio"] = Median(first) > 0 ? Median(hundredth) / Median(first) : 0;
+    const double first = Median(firstMs), hundredth = Median(hundredthMs);
+    state.counters["first_ms"] = first;
+    state.counters["hundredth_ms"] = hundredth;
+    state.counters["ratio"] = first > 0 ? hundredth / first : 0;
 }
 
 void BM_SheetsOneByOne(benchmark::State& state)
 {
     OneByOne(state, [] { return new CharacterW(); });
 }
-BENCHMARK(BM_SheetsOneByOne)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_SheetsOneByOne)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_PlainWindowsOneByOne(benchmark::State& state)
 {
     OneByOne(state, [] { return MakePlainWindow(); });
 }
-BENCHMARK(BM_PlainWindowsOneByOne)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_PlainWindowsOneByOne)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

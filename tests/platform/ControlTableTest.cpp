@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -42,6 +43,8 @@ constexpr Row kRows[] = {
     {"StatusLabel", Kind::Label, 0, 10, 104, 100, 14, "Ready", 9, Bold, kB},
     {"Rows", Kind::ListBox, 0, 10, 130, 280, 50, "", 0, 0, kLRB},
     {"Hide", Kind::CheckBox, 0, 10, 190, 60, 16, "Hide", 0, Hidden | Disabled},
+    {"TotalEdit", Kind::Edit, 0, 80, 190, 40, 16, "7", 0, ReadOnly | AlignRight | NoBorder},
+    {"Scroller", Kind::ScrollBar, 0, 280, 130, 16, 50},
 };
 constexpr QSize kDesign{300, 210};
 
@@ -132,6 +135,12 @@ TEST_F(ControlTableTest, ControlsAreFoundByNameAndIndexInTheirParentsAndPages)
     EXPECT_EQ(counts[2], Control<QLineEdit>(&window, QStringLiteral("CountEdit"), 2));
     EXPECT_EQ(table->WidgetOf(kRows[7]), counts[2]);
     EXPECT_EQ(table->RowOf(counts[2]), &kRows[7]);
+
+    auto* total = Control<QLineEdit>(&window, QStringLiteral("TotalEdit"));
+    EXPECT_TRUE(total->isReadOnly());
+    EXPECT_FALSE(total->hasFrame());
+    EXPECT_TRUE(total->alignment() & Qt::AlignRight);
+    EXPECT_EQ(Control<QScrollBar>(&window, QStringLiteral("Scroller"))->orientation(), Qt::Vertical);
 
     auto* hide = Control<QCheckBox>(&window, QStringLiteral("Hide"));
     EXPECT_TRUE(hide->isHidden());
