@@ -7,6 +7,7 @@
 
 #include "platform/ListBox.h"
 #include "platform/TextArea.h"
+#include "shell/App.h"
 #include "shell/AppShell.h"
 
 #include <QApplication>
@@ -187,6 +188,23 @@ void BM_PlainWindowsOneByOne(benchmark::State& state)
     OneByOne(state, [] { return MakePlainWindow(); });
 }
 BENCHMARK(BM_PlainWindowsOneByOne)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Bringing the menus up to date (before every shortcut with a modifier and every menu shown) while
+// 0 or 100 sheets are open: the look-up of the frontmost window must not walk every widget.
+void BM_UpdateMenus(benchmark::State& state)
+{
+    std::vector<CharacterW*> sheets;
+    for (int i = 0; i < state.range(0); ++i) {
+        sheets.push_back(new CharacterW());
+        QApplication::processEvents();
+    }
+    for (auto _ : state)
+        App::UpdateMenuItems();
+    for (CharacterW* s : sheets)
+        delete s;
+    QApplication::processEvents();
+}
+BENCHMARK(BM_UpdateMenus)->Arg(0)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
