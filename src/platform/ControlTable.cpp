@@ -54,7 +54,11 @@ Qt::Alignment HorizontalAlignment(unsigned flags)
     return Qt::AlignLeft;
 }
 
-// How a label's caption fits its box.
+// Fits a label's caption into its box with the platform's font, whose letters may be wider than
+// the ones the layout was drawn with: a caption wider than its box wraps onto further lines when
+// the box is tall enough for them, and otherwise (or when a word is still too wide) its font steps
+// down a pixel at a time, to two thirds of its size at most. A single line is never shrunk for its
+// height alone.
 struct CaptionFit {
     int px = 0;           // the pixel size the caption gets
     bool wrap = false;    // the caption wraps in its box
