@@ -213,6 +213,7 @@ TEST(ControlTable, CaptionsTooWideForTheirBoxWrapOrShrink)
         {"Tall", Kind::Label, 0, 0, 0, 120, 200, "Several words that cannot fit on one line", 12},
         {"Flat", Kind::Label, 0, 0, 0, 120, 12, "Several words that cannot fit on one line", 12},
         {"Roomy", Kind::Label, 0, 0, 0, 400, 20, "Fits", 12},
+        {"Link", Kind::Label, 0, 0, 30, 100, 20, "Visit us", 12, TakesMouse},
     };
     QWidget window;
     Table table(&window, {400, 200});
@@ -226,7 +227,9 @@ TEST(ControlTable, CaptionsTooWideForTheirBoxWrapOrShrink)
     auto* roomy = table.Find<QLabel>("Roomy");
     EXPECT_FALSE(roomy->wordWrap());
     EXPECT_EQ(roomy->font().pixelSize(), 12);
-    EXPECT_TRUE(roomy->testAttribute(Qt::WA_TransparentForMouseEvents)); // clicks reach what lies beneath
+    // A click on a plain label reaches what lies beneath it; a label that takes the mouse gets it.
+    EXPECT_EQ(window.childAt(5, 5), nullptr);
+    EXPECT_EQ(window.childAt(5, 35), table.Find<QLabel>("Link"));
 }
 
 TEST(ControlTable, ListsGetTheirColumnsHeadingsAndRows)
