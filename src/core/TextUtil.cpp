@@ -86,10 +86,25 @@ QString LfToCr(const QString& text)
     return s;
 }
 
-QString DropLineBreaks(const QString& text)
+QString OneLine(QStringView text)
 {
-    QString s = text;
-    s.remove(QLatin1Char('\r'));
-    s.remove(QLatin1Char('\n'));
-    return s;
+    if (!HasLineBreak(text))
+        return text.toString();
+    QString joined;
+    joined.reserve(text.size());
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n) {
+        while (i < n && (text[i] == u'\r' || text[i] == u'\n'))
+            ++i;
+        const qsizetype start = i;
+        while (i < n && text[i] != u'\r' && text[i] != u'\n')
+            ++i;
+        if (i > start) {
+            if (!joined.isEmpty())
+                joined += QLatin1Char(' ');
+            joined += text.mid(start, i - start);
+        }
+    }
+    return joined;
 }

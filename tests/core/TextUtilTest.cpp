@@ -51,6 +51,24 @@ TEST(TextEquals, RespectsCase)
     EXPECT_FALSE(TextContains(u"character record: Bob", u"Character Record:"));
 }
 
+TEST(OneLine, JoinsTheLinesOfATextWithOneBlank)
+{
+    struct Case { const char* what; const char* text; const char* line; };
+    const Case cases[] = {
+        {"no break: unchanged", "Ann Lee", "Ann Lee"},
+        {"CR", "Ann\rLee", "Ann Lee"},
+        {"LF", "Ann\nLee", "Ann Lee"},
+        {"CR LF is one break", "Ann\r\nLee", "Ann Lee"},
+        {"a run of breaks is one blank", "Ann\r\r\n\nLee", "Ann Lee"},
+        {"breaks at either end leave no blank", "\rAnn\n\nLee\r", "Ann Lee"},
+        {"blanks of the text stay", "Ann \r Lee", "Ann   Lee"},
+        {"only breaks: empty", "\r\n\r", ""},
+        {"empty", "", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OneLine(QString::fromLatin1(c.text)).toStdString(), c.line) << c.what;
+}
+
 TEST(MacRoman, DecodesAndEncodesEveryByte)
 {
     QByteArray all;

@@ -32,7 +32,7 @@ void CharacterW::ChooseArmorButton_Action(int index)
         // An armour line: name, bonus, max DEX, check penalty, spell failure, speed, weight, type,
         // shield ("Yes"). Always split on ",", whatever the list's header says about its columns.
         const QStringList fields = chooser->ChosenItem.split(QLatin1Char(','));
-        const auto field = [&fields](int n) { return n <= fields.size() ? DropLineBreaks(fields[n - 1]) : QString(); };
+        const auto field = [&fields](int n) { return n <= fields.size() ? OneLine(fields[n - 1]) : QString(); };
         ArmorNameEdit[i]->setText(field(1));
         ArmorBonusEdit[i]->setText(field(2));
         ArmorMaxDexBonusEdit[i]->setText(field(3));

@@ -53,7 +53,7 @@ void CharacterW::ChooseWeaponButton_Action(int index)
     if (TextEquals(chooser->ButtonPressed, QStringLiteral("Choose"))) {
         // A weapon line: name, damage, critical, range, weight, type. Always split on ",".
         const QStringList fields = chooser->ChosenItem.split(QLatin1Char(','));
-        const auto field = [&fields](int n) { return n <= fields.size() ? DropLineBreaks(fields[n - 1]) : QString(); };
+        const auto field = [&fields](int n) { return n <= fields.size() ? OneLine(fields[n - 1]) : QString(); };
         WeaponNameEdit[i]->setText(field(1));
         WeaponDamageEdit[i]->setText(field(2));
         WeaponCriticalEdit[i]->setText(field(3));
