@@ -436,10 +436,12 @@ TEST_F(ChooserTest, DamagedColumnWidthsAreClamped)
 TEST_F(ChooserTest, AFolderReachedThroughALinkIsShownAndSearchesDoNotFollowIt)
 {
     const QString weapons = DataDir() + QStringLiteral("/Weapons");
-    ASSERT_TRUE(QFile::link(weapons, weapons + QStringLiteral("/Back"))); // leads back up: a loop
+    // Two links that lead back up: loops whose paths branch at every level.
+    ASSERT_TRUE(QFile::link(weapons, weapons + QStringLiteral("/Back")));
+    ASSERT_TRUE(QFile::link(weapons, weapons + QStringLiteral("/Up")));
     ListBrowserWindow* lb = Open(QStringLiteral("Weapon"));
-    EXPECT_EQ(lb->CategoryRows(), (QStringList{"Standard Weapons", "Back", "Exotic", "Simple Weapons", "User Weapons",
-                                               "My Weapons"}));
+    EXPECT_EQ(lb->CategoryRows(), (QStringList{"Standard Weapons", "Back", "Exotic", "Simple Weapons", "Up",
+                                               "User Weapons", "My Weapons"}));
     // A search for a name anywhere ends (it does not go round the loop); a path through the link
     // is followed one named level at a time.
     EXPECT_FALSE(lb->SelectCategory(QStringLiteral("No Such List")));
