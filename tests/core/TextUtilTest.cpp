@@ -21,6 +21,11 @@ TEST(Val, ReadsTheLeadingNumber)
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(Val(QString::fromLatin1(c.text)), c.value) << c.text;
+    // Beyond the range of doubles: too large is infinity, too small is 0.
+    const QString tiny = QStringLiteral("0.") + QString(400, QLatin1Char('0')) + QStringLiteral("1");
+    EXPECT_EQ(Val(tiny), 0.0);
+    EXPECT_EQ(Val(QStringLiteral("-") + tiny), 0.0);
+    EXPECT_EQ(Val(QStringLiteral("1") + QString(400, QLatin1Char('0'))), std::numeric_limits<double>::infinity());
 }
 
 TEST(ToInt32, TruncatesAndSaturates)
