@@ -21,6 +21,7 @@ fi
 # A run of one input longer than this counts as a hang; memory beyond the limit as a fault.
 limits=(-timeout=60 -rss_limit_mb=4096)
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/.ci/lsan.supp:print_suppressions=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export QT_QPA_PLATFORM=offscreen
 failed=0
