@@ -1,10 +1,18 @@
 #!/bin/bash
 # Installs the Debian packages the build needs, only those missing (so a second run installs nothing).
-# Usage: scripts/deps.sh [run]   ("run" adds what a desktop session needs to show windows)
+# Usage: scripts/deps.sh [run|fuzz]   ("run" adds what a desktop session needs to show windows,
+# "fuzz" the clang compiler and its sanitizer and libFuzzer runtimes, for the fuzz targets)
 set -euo pipefail
 pkgs=(cmake g++ ninja-build qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev)
 if [ "${1:-}" = run ]; then
   pkgs+=(qt6-qpa-plugins fonts-dejavu-core)
+fi
+if [ "${1:-}" = fuzz ]; then
+  pkgs+=(clang)
+  # The runtimes come in a package named after clang's major version (Debian 12: 14).
+  if command -v clang > /dev/null; then
+    pkgs+=("libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev")
+  fi
 fi
 missing=()
 for p in "${pkgs[@]}"; do
@@ -18,4 +26,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   if [ "$(id -u)" != 0 ]; then SUDO=sudo; fi
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+# The runtimes' package is known only once clang is there: a first "fuzz" run installs clang,
+# then this second pass adds them.
+if [ "${1:-}" = fuzz ] && ! dpkg-query -W -f='${Status}' "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev" 2>/dev/null | grep -q "install ok installed"; then
+  exec bash "$0" fuzz
 fi

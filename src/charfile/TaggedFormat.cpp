@@ -173,15 +173,7 @@ std::vector<Element> BuildElements()
 // with a blank, so no two words run together.
 QString OneLine(const QString& text)
 {
-    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
-        return text;
-    QString joined;
-    for (const QString& part : LfToCr(text).split(kCR, Qt::SkipEmptyParts)) {
-        if (!joined.isEmpty())
-            joined += QLatin1Char(' ');
-        joined += part;
-    }
-    return joined;
+    return ::OneLine(text);
 }
 
 // Nor can list cells, which are also split at ";": a ";" that code put into a cell would move

@@ -8,13 +8,14 @@
 //
 // File format (MacRoman, CR after every line): name of entry 1, value of entry 1, name of entry 2,
 // value of entry 2, ... No header, no count. Names and values are single lines: a line end inside a
-// name or value is replaced by a blank when it is stored, so it can never shift the name/value
-// alternation of the file.
+// name or value is joined to the next by a blank when it is stored (OneLine), so it can never shift
+// the name/value alternation of the file.
 //
 // Names are compared with TextEquals (letter case respected); the first entry with an equal name is
 // the one read or replaced; DeletePref removes every entry of that name.
 //
-// Typed entries built for a control named N:
+// Typed entries built for a control named N (stored and restored by the widget side of the
+// preferences, platform/EasyPrefsWidgets.h):
 //   popup menu:  "N Items", "N Item i" (i from 0), "N Selection" (-1 for none)
 //   list box:    "N NRows", "N NCols", "N CWidths", "N Cell(r,c)", "N CellCheck(r,c)", "N Sel r"
 //   window:      N = "left,top,width,height"
@@ -26,9 +27,7 @@
 #include <QString>
 #include <QStringList>
 
-class QComboBox;
-class QWidget;
-class ListBox;
+#include <functional>
 
 namespace EasyPrefs {
 
@@ -74,23 +73,8 @@ void SetPrefFolderItem(const QString& name, const QString& path);
 
 void DeletePref(const QString& name);
 
-// Sets the window's bounds (left, top, width, height of its client area) from the entry; a missing
-// entry keeps the current bounds, a missing field reads as 0.
-void GetPrefWindow(const QString& name, QWidget* window);
-// Stores the window's bounds; a null window deletes the entry.
-void SetPrefWindow(const QString& name, const QWidget* window);
-
-// Replaces the popup's rows by the stored rows (when any are stored) and selects the stored row.
-void GetPrefPopupMenuReplace(const QString& name, QComboBox* popup);
-// Deletes the old entries of the popup, then stores its rows and selection at the end of the store.
-void SetPrefPopupMenu(const QString& name, const QComboBox* popup);
-
-// Restores a list box into an emptied list: column count, widths, every cell, the check marks of
-// check-box cells (a cell without a stored mark gets one), and the selected rows. The caller sets
-// the column and cell types before restoring, since only check-box cells take a check mark.
-void GetPrefListBox(const QString& name, ListBox* list);
-// Deletes the old entries of the list box, then stores its contents at the end of the store.
-void SetPrefListBox(const QString& name, const ListBox* list);
+// Deletes every entry whose name `matches` says yes to, in one pass over the store.
+void DeletePrefsWhere(const std::function<bool(const QString&)>& matches);
 
 // Remembered campaign files (the combat manager's "AddFromInitMenu" rows).
 QString CampaignPrefName(const QString& campaignFileName);

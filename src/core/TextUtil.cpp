@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -33,8 +34,12 @@ double Val(QStringView text)
     bool ok = false;
     double v = QLocale::c().toDouble(digits, &ok);
     if (!ok) {
-        // Only overflow can fail here ("1e400"-sized digit strings): saturate.
-        v = std::numeric_limits<double>::infinity();
+        // Only a number beyond the range of doubles fails here: too large (400 digits before the
+        // ".") saturates to infinity, too small (400 zeros after it) is 0.
+        const qsizetype dot = digits.indexOf(u'.');
+        const QStringView whole = dot < 0 ? digits : digits.left(dot);
+        const bool large = std::any_of(whole.begin(), whole.end(), [](QChar c) { return c != u'0'; });
+        v = large ? std::numeric_limits<double>::infinity() : 0.0;
     }
     return negative ? -v : v;
 }
@@ -86,10 +91,25 @@ QString LfToCr(const QString& text)
     return s;
 }
 
-QString DropLineBreaks(const QString& text)
+QString OneLine(QStringView text)
 {
-    QString s = text;
-    s.remove(QLatin1Char('\r'));
-    s.remove(QLatin1Char('\n'));
-    return s;
+    if (!HasLineBreak(text))
+        return text.toString();
+    QString joined;
+    joined.reserve(text.size());
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n) {
+        while (i < n && (text[i] == u'\r' || text[i] == u'\n'))
+            ++i;
+        const qsizetype start = i;
+        while (i < n && text[i] != u'\r' && text[i] != u'\n')
+            ++i;
+        if (i > start) {
+            if (!joined.isEmpty())
+                joined += QLatin1Char(' ');
+            joined += text.mid(start, i - start);
+        }
+    }
+    return joined;
 }

@@ -42,7 +42,15 @@ inline qsizetype TextFind(QStringView text, QStringView part, qsizetype from = 0
 // Line ends inside the program are CR; Qt's multi-line editors use LF. Convert at the control boundary.
 QString CrToLf(const QString& text);
 QString LfToCr(const QString& text);
-// For one-line values: line breaks (CR, LF) become nothing, since the file formats have no escapes.
-QString DropLineBreaks(const QString& text);
+// The one rule for a value that must stay on one line (a one-line field, a list cell, a value of the
+// character or preferences files, whose formats have no escapes): the text's lines joined by one
+// blank, empty lines left out, so "Ann", break, "Lee" reads "Ann Lee" and a run of breaks, or breaks
+// at either end, leave no blank of their own. CR, LF and CR LF all end a line. A text without a line
+// break comes back unchanged.
+QString OneLine(QStringView text);
+inline bool HasLineBreak(QStringView text)
+{
+    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+}
 
 inline constexpr QChar kCR = QChar(13);

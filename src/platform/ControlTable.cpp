@@ -2,6 +2,7 @@
 
 #include "core/TextUtil.h"
 #include "platform/ListBox.h"
+#include "platform/OneLineValidator.h"
 #include "platform/TextArea.h"
 
 #include <QApplication>
@@ -106,39 +107,6 @@ void FitCaption(QLabel* label, const Row& row, const QString& text)
     if (fit.setFont)
         label->setFont(Font(fit.px, row.flags & Bold));
 }
-
-// A one-line field cannot hold a line break: the file formats that store it have no escapes. A
-// typed, pasted or written text keeps its lines joined by one blank, empty lines left out (as the
-// character files write such a text), so "Ann", break, "Lee" reads "Ann Lee".
-QString JoinLines(QStringView text)
-{
-    QString joined;
-    for (QStringView part : text.split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts)) {
-        if (!joined.isEmpty())
-            joined += QLatin1Char(' ');
-        joined += part;
-    }
-    return joined;
-}
-
-class OneLineValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int& pos) const override
-    {
-        if (!input.contains(QLatin1Char('\r')) && !input.contains(QLatin1Char('\n')))
-            return Acceptable;
-        const QString joined = JoinLines(input);
-        // The cursor stays after the same text; a break just before it became the blank.
-        const QStringView before = QStringView(input).left(qBound(0, pos, int(input.size())));
-        int newPos = int(JoinLines(before).size());
-        if (newPos > 0 && newPos < joined.size() && (before.endsWith(QLatin1Char('\r')) || before.endsWith(QLatin1Char('\n'))))
-            ++newPos;
-        input = joined;
-        pos = qMin(newPos, int(joined.size()));
-        return Acceptable;
-    }
-};
 
 const char* EventName(On on)
 {

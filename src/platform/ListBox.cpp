@@ -1,27 +1,30 @@
 #include "platform/ListBox.h"
 
 #include "platform/Exceptions.h"
+#include "platform/OneLineValidator.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QResizeEvent>
 #include <QStyledItemDelegate>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 constexpr int kCellTypeRole = Qt::UserRole + 41;
 
-// Cell editor that refuses ";" and line breaks.
+// Cell editor: a cell stays one line and cannot hold ";", which the files that store cells put
+// between them.
 class CellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^;\\r\\n]*")), edit));
-        }
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            edit->setValidator(new OneLineValidator(edit, QStringLiteral(";")));
         return w;
     }
 };
@@ -40,6 +43,7 @@ ListBox::ListBox(QWidget* parent) : QTreeWidget(parent)
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
     setColumnCount(1);
+    headerItem()->setText(0, QString());
     m_columnTypes = {CellType::Normal};
     connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (!m_updating)
@@ -53,9 +57,12 @@ ListBox::ListBox(QWidget* parent) : QTreeWidget(parent)
 
 void ListBox::SetColumnCount(int n)
 {
-    if (n < 1)
-        n = 1;
+    n = qBound(1, n, kMaxColumns);
+    const int before = columnCount();
     setColumnCount(n);
+    // Qt numbers the headings of new columns "1", "2", ...: a column has no heading until one is set.
+    for (int c = before; c < n; ++c)
+        headerItem()->setText(c, QString());
     while (m_columnTypes.size() < n)
         m_columnTypes << CellType::Normal;
     while (m_columnTypes.size() > n)
@@ -75,6 +82,9 @@ void ListBox::SetHeadings(const QStringList& headings)
 
 void ListBox::SetHeading(int column, const QString& text)
 {
+    if (column < 0 || column >= kMaxColumns)
+        throw OutOfBoundsException("List box column " + std::to_string(column) + " does not exist in "
+                                   + objectName().toStdString());
     if (column >= columnCount())
         SetColumnCount(column + 1);
     headerItem()->setText(column, text);
@@ -104,29 +114,34 @@ void ListBox::SetColumnWidths(const QString& widths)
 void ListBox::ApplyWidths()
 {
     const int n = columnCount();
-    const int total = qMax(0, viewport()->width() > 0 ? viewport()->width() : width() - 4);
+    const qint64 total = qMax(0, viewport()->width() > 0 ? viewport()->width() : width() - 4);
     const QStringList parts = m_widthSpec.split(QLatin1Char(','), Qt::KeepEmptyParts);
-    QList<int> widths(n, -1);
-    int used = 0;
+    // -1: the column shares what the given widths leave.
+    QList<qint64> widths(n, -1);
+    qint64 used = 0;
     for (int c = 0; c < n && c < parts.size(); ++c) {
         const QString p = parts[c].trimmed();
         if (p.isEmpty())
             continue;
-        if (p.endsWith(QLatin1Char('%')))
-            widths[c] = int(total * p.chopped(1).toDouble() / 100.0);
-        else
-            widths[c] = p.toInt();
-        used += widths[c];
+        if (p.endsWith(QLatin1Char('%'))) {
+            const double share = p.chopped(1).toDouble();
+            // A negative share leaves the column open, as a negative width does; NaN counts as 0.
+            widths[c] = share < 0 ? -1 : qint64(total * std::min(std::isnan(share) ? 0.0 : share, 100.0) / 100.0);
+        } else {
+            widths[c] = std::min<qint64>(p.toLongLong(), kMaxColumnWidth);
+        }
+        if (widths[c] >= 0)
+            used += widths[c];
     }
     int open = 0;
-    for (int w : widths)
+    for (qint64 w : widths)
         open += w < 0 ? 1 : 0;
-    const int share = open > 0 ? qMax(0, (total - used) / open) : 0;
+    const qint64 share = open > 0 ? qMax<qint64>(0, (total - used) / open) : 0;
     for (int c = 0; c < n; ++c) {
-        const int w = widths[c] < 0 ? share : widths[c];
+        const qint64 w = widths[c] < 0 ? share : widths[c];
         setColumnHidden(c, w == 0 && widths[c] == 0);
         if (w > 0)
-            setColumnWidth(c, w);
+            setColumnWidth(c, int(w));
     }
 }
 
@@ -179,18 +194,22 @@ void ListBox::SetListIndex(int row)
     item->setSelected(true);
 }
 
-int ListBox::AddRow(const QStringList& cells)
+QTreeWidgetItem* ListBox::NewRow(const QStringList& cells)
 {
+    // The row is complete before it joins the list, so building it signals nothing.
     auto* item = new QTreeWidgetItem();
-    m_updating = true;
-    for (int c = 0; c < cells.size(); ++c) {
-        if (c >= columnCount())
-            break;
+    for (int c = 0; c < cells.size() && c < columnCount(); ++c)
         item->setText(c, cells[c]);
-    }
-    addTopLevelItem(item);
     for (int c = 0; c < columnCount(); ++c)
         ApplyCellType(item, c);
+    return item;
+}
+
+int ListBox::AddRow(const QStringList& cells)
+{
+    QTreeWidgetItem* item = NewRow(cells);
+    m_updating = true;
+    addTopLevelItem(item);
     m_updating = false;
     // An added row is the last one unless the list keeps itself sorted; asking the list for the
     // row's place searches every row, which makes filling a long list slow.
@@ -200,15 +219,12 @@ int ListBox::AddRow(const QStringList& cells)
 
 void ListBox::InsertRow(int row, const QStringList& cells)
 {
-    auto* item = new QTreeWidgetItem();
+    QTreeWidgetItem* item = NewRow(cells);
+    const int at = qBound(0, row, ListCount());
     m_updating = true;
-    for (int c = 0; c < cells.size() && c < columnCount(); ++c)
-        item->setText(c, cells[c]);
-    insertTopLevelItem(qBound(0, row, ListCount()), item);
-    for (int c = 0; c < columnCount(); ++c)
-        ApplyCellType(item, c);
+    insertTopLevelItem(at, item);
     m_updating = false;
-    m_lastIndex = indexOfTopLevelItem(item);
+    m_lastIndex = at;
 }
 
 void ListBox::RemoveRow(int row)
@@ -265,6 +281,9 @@ bool ListBox::CellBold(int row, int column) const
 
 void ListBox::SetColumnType(int column, CellType type)
 {
+    if (column < 0 || column >= kMaxColumns)
+        throw OutOfBoundsException("List box column " + std::to_string(column) + " does not exist in "
+                                   + objectName().toStdString());
     if (column >= columnCount())
         SetColumnCount(column + 1);
     m_columnTypes[column] = type;

@@ -4,10 +4,12 @@
 // tree decoration; rows and columns count from 0; "no row" is -1.
 //
 // Column widths are given as text, as the windows' layouts state them: "180" (pixels), "20,155",
-// "75%" (shares of the list's width), "0" (hidden). Columns without a width share the rest.
+// "75%" (shares of the list's width), "0" (hidden). Columns without a width share the rest. The text
+// can come from a list file or the preferences: a width is narrowed to kMaxColumnWidth and a share
+// to 0-100 % before use.
 //
 // Typed cells cannot hold ";" or line breaks: the file formats that store cells have no escapes, so
-// the cell editor refuses them.
+// the cell editor refuses ";" and makes a text with line breaks one line (OneLine).
 #include <QString>
 #include <QStringList>
 #include <QTreeWidget>
@@ -19,7 +21,14 @@ public:
 
     explicit ListBox(QWidget* parent = nullptr);
 
+    // Most columns a list box holds: counts from files and the preferences are clamped to it, and
+    // a column index beyond it is refused (OutOfBoundsException).
+    static constexpr int kMaxColumns = 128;
+    // Widest column, in pixels: wider given widths are narrowed to it.
+    static constexpr int kMaxColumnWidth = 32767;
+
     int ColumnCount() const { return columnCount(); }
+    // Between 1 and kMaxColumns columns; new columns have no heading text.
     void SetColumnCount(int n);
     void SetHeadings(const QStringList& headings); // also sets the column count when larger
     void SetHeading(int column, const QString& text);
@@ -34,7 +43,8 @@ public:
     void SetListIndex(int row); // -1 clears the selection
     int LastIndex() const { return m_lastIndex; } // the row added last, or -1
 
-    // Adds a row at the end with `cells` from column 0 on; returns its index.
+    // Adds a row at the end with `cells` from column 0 on; returns its index. Constant time, so a
+    // list of thousands of rows fills in time linear in its rows.
     int AddRow(const QStringList& cells);
     int AddRow(const QString& first) { return AddRow(QStringList{first}); }
     void InsertRow(int row, const QStringList& cells);
@@ -73,6 +83,7 @@ protected:
 
 private:
     QTreeWidgetItem* Row(int row) const;
+    QTreeWidgetItem* NewRow(const QStringList& cells);
     void ApplyWidths();
     void ApplyCellType(QTreeWidgetItem* item, int column);
 

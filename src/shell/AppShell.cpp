@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <type_traits>
+
 namespace {
 
 AppShell* g_shell = nullptr;
@@ -55,22 +57,83 @@ protected:
     }
 };
 
-// The Edit menu's commands act on the text field that has the focus.
-void EditFocused(const char* slot)
+// The Edit menu acts on the text field that has the focus, as the platform's own editing does.
+enum class EditCommand { Undo, Cut, Copy, Paste, Clear };
+
+struct EditItem {
+    MenuItemId id;
+    EditCommand command;
+};
+constexpr EditItem kEditItems[] = {
+    {MenuItemId::EditUndo, EditCommand::Undo},   {MenuItemId::EditCut, EditCommand::Cut},
+    {MenuItemId::EditCopy, EditCommand::Copy},   {MenuItemId::EditPaste, EditCommand::Paste},
+    {MenuItemId::EditClear, EditCommand::Clear},
+};
+
+// True when the command can act on the focused widget: a text field has the focus, and for every
+// command but Copy the field can be changed.
+bool EditEnabled(EditCommand command)
 {
     QWidget* f = QApplication::focusWidget();
-    if (!f)
-        return;
-    if (qstrcmp(slot, "clear") == 0) {
-        if (auto* le = qobject_cast<QLineEdit*>(f))
-            le->del();
-        else if (auto* te = qobject_cast<QTextEdit*>(f))
-            te->textCursor().removeSelectedText();
-        else if (auto* pe = qobject_cast<QPlainTextEdit*>(f))
-            pe->textCursor().removeSelectedText();
-        return;
+    bool readOnly = false;
+    if (auto* le = qobject_cast<QLineEdit*>(f))
+        readOnly = le->isReadOnly();
+    else if (auto* te = qobject_cast<QTextEdit*>(f))
+        readOnly = te->isReadOnly();
+    else if (auto* pe = qobject_cast<QPlainTextEdit*>(f))
+        readOnly = pe->isReadOnly();
+    else
+        return false;
+    return command == EditCommand::Copy || !readOnly;
+}
+
+// Runs the command on the focused text field. Clear removes the selection only: with nothing
+// selected it changes nothing (a line edit's own "delete" would take the character after the cursor).
+template <class Field>
+void EditField(Field* field, EditCommand command)
+{
+    switch (command) {
+    case EditCommand::Undo:
+        field->undo();
+        break;
+    case EditCommand::Cut:
+        field->cut();
+        break;
+    case EditCommand::Copy:
+        field->copy();
+        break;
+    case EditCommand::Paste:
+        field->paste();
+        break;
+    case EditCommand::Clear:
+        if constexpr (std::is_same_v<Field, QLineEdit>) {
+            if (field->hasSelectedText())
+                field->del();
+        } else {
+            field->textCursor().removeSelectedText();
+        }
+        break;
     }
-    QMetaObject::invokeMethod(f, slot);
+}
+
+void EditFocused(EditCommand command)
+{
+    if (!EditEnabled(command))
+        return;
+    QWidget* f = QApplication::focusWidget();
+    if (auto* le = qobject_cast<QLineEdit*>(f))
+        EditField(le, command);
+    else if (auto* te = qobject_cast<QTextEdit*>(f))
+        EditField(te, command);
+    else if (auto* pe = qobject_cast<QPlainTextEdit*>(f))
+        EditField(pe, command);
+}
+
+void EnableEditItems(const MenuBar1& menuBar)
+{
+    for (const EditItem& e : kEditItems)
+        if (QAction* item = menuBar.Item(e.id))
+            item->setEnabled(EditEnabled(e.command));
 }
 
 } // namespace
@@ -122,6 +185,8 @@ AppShell::AppShell()
 
     for (QMenu* m : m_menuBar->Menus())
         connect(m, &QMenu::aboutToShow, this, [this] { UpdateMenuItems(); });
+    // The Edit items' shortcuts follow the focus too, not only the menus' opening.
+    connect(qApp, &QApplication::focusChanged, this, [this] { EnableEditItems(*m_menuBar); });
 
     qApp->installEventFilter(this);
 }
@@ -159,11 +224,10 @@ void AppShell::InstallCommandTable()
     // The items the platform handles: quitting and text editing.
     const auto platform = [this](MenuItemId id, Handler h) { m_commands.insert(MenuBar1::Name(id), std::move(h)); };
     platform(MenuItemId::FileQuit, [] { App::Quit(); });
-    platform(MenuItemId::EditUndo, [] { EditFocused("undo"); });
-    platform(MenuItemId::EditCut, [] { EditFocused("cut"); });
-    platform(MenuItemId::EditCopy, [] { EditFocused("copy"); });
-    platform(MenuItemId::EditPaste, [] { EditFocused("paste"); });
-    platform(MenuItemId::EditClear, [] { EditFocused("clear"); });
+    for (const EditItem& e : kEditItems) {
+        const EditCommand command = e.command;
+        platform(e.id, [command] { EditFocused(command); });
+    }
 }
 
 bool AppShell::HasAppHandler(const QString& itemName) const
@@ -241,6 +305,8 @@ void AppShell::UpdateMenuItems()
                         || (row.enabling == MenuEnabling::App && HasAppHandler(QString::fromLatin1(row.name)));
         m_menuBar->Item(row.id)->setEnabled(on);
     }
+    // The Edit items follow the focus: enabled only while a text field has it.
+    EnableEditItems(*m_menuBar);
     for (QAction* entry : std::as_const(m_entries))
         entry->setEnabled(true);
     App::Guard([this] {

@@ -1,6 +1,7 @@
 #include "tools/ToolWindowFrame.h"
 
 #include "core/EasyPrefs.h"
+#include "platform/EasyPrefsWidgets.h"
 #include "platform/ControlTable.h"
 #include "shell/App.h"
 

@@ -1,12 +1,17 @@
-#include "core/EasyPrefs.h"
+#include "platform/EasyPrefsWidgets.h"
 #include "platform/ListBox.h"
 #include "platform/Paths.h"
 #include "common/TestEnv.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
 
 namespace {
 
@@ -267,3 +272,122 @@ TEST_F(EasyPrefsTest, ListBoxStoresAndRestoresCellsMarksAndSelection)
 }
 
 } // namespace
+
+namespace {
+
+// The screen area a restored window must lie in.
+QRect ScreenArea()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+bool Inside(const QRect& r, const QRect& area)
+{
+    return r.width() >= 0 && r.height() >= 0 && r.left() >= area.left() && r.top() >= area.top()
+        && qint64(r.left()) + r.width() <= qint64(area.left()) + area.width()
+        && qint64(r.top()) + r.height() <= qint64(area.top()) + area.height();
+}
+
+} // namespace
+
+// Inputs a fuzzing run over the preferences reader found (tests/fixtures/findings): each loads as
+// the preferences file and is restored into its control, which ends up within its bounds.
+TEST_F(EasyPrefsTest, DamagedPreferencesRestoreWithinBounds)
+{
+    struct Case {
+        const char* file;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"prefs-listbox-ncols",
+         [] {
+             ListBox list;
+             EasyPrefs::GetPrefListBox(QStringLiteral("L"), &list);
+             EXPECT_EQ(list.ColumnCount(), ListBox::kMaxColumns);
+             EXPECT_EQ(list.ListCount(), 0);
+         }},
+        {"prefs-listbox-nrows",
+         [] {
+             ListBox list;
+             EasyPrefs::GetPrefListBox(QString(), &list);
+             EXPECT_EQ(list.ListCount(), EasyPrefs::kMaxRestoredRows);
+         }},
+        {"prefs-popup-items",
+         [] {
+             QComboBox popup;
+             EasyPrefs::GetPrefPopupMenuReplace(QString(), &popup);
+             EXPECT_EQ(popup.count(), EasyPrefs::kMaxRestoredRows);
+         }},
+        {"prefs-window-x",
+         [] {
+             QWidget w;
+             EasyPrefs::GetPrefWindow(QStringLiteral("W"), &w);
+             EXPECT_TRUE(Inside(w.geometry(), ScreenArea())) << w.geometry().x();
+             EXPECT_EQ(w.geometry().left(), ScreenArea().left());
+         }},
+        {"prefs-window-h",
+         [] {
+             QWidget w;
+             EasyPrefs::GetPrefWindow(QStringLiteral("W"), &w);
+             EXPECT_TRUE(Inside(w.geometry(), ScreenArea())) << w.geometry().height();
+             EXPECT_EQ(w.geometry().height(), ScreenArea().height());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        EasyPrefs::Clear();
+        LoadFrom(TestEnv::ReadFile(TestEnv::FixturesFolder() + QStringLiteral("/findings/") + QString::fromLatin1(c.file)));
+        ASSERT_GT(EasyPrefs::Count(), 0);
+        c.check();
+    }
+}
+
+TEST_F(EasyPrefsTest, WindowPlacementsAreFittedOntoTheScreen)
+{
+    const QRect a = ScreenArea();
+    struct Case {
+        const char* what;
+        QRect stored;
+        QRect restored;
+    };
+    const Case cases[] = {
+        {"inside: kept", {a.left() + 40, a.top() + 60, 500, 320}, {a.left() + 40, a.top() + 60, 500, 320}},
+        {"off the left: moved in", {a.left() - 100, a.top() + 50, 300, 200}, {a.left(), a.top() + 50, 300, 200}},
+        {"off the bottom right: moved in", {a.right() - 100, a.bottom() - 50, 300, 200},
+         {a.right() + 1 - 300, a.bottom() + 1 - 200, 300, 200}},
+        {"larger than the screen: shrunk", {a.left() + 10, a.top() + 10, a.width() * 3, a.height() * 2},
+         {a.left(), a.top(), a.width(), a.height()}},
+        {"far away: brought back", {a.left() + 100000, a.top() - 100000, 300, 200},
+         {a.right() + 1 - 300, a.top(), 300, 200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EasyPrefs::SetPrefString(QStringLiteral("W"), QStringLiteral("%1,%2,%3,%4")
+                                                          .arg(c.stored.x())
+                                                          .arg(c.stored.y())
+                                                          .arg(c.stored.width())
+                                                          .arg(c.stored.height()));
+        QWidget w;
+        EasyPrefs::GetPrefWindow(QStringLiteral("W"), &w);
+        EXPECT_EQ(w.geometry(), c.restored);
+    }
+    // A negative size is no size; the extreme numbers of 32 bits stay on the screen.
+    EXPECT_EQ(EasyPrefs::FitOnScreens(a.left(), a.top(), -5, -1).size(), QSize(0, 0));
+    EXPECT_TRUE(Inside(EasyPrefs::FitOnScreens(INT_MIN, INT_MAX, INT_MAX, INT_MIN), a));
+}
+
+TEST_F(EasyPrefsTest, StoringAgainRemovesEveryEarlierEntryWhateverCountsWereStored)
+{
+    // A damaged file: counts far beyond the entries it holds, and entries beyond its counts.
+    LoadFrom("N Items\r2147483647\rN Item 0\ra\rN Item 7\rstale\rN Item x\rkept\r"
+             "T NRows\r99999\rT NCols\r2147483647\rT Cell(0,0)\rc\rT Cell(5,9)\rstale\rT Sel 12\rtrue\r"
+             "T CellCheck(3,1)\rfalse\rT Cellar\rkept\r");
+    QComboBox popup;
+    popup.addItem(QStringLiteral("only"));
+    EasyPrefs::SetPrefPopupMenu(QStringLiteral("N"), &popup);
+    ListBox list;
+    list.AddRow(QStringLiteral("one"));
+    EasyPrefs::SetPrefListBox(QStringLiteral("T"), &list);
+    EXPECT_EQ(Names(), (QStringList{"N Item x", "T Cellar", "N Items", "N Item 0", "N Selection", "T NRows", "T NCols",
+                                    "T CWidths", "T Cell(0,0)"}));
+}

@@ -23,6 +23,11 @@ TEST(Val, ReadsTheLeadingNumber)
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(Val(QString::fromLatin1(c.text)), c.value) << c.text;
+    // Beyond the range of doubles: too large is infinity, too small is 0.
+    const QString tiny = QStringLiteral("0.") + QString(400, QLatin1Char('0')) + QStringLiteral("1");
+    EXPECT_EQ(Val(tiny), 0.0);
+    EXPECT_EQ(Val(QStringLiteral("-") + tiny), 0.0);
+    EXPECT_EQ(Val(QStringLiteral("1") + QString(400, QLatin1Char('0'))), std::numeric_limits<double>::infinity());
 }
 
 TEST(ToInt32, TruncatesAndSaturates)
@@ -51,6 +56,24 @@ TEST(TextEquals, RespectsCase)
     EXPECT_FALSE(TextEquals(u"feat", u"Feat"));
     EXPECT_TRUE(TextContains(u"Character Record: Bob", u"Character Record:"));
     EXPECT_FALSE(TextContains(u"character record: Bob", u"Character Record:"));
+}
+
+TEST(OneLine, JoinsTheLinesOfATextWithOneBlank)
+{
+    struct Case { const char* what; const char* text; const char* line; };
+    const Case cases[] = {
+        {"no break: unchanged", "Ann Lee", "Ann Lee"},
+        {"CR", "Ann\rLee", "Ann Lee"},
+        {"LF", "Ann\nLee", "Ann Lee"},
+        {"CR LF is one break", "Ann\r\nLee", "Ann Lee"},
+        {"a run of breaks is one blank", "Ann\r\r\n\nLee", "Ann Lee"},
+        {"breaks at either end leave no blank", "\rAnn\n\nLee\r", "Ann Lee"},
+        {"blanks of the text stay", "Ann \r Lee", "Ann   Lee"},
+        {"only breaks: empty", "\r\n\r", ""},
+        {"empty", "", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OneLine(QString::fromLatin1(c.text)).toStdString(), c.line) << c.what;
 }
 
 TEST(MacRoman, DecodesAndEncodesEveryByte)

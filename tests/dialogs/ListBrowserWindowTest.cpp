@@ -9,6 +9,7 @@
 #include "shell/lists/KeyState.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QPointer>
@@ -77,7 +78,7 @@ TEST_F(ChooserTest, WindowIsLaidOutInSinglePickMode)
         if (r.caption)
             EXPECT_EQ(ControlText(lb, QString::fromLatin1(r.name)), QString::fromUtf8(r.caption));
     }
-    EXPECT_EQ(Control<HFileListBoxCustom>(lb, "CategoryListB")->Heading(0), QStringLiteral("Choose a category"));
+    EXPECT_EQ(Control<HFileListBoxCustom>(lb, "CategoryListB")->Heading(), QStringLiteral("Choose a category"));
     EXPECT_EQ(lb->Listbox1->ColumnCount(), 2);
     EXPECT_TRUE(lb->SubmitSelection->isDefault());
     EXPECT_TRUE(lb->SubmitSelection->isEnabled());
@@ -406,4 +407,59 @@ TEST_F(ShippedListsTest, PicksARealWeaponAndCollectsRealFeats)
     EXPECT_TRUE(feats[1].startsWith(QStringLiteral("Alertness;")));
     for (const QString& feat : feats)
         EXPECT_EQ(feat.section(QLatin1Char(';'), 2, 2), QStringLiteral("Feat"));
+}
+
+TEST_F(ChooserTest, ColumnsHaveNoHeadingsUntilAListGivesThem)
+{
+    ListBrowserWindow* lb = Open(QStringLiteral("Weapon"));
+    EXPECT_EQ(Headings(lb->Listbox1), (QStringList{"", ""}));
+
+    // A list without titles keeps the empty headings; one with two titles over three shown
+    // columns heads only those two.
+    const QString plain = appDir.filePath(QStringLiteral("Plain"));
+    TestEnv::WriteFile(plain, "Rope\rTorch\r");
+    lb->ReadList(plain);
+    EXPECT_EQ(Headings(lb->Listbox1), (QStringList{"", ""}));
+    const QString titled = appDir.filePath(QStringLiteral("Titled"));
+    TestEnv::WriteFile(titled, "<ListHeader>\rNumColumns:3\rColumnTitles:Name;Cost\r</ListHeader>\rRope\r");
+    lb->ReadList(titled);
+    EXPECT_EQ(Headings(lb->Listbox1), (QStringList{"Name", "Cost", "", ""}));
+}
+
+// Inputs a fuzzing run over the list files found (tests/fixtures/findings): column widths far
+// beyond any screen are narrowed before use.
+TEST_F(ChooserTest, DamagedColumnWidthsAreClamped)
+{
+    ListBrowserWindow* lb = Open(QStringLiteral("Weapon"));
+    const QString findings = TestEnv::FixturesFolder() + QStringLiteral("/findings/");
+    const int total = lb->Listbox1->viewport()->width();
+    ASSERT_GT(total, 0);
+
+    lb->ReadList(findings + QStringLiteral("list-widths-percent")); // ColumnWidths:1e300%
+    EXPECT_EQ(lb->Listbox1->columnWidth(0), total);
+    EXPECT_TRUE(lb->Listbox1->isColumnHidden(1));
+    const QString wide = appDir.filePath(QStringLiteral("Wide"));
+    TestEnv::WriteFile(wide, "<ListHeader>\rColumnWidths:150%\r</ListHeader>\rRope\r");
+    lb->ReadList(wide);
+    EXPECT_EQ(lb->Listbox1->columnWidth(0), total);
+
+    lb->ReadList(findings + QStringLiteral("list-widths-sum")); // ColumnWidths:2000000000,2000000000
+    EXPECT_EQ(lb->Listbox1->columnWidth(0), ListBox::kMaxColumnWidth);
+    EXPECT_EQ(lb->Listbox1->columnWidth(1), ListBox::kMaxColumnWidth);
+}
+
+TEST_F(ChooserTest, AFolderReachedThroughALinkIsShownAndSearchesDoNotFollowIt)
+{
+    const QString weapons = DataDir() + QStringLiteral("/Weapons");
+    // Two links that lead back up: loops whose paths branch at every level.
+    ASSERT_TRUE(QFile::link(weapons, weapons + QStringLiteral("/Back")));
+    ASSERT_TRUE(QFile::link(weapons, weapons + QStringLiteral("/Up")));
+    ListBrowserWindow* lb = Open(QStringLiteral("Weapon"));
+    EXPECT_EQ(lb->CategoryRows(), (QStringList{"Standard Weapons", "Back", "Exotic", "Simple Weapons", "Up",
+                                               "User Weapons", "My Weapons"}));
+    // A search for a name anywhere ends (it does not go round the loop); a path through the link
+    // is followed one named level at a time.
+    EXPECT_FALSE(lb->SelectCategory(QStringLiteral("No Such List")));
+    ASSERT_TRUE(lb->SelectCategory(QStringLiteral("Standard Weapons/Back/Back/Simple Weapons")));
+    EXPECT_EQ(lb->Listbox1->ListCount(), 5);
 }

@@ -3,13 +3,17 @@
 #include "shell/lists/HFileListBoxCustom.h"
 
 #include "common/TestEnv.h"
+#include "platform/ListBox.h"
 #include "platform/TextArea.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
+
+#include <type_traits>
 
 namespace {
 
@@ -148,11 +152,13 @@ TEST_F(FolderTreeTest, TopFoldersAreLabelledExpandedAndListedSorted)
         {"two folders, two labels",
          weapons + tab + user,
          QStringLiteral("Standard Weapons\tUser Weapons"),
-         {"Standard Weapons*+", "  exotic*", "  Linked File", "  Martial", "  Simple", "User Weapons*+", "  Mine"}},
+         {"Standard Weapons*+", "  exotic*", "  Linked File", "  Linked Folder*", "  Martial", "  Simple",
+          "User Weapons*+", "  Mine"}},
         {"three labels for two folders: the folders' names",
          weapons + tab + user,
          QStringLiteral("A\tB\tC"),
-         {"Weapons*+", "  exotic*", "  Linked File", "  Martial", "  Simple", "UserWeapons*+", "  Mine"}},
+         {"Weapons*+", "  exotic*", "  Linked File", "  Linked Folder*", "  Martial", "  Simple", "UserWeapons*+",
+          "  Mine"}},
         {"a missing folder has no row; labels still go by position",
          missing + tab + user,
          QStringLiteral("Standard Weapons\tUser Weapons"),
@@ -160,7 +166,7 @@ TEST_F(FolderTreeTest, TopFoldersAreLabelledExpandedAndListedSorted)
         {"one folder lists its items at the top level",
          weapons,
          QStringLiteral("Standard Weapons"),
-         {"exotic*", "Linked File", "Martial", "Simple"}},
+         {"exotic*", "Linked File", "Linked Folder*", "Martial", "Simple"}},
         {"a file among the paths is a file row", weapons + QStringLiteral("/Simple") + tab + user,
          QStringLiteral("Simple List\tUser Weapons"),
          {"Simple List", "User Weapons*+", "  Mine"}},
@@ -174,12 +180,39 @@ TEST_F(FolderTreeTest, TopFoldersAreLabelledExpandedAndListedSorted)
     }
 
     tree.PopulateFileList(weapons + tab + user, QStringLiteral("Standard Weapons\tUser Weapons"));
-    EXPECT_EQ(tree.ColumnWidths(), QStringLiteral("100%,0"));
+    tree.resize(200, 300);
+    tree.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tree.columnWidth(0), tree.viewport()->width());
     EXPECT_TRUE(tree.isColumnHidden(1));
     EXPECT_EQ(tree.RowPath(0), QDir(weapons).absolutePath());
-    EXPECT_EQ(tree.RowPath(4), QDir(weapons).absolutePath() + QStringLiteral("/Simple"));
+    EXPECT_EQ(tree.RowPath(5), QDir(weapons).absolutePath() + QStringLiteral("/Simple"));
     EXPECT_TRUE(tree.IsFolderRow(1));
-    EXPECT_FALSE(tree.IsFolderRow(4));
+    EXPECT_TRUE(tree.IsFolderRow(3));
+    EXPECT_TRUE(tree.RowIsLink(3));
+    EXPECT_FALSE(tree.IsFolderRow(5));
+}
+
+// The tree numbers its rows as shown, which a flat list does not: it is no ListBox, so no ListBox
+// pointer can reach it and number its rows the other way.
+static_assert(!std::is_base_of_v<ListBox, HFileListBoxCustom>);
+
+TEST_F(FolderTreeTest, AFolderReachedThroughALinkOpensOneLevelPerClick)
+{
+    const QString root = Make(QStringLiteral("Data"), true);
+    Make(QStringLiteral("Data/Real/Item"));
+    QFile::link(root, root + QStringLiteral("/Loop")); // leads back up: a loop
+    HFileListBoxCustom tree;
+    tree.PopulateFileList(root + QStringLiteral("\t") + Make(QStringLiteral("Other"), true),
+                          QStringLiteral("Standard\tUser"));
+    EXPECT_EQ(Rows(tree), (QStringList{"Standard*+", "  Loop*", "  Real*", "User*+"}));
+
+    // Each click opens one more level, however often the loop leads round.
+    tree.SetRowExpanded(1, true);
+    tree.SetRowExpanded(2, true);
+    EXPECT_EQ(Rows(tree), (QStringList{"Standard*+", "  Loop*+", "    Loop*+", "      Loop*", "      Real*", "    Real*",
+                                       "  Real*", "User*+"}));
+    EXPECT_EQ(tree.RowPath(4), QDir(root).absolutePath() + QStringLiteral("/Loop/Loop/Real"));
 }
 
 TEST_F(FolderTreeTest, SubFoldersOpenLazilyAndListAfreshEachTime)

@@ -68,12 +68,14 @@ TEST_F(ClassBlock, TheMainClassIsTheFirstRowOfTheHighestLevelAboveZero)
 TEST_F(ClassBlock, AFailureInAHandlerIsReportedAndTheProgramGoesOn)
 {
     dialogs->SetMessagesAllowed(true);
-    bool after = false;
-    sheet->RunHandler([] { throw std::runtime_error("Broken handler"); });
-    after = true;
-    EXPECT_TRUE(after);
+    EXPECT_NO_THROW(sheet->RunHandler([] { throw std::runtime_error("Broken handler"); }));
     ASSERT_EQ(dialogs->messages.size(), 1);
     EXPECT_TRUE(dialogs->messages[0].startsWith(QStringLiteral("Unhandled Exception!")));
+    // The sheet goes on: the next change still runs its handler.
+    sheet->ClassEdit->clear();
+    EXPECT_FALSE(sheet->LevelUpButton->isEnabled());
+    sheet->ClassEdit->setText(QStringLiteral("Fighter"));
+    EXPECT_TRUE(sheet->LevelUpButton->isEnabled());
 
     // A missing control has its own message.
     sheet->LevelUpButton->setObjectName(QStringLiteral("Renamed"));

@@ -3,6 +3,7 @@
 #include "SheetSkillsSupport.h"
 
 #include "core/TextUtil.h"
+#include "platform/Controls.h"
 #include "platform/ListBox.h"
 #include "sheet/logic/SpellChart.h"
 
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -138,17 +141,39 @@ TEST_F(SheetSpells, EmptyOrPartialListsAreLeftAlone)
     EXPECT_EQ(list->ListCount(), 2);
 }
 
-TEST_F(SheetSpells, HeadingClicksNeverSortTheGroups)
+// The spell groups and the movement modes are kept in the order their rows stand for: a click on
+// a heading, ascending or descending, leaves every row where it was.
+TEST_F(SheetSpells, HeadingClicksNeverSortTheLists)
 {
     SheetGuard sheet;
-    ListBox* list = sheet->SpellListBox;
-    SetGroup(list, 0, "Wizard", "Type:Arcane", "Spell Level:1", "INT");
-    for (int column = 0; column < 12; ++column) {
-        EXPECT_TRUE(sheet->SpellListBox_SortColumn(column));
-        emit list->header()->sectionClicked(column);
+    SetGroup(sheet->SpellListBox, 0, "Wizard", "Type:Arcane", "Spell Level:1", "INT");
+    auto* tabs = Control<QTabWidget>(sheet.get(), QStringLiteral("TabPanel1"));
+    for (const char* name : {"SpellListBox", "MovementModeList"}) {
+        SCOPED_TRACE(name);
+        auto* list = Control<ListBox>(sheet.get(), QString::fromLatin1(name));
+        for (QWidget* w = list; w && w != tabs; w = w->parentWidget())
+            if (tabs->indexOf(w) >= 0)
+                tabs->setCurrentWidget(w);
+        ASSERT_TRUE(list->isVisible());
+        QStringList before;
+        for (int r = 0; r < list->ListCount(); ++r)
+            before << list->RowText(r);
+        ASSERT_GE(before.size(), 4);
+        ASSERT_NE(before, [&] { QStringList sorted = before; sorted.sort(); return sorted; }()) << "rows to sort";
+        QHeaderView* header = list->header();
+        for (int column = 0; column < list->ColumnCount(); ++column) {
+            if (list->isColumnHidden(column) || header->sectionSize(column) == 0)
+                continue;
+            const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                            header->height() / 2);
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        }
+        QStringList after;
+        for (int r = 0; r < list->ListCount(); ++r)
+            after << list->RowText(r);
+        EXPECT_EQ(after, before);
     }
-    EXPECT_EQ(list->Cell(0, 0), QStringLiteral("Wizard"));
-    EXPECT_EQ(list->Cell(3, 0), QStringLiteral("INT"));
 }
 
 TEST_F(SheetSpells, ArrowsStepTheAdjustmentWithoutBounds)

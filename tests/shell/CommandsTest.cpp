@@ -11,6 +11,8 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -316,4 +318,83 @@ TEST_F(ShellTest, EditCommandsActOnTheFocusedField)
     EXPECT_EQ(field->text(), "Aldo");
     App::ChooseMenuItem("EditUndo");
     EXPECT_EQ(field->text(), "Aldo the Bold");
+}
+
+TEST_F(ShellTest, ClearRemovesTheSelectionOnly)
+{
+    QWidget* w = NewWindow("Master Dice");
+    auto* field = new QLineEdit(w);
+    auto* area = new QTextEdit(w);
+    field->show();
+    area->show();
+    w->activateWindow();
+    (void)QTest::qWaitForWindowActive(w, 1000);
+    field->setFocus();
+    if (QApplication::focusWidget() != field)
+        GTEST_SKIP() << "no keyboard focus on this platform";
+
+    // Nothing selected: nothing goes, not the character after the cursor.
+    field->setText("Aldo");
+    field->setCursorPosition(1);
+    App::ChooseMenuItem("EditClear");
+    EXPECT_EQ(field->text(), "Aldo");
+
+    area->setFocus();
+    area->setPlainText("Aldo the Bold");
+    QTextCursor c = area->textCursor();
+    c.setPosition(2);
+    area->setTextCursor(c);
+    App::ChooseMenuItem("EditClear");
+    EXPECT_EQ(area->toPlainText(), "Aldo the Bold");
+    c.setPosition(4);
+    c.setPosition(13, QTextCursor::KeepAnchor);
+    area->setTextCursor(c);
+    App::ChooseMenuItem("EditClear");
+    EXPECT_EQ(area->toPlainText(), "Aldo");
+}
+
+TEST_F(ShellTest, EditItemsAreEnabledOnlyWhileATextFieldHasTheFocus)
+{
+    QWidget* w = NewWindow("Master Dice");
+    auto* field = new QLineEdit(w);
+    auto* shown = new QLineEdit(w);
+    shown->setReadOnly(true);
+    auto* button = new QPushButton(w);
+    button->setFocusPolicy(Qt::StrongFocus);
+    for (QWidget* c : {static_cast<QWidget*>(field), static_cast<QWidget*>(shown), static_cast<QWidget*>(button)})
+        c->show();
+    w->activateWindow();
+    (void)QTest::qWaitForWindowActive(w, 1000);
+    field->setFocus();
+    if (QApplication::focusWidget() != field)
+        GTEST_SKIP() << "no keyboard focus on this platform";
+
+    const char* const items[] = {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear"};
+    auto enabled = [&] {
+        QString on;
+        for (const char* name : items)
+            on += App::MenuItem(QString::fromLatin1(name))->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        return on;
+    };
+    struct Case {
+        const char* what;
+        QWidget* focus;
+        const char* on; // Undo, Cut, Copy, Paste, Clear
+    };
+    const Case cases[] = {
+        {"a text field", field, "11111"},
+        {"a button", button, "00000"},
+        {"a read-only field: Copy only", shown, "00100"},
+        {"no focus", nullptr, "00000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.focus)
+            c.focus->setFocus();
+        else if (QApplication::focusWidget())
+            QApplication::focusWidget()->clearFocus();
+        EXPECT_EQ(enabled().toStdString(), c.on) << "as the focus moves";
+        App::UpdateMenuItems();
+        EXPECT_EQ(enabled().toStdString(), c.on) << "when the menus open";
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "core/AppCore.h"
 #include "core/EasyPrefs.h"
+#include "platform/EasyPrefsWidgets.h"
 #include "generators/names/NameList.h"
 #include "platform/ControlTable.h"
 #include "platform/ListBox.h"

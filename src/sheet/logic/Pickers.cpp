@@ -36,7 +36,7 @@ std::optional<QStringList> PickIntoSlot(CharacterW* sheet, const QString& kind, 
         return std::nullopt;
     QStringList picked = choice.item.split(QLatin1Char(','));
     for (QString& f : picked)
-        f = DropLineBreaks(f);
+        f = OneLine(f);
     for (const SlotField& f : fields)
         (sheet->*f.controls)[slot]->setText(picked.value(f.field - 1));
     return picked;

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 
 #include <functional>
 
@@ -23,14 +24,23 @@ bool IsFolder(const QString& path)
 
 } // namespace
 
-HFileListBoxCustom::HFileListBoxCustom(QWidget* parent) : ListBox(parent)
+HFileListBoxCustom::HFileListBoxCustom(QWidget* parent) : QTreeWidget(parent)
 {
     setRootIsDecorated(true);
     setItemsExpandable(true);
     setExpandsOnDoubleClick(false);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    SetColumnCount(2);
-    SetColumnWidths(QStringLiteral("100%,0"));
+    // Column 0 shows the names over the whole width; column 1 holds the paths, never shown.
+    setColumnCount(2);
+    headerItem()->setText(0, QString());
+    headerItem()->setText(1, QString());
+    setColumnHidden(1, true);
+    header()->setStretchLastSection(false);
+    header()->setSectionsMovable(false);
+    header()->setSectionResizeMode(0, QHeaderView::Stretch);
     // The user's disclosure clicks; SetRowExpanded does the same itself.
     Wire(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
         if (!m_disclosing)
@@ -46,8 +56,6 @@ HFileListBoxCustom::HFileListBoxCustom(QWidget* parent) : ListBox(parent)
 void HFileListBoxCustom::PopulateFileList(const QString& paths, const QString& labels)
 {
     DeleteAllRows();
-    SetColumnCount(2);
-    SetColumnWidths(QStringLiteral("100%,0"));
     const QStringList pathList = Fields(paths);
     const QStringList labelList = Fields(labels);
 
@@ -84,8 +92,6 @@ void HFileListBoxCustom::F_Lister(const QString& folder, QTreeWidgetItem* under)
         dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& item : items) {
         if (item.fileName().startsWith(QLatin1Char('.')) || item.isHidden() || !item.exists())
-            continue;
-        if (item.isDir() && item.isSymLink())
             continue;
         AddItem(under, item.fileName(), item.absoluteFilePath(), item.isDir());
     }
@@ -235,4 +241,10 @@ int HFileListBoxCustom::RowDepth(int row) const
     for (QTreeWidgetItem* item = ItemAtRow(row); item && item->parent(); item = item->parent())
         ++depth;
     return depth;
+}
+
+bool HFileListBoxCustom::RowIsLink(int row) const
+{
+    QTreeWidgetItem* item = ItemAtRow(row);
+    return item && QFileInfo(item->text(1)).isSymLink();
 }

@@ -6,14 +6,16 @@
 // window learns from a row which file or folder the user means; reading the file is its business.
 //
 // Items are listed sorted by name (letter case ignored), files and folders mixed. Items whose name
-// begins with "." are left out, and so are symbolic links to folders, which could lead the tree out
-// of the data folder or round in circles.
+// begins with "." are left out, and so are links that lead nowhere. A folder reached through a
+// symbolic link is listed like any folder: the tree opens one level per click, so a link that leads
+// back up (a loop) only makes the tree as deep as the user clicks. Walks that go to the full depth
+// by themselves (the searches of Orlek, SelectCategory of the list chooser) do not follow such links.
 //
-// Rows are counted as the user sees them, from 0 at the top, children right below their folder
-// row; ListCount, ListIndex, SetListIndex and Cell of this class use that numbering.
-#include "platform/ListBox.h"
+// It is a tree widget of its own, not a ListBox: its rows are counted as the user sees them, from 0
+// at the top, children right below their folder row, which a flat list's row numbering is not.
+#include <QTreeWidget>
 
-class HFileListBoxCustom : public ListBox {
+class HFileListBoxCustom : public QTreeWidget {
     Q_OBJECT
 public:
     explicit HFileListBoxCustom(QWidget* parent = nullptr);
@@ -31,6 +33,13 @@ public:
     // Opens or closes the selected folder row.
     void Event_DoubleClick();
 
+    // The heading row: shown or not, and the text over the names.
+    void SetHasHeading(bool shown) { setHeaderHidden(!shown); }
+    bool HasHeading() const { return !isHeaderHidden(); }
+    void SetHeading(const QString& text) { headerItem()->setText(0, text); }
+    QString Heading() const { return headerItem()->text(0); }
+    void DeleteAllRows() { clear(); }
+
     int ListCount() const;
     int ListIndex() const; // the selected row, or -1
     void SetListIndex(int row);
@@ -41,6 +50,8 @@ public:
     void SetRowExpanded(int row, bool expanded);
     bool RowBold(int row) const;
     int RowDepth(int row) const; // 0 for top rows
+    // True when the row's item is reached through a symbolic link (the row's own name is a link).
+    bool RowIsLink(int row) const;
 
     QTreeWidgetItem* ItemAtRow(int row) const;
     int RowOfItem(const QTreeWidgetItem* item) const;

@@ -86,7 +86,7 @@ ListBrowserWindow::ListBrowserWindow() : ModalWindow(QStringLiteral("Listless Li
     table->Bind(AddTabFinishButton, "AddTabFinishButton");
 
     CategoryListB->SetHasHeading(true);
-    CategoryListB->SetHeading(0, QStringLiteral("Choose a category"));
+    CategoryListB->SetHeading(QStringLiteral("Choose a category"));
     Listbox1->SetColumnCount(2);
     Listbox1->SetHasHeading(true);
     SetDefaultButton(SubmitSelection);
@@ -343,6 +343,10 @@ bool ListBrowserWindow::SelectCategory(const QString& name)
                 return item;
             const bool folder = IsFolder(item->text(1));
             if (!folder || (!match && !anywhere))
+                continue;
+            // Looking anywhere goes to the full depth: it does not follow a link to a folder, which
+            // could lead round in circles. A name that names the link row is followed.
+            if (!match && QFileInfo(item->text(1)).isSymLink())
                 continue;
             const bool wasExpanded = item->isExpanded();
             if (!wasExpanded)

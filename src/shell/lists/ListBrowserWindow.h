@@ -89,7 +89,8 @@ public:
     // BEGIN Working the window (each acts as the user's click or key does)
     // Selects the row of CategoryListB whose text is `name`, as a click on it does (a file row
     // shows its list). "Label/Sub-folder/File" names a row by its folders; a plain name is found
-    // anywhere, looking into collapsed sub-folders too. False when there is no such row.
+    // anywhere, looking into collapsed sub-folders too (but not through links to folders). False
+    // when there is no such row.
     bool SelectCategory(const QString& name);
     // Selects row `row` of Listbox1 as a click does (a blank row passes the selection on).
     bool SelectRow(int row);

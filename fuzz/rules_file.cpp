@@ -1,0 +1,34 @@
+// Rules files (class, creature class and race files): the lines, the type line, the Open Gaming
+// Content line and the sections the editors and the sheet look up.
+#include "FuzzSupport.h"
+
+#include "rulesdata/RulesFile.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    FuzzSupport::Init();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString path = FuzzSupport::AsFile(data, size);
+    const QStringList lines = RulesFile::ReadLines(path);
+    (void)RulesFile::TypeLine(lines);
+    (void)RulesFile::IsOpenContent(lines);
+    for (RulesFile::Kind kind : {RulesFile::Kind::CharacterClass, RulesFile::Kind::CreatureClass, RulesFile::Kind::Race})
+        (void)RulesFile::VerifyValidFile(kind, path);
+    for (const char* section : {"HitDie", "BaseAttack", "Saves", "SpellsPerDay", "SpellsKnown", "SkillPoints",
+                                "Proficiencies", "Abilities", "Size", "HitPointAdjustment", "SpecialAbilities"}) {
+        const QString name = QString::fromLatin1(section);
+        (void)RulesFile::FindSection(lines, RulesFile::StartLine(name), RulesFile::EndLine(name));
+        (void)RulesFile::ValueLines(lines, RulesFile::StartLine(name), 20);
+    }
+    (void)RulesFile::FindSection(lines, u"StartClassSkills", u"EndClassSkills");
+    for (const QString& line : lines)
+        (void)RulesFile::Field(line, QLatin1Char(','), 3);
+    // The multi-line texts the editors keep read back as they were written.
+    const QString text = RulesFile::LinesToText(lines);
+    FUZZ_CHECK(RulesFile::LinesToText(RulesFile::TextToLines(text)) == text);
+    return 0;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The validator of every one-line text control (the sheet's one-line fields, list cells being
+// edited): a typed or pasted text with line breaks is made one line by OneLine (core/TextUtil.h),
+// the cursor staying after the same text. Characters a control refuses (a list cell refuses ";",
+// which its files use between cells) make the edit invalid, so it does not happen.
+#include <QString>
+#include <QValidator>
+
+class OneLineValidator : public QValidator {
+public:
+    explicit OneLineValidator(QObject* parent = nullptr, QString refused = QString());
+    State validate(QString& input, int& pos) const override;
+
+private:
+    QString m_refused;
+};
