@@ -26,6 +26,7 @@
 #include <QTextOption>
 #include <QToolButton>
 
+#include <optional>
 #include <string_view>
 
 OAK_REGISTER_WINDOW(DiceRollerWindow)
@@ -394,15 +395,12 @@ void DiceRollerWindow::CustomDiceButton_Edit(int index)
 
 QString DiceRollerWindow::GetDiceRoll(const QString& current, const QString& prefill)
 {
-    UserStringInputD* input = UserStringInputD::Instance();
-    input->UserEdit->setMaxLength(kMaxExpressionLength);
-    // A button never set ("0") opens with the field empty.
-    if (!TextEquals(prefill, u"0"))
-        input->UserEdit->setText(prefill);
-    input->ShowModalWithin(this);
-    const QString result = input->OkButtonPressed ? input->UserEdit->text() : current;
-    input->close();
-    return result;
+    // A button never set ("0") opens with the field empty. Whatever is entered becomes the caption
+    // (the caption's own bounds apply); Cancel keeps the current one.
+    const std::optional<QString> entered =
+        UserStringInputD::Ask(this, QStringLiteral("Enter a valid custom dice roll:"),
+                              TextEquals(prefill, u"0") ? QString() : prefill);
+    return entered ? *entered : current;
 }
 
 // ---- The custom dice panel ----
@@ -515,7 +513,7 @@ void DiceRollerWindow::Event_Open()
 
 void DiceRollerWindow::Event_EnableMenuItems()
 {
-    if (QAction* close = App::MenuItem(QStringLiteral("FileCloseWindow")))
+    if (QAction* close = App::MenuItem(MenuItemId::FileCloseWindow))
         close->setEnabled(true);
 }
 

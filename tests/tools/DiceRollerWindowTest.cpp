@@ -39,35 +39,13 @@ protected:
     void SetUp() override
     {
         OakTest::SetUp();
-        KeyState::Reset();
-        AppShell::Reset();
         LoadPrefs();
-    }
-
-    void TearDown() override
-    {
-        CloseAll();
-        AppShell::Reset();
-        EasyPrefs::Clear();
-        KeyState::Reset();
-        OakTest::TearDown();
     }
 
     static void LoadPrefs()
     {
         EasyPrefs::Clear();
         EasyPrefs::InitPrefFile(QString::fromLatin1(EasyPrefs::kPrefsFileName));
-    }
-
-    static void CloseAll()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->windowType() == Qt::Popup)
-                continue;
-            w->setAttribute(Qt::WA_DeleteOnClose);
-            w->close();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     static DiceRollerWindow* Open()
@@ -153,7 +131,7 @@ TEST_F(DiceWindowTest, OpensWithItsInitialTextsAndAWindowMenuEntry)
     // The window offers Close Window while it is in front.
     App::BringToFront(w);
     App::UpdateMenuItems();
-    EXPECT_TRUE(App::MenuItem(QStringLiteral("FileCloseWindow"))->isEnabled());
+    EXPECT_TRUE(App::MenuItem(MenuItemId::FileCloseWindow)->isEnabled());
 }
 
 TEST_F(DiceWindowTest, EachDieRollsItsOwnNumberOfSides)
@@ -578,6 +556,7 @@ TEST_F(DiceWindowTest, UnderAMenuBarThePanelKeepsItsHeights)
     const int bar = w->height() - w->ContentHeight();
     EXPECT_GT(bar, 0);
     EXPECT_EQ(w->ContentHeight(), 87);
+    EXPECT_EQ(w->minimumHeight(), 87 + bar);
     EXPECT_EQ(w->FourSidedButton->geometry().topLeft(), QPoint(47, 11 + bar));
     QTest::mouseClick(w->CustomDiceDisclosure, Qt::LeftButton);
     EXPECT_EQ(w->ContentHeight(), 150);
@@ -585,20 +564,26 @@ TEST_F(DiceWindowTest, UnderAMenuBarThePanelKeepsItsHeights)
     EXPECT_EQ(w->minimumHeight(), 150 + bar);
     w = Restart(w);
     EXPECT_EQ(w->ContentHeight(), 150);
+
+    // The largest stored height still leaves room for the bar within the largest window.
+    QTest::mouseClick(w->CustomDiceDisclosure, Qt::LeftButton);
+    EasyPrefs::SetPrefString(QStringLiteral("DiceWindowHeightMax"), QStringLiteral("99999999999"));
+    QTest::mouseClick(w->CustomDiceDisclosure, Qt::LeftButton);
+    EXPECT_EQ(w->height(), DiceRollerWindow::kMaxSize);
 }
 
 TEST_F(DiceWindowTest, TheToolsMenuShowsOneWindowWithOneEntry)
 {
-    App::ChooseMenuItem(QStringLiteral("ToolsDiceRoller"));
-    App::ChooseMenuItem(QStringLiteral("ToolsDiceRoller"));
+    App::ChooseMenuItem(MenuItemId::ToolsDiceRoller);
+    App::ChooseMenuItem(MenuItemId::ToolsDiceRoller);
     auto* w = qobject_cast<DiceRollerWindow*>(App::FrontWindow());
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(App::Windows().size(), 1);
     EXPECT_EQ(EntryTexts(), QStringList{QStringLiteral("Master Dice")});
-    App::ChooseMenuItem(QStringLiteral("FileCloseWindow"));
+    App::ChooseMenuItem(MenuItemId::FileCloseWindow);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(App::Windows().isEmpty());
     EXPECT_EQ(EntryTexts(), QStringList());
-    App::ChooseMenuItem(QStringLiteral("ToolsDiceRoller"));
+    App::ChooseMenuItem(MenuItemId::ToolsDiceRoller);
     EXPECT_EQ(EntryTexts(), QStringList{QStringLiteral("Master Dice")});
 }
