@@ -353,7 +353,7 @@ TEST_F(DiceWindowTest, OptionClickEditsACaptionWhichLastsAcrossARestart)
         {"Alt-click", [](CustomDiceButton* b) { QTest::mouseClick(b, Qt::LeftButton, Qt::AltModifier); }},
         {"Ctrl-click", [](CustomDiceButton* b) { QTest::mouseClick(b, Qt::LeftButton, Qt::ControlModifier); }},
         {"right click", [](CustomDiceButton* b) {
-             QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5));
+             QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), b->mapToGlobal(QPoint(5, 5)));
              QApplication::sendEvent(b, &menu);
          }},
     };
@@ -491,7 +491,7 @@ TEST_F(DiceWindowTest, TypedSizesAndCountsAreBounded)
 TEST_F(DiceWindowTest, TheTriangleOpensAndClosesThePanel)
 {
     DiceRollerWindow* w = Open();
-    auto expectPanel = [w](bool open, int height) {
+    auto expectPanel = [&w](bool open, int height) { // w: the window open now
         EXPECT_EQ(w->PanelOpen(), open);
         EXPECT_EQ(w->height(), height);
         EXPECT_EQ(w->StaticCustomDice->text(),
