@@ -3,7 +3,8 @@
 // types or the preferences hold. Dice are scripted (exact results) or seeded (to check the sides).
 #include "tools/DiceRollerWindow.h"
 
-#include "common/TestEnv.h"
+#include "ToolsTestEnv.h"
+
 #include "core/AppCore.h"
 #include "core/EasyPrefs.h"
 #include "platform/Random.h"
@@ -25,20 +26,14 @@
 #include <functional>
 #include <limits>
 #include <optional>
-#include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 
-class DiceWindowTest : public OakTest {
+class DiceWindowTest : public ToolWindowTest {
 protected:
     void SetUp() override
     {
-        OakTest::SetUp();
+        ToolWindowTest::SetUp();
         LoadPrefs();
     }
 
@@ -69,15 +64,6 @@ protected:
     static void OpenPanelAtStart()
     {
         EasyPrefs::SetPrefBoolean(QStringLiteral("DisclosureTriangleCustomDice"), true);
-    }
-
-    static QStringList EntryTexts()
-    {
-        QStringList out;
-        for (int i = 0; i <= 60; ++i)
-            if (QAction* e = App::ViewWindowName(i))
-                out << e->text();
-        return out;
     }
 
     static QStringList HistoryLines(DiceRollerWindow* w)
