@@ -2,6 +2,8 @@
 
 #include "core/TextUtil.h"
 
+#include <QTextCursor>
+
 TextArea::TextArea(QWidget* parent) : QTextEdit(parent)
 {
     setAcceptRichText(false);
@@ -20,5 +22,9 @@ void TextArea::SetText(const QString& text)
 
 void TextArea::AppendText(const QString& text)
 {
-    SetText(Text() + text);
+    // Inserted at the end, so only the new text is laid out: a long text (a roll history, a log)
+    // does not grow slower with every line added. The user's cursor and selection stay.
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(CrToLf(LfToCr(text)));
 }

@@ -9,7 +9,7 @@ public:
     explicit TextArea(QWidget* parent = nullptr);
     QString Text() const;             // lines joined by CR
     void SetText(const QString& text); // CR, LF or CR LF between lines
-    void AppendText(const QString& text);
+    void AppendText(const QString& text); // at the end; CR, LF or CR LF between lines
 signals:
     void TextChange();
 };

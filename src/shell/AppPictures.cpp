@@ -27,10 +27,11 @@ QPolygonF RegularPolygon(QPointF centre, double radius, int corners, double star
     return p;
 }
 
+// Dice are drawn on a transparent ground, so they sit on a button of any colour.
 QPixmap BlankDie()
 {
     QPixmap pm(kDieSize, kDieSize);
-    pm.fill(Qt::white);
+    pm.fill(Qt::transparent);
     return pm;
 }
 

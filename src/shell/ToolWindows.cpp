@@ -9,7 +9,6 @@
 namespace {
 
 const ToolWindows::Row kRows[] = {
-    {"DiceRollerWindow", "Master Dice", true},
     {"CharacterGenWindow", "Character Generator", false},
     {"MonsterGenWindow", "Monster Generator", false},
     {"NameGenerator", "Name Generator", true},

@@ -81,10 +81,10 @@ TEST_F(ShellTest, PicturesAreDrawnOnceAndKept)
         bool transparent;
     };
     const Case cases[] = {
-        {"d20", &TwentySided, 168, false}, {"d12", &TwelveSided, 169, false},
-        {"d10", &TenSide, 170, false},     {"d6", &SixSided, 171, false},
-        {"d100", &HundredSide, 172, false}, {"d4", &FourSided, 173, false},
-        {"d8", &EightSided, 174, false},   {"splash", &QZsplashGraphic, 175, false},
+        {"d20", &TwentySided, 168, true},  {"d12", &TwelveSided, 169, true},
+        {"d10", &TenSide, 170, true},      {"d6", &SixSided, 171, true},
+        {"d100", &HundredSide, 172, true}, {"d4", &FourSided, 173, true},
+        {"d8", &EightSided, 174, true},    {"splash", &QZsplashGraphic, 175, false},
         {"arrow", &Arrow, 176, false},     {"folder", &SmallerFolderIcon, 178, true},
         {"up arrow", &UpDirArrow, 179, true},
     };
