@@ -25,7 +25,7 @@ namespace {
 
 // The chart, spell chart and monk sections hold one row per class level, 1 to 20; rows beyond
 // the twentieth are never used, whatever the file holds.
-constexpr int kChartRows = 20;
+constexpr int kChartRows = SpellChart::kChartLines;
 // Random equipment draws at most this many lines, whatever count was typed.
 constexpr int kMaxEquipmentDraws = 1000;
 

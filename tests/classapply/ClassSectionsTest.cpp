@@ -199,6 +199,11 @@ TEST_F(ClassSectionsTest, TheSpellGroupTakesTheChartRowOfTheCasterLevel)
          Standard({"AbilityForSpellsStart", "INT", "AbilityForSpellsEnd"}) + SpellChartRows(25)
              + QStringList{u"SpellTypeStart"_s, u"Arcane"_s, u"SpellTypeEnd"_s},
          23, {"Tested", "Type:Arcane", "Spell Level:23", "INT"}, "20", "120"},
+        {"the adjusted caster level above 20 also takes row 20 of a longer chart",
+         Standard({"AbilityForSpellsStart", "INT", "AbilityForSpellsEnd"}) + SpellChartRows(25)
+             + QStringList{u"SpellTypeStart"_s, u"Arcane"_s, u"SpellTypeEnd"_s, u"SLAclassListStart"_s, u"Tested"_s,
+                           u"SLAclassListEnd"_s, u"SpellLevelAdjustmentListStart"_s, u"1;3"_s, u"SpellLevelAdjustmentListEnd"_s},
+         20, {"Tested", "Type:Arcane", "Spell Level:23", "INT"}, "20", "120"},
         {"no spell type: the class name never lands and the group is removed",
          Standard({"AbilityForSpellsStart", "INT", "AbilityForSpellsEnd"}) + SpellChartRows(20), 3, {}, "", ""},
     };
@@ -236,6 +241,7 @@ TEST_F(ClassSectionsTest, SpeedGainsOfTheLevelsUpToTheCharacters)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CharacterW* sheet = Apply(c.file, c.level, {10, 10, 10, 10, 10, 10}, QString::fromLatin1(c.race));
+        EXPECT_TRUE(last.completed) << last.failure.toStdString();
         ListBox* moves = List(sheet, "MovementModeList");
         EXPECT_EQ(moves->ListCount() ? moves->Cell(0, 1) : u"(none)"_s, c.speed);
     }

@@ -6,6 +6,8 @@
 #include "rulesdata/RulesFile.h"
 #include "sheet/layout/CharacterW.h"
 
+#include <algorithm>
+
 namespace SpellChart {
 
 int CasterLevel(const QString& cellText)
@@ -48,7 +50,9 @@ void ReadSpellChart(CharacterW* sheet, const QString& className)
     if (!chart)
         return;
     const int level = SpellChart::CasterLevel(list->Cell(known, 0));
-    for (int n = 1; n <= int(chart->size()); ++n) {
+    // A chart has one line per caster level 1 to 20; lines beyond the twentieth are never used.
+    const int usable = int(std::min<qsizetype>(chart->size(), SpellChart::kChartLines));
+    for (int n = 1; n <= usable; ++n) {
         if (n != level && level <= 20)
             continue;
         const QString& line = chart->at(n - 1);
