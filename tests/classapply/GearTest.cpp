@@ -206,7 +206,7 @@ TEST_F(GearTest, TheShieldListAtItsEdges)
         EXPECT_EQ(Text(sheet, "ArmorNameEdit", 2), c.shield);
         EXPECT_EQ(dialogs->Pending(), 0);
         if (c.message) {
-            EXPECT_EQ(dialogs->messages.last(), ClassApply::kMissingArmorList);
+            EXPECT_EQ(dialogs->messages, QStringList{ClassApply::kMissingArmorList});
             EXPECT_EQ(Text(sheet, "ArmorNameEdit", 1), "Mail");
         }
     }
