@@ -15,6 +15,14 @@ namespace SpellChart {
 
 // The lines of a chart that count: caster levels 1 to 20.
 inline constexpr int kChartLines = 20;
+// The rows of a spell group, counted from its first row (the class name / "Spells per Day").
+inline constexpr int kGroupRows = 4;
+inline constexpr int kTypeRow = 1;    // "Type:" + spell type / "Bonus Spells"
+inline constexpr int kLevelRow = 2;   // "Spell Level:" + caster level / "Spells Known"
+inline constexpr int kAbilityRow = 3; // key ability code / "Spell Save DC"
+// Spell levels 0 to kLevels - 1; spell level L sits in column L + kLevel0Column.
+inline constexpr int kLevels = 10;
+inline constexpr int kLevel0Column = 2;
 
 // The caster level in a group's third-row text: the number that begins the part between the first
 // ":" and the next ":" (or the end); 0 when there is none. "Spell Level:7" gives 7.
@@ -27,8 +35,8 @@ namespace App {
 // Re-reads the spells per day and spells known of the class `className`'s spell group on `sheet`
 // from that class's file, for the group's caster level (a level above 20 takes the chart's last
 // line; lines past the twentieth are never used). The file is looked up by name in
-// ":OakenmirrorData:ClassFiles", then in ":OakenmirrorData:UserData:ClassFiles"; a name that is not a bare file name, a class without a
-// file, or a file without a chart changes nothing. The group is the last one whose first row's
+// ":OakenmirrorData:ClassFiles", then in ":OakenmirrorData:UserData:ClassFiles"; a name that is
+// not a bare file name, a class without a file, or a file without a chart changes nothing. The group is the last one whose first row's
 // class cell contains the class name (the first group when none does).
 void ReadSpellChart(CharacterW* sheet, const QString& className);
 
