@@ -54,9 +54,17 @@ int ChartRow(double level, qsizetype rows)
     return 0;
 }
 
+// The rows of the new sheet's template spell group, the one a class at creation fills.
+constexpr int kNameRow = 0;
+using SpellChart::kAbilityRow;
+using SpellChart::kLevel0Column;
+using SpellChart::kLevelRow;
+using SpellChart::kLevels;
+using SpellChart::kTypeRow;
+
 bool HasSpellGroup(const ApplyTarget& t)
 {
-    return t.RowCount(kSpellList) >= 4;
+    return t.RowCount(kSpellList) >= SpellChart::kGroupRows;
 }
 
 // Adds `gain` to the standard speed (row 0 of the movement modes). A sheet whose race gave it no
@@ -182,12 +190,12 @@ void AbilityForSpells(ClassRun& run, const QStringList& lines)
     if (!HasSpellGroup(t))
         return;
     if (!TextEquals(lines[0], u"AbilityForSpellsEnd"))
-        t.SetCell(kSpellList, 3, 0, lines[0]);
-    const QString shown = t.Cell(kSpellList, 2, 0);
+        t.SetCell(kSpellList, kAbilityRow, 0, lines[0]);
+    const QString shown = t.Cell(kSpellList, kLevelRow, 0);
     if (shown.isEmpty())
-        t.SetCell(kSpellList, 2, 0, u"Spell Level:"_s + t.Text(u"LevelEdit"_s));
+        t.SetCell(kSpellList, kLevelRow, 0, u"Spell Level:"_s + t.Text(u"LevelEdit"_s));
     else
-        t.SetCell(kSpellList, 2, 0, u"Spell Level:"_s + NumText(SpellChart::CasterLevel(shown) + t.level));
+        t.SetCell(kSpellList, kLevelRow, 0, u"Spell Level:"_s + NumText(SpellChart::CasterLevel(shown) + t.level));
 }
 
 // The chart row of the character level: spells per day of levels 0 to 9, then spells known.
@@ -198,9 +206,9 @@ void SpellsChart(ClassRun& run, const QStringList& lines)
     if (row == 0 || !HasSpellGroup(t))
         return;
     const Fields f(lines[row - 1], u',');
-    for (int k = 0; k < 10; ++k) {
-        t.SetCell(kSpellList, 0, k + 2, f(k + 1));
-        t.SetCell(kSpellList, 2, k + 2, f(k + 11));
+    for (int k = 0; k < kLevels; ++k) {
+        t.SetCell(kSpellList, kNameRow, kLevel0Column + k, f(k + 1));
+        t.SetCell(kSpellList, kLevelRow, kLevel0Column + k, f(k + 1 + kLevels));
     }
 }
 
@@ -209,9 +217,9 @@ void SpellType(ClassRun& run, const QStringList& lines)
     ApplyTarget& t = run.t;
     if (!HasSpellGroup(t))
         return;
-    t.SetCell(kSpellList, 1, 0, u"Type:"_s + lines[0]);
-    t.Record().SetCellBold(kSpellList, 0, 0, true);
-    t.SetCell(kSpellList, 0, 0, t.Text(u"ClassEdit"_s));
+    t.SetCell(kSpellList, kTypeRow, 0, u"Type:"_s + lines[0]);
+    t.Record().SetCellBold(kSpellList, kNameRow, 0, true);
+    t.SetCell(kSpellList, kNameRow, 0, t.Text(u"ClassEdit"_s));
 }
 
 // Each listed class enters the adjusted list once for every class row of that name.
@@ -243,8 +251,8 @@ void SpellLevelAdjustments(ClassRun& run, const QStringList& lines)
                 for (const QString& adjusted : run.adjustedClasses) {
                     if (!TextEquals(adjusted, name))
                         continue;
-                    const int casterLevel = SpellChart::CasterLevel(t.Cell(kSpellList, 2, 0));
-                    t.SetCell(kSpellList, 2, 0, u"Spell Level:"_s + NumText(casterLevel + adjustment));
+                    const int casterLevel = SpellChart::CasterLevel(t.Cell(kSpellList, kLevelRow, 0));
+                    t.SetCell(kSpellList, kLevelRow, 0, u"Spell Level:"_s + NumText(casterLevel + adjustment));
                 }
             }
         }
@@ -360,9 +368,9 @@ constexpr SectionStep<ClassRun> kClassSteps[] = {
     {u"SkillPointsStart", Shape::Values, {}, 1, &SkillPoints},
     {u"WeaponPStart", Shape::List, u"WeaponPEnd", 0, &WeaponProficiencies},
     {u"ArmorPStart", Shape::List, u"ArmorPEnd", 0, &ArmorProficiencies},
-    {u"StartingWeaponsStart", Shape::FirstRows, u"StartingWeaponsEnd", 3,
+    {u"StartingWeaponsStart", Shape::FirstRows, u"StartingWeaponsEnd", CharacterW::kSlots,
      [](ClassRun& run, const QStringList& rows) { StartingWeapons(run.t, rows); }},
-    {u"StartingArmorStart", Shape::FirstRows, u"StartingArmorEnd", 3,
+    {u"StartingArmorStart", Shape::FirstRows, u"StartingArmorEnd", CharacterW::kSlots,
      [](ClassRun& run, const QStringList& rows) { StartingArmor(run.t, rows); }},
     {u"SpecialAbilStart", Shape::List, u"SpecialAbilEnd", 0, &SpecialAbilities},
     {u"AttackRolls/SaveChartStart", Shape::List, u"AttackRolls/SaveChartEnd", 0, &AttackSaveChart},
@@ -415,7 +423,7 @@ void BonusPowerPoints(ApplyTarget& t)
     }};
     std::int64_t m = 0;
     if (HasSpellGroup(t)) {
-        const QString key = t.Cell(kSpellList, 3, 0);
+        const QString key = t.Cell(kSpellList, kAbilityRow, 0);
         for (const auto& [ability, control] : kModifiers)
             if (TextEquals(key, ability))
                 m = IntVal(t.Text(control.toString()));

@@ -236,7 +236,7 @@ void NaturalAttacks(SecondPass& run, const QStringList& lines)
     static const QString kControls[] = {u"WeaponNameEdit"_s,  u"WeaponDamageEdit"_s, u"WeaponCriticalEdit"_s,
                                         u"WeaponRangeEdit"_s, u"WeaponTypeEdit"_s,   u"WeaponSpecialPropertiesEdit"_s};
     ApplyTarget& t = run.t;
-    int slot = 3;
+    int slot = CharacterW::kSlots;
     for (const QString& line : lines) {
         if (slot < 1)
             break;
@@ -257,11 +257,12 @@ void SpellLevelAdjustments(SecondPass& run, const QStringList& lines)
     for (const QString& line : lines) {
         const Fields f(line, u';');
         const QString className = f(1);
-        for (int first = 0; first + 2 < t.RowCount(list); first += 4) {
+        for (int first = 0; first + SpellChart::kLevelRow < t.RowCount(list); first += SpellChart::kGroupRows) {
             if (!TextEquals(t.Cell(list, first, 0), className))
                 continue;
-            const int casterLevel = SpellChart::CasterLevel(t.Cell(list, first + 2, 0));
-            t.SetCell(list, first + 2, 0, u"Spell Level:"_s + NumText(casterLevel + Val(f(2))));
+            const int levelRow = first + SpellChart::kLevelRow;
+            const int casterLevel = SpellChart::CasterLevel(t.Cell(list, levelRow, 0));
+            t.SetCell(list, levelRow, 0, u"Spell Level:"_s + NumText(casterLevel + Val(f(2))));
             App::ReadSpellChart(t.sheet, className);
         }
     }
@@ -274,7 +275,7 @@ constexpr SectionStep<SecondPass> kSecondPassSteps[] = {
     {u"ArmorProfStart", Shape::List, u"ArmorProfEnd", 0,
      [](SecondPass& run, const QStringList& lines) { NewProficiencies(run.t, u"ArmorProfEdit"_s, lines); }},
     {u"HitPointAdjustmentStart", Shape::Values, {}, 1, &HitPointAdjustment},
-    {u"NaturalAttackListStart", Shape::FirstRows, u"NaturalAttackListEnd", 3, &NaturalAttacks},
+    {u"NaturalAttackListStart", Shape::FirstRows, u"NaturalAttackListEnd", CharacterW::kSlots, &NaturalAttacks},
     {u"SpellLevelAdjustmentStart", Shape::List, u"SpellLevelAdjustmentEnd", 0, &SpellLevelAdjustments},
 };
 

@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 namespace ClassApply {
 namespace {
 
-constexpr int kSlots = 3;
+constexpr int kSlots = CharacterW::kSlots;
 
 const QString kWeaponName = u"WeaponNameEdit"_s;
 const QString kWeaponRange = u"WeaponRangeEdit"_s;
