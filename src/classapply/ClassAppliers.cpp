@@ -8,12 +8,14 @@
 #include "core/StartupItems.h"
 #include "core/TextUtil.h"
 #include "core/formula/Formula.h"
+#include "platform/ListBox.h"
 #include "platform/Paths.h"
 #include "shell/lists/ListFile.h"
 #include "sheet/layout/CharacterW.h"
 #include "sheet/logic/SpellChart.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 #include <array>
 #include <cmath>
@@ -29,8 +31,6 @@ constexpr int kChartRows = SpellChart::kChartLines;
 // Random equipment draws at most this many lines, whatever count was typed.
 constexpr int kMaxEquipmentDraws = 1000;
 
-const QString kSpellList = u"SpellListBox"_s;
-const QString kMovement = u"MovementModeList"_s;
 
 // One run of the standard class applier.
 struct ClassRun {
@@ -62,39 +62,43 @@ using SpellChart::kLevelRow;
 using SpellChart::kLevels;
 using SpellChart::kTypeRow;
 
+ListBox* SpellList(const ApplyTarget& t)
+{
+    return t.List("SpellListBox");
+}
+
 bool HasSpellGroup(const ApplyTarget& t)
 {
-    return t.RowCount(kSpellList) >= SpellChart::kGroupRows;
+    return SpellList(t)->ListCount() >= SpellChart::kGroupRows;
 }
 
 // Adds `gain` to the standard speed (row 0 of the movement modes). A sheet whose race gave it no
 // movement rows has no speed to raise.
 void AddToSpeed(ApplyTarget& t, double gain)
 {
-    if (t.RowCount(kMovement) == 0)
+    ListBox* moves = t.List("MovementModeList");
+    if (moves->ListCount() == 0)
         return;
-    t.SetCell(kMovement, 0, 1, NumText(Val(t.Cell(kMovement, 0, 1)) + gain));
+    moves->SetCell(0, 1, NumText(Val(moves->Cell(0, 1)) + gain));
 }
 
+// Marks the first skill row of each name; a name without a row marks nothing.
 void MarkSkills(ApplyTarget& t, const QStringList& names, const QString& mark)
 {
-    const QString list = u"SkillsListBox"_s;
-    const int rows = t.RowCount(list);
-    for (const QString& name : names) {
-        for (int row = 0; row < rows; ++row) {
-            if (TextEquals(t.Cell(list, row, 1), name)) {
-                t.SetCell(list, row, 0, mark);
-                break;
-            }
-        }
-    }
+    ListBox* skills = t.List("SkillsListBox");
+    QHash<QString, int> firstRow;
+    for (int row = skills->ListCount() - 1; row >= 0; --row)
+        firstRow.insert(skills->Cell(row, 1), row);
+    for (const QString& name : names)
+        if (const auto it = firstRow.constFind(name); it != firstRow.cend())
+            skills->SetCell(*it, 0, mark);
 }
 
 // --- Hit die, skills, skill points, proficiencies ------------------------------------------------
 
 void HitDie(ClassRun& run, const QStringList& lines)
 {
-    run.t.SetText(u"HitPointsTotalEdit"_s, lines[0]);
+    run.t.SetText("HitPointsTotalEdit", lines[0]);
 }
 
 void ClassSkills(ClassRun& run, const QStringList& lines)
@@ -113,7 +117,7 @@ void SkillPoints(ClassRun& run, const QStringList& lines)
 {
     ApplyTarget& t = run.t;
     const double num = Val(lines[0]);
-    const double intMod = t.Number(u"INTmodEdit"_s);
+    const double intMod = t.Number("INTmodEdit");
     const Fields bonus(run.raceBonus, u';');
     double points = Formula::EvaluateFloor(StartupItems::SkillPts1stFormula, {{u"INTmod"_s, intMod}, {u"Num"_s, num}});
     points += std::floor(Val(bonus(1)));
@@ -124,17 +128,17 @@ void SkillPoints(ClassRun& run, const QStringList& lines)
     if (perLevel < 1)
         perLevel = 1;
     const double laterLevels = std::max(0.0, std::floor(t.level) - 1);
-    t.SetText(u"SkillPointsEdit"_s, NumText(ToInt32(points + perLevel * laterLevels)));
+    t.SetText("SkillPointsEdit", NumText(ToInt32(points + perLevel * laterLevels)));
 }
 
 void WeaponProficiencies(ClassRun& run, const QStringList& lines)
 {
-    run.t.AppendLines(u"WeaponProfEdit"_s, lines);
+    run.t.AppendLines("WeaponProfEdit", lines);
 }
 
 void ArmorProficiencies(ClassRun& run, const QStringList& lines)
 {
-    run.t.AppendLines(u"ArmorProfEdit"_s, lines);
+    run.t.AppendLines("ArmorProfEdit", lines);
 }
 
 // --- Special abilities, feats, attack and save chart --------------------------------------------
@@ -158,10 +162,10 @@ void SpecialAbilities(ClassRun& run, const QStringList& lines)
         else
             feats << text;
     }
-    t.AppendLines(u"SpecialAbilEdit"_s, abilities);
-    t.AppendLines(u"FeatsEdit"_s, feats);
+    t.AppendLines("SpecialAbilEdit", abilities);
+    t.AppendLines("FeatsEdit", feats);
     if (bonusFeats > 0)
-        t.AddNumber(u"NumberOfFeatsEdit"_s, bonusFeats);
+        t.AddNumber("NumberOfFeatsEdit", bonusFeats);
 }
 
 // Row n of the chart is class level n: attacks, base attack bonus, Fortitude, Reflex, Will, copied
@@ -173,11 +177,11 @@ void AttackSaveChart(ClassRun& run, const QStringList& lines)
     if (row == 0)
         return;
     const Fields f(lines[row - 1], u',');
-    t.SetText(u"NumberAttacksEdit"_s, f(1));
-    t.SetText(u"BaseAttackBonusEdit"_s, f(2));
-    t.SetText(u"FortBaseSaveEdit"_s, f(3));
-    t.SetText(u"RefBaseSaveEdit"_s, f(4));
-    t.SetText(u"WillBaseSaveEdit"_s, f(5));
+    t.SetText("NumberAttacksEdit", f(1));
+    t.SetText("BaseAttackBonusEdit", f(2));
+    t.SetText("FortBaseSaveEdit", f(3));
+    t.SetText("RefBaseSaveEdit", f(4));
+    t.SetText("WillBaseSaveEdit", f(5));
 }
 
 // --- Spellcasting -----------------------------------------------------------------------------
@@ -189,13 +193,14 @@ void AbilityForSpells(ClassRun& run, const QStringList& lines)
     ApplyTarget& t = run.t;
     if (!HasSpellGroup(t))
         return;
+    ListBox* spells = SpellList(t);
     if (!TextEquals(lines[0], u"AbilityForSpellsEnd"))
-        t.SetCell(kSpellList, kAbilityRow, 0, lines[0]);
-    const QString shown = t.Cell(kSpellList, kLevelRow, 0);
+        spells->SetCell(kAbilityRow, 0, lines[0]);
+    const QString shown = spells->Cell(kLevelRow, 0);
     if (shown.isEmpty())
-        t.SetCell(kSpellList, kLevelRow, 0, u"Spell Level:"_s + t.Text(u"LevelEdit"_s));
+        spells->SetCell(kLevelRow, 0, u"Spell Level:"_s + t.Text("LevelEdit"));
     else
-        t.SetCell(kSpellList, kLevelRow, 0, u"Spell Level:"_s + NumText(SpellChart::CasterLevel(shown) + t.level));
+        spells->SetCell(kLevelRow, 0, u"Spell Level:"_s + NumText(SpellChart::CasterLevel(shown) + t.level));
 }
 
 // The chart row of the character level: spells per day of levels 0 to 9, then spells known.
@@ -206,10 +211,13 @@ void SpellsChart(ClassRun& run, const QStringList& lines)
     if (row == 0 || !HasSpellGroup(t))
         return;
     const Fields f(lines[row - 1], u',');
+    QStringList perDay, known;
     for (int k = 0; k < kLevels; ++k) {
-        t.SetCell(kSpellList, kNameRow, kLevel0Column + k, f(k + 1));
-        t.SetCell(kSpellList, kLevelRow, kLevel0Column + k, f(k + 1 + kLevels));
+        perDay << f(k + 1);
+        known << f(k + 1 + kLevels);
     }
+    SpellList(t)->SetCells(kNameRow, kLevel0Column, perDay);
+    SpellList(t)->SetCells(kLevelRow, kLevel0Column, known);
 }
 
 void SpellType(ClassRun& run, const QStringList& lines)
@@ -217,19 +225,19 @@ void SpellType(ClassRun& run, const QStringList& lines)
     ApplyTarget& t = run.t;
     if (!HasSpellGroup(t))
         return;
-    t.SetCell(kSpellList, kTypeRow, 0, u"Type:"_s + lines[0]);
-    t.Record().SetCellBold(kSpellList, kNameRow, 0, true);
-    t.SetCell(kSpellList, kNameRow, 0, t.Text(u"ClassEdit"_s));
+    ListBox* spells = SpellList(t);
+    spells->SetCell(kTypeRow, 0, u"Type:"_s + lines[0]);
+    spells->SetCellBold(kNameRow, 0, true);
+    spells->SetCell(kNameRow, 0, t.Text("ClassEdit"));
 }
 
 // Each listed class enters the adjusted list once for every class row of that name.
 void AdjustedClasses(ClassRun& run, const QStringList& lines)
 {
-    const QString classes = u"ClassListBox"_s;
-    const int rows = run.t.RowCount(classes);
+    const ListBox* classes = run.t.List("ClassListBox");
     for (const QString& line : lines)
-        for (int row = 0; row < rows; ++row)
-            if (TextEquals(run.t.Cell(classes, row, 0), line))
+        for (int row = 0; row < classes->ListCount(); ++row)
+            if (TextEquals(classes->Cell(row, 0), line))
                 run.adjustedClasses << line;
 }
 
@@ -238,26 +246,26 @@ void AdjustedClasses(ClassRun& run, const QStringList& lines)
 void SpellLevelAdjustments(ClassRun& run, const QStringList& lines)
 {
     ApplyTarget& t = run.t;
-    const QString classes = u"ClassListBox"_s;
     if (HasSpellGroup(t)) {
-        const int rows = t.RowCount(classes);
+        const ListBox* classes = t.List("ClassListBox");
+        ListBox* spells = SpellList(t);
         for (const QString& line : lines) {
             const Fields f(line, u';');
             if (Val(f(1)) > t.level)
                 continue;
             const double adjustment = Val(f(2));
-            for (int row = 0; row < rows; ++row) {
-                const QString name = t.Cell(classes, row, 0);
+            for (int row = 0; row < classes->ListCount(); ++row) {
+                const QString name = classes->Cell(row, 0);
                 for (const QString& adjusted : run.adjustedClasses) {
                     if (!TextEquals(adjusted, name))
                         continue;
-                    const int casterLevel = SpellChart::CasterLevel(t.Cell(kSpellList, kLevelRow, 0));
-                    t.SetCell(kSpellList, kLevelRow, 0, u"Spell Level:"_s + NumText(casterLevel + adjustment));
+                    const int casterLevel = SpellChart::CasterLevel(spells->Cell(kLevelRow, 0));
+                    spells->SetCell(kLevelRow, 0, u"Spell Level:"_s + NumText(casterLevel + adjustment));
                 }
             }
         }
     }
-    App::ReadSpellChart(t.sheet, t.Text(u"ClassEdit"_s));
+    App::ReadSpellChart(t.sheet, t.Text("ClassEdit"));
 }
 
 // --- Speed, monk, psionics ----------------------------------------------------------------------
@@ -275,8 +283,7 @@ void SpeedAdjustments(ClassRun& run, const QStringList& lines)
 
 void MonkWisdomToAC(ClassRun& run, const QStringList&)
 {
-    const QString abilities = u"SpecialAbilEdit"_s;
-    run.t.SetText(abilities, u"WIS mod to AC"_s + kCR + run.t.Text(abilities));
+    run.t.SetText("SpecialAbilEdit", u"WIS mod to AC"_s + kCR + run.t.Text("SpecialAbilEdit"));
 }
 
 // Row n is monk level n: unarmed damage (small sizes; larger sizes), armour-class bonus, speed
@@ -286,7 +293,7 @@ void MonkSpecial(ClassRun& run, const QStringList& lines)
 {
     ApplyTarget& t = run.t;
     static const QStringList kSmallSizes = {u"Fine"_s, u"Diminutive"_s, u"Tiny"_s, u"Small"_s};
-    const bool small = kSmallSizes.contains(t.Text(u"SizeEdit"_s));
+    const bool small = kSmallSizes.contains(t.Text("SizeEdit"));
     const int rows = int(std::min<qsizetype>(lines.size(), kChartRows));
     int last = 0;
     double speed = 0;
@@ -298,23 +305,23 @@ void MonkSpecial(ClassRun& run, const QStringList& lines)
     }
     if (last > 0) {
         const Fields f(lines[last - 1], u';');
-        t.SetText(u"SpecialAttackEdit"_s, u"Unarmed Attack(s) / Flurry of Blows"_s);
-        t.SetText(u"SAdamageEdit"_s, f(small ? 1 : 2));
+        t.SetText("SpecialAttackEdit", u"Unarmed Attack(s) / Flurry of Blows"_s);
+        t.SetText("SAdamageEdit", f(small ? 1 : 2));
         AddToSpeed(t, speed);
-        t.SetText(u"ACMonkLvLEdit"_s, NumText(Val(f(3))));
+        t.SetText("ACMonkLvLEdit", NumText(Val(f(3))));
     }
-    t.SetText(u"SAtypeEdit"_s, u"Monk"_s);
+    t.SetText("SAtypeEdit", u"Monk"_s);
 
     // The unarmed attacks: the base attack bonus plus the melee modifiers, then every 3 lower
     // while the base stays at 0 or more.
-    const double base = t.Number(u"BaseAttackBonusEdit"_s);
+    const double base = t.Number("BaseAttackBonusEdit");
     std::int64_t b = ToInt32(base);
-    const std::int64_t d = ToInt32(t.Number(u"MeleeAttackBonusEdit"_s) - base);
+    const std::int64_t d = ToInt32(t.Number("MeleeAttackBonusEdit") - base);
     QString values = App::SignString(NumText(b + d));
     int count = 1;
     for (b -= 3; b >= 0 && count < App::kMaxIterativeAttacks; b -= 3, ++count)
         values += u'/' + App::SignString(NumText(b + d));
-    t.SetText(u"SAspecialpropEdit"_s, NumText(count) + u" Unarmed Attacks "_s + values);
+    t.SetText("SAspecialpropEdit", NumText(count) + u" Unarmed Attacks "_s + values);
     t.sheet->MonkUpdate();
 }
 
@@ -335,8 +342,8 @@ void PowerPoints(ClassRun& run, const QStringList& lines)
     }
     if (!any)
         return;
-    t.AddNumber(u"PsionicPointsTotalEdit"_s, points);
-    t.AddNumber(u"PsionicPointsRemainEdit"_s, points);
+    t.AddNumber("PsionicPointsTotalEdit", points);
+    t.AddNumber("PsionicPointsRemainEdit", points);
 }
 
 // --- Notes ------------------------------------------------------------------------------------
@@ -345,7 +352,7 @@ void Notes(ClassRun& run, const QStringList& lines)
 {
     if (lines.isEmpty())
         return;
-    const QString control = u"RaceandClassNotesEdit"_s;
+    constexpr std::string_view control = "RaceandClassNotesEdit";
     QString notes = run.t.Text(control);
     if (!notes.isEmpty())
         notes += QString(2, kCR);
@@ -385,7 +392,7 @@ constexpr SectionStep<ClassRun> kClassSteps[] = {
     {u"AllowBonusPsionicPoints", Shape::Lone, {}, 0, &AllowBonusPowerPoints},
     {u"PsionSpecialStart", Shape::List, u"PsionSpecialEnd", 0, &PowerPoints},
     {u"StartingGoldStart", Shape::Values, {}, 1,
-     [](ClassRun& run, const QStringList& lines) { run.t.SetText(u"GoldEdit"_s, lines[0]); }},
+     [](ClassRun& run, const QStringList& lines) { run.t.SetText("GoldEdit", lines[0]); }},
     {u"PreferredWeaponsStart", Shape::List, u"PreferredWeaponsEnd", 0,
      [](ClassRun& run, const QStringList& rows) { PreferredWeapons(run.t, rows); }, &DrawsWeapons},
     {u"PreferredArmorStart", Shape::List, u"PreferredArmorEnd", 0,
@@ -406,7 +413,7 @@ void RandomEquipment(ApplyTarget& t)
         ListFile::Read(Paths::Native(u":OakenmirrorData:Equipment:Equipment.txt"_s), ListColumns{});
     if (list.rows.isEmpty())
         return;
-    const QString control = u"EquipmentEdit"_s;
+    constexpr std::string_view control = "EquipmentEdit";
     QString equipment = t.Text(control);
     for (int i = 0; i < draws; ++i)
         equipment += list.rows[DrawRow(int(list.rows.size()))].raw + kCR;
@@ -417,16 +424,16 @@ void RandomEquipment(ApplyTarget& t)
 // step), each step counting once Ceil(L / 2) reaches it.
 void BonusPowerPoints(ApplyTarget& t)
 {
-    static const std::array<std::pair<QStringView, QStringView>, 6> kModifiers = {{
-        {u"STR", u"STRmodEdit"}, {u"DEX", u"DEXmodEdit"}, {u"CON", u"CONmodEdit"},
-        {u"INT", u"INTmodEdit"}, {u"WIS", u"WISmodEdit"}, {u"CHA", u"CHAmodEdit"},
+    static const std::array<std::pair<QStringView, std::string_view>, 6> kModifiers = {{
+        {u"STR", "STRmodEdit"}, {u"DEX", "DEXmodEdit"}, {u"CON", "CONmodEdit"},
+        {u"INT", "INTmodEdit"}, {u"WIS", "WISmodEdit"}, {u"CHA", "CHAmodEdit"},
     }};
     std::int64_t m = 0;
     if (HasSpellGroup(t)) {
-        const QString key = t.Cell(kSpellList, kAbilityRow, 0);
+        const QString key = SpellList(t)->Cell(kAbilityRow, 0);
         for (const auto& [ability, control] : kModifiers)
             if (TextEquals(key, ability))
-                m = IntVal(t.Text(control.toString()));
+                m = IntVal(t.Text(control));
     }
     const double reached = std::ceil(t.level / 2);
     std::int64_t x = 2 * m - 1, c = 1, points = 0;
@@ -445,16 +452,16 @@ void BonusPowerPoints(ApplyTarget& t)
     }
     if (!any)
         return;
-    t.AddNumber(u"PsionicPointsTotalEdit"_s, double(points));
-    t.AddNumber(u"PsionicPointsRemainEdit"_s, double(points));
+    t.AddNumber("PsionicPointsTotalEdit", double(points));
+    t.AddNumber("PsionicPointsRemainEdit", double(points));
 }
 
 void Finish(ClassRun& run)
 {
     ApplyTarget& t = run.t;
     const double raceFeats = std::floor(Val(Fields(run.raceBonus, u';')(3)));
-    t.AddNumber(u"NumberOfFeatsEdit"_s, std::floor(t.level / 3) + 1 + raceFeats);
-    t.SetText(u"BonusAbilityEdit"_s, NumText(std::floor(t.level / 4)));
+    t.AddNumber("NumberOfFeatsEdit", std::floor(t.level / 3) + 1 + raceFeats);
+    t.SetText("BonusAbilityEdit", NumText(std::floor(t.level / 4)));
     CheckArmorSlots(t);
     if (t.options.randomEquipment)
         RandomEquipment(t);
@@ -486,7 +493,11 @@ constexpr SectionStep<BonusRun> kBonusSteps[] = {
 
 QString RaceBonusText(const QString& raceName)
 {
-    const QString path = FindRaceFile(raceName);
+    return RaceBonusTextOf(FindRaceFile(raceName));
+}
+
+QString RaceBonusTextOf(const QString& path)
+{
     if (path.isEmpty())
         return QString();
     BonusRun run;
@@ -500,7 +511,7 @@ QString RaceBonusText(const QString& raceName)
 
 void ReadCHclassFile(ApplyTarget& target, const QString& classFile)
 {
-    ClassRun run{target, QFileInfo(classFile).fileName(), RaceBonusText(target.Text(u"RaceEdit"_s)), {}, false};
+    ClassRun run{target, QFileInfo(classFile).fileName(), RaceBonusTextOf(target.RaceFile()), {}, false};
     TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(classFile);
     ReadSections(in, kClassSteps, run);
     in.Close();

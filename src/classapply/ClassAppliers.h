@@ -22,6 +22,8 @@ void ReadCHclassFile(ApplyTarget& target, const QString& classFile);
 // ("BonusSkillPointsL1", "BonusSkillPointsL2", "BonusFeats"), an absent one standing empty. ""
 // when there is no race file or it holds none of the three sections.
 QString RaceBonusText(const QString& raceName);
+// The same from the race file at `path` ("" for none).
+QString RaceBonusTextOf(const QString& path);
 
 } // namespace ClassApply
 

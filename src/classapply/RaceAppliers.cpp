@@ -5,7 +5,7 @@
 #include "core/AppCore.h"
 #include "core/Orlek.h"
 #include "core/TextUtil.h"
-#include "platform/Controls.h"
+#include "platform/ListBox.h"
 #include "platform/Paths.h"
 #include "sheet/layout/CharacterW.h"
 #include "sheet/logic/SpellChart.h"
@@ -25,8 +25,8 @@ namespace {
 // One row of random powers draws at most this many, whatever count the file gives.
 constexpr int kMaxPowerDraws = 100;
 
-const QString kRaceInfo = u"RaceInfoEdit"_s;
-const QString kSpecialAbilities = u"SpecialAbilEdit"_s;
+constexpr std::string_view kRaceInfo = "RaceInfoEdit";
+constexpr std::string_view kSpecialAbilities = "SpecialAbilEdit";
 
 // --- Before the class -------------------------------------------------------------------------
 
@@ -46,12 +46,13 @@ QStringList Suffixed(const QStringList& lines, const QString& suffix)
 }
 
 // Rows "first;second" appended to a two-column list box.
-void AddRows(ApplyTarget& t, const QString& list, const QStringList& lines)
+void AddRows(ApplyTarget& t, std::string_view list, const QStringList& lines)
 {
+    ListBox* rows = t.List(list);
     for (const QString& line : lines) {
         const Fields f(line, u';');
-        const int row = t.Record().AddRow(list, {f(1)});
-        t.SetCell(list, row, 1, f(2));
+        const int row = rows->AddRow({f(1)});
+        rows->SetCell(row, 1, f(2));
     }
 }
 
@@ -59,15 +60,14 @@ void AddRows(ApplyTarget& t, const QString& list, const QStringList& lines)
 // style, one per line.
 void RaceInformation(ApplyTarget& t, const QString& label, const QStringList& lines)
 {
-    CharacterRecord& record = t.Record();
     if (!t.Text(kRaceInfo).isEmpty())
-        record.AppendStyled(kRaceInfo, QString(kCR), false);
-    record.AppendStyled(kRaceInfo, label, true);
+        t.AppendStyled(kRaceInfo, QString(kCR), false);
+    t.AppendStyled(kRaceInfo, label, true);
     QString plain;
     for (const QString& line : lines)
         plain += kCR + line;
     if (!plain.isEmpty())
-        record.AppendStyled(kRaceInfo, plain, false);
+        t.AppendStyled(kRaceInfo, plain, false);
 }
 
 // A whole number from the lower to the higher of two bounds, every value as likely.
@@ -85,12 +85,12 @@ void Height(FirstPass& run, const QStringList& lines)
 {
     const std::int64_t inches = Between(lines[0], lines[1]);
     const std::int64_t feet = inches / 12;
-    run.t.SetText(u"HeightEdit"_s, NumText(feet) + u" ft. "_s + NumText(inches - 12 * feet) + u" in."_s);
+    run.t.SetText("HeightEdit", NumText(feet) + u" ft. "_s + NumText(inches - 12 * feet) + u" in."_s);
 }
 
 void Weight(FirstPass& run, const QStringList& lines)
 {
-    run.t.SetText(u"WeightEdit"_s, NumText(Between(lines[0], lines[1])) + u" lbs."_s);
+    run.t.SetText("WeightEdit", NumText(Between(lines[0], lines[1])) + u" lbs."_s);
 }
 
 // Rows "level;count": each row up to the character level draws its count of powers from the list.
@@ -112,7 +112,7 @@ void RaceNotes(FirstPass& run, const QStringList& lines)
 {
     if (lines.isEmpty())
         return;
-    const QString control = u"RaceandClassNotesEdit"_s;
+    constexpr std::string_view control = "RaceandClassNotesEdit";
     QString notes = run.t.Text(control);
     if (!notes.isEmpty())
         notes += QString(2, kCR);
@@ -129,16 +129,16 @@ constexpr SectionStep<FirstPass> kFirstPassSteps[] = {
      }},
     {u"FeatsStart", Shape::List, u"FeatsEnd", 0,
      [](FirstPass& run, const QStringList& lines) {
-         run.t.AppendLines(u"FeatsEdit"_s, Suffixed(lines, u" [Race Feat]"_s));
+         run.t.AppendLines("FeatsEdit", Suffixed(lines, u" [Race Feat]"_s));
      }},
     {u"SavingThrowBonusesStart", Shape::Values, {}, 3,
      [](FirstPass& run, const QStringList& lines) {
-         run.t.AddNumber(u"FortMiscModEdit"_s, Val(lines[0]));
-         run.t.AddNumber(u"RefMiscModEdit"_s, Val(lines[1]));
-         run.t.AddNumber(u"WillMiscModEdit"_s, Val(lines[2]));
+         run.t.AddNumber("FortMiscModEdit", Val(lines[0]));
+         run.t.AddNumber("RefMiscModEdit", Val(lines[1]));
+         run.t.AddNumber("WillMiscModEdit", Val(lines[2]));
      }},
     {u"CondSaveBonusesListStart", Shape::List, u"CondSaveBonusesListEnd", 0,
-     [](FirstPass& run, const QStringList& lines) { AddRows(run.t, u"CondSaveList"_s, lines); }},
+     [](FirstPass& run, const QStringList& lines) { AddRows(run.t, "CondSaveList", lines); }},
     {u"VisionStart", Shape::List, u"VisionEnd", 0,
      [](FirstPass& run, const QStringList& lines) { RaceInformation(run.t, u"Vision:"_s, lines); }},
     {u"LanguagesStart", Shape::List, u"LanguagesEnd", 0,
@@ -146,19 +146,19 @@ constexpr SectionStep<FirstPass> kFirstPassSteps[] = {
     {u"EnemiesStart", Shape::List, u"EnemiesEnd", 0,
      [](FirstPass& run, const QStringList& lines) { RaceInformation(run.t, u"Racial Enemies:"_s, lines); }},
     {u"RaceSizeStart", Shape::Values, {}, 1,
-     [](FirstPass& run, const QStringList& lines) { run.t.SetText(u"SizeEdit"_s, lines[0]); }},
+     [](FirstPass& run, const QStringList& lines) { run.t.SetText("SizeEdit", lines[0]); }},
     {u"MovementListStart", Shape::List, u"MovementListEnd", 0,
-     [](FirstPass& run, const QStringList& lines) { AddRows(run.t, u"MovementModeList"_s, lines); }},
+     [](FirstPass& run, const QStringList& lines) { AddRows(run.t, "MovementModeList", lines); }},
     {u"NaturalArmorStart", Shape::Values, {}, 1,
-     [](FirstPass& run, const QStringList& lines) { run.t.AddNumber(u"ACnaturalArEdit"_s, Val(lines[0])); }},
+     [](FirstPass& run, const QStringList& lines) { run.t.AddNumber("ACnaturalArEdit", Val(lines[0])); }},
     {u"MiscACadjustmentStart", Shape::Values, {}, 1,
-     [](FirstPass& run, const QStringList& lines) { run.t.AddNumber(u"ACmiscModEdit"_s, Val(lines[0])); }},
+     [](FirstPass& run, const QStringList& lines) { run.t.AddNumber("ACmiscModEdit", Val(lines[0])); }},
     {u"MinMaxHeightStart", Shape::Values, {}, 2, &Height},
     {u"MinMaxWeightStart", Shape::Values, {}, 2, &Weight},
     {u"FavoredClassStart", Shape::List, u"FavoredClassEnd", 0,
      [](FirstPass& run, const QStringList& lines) { RaceInformation(run.t, u"Favored Class:"_s, lines); }},
     {u"SpellListStart", Shape::List, u"SpellListEnd", 0,
-     [](FirstPass& run, const QStringList& lines) { run.t.AppendLines(u"SpellListEdit"_s, lines); }},
+     [](FirstPass& run, const QStringList& lines) { run.t.AppendLines("SpellListEdit", lines); }},
     {u"RNDpowersListStart", Shape::List, u"RNDpowersListEnd", 0,
      [](FirstPass& run, const QStringList& lines) { run.powers << lines; }},
     {u"RNDpowersPerLevelListStart", Shape::List, u"RNDpowersPerLevelListEnd", 0, &PowersByLevel},
@@ -166,9 +166,9 @@ constexpr SectionStep<FirstPass> kFirstPassSteps[] = {
 };
 
 // New text in the race information starts without bold, italic or underline.
-void PlainInsertion(CharacterW* sheet)
+void PlainInsertion(ApplyTarget& t)
 {
-    auto* info = Control<QTextEdit>(sheet, kRaceInfo);
+    auto* info = t.Find<QTextEdit>(kRaceInfo);
     QTextCursor cursor = info->textCursor();
     cursor.movePosition(QTextCursor::End);
     info->setTextCursor(cursor);
@@ -190,17 +190,17 @@ struct SecondPass {
 void SkillAdjustments(SecondPass& run, const QStringList& lines)
 {
     ApplyTarget& t = run.t;
-    const QString list = u"SkillsListBox"_s;
-    const int rows = t.RowCount(list);
+    ListBox* skills = t.List("SkillsListBox");
+    const int rows = skills->ListCount();
     for (const QString& line : lines) {
         const Fields f(line, u';');
         const QString skill = f(2);
         for (int row = 0; row < rows; ++row) {
-            if (!TextEquals(t.Cell(list, row, 1), skill))
+            if (!TextEquals(skills->Cell(row, 1), skill))
                 continue;
             if (TextEquals(f(1), u"X"))
-                t.SetCell(list, row, 0, u"C"_s);
-            t.SetCell(list, row, 6, NumText(Val(t.Cell(list, row, 6)) + Val(f(3))));
+                skills->SetCell(row, 0, u"C"_s);
+            skills->SetCell(row, 6, NumText(Val(skills->Cell(row, 6)) + Val(f(3))));
             break;
         }
     }
@@ -208,7 +208,7 @@ void SkillAdjustments(SecondPass& run, const QStringList& lines)
 }
 
 // Each proficiency the text does not hold yet (anywhere, also inside a longer entry) is appended.
-void NewProficiencies(ApplyTarget& t, const QString& control, const QStringList& lines)
+void NewProficiencies(ApplyTarget& t, std::string_view control, const QStringList& lines)
 {
     QString text = t.Text(control);
     const QString before = text;
@@ -233,8 +233,8 @@ void HitPointAdjustment(SecondPass& run, const QStringList& lines)
 // into an empty slot, or over the class's weapon when the row is marked "X".
 void NaturalAttacks(SecondPass& run, const QStringList& lines)
 {
-    static const QString kControls[] = {u"WeaponNameEdit"_s,  u"WeaponDamageEdit"_s, u"WeaponCriticalEdit"_s,
-                                        u"WeaponRangeEdit"_s, u"WeaponTypeEdit"_s,   u"WeaponSpecialPropertiesEdit"_s};
+    static constexpr std::string_view kControls[] = {"WeaponNameEdit",  "WeaponDamageEdit", "WeaponCriticalEdit",
+                                                     "WeaponRangeEdit", "WeaponTypeEdit",   "WeaponSpecialPropertiesEdit"};
     ApplyTarget& t = run.t;
     int slot = CharacterW::kSlots;
     for (const QString& line : lines) {
@@ -253,16 +253,16 @@ void NaturalAttacks(SecondPass& run, const QStringList& lines)
 void SpellLevelAdjustments(SecondPass& run, const QStringList& lines)
 {
     ApplyTarget& t = run.t;
-    const QString list = u"SpellListBox"_s;
+    ListBox* spells = t.List("SpellListBox");
     for (const QString& line : lines) {
         const Fields f(line, u';');
         const QString className = f(1);
-        for (int first = 0; first + SpellChart::kLevelRow < t.RowCount(list); first += SpellChart::kGroupRows) {
-            if (!TextEquals(t.Cell(list, first, 0), className))
+        for (int first = 0; first + SpellChart::kLevelRow < spells->ListCount(); first += SpellChart::kGroupRows) {
+            if (!TextEquals(spells->Cell(first, 0), className))
                 continue;
             const int levelRow = first + SpellChart::kLevelRow;
-            const int casterLevel = SpellChart::CasterLevel(t.Cell(list, levelRow, 0));
-            t.SetCell(list, levelRow, 0, u"Spell Level:"_s + NumText(casterLevel + Val(f(2))));
+            const int casterLevel = SpellChart::CasterLevel(spells->Cell(levelRow, 0));
+            spells->SetCell(levelRow, 0, u"Spell Level:"_s + NumText(casterLevel + Val(f(2))));
             App::ReadSpellChart(t.sheet, className);
         }
     }
@@ -271,9 +271,9 @@ void SpellLevelAdjustments(SecondPass& run, const QStringList& lines)
 constexpr SectionStep<SecondPass> kSecondPassSteps[] = {
     {u"SkillAdjustmentListStart", Shape::List, u"SkillAdjustmentListEnd", 0, &SkillAdjustments},
     {u"WeaponProfStart", Shape::List, u"WeaponProfEnd", 0,
-     [](SecondPass& run, const QStringList& lines) { NewProficiencies(run.t, u"WeaponProfEdit"_s, lines); }},
+     [](SecondPass& run, const QStringList& lines) { NewProficiencies(run.t, "WeaponProfEdit", lines); }},
     {u"ArmorProfStart", Shape::List, u"ArmorProfEnd", 0,
-     [](SecondPass& run, const QStringList& lines) { NewProficiencies(run.t, u"ArmorProfEdit"_s, lines); }},
+     [](SecondPass& run, const QStringList& lines) { NewProficiencies(run.t, "ArmorProfEdit", lines); }},
     {u"HitPointAdjustmentStart", Shape::Values, {}, 1, &HitPointAdjustment},
     {u"NaturalAttackListStart", Shape::FirstRows, u"NaturalAttackListEnd", CharacterW::kSlots, &NaturalAttacks},
     {u"SpellLevelAdjustmentStart", Shape::List, u"SpellLevelAdjustmentEnd", 0, &SpellLevelAdjustments},
@@ -293,10 +293,10 @@ QString FindRaceFile(const QString& raceName)
 
 void ReadInitalRaceItems(ApplyTarget& target)
 {
-    FirstPass run{target, target.Text(u"RaceEdit"_s), {}};
-    target.Record().DeleteAllRows(u"MovementModeList"_s);
-    PlainInsertion(target.sheet);
-    const QString path = FindRaceFile(run.raceName);
+    FirstPass run{target, target.Text("RaceEdit"), {}};
+    target.List("MovementModeList")->DeleteAllRows();
+    PlainInsertion(target);
+    const QString path = target.RaceFile();
     if (path.isEmpty())
         return;
 
@@ -306,14 +306,14 @@ void ReadInitalRaceItems(ApplyTarget& target)
         line = in.ReadLine();
     // The kind line; the race type follows it. A file without it is still applied.
     if (TextEquals(line, u"RaceFile"))
-        target.SetText(u"RaceTypeEdit"_s, in.ReadLine());
+        target.SetText("RaceTypeEdit", in.ReadLine());
     ReadSections(in, kFirstPassSteps, run);
     in.Close();
 }
 
 void ReadFinalRaceItems(ApplyTarget& target)
 {
-    const QString path = FindRaceFile(target.Text(u"RaceEdit"_s));
+    const QString path = target.RaceFile();
     if (path.isEmpty())
         return;
     SecondPass run{target};

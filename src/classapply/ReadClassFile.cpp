@@ -8,6 +8,7 @@
 #include "core/Orlek.h"
 #include "core/TextUtil.h"
 #include "core/formula/ExpressionError.h"
+#include "platform/ListBox.h"
 #include "platform/Paths.h"
 #include "rulesdata/RulesFile.h"
 #include "shell/App.h"
@@ -37,9 +38,9 @@ QString KindLine(const QString& classFile)
 // A new sheet holds one template spell group; a sheet whose class filled none keeps no spell list.
 void RemoveUnusedSpellGroup(ClassApply::ApplyTarget& target)
 {
-    const QString list = u"SpellListBox"_s;
-    if (target.RowCount(list) > 0 && target.Cell(list, 0, 0).isEmpty())
-        target.Record().DeleteAllRows(list);
+    ListBox* spells = target.List("SpellListBox");
+    if (spells->ListCount() > 0 && spells->Cell(0, 0).isEmpty())
+        spells->DeleteAllRows();
 }
 
 } // namespace
@@ -62,7 +63,7 @@ ClassFileOutcome ReadClassFile(CharacterW* sheet, const GenerationOptions& optio
 {
     ClassFileOutcome outcome;
     ClassApply::ApplyTarget target(sheet, options);
-    const QString className = target.Text(u"ClassEdit"_s);
+    const QString className = target.Text("ClassEdit");
     // The class name may have been typed: it only ever names a file inside the data folders.
     const QString classFile = Paths::IsBareFileName(className) ? Orlek::FindClassFile(className) : QString();
     if (classFile.isEmpty()) {

@@ -18,18 +18,18 @@ namespace {
 
 constexpr int kSlots = CharacterW::kSlots;
 
-const QString kWeaponName = u"WeaponNameEdit"_s;
-const QString kWeaponRange = u"WeaponRangeEdit"_s;
-const QString kWeaponRanged = u"WeaponRangedCheckBox"_s;
-const QString kArmorName = u"ArmorNameEdit"_s;
-const QString kArmorInUse = u"ArmorInUseCheck"_s;
-const QString kArmorShield = u"ArmorShieldCheck"_s;
-const QString kArmorBonus = u"ArmorBonusEdit"_s;
+constexpr std::string_view kWeaponName = "WeaponNameEdit";
+constexpr std::string_view kWeaponRange = "WeaponRangeEdit";
+constexpr std::string_view kWeaponRanged = "WeaponRangedCheckBox";
+constexpr std::string_view kArmorName = "ArmorNameEdit";
+constexpr std::string_view kArmorInUse = "ArmorInUseCheck";
+constexpr std::string_view kArmorShield = "ArmorShieldCheck";
+constexpr std::string_view kArmorBonus = "ArmorBonusEdit";
 
 void FillWeapon(ApplyTarget& t, int slot, const QString& row)
 {
-    static const QString kControls[] = {kWeaponName,  u"WeaponDamageEdit"_s, u"WeaponCriticalEdit"_s,
-                                        kWeaponRange, u"WeaponWeightEdit"_s, u"WeaponTypeEdit"_s};
+    static constexpr std::string_view kControls[] = {kWeaponName,  "WeaponDamageEdit", "WeaponCriticalEdit",
+                                                     kWeaponRange, "WeaponWeightEdit", "WeaponTypeEdit"};
     const Fields f(row, u',');
     for (int n = 0; n < 6; ++n)
         t.SetText(kControls[n], f(n + 1), slot);
@@ -37,9 +37,9 @@ void FillWeapon(ApplyTarget& t, int slot, const QString& row)
 
 void FillArmor(ApplyTarget& t, int slot, const QString& row)
 {
-    static const QString kControls[] = {kArmorName,           kArmorBonus,           u"ArmorMaxDexBonusEdit"_s,
-                                        u"ArmorCheckPenaltyEdit"_s, u"ArmorSpellFailureEdit"_s, u"ArmorSpeedEdit"_s,
-                                        u"ArmorWeightEdit"_s,      u"ArmorTypeEdit"_s};
+    static constexpr std::string_view kControls[] = {kArmorName,        kArmorBonus,       "ArmorMaxDexBonusEdit",
+                                                     "ArmorCheckPenaltyEdit", "ArmorSpellFailureEdit", "ArmorSpeedEdit",
+                                                     "ArmorWeightEdit",   "ArmorTypeEdit"};
     const Fields f(row, u',');
     t.SetFlag(kArmorInUse, true, slot);
     for (int n = 0; n < 8; ++n)
@@ -50,7 +50,7 @@ void FillArmor(ApplyTarget& t, int slot, const QString& row)
 }
 
 // The slot fill rule of the draws.
-bool MayFill(const ApplyTarget& t, const QString& nameControl, int slot)
+bool MayFill(const ApplyTarget& t, std::string_view nameControl, int slot)
 {
     return !t.options.startingGearWins || t.Text(nameControl, slot).isEmpty();
 }

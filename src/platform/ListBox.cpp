@@ -6,8 +6,11 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QResizeEvent>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 constexpr int kCellTypeRole = Qt::UserRole + 41;
@@ -230,6 +233,23 @@ void ListBox::SetCell(int row, int column, const QString& text)
     QTreeWidgetItem* item = Row(row);
     m_updating = true;
     item->setText(column, text);
+    m_updating = false;
+}
+
+void ListBox::SetCells(int row, int firstColumn, const QStringList& texts)
+{
+    QTreeWidgetItem* item = Row(row);
+    const int first = std::max(firstColumn, 0);
+    const int last = std::min(firstColumn + int(texts.size()), columnCount()) - 1;
+    if (last < first)
+        return;
+    m_updating = true;
+    {
+        const QSignalBlocker quiet(model());
+        for (int column = first; column <= last; ++column)
+            item->setText(column, texts[column - firstColumn]);
+    }
+    emit model()->dataChanged(indexFromItem(item, first), indexFromItem(item, last));
     m_updating = false;
 }
 
