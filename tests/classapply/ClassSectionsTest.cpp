@@ -406,6 +406,24 @@ TEST_F(ClassSectionsTest, RandomEquipmentDrawsItemsOnlyNeverCommentsOrTheHeader)
         EXPECT_EQ(Text(sheet, "EquipmentEdit"), c.expected);
         Random::ClearScript();
     }
+    // A list of comments and a header only has nothing to draw.
+    WriteData(u"Equipment/Equipment.txt"_s, {u"#Gear"_s, u"<ListHeader>"_s, u"NumColumns:1"_s, u"</ListHeader>"_s, u"#none yet"_s});
+    {
+        GenerationOptions options = NoDraws();
+        options.randomEquipment = true;
+        CharacterW* sheet = HandOver({u"Fighter"_s, u"Plain"_s, 1});
+        App::ReadClassFile(sheet, options);
+        EXPECT_EQ(Text(sheet, "EquipmentEdit"), "");
+    }
+    QFile::remove(DataDir() + u"/Equipment/Equipment.txt"_s);
+    {
+        GenerationOptions options = NoDraws();
+        options.randomEquipment = true;
+        CharacterW* sheet = HandOver({u"Fighter"_s, u"Plain"_s, 1});
+        App::ReadClassFile(sheet, options);
+        EXPECT_EQ(Text(sheet, "EquipmentEdit"), "");
+    }
+    WriteData(u"Equipment/Equipment.txt"_s, {u"Backpack (empty)"_s, u"Bedroll"_s, u"Flint and steel"_s});
     // Eight draws from the real kind of list: eight lines, whatever the die gives.
     GenerationOptions options = NoDraws();
     options.randomEquipment = true;
