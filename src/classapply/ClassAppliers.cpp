@@ -31,7 +31,6 @@ constexpr int kChartRows = SpellChart::kChartLines;
 // Random equipment draws at most this many lines, whatever count was typed.
 constexpr int kMaxEquipmentDraws = 1000;
 
-
 // One run of the standard class applier.
 struct ClassRun {
     ApplyTarget& t;
