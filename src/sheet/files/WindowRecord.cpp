@@ -1,0 +1,120 @@
+#include "sheet/files/WindowRecord.h"
+
+#include "core/TextUtil.h"
+#include "platform/Controls.h"
+#include "platform/ListBox.h"
+#include "sheet/layout/CharacterW.h"
+#include "shell/dialogs/StyledTextStuff.h"
+
+#include <QAbstractButton>
+#include <QTextEdit>
+#include <QWidget>
+
+namespace {
+QString Key(const QString& name, int index)
+{
+    return index < 0 ? name : name + QLatin1Char('#') + QString::number(index);
+}
+} // namespace
+
+WindowRecord::WindowRecord(QWidget* window) : m_window(window) {}
+
+QObject* WindowRecord::Find(const QString& name, int index) const
+{
+    if (!m_indexed) {
+        // One walk over the window's children; the first control of a name (and index) wins, as
+        // the lookup by name does.
+        const auto all = m_window->findChildren<QWidget*>(Qt::FindChildrenRecursively);
+        m_controls.reserve(all.size());
+        for (QWidget* w : all) {
+            const QString n = w->objectName();
+            if (n.isEmpty())
+                continue;
+            const QString key = Key(n, Controls::IndexOf(w));
+            if (!m_controls.contains(key))
+                m_controls.insert(key, w);
+        }
+        m_indexed = true;
+    }
+    QObject* c = m_controls.value(Key(name, index));
+    if (!c)
+        Controls::ThrowMissing(m_window, name, index, "control");
+    return c;
+}
+
+template <class T>
+T* WindowRecord::FindAs(const QString& name, int index) const
+{
+    T* c = qobject_cast<T*>(Find(name, index));
+    if (!c)
+        Controls::ThrowMissing(m_window, name, index, T::staticMetaObject.className());
+    return c;
+}
+
+QString WindowRecord::Text(const QString& control, int index) const
+{
+    return Controls::Text(Find(control, index));
+}
+
+void WindowRecord::SetText(const QString& control, const QString& text, int index)
+{
+    Controls::SetText(Find(control, index), text);
+}
+
+bool WindowRecord::Flag(const QString& control, int index) const
+{
+    return FindAs<QAbstractButton>(control, index)->isChecked();
+}
+
+void WindowRecord::SetFlag(const QString& control, bool ticked, int index)
+{
+    FindAs<QAbstractButton>(control, index)->setChecked(ticked);
+}
+
+int WindowRecord::RowCount(const QString& list) const
+{
+    return FindAs<ListBox>(list, -1)->ListCount();
+}
+
+QString WindowRecord::Cell(const QString& list, int row, int column) const
+{
+    return FindAs<ListBox>(list, -1)->Cell(row, column);
+}
+
+void WindowRecord::SetCell(const QString& list, int row, int column, const QString& text)
+{
+    FindAs<ListBox>(list, -1)->SetCell(row, column, text);
+}
+
+int WindowRecord::AddRow(const QString& list, const QStringList& cells)
+{
+    return FindAs<ListBox>(list, -1)->AddRow(cells);
+}
+
+void WindowRecord::RemoveRow(const QString& list, int row)
+{
+    FindAs<ListBox>(list, -1)->RemoveRow(row);
+}
+
+void WindowRecord::DeleteAllRows(const QString& list)
+{
+    FindAs<ListBox>(list, -1)->DeleteAllRows();
+}
+
+void WindowRecord::SetCellBold(const QString& list, int row, int column, bool bold)
+{
+    FindAs<ListBox>(list, -1)->SetCellBold(row, column, bold);
+}
+
+void WindowRecord::AppendStyled(const QString& control, const QString& text, bool bold)
+{
+    StyledTextStuff::AddStyledText(FindAs<QTextEdit>(control, -1), text,
+                                   bold ? QStringLiteral("bold") : QStringLiteral("plain"));
+}
+
+CharacterRecord& CharacterW::Record()
+{
+    if (!m_record)
+        m_record = std::make_unique<WindowRecord>(this);
+    return *m_record;
+}
