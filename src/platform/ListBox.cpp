@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QResizeEvent>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QToolButton>
 
@@ -248,6 +249,23 @@ void ListBox::SetCell(int row, int column, const QString& text)
     QTreeWidgetItem* item = Row(row);
     m_updating = true;
     item->setText(column, text);
+    m_updating = false;
+}
+
+void ListBox::SetCells(int row, int firstColumn, const QStringList& texts)
+{
+    QTreeWidgetItem* item = Row(row);
+    const int first = std::max(firstColumn, 0);
+    const int last = std::min(firstColumn + int(texts.size()), columnCount()) - 1;
+    if (last < first)
+        return;
+    m_updating = true;
+    {
+        const QSignalBlocker quiet(model());
+        for (int column = first; column <= last; ++column)
+            item->setText(column, texts[column - firstColumn]);
+    }
+    emit model()->dataChanged(indexFromItem(item, first), indexFromItem(item, last));
     m_updating = false;
 }
 

@@ -53,6 +53,10 @@ public:
 
     QString Cell(int row, int column) const; // throws OutOfBoundsException outside the rows
     void SetCell(int row, int column, const QString& text);
+    // Sets the cells of `row` from column `firstColumn` on to `texts` (those past the last column
+    // are left out), with one change notice for the whole run: the view measures the row once, not
+    // once per cell.
+    void SetCells(int row, int firstColumn, const QStringList& texts);
     QString List(int row) const { return Cell(row, 0); }
     bool CellCheck(int row, int column) const;
     void SetCellCheck(int row, int column, bool checked);

@@ -91,6 +91,11 @@ CharacterW::~CharacterW()
     m_table->Disconnect(this);
 }
 
+QWidget* CharacterW::NamedControl(std::string_view name, int index) const
+{
+    return m_table->Widget(name, index);
+}
+
 CharacterW* CharacterW::FromWindow(QObject* window)
 {
     return qobject_cast<CharacterW*>(window);

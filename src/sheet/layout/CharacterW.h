@@ -39,6 +39,7 @@
 
 #include <array>
 #include <functional>
+#include <string_view>
 
 class QCheckBox;
 class QComboBox;
@@ -218,6 +219,10 @@ public:
     bool _FilePrintSheet_Action();
 
     // --- Operations the handlers and other subsystems call ----------------------------------
+    // The control `name` (member `index` of an array), or null: the same control as
+    // Control<T>(sheet, name[, index]), found in the sheet's table instead of by a walk over its
+    // children, for callers that read and write many controls in a row.
+    QWidget* NamedControl(std::string_view name, int index = -1) const;
     void SkillUpdate();
     void FortitudeUpdate();
     void ReflexUpdate();

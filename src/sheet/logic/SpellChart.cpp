@@ -6,6 +6,8 @@
 #include "rulesdata/RulesFile.h"
 #include "sheet/layout/CharacterW.h"
 
+#include <algorithm>
+
 namespace SpellChart {
 
 int CasterLevel(const QString& cellText)
@@ -38,8 +40,8 @@ void ReadSpellChart(CharacterW* sheet, const QString& className)
     for (int row = 0; row < list->ListCount(); row += SpellChart::kGroupRows)
         if (TextContains(list->Cell(row, 0), className))
             first = row;
-    const int known = first + SpellChart::kLevelRow;
-    if (known >= list->ListCount())
+    const int knownRow = first + SpellChart::kLevelRow;
+    if (knownRow >= list->ListCount())
         return;
 
     const QStringList lines = RulesFile::ReadLines(found.path);
@@ -47,17 +49,21 @@ void ReadSpellChart(CharacterW* sheet, const QString& className)
         RulesFile::FindSection(lines, u"SpellsChartStart", u"SpellsChartEnd");
     if (!chart)
         return;
-    const int level = SpellChart::CasterLevel(list->Cell(known, 0));
-    for (int n = 1; n <= int(chart->size()); ++n) {
-        if (n != level && level <= 20)
-            continue;
-        const QString& line = chart->at(n - 1);
-        for (int k = 0; k < SpellChart::kLevels; ++k) {
-            list->SetCell(first, k + SpellChart::kLevel0Column, RulesFile::Field(line, QLatin1Char(','), k + 1));
-            list->SetCell(known, k + SpellChart::kLevel0Column,
-                          RulesFile::Field(line, QLatin1Char(','), k + 1 + SpellChart::kLevels));
-        }
+    const int level = SpellChart::CasterLevel(list->Cell(knownRow, 0));
+    // A chart has one line per caster level 1 to 20; lines beyond the twentieth are never used. A
+    // level above 20 takes the last line.
+    const int usable = int(std::min<qsizetype>(chart->size(), SpellChart::kChartLines));
+    const int n = level > SpellChart::kChartLines ? usable : level;
+    if (n < 1 || n > usable)
+        return;
+    const QStringList fields = chart->at(n - 1).split(QLatin1Char(','));
+    QStringList perDay, known;
+    for (int k = 0; k < SpellChart::kLevels; ++k) {
+        perDay << fields.value(k);
+        known << fields.value(k + SpellChart::kLevels);
     }
+    list->SetCells(first, SpellChart::kLevel0Column, perDay);
+    list->SetCells(knownRow, SpellChart::kLevel0Column, known);
 }
 
 } // namespace App

@@ -13,6 +13,8 @@ class CharacterW;
 
 namespace SpellChart {
 
+// The lines of a chart that count: caster levels 1 to 20.
+inline constexpr int kChartLines = 20;
 // The rows of a spell group, counted from its first row (the class name / "Spells per Day").
 inline constexpr int kGroupRows = 4;
 inline constexpr int kTypeRow = 1;    // "Type:" + spell type / "Bonus Spells"
@@ -32,9 +34,9 @@ namespace App {
 
 // Re-reads the spells per day and spells known of the class `className`'s spell group on `sheet`
 // from that class's file, for the group's caster level (a level above 20 takes the chart's last
-// line). The file is looked up by name in ":OakenmirrorData:ClassFiles", then in
-// ":OakenmirrorData:UserData:ClassFiles"; a name that is not a bare file name, a class without a
-// file, or a file without a chart changes nothing. The group is the last one whose first row's
+// line; lines past the twentieth are never used). The file is looked up by name in
+// ":OakenmirrorData:ClassFiles", then in ":OakenmirrorData:UserData:ClassFiles"; a name that is
+// not a bare file name, a class without a file, or a file without a chart changes nothing. The group is the last one whose first row's
 // class cell contains the class name (the first group when none does).
 void ReadSpellChart(CharacterW* sheet, const QString& className);
 

@@ -1,0 +1,79 @@
+// Class and race files applied to a new sheet: the input is split at its first NUL byte into a
+// class file (before it) and a race file (after it), both written into a temporary data folder,
+// and a sheet handed over as the character generator hands it over is completed from them.
+// Nothing a file holds may hang, crash or read outside a list.
+#include "classapply/ReadClassFile.h"
+#include "core/StartupItems.h"
+#include "platform/Controls.h"
+#include "platform/ListBox.h"
+#include "platform/Paths.h"
+#include "platform/Random.h"
+#include "sheet/layout/CharacterW.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+struct Surroundings {
+    int argc = 1;
+    char name[8] = "fuzz";
+    char* argv[2] = {name, nullptr};
+    QApplication* app = nullptr;
+    QTemporaryDir folder;
+
+    Surroundings()
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = new QApplication(argc, argv);
+        const QString data = folder.path() + QStringLiteral("/OakenmirrorData");
+        for (const char* sub : {"/ClassFiles", "/RaceFiles", "/UserData", "/Armor", "/Equipment"})
+            QDir().mkpath(data + QString::fromLatin1(sub));
+        Write(data + QStringLiteral("/StartupItemsData"),
+              "BaseArmorClass=10\rFortSave=CONmod\rReflexSave=DEXmod\rWillSave=WISmod\rAbilityMod=(AbilityScore-10)/2\r"
+              "SkillPt1st=(Num+INTmod)*4\rSkillPt2nd=Num+INTmod\r<SizeChart>\rSmall:+1:20\rMedium:+0:30\r</SizeChart>\r");
+        Write(data + QStringLiteral("/UserData/SkillsList"), "#\rX,STR,Climb\rX,DEX,Hide\rX,INT,Spellcraft\r");
+        Write(data + QStringLiteral("/Armor/Shields"), "<ListHeader>\r</ListHeader>\rBuckler,1,-,-1,5%,-,5 lb.,Shield,Yes\r");
+        Write(data + QStringLiteral("/Equipment/Equipment.txt"), "Rope\rTorch\r");
+        Paths::SetAppFolder(folder.path());
+        Paths::SetPrefsFolder(folder.path());
+        StartupItems::ReadStartupFile();
+        Random::Seed(1);
+    }
+    static void Write(const QString& path, const QByteArray& bytes)
+    {
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.write(bytes);
+    }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
+{
+    static Surroundings* surroundings = new Surroundings();
+    const QByteArray input(reinterpret_cast<const char*>(bytes), qsizetype(size));
+    const qsizetype split = input.indexOf('\0');
+    const QString data = surroundings->folder.path() + QStringLiteral("/OakenmirrorData");
+    Surroundings::Write(data + QStringLiteral("/ClassFiles/Tested"), split < 0 ? input : input.left(split));
+    Surroundings::Write(data + QStringLiteral("/RaceFiles/Tested"), split < 0 ? QByteArray() : input.mid(split + 1));
+
+    auto* sheet = new CharacterW();
+    SetControlText(sheet, QStringLiteral("ClassEdit"), QStringLiteral("Tested"));
+    SetControlText(sheet, QStringLiteral("RaceEdit"), QStringLiteral("Tested"));
+    SetControlText(sheet, QStringLiteral("LevelEdit"), QStringLiteral("7"));
+    SetControlText(sheet, QStringLiteral("INTbaseEdit"), QStringLiteral("14"));
+    Control<ListBox>(sheet, QStringLiteral("ClassListBox"))->AddRow({QStringLiteral("Tested"), QStringLiteral("7")});
+    GenerationOptions options;
+    options.randomEquipment = true;
+    options.startingGearWins = false;
+    App::ReadClassFile(sheet, options);
+    delete sheet;
+    return 0;
+}

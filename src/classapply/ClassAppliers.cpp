@@ -1,0 +1,529 @@
+#include "classapply/ClassAppliers.h"
+
+#include "classapply/ApplyTarget.h"
+#include "classapply/RaceAppliers.h"
+#include "classapply/ReadingLoop.h"
+#include "classapply/StartingGear.h"
+#include "core/AppCore.h"
+#include "core/StartupItems.h"
+#include "core/TextUtil.h"
+#include "core/formula/Formula.h"
+#include "platform/ListBox.h"
+#include "platform/Paths.h"
+#include "shell/lists/ListFile.h"
+#include "sheet/layout/CharacterW.h"
+#include "sheet/logic/SpellChart.h"
+
+#include <QFileInfo>
+#include <QHash>
+
+#include <array>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace ClassApply {
+namespace {
+
+// The chart, spell chart and monk sections hold one row per class level, 1 to 20; rows beyond
+// the twentieth are never used, whatever the file holds.
+constexpr int kChartRows = SpellChart::kChartLines;
+// Random equipment draws at most this many lines, whatever count was typed.
+constexpr int kMaxEquipmentDraws = 1000;
+
+// One run of the standard class applier.
+struct ClassRun {
+    ApplyTarget& t;
+    QString className;   // the class file's name, for the notes
+    QString raceBonus;   // "L1;L2;feats" of the race
+    QStringList adjustedClasses; // classes whose caster level this class's adjustments raise
+    bool bonusPowerPoints = false;
+};
+
+// The chart row (1 to 20) a character level L takes from a positional chart of `rows` rows: row
+// L, or the last row when L is above 20; 0 when no row matches.
+int ChartRow(double level, qsizetype rows)
+{
+    const int usable = int(std::min<qsizetype>(rows, kChartRows));
+    if (level > kChartRows)
+        return usable;
+    for (int n = 1; n <= usable; ++n)
+        if (level == n)
+            return n;
+    return 0;
+}
+
+// The rows of the new sheet's template spell group, the one a class at creation fills.
+constexpr int kNameRow = 0;
+using SpellChart::kAbilityRow;
+using SpellChart::kLevel0Column;
+using SpellChart::kLevelRow;
+using SpellChart::kLevels;
+using SpellChart::kTypeRow;
+
+ListBox* SpellList(const ApplyTarget& t)
+{
+    return t.List("SpellListBox");
+}
+
+bool HasSpellGroup(const ApplyTarget& t)
+{
+    return SpellList(t)->ListCount() >= SpellChart::kGroupRows;
+}
+
+// Adds `gain` to the standard speed (row 0 of the movement modes). A sheet whose race gave it no
+// movement rows has no speed to raise.
+void AddToSpeed(ApplyTarget& t, double gain)
+{
+    ListBox* moves = t.List("MovementModeList");
+    if (moves->ListCount() == 0)
+        return;
+    moves->SetCell(0, 1, NumText(Val(moves->Cell(0, 1)) + gain));
+}
+
+// Marks the first skill row of each name; a name without a row marks nothing.
+void MarkSkills(ApplyTarget& t, const QStringList& names, const QString& mark)
+{
+    ListBox* skills = t.List("SkillsListBox");
+    QHash<QString, int> firstRow;
+    for (int row = skills->ListCount() - 1; row >= 0; --row)
+        firstRow.insert(skills->Cell(row, 1), row);
+    for (const QString& name : names)
+        if (const auto it = firstRow.constFind(name); it != firstRow.cend())
+            skills->SetCell(*it, 0, mark);
+}
+
+// --- Hit die, skills, skill points, proficiencies ------------------------------------------------
+
+void HitDie(ClassRun& run, const QStringList& lines)
+{
+    run.t.SetText("HitPointsTotalEdit", lines[0]);
+}
+
+void ClassSkills(ClassRun& run, const QStringList& lines)
+{
+    MarkSkills(run.t, lines, u"C"_s);
+}
+
+void CrossClassSkills(ClassRun& run, const QStringList& lines)
+{
+    MarkSkills(run.t, lines, u"X"_s);
+}
+
+// First level: max(4, Floor(first formula) + first-level race bonus); each later level adds
+// max(1, Floor(later formula) + per-level race bonus).
+void SkillPoints(ClassRun& run, const QStringList& lines)
+{
+    ApplyTarget& t = run.t;
+    const double num = Val(lines[0]);
+    const double intMod = t.Number("INTmodEdit");
+    const Fields bonus(run.raceBonus, u';');
+    double points = Formula::EvaluateFloor(StartupItems::SkillPts1stFormula, {{u"INTmod"_s, intMod}, {u"Num"_s, num}});
+    points += std::floor(Val(bonus(1)));
+    if (points < 4)
+        points = 4;
+    double perLevel = Formula::EvaluateFloor(StartupItems::SkillPts2ndFormula, {{u"INTmod"_s, intMod}, {u"Num"_s, num}});
+    perLevel += std::floor(Val(bonus(2)));
+    if (perLevel < 1)
+        perLevel = 1;
+    const double laterLevels = std::max(0.0, std::floor(t.level) - 1);
+    t.SetText("SkillPointsEdit", NumText(ToInt32(points + perLevel * laterLevels)));
+}
+
+void WeaponProficiencies(ClassRun& run, const QStringList& lines)
+{
+    run.t.AppendLines("WeaponProfEdit", lines);
+}
+
+void ArmorProficiencies(ClassRun& run, const QStringList& lines)
+{
+    run.t.AppendLines("ArmorProfEdit", lines);
+}
+
+// --- Special abilities, feats, attack and save chart --------------------------------------------
+
+// Rows "level,text" up to the character level: a text without "Feat" is a special ability,
+// "Bonus Feat" one more feat to choose, any other text a feat.
+void SpecialAbilities(ClassRun& run, const QStringList& lines)
+{
+    ApplyTarget& t = run.t;
+    QStringList abilities, feats;
+    int bonusFeats = 0;
+    for (const QString& line : lines) {
+        const Fields f(line, u',');
+        if (Val(f(1)) > t.level)
+            continue;
+        const QString text = f(2);
+        if (!TextContains(text, u"Feat"))
+            abilities << text;
+        else if (TextEquals(text, u"Bonus Feat"))
+            ++bonusFeats;
+        else
+            feats << text;
+    }
+    t.AppendLines("SpecialAbilEdit", abilities);
+    t.AppendLines("FeatsEdit", feats);
+    if (bonusFeats > 0)
+        t.AddNumber("NumberOfFeatsEdit", bonusFeats);
+}
+
+// Row n of the chart is class level n: attacks, base attack bonus, Fortitude, Reflex, Will, copied
+// as they stand.
+void AttackSaveChart(ClassRun& run, const QStringList& lines)
+{
+    ApplyTarget& t = run.t;
+    const int row = ChartRow(t.level, lines.size());
+    if (row == 0)
+        return;
+    const Fields f(lines[row - 1], u',');
+    t.SetText("NumberAttacksEdit", f(1));
+    t.SetText("BaseAttackBonusEdit", f(2));
+    t.SetText("FortBaseSaveEdit", f(3));
+    t.SetText("RefBaseSaveEdit", f(4));
+    t.SetText("WillBaseSaveEdit", f(5));
+}
+
+// --- Spellcasting -----------------------------------------------------------------------------
+// The template spell group of a new sheet (rows 0 to 3) becomes the class's: class name (bold),
+// "Type:" and the spell type, "Spell Level:" and the caster level, the key ability.
+
+void AbilityForSpells(ClassRun& run, const QStringList& lines)
+{
+    ApplyTarget& t = run.t;
+    if (!HasSpellGroup(t))
+        return;
+    ListBox* spells = SpellList(t);
+    if (!TextEquals(lines[0], u"AbilityForSpellsEnd"))
+        spells->SetCell(kAbilityRow, 0, lines[0]);
+    const QString shown = spells->Cell(kLevelRow, 0);
+    if (shown.isEmpty())
+        spells->SetCell(kLevelRow, 0, u"Spell Level:"_s + t.Text("LevelEdit"));
+    else
+        spells->SetCell(kLevelRow, 0, u"Spell Level:"_s + NumText(SpellChart::CasterLevel(shown) + t.level));
+}
+
+// The chart row of the character level: spells per day of levels 0 to 9, then spells known.
+void SpellsChart(ClassRun& run, const QStringList& lines)
+{
+    ApplyTarget& t = run.t;
+    const int row = ChartRow(t.level, lines.size());
+    if (row == 0 || !HasSpellGroup(t))
+        return;
+    const Fields f(lines[row - 1], u',');
+    QStringList perDay, known;
+    for (int k = 0; k < kLevels; ++k) {
+        perDay << f(k + 1);
+        known << f(k + 1 + kLevels);
+    }
+    SpellList(t)->SetCells(kNameRow, kLevel0Column, perDay);
+    SpellList(t)->SetCells(kLevelRow, kLevel0Column, known);
+}
+
+void SpellType(ClassRun& run, const QStringList& lines)
+{
+    ApplyTarget& t = run.t;
+    if (!HasSpellGroup(t))
+        return;
+    ListBox* spells = SpellList(t);
+    spells->SetCell(kTypeRow, 0, u"Type:"_s + lines[0]);
+    spells->SetCellBold(kNameRow, 0, true);
+    spells->SetCell(kNameRow, 0, t.Text("ClassEdit"));
+}
+
+// Each listed class enters the adjusted list once for every class row of that name.
+void AdjustedClasses(ClassRun& run, const QStringList& lines)
+{
+    const ListBox* classes = run.t.List("ClassListBox");
+    for (const QString& line : lines)
+        for (int row = 0; row < classes->ListCount(); ++row)
+            if (TextEquals(classes->Cell(row, 0), line))
+                run.adjustedClasses << line;
+}
+
+// Rows "level;adjustment" up to the character level move the caster level, once for every pair of
+// a class row and an equal adjusted-list entry; then the chart is read again for the new level.
+void SpellLevelAdjustments(ClassRun& run, const QStringList& lines)
+{
+    ApplyTarget& t = run.t;
+    if (HasSpellGroup(t)) {
+        const ListBox* classes = t.List("ClassListBox");
+        ListBox* spells = SpellList(t);
+        for (const QString& line : lines) {
+            const Fields f(line, u';');
+            if (Val(f(1)) > t.level)
+                continue;
+            const double adjustment = Val(f(2));
+            for (int row = 0; row < classes->ListCount(); ++row) {
+                const QString name = classes->Cell(row, 0);
+                for (const QString& adjusted : run.adjustedClasses) {
+                    if (!TextEquals(adjusted, name))
+                        continue;
+                    const int casterLevel = SpellChart::CasterLevel(spells->Cell(kLevelRow, 0));
+                    spells->SetCell(kLevelRow, 0, u"Spell Level:"_s + NumText(casterLevel + adjustment));
+                }
+            }
+        }
+    }
+    App::ReadSpellChart(t.sheet, t.Text("ClassEdit"));
+}
+
+// --- Speed, monk, psionics ----------------------------------------------------------------------
+
+// Rows "level;gain": every gain up to the character level raises the standard speed.
+void SpeedAdjustments(ClassRun& run, const QStringList& lines)
+{
+    ApplyTarget& t = run.t;
+    for (const QString& line : lines) {
+        const Fields f(line, u';');
+        if (Val(f(1)) <= t.level)
+            AddToSpeed(t, Val(f(2)));
+    }
+}
+
+void MonkWisdomToAC(ClassRun& run, const QStringList&)
+{
+    run.t.SetText("SpecialAbilEdit", u"WIS mod to AC"_s + kCR + run.t.Text("SpecialAbilEdit"));
+}
+
+// Row n is monk level n: unarmed damage (small sizes; larger sizes), armour-class bonus, speed
+// gained (small; larger). Every row up to the level applies: the last one's damage and bonus
+// stay, the speed gains add up. Then the unarmed attack line and the sheet's monk update.
+void MonkSpecial(ClassRun& run, const QStringList& lines)
+{
+    ApplyTarget& t = run.t;
+    static const QStringList kSmallSizes = {u"Fine"_s, u"Diminutive"_s, u"Tiny"_s, u"Small"_s};
+    const bool small = kSmallSizes.contains(t.Text("SizeEdit"));
+    const int rows = int(std::min<qsizetype>(lines.size(), kChartRows));
+    int last = 0;
+    double speed = 0;
+    for (int n = 1; n <= rows; ++n) {
+        if (n > t.level && t.level <= kChartRows)
+            break;
+        last = n;
+        speed += Val(Fields(lines[n - 1], u';')(small ? 4 : 5));
+    }
+    if (last > 0) {
+        const Fields f(lines[last - 1], u';');
+        t.SetText("SpecialAttackEdit", u"Unarmed Attack(s) / Flurry of Blows"_s);
+        t.SetText("SAdamageEdit", f(small ? 1 : 2));
+        AddToSpeed(t, speed);
+        t.SetText("ACMonkLvLEdit", NumText(Val(f(3))));
+    }
+    t.SetText("SAtypeEdit", u"Monk"_s);
+
+    // The unarmed attacks: the base attack bonus plus the melee modifiers, then every 3 lower
+    // while the base stays at 0 or more.
+    const double base = t.Number("BaseAttackBonusEdit");
+    std::int64_t b = ToInt32(base);
+    const std::int64_t d = ToInt32(t.Number("MeleeAttackBonusEdit") - base);
+    QString values = App::SignString(NumText(b + d));
+    int count = 1;
+    for (b -= 3; b >= 0 && count < App::kMaxIterativeAttacks; b -= 3, ++count)
+        values += u'/' + App::SignString(NumText(b + d));
+    t.SetText("SAspecialpropEdit", NumText(count) + u" Unarmed Attacks "_s + values);
+    t.sheet->MonkUpdate();
+}
+
+void AllowBonusPowerPoints(ClassRun& run, const QStringList&)
+{
+    run.bonusPowerPoints = true;
+}
+
+// Line n holds the power points of class level n; lines 1 to L add up.
+void PowerPoints(ClassRun& run, const QStringList& lines)
+{
+    ApplyTarget& t = run.t;
+    double points = 0;
+    bool any = false;
+    for (qsizetype n = 1; n <= lines.size() && n <= t.level; ++n) {
+        points += Val(lines[n - 1]);
+        any = true;
+    }
+    if (!any)
+        return;
+    t.AddNumber("PsionicPointsTotalEdit", points);
+    t.AddNumber("PsionicPointsRemainEdit", points);
+}
+
+// --- Notes ------------------------------------------------------------------------------------
+
+void Notes(ClassRun& run, const QStringList& lines)
+{
+    if (lines.isEmpty())
+        return;
+    constexpr std::string_view control = "RaceandClassNotesEdit";
+    QString notes = run.t.Text(control);
+    if (!notes.isEmpty())
+        notes += QString(2, kCR);
+    notes += u"Class Notes: "_s + run.className;
+    for (const QString& line : lines)
+        notes += kCR + line;
+    run.t.SetText(control, notes);
+}
+
+// --- The section table ------------------------------------------------------------------------
+
+bool DrawsWeapons(const ClassRun& run) { return run.t.options.randomWeapons; }
+bool DrawsArmor(const ClassRun& run) { return run.t.options.randomArmor; }
+
+constexpr SectionStep<ClassRun> kClassSteps[] = {
+    {u"HitDieStart", Shape::Values, {}, 1, &HitDie},
+    {u"StartClassSkills", Shape::List, u"EndClassSkills", 0, &ClassSkills},
+    {u"StartCrossClassSkills", Shape::List, u"EndCrossClassSkills", 0, &CrossClassSkills},
+    // Two equal lines: the first is the first level's, the second the one Level+ reads.
+    {u"SkillPointsStart", Shape::Values, {}, 1, &SkillPoints},
+    {u"WeaponPStart", Shape::List, u"WeaponPEnd", 0, &WeaponProficiencies},
+    {u"ArmorPStart", Shape::List, u"ArmorPEnd", 0, &ArmorProficiencies},
+    {u"StartingWeaponsStart", Shape::FirstRows, u"StartingWeaponsEnd", CharacterW::kSlots,
+     [](ClassRun& run, const QStringList& rows) { StartingWeapons(run.t, rows); }},
+    {u"StartingArmorStart", Shape::FirstRows, u"StartingArmorEnd", CharacterW::kSlots,
+     [](ClassRun& run, const QStringList& rows) { StartingArmor(run.t, rows); }},
+    {u"SpecialAbilStart", Shape::List, u"SpecialAbilEnd", 0, &SpecialAbilities},
+    {u"AttackRolls/SaveChartStart", Shape::List, u"AttackRolls/SaveChartEnd", 0, &AttackSaveChart},
+    {u"AbilityForSpellsStart", Shape::Values, {}, 1, &AbilityForSpells},
+    {u"SpellsChartStart", Shape::List, u"SpellsChartEnd", 0, &SpellsChart},
+    {u"SpellTypeStart", Shape::Values, {}, 1, &SpellType},
+    {u"SLAclassListStart", Shape::List, u"SLAclassListEnd", 0, &AdjustedClasses},
+    {u"SpellLevelAdjustmentListStart", Shape::List, u"SpellLevelAdjustmentListEnd", 0, &SpellLevelAdjustments},
+    {u"SpeedAdjustmentListStart", Shape::List, u"SpeedAdjustmentListEnd", 0, &SpeedAdjustments},
+    {u"MonkSpecialStart", Shape::List, u"MonkSpecialEnd", 0, &MonkSpecial},
+    {u"MonkWISmodACcheck", Shape::Lone, {}, 0, &MonkWisdomToAC},
+    {u"AllowBonusPsionicPoints", Shape::Lone, {}, 0, &AllowBonusPowerPoints},
+    {u"PsionSpecialStart", Shape::List, u"PsionSpecialEnd", 0, &PowerPoints},
+    {u"StartingGoldStart", Shape::Values, {}, 1,
+     [](ClassRun& run, const QStringList& lines) { run.t.SetText("GoldEdit", lines[0]); }},
+    {u"PreferredWeaponsStart", Shape::List, u"PreferredWeaponsEnd", 0,
+     [](ClassRun& run, const QStringList& rows) { PreferredWeapons(run.t, rows); }, &DrawsWeapons},
+    {u"PreferredArmorStart", Shape::List, u"PreferredArmorEnd", 0,
+     [](ClassRun& run, const QStringList& rows) { PreferredArmor(run.t, rows); }, &DrawsArmor},
+    {u"NotesStart", Shape::List, u"NotesEnd", 0, &Notes},
+};
+
+// --- Finishing steps --------------------------------------------------------------------------
+
+// Lines of the equipment list drawn at random, each followed by a CR. Comment lines and a list
+// header are never drawn; an equipment list without items draws nothing.
+void RandomEquipment(ApplyTarget& t)
+{
+    const int draws = std::min(IntVal(t.options.equipmentCount), kMaxEquipmentDraws);
+    if (draws <= 0)
+        return;
+    const ListFileContent list =
+        ListFile::Read(Paths::Native(u":OakenmirrorData:Equipment:Equipment.txt"_s), ListColumns{});
+    if (list.rows.isEmpty())
+        return;
+    constexpr std::string_view control = "EquipmentEdit";
+    QString equipment = t.Text(control);
+    for (int i = 0; i < draws; ++i)
+        equipment += list.rows[DrawRow(int(list.rows.size()))].raw + kCR;
+    t.SetText(control, equipment);
+}
+
+// The key ability's modifier m gives 2m - 1 points, then a ladder down by 2 (held every fourth
+// step), each step counting once Ceil(L / 2) reaches it.
+void BonusPowerPoints(ApplyTarget& t)
+{
+    static const std::array<std::pair<QStringView, std::string_view>, 6> kModifiers = {{
+        {u"STR", "STRmodEdit"}, {u"DEX", "DEXmodEdit"}, {u"CON", "CONmodEdit"},
+        {u"INT", "INTmodEdit"}, {u"WIS", "WISmodEdit"}, {u"CHA", "CHAmodEdit"},
+    }};
+    std::int64_t m = 0;
+    if (HasSpellGroup(t)) {
+        const QString key = SpellList(t)->Cell(kAbilityRow, 0);
+        for (const auto& [ability, control] : kModifiers)
+            if (TextEquals(key, ability))
+                m = IntVal(t.Text(control));
+    }
+    const double reached = std::ceil(t.level / 2);
+    std::int64_t x = 2 * m - 1, c = 1, points = 0;
+    bool any = false;
+    for (std::int64_t i = m; i >= 1; --i) {
+        if (i <= reached) {
+            points += x;
+            any = true;
+        }
+        if (c % 4 == 0) {
+            c = 1;
+        } else {
+            x -= 2;
+            ++c;
+        }
+    }
+    if (!any)
+        return;
+    t.AddNumber("PsionicPointsTotalEdit", double(points));
+    t.AddNumber("PsionicPointsRemainEdit", double(points));
+}
+
+void Finish(ClassRun& run)
+{
+    ApplyTarget& t = run.t;
+    const double raceFeats = std::floor(Val(Fields(run.raceBonus, u';')(3)));
+    t.AddNumber("NumberOfFeatsEdit", std::floor(t.level / 3) + 1 + raceFeats);
+    t.SetText("BonusAbilityEdit", NumText(std::floor(t.level / 4)));
+    CheckArmorSlots(t);
+    if (t.options.randomEquipment)
+        RandomEquipment(t);
+    if (run.bonusPowerPoints)
+        BonusPowerPoints(t);
+}
+
+// --- The race bonus text ------------------------------------------------------------------------
+
+struct BonusRun {
+    std::array<QString, 3> values;
+    bool found = false;
+};
+
+template <int Slot>
+void BonusValue(BonusRun& run, const QStringList& lines)
+{
+    run.values[Slot] = lines[0];
+    run.found = true;
+}
+
+constexpr SectionStep<BonusRun> kBonusSteps[] = {
+    {u"BonusSkillPointsL1Start", Shape::Values, {}, 1, &BonusValue<0>},
+    {u"BonusSkillPointsL2Start", Shape::Values, {}, 1, &BonusValue<1>},
+    {u"BonusFeatsStart", Shape::Values, {}, 1, &BonusValue<2>},
+};
+
+} // namespace
+
+QString RaceBonusText(const QString& raceName)
+{
+    return RaceBonusTextOf(FindRaceFile(raceName));
+}
+
+QString RaceBonusTextOf(const QString& path)
+{
+    if (path.isEmpty())
+        return QString();
+    BonusRun run;
+    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(path);
+    ReadSections(in, kBonusSteps, run);
+    in.Close();
+    if (!run.found)
+        return QString();
+    return run.values[0] + u';' + run.values[1] + u';' + run.values[2];
+}
+
+void ReadCHclassFile(ApplyTarget& target, const QString& classFile)
+{
+    ClassRun run{target, QFileInfo(classFile).fileName(), RaceBonusTextOf(target.RaceFile()), {}, false};
+    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(classFile);
+    ReadSections(in, kClassSteps, run);
+    in.Close();
+    Finish(run);
+}
+
+} // namespace ClassApply
+
+namespace App {
+
+QString ReadRaceSkillPointsNfeats(const QString& raceName)
+{
+    return ClassApply::RaceBonusText(raceName);
+}
+
+} // namespace App

@@ -1,0 +1,100 @@
+#include "classapply/ReadClassFile.h"
+
+#include "classapply/ApplyTarget.h"
+#include "classapply/ClassAppliers.h"
+#include "classapply/CreatureClassApplier.h"
+#include "classapply/RaceAppliers.h"
+#include "core/InputOutput_Module.h"
+#include "core/Orlek.h"
+#include "core/TextUtil.h"
+#include "core/formula/ExpressionError.h"
+#include "platform/ListBox.h"
+#include "platform/Paths.h"
+#include "rulesdata/RulesFile.h"
+#include "shell/App.h"
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The class file's kind: its first line that is no "#" comment ("" when it holds none).
+QString KindLine(const QString& classFile)
+{
+    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(classFile);
+    QString kind;
+    while (!in.AtEOF()) {
+        QString line = in.ReadLine();
+        if (!TextBeginsWith(line, u"#")) {
+            kind = std::move(line);
+            break;
+        }
+    }
+    in.Close();
+    return kind;
+}
+
+// A new sheet holds one template spell group; a sheet whose class filled none keeps no spell list.
+void RemoveUnusedSpellGroup(ClassApply::ApplyTarget& target)
+{
+    ListBox* spells = target.List("SpellListBox");
+    if (spells->ListCount() > 0 && spells->Cell(0, 0).isEmpty())
+        spells->DeleteAllRows();
+}
+
+} // namespace
+
+namespace App {
+
+QString MissingClassFileMessage(const QString& className)
+{
+    return u"The class file \"%1\" was not found in the data folder (ClassFiles, CreatureClassFiles or their "
+           u"twins in UserData). The character was not completed."_s
+        .arg(className);
+}
+
+ClassFileOutcome ReadClassFile(CharacterW* sheet)
+{
+    return ReadClassFile(sheet, CurrentGenerationOptions());
+}
+
+ClassFileOutcome ReadClassFile(CharacterW* sheet, const GenerationOptions& options)
+{
+    ClassFileOutcome outcome;
+    ClassApply::ApplyTarget target(sheet, options);
+    const QString className = target.Text("ClassEdit");
+    // The class name may have been typed: it only ever names a file inside the data folders.
+    const QString classFile = Paths::IsBareFileName(className) ? Orlek::FindClassFile(className) : QString();
+    if (classFile.isEmpty()) {
+        outcome.completed = false;
+        outcome.failure = MissingClassFileMessage(className);
+        return outcome;
+    }
+
+    outcome.kind = KindLine(classFile);
+    try {
+        if (outcome.kind == QLatin1String(RulesFile::kStandardClassType)) {
+            ClassApply::ReadInitalRaceItems(target);
+            ClassApply::ReadCHclassFile(target, classFile);
+            ClassApply::ReadFinalRaceItems(target);
+        } else if (outcome.kind == QLatin1String(RulesFile::kCreatureClassType)) {
+            ClassApply::ReadCRclassFile(target, classFile);
+        }
+    } catch (const ExpressionError& error) {
+        outcome.completed = false;
+        outcome.failure = u"The class \"%1\" could not be applied: a skill point formula of the startup rules "
+                          u"could not be evaluated (%2)."_s
+                              .arg(className, error.getText());
+        return outcome;
+    } catch (const std::exception&) {
+        outcome.completed = false;
+        outcome.failure = UnhandledExceptionMessage(std::current_exception());
+        return outcome;
+    }
+    RemoveUnusedSpellGroup(target);
+    outcome.extraHitPoints = target.extraHitPoints;
+    return outcome;
+}
+
+} // namespace App

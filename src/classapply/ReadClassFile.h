@@ -1,0 +1,53 @@
+#pragma once
+// Completing a new character from its class and race files.
+//
+// A generator creates a sheet, writes into it the chosen class (ClassEdit), race (RaceEdit), level
+// (LevelEdit), one ClassListBox row (the class and the level), the name, age, alignment, gender,
+// social status and the six ability base scores, and then calls App::ReadClassFile. That finds the
+// class file named by ClassEdit and applies, by the file's kind line:
+//   - "StandardCharacterClass": the race before the class (RaceAppliers), the class
+//     (ClassAppliers, StartingGear), then the race after the class;
+//   - "CreatureClass": the creature class (CreatureClassApplier);
+//   - anything else, a prestige class included: nothing.
+// Last, a spell list whose template group no class filled is emptied.
+//
+// Every applier reads its file once with the reading loop of ReadingLoop.h and writes only into
+// the sheet's controls, found by name (ApplyTarget.h), so every write runs the sheet's own change
+// handling. The sheet then holds the character of that level; what is left to the generator is in
+// the outcome below.
+#include "classapply/GenerationOptions.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class CharacterW;
+
+struct ClassFileOutcome {
+    // False when the sheet could not be completed: no class file of that name, or a failure inside
+    // an applier (a skill-point formula of the startup rules that cannot be evaluated). `failure`
+    // says what to tell the user; the sheet holds what was applied before the failure, and the
+    // generator drops it rather than rolling its hit points.
+    bool completed = true;
+    QString failure;
+    // The class file's kind line ("StandardCharacterClass", "CreatureClass", ...; "" when the file
+    // holds none).
+    QString kind;
+    // Hit points the generator adds once to the character's rolled total: the race's one-time
+    // hit-point adjustment, rolled while the race was applied. HitPointsTotalEdit holds the class's
+    // hit die alone, the die every level is rolled with.
+    std::int32_t extraHitPoints = 0;
+};
+
+namespace App {
+
+// Applies the class and race files to a sheet handed over by a generator, with `options` for the
+// randomly drawn gear.
+ClassFileOutcome ReadClassFile(CharacterW* sheet, const GenerationOptions& options);
+// The same with the options of the character generator window (CurrentGenerationOptions).
+ClassFileOutcome ReadClassFile(CharacterW* sheet);
+
+// The text of the message a missing class file gives.
+QString MissingClassFileMessage(const QString& className);
+
+} // namespace App

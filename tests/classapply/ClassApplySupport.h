@@ -1,0 +1,160 @@
+#pragma once
+// Surroundings of the class application tests: a data folder made of the shipped startup rules,
+// skill list, flurry table and armour lists plus the small class and race files of
+// tests/fixtures/classapply, and a new sheet filled the way the character generator hands it over.
+#include "classapply/ReadClassFile.h"
+#include "common/TestEnv.h"
+#include "core/StartupItems.h"
+#include "core/TextUtil.h"
+#include "platform/Controls.h"
+#include "platform/ListBox.h"
+#include "platform/Random.h"
+#include "platform/TextArea.h"
+#include "sheet/layout/CharacterW.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+// What a generator chose for one character.
+struct Choice {
+    QString className;
+    QString race;
+    int level = 1;
+    // STR, DEX, CON, INT, WIS, CHA base scores.
+    std::array<int, 6> abilities{10, 10, 10, 10, 10, 10};
+};
+
+// Options with every random draw off, so a test decides which draws it wants.
+inline GenerationOptions NoDraws()
+{
+    GenerationOptions options;
+    options.randomWeapons = false;
+    options.randomArmor = false;
+    options.randomEquipment = false;
+    return options;
+}
+
+class ClassApplyTest : public OakTest {
+protected:
+    void SetUp() override
+    {
+        OakTest::SetUp();
+        const QString shipped = TestEnv::ShippedAppFolder() + QStringLiteral("/OakenmirrorData/");
+        for (const char* file : {"StartupItemsData", "UserData/SkillsList", "Tables/Monk(3.5)FlurryTable",
+                                 "Armor/Shields", "Armor/Light Armor"}) {
+            const QString rel = QString::fromLatin1(file);
+            TestEnv::WriteFile(DataDir() + QLatin1Char('/') + rel, TestEnv::ReadFile(shipped + rel));
+        }
+        ASSERT_TRUE(TestEnv::CopyTree(TestEnv::FixturesFolder() + QStringLiteral("/classapply/OakenmirrorData"),
+                                      DataDir()));
+        ASSERT_TRUE(StartupItems::ReadStartupFile());
+    }
+    void TearDown() override
+    {
+        for (QPointer<CharacterW>& sheet : sheets)
+            delete sheet.data();
+        StartupItems::Reset();
+        OakTest::TearDown();
+    }
+
+    // A new sheet filled as the character generator fills it before it applies the class.
+    CharacterW* HandOver(const Choice& choice)
+    {
+        auto* sheet = new CharacterW();
+        sheets.emplace_back(sheet);
+        SetText(sheet, "ClassEdit", choice.className);
+        SetText(sheet, "RaceEdit", choice.race);
+        SetText(sheet, "LevelEdit", QString::number(choice.level));
+        SetText(sheet, "NameEdit", QStringLiteral("Ander"));
+        SetText(sheet, "AgeEdit", QStringLiteral("25"));
+        SetText(sheet, "AlignmentEdit", QStringLiteral("Neutral Good"));
+        SetText(sheet, "GenderEdit", QStringLiteral("Male"));
+        SetText(sheet, "SocialStatusEdit", QStringLiteral("Commoner"));
+        const char* const bases[] = {"STRbaseEdit", "DEXbaseEdit", "CONbaseEdit",
+                                     "INTbaseEdit", "WISbaseEdit", "CHAbaseEdit"};
+        for (int i = 0; i < 6; ++i)
+            SetText(sheet, bases[i], QString::number(choice.abilities[size_t(i)]));
+        List(sheet, "ClassListBox")->AddRow({choice.className, QString::number(choice.level)});
+        return sheet;
+    }
+
+    // Hands the sheet over and applies its class, without random draws unless `options` asks.
+    CharacterW* Create(const Choice& choice, const GenerationOptions& options = NoDraws())
+    {
+        CharacterW* sheet = HandOver(choice);
+        last = App::ReadClassFile(sheet, options);
+        return sheet;
+    }
+
+    // A rules file under the temporary data folder, one line per entry, CR line ends.
+    void WriteData(const QString& relativePath, const QStringList& lines)
+    {
+        QByteArray bytes;
+        for (const QString& line : lines)
+            bytes += line.toLatin1() + '\r';
+        TestEnv::WriteFile(DataDir() + QLatin1Char('/') + relativePath, bytes);
+    }
+    void WriteClass(const QString& name, const QStringList& lines) { WriteData(QStringLiteral("ClassFiles/") + name, lines); }
+    void WriteRace(const QString& name, const QStringList& lines) { WriteData(QStringLiteral("RaceFiles/") + name, lines); }
+
+    static QString Text(CharacterW* sheet, const char* control, int index = -1)
+    {
+        return ControlText(sheet, QString::fromLatin1(control), index);
+    }
+    static void SetText(CharacterW* sheet, const char* control, const QString& text, int index = -1)
+    {
+        SetControlText(sheet, QString::fromLatin1(control), text, index);
+    }
+    static bool Ticked(CharacterW* sheet, const char* control, int index)
+    {
+        return Control<QCheckBox>(sheet, QString::fromLatin1(control), index)->isChecked();
+    }
+    static ListBox* List(CharacterW* sheet, const char* control)
+    {
+        return Control<ListBox>(sheet, QString::fromLatin1(control));
+    }
+    // Column `column` of every row of a list box.
+    static QStringList Column(CharacterW* sheet, const char* control, int column)
+    {
+        QStringList cells;
+        ListBox* list = List(sheet, control);
+        for (int row = 0; row < list->ListCount(); ++row)
+            cells << list->Cell(row, column);
+        return cells;
+    }
+    // The mark (column 0) of the skill row named `skill`.
+    static QString Mark(CharacterW* sheet, const QString& skill)
+    {
+        ListBox* list = List(sheet, "SkillsListBox");
+        for (int row = 0; row < list->ListCount(); ++row)
+            if (list->Cell(row, 1) == skill)
+                return list->Cell(row, 0);
+        return QStringLiteral("(no row)");
+    }
+    static QString Lines(std::initializer_list<const char*> lines)
+    {
+        QStringList parts;
+        for (const char* l : lines)
+            parts << QString::fromUtf8(l);
+        return parts.join(QChar(13));
+    }
+
+    std::vector<QPointer<CharacterW>> sheets;
+    ClassFileOutcome last;
+};
+
+// Readable failure messages for texts.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
