@@ -5,9 +5,6 @@
 
 #include <QSignalSpy>
 
-Q_DECLARE_METATYPE(CombatRoster::Page)
-Q_DECLARE_METATYPE(CombatRoster::Redraw)
-
 namespace {
 
 class RosterTest : public CombatTest {

@@ -5,9 +5,6 @@
 
 #include <QSignalSpy>
 
-Q_DECLARE_METATYPE(CombatRoster::Page)
-Q_DECLARE_METATYPE(CombatRoster::Redraw)
-
 namespace {
 
 WeaponRecord Weapon(const char* name, const char* toHit, const char* damage, const char* bonus, const char* critical)

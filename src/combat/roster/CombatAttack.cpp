@@ -3,6 +3,22 @@
 #include "core/AppCore.h"
 #include "core/TextUtil.h"
 
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+// NumText for the common whole totals without its general (and slower) shortest-double writer:
+// a round of a thousand combatants writes eight thousand of these.
+QString TotalText(double value)
+{
+    if (value > -1e15 && value < 1e15 && value == std::trunc(value)) // also false for NaN
+        return QString::number(std::int64_t(value));
+    return NumText(value);
+}
+
+} // namespace
+
 namespace CombatAttack {
 
 int ThreatNumber(const QString& critical)
@@ -19,14 +35,14 @@ bool Roll(WeaponRecord& attack)
     const int die = App::DieRoll(20);
     QString record; // the single dice; the combat manager shows only the total
     const double damage = double(App::RollParcerMain(attack.Damage, record)) + Val(attack.DamageBonus);
-    QString toHit = NumText(double(die) + Val(attack.ToHit));
+    QString toHit = TotalText(double(die) + Val(attack.ToHit));
     toHit += QLatin1String(" (");
     toHit += QString::number(die);
     toHit += QLatin1Char(')');
     if (die >= ThreatNumber(attack.Critical))
         toHit += QLatin1Char('!');
     attack.CurrentToHitRoll = toHit;
-    attack.CurrentDamageRoll = NumText(ToInt32(damage));
+    attack.CurrentDamageRoll = QString::number(ToInt32(damage));
     return true;
 }
 

@@ -25,6 +25,7 @@ void CombatRoster::InitializeData()
     emit PointersChanged();
     emit InitiativeChanged();
     emit EventsChanged();
+    RefreshShownView(Redraw::Full);
 }
 
 // BEGIN Roster

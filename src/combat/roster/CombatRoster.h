@@ -39,9 +39,11 @@ class CombatRoster : public QObject {
 public:
     // The pages of the views' tab panel, by their index there.
     enum class Page { Group = 0, List = 1, Detail = 2, Add = 3 };
+    Q_ENUM(Page)
     // Full: the whole view from the roster. Attacks: only the attack results (the list view has
     // its own in-place redraw of the attack column for this).
     enum class Redraw { Full, Attacks };
+    Q_ENUM(Redraw)
 
     struct Question {
         QString message; // lines separated by CR
@@ -56,7 +58,8 @@ public:
 
     // Reset when the combat manager opens: running numbers start again at 1; the roster, the
     // initiative list and the event tracker are emptied. The round counter, the direction and the
-    // options are not touched. View pointers come back into the (empty) range.
+    // options are not touched. View pointers come back into the (empty) range, and a view that is
+    // shown is redrawn empty (the window opens on the Add page, which has none).
     void InitializeData();
 
     // BEGIN Roster
