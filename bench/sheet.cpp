@@ -39,8 +39,8 @@ QWidget* MakePlainWindow()
         tabs->addTab(page, QStringLiteral("Page"));
         pages.push_back(page);
     }
-    for (const ControlRow* row : AllRows()) {
-        QWidget* parent = pages[size_t(row->tab)];
+    for (const Row* row : AllRows()) {
+        QWidget* parent = pages[size_t(row->page)];
         QWidget* w = nullptr;
         switch (row->kind) {
         case K::Edit: w = new QLineEdit(parent); break;
@@ -55,7 +55,11 @@ QWidget* MakePlainWindow()
         case K::SeparatorV: w = new QFrame(parent); break;
         case K::GroupBox: w = new QGroupBox(parent); break;
         case K::PopupMenu: w = new QComboBox(parent); break;
-        case K::TabPanel: continue;
+        case K::TabPanel:
+        case K::RadioButton:
+        case K::Canvas:
+        case K::ScrollBar:
+        case K::Custom: continue;
         }
         w->setGeometry(row->left, row->top, row->width, row->height);
     }

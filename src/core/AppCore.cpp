@@ -106,16 +106,31 @@ std::int32_t RollParcerMain(const QString& expression, QString& detail)
     const QStringView text(expression);
     // Room for the record of a usual expression, so it is not regrown roll by roll.
     detail.reserve(detail.size() + 2 * expression.size() + 32);
+    // Each term is at most kMaxDicePerTerm dice of 2^31 sides; the running total is held well
+    // inside 64 bits however many terms an expression has, and clamped to 32 at the end.
+    constexpr std::int64_t kTotalBound = std::int64_t(1) << 62;
     std::int64_t total = 0;
+    bool subtract = false;
     qsizetype start = 0;
     for (;;) {
-        const qsizetype plus = text.indexOf(QLatin1Char('+'), start);
-        const QStringView term = text.mid(start, plus < 0 ? -1 : plus - start);
-        total += RollTerm(term, detail);
-        if (plus < 0)
+        // A term ends at the next "+", or at a "-" that follows something in the term; a "-" with
+        // nothing but blanks before it in its term is the term's own sign ("1d4+-1", "-3").
+        qsizetype end = start;
+        bool blanksOnly = true;
+        for (; end < text.size(); ++end) {
+            const char16_t c = text[end].unicode();
+            if (c == u'+' || (c == u'-' && !blanksOnly))
+                break;
+            if (c != u' ' && c != u'\t')
+                blanksOnly = false;
+        }
+        const std::int64_t value = RollTerm(text.mid(start, end - start), detail);
+        total = std::clamp<std::int64_t>(subtract ? total - value : total + value, -kTotalBound, kTotalBound);
+        if (end >= text.size())
             break;
-        detail += QLatin1Char('+');
-        start = plus + 1;
+        subtract = text[end] == u'-';
+        detail += text[end];
+        start = end + 1;
     }
     return Clamp32(total);
 }

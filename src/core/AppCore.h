@@ -18,11 +18,12 @@ inline constexpr int kMaxIterativeAttacks = 20;
 // for a positive count, 1 for 0 sides and 0 for -1 sides. Every roll of the program comes through here.
 std::int32_t DieRoll(std::int32_t sides);
 
-// Rolls a dice expression, a sum of "+"-separated terms: a term holding "d" or "D" rolls dice ("2d6":
-// count before the first d, sides between it and the next d or the end, fractions dropped), any other
-// term is a whole number. Appends the record of the rolls to `detail` ("2d6+3" with rolls 4 and 1
-// appends "2d6(4,1)+3") and returns the total. There is no subtraction: "-" only signs a constant
-// ("1d6+-1"). The total is summed in 64 bits and clamped to 32.
+// Rolls a dice expression, terms joined by "+" (added) and "-" (subtracted): a term holding "d" or "D"
+// rolls dice ("2d6": count before the first d, sides between it and the next d or the end, fractions
+// dropped), any other term is a whole number. A "-" with nothing but blanks before it in its term
+// signs that term instead ("1d4+-1", "-3"). Appends the record of the rolls to `detail` ("2d6+3" with
+// rolls 4 and 1 appends "2d6(4,1)+3"; "1d6-2" with a roll of 5 appends "1d6(5)-2" and gives 3) and
+// returns the total, summed in 64 bits and clamped to 32.
 std::int32_t RollParcerMain(const QString& expression, QString& detail);
 
 // "+" before a text whose number is 0 or more (a text without a number counts as 0): "3" -> "+3",

@@ -69,7 +69,7 @@ TextOutputStream_QZ::TextOutputStream_QZ(TextOutputStream_QZ&&) noexcept = defau
 TextOutputStream_QZ& TextOutputStream_QZ::operator=(TextOutputStream_QZ&& other) noexcept
 {
     if (this != &other) {
-        Close();
+        Discard();
         m_file = std::move(other.m_file);
         m_failed = other.m_failed;
         m_closed = other.m_closed;
@@ -80,7 +80,15 @@ TextOutputStream_QZ& TextOutputStream_QZ::operator=(TextOutputStream_QZ&& other)
 
 TextOutputStream_QZ::~TextOutputStream_QZ()
 {
-    Close();
+    Discard();
+}
+
+void TextOutputStream_QZ::Discard()
+{
+    // QSaveFile removes its temporary file when it is destroyed uncommitted.
+    if (m_file)
+        m_file->cancelWriting();
+    m_file.reset();
 }
 
 void TextOutputStream_QZ::Write(const QString& text)

@@ -6,8 +6,10 @@
 // program writes CR; files from other programs end lines otherwise).
 //
 // Writing: the text goes to a temporary file beside the target, which replaces the target only when
-// the stream is closed (or released) and everything was written. A write that fails leaves the old
-// file as it was, and Close() reports it, so a caller that must tell the user can.
+// Close() is called and everything was written. A stream released without Close() (a writer left
+// half-way by an exception or an early return) discards what it wrote: the old file stays as it was.
+// A write that fails leaves the old file as it was too, and Close() reports it, so a caller that must
+// tell the user can.
 #include <QByteArray>
 #include <QString>
 
@@ -51,8 +53,8 @@ public:
     TextOutputStream_QZ();
     explicit TextOutputStream_QZ(const QString& path);
     TextOutputStream_QZ(TextOutputStream_QZ&&) noexcept;
-    TextOutputStream_QZ& operator=(TextOutputStream_QZ&&) noexcept;
-    ~TextOutputStream_QZ(); // closes (commits) when not yet closed
+    TextOutputStream_QZ& operator=(TextOutputStream_QZ&&) noexcept; // discards the stream assigned over
+    ~TextOutputStream_QZ(); // discards what was written unless Close() committed it
 
     void Write(const QString& text);
     void WriteLine(const QString& text);
@@ -62,6 +64,8 @@ public:
     bool HasFile() const { return m_file != nullptr; }
 
 private:
+    void Discard();
+
     std::unique_ptr<QSaveFile> m_file;
     bool m_failed = false;
     bool m_closed = false;
@@ -84,7 +88,7 @@ namespace InputOutput_Module {
 // Opens `path` for reading. Throws NilObjectException for an empty path; a missing or unreadable
 // file gives a stream without a file (empty).
 TextInputStream_QZ OpenAsTextFile_QZ(const QString& path);
-// Starts writing `path` (replaced on Close). Throws NilObjectException for an empty path; a file
+// Starts writing `path` (replaced on Close, untouched if the stream is released without it). Throws NilObjectException for an empty path; a file
 // that cannot be created gives a stream without a file, whose Close() returns false.
 TextOutputStream_QZ CreateTextFile_QZ(const QString& path);
 // The raw bytes of `path`, or an empty array when it cannot be read.

@@ -4,10 +4,12 @@
 #include "platform/Exceptions.h"
 #include "common/TestEnv.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <stdexcept>
 
 TEST(Val, ReadsTheLeadingNumber)
 {
@@ -111,7 +113,7 @@ TEST_F(StreamTest, WritesMacRomanWithCrAndReplacesOnlyOnSuccess)
         out.Write(QStringLiteral("caf"));
         out.WriteLine(QStringLiteral("\u00E9"));
         out.WriteLine(QStringLiteral("one\rtwo"));
-        // released without Close: the file is complete once the stream is gone
+        EXPECT_TRUE(out.Close());
     }
     EXPECT_EQ(TestEnv::ReadFile(path), QByteArray("caf\x8E\rone\rtwo\r"));
 
@@ -127,4 +129,26 @@ TEST_F(StreamTest, WritesMacRomanWithCrAndReplacesOnlyOnSuccess)
     EXPECT_EQ(TestEnv::ReadFile(path), QByteArray("caf\x8E\rone\rtwo\r"));
     EXPECT_TRUE(again.Close());
     EXPECT_EQ(TestEnv::ReadFile(path), QByteArray("new\r"));
+}
+
+TEST_F(StreamTest, OnlyCloseCommitsAWriterThatFailsHalfWayKeepsTheOldFile)
+{
+    const QString path = appDir.filePath(QStringLiteral("kept"));
+    ASSERT_TRUE(InputOutput_Module::WriteBytes(path, QByteArray("old one\rold two\r")));
+
+    // A writer that throws after its first line never reaches Close().
+    const auto writer = [&path] {
+        TextOutputStream_QZ out = InputOutput_Module::CreateTextFile_QZ(path);
+        out.WriteLine(QStringLiteral("half"));
+        throw std::runtime_error("failed half-way");
+    };
+    EXPECT_THROW(writer(), std::runtime_error);
+    EXPECT_EQ(TestEnv::ReadFile(path), QByteArray("old one\rold two\r"));
+
+    // A stream assigned over (so released) discards too; no temporary file is left behind.
+    TextOutputStream_QZ out = InputOutput_Module::CreateTextFile_QZ(path);
+    out.WriteLine(QStringLiteral("dropped"));
+    out = TextOutputStream_QZ();
+    EXPECT_EQ(TestEnv::ReadFile(path), QByteArray("old one\rold two\r"));
+    EXPECT_EQ(QDir(appDir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept")});
 }

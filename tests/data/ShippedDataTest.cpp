@@ -1,11 +1,10 @@
 // Checks the rules data the program ships: every list file the list chooser offers, the skill list
 // and the monk flurry table, read straight from the source tree (never written).
-#include "core/MacRoman.h"
 #include "shell/lists/ListFile.h"
-#include "common/TestEnv.h"
+
+#include "ShippedFiles.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
@@ -15,40 +14,10 @@
 
 namespace {
 
-const QString kOpenContentLine =
-    QStringLiteral("#The following is Open Gaming Content and is distributed under the Open Gaming License 1.0a");
-
-QString DataFolder()
-{
-    return TestEnv::ShippedAppFolder() + QStringLiteral("/OakenmirrorData");
-}
-
-// The bytes of a shipped file as lines, after checking what every shipped text file must be:
-// MacRoman, CR line ends (no LF), no other control characters, a CR after the last line, no
-// overlong line.
-QStringList ReadShippedLines(const QString& path)
-{
-    const QByteArray bytes = TestEnv::ReadFile(path);
-    const std::string name = path.toStdString();
-    EXPECT_FALSE(bytes.isEmpty()) << name;
-    if (bytes.isEmpty())
-        return {};
-    EXPECT_TRUE(bytes.endsWith('\r')) << name;
-    for (char c : bytes) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 && u != '\r') {
-            ADD_FAILURE() << name << ": control byte " << int(u);
-            break;
-        }
-    }
-    const QString text = MacRoman::Decode(bytes);
-    EXPECT_EQ(MacRoman::Encode(text), bytes) << name;
-    QStringList lines = text.split(QLatin1Char('\r'));
-    lines.removeLast(); // after the final CR
-    for (int i = 0; i < lines.size(); ++i)
-        EXPECT_LE(lines[i].size(), 500) << name << " line " << i + 1;
-    return lines;
-}
+using ShippedFiles::DataFolder;
+using ShippedFiles::FilesIn;
+using ShippedFiles::kOpenContentLine;
+const auto ReadShippedLines = ShippedFiles::ReadLines;
 
 // A list file as the list chooser sees it: the header keys of its one header block and its item
 // lines (comments dropped, blank lines kept).
@@ -86,16 +55,6 @@ ShippedList ParseListFile(const QStringList& lines)
     }
     EXPECT_FALSE(inHeader) << "header block without its end";
     return file;
-}
-
-QStringList FilesIn(const QString& folder)
-{
-    QStringList files;
-    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << it.next();
-    files.sort();
-    return files;
 }
 
 } // namespace
@@ -315,10 +274,7 @@ TEST(ShippedData, SkillListLinesAreFlagAbilityName)
 // the second extra attack comes at level 11.
 TEST(ShippedData, MonkFlurryTableHasTwentyLevels)
 {
-    QStringList data;
-    for (const QString& line : ReadShippedLines(DataFolder() + QStringLiteral("/Tables/Monk(3.5)FlurryTable")))
-        if (!line.startsWith(QLatin1Char('#')))
-            data << line;
+    const QStringList data = ShippedFiles::TableRows(DataFolder() + QStringLiteral("/Tables/Monk(3.5)FlurryTable"));
     ASSERT_EQ(data.size(), 20);
     struct Row { int level; const char* line; };
     const Row rows[] = {{1, "-2;1"}, {4, "-2;1"}, {5, "-1;1"}, {8, "-1;1"}, {9, "0;1"}, {10, "0;1"}, {11, "0;2"}, {20, "0;2"}};

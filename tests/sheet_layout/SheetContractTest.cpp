@@ -1,6 +1,6 @@
 // The sheet's control-name contract, walked from the same tables the window is built from: every
 // name (and index) is found with its kind, initial text, page and state; arrays hold exactly the
-// members 1 to 3; creating a sheet runs no handler.
+// members 1 to 3; every handled event is bound; creating a sheet runs no handler.
 #include "common/TestEnv.h"
 #include "core/TextUtil.h"
 #include "platform/Controls.h"
@@ -38,11 +38,15 @@ struct SheetGuard {
     CharacterW* get() const { return sheet.data(); }
 };
 
-QString Name(const ControlRow& row) { return QString::fromLatin1(row.name); }
-int IndexArg(const ControlRow& row) { return row.index > 0 ? row.index : -1; }
+QString Name(const Row& row) { return QString::fromLatin1(row.name); }
+int IndexArg(const Row& row) { return row.index; }
+std::string Trace(const Row& row)
+{
+    return row.name + (row.index != kNoIndex ? "(" + std::to_string(row.index) + ")" : std::string());
+}
 
 // Looks the row's control up with the Qt class its kind stands for; a wrong kind throws.
-QWidget* LookUp(const CharacterW* sheet, const ControlRow& row)
+QWidget* LookUp(const CharacterW* sheet, const Row& row)
 {
     const QString n = Name(row);
     const int i = IndexArg(row);
@@ -60,6 +64,10 @@ QWidget* LookUp(const CharacterW* sheet, const ControlRow& row)
     case K::GroupBox: return Control<QGroupBox>(sheet, n, i);
     case K::PopupMenu: return Control<QComboBox>(sheet, n, i);
     case K::TabPanel: return Control<QTabWidget>(sheet, n, i);
+    case K::RadioButton:
+    case K::Canvas:
+    case K::ScrollBar:
+    case K::Custom: break; // the sheet has none
     }
     return nullptr;
 }
@@ -78,38 +86,51 @@ class SheetContract : public OakTest {};
 
 } // namespace
 
+// How many members the control (or control array) `name` has in the tables.
+int Members(std::string_view name)
+{
+    int n = 0;
+    for (const Row* row : AllRows())
+        n += row->name == name ? 1 : 0;
+    return n;
+}
+
 TEST_F(SheetContract, TablesListEveryControlOnceInCreationOrder)
 {
     const auto rows = AllRows();
     ASSERT_EQ(rows.size(), 435u);
     QSet<QString> keys;
-    int bindings = 0;
-    QSet<QString> handlers;
     for (size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(rows[i]->pos, int(i) + 1);
+        EXPECT_EQ(rows[i]->order, int(i) + 1);
         const QString key = Name(*rows[i]) + QLatin1Char('#') + QString::number(rows[i]->index);
         EXPECT_FALSE(keys.contains(key)) << key.toStdString();
         keys.insert(key);
-        for (const SheetEvent& ev : rows[i]->events) {
-            if (ev.on == SheetEvent::On::None)
-                continue;
-            ++bindings;
-            handlers.insert(key.section(QLatin1Char('#'), 0, 0) + QString::number(int(ev.on)));
-        }
+    }
+    int bindings = 0;
+    QSet<QString> handlers;
+    for (const ControlTable::Handler<CharacterW>& h : kHandlers) {
+        SCOPED_TRACE(h.name);
+        const int members = Members(h.name);
+        ASSERT_GE(members, 1);
+        // A handler of an array takes the member's index; one of a plain control takes none.
+        EXPECT_EQ(h.indexed != nullptr, members > 1);
+        bindings += members;
+        handlers.insert(QLatin1String(h.name) + QString::number(int(h.on)));
     }
     EXPECT_EQ(bindings, 115);
     EXPECT_EQ(handlers.size(), 97); // one handler per array and event, shared by its members
+    EXPECT_EQ(kHandlers.size(), 97u);
 }
 
 TEST_F(SheetContract, EveryControlIsFoundByNameWithItsKindTextPageAndState)
 {
     SheetGuard sheet;
-    for (const ControlRow* row : AllRows()) {
-        SCOPED_TRACE(Name(*row).toStdString() + (row->index ? "(" + std::to_string(row->index) + ")" : ""));
+    for (const Row* row : AllRows()) {
+        SCOPED_TRACE(Trace(*row));
         QWidget* w = nullptr;
         ASSERT_NO_THROW(w = LookUp(sheet.get(), *row));
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(PageOf(sheet.get(), w), row->tab);
+        EXPECT_EQ(PageOf(sheet.get(), w), row->page);
         EXPECT_EQ(w->isHidden(), bool(row->flags & Hidden));
         EXPECT_EQ(w->isEnabled(), !(row->flags & Disabled));
         if (row->kind == K::Label && row->size > 0) {
@@ -143,8 +164,8 @@ TEST_F(SheetContract, ControlArraysHoldExactlyTheMembersOneToThree)
 {
     SheetGuard sheet;
     QSet<QString> arrays;
-    for (const ControlRow* row : AllRows())
-        if (row->index > 0)
+    for (const Row* row : AllRows())
+        if (row->index != kNoIndex)
             arrays.insert(Name(*row));
     ASSERT_EQ(arrays.size(), 26);
     for (const QString& name : arrays) {
@@ -180,9 +201,11 @@ TEST_F(SheetContract, ANewSheetHasItsFrameAndPropertiesAndRanNoHandler)
     EXPECT_EQ(CharacterW::FromWindow(&other), nullptr);
 
     auto* tabs = Control<QTabWidget>(sheet.get(), QStringLiteral("TabPanel1"));
-    ASSERT_EQ(tabs->count(), 8);
-    for (int t = 0; t < 8; ++t)
-        EXPECT_EQ(tabs->tabText(t), QLatin1String(kTabCaptions[t]));
+    const QStringList captions{"Combat", "Attacks", "Weapons", "Armor", "Equip.", "Skills", "Spells/Powers",
+                               "Race / Class Info"};
+    ASSERT_EQ(tabs->count(), captions.size());
+    for (int t = 0; t < tabs->count(); ++t)
+        EXPECT_EQ(tabs->tabText(t), captions[t]);
     EXPECT_EQ(tabs->currentIndex(), 0);
 
     // No handler ran while the controls were made: nothing derived from the initial texts.
@@ -239,18 +262,21 @@ TEST_F(SheetContract, EveryHandledEventIsBoundToTheSheetAndNoOther)
 {
     SheetGuard sheet;
     CharacterW* s = sheet.get();
+    using ControlTable::On;
     int bound = 0;
-    for (const ControlRow* row : AllRows()) {
-        SCOPED_TRACE(Name(*row).toStdString() + (row->index ? "(" + std::to_string(row->index) + ")" : ""));
+    for (const Row* row : AllRows()) {
+        SCOPED_TRACE(Trace(*row));
         QWidget* w = LookUp(s, *row);
         bool text = false, click = false, change = false, up = false, down = false, sort = false;
-        for (const SheetEvent& ev : row->events) {
-            text |= ev.on == SheetEvent::On::Text;
-            click |= ev.on == SheetEvent::On::Click;
-            change |= ev.on == SheetEvent::On::Change;
-            up |= ev.on == SheetEvent::On::Up;
-            down |= ev.on == SheetEvent::On::Down;
-            sort |= ev.on == SheetEvent::On::Sort;
+        for (const ControlTable::Handler<CharacterW>& h : kHandlers) {
+            if (h.name != std::string_view(row->name))
+                continue;
+            text |= h.on == On::Text;
+            click |= h.on == On::Click;
+            change |= h.on == On::Change;
+            up |= h.on == On::Up;
+            down |= h.on == On::Down;
+            sort |= h.on == On::Sort;
         }
         bound += text + click + change + up + down + sort;
         if (auto* e = qobject_cast<QLineEdit*>(w))

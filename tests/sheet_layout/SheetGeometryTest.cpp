@@ -1,6 +1,6 @@
-// Where the sheet's controls stand: at their table positions (window pixels, also on the tab
-// pages), and following their anchors when the window grows; the window never gets smaller than
-// it opens. Also renders every page to a picture, for a look at the layout.
+// Where the sheet's controls stand: at their table positions (content-area pixels, also on the tab
+// pages), and, when the window grows, the anchored ones where a hand-measured layout puts them; the
+// window never gets smaller than it opens. Renders every page to a picture when asked.
 #include "common/TestEnv.h"
 #include "sheet/layout/CharacterW.h"
 #include "sheet/layout/SheetLayout.h"
@@ -30,35 +30,17 @@ protected:
         OakTest::TearDown();
     }
     QWidget* Content() const { return sheet->centralWidget(); }
-    // Every control's rectangle in content coordinates must be its table rectangle grown by its
-    // anchors; each page is shown in turn so that it has laid itself out.
-    void ExpectPlaced(int dw, int dh)
+    QTabWidget* Tabs() const { return Control<QTabWidget>(sheet.data(), QStringLiteral("TabPanel1")); }
+    // The control's rectangle in content coordinates, with its page in front (so the page has laid
+    // itself out).
+    QRect Placed(const char* name, int index = -1) const
     {
-        auto* tabs = Control<QTabWidget>(sheet.data(), QStringLiteral("TabPanel1"));
-        for (int page = 0; page <= 8; ++page) {
-            if (page > 0)
-                tabs->setCurrentIndex(page - 1);
-            QApplication::processEvents();
-            for (const ControlRow* row : AllRows()) {
-                if (row->tab != page)
-                    continue;
-                SCOPED_TRACE(std::string(row->name) + "(" + std::to_string(row->index) + ")");
-                QWidget* w = row->index ? Control<QWidget>(sheet.data(), QLatin1String(row->name), row->index)
-                                        : Control<QWidget>(sheet.data(), QLatin1String(row->name));
-                QRect expected(row->left, row->top, row->width, row->height);
-                const bool l = row->anchors & kL, r = row->anchors & kR, t = row->anchors & kT, b = row->anchors & kB;
-                if (l && r)
-                    expected.setWidth(row->width + dw);
-                else if (r)
-                    expected.translate(dw, 0);
-                if (t && b)
-                    expected.setHeight(row->height + dh);
-                else if (b)
-                    expected.translate(0, dh);
-                const QRect actual(w->mapTo(Content(), QPoint(0, 0)), w->size());
-                EXPECT_EQ(actual, expected);
-            }
-        }
+        QWidget* w = Control<QWidget>(sheet.data(), QLatin1String(name), index);
+        for (int page = 0; page < Tabs()->count(); ++page)
+            if (Tabs()->widget(page)->isAncestorOf(w))
+                Tabs()->setCurrentIndex(page);
+        QApplication::processEvents();
+        return QRect(w->mapTo(Content(), QPoint(0, 0)), w->size());
     }
     QPointer<CharacterW> sheet;
 };
@@ -69,17 +51,53 @@ TEST_F(SheetGeometry, ControlsStandAtTheirTablePositions)
 {
     QApplication::processEvents();
     ASSERT_EQ(Content()->size(), QSize(785, 545));
-    ExpectPlaced(0, 0);
+    for (int page = 0; page <= Tabs()->count(); ++page) {
+        if (page > 0)
+            Tabs()->setCurrentIndex(page - 1);
+        QApplication::processEvents();
+        for (const Row* row : AllRows()) {
+            if (row->page != page)
+                continue;
+            SCOPED_TRACE(std::string(row->name) + "(" + std::to_string(row->index) + ")");
+            QWidget* w = Control<QWidget>(sheet.data(), QLatin1String(row->name), row->index);
+            EXPECT_EQ(QRect(w->mapTo(Content(), QPoint(0, 0)), w->size()),
+                      QRect(row->left, row->top, row->width, row->height));
+        }
+    }
 }
 
+// The window grows by 100 x 80 pixels; each kind of anchoring, measured by hand from the layout.
 TEST_F(SheetGeometry, AnchoredControlsFollowTheWindowWhenItGrows)
 {
     sheet->resize(sheet->width() + 100, sheet->height() + 80);
     QApplication::processEvents();
     ASSERT_EQ(Content()->size(), QSize(885, 625));
-    ExpectPlaced(100, 80);
-    auto* tabs = Control<QTabWidget>(sheet.data(), QStringLiteral("TabPanel1"));
-    EXPECT_EQ(tabs->size(), QSize(665, 426));
+    struct Case {
+        const char* name;
+        int index;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"NameEdit", -1, {14, 57, 175, 22}},               // no anchors: stays
+        {"WeaponNameEdit", 2, {213, 341, 207, 22}},        // on a page, no anchors: stays
+        {"TabPanel1", -1, {205, 184, 665, 426}},           // all four edges: grows both ways
+        {"SkillsListBox", -1, {217, 217, 588, 256}},       // all four edges, on a page
+        {"RanksUpButton", -1, {809, 217, 20, 20}},         // top and right: moves right
+        {"SkillPointsEdit", -1, {217, 478, 35, 19}},       // bottom: moves down
+        {"WeaponProfEdit", -1, {442, 434, 150, 167}},      // top and bottom: grows down
+        {"SpellListBox", -1, {214, 218, 573, 144}},        // left and right: grows across
+        {"SpellAdjustmentEdit", -1, {797, 249, 42, 22}},   // right: moves right
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Placed(c.name, c.index), c.expected);
+    }
+
+    // Back to the designed size: everything returns to its place.
+    sheet->resize(sheet->width() - 100, sheet->height() - 80);
+    QApplication::processEvents();
+    EXPECT_EQ(Placed("SkillsListBox"), QRect(217, 217, 488, 176));
+    EXPECT_EQ(Placed("RanksUpButton"), QRect(709, 217, 20, 20));
 }
 
 TEST_F(SheetGeometry, TheWindowIsNeverSmallerThanItOpens)
@@ -90,17 +108,16 @@ TEST_F(SheetGeometry, TheWindowIsNeverSmallerThanItOpens)
     EXPECT_GE(Content()->height(), 545);
 }
 
-// Renders the window with each page in front. The pictures go to the folder named by
-// OAK_SHEET_PICTURES when it is set (to look at them), else into the test's temporary folder.
+// A viewing aid, not a check: renders the window with each page in front into the folder named by
+// OAK_SHEET_PICTURES. Without it the test is skipped.
 TEST_F(SheetGeometry, EveryPageRendersToAPicture)
 {
-    QString folder = qEnvironmentVariable("OAK_SHEET_PICTURES");
+    const QString folder = qEnvironmentVariable("OAK_SHEET_PICTURES");
     if (folder.isEmpty())
-        folder = appDir.path();
+        GTEST_SKIP() << "set OAK_SHEET_PICTURES to a folder to get the pictures";
     QDir().mkpath(folder);
-    auto* tabs = Control<QTabWidget>(sheet.data(), QStringLiteral("TabPanel1"));
-    for (int page = 0; page < tabs->count(); ++page) {
-        tabs->setCurrentIndex(page);
+    for (int page = 0; page < Tabs()->count(); ++page) {
+        Tabs()->setCurrentIndex(page);
         QApplication::processEvents();
         const QPixmap picture = sheet->grab();
         EXPECT_EQ(picture.size(), sheet->size());

@@ -97,7 +97,7 @@ TEST_F(RecordTest, NaturalAttackDamageIsReadFromTheRaceTypesCreatureClassFile)
                                           "ClawAttackStart\nO;Tiny;9d9\nClawAttackEnd\n"
                                           "GoreAttackStart\nO;Medium;2d6\n");
     WriteData("UserData/CreatureClassFiles/Beast", "GoreAttackStart\nO;Medium;user\nGoreAttackEnd\n");
-    WriteData("UserData/CreatureClassFiles/Vermin", "BiteAttackStart\nO;Medium;1d2\nBiteAttackEnd\n");
+    WriteData("UserData/CreatureClassFiles/Mudling", "BiteAttackStart\nO;Medium;1d2\nBiteAttackEnd\n");
     struct Case {
         const char* what;
         const char* raceType;
@@ -112,8 +112,8 @@ TEST_F(RecordTest, NaturalAttackDamageIsReadFromTheRaceTypesCreatureClassFile)
         {"no such section", "Beast", "Medium", "Tail", "Error"},
         {"a section without its end line", "Beast", "Medium", "Gore", "2d6"},
         {"the shipped folder first", "Beast", "Medium", "Gore", "2d6"},
-        {"found in the user folder", "Vermin", "Medium", "Bite", "1d2"},
-        {"no such file", "Dragon", "Medium", "Bite", "Error"},
+        {"found in the user folder", "Mudling", "Medium", "Bite", "1d2"},
+        {"no such file", "Wyrmkin", "Medium", "Bite", "Error"},
         {"an empty race type", "", "Medium", "Bite", "Error"},
         {"a path is not a file name", "../CreatureClassFiles/Beast", "Medium", "Slam", "Error"},
         {"a colon path is not a file name", ":OakenmirrorData:CreatureClassFiles:Beast", "Medium", "Slam", "Error"},

@@ -6,7 +6,8 @@
 // slots, by name and index 1 to 3). Those names are the character record that the character files,
 // class application and leveling, the generators, the combat manager, the stat block, printing and
 // the PCGen import read and write. The controls are built from the declarative tables of
-// SheetLayout (one table per window area); the window keeps nothing else but three properties.
+// SheetLayout (one table per window area) by the control-table builder (platform/ControlTable.h);
+// the window keeps nothing else but three properties.
 //
 // Creating a sheet (`new CharacterW()`) builds the frame and all 435 controls, sets their initial
 // texts, and only then binds their events to the handlers below, so creating a sheet raises no
@@ -20,7 +21,7 @@
 // Inside the sheet's own code a control is a typed member named after it (NameEdit, ClassListBox,
 // WeaponNameEdit[1]...); other windows use Control<T>(sheet, "NameEdit") or
 // Control<T>(sheet, "WeaponNameEdit", 2). The members of a control array are kept in a
-// std::array whose element 0 is unused (always null): slots are 1 to 3.
+// std::array whose element 0 is unused (always null): slots are 1 to kSlots.
 //
 // One-line fields (QLineEdit) hold no line breaks: the lines of a text written or pasted into one
 // are joined with one blank. Multi-line fields (TextArea) hold CR between lines.
@@ -31,7 +32,6 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -39,13 +39,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
-class QValidator;
 class ListBox;
 class LittleArrows;
 class TextArea;
 
-namespace SheetLayout {
-struct ControlRow;
+namespace ControlTable {
+class Table;
 }
 
 class CharacterW : public QMainWindow {
@@ -58,10 +57,18 @@ public:
     // stat block find sheets among the open windows by title, then convert them).
     static CharacterW* FromWindow(QObject* window);
 
-    // The title a new sheet has until its name first changes (with the trailing blank).
-    static inline const QString kNewTitle = QStringLiteral("Character Record: ");
     // Every sheet's title begins with this; the name follows directly.
     static inline const QString kTitlePrefix = QStringLiteral("Character Record:");
+    // The title a new sheet has until its name first changes (with the trailing blank).
+    static inline const QString kNewTitle = kTitlePrefix + QLatin1Char(' ');
+    // The weapon slots and the armour slots: control-array members 1 to kSlots.
+    static constexpr int kSlots = 3;
+    // A member per slot; element 0 is unused (always null).
+    template <class T>
+    using Slots = std::array<T*, kSlots + 1>;
+    // Where a sheet opens: its top edge this many pixels below the top of the screen (the list
+    // editors open at the same height).
+    static constexpr int kWindowTop = 165;
 
     // --- Properties -------------------------------------------------------------------------
     // The file the sheet was opened from or last saved to (absolute path); empty for none.
@@ -352,33 +359,33 @@ public:
     TextArea* WeaponProfEdit = nullptr;
     TextArea* ArmorProfEdit = nullptr;
     // The "Weapons" tab
-    std::array<QLineEdit*, 4> WeaponNameEdit{}; // members 1 to 3
-    std::array<QLineEdit*, 4> WeaponTotalAttackBonusEdit{}; // members 1 to 3
-    std::array<QLineEdit*, 4> WeaponDamageEdit{}; // members 1 to 3
-    std::array<QLineEdit*, 4> WeaponDamageBonusEdit{}; // members 1 to 3
-    std::array<QLineEdit*, 4> WeaponRangeEdit{}; // members 1 to 3
-    std::array<QLineEdit*, 4> WeaponWeightEdit{}; // members 1 to 3
-    std::array<QLineEdit*, 4> WeaponTypeEdit{}; // members 1 to 3
-    std::array<QLineEdit*, 4> WeaponCriticalEdit{}; // members 1 to 3
-    std::array<QCheckBox*, 4> WeaponRangedCheckBox{}; // members 1 to 3
-    std::array<TextArea*, 4> WeaponSpecialPropertiesEdit{}; // members 1 to 3
-    std::array<QPushButton*, 4> ChooseWeaponButton{}; // members 1 to 3
-    std::array<QLineEdit*, 4> WeaponFeatBonusEdit{}; // members 1 to 3
-    std::array<QLabel*, 4> DmgStaticText{}; // members 1 to 3
+    Slots<QLineEdit> WeaponNameEdit{};
+    Slots<QLineEdit> WeaponTotalAttackBonusEdit{};
+    Slots<QLineEdit> WeaponDamageEdit{};
+    Slots<QLineEdit> WeaponDamageBonusEdit{};
+    Slots<QLineEdit> WeaponRangeEdit{};
+    Slots<QLineEdit> WeaponWeightEdit{};
+    Slots<QLineEdit> WeaponTypeEdit{};
+    Slots<QLineEdit> WeaponCriticalEdit{};
+    Slots<QCheckBox> WeaponRangedCheckBox{};
+    Slots<TextArea> WeaponSpecialPropertiesEdit{};
+    Slots<QPushButton> ChooseWeaponButton{};
+    Slots<QLineEdit> WeaponFeatBonusEdit{};
+    Slots<QLabel> DmgStaticText{};
     // The "Armor" tab
-    std::array<QLineEdit*, 4> ArmorNameEdit{}; // members 1 to 3
-    std::array<QLineEdit*, 4> ArmorBonusEdit{}; // members 1 to 3
-    std::array<QLineEdit*, 4> ArmorMagicBonusEdit{}; // members 1 to 3
-    std::array<QLineEdit*, 4> ArmorSpeedEdit{}; // members 1 to 3
-    std::array<QLineEdit*, 4> ArmorCheckPenaltyEdit{}; // members 1 to 3
-    std::array<QLineEdit*, 4> ArmorMaxDexBonusEdit{}; // members 1 to 3
-    std::array<QLineEdit*, 4> ArmorWeightEdit{}; // members 1 to 3
-    std::array<QLineEdit*, 4> ArmorTypeEdit{}; // members 1 to 3
-    std::array<QLineEdit*, 4> ArmorSpellFailureEdit{}; // members 1 to 3
-    std::array<QCheckBox*, 4> ArmorShieldCheck{}; // members 1 to 3
-    std::array<TextArea*, 4> ArmorSpecialPropEdit{}; // members 1 to 3
-    std::array<QPushButton*, 4> ChooseArmorButton{}; // members 1 to 3
-    std::array<QCheckBox*, 4> ArmorInUseCheck{}; // members 1 to 3
+    Slots<QLineEdit> ArmorNameEdit{};
+    Slots<QLineEdit> ArmorBonusEdit{};
+    Slots<QLineEdit> ArmorMagicBonusEdit{};
+    Slots<QLineEdit> ArmorSpeedEdit{};
+    Slots<QLineEdit> ArmorCheckPenaltyEdit{};
+    Slots<QLineEdit> ArmorMaxDexBonusEdit{};
+    Slots<QLineEdit> ArmorWeightEdit{};
+    Slots<QLineEdit> ArmorTypeEdit{};
+    Slots<QLineEdit> ArmorSpellFailureEdit{};
+    Slots<QCheckBox> ArmorShieldCheck{};
+    Slots<TextArea> ArmorSpecialPropEdit{};
+    Slots<QPushButton> ChooseArmorButton{};
+    Slots<QCheckBox> ArmorInUseCheck{};
     // The "Equip." tab
     TextArea* EquipmentEdit = nullptr;
     TextArea* TreasureEdit = nullptr;
@@ -423,22 +430,14 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildControls();
-    QWidget* MakeControl(const SheetLayout::ControlRow& row);
     void BindControls();
-    void ConnectHandlers();
-    void PlaceControls(const QWidget* parent);
     template <class T>
     void Bind(T*& member, const char* name);
     template <class T>
-    void Bind(std::array<T*, 4>& members, const char* name);
+    void Bind(Slots<T>& members, const char* name);
 
     QWidget* m_content = nullptr; // the content area: 785 x 545 and more
-    QValidator* m_oneLine = nullptr; // drops line breaks from every one-line field
-    std::array<QWidget*, 9> m_pages{}; // [0] the content area, [1..8] the tab pages
-    struct Registry;
-    std::unique_ptr<Registry> m_registry; // where each control sits, for placement on resize
+    ControlTable::Table* m_table = nullptr; // the built controls; belongs to m_content
 };

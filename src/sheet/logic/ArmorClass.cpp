@@ -67,7 +67,7 @@ void CharacterW::ACupdate()
 
     std::int32_t armour = 0;
     std::int32_t shield = 0;
-    for (std::size_t i = 1; i <= 3; ++i) {
+    for (std::size_t i = 1; i <= kSlots; ++i) {
         if (!ArmorInUseCheck[i]->isChecked())
             continue;
         const double bonus = Val(ArmorBonusEdit[i]->text()) + Val(ArmorMagicBonusEdit[i]->text());
@@ -99,7 +99,7 @@ void CharacterW::MaxDexBonusChange()
 
     const double modifier = Val(DEXmodEdit->text());
     std::int32_t cap = ToInt32(modifier);
-    for (std::size_t i = 1; i <= 3; ++i) {
+    for (std::size_t i = 1; i <= kSlots; ++i) {
         const QString maxDex = ArmorMaxDexBonusEdit[i]->text();
         if (!NoMaximum(maxDex) && ArmorInUseCheck[i]->isChecked() && Val(maxDex) < cap)
             cap = ToInt32(Val(maxDex));

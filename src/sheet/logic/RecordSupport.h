@@ -3,6 +3,7 @@
 // class, slots, hit points): text colours of fields and labels, and the slot index check of the
 // weapon and armour control arrays.
 #include "platform/Exceptions.h"
+#include "sheet/layout/CharacterW.h"
 
 #include <QColor>
 #include <QLabel>
@@ -34,11 +35,13 @@ inline QColor TextColour(const QWidget* control)
     return control->palette().color(QPalette::Active, role);
 }
 
-// The weapon and armour slots are numbered 1 to 3; anything else is a caller's mistake.
+// The weapon and armour slots are numbered 1 to CharacterW::kSlots; anything else is a caller's
+// mistake.
 inline std::size_t Slot(int index)
 {
-    if (index < 1 || index > 3)
-        throw OutOfBoundsException("Slot index " + std::to_string(index) + " is not 1 to 3");
+    if (index < 1 || index > CharacterW::kSlots)
+        throw OutOfBoundsException("Slot index " + std::to_string(index) + " is not 1 to "
+                                   + std::to_string(CharacterW::kSlots));
     return std::size_t(index);
 }
 

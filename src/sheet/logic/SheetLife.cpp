@@ -54,7 +54,7 @@ bool SaveToOwnFile(CharacterW* sheet)
 
 void CharacterW::Event_Open()
 {
-    move(x(), 165);
+    move(x(), kWindowTop);
     for (int column : {0, 5, 6})
         SkillsListBox->SetColumnType(column, ListBox::CellType::Editable);
     MovementModeList->SetColumnType(0, ListBox::CellType::Editable);

@@ -35,10 +35,10 @@ void ReadSpellChart(CharacterW* sheet, const QString& className)
     // Only a group's first row holds a class name: a name that happens to appear in another row's
     // cell ("Level" in "Spell Level:3") must not move the chart onto the wrong rows.
     int first = 0;
-    for (int row = 0; row < list->ListCount(); row += 4)
+    for (int row = 0; row < list->ListCount(); row += SpellChart::kGroupRows)
         if (TextContains(list->Cell(row, 0), className))
             first = row;
-    const int known = first + 2;
+    const int known = first + SpellChart::kLevelRow;
     if (known >= list->ListCount())
         return;
 
@@ -52,9 +52,10 @@ void ReadSpellChart(CharacterW* sheet, const QString& className)
         if (n != level && level <= 20)
             continue;
         const QString& line = chart->at(n - 1);
-        for (int k = 0; k < 10; ++k) {
-            list->SetCell(first, k + 2, RulesFile::Field(line, QLatin1Char(','), k + 1));
-            list->SetCell(known, k + 2, RulesFile::Field(line, QLatin1Char(','), k + 11));
+        for (int k = 0; k < SpellChart::kLevels; ++k) {
+            list->SetCell(first, k + SpellChart::kLevel0Column, RulesFile::Field(line, QLatin1Char(','), k + 1));
+            list->SetCell(known, k + SpellChart::kLevel0Column,
+                          RulesFile::Field(line, QLatin1Char(','), k + 1 + SpellChart::kLevels));
         }
     }
 }

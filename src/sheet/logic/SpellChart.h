@@ -13,6 +13,15 @@ class CharacterW;
 
 namespace SpellChart {
 
+// The rows of a spell group, counted from its first row (the class name / "Spells per Day").
+inline constexpr int kGroupRows = 4;
+inline constexpr int kTypeRow = 1;    // "Type:" + spell type / "Bonus Spells"
+inline constexpr int kLevelRow = 2;   // "Spell Level:" + caster level / "Spells Known"
+inline constexpr int kAbilityRow = 3; // key ability code / "Spell Save DC"
+// Spell levels 0 to kLevels - 1; spell level L sits in column L + kLevel0Column.
+inline constexpr int kLevels = 10;
+inline constexpr int kLevel0Column = 2;
+
 // The caster level in a group's third-row text: the number that begins the part between the first
 // ":" and the next ":" (or the end); 0 when there is none. "Spell Level:7" gives 7.
 int CasterLevel(const QString& cellText);

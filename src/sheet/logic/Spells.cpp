@@ -1,7 +1,7 @@
 // The sheet's spell groups: bonus spells and spell save DCs that follow each group's key ability,
 // and the caster level adjustment with its Apply button.
 //
-// A group is four rows of SpellListBox starting at a row index divisible by 4 (see SpellChart.h);
+// A group is kGroupRows rows of SpellListBox starting at a row index divisible by it (see SpellChart.h);
 // the order of the rows is the structure, so the list is never sorted.
 #include "core/TextUtil.h"
 #include "platform/ListBox.h"
@@ -14,15 +14,7 @@
 
 #include <algorithm>
 
-namespace {
-
-// Rows of a group, counted from its first row.
-constexpr int kTypeRow = 1;       // "Type:" + spell type / "Bonus Spells"
-constexpr int kLevelRow = 2;      // "Spell Level:" + caster level / "Spells Known"
-constexpr int kAbilityRow = 3;    // key ability code / "Spell Save DC"
-constexpr int kLevel0Column = 2;  // spell level L sits in column L + 2
-
-} // namespace
+using namespace SpellChart;
 
 bool CharacterW::SpellListBox_SortColumn(int /*column*/)
 {
@@ -32,8 +24,8 @@ bool CharacterW::SpellListBox_SortColumn(int /*column*/)
 void CharacterW::SpellAbilityChange()
 {
     const int rows = SpellListBox->ListCount();
-    // Only whole groups are computed: a trailing group of fewer than four rows is left alone.
-    for (int r = 0; r + kAbilityRow < rows; r += 4) {
+    // Only whole groups are computed: a trailing group of fewer rows is left alone.
+    for (int r = 0; r + kAbilityRow < rows; r += kGroupRows) {
         // A group without one of the six codes has no modifier of its own: its DCs count 0.
         int m = 0;
         if (const QLabel* mod = KeyAbility::ModifierLabel(this, SpellListBox->Cell(r + kAbilityRow, 0))) {
@@ -41,7 +33,7 @@ void CharacterW::SpellAbilityChange()
             BonusSpells(m, r);
         }
         const int base = TextContains(SpellListBox->Cell(r + kTypeRow, 0), u"Psionics") ? 0 : 10;
-        for (int level = 0; level <= 9; ++level)
+        for (int level = 0; level < kLevels; ++level)
             SpellListBox->SetCell(r + kAbilityRow, level + kLevel0Column, NumText(std::int64_t(base) + level + m));
     }
 }
@@ -49,13 +41,13 @@ void CharacterW::SpellAbilityChange()
 void CharacterW::BonusSpells(int abilityMod, int groupFirstRow)
 {
     const int row = groupFirstRow + kTypeRow;
-    for (int level = 9; level >= 1; --level)
+    for (int level = kLevels - 1; level >= 1; --level)
         SpellListBox->SetCell(row, level + kLevel0Column, QString());
     const QString className = SpellListBox->Cell(groupFirstRow, 0);
     if (TextContains(className, u"Psion") || TextContains(className, u"Psychic"))
         return;
     // The bonus-spells table extended without limit: level L gets 1 + (m - L) / 4 for L up to m.
-    const int top = std::min(abilityMod, 9);
+    const int top = std::min(abilityMod, kLevels - 1);
     for (int level = 1; level <= top; ++level)
         SpellListBox->SetCell(row, level + kLevel0Column, NumText(1 + (abilityMod - level) / 4));
 }
@@ -73,7 +65,7 @@ void CharacterW::SLAarrows_Down()
 void CharacterW::SLAapply_Action()
 {
     const int first = SpellListBox->ListIndex();
-    if (first < 0 || first % 4 != 0 || first + kLevelRow >= SpellListBox->ListCount())
+    if (first < 0 || first % kGroupRows != 0 || first + kLevelRow >= SpellListBox->ListCount())
         return;
     const QString name = SpellListBox->Cell(first, 0);
     const int levelRow = first + kLevelRow;

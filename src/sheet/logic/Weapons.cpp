@@ -27,7 +27,7 @@ void CharacterW::WeaponRangedCheckBox_Action(int index)
 
 void CharacterW::WeaponAttackBonusUpdate()
 {
-    for (std::size_t i = 1; i <= 3; ++i) {
+    for (std::size_t i = 1; i <= kSlots; ++i) {
         const QLineEdit* attack = WeaponRangedCheckBox[i]->isChecked() ? RangedAttackBonusEdit : MeleeAttackBonusEdit;
         WeaponTotalAttackBonusEdit[i]->setText(NumText(Val(WeaponFeatBonusEdit[i]->text()) + Val(attack->text())));
     }
@@ -38,7 +38,7 @@ void CharacterW::WeaponAttackBonusUpdate()
 void CharacterW::DamageModUpdate()
 {
     // Ranged weapons take the Strength modifier as well: only the picker tells them apart.
-    for (std::size_t i = 1; i <= 3; ++i)
+    for (std::size_t i = 1; i <= kSlots; ++i)
         WeaponDamageBonusEdit[i]->setText(STRmodEdit->text());
     SAdamageBonusEdit->setText(STRmodEdit->text());
 }

@@ -1,0 +1,576 @@
+#include "platform/ControlTable.h"
+
+#include "core/TextUtil.h"
+#include "platform/ListBox.h"
+#include "platform/TextArea.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QValidator>
+
+#include <algorithm>
+
+namespace ControlTable {
+
+namespace {
+
+// A window whose menu bar is laid over its content area (the shell's menu bar of a window placed by
+// absolute geometry) names the bar's height in this property; its controls stand below the bar.
+const char* const kMenuBarHeightProperty = "oakMenuBarHeight";
+
+QString Text(const char* text)
+{
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+void SetTextColor(QWidget* w, QPalette::ColorRole role, std::int32_t rgb)
+{
+    QPalette p = w->palette();
+    const QColor c = QColor::fromRgb(QRgb(rgb));
+    p.setColor(QPalette::Active, role, c);
+    p.setColor(QPalette::Inactive, role, c);
+    w->setPalette(p);
+}
+
+Qt::Alignment HorizontalAlignment(unsigned flags)
+{
+    if (flags & AlignRight)
+        return Qt::AlignRight;
+    if (flags & AlignCenter)
+        return Qt::AlignHCenter;
+    return Qt::AlignLeft;
+}
+
+// How a label's caption fits its box.
+struct CaptionFit {
+    int px = 0;           // the pixel size the caption gets
+    bool wrap = false;    // the caption wraps in its box
+    bool setFont = false; // the label gets a font of its own at px
+};
+
+CaptionFit MeasureCaption(const Row& row, const QString& text)
+{
+    const int smallest = qMax(6, row.size * 2 / 3);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int px = row.size; px >= smallest; --px) {
+        const QFontMetrics fm(Font(px, row.flags & Bold));
+        int widest = 0;
+        for (const QString& line : lines)
+            widest = qMax(widest, fm.horizontalAdvance(line));
+        if (widest <= row.width)
+            return {px, false, px != row.size};
+        const QRect wrapped = fm.boundingRect(QRect(0, 0, row.width, 100000), Qt::TextWordWrap, text);
+        if (wrapped.width() <= row.width && wrapped.height() <= row.height + 1)
+            return {px, true, px != row.size};
+    }
+    return {smallest, true, true};
+}
+
+// The measuring takes the better part of a label's making, and its outcome depends only on the row
+// and the shared fonts: each row's caption is measured once and the outcome reused by every window
+// (a caption that differs from its row's text is measured anew).
+void FitCaption(QLabel* label, const Row& row, const QString& text)
+{
+    if (text.isEmpty() || row.size <= 0)
+        return;
+    struct Measured {
+        QString text;
+        CaptionFit fit;
+    };
+    static QHash<const Row*, Measured> measured;
+    auto it = measured.find(&row);
+    if (it == measured.end() || it->text != text)
+        it = measured.insert(&row, {text, MeasureCaption(row, text)});
+    const CaptionFit& fit = it->fit;
+    if (fit.wrap)
+        label->setWordWrap(true);
+    if (fit.setFont)
+        label->setFont(Font(fit.px, row.flags & Bold));
+}
+
+// A one-line field cannot hold a line break: the file formats that store it have no escapes. A
+// typed, pasted or written text keeps its lines joined by one blank, empty lines left out (as the
+// character files write such a text), so "Ann", break, "Lee" reads "Ann Lee".
+QString JoinLines(QStringView text)
+{
+    QString joined;
+    for (QStringView part : text.split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts)) {
+        if (!joined.isEmpty())
+            joined += QLatin1Char(' ');
+        joined += part;
+    }
+    return joined;
+}
+
+class OneLineValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override
+    {
+        if (!input.contains(QLatin1Char('\r')) && !input.contains(QLatin1Char('\n')))
+            return Acceptable;
+        const QString joined = JoinLines(input);
+        // The cursor stays after the same text; a break just before it became the blank.
+        const QStringView before = QStringView(input).left(qBound(0, pos, int(input.size())));
+        int newPos = int(JoinLines(before).size());
+        if (newPos > 0 && newPos < joined.size() && (before.endsWith(QLatin1Char('\r')) || before.endsWith(QLatin1Char('\n'))))
+            ++newPos;
+        input = joined;
+        pos = qMin(newPos, int(joined.size()));
+        return Acceptable;
+    }
+};
+
+const char* EventName(On on)
+{
+    switch (on) {
+    case On::Text: return "Text";
+    case On::Click: return "Click";
+    case On::Change: return "Change";
+    case On::Up: return "Up";
+    case On::Down: return "Down";
+    case On::Return: return "Return";
+    case On::Focus: return "Focus";
+    case On::Sort: return "Sort";
+    case On::Open: return "Open";
+    }
+    return "?";
+}
+
+} // namespace
+
+QRect AnchoredRect(const Row& row, int dw, int dh)
+{
+    int x = row.left, y = row.top, w = row.width, h = row.height;
+    if ((row.anchors & kR) && (row.anchors & kL))
+        w += dw;
+    else if (row.anchors & kR)
+        x += dw;
+    if ((row.anchors & kB) && (row.anchors & kT))
+        h += dh;
+    else if (row.anchors & kB)
+        y += dh;
+    return QRect(x, y, qMax(0, w), qMax(0, h));
+}
+
+const QFont& Font(int pixelSize, bool bold)
+{
+    static std::array<std::array<QFont, 2>, 25> fonts;
+    static std::array<std::array<bool, 2>, 25> made{};
+    const size_t i = size_t(qBound(1, pixelSize, 24));
+    const size_t b = bold ? 1 : 0;
+    if (!made[i][b]) {
+        fonts[i][b] = QApplication::font();
+        fonts[i][b].setPixelSize(int(i));
+        fonts[i][b].setBold(bold);
+        made[i][b] = true;
+    }
+    return fonts[i][b];
+}
+
+std::vector<const Row*> Ordered(std::initializer_list<std::span<const Row>> tables)
+{
+    std::vector<const Row*> all;
+    for (std::span<const Row> table : tables)
+        for (const Row& r : table)
+            all.push_back(&r);
+    std::stable_sort(all.begin(), all.end(), [](const Row* a, const Row* b) { return a->order < b->order; });
+    return all;
+}
+
+Table::Table(QWidget* content, QSize design, int usualSize) : QObject(content), m_content(content), m_design(design)
+{
+    if (usualSize > 0)
+        m_content->setFont(Font(usualSize, false));
+    m_content->installEventFilter(this);
+    m_groups.push_back({m_content, {}});
+}
+
+Table::~Table() = default;
+
+void Table::Build(std::span<const Row> rows)
+{
+    for (const Row& row : rows)
+        Add(row);
+    PlaceAll();
+}
+
+void Table::Build(std::span<const Row* const> rows)
+{
+    for (const Row* row : rows)
+        Add(*row);
+    PlaceAll();
+}
+
+void Table::Add(const Row& row)
+{
+    QWidget* parent = ParentOf(row);
+    QWidget* w = Make(row, parent);
+    const Member member{row.index, w, &row};
+    m_byName[std::string_view(row.name)].push_back(member);
+    m_rowOf.emplace(w, &row);
+    m_widgets.push_back(w);
+    auto group = std::find_if(m_groups.begin(), m_groups.end(), [parent](const Group& g) { return g.parent == parent; });
+    if (group == m_groups.end()) {
+        m_groups.push_back({parent, {}});
+        group = m_groups.end() - 1;
+        parent->installEventFilter(this);
+    }
+    group->controls.push_back(member);
+}
+
+QWidget* Table::ParentOf(const Row& row)
+{
+    QWidget* container = nullptr;
+    if (row.parent) {
+        container = Widget(row.parent);
+        if (!container)
+            ThrowMissing(row.parent, kNoIndex, "container");
+    } else if (row.page > 0) {
+        container = m_lastTabPanel;
+        if (!container)
+            ThrowMissing("(tab panel)", kNoIndex, "QTabWidget");
+    }
+    if (!container)
+        return m_content;
+    if (auto* tabs = qobject_cast<QTabWidget*>(container)) {
+        const std::vector<QWidget*>& pages = m_pages[tabs];
+        if (row.page < 1 || row.page > int(pages.size()))
+            ThrowMissing(row.parent ? row.parent : "(tab panel)", row.page, "tab page");
+        return pages[size_t(row.page - 1)];
+    }
+    return container;
+}
+
+QWidget* Table::Make(const Row& row, QWidget* parent)
+{
+    const QString text = Text(row.text);
+    QWidget* w = nullptr;
+    switch (row.kind) {
+    case Kind::Edit: {
+        auto* e = new QLineEdit(parent);
+        if (!m_oneLine)
+            m_oneLine = new OneLineValidator(this);
+        e->setValidator(m_oneLine);
+        if (row.flags & NoBorder)
+            e->setFrame(false);
+        if (row.flags & (AlignRight | AlignCenter))
+            e->setAlignment(HorizontalAlignment(row.flags) | Qt::AlignVCenter);
+        if (row.flags & ReadOnly)
+            e->setReadOnly(true);
+        if (!text.isEmpty())
+            e->setText(text);
+        if (row.color != kUsual)
+            SetTextColor(e, QPalette::Text, row.color);
+        w = e;
+        break;
+    }
+    case Kind::TextArea: {
+        auto* t = new TextArea(parent);
+        if (row.flags & ReadOnly)
+            t->setReadOnly(true);
+        if (!text.isEmpty())
+            t->SetText(text);
+        if (row.color != kUsual)
+            SetTextColor(t, QPalette::Text, row.color);
+        w = t;
+        break;
+    }
+    case Kind::Label:
+    case Kind::Canvas: {
+        auto* l = new QLabel(parent);
+        if (row.kind == Kind::Label)
+            l->setText(CrToLf(text));
+        l->setAlignment(HorizontalAlignment(row.flags) | ((row.flags & Middle) ? Qt::AlignVCenter : Qt::AlignTop));
+        l->setWordWrap(row.flags & Wrap);
+        // Labels take no clicks: where a label's box overlaps a field, the click reaches the field.
+        if (!(row.flags & TakesMouse))
+            l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        if (row.color != kUsual)
+            SetTextColor(l, QPalette::WindowText, row.color);
+        w = l;
+        break;
+    }
+    case Kind::ListBox:
+        w = new ListBox(parent);
+        break;
+    case Kind::PushButton:
+    case Kind::BevelButton: {
+        auto* b = new QPushButton(text, parent);
+        b->setAutoDefault(false);
+        w = b;
+        break;
+    }
+    case Kind::CheckBox:
+        w = new QCheckBox(text, parent);
+        break;
+    case Kind::RadioButton:
+        w = new QRadioButton(text, parent);
+        break;
+    case Kind::LittleArrows:
+        w = new LittleArrows(parent);
+        break;
+    case Kind::SeparatorH:
+    case Kind::SeparatorV: {
+        auto* f = new QFrame(parent);
+        f->setFrameShape(row.kind == Kind::SeparatorH ? QFrame::HLine : QFrame::VLine);
+        f->setFrameShadow(QFrame::Sunken);
+        f->setAttribute(Qt::WA_TransparentForMouseEvents);
+        w = f;
+        break;
+    }
+    case Kind::GroupBox: {
+        auto* g = new QGroupBox(text, parent);
+        // A box may frame controls that are not its children: it stays beneath them.
+        g->lower();
+        w = g;
+        break;
+    }
+    case Kind::PopupMenu: {
+        auto* c = new QComboBox(parent);
+        if (!text.isEmpty())
+            c->addItem(text);
+        w = c;
+        break;
+    }
+    case Kind::TabPanel: {
+        auto* tabs = new QTabWidget(parent);
+        if (row.size > 0)
+            tabs->tabBar()->setFont(Font(row.size, false));
+        std::vector<QWidget*>& pages = m_pages[tabs];
+        for (const QString& caption : text.split(QLatin1Char('|'))) {
+            auto* page = new QWidget;
+            tabs->addTab(page, caption);
+            pages.push_back(page);
+        }
+        tabs->setCurrentIndex(0);
+        m_lastTabPanel = tabs;
+        w = tabs;
+        break;
+    }
+    case Kind::ScrollBar:
+        w = new QScrollBar(row.height > row.width ? Qt::Vertical : Qt::Horizontal, parent);
+        break;
+    case Kind::Custom:
+        if (m_customMaker)
+            w = m_customMaker(row, parent);
+        if (!w)
+            ThrowMissing(row.name, row.index, "custom control (no maker)");
+        if (w->parentWidget() != parent)
+            w->setParent(parent);
+        break;
+    }
+    if (row.index != kNoIndex)
+        Controls::SetIndex(w, row.index);
+    w->setObjectName(QLatin1String(row.name));
+    // A control inherits its parent's font; it gets its own only where the size or weight differs.
+    if (row.size > 0 && row.kind != Kind::TabPanel
+        && (w->font().pixelSize() != row.size || w->font().bold() != bool(row.flags & Bold)))
+        w->setFont(Font(row.size, row.flags & Bold));
+    if (row.kind == Kind::Label)
+        FitCaption(static_cast<QLabel*>(w), row, static_cast<QLabel*>(w)->text());
+    if (row.flags & Disabled)
+        w->setEnabled(false);
+    if (row.flags & Hidden)
+        w->setHidden(true);
+    return w;
+}
+
+void Table::SetUpLists(std::span<const ListSetup> lists)
+{
+    for (const ListSetup& setup : lists) {
+        auto* list = Find<ListBox>(setup.name);
+        list->SetColumnCount(setup.columns);
+        list->SetHeadings(QString::fromUtf8(setup.headings).split(QLatin1Char('|')));
+        list->SetColumnWidths(QString::fromUtf8(setup.widths));
+        const QString rows = QString::fromUtf8(setup.rows);
+        if (rows.isEmpty())
+            continue;
+        for (const QString& r : rows.split(QLatin1Char('\n')))
+            list->AddRow(r.split(QLatin1Char('|')));
+    }
+}
+
+QWidget* Table::Widget(std::string_view name, int index) const
+{
+    const auto it = m_byName.find(name);
+    if (it == m_byName.end())
+        return nullptr;
+    for (const Member& m : it->second)
+        if (m.index == index)
+            return m.widget;
+    return nullptr;
+}
+
+QWidget* Table::WidgetOf(const Row& row) const
+{
+    const auto it = m_byName.find(std::string_view(row.name));
+    if (it == m_byName.end())
+        return nullptr;
+    for (const Member& m : it->second)
+        if (m.row == &row)
+            return m.widget;
+    return nullptr;
+}
+
+const Row* Table::RowOf(const QWidget* widget) const
+{
+    const auto it = m_rowOf.find(widget);
+    return it == m_rowOf.end() ? nullptr : it->second;
+}
+
+std::vector<QWidget*> Table::Pages(std::string_view tabPanel) const
+{
+    const auto it = m_pages.find(Widget(tabPanel));
+    return it == m_pages.end() ? std::vector<QWidget*>() : it->second;
+}
+
+void Table::ThrowMissing(std::string_view name, int index, const char* kind) const
+{
+    QWidget* window = m_content->window();
+    Controls::ThrowMissing(window, QString::fromUtf8(name.data(), qsizetype(name.size())), index, kind);
+}
+
+void Table::ConnectEvent(QObject* context, const char* name, On on, const Call& call)
+{
+    const auto it = m_byName.find(std::string_view(name));
+    if (it == m_byName.end())
+        ThrowMissing(name, kNoIndex, EventName(on));
+    for (const Member& m : it->second) {
+        QWidget* w = m.widget;
+        const int index = m.index;
+        auto run = [call, index] { call(index, 0); };
+        bool bound = false;
+        switch (on) {
+        case On::Text:
+            if (auto* e = qobject_cast<QLineEdit*>(w))
+                bound = connect(e, &QLineEdit::textChanged, context, run);
+            else if (auto* t = qobject_cast<TextArea*>(w))
+                bound = connect(t, &TextArea::TextChange, context, run);
+            else if (auto* c = qobject_cast<QComboBox*>(w))
+                bound = connect(c, &QComboBox::editTextChanged, context, run);
+            break;
+        case On::Click:
+            // A check box's or radio button's click is any change of its mark, also one made by code.
+            if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
+                bound = connect(static_cast<QAbstractButton*>(w), &QAbstractButton::toggled, context, run);
+            else if (auto* b = qobject_cast<QAbstractButton*>(w))
+                bound = connect(b, &QAbstractButton::clicked, context, run);
+            break;
+        case On::Change:
+            if (auto* l = qobject_cast<ListBox*>(w))
+                bound = connect(l, &ListBox::Change, context, run);
+            else if (auto* c = qobject_cast<QComboBox*>(w))
+                bound = connect(c, &QComboBox::currentIndexChanged, context, run);
+            else if (auto* s = qobject_cast<QScrollBar*>(w))
+                bound = connect(s, &QScrollBar::valueChanged, context, run);
+            break;
+        case On::Up:
+            if (auto* a = qobject_cast<LittleArrows*>(w))
+                bound = connect(a, &LittleArrows::Up, context, run);
+            break;
+        case On::Down:
+            if (auto* a = qobject_cast<LittleArrows*>(w))
+                bound = connect(a, &LittleArrows::Down, context, run);
+            break;
+        case On::Return:
+            if (auto* e = qobject_cast<QLineEdit*>(w))
+                bound = connect(e, &QLineEdit::returnPressed, context, run);
+            break;
+        case On::Sort:
+            if (auto* l = qobject_cast<ListBox*>(w))
+                bound = connect(l->header(), &QHeaderView::sectionClicked, context,
+                                [call, index](int column) { call(index, column); });
+            break;
+        case On::Focus:
+            w->installEventFilter(this);
+            m_focus.emplace_back(w, run);
+            bound = true;
+            break;
+        case On::Open:
+            m_open.push_back(run);
+            bound = true;
+            break;
+        }
+        if (!bound)
+            ThrowMissing(name, index, (std::string(w->metaObject()->className()) + " raising " + EventName(on)).c_str());
+    }
+}
+
+void Table::RunOpenHandlers()
+{
+    for (const auto& run : m_open)
+        run();
+}
+
+void Table::Disconnect(QObject* context)
+{
+    for (QWidget* w : m_widgets)
+        QObject::disconnect(w, nullptr, context, nullptr);
+    for (const auto& [name, members] : m_byName)
+        for (const Member& m : members)
+            if (auto* l = qobject_cast<ListBox*>(m.widget))
+                QObject::disconnect(l->header(), nullptr, context, nullptr);
+    m_focus.clear();
+}
+
+void Table::PlaceAll()
+{
+    for (const Group& g : m_groups)
+        Place(g.parent);
+}
+
+void Table::Place(QWidget* parent)
+{
+    const int below = m_content->property(kMenuBarHeightProperty).toInt();
+    const int dw = m_content->width() - m_design.width();
+    const int dh = m_content->height() - below - m_design.height();
+    const QPoint origin = parent == m_content ? QPoint(0, -below) : parent->mapTo(m_content, QPoint(0, -below));
+    for (const Group& g : m_groups) {
+        if (g.parent != parent)
+            continue;
+        for (const Member& m : g.controls)
+            m.widget->setGeometry(AnchoredRect(*m.row, dw, dh).translated(-origin));
+    }
+}
+
+bool Table::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Resize || type == QEvent::Move) {
+        // The content area, a page or a box changed: the controls it holds follow their anchors.
+        // (The content area's own move changes nothing inside it; pages and boxes that move or
+        // grow with it raise events of their own.)
+        if (!(type == QEvent::Move && watched == m_content)) {
+            for (const Group& g : m_groups) {
+                if (g.parent == watched) {
+                    Place(g.parent);
+                    break;
+                }
+            }
+        }
+    } else if (type == QEvent::FocusIn) {
+        for (const auto& [w, run] : m_focus) {
+            if (w == watched) {
+                run();
+                break;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace ControlTable

@@ -1,0 +1,370 @@
+#pragma once
+// The one way a window builds its controls: declarative tables of rows, one row per control, that a
+// ControlTable::Table turns into Qt widgets, places, keeps placed as the window is resized, and binds
+// to the window's typed members and handlers.
+//
+// A row says what a control is and where it stands, never what it does (handlers live in a table of
+// their own, beside the rows):
+//
+//   name     the control's objectName (Control<T>(window, name) finds it); the members of a control
+//            array share the name and differ by `index`
+//   kind     which Qt class stands for it (see Kind)
+//   page     1 to n: the page of a tab panel it lies on (the panel named by `parent`, or else the last
+//            tab panel built before it); 0: not on a page
+//   left, top, width, height
+//            its box in pixels of the window's content area, also for a control on a tab page or in
+//            a group box: the table maps it into its parent
+//   text     initial text or caption, "\r" between lines; a tab panel's page captions separated by "|";
+//            a pop-up menu's first item
+//   size     font pixel size; 0 inherits the parent's (the table's usual size). A tab panel's size
+//            is its tabs' size
+//   flags    what differs from a kind's usual record (Bold, Hidden, Disabled, ...)
+//   anchors  the edges of the content area the control keeps its distance to (kL, kT, kR, kB): none
+//            behaves as left and top; a control anchored to two opposite edges stretches
+//   index    its index in a control array, or kNoIndex
+//   parent   the name of a group box or tab panel built earlier that holds it; null for the content
+//            area (or, with a page, the last tab panel)
+//   color    text colour 0xRRGGBB; kUsual keeps the platform's usual colour
+//   order    its place in the window's creation order, when a window is built from several tables
+//            whose rows interleave (the order sets focus order and stacking); 0 keeps table order
+//
+// What every window gets from the table, built once here:
+//   - Every one-line field (Kind::Edit) holds no line breaks: a typed, pasted or written text keeps
+//     its lines joined by one blank (the file formats store one-line values without escapes).
+//   - A label's caption is fitted into its box with the platform's font, whose letters may be wider
+//     than those the layout was drawn with: it wraps when its box is tall enough, else its font steps
+//     down a pixel at a time, to two thirds of its size at most. Each row's fit is measured once and
+//     reused by every window built from the same row.
+//   - Anchored controls follow the content area as it grows; the rectangles are recomputed from the
+//     rows, so growing and shrinking back returns every control to its place.
+//   - Push buttons are never automatic defaults; labels, canvases and separators let clicks through
+//     to what lies beneath them (flag TakesMouse makes one take them).
+//   - Fonts are shared: one QFont per pixel size and weight, for every window.
+//
+// Building a window (see also the table of handlers, below):
+//
+//   namespace {
+//   using namespace ControlTable;
+//   // name, kind, page, left, top, width, height, text, size, flags, anchors, index, parent
+//   constexpr Row kControls[] = {
+//       {"TitleLabel", Kind::Label, 0, 8, 8, 60, 16, "Title"},
+//       {"TitleEdit", Kind::Edit, 0, 72, 6, 200, 20},
+//       {"CountEdit", Kind::Edit, 0, 72, 30, 40, 20, "0", 0, 0, 0, 1},  // member 1 of CountEdit
+//       {"CountEdit", Kind::Edit, 0, 120, 30, 40, 20, "0", 0, 0, 0, 2},
+//       {"NotesEdit", Kind::TextArea, 0, 8, 56, 264, 80, "", 0, 0, kLTRB}, // grows with the window
+//   };
+//   }
+//
+//   ExampleW::ExampleW() {
+//       m_table = new ControlTable::Table(this, {280, 144}, 10);   // content area, design size, font
+//       m_table->Build(kControls);
+//       m_table->Bind(TitleEdit, "TitleEdit");
+//       m_table->Bind(CountEdit, "CountEdit", 1);                   // std::array<QLineEdit*, 3>: 1, 2
+//       LoadInitialValues();                                         // values first: no handler runs
+//       m_table->Connect(this, kHandlers, &App::Guard);
+//   }
+//
+// Several tables: Build(kTopArea); Build(kFirstPage); ... builds in the order given; a window whose
+// areas interleave gives its rows an `order` and builds them at once with Build(rows), rows being
+// any range of row pointers (sort them by order first, see Ordered).
+//
+// Rows are read while the table lives (names, anchors, caption fits): keep them in static storage
+// (constexpr tables are).
+#include "platform/Controls.h"
+
+#include <QObject>
+#include <QSize>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class QFont;
+class QValidator;
+class QWidget;
+
+namespace ControlTable {
+
+// Control kinds, realised as: Edit QLineEdit, TextArea (multi-line edit field), Label QLabel,
+// ListBox, PushButton and BevelButton QPushButton, CheckBox QCheckBox, RadioButton QRadioButton,
+// LittleArrows, SeparatorH/V QFrame line, GroupBox QGroupBox, PopupMenu QComboBox, TabPanel
+// QTabWidget, Canvas QLabel without text (a picture), ScrollBar QScrollBar (vertical when taller than
+// wide), Custom: made by the window's own maker (Table::SetCustomMaker).
+enum class Kind : std::uint8_t {
+    Edit,
+    TextArea,
+    Label,
+    ListBox,
+    PushButton,
+    BevelButton,
+    CheckBox,
+    RadioButton,
+    LittleArrows,
+    SeparatorH,
+    SeparatorV,
+    GroupBox,
+    PopupMenu,
+    TabPanel,
+    Canvas,
+    ScrollBar,
+    Custom,
+};
+
+// Flags: what differs from a kind's usual record.
+inline constexpr unsigned Bold = 1u << 0;
+inline constexpr unsigned Hidden = 1u << 1;
+inline constexpr unsigned Disabled = 1u << 2;
+inline constexpr unsigned NoBorder = 1u << 3;    // edit field drawn without a frame
+inline constexpr unsigned Wrap = 1u << 4;        // label whose caption wraps in its box
+inline constexpr unsigned AlignRight = 1u << 5;  // label or edit field: text to the right
+inline constexpr unsigned AlignCenter = 1u << 6; // label or edit field: text centred across
+inline constexpr unsigned Middle = 1u << 7;      // label: text centred from top to bottom (else at the top)
+inline constexpr unsigned TakesMouse = 1u << 8;  // label or canvas that takes clicks and hovering
+inline constexpr unsigned ReadOnly = 1u << 9;    // edit field or text area the user cannot type into
+
+// Anchors: the edges of the content area a control keeps its distance to.
+inline constexpr unsigned kL = 1u << 0, kT = 1u << 1, kR = 1u << 2, kB = 1u << 3;
+inline constexpr unsigned kTB = kT | kB, kTR = kT | kR, kLR = kL | kR, kLTRB = kL | kT | kR | kB;
+inline constexpr unsigned kBR = kB | kR, kLRB = kL | kR | kB, kLTB = kL | kT | kB;
+
+inline constexpr int kNoIndex = -1;
+inline constexpr std::int32_t kUsual = 0; // the platform's usual text colour
+
+struct Row {
+    const char* name;
+    Kind kind;
+    int page = 0;
+    int left = 0, top = 0, width = 0, height = 0;
+    const char* text = "";
+    int size = 0;
+    unsigned flags = 0;
+    unsigned anchors = 0;
+    int index = kNoIndex;
+    const char* parent = nullptr;
+    std::int32_t color = kUsual;
+    int order = 0;
+};
+
+// A list box's columns and the rows it is created with (Table::SetUpLists).
+struct ListSetup {
+    const char* name;
+    int columns;
+    const char* widths;   // as ListBox::SetColumnWidths takes them
+    const char* headings; // separated by "|"
+    const char* rows;     // rows separated by "\n", cells by "|"; "" for none
+};
+
+// The rectangle a row's control takes in content coordinates once the content area has grown by
+// dw x dh from its designed size (negative: shrunk).
+QRect AnchoredRect(const Row& row, int dw, int dh);
+
+// The shared font at a pixel size (1 to 24), plain or bold.
+const QFont& Font(int pixelSize, bool bold);
+
+// Pointers to the rows of several tables, in creation order: by `order` where rows give one (a
+// stable sort), else in the order of the tables.
+std::vector<const Row*> Ordered(std::initializer_list<std::span<const Row>> tables);
+
+// ---- Handlers ---------------------------------------------------------------------------------
+// A window's handlers, one row per control (or control array) and event. A handler taking an int
+// binds every member of the array named, and receives the member's index.
+//
+//   constexpr Handler<ExampleW> kHandlers[] = {
+//       OnText("TitleEdit", &ExampleW::TitleEdit_TextChange),
+//       OnText("CountEdit", &ExampleW::CountEdit_TextChange),   // void CountEdit_TextChange(int index)
+//       OnClick("OkButton", &ExampleW::OkButton_Action),
+//   };
+//
+// Events and what raises them:
+//   Text    a text changed, by the user or by code (QLineEdit, TextArea, editable QComboBox)
+//   Click   a button was clicked; for a check box or radio button any change of its mark, also one
+//           made by code
+//   Change  a list box's selection, a pop-up menu's chosen item, a scroll bar's value changed
+//   Up/Down an arrow of a LittleArrows was clicked
+//   Return  Return was pressed in an edit field
+//   Focus   the control got the keyboard focus
+//   Sort    a list box's column heading was clicked (the handler gets the column)
+//   Open    the window opened: Table::RunOpenHandlers runs these, in table order
+enum class On : std::uint8_t { Text, Click, Change, Up, Down, Return, Focus, Sort, Open };
+
+template <class W>
+struct Handler {
+    const char* name;
+    On on;
+    void (W::*plain)() = nullptr;
+    void (W::*indexed)(int) = nullptr;
+    bool (W::*sort)(int) = nullptr;
+};
+
+template <class W>
+constexpr Handler<W> Make(const char* name, On on, void (W::*h)())
+{
+    return {name, on, h, nullptr, nullptr};
+}
+template <class W>
+constexpr Handler<W> Make(const char* name, On on, void (W::*h)(int))
+{
+    return {name, on, nullptr, h, nullptr};
+}
+template <class W, class H>
+constexpr Handler<W> OnText(const char* name, H W::*h) { return Make<W>(name, On::Text, h); }
+template <class W, class H>
+constexpr Handler<W> OnClick(const char* name, H W::*h) { return Make<W>(name, On::Click, h); }
+template <class W, class H>
+constexpr Handler<W> OnChange(const char* name, H W::*h) { return Make<W>(name, On::Change, h); }
+template <class W, class H>
+constexpr Handler<W> OnUp(const char* name, H W::*h) { return Make<W>(name, On::Up, h); }
+template <class W, class H>
+constexpr Handler<W> OnDown(const char* name, H W::*h) { return Make<W>(name, On::Down, h); }
+template <class W, class H>
+constexpr Handler<W> OnReturn(const char* name, H W::*h) { return Make<W>(name, On::Return, h); }
+template <class W, class H>
+constexpr Handler<W> OnFocus(const char* name, H W::*h) { return Make<W>(name, On::Focus, h); }
+template <class W, class H>
+constexpr Handler<W> OnOpen(const char* name, H W::*h) { return Make<W>(name, On::Open, h); }
+template <class W>
+constexpr Handler<W> OnSort(const char* name, bool (W::*h)(int)) { return {name, On::Sort, nullptr, nullptr, h}; }
+
+// Runs a handler so that a failure inside it never crosses Qt's event loop (the shell's App::Guard).
+using Guard = void (*)(const std::function<void()>& work);
+
+// ---- The table --------------------------------------------------------------------------------
+
+class Table : public QObject {
+public:
+    // Builds into `content` (the window's content area: the window itself, or a main window's
+    // central widget), designed at `design` pixels. `usualSize` > 0 gives the content area that font
+    // pixel size, which rows of size 0 inherit. The table belongs to `content`.
+    Table(QWidget* content, QSize design, int usualSize = 0);
+    ~Table() override;
+
+    // Makes the controls of `rows`, in order, places them and sets their initial state.
+    // A parent that names no group box or tab panel built before throws NilObjectException.
+    void Build(std::span<const Row> rows);
+    void Build(std::span<const Row* const> rows);
+    // Gives the list boxes named their columns, headings and first rows (a name without a list box
+    // throws NilObjectException).
+    void SetUpLists(std::span<const ListSetup> lists);
+
+    // Makes the widget of a Kind::Custom row, as a child of `parent`.
+    using CustomMaker = std::function<QWidget*(const Row& row, QWidget* parent)>;
+    void SetCustomMaker(CustomMaker maker) { m_customMaker = std::move(maker); }
+
+    // The widget built for the control `name` (member `index` of an array), or null.
+    QWidget* Widget(std::string_view name, int index = kNoIndex) const;
+    // The widget built for `row` (one of the rows given to Build), or null.
+    QWidget* WidgetOf(const Row& row) const;
+    // The row a widget was built from, or null.
+    const Row* RowOf(const QWidget* widget) const;
+    // Every widget built, in creation order.
+    const std::vector<QWidget*>& Widgets() const { return m_widgets; }
+    // The pages of a tab panel built by this table, page 1 first.
+    std::vector<QWidget*> Pages(std::string_view tabPanel) const;
+
+    // The control `name` of class T; throws NilObjectException (naming window, control, class and
+    // index) when there is none or it is of another class.
+    template <class T>
+    T* Find(std::string_view name, int index = kNoIndex) const
+    {
+        T* c = qobject_cast<T*>(Widget(name, index));
+        if (!c)
+            ThrowMissing(name, index, T::staticMetaObject.className());
+        return c;
+    }
+    // Sets a typed member to the control of that name.
+    template <class T>
+    void Bind(T*& member, std::string_view name) const
+    {
+        member = Find<T>(name);
+    }
+    // Sets the members of an array from index `first` on (those before stay as they are).
+    template <class T, std::size_t N>
+    void Bind(std::array<T*, N>& members, std::string_view name, int first = 0) const
+    {
+        for (std::size_t i = std::size_t(first); i < N; ++i)
+            members[i] = Find<T>(name, int(i));
+    }
+    template <class T, std::size_t N>
+    void Bind(T* (&members)[N], std::string_view name, int first = 0) const
+    {
+        for (std::size_t i = std::size_t(first); i < N; ++i)
+            members[i] = Find<T>(name, int(i));
+    }
+
+    // Binds the handlers of `window` (the context of every connection, so a signal never reaches a
+    // window that is gone). A name without a control, or an event the control cannot raise, throws
+    // NilObjectException.
+    template <class W>
+    void Connect(W* window, std::span<const Handler<W>> handlers, Guard guard)
+    {
+        for (const Handler<W>& h : handlers) {
+            if (h.sort) {
+                ConnectEvent(window, h.name, h.on, [window, guard, sort = h.sort](int, int column) {
+                    guard([&] { (window->*sort)(column); });
+                });
+            } else if (h.indexed) {
+                ConnectEvent(window, h.name, h.on, [window, guard, f = h.indexed](int index, int) {
+                    guard([&] { (window->*f)(index); });
+                });
+            } else {
+                ConnectEvent(window, h.name, h.on, [window, guard, f = h.plain](int, int) {
+                    guard([&] { (window->*f)(); });
+                });
+            }
+        }
+    }
+    template <class W, std::size_t N>
+    void Connect(W* window, const Handler<W> (&handlers)[N], Guard guard)
+    {
+        Connect(window, std::span<const Handler<W>>(handlers), guard);
+    }
+    // Runs the Open handlers, in the order they were connected.
+    void RunOpenHandlers();
+    // Cuts every connection from a built control to `context` (a window about to go, whose controls
+    // would otherwise raise their last signals into a half-destroyed window).
+    void Disconnect(QObject* context);
+
+    // Places every control again for the content area's present size.
+    void PlaceAll();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    using Call = std::function<void(int index, int argument)>;
+    void ConnectEvent(QObject* context, const char* name, On on, const Call& call);
+    [[noreturn]] void ThrowMissing(std::string_view name, int index, const char* kind) const;
+    QWidget* Make(const Row& row, QWidget* parent);
+    QWidget* ParentOf(const Row& row);
+    void Place(QWidget* parent);
+    void Add(const Row& row);
+
+    struct Member {
+        int index;
+        QWidget* widget;
+        const Row* row;
+    };
+    struct Group {
+        QWidget* parent;
+        std::vector<Member> controls;
+    };
+    QWidget* m_content;
+    QSize m_design;
+    QValidator* m_oneLine = nullptr;
+    CustomMaker m_customMaker;
+    std::unordered_map<std::string_view, std::vector<Member>> m_byName;
+    std::unordered_map<const QWidget*, const Row*> m_rowOf;
+    std::vector<QWidget*> m_widgets;
+    std::vector<Group> m_groups; // one per parent holding controls: the content area, pages, boxes
+    std::unordered_map<const QWidget*, std::vector<QWidget*>> m_pages; // tab panel -> its pages
+    QWidget* m_lastTabPanel = nullptr;
+    std::vector<std::function<void()>> m_open;
+    std::vector<std::pair<QWidget*, std::function<void()>>> m_focus;
+};
+
+} // namespace ControlTable

@@ -1,0 +1,321 @@
+// The control-table builder: a small window built from rows, its controls found by name and index
+// with their parents and pages, placed by their anchors (hand-measured rectangles), the one-line
+// rule, caption fitting, and handlers bound from a handler table.
+#include "platform/ControlTable.h"
+
+#include "platform/ListBox.h"
+#include "platform/TextArea.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+using namespace ControlTable;
+
+namespace {
+
+// name, kind, page, left, top, width, height, text, size, flags, anchors, index, parent
+constexpr Row kRows[] = {
+    {"TitleEdit", Kind::Edit, 0, 10, 10, 100, 20, "Start"},
+    {"KeyBox", Kind::GroupBox, 0, 10, 40, 120, 60, "Key"},
+    {"KeyRadio", Kind::RadioButton, 0, 20, 60, 40, 20, "A", 0, 0, 0, 0, "KeyBox"},
+    {"KeyRadio", Kind::RadioButton, 0, 70, 60, 40, 20, "B", 0, 0, 0, 1, "KeyBox"},
+    {"Pages", Kind::TabPanel, 0, 140, 10, 150, 80, "One|Two", 0, 0, kLTRB},
+    {"NotesEdit", Kind::TextArea, 2, 150, 40, 100, 40, "", 0, 0, kLTRB},
+    {"CountEdit", Kind::Edit, 2, 150, 20, 30, 18, "0", 0, 0, kTR, 1},
+    {"CountEdit", Kind::Edit, 2, 190, 20, 30, 18, "0", 0, 0, kTR, 2},
+    {"OkButton", Kind::PushButton, 0, 240, 100, 50, 20, "OK", 0, 0, kBR},
+    {"StatusLabel", Kind::Label, 0, 10, 104, 100, 14, "Ready", 9, Bold, kB},
+    {"Rows", Kind::ListBox, 0, 10, 130, 280, 50, "", 0, 0, kLRB},
+    {"Hide", Kind::CheckBox, 0, 10, 190, 60, 16, "Hide", 0, Hidden | Disabled},
+};
+constexpr QSize kDesign{300, 210};
+
+constexpr ListSetup kLists[] = {{"Rows", 2, "50%", "Name|Value", "a|1\nb|2"}};
+
+class ControlTableTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.setObjectName(QStringLiteral("TableW"));
+        window.resize(kDesign);
+        table = new Table(&window, kDesign, 10);
+        table->Build(kRows);
+        window.show();
+        QApplication::processEvents();
+    }
+    QRect InContent(const QWidget* w) const { return QRect(w->mapTo(&window, QPoint(0, 0)), w->size()); }
+    QRect At(const char* name, int index = kNoIndex) const
+    {
+        auto* tabs = Control<QTabWidget>(&window, QStringLiteral("Pages"));
+        QWidget* w = Control<QWidget>(&window, QLatin1String(name), index);
+        for (int page = 0; page < tabs->count(); ++page)
+            if (tabs->widget(page)->isAncestorOf(w))
+                tabs->setCurrentIndex(page);
+        QApplication::processEvents();
+        return InContent(w);
+    }
+    QWidget window;
+    Table* table = nullptr;
+};
+
+// A window with handlers of every shape, recording what ran.
+class Probe : public QWidget {
+public:
+    std::vector<std::string> log;
+    void TitleEdit_TextChange() { log.push_back("title"); }
+    void CountEdit_TextChange(int index) { log.push_back("count" + std::to_string(index)); }
+    void OkButton_Action() { log.push_back("ok"); }
+    void Hide_Action() { log.push_back("hide"); }
+    void TitleEdit_Return() { log.push_back("return"); }
+    void TitleEdit_GotFocus() { log.push_back("focus"); }
+    void Rows_Change() { log.push_back("rows"); }
+    bool Rows_SortColumn(int column)
+    {
+        log.push_back("sort" + std::to_string(column));
+        return true;
+    }
+    void Window_Open() { log.push_back("open"); }
+    void Failing_Action() { throw NilObjectException("handler failed"); }
+};
+
+std::vector<std::string> g_guarded;
+void TestGuard(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const std::exception& e) {
+        g_guarded.push_back(e.what());
+    }
+}
+
+} // namespace
+
+TEST_F(ControlTableTest, ControlsAreFoundByNameAndIndexInTheirParentsAndPages)
+{
+    auto* title = Control<QLineEdit>(&window, QStringLiteral("TitleEdit"));
+    EXPECT_EQ(title->text(), QStringLiteral("Start"));
+    EXPECT_EQ(table->Find<QLineEdit>("TitleEdit"), title);
+
+    auto* box = Control<QGroupBox>(&window, QStringLiteral("KeyBox"));
+    for (int i = 0; i < 2; ++i) {
+        auto* radio = Control<QRadioButton>(&window, QStringLiteral("KeyRadio"), i);
+        EXPECT_EQ(radio->parentWidget(), box);
+        EXPECT_EQ(Controls::IndexOf(radio), i);
+    }
+    EXPECT_EQ(At("KeyRadio", 1), QRect(70, 60, 40, 20)); // content coordinates, mapped into the box
+
+    auto* tabs = Control<QTabWidget>(&window, QStringLiteral("Pages"));
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("Two"));
+    EXPECT_EQ(table->Pages("Pages"), (std::vector<QWidget*>{tabs->widget(0), tabs->widget(1)}));
+    EXPECT_TRUE(tabs->widget(1)->isAncestorOf(Control<QLineEdit>(&window, QStringLiteral("CountEdit"), 2)));
+    EXPECT_EQ(At("CountEdit", 2), QRect(190, 20, 30, 18));
+
+    std::array<QLineEdit*, 3> counts{};
+    table->Bind(counts, "CountEdit", 1);
+    EXPECT_EQ(counts[0], nullptr);
+    EXPECT_EQ(counts[2], Control<QLineEdit>(&window, QStringLiteral("CountEdit"), 2));
+    EXPECT_EQ(table->WidgetOf(kRows[7]), counts[2]);
+    EXPECT_EQ(table->RowOf(counts[2]), &kRows[7]);
+
+    auto* hide = Control<QCheckBox>(&window, QStringLiteral("Hide"));
+    EXPECT_TRUE(hide->isHidden());
+    EXPECT_FALSE(hide->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>(&window, QStringLiteral("OkButton"))->autoDefault());
+    EXPECT_TRUE(Control<QLabel>(&window, QStringLiteral("StatusLabel"))->font().bold());
+    EXPECT_EQ(title->font().pixelSize(), 10); // the usual size, inherited
+
+    QPushButton* wrongKind = nullptr;
+    EXPECT_THROW(table->Bind(wrongKind, "TitleEdit"), NilObjectException);
+    EXPECT_THROW(table->Find<QLineEdit>("CountEdit"), NilObjectException); // an array needs its index
+    EXPECT_THROW(table->Find<QLineEdit>("NoSuchEdit"), NilObjectException);
+}
+
+TEST_F(ControlTableTest, AnchoredControlsFollowTheContentAreaAndComeBack)
+{
+    window.resize(kDesign.width() + 50, kDesign.height() + 30);
+    QApplication::processEvents();
+    struct Case {
+        const char* name;
+        int index;
+        QRect expected;
+    };
+    const Case grown[] = {
+        {"TitleEdit", kNoIndex, {10, 10, 100, 20}},   // no anchors
+        {"Pages", kNoIndex, {140, 10, 200, 110}},     // all four edges
+        {"NotesEdit", kNoIndex, {150, 40, 150, 70}},  // all four edges, on a page
+        {"CountEdit", 1, {200, 20, 30, 18}},          // top and right, on a page
+        {"OkButton", kNoIndex, {290, 130, 50, 20}},   // bottom and right
+        {"StatusLabel", kNoIndex, {10, 134, 100, 14}}, // bottom
+        {"Rows", kNoIndex, {10, 160, 330, 50}},       // left, right and bottom
+    };
+    for (const Case& c : grown) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(At(c.name, c.index), c.expected);
+    }
+    window.resize(kDesign);
+    QApplication::processEvents();
+    EXPECT_EQ(At("NotesEdit"), QRect(150, 40, 100, 40));
+    EXPECT_EQ(At("OkButton"), QRect(240, 100, 50, 20));
+    EXPECT_EQ(At("Rows"), QRect(10, 130, 280, 50));
+}
+
+TEST_F(ControlTableTest, ControlsStayBelowAMenuBarLaidOverTheContent)
+{
+    // The shell lays a menu bar of 20 pixels over a window placed by absolute geometry, moves the
+    // controls down and makes the window taller by as much.
+    window.setProperty("oakMenuBarHeight", 20);
+    window.resize(kDesign.width(), kDesign.height() + 20);
+    QApplication::processEvents();
+    EXPECT_EQ(At("TitleEdit"), QRect(10, 30, 100, 20));
+    EXPECT_EQ(At("KeyRadio", 0), QRect(20, 80, 40, 20));
+    EXPECT_EQ(At("OkButton"), QRect(240, 120, 50, 20));
+    EXPECT_EQ(At("Pages"), QRect(140, 30, 150, 80));
+}
+
+TEST_F(ControlTableTest, OneLineFieldsJoinTheLinesOfAText)
+{
+    auto* title = Control<QLineEdit>(&window, QStringLiteral("TitleEdit"));
+    title->setText(QStringLiteral("Ann\r\n\rLee\n"));
+    EXPECT_EQ(title->text(), QStringLiteral("Ann Lee"));
+    auto* notes = Control<TextArea>(&window, QStringLiteral("NotesEdit"));
+    notes->SetText(QStringLiteral("one\rtwo"));
+    EXPECT_EQ(notes->Text(), QStringLiteral("one\rtwo")); // a multi-line field keeps its lines
+}
+
+TEST(ControlTable, CaptionsTooWideForTheirBoxWrapOrShrink)
+{
+    static constexpr Row rows[] = {
+        {"Tall", Kind::Label, 0, 0, 0, 120, 200, "Several words that cannot fit on one line", 12},
+        {"Flat", Kind::Label, 0, 0, 0, 120, 12, "Several words that cannot fit on one line", 12},
+        {"Roomy", Kind::Label, 0, 0, 0, 400, 20, "Fits", 12},
+    };
+    QWidget window;
+    Table table(&window, {400, 200});
+    table.Build(rows);
+    auto* tall = table.Find<QLabel>("Tall");
+    EXPECT_TRUE(tall->wordWrap());
+    EXPECT_EQ(tall->font().pixelSize(), 12);
+    auto* flat = table.Find<QLabel>("Flat");
+    EXPECT_LT(flat->font().pixelSize(), 12);
+    EXPECT_GE(flat->font().pixelSize(), 8); // never below two thirds
+    auto* roomy = table.Find<QLabel>("Roomy");
+    EXPECT_FALSE(roomy->wordWrap());
+    EXPECT_EQ(roomy->font().pixelSize(), 12);
+    EXPECT_TRUE(roomy->testAttribute(Qt::WA_TransparentForMouseEvents)); // clicks reach what lies beneath
+}
+
+TEST(ControlTable, ListsGetTheirColumnsHeadingsAndRows)
+{
+    QWidget window;
+    Table table(&window, kDesign);
+    table.Build(kRows);
+    table.SetUpLists(kLists);
+    auto* rows = table.Find<ListBox>("Rows");
+    EXPECT_EQ(rows->ColumnCount(), 2);
+    EXPECT_EQ(rows->Heading(1), QStringLiteral("Value"));
+    ASSERT_EQ(rows->ListCount(), 2);
+    EXPECT_EQ(rows->Cell(1, 1), QStringLiteral("2"));
+    static constexpr ListSetup missing[] = {{"NoList", 1, "", "", ""}};
+    EXPECT_THROW(table.SetUpLists(missing), NilObjectException);
+}
+
+TEST(ControlTable, AParentNotBuiltBeforeIsAnError)
+{
+    static constexpr Row rows[] = {
+        {"Orphan", Kind::Edit, 0, 0, 0, 10, 10, "", 0, 0, 0, kNoIndex, "NoBox"},
+    };
+    static constexpr Row onPage[] = {
+        {"Loose", Kind::Edit, 1, 0, 0, 10, 10},
+    };
+    QWidget window;
+    Table table(&window, {100, 100});
+    EXPECT_THROW(table.Build(rows), NilObjectException);
+    EXPECT_THROW(table.Build(onPage), NilObjectException); // a page without a tab panel
+}
+
+TEST(ControlTable, HandlersAreBoundToEveryMemberAndRunThroughTheGuard)
+{
+    static constexpr Row rows[] = {
+        {"TitleEdit", Kind::Edit, 0, 0, 0, 50, 20},
+        {"CountEdit", Kind::Edit, 0, 0, 30, 50, 20, "", 0, 0, 0, 1},
+        {"CountEdit", Kind::Edit, 0, 0, 60, 50, 20, "", 0, 0, 0, 2},
+        {"OkButton", Kind::PushButton, 0, 0, 90, 50, 20, "OK"},
+        {"Hide", Kind::CheckBox, 0, 0, 120, 50, 20, "Hide"},
+        {"Rows", Kind::ListBox, 0, 60, 0, 100, 100},
+        {"Failing", Kind::PushButton, 0, 60, 110, 50, 20},
+    };
+    static constexpr Handler<Probe> handlers[] = {
+        OnText("TitleEdit", &Probe::TitleEdit_TextChange),
+        OnReturn("TitleEdit", &Probe::TitleEdit_Return),
+        OnFocus("TitleEdit", &Probe::TitleEdit_GotFocus),
+        OnText("CountEdit", &Probe::CountEdit_TextChange),
+        OnClick("OkButton", &Probe::OkButton_Action),
+        OnClick("Hide", &Probe::Hide_Action),
+        OnChange("Rows", &Probe::Rows_Change),
+        OnSort("Rows", &Probe::Rows_SortColumn),
+        OnOpen("Rows", &Probe::Window_Open),
+        OnClick("Failing", &Probe::Failing_Action),
+    };
+    Probe probe;
+    Table* table = new Table(&probe, {200, 200});
+    table->Build(rows);
+    table->Find<ListBox>("Rows")->SetColumnCount(3);
+    table->Find<ListBox>("Rows")->AddRow(QStringLiteral("x"));
+    table->Connect(&probe, handlers, &TestGuard);
+    probe.show();
+    QApplication::processEvents();
+    probe.log.clear();
+
+    table->RunOpenHandlers();
+    table->Find<QLineEdit>("TitleEdit")->setText(QStringLiteral("A"));
+    table->Find<QLineEdit>("CountEdit", 2)->setText(QStringLiteral("5"));
+    table->Find<QLineEdit>("CountEdit", 1)->setText(QStringLiteral("6"));
+    table->Find<QPushButton>("OkButton")->click();
+    table->Find<QCheckBox>("Hide")->setChecked(true); // a mark set by code is a click too
+    table->Find<ListBox>("Rows")->SetListIndex(0);
+    emit table->Find<ListBox>("Rows")->header()->sectionClicked(2);
+    QTest::keyClick(table->Find<QLineEdit>("TitleEdit"), Qt::Key_Return);
+    QFocusEvent focusIn(QEvent::FocusIn);
+    QApplication::sendEvent(table->Find<QLineEdit>("TitleEdit"), &focusIn);
+    EXPECT_EQ(probe.log, (std::vector<std::string>{"open", "title", "count2", "count1", "ok", "hide", "rows", "sort2",
+                                                   "return", "focus"}));
+
+    g_guarded.clear();
+    table->Find<QPushButton>("Failing")->click();
+    EXPECT_EQ(g_guarded, (std::vector<std::string>{"handler failed"}));
+
+    // Once cut from the window, the controls reach no handler.
+    table->Disconnect(&probe);
+    probe.log.clear();
+    table->Find<QLineEdit>("TitleEdit")->setText(QStringLiteral("B"));
+    emit table->Find<ListBox>("Rows")->header()->sectionClicked(1);
+    EXPECT_TRUE(probe.log.empty());
+}
+
+TEST(ControlTable, AHandlerForAMissingControlOrAnEventItCannotRaiseIsAnError)
+{
+    static constexpr Row rows[] = {{"OkButton", Kind::PushButton, 0, 0, 0, 50, 20, "OK"}};
+    static constexpr Handler<Probe> missing[] = {OnClick("NoButton", &Probe::OkButton_Action)};
+    static constexpr Handler<Probe> wrongEvent[] = {OnText("OkButton", &Probe::TitleEdit_TextChange)};
+    Probe probe;
+    Table table(&probe, {100, 100});
+    table.Build(rows);
+    EXPECT_THROW(table.Connect(&probe, missing, &TestGuard), NilObjectException);
+    EXPECT_THROW(table.Connect(&probe, wrongEvent, &TestGuard), NilObjectException);
+}
