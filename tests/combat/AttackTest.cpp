@@ -60,8 +60,6 @@ TEST_F(AttackTest, ToHitThreatAndDamageTexts)
 
 TEST_F(AttackTest, DamageExpressionsSubtract)
 {
-    if (!DiceSubtract())
-        GTEST_SKIP() << "the dice roller does not subtract yet";
     const AttackCase cases[] = {
         {"+3", "1d6-1", "", "20/X3", {7, 1}, "10 (7)", "0"},
         {"+3", "1d6-1", "+2", "20/X3", {20, 4}, "23 (20)!", "5"},

@@ -100,14 +100,3 @@ inline QStringList Split(const char* barSeparated)
 {
     return QString::fromUtf8(barSeparated).split(QLatin1Char('|'), Qt::SkipEmptyParts);
 }
-
-// Whether dice expressions subtract ("1d6-1" one less than the die). Tests of damage texts that
-// depend on it skip until the dice roller does.
-inline bool DiceSubtract()
-{
-    Random::Script({1});
-    QString detail;
-    const int total = App::RollParcerMain(QStringLiteral("1d6-1"), detail);
-    Random::ClearScript();
-    return total == 0;
-}

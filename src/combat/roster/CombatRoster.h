@@ -199,6 +199,8 @@ public:
     void RemoveSelectedEvents();
     void StepSelectedEvents(int delta);
     void SetEventSelected(int row, bool selected);
+    // Selects exactly the rows given (the list's selection as the user left it).
+    void SelectEvents(std::span<const int> rows);
     void EventDoubleClick();
     void FinishEventEdit(int row, int column, const QString& text);
     void SetEventCheck(int row, int column, bool ticked);

@@ -281,6 +281,23 @@ void CombatRoster::SetEventSelected(int row, bool selected)
     }
 }
 
+void CombatRoster::SelectEvents(std::span<const int> rows)
+{
+    std::vector<bool> wanted(std::size_t(m_events.Count()), false);
+    for (int row : rows)
+        if (m_events.IsRow(row))
+            wanted[std::size_t(row)] = true;
+    bool changed = false;
+    for (int row = 0; row < m_events.Count(); ++row) {
+        if (m_events.Row(row).Selected != wanted[std::size_t(row)]) {
+            m_events.SetSelected(row, wanted[std::size_t(row)]);
+            changed = true;
+        }
+    }
+    if (changed)
+        emit EventsChanged();
+}
+
 void CombatRoster::EventDoubleClick()
 {
     if (m_events.OpenSelectedForEdit())
