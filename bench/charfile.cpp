@@ -1,6 +1,6 @@
 // Speed of the character files: saving one full sheet, and opening one full character file into a
 // new sheet (against creating an empty sheet, which opening includes).
-#include "charfile/CharacterFiles.h"
+#include "sheet/files/SheetFiles.h"
 #include "charfile/CharacterRecord.h"
 #include "charfile/TaggedFormat.h"
 #include "core/StartupItems.h"
@@ -10,6 +10,7 @@
 #include "sheet/layout/CharacterW.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -33,7 +34,8 @@ public:
 CharacterW* FullSheet()
 {
     auto* sheet = new CharacterW();
-    WindowRecord r(sheet);
+    sheet->show();
+    CharacterRecord& r = sheet->Record();
     for (const TaggedFormat::Element& e : TaggedFormat::Elements()) {
         for (const TaggedFormat::Value& v : e.values) {
             if (v.flag)
@@ -99,6 +101,7 @@ void BM_NewSheet(benchmark::State& state)
 {
     for (auto _ : state) {
         auto* sheet = new CharacterW();
+        sheet->show();
         benchmark::DoNotOptimize(sheet);
         delete sheet;
     }
@@ -115,6 +118,28 @@ void BM_OpenFullFile(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OpenFullFile)->Unit(benchmark::kMillisecond);
+
+// A file that repeats an appended block (the weapon proficiencies) n times, one line each, opened
+// into a new sheet. Opening stays linear: the time per repeat is the same at every n.
+void BM_OpenRepeatedBlocks(benchmark::State& state)
+{
+    const int repeats = int(state.range(0));
+    QByteArray bytes = "Oakenmirror Character Record\rVersion 3.0.8 Tagged\rQZML version 1.0\r";
+    for (int i = 0; i < repeats; ++i)
+        bytes += "<WeaponProficiencies>\rline " + QByteArray::number(i) + "\r</WeaponProficiencies>\r";
+    const QString file = TheFiles().dir.filePath(QStringLiteral("Repeats %1").arg(repeats));
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        state.SkipWithError("cannot write the file");
+    out.close();
+    for (auto _ : state) {
+        CharacterW* sheet = App::OpenCharacterFile(file);
+        benchmark::DoNotOptimize(sheet);
+        delete sheet;
+    }
+    state.SetItemsProcessed(state.iterations() * repeats);
+}
+BENCHMARK(BM_OpenRepeatedBlocks)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

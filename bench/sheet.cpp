@@ -71,6 +71,7 @@ void BM_CreateAndDestroyOneSheet(benchmark::State& state)
 {
     for (auto _ : state) {
         auto* sheet = new CharacterW();
+        sheet->show();
         QApplication::processEvents(); // what the event loop does next: polish, lay out
         delete sheet;
     }
@@ -84,6 +85,7 @@ void BM_Create100Sheets(benchmark::State& state)
         sheets.reserve(100);
         for (int i = 0; i < 100; ++i) {
             sheets.push_back(new CharacterW());
+            sheets.back()->show();
             QApplication::processEvents();
         }
         state.PauseTiming();

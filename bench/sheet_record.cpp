@@ -19,6 +19,7 @@ namespace {
 CharacterW* ArmouredSheet()
 {
     auto* sheet = new CharacterW();
+    sheet->show();
     sheet->BaseAttackBonusEdit->setText("6");
     for (size_t i = 1; i <= 3; ++i) {
         sheet->ArmorBonusEdit[i]->setText(QString::number(i));

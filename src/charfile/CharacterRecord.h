@@ -1,14 +1,18 @@
 #pragma once
-// What the character file readers and the writer see of a character: controls found by name (and by
-// name and slot index 1 to 3), holding a text, a check mark or rows of cells. On a sheet these are
-// its real controls, so every write runs the control's own change handling; tests of the file
-// layouts can use a plain record held in memory instead.
-#include <QHash>
+// A character as the rest of the program reads and writes it: named controls (and, for the weapon
+// and armour slots, name and index 1 to 3) holding a text, a check mark, or rows of cells. The
+// names are those of the character sheet's controls ("NameEdit", "ArmorBonusEdit" slot 2,
+// "SkillsListBox"), so the record is the one seam through which the file formats, the generators,
+// the combat manager, the stat block and the import read and write a character without knowing
+// the sheet's members.
+//
+// Implementations: a character sheet (CharacterW::Record(), over its real controls, so every write
+// runs the control's own change handling), and MemoryRecord (plain maps, for building or checking
+// a character without a window).
+//
+// A missing control is a broken contract: the sheet's record throws NilObjectException naming it.
 #include <QString>
 #include <QStringList>
-
-class QObject;
-class QWidget;
 
 class CharacterRecord {
 public:
@@ -31,34 +35,4 @@ public:
 
     // Appends to a multi-line field, in bold or plain style.
     virtual void AppendStyled(const QString& control, const QString& text, bool bold) = 0;
-};
-
-// A record over a window's real controls (a character sheet). Controls are found once, on first
-// use, and kept, so a whole file costs one walk over the window's children.
-class WindowRecord : public CharacterRecord {
-public:
-    explicit WindowRecord(QWidget* window);
-
-    QString Text(const QString& control, int index = -1) const override;
-    void SetText(const QString& control, const QString& text, int index = -1) override;
-    bool Flag(const QString& control, int index = -1) const override;
-    void SetFlag(const QString& control, bool ticked, int index = -1) override;
-    int RowCount(const QString& list) const override;
-    QString Cell(const QString& list, int row, int column) const override;
-    void SetCell(const QString& list, int row, int column, const QString& text) override;
-    int AddRow(const QString& list, const QStringList& cells) override;
-    void RemoveRow(const QString& list, int row) override;
-    void DeleteAllRows(const QString& list) override;
-    void SetCellBold(const QString& list, int row, int column, bool bold) override;
-    void AppendStyled(const QString& control, const QString& text, bool bold) override;
-
-private:
-    // The control, or a NilObjectException naming it.
-    QObject* Find(const QString& name, int index) const;
-    template <class T>
-    T* FindAs(const QString& name, int index) const;
-
-    QWidget* m_window;
-    mutable QHash<QString, QObject*> m_controls; // "name" or "name#index"
-    mutable bool m_indexed = false;
 };

@@ -6,6 +6,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace TaggedFormat {
 
 namespace {
@@ -205,6 +207,29 @@ QString BlockText(const QString& text, const QString& closeLine)
     return lines.join(kCR);
 }
 
+// Control characters other than line ends have no place in a saved character: a NUL would make
+// the file look like one of another kind to the reader's binary check, so the user could no longer
+// open their own character, and the others mean nothing in a text. A tab becomes a blank (words
+// stay apart); the rest are left out. The line ends are the callers' business.
+QString WithoutControls(const QString& text)
+{
+    const auto isControl = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u < 0x20 && u != u'\r' && u != u'\n') || u == 0x7F;
+    };
+    if (std::none_of(text.begin(), text.end(), isControl))
+        return text;
+    QString clean;
+    clean.reserve(text.size());
+    for (QChar c : text) {
+        if (c == QLatin1Char('\t'))
+            clean += QLatin1Char(' ');
+        else if (!isControl(c))
+            clean += c;
+    }
+    return clean;
+}
+
 // The headings of the race information that are shown in bold.
 bool IsRaceHeading(const QString& line)
 {
@@ -269,19 +294,28 @@ void ReadCells(CharacterRecord& record, TextInputStream_QZ& in, const Element& e
         record.SetCellBold(e.control, r, 0, true);
 }
 
-void ReadBlock(CharacterRecord& record, TextInputStream_QZ& in, const Element& e)
+// The texts of the appended blocks, collected over the whole file and written once at its end:
+// a file may repeat such a block any number of times, and writing the growing text back into the
+// control at every repeat would cost time with the square of the repeats.
+struct Appended {
+    QString before; // what the control held before the file
+    QString text;   // that, with every block's lines added
+};
+using AppendedBlocks = QHash<const Element*, Appended>;
+
+void ReadBlock(CharacterRecord& record, TextInputStream_QZ& in, const Element& e, AppendedBlocks& appended)
 {
     QString line;
     switch (e.blockRead) {
     case BlockRead::Append: {
-        // Added to what the control holds; the control has no change handling of its own, so the
-        // lines are joined first and written once.
-        const QString before = record.Text(e.control, e.index);
-        QString text = before;
+        // Added to what the control holds; the control has no change handling of its own.
+        auto it = appended.find(&e);
+        if (it == appended.end()) {
+            const QString before = record.Text(e.control, e.index);
+            it = appended.insert(&e, Appended{before, before});
+        }
         while (in.NextLine(line) && !TextEquals(line, e.closeLine))
-            JoinLine(text, line);
-        if (text != before)
-            record.SetText(e.control, text, e.index);
+            JoinLine(it->text, line);
         return;
     }
     case BlockRead::Collect: {
@@ -325,7 +359,7 @@ QByteArray Write(const CharacterRecord& record)
     QString out;
     out.reserve(16384);
     auto line = [&out](const QString& text) {
-        out += text;
+        out += WithoutControls(text);
         out += kCR;
     };
     for (const QString& h : HeaderLines())
@@ -350,7 +384,7 @@ QByteArray Write(const CharacterRecord& record)
                 for (int c = 0; c < e.columns; ++c) {
                     if (c > 0)
                         out += QLatin1Char(';');
-                    out += CellText(record.Cell(e.control, r, c));
+                    out += WithoutControls(CellText(record.Cell(e.control, r, c)));
                 }
                 out += kCR;
             }
@@ -375,6 +409,7 @@ void Read(CharacterRecord& record, TextInputStream_QZ& in)
         return h;
     }();
 
+    AppendedBlocks appended;
     QString line;
     while (in.NextLine(line)) {
         const Element* e = byOpenLine.value(line);
@@ -391,9 +426,14 @@ void Read(CharacterRecord& record, TextInputStream_QZ& in)
             ReadCells(record, in, *e);
             break;
         case Kind::TextBlock:
-            ReadBlock(record, in, *e);
+            ReadBlock(record, in, *e, appended);
             break;
         }
+    }
+    for (const Element& e : Elements()) {
+        const auto it = appended.constFind(&e);
+        if (it != appended.cend() && it->text != it->before)
+            record.SetText(e.control, it->text, e.index);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/AppCore.h"
 
 #include "core/InputOutput_Module.h"
+#include "core/MacRoman.h"
 #include "core/TextUtil.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
@@ -161,40 +162,80 @@ QString AttackInteration(std::int32_t baseAttackBonus, std::int32_t totalAttackB
     return out;
 }
 
+namespace {
+
+// The parts of a name data file. "#PRE" opens the prefixes and "#SUF" the suffixes; each runs to the
+// next marker line or the end of the file, and "#END" closes the section before it. The line right
+// after a marker always belongs to its section, even when it reads like a marker, so a section is
+// never empty. Lines outside a section (a title, notes, what follows "#END") are no part. Sections
+// of one kind that come more than once add up, in file order.
+enum class NamePart { None = 0, Prefix = 1, Suffix = 2 };
+
+// Calls visit(part, line) for every prefix and suffix line in file order, until it returns false.
+template <class Visit>
+void ForEachNamePart(const QByteArray& bytes, Visit&& visit)
+{
+    TextInputStream_QZ in(bytes);
+    NamePart section = NamePart::None;
+    bool afterMarker = false;
+    QByteArrayView line;
+    while (in.NextLineBytes(line)) {
+        // Markers are four bytes beginning with "#": most lines are passed over by that test alone.
+        if (!afterMarker && line.size() == 4 && line[0] == '#') {
+            if (line == "#PRE" || line == "#SUF") {
+                section = line == "#PRE" ? NamePart::Prefix : NamePart::Suffix;
+                afterMarker = true;
+                continue;
+            }
+            if (line == "#END") {
+                section = NamePart::None;
+                continue;
+            }
+        }
+        afterMarker = false;
+        if (section != NamePart::None && !visit(section, line))
+            return;
+    }
+}
+
+} // namespace
+
 QString RandomNameGen(const QString& path)
 {
     if (path.isEmpty())
         return QString();
-    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(path);
-    if (!in.HasFile())
+    // The file is read once per name; both passes run over those bytes, so an edited file takes
+    // effect at the next name and nothing is kept between names.
+    bool ok = false;
+    const QByteArray bytes = InputOutput_Module::ReadBytes(path, &ok);
+    if (!ok)
         return QString();
 
-    // One pass collects both sections; a marker ends the section before it, so a "#PRE" followed
-    // at once by "#SUF" gives an empty prefix section rather than the marker as a prefix.
-    enum class Section { None, Prefixes, Suffixes };
-    Section section = Section::None;
-    QStringList prefixes;
-    QStringList suffixes;
-    while (!in.AtEOF()) {
-        QString line = in.ReadLine();
-        if (TextEquals(line, u"#PRE"))
-            section = Section::Prefixes;
-        else if (TextEquals(line, u"#SUF"))
-            section = Section::Suffixes;
-        else if (TextEquals(line, u"#END"))
-            section = Section::None;
-        else if (section == Section::Prefixes)
-            prefixes << std::move(line);
-        else if (section == Section::Suffixes)
-            suffixes << std::move(line);
-    }
-    in.Close();
+    qsizetype counts[3] = {0, 0, 0};
+    ForEachNamePart(bytes, [&](NamePart part, QByteArrayView) {
+        ++counts[int(part)];
+        return true;
+    });
+    const auto draw = [](qsizetype count) {
+        return DieRoll(std::int32_t(std::min<qsizetype>(count, std::numeric_limits<std::int32_t>::max())));
+    };
+    const std::int32_t p = draw(counts[int(NamePart::Prefix)]);
+    const std::int32_t s = draw(counts[int(NamePart::Suffix)]);
 
-    const std::int32_t p = DieRoll(std::int32_t(prefixes.size()));
-    const std::int32_t q = DieRoll(std::int32_t(suffixes.size()));
-    const QString prefix = p >= 1 && p <= prefixes.size() ? prefixes.at(p - 1) : QString();
-    const QString suffix = q >= 1 && q <= suffixes.size() ? suffixes.at(q - 1) : QString();
-    return prefix + suffix;
+    // A draw outside its section (a missing section gives 1 of 0) picks nothing: that part is empty.
+    QString parts[3];
+    bool found[3] = {true, p < 1 || p > counts[int(NamePart::Prefix)], s < 1 || s > counts[int(NamePart::Suffix)]};
+    const std::int32_t wanted[3] = {0, p, s};
+    qsizetype seen[3] = {0, 0, 0};
+    ForEachNamePart(bytes, [&](NamePart part, QByteArrayView line) {
+        const int k = int(part);
+        if (++seen[k] == wanted[k]) {
+            parts[k] = MacRoman::Decode(line.data(), line.size());
+            found[k] = true;
+        }
+        return !(found[1] && found[2]);
+    });
+    return parts[int(NamePart::Prefix)] + parts[int(NamePart::Suffix)];
 }
 
 bool FoundClassItemInList(const QString& itemName, const QString& listName)

@@ -35,9 +35,11 @@ QString SignString(const QString& text);
 // bonus of 0 or less. At most kMaxIterativeAttacks attacks are written.
 QString AttackInteration(std::int32_t baseAttackBonus, std::int32_t totalAttackBonus, std::int32_t penalty);
 
-// A random name from a name data file: one line of its "#PRE" section followed by one line of its
-// "#SUF" section, each drawn with DieRoll (prefix first). A section that is missing or empty gives the
-// empty text; a file that cannot be read gives the empty name.
+// A random name from a name data file: one line of its "#PRE" section followed directly by one line
+// of its "#SUF" section, each drawn with DieRoll over the number of lines of its section (prefix
+// first), letter case as written. The line right after a marker always belongs to its section. A
+// missing section gives an empty part; a path that names no readable file gives the empty name, with
+// no roll.
 QString RandomNameGen(const QString& path);
 
 // True when a line of the menu list ":OakenmirrorData:UserData:<listName>" has `itemName` as its

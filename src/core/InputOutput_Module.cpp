@@ -7,38 +7,48 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 TextInputStream_QZ::TextInputStream_QZ(QByteArray bytes) : m_bytes(std::move(bytes)), m_hasFile(true) {}
 
 QString TextInputStream_QZ::ReadLine()
 {
+    QByteArrayView line;
+    NextLineBytes(line);
+    return MacRoman::Decode(line.data(), line.size());
+}
+
+bool TextInputStream_QZ::NextLineBytes(QByteArrayView& line)
+{
     const qsizetype n = m_bytes.size();
-    if (m_pos >= n)
-        return QString();
+    if (m_pos >= n) {
+        line = QByteArrayView();
+        return false;
+    }
     const char* data = m_bytes.constData();
     const char* start = data + m_pos;
-    qsizetype end = m_pos;
-    // Find the nearest CR or LF.
-    const char* hit = nullptr;
-    for (const char* q = start; q < data + n; ++q) {
-        if (*q == '\r' || *q == '\n') {
-            hit = q;
-            break;
-        }
-    }
-    if (!hit) {
-        end = n;
-        QString line = MacRoman::Decode(start, end - m_pos);
+    // The nearest CR or LF ends the line; CR LF counts as one line end.
+    const char* hit = start;
+    const char* const stop = data + n;
+    while (hit < stop && *hit != '\r' && *hit != '\n')
+        ++hit;
+    line = QByteArrayView(start, hit - start);
+    if (hit == stop) {
         m_pos = n;
-        return line;
+        return true;
     }
-    end = hit - data;
-    QString line = MacRoman::Decode(start, end - m_pos);
-    m_pos = end + 1;
+    m_pos = (hit - data) + 1;
     if (*hit == '\r' && m_pos < n && data[m_pos] == '\n')
         ++m_pos;
-    return line;
+    return true;
 }
 
 QString TextInputStream_QZ::ReadAll()
@@ -163,14 +173,51 @@ TextOutputStream_QZ CreateTextFile_QZ(const QString& path)
 
 QByteArray ReadBytes(const QString& path, bool* ok)
 {
-    QFileInfo info(path);
-    QFile f(path);
-    if (!info.isFile() || !f.open(QIODevice::ReadOnly)) {
-        if (ok)
-            *ok = false;
+    if (ok)
+        *ok = false;
+#ifdef Q_OS_UNIX
+    // Straight system calls: some readers open a file per result (the name generator reads its file
+    // afresh for every name), and Qt's file classes cost about twice as much per open. Only a regular
+    // file is read; O_NONBLOCK keeps the open from waiting on a named pipe.
+    const QByteArray native = QFile::encodeName(path);
+    if (native.isEmpty())
+        return QByteArray();
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return QByteArray();
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
         return QByteArray();
     }
+    // One byte more than the size: a read that fills exactly the size has met the end (no further
+    // call), and a file that grew meanwhile fills the spare byte and is read on to its new end.
+    const qsizetype size = qsizetype(st.st_size);
+    QByteArray bytes(size + 1, Qt::Uninitialized);
+    qsizetype have = 0;
+    while (have != size || size == 0) {
+        if (have == bytes.size())
+            bytes.resize(have + std::max<qsizetype>(have, 4096));
+        const ssize_t got = ::read(fd, bytes.data() + have, size_t(bytes.size() - have));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            ::close(fd);
+            return QByteArray();
+        }
+        if (got == 0)
+            break;
+        have += got;
+    }
+    ::close(fd);
+    bytes.truncate(have);
+#else
+    QFileInfo info(path);
+    QFile f(path);
+    if (!info.isFile() || !f.open(QIODevice::ReadOnly))
+        return QByteArray();
     QByteArray bytes = f.readAll();
+#endif
     if (ok)
         *ok = true;
     return bytes;

@@ -11,6 +11,7 @@
 // A write that fails leaves the old file as it was too, and Close() reports it, so a caller that must
 // tell the user can.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <memory>
@@ -34,6 +35,10 @@ public:
         line = ReadLine();
         return true;
     }
+    // The next line's bytes without its line end, undecoded, viewing the stream's own bytes (valid
+    // while the stream lives); false (and an empty view) when nothing is left. For scans that compare
+    // plain ASCII markers and decode only the few lines they keep.
+    bool NextLineBytes(QByteArrayView& line);
     // Everything from the current position on, line ends left in place.
     QString ReadAll();
     // True when nothing is left to read (always true without a file). (EOF is a C macro, hence the name.)

@@ -1,5 +1,6 @@
 #include "core/Orlek.h"
 
+#include "core/AppCore.h"
 #include "core/TextUtil.h"
 #include "platform/Paths.h"
 
@@ -7,6 +8,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
 
 namespace {
 
@@ -28,11 +31,42 @@ QFileInfoList Items(const QString& folder)
     return items;
 }
 
+// A file of the program's text type: inside the data folder every file (start-up gives each the text
+// type code), elsewhere a file with one of the text extensions.
+bool IsTextFile(const QFileInfo& fi)
+{
+    const QString dataFolder = QFileInfo(Paths::DataFolder()).absoluteFilePath() + QLatin1Char('/');
+    if (TextBeginsWith(fi.absoluteFilePath(), dataFolder))
+        return true;
+    static const QLatin1String kExtensions[] = {QLatin1String(".asc"), QLatin1String(".ascii"),
+                                                QLatin1String(".text"), QLatin1String(".txt"),
+                                                QLatin1String(".ELE")};
+    const QString name = fi.fileName();
+    return std::any_of(std::begin(kExtensions), std::end(kExtensions), [&](QLatin1String ext) {
+        return name.size() > ext.size() && name.endsWith(ext, Qt::CaseInsensitive);
+    });
+}
+
 bool IsOfType(const QFileInfo& fi, const QString& fileType)
 {
     if (!fi.isFile())
         return false;
-    return TextEquals(fileType, Orlek::kTextFileType) || TextEquals(fileType, Orlek::kAnyFileType);
+    if (TextEquals(fileType, Orlek::kAnyFileType))
+        return true;
+    return TextEquals(fileType, Orlek::kTextFileType) && IsTextFile(fi);
+}
+
+// The path of a name data file below the NameData folder ("Character/Dwarf"), or "" when it lies
+// outside that folder.
+QString BelowNameData(const QString& path)
+{
+    if (path.isEmpty())
+        return QString();
+    const QString root = Orlek::NameDataFolder() + QLatin1Char('/');
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (!TextBeginsWith(absolute, root))
+        return QString();
+    return absolute.mid(root.size());
 }
 
 void Collect(const QString& folder, const QString& fileType, QStringList& out)
@@ -112,9 +146,51 @@ void ResetNameFiles()
     NameFiles = QStringList{QString()};
 }
 
+QString NameDataFolder()
+{
+    return QFileInfo(Paths::Native(QStringLiteral(":OakenmirrorData:NameData"))).absoluteFilePath();
+}
+
+QString NameFileMenuText(const QString& path)
+{
+    QString below = BelowNameData(path);
+    if (below.isEmpty())
+        return QFileInfo(path).fileName();
+    below.replace(QLatin1Char('/'), QLatin1Char(':'));
+    return below;
+}
+
+bool IsCharacterNameFile(const QString& path)
+{
+    return TextContains(BelowNameData(path), u"Character");
+}
+
+QList<NameFileRow> NameFileRows(bool characterFilesOnly)
+{
+    QList<NameFileRow> rows;
+    for (qsizetype i = 1; i < NameFiles.size(); ++i) {
+        const QString& path = NameFiles.at(i);
+        if (path.isEmpty() || (characterFilesOnly && !IsCharacterNameFile(path)))
+            continue;
+        rows.append({NameFileMenuText(path), path});
+    }
+    return rows;
+}
+
+QString DrawNameFile(const QList<NameFileRow>& rows)
+{
+    if (rows.isEmpty())
+        return QString();
+    const std::int32_t count = std::int32_t(std::min<qsizetype>(rows.size(), std::numeric_limits<std::int32_t>::max()));
+    const std::int32_t row = App::DieRoll(count);
+    if (row < 1 || row > count)
+        return QString();
+    return rows.at(row - 1).path;
+}
+
 } // namespace Orlek
 
 void Load::NameFilesSetup()
 {
-    Orlek::NameFiles << Orlek::GetFileList(QStringLiteral(":OakenmirrorData:NameData"), Orlek::kTextFileType);
+    Orlek::NameFiles << Orlek::GetFileList(Orlek::NameDataFolder(), Orlek::kTextFileType);
 }

@@ -10,7 +10,12 @@
 // The walks list a folder's items sorted by name (ignoring letter case, then respecting it), so every
 // list built from them is the same on every machine. Items whose name begins with "." are skipped,
 // and a symbolic link to a folder is never entered, so a link loop cannot make a walk run forever.
-// Every other file counts as a text file ("text/plain"): the data files have no extension.
+//
+// File type "text/plain" is the program's text type: on a Mac the type code "TEXT", which start-up
+// gives every file of the data folder (the data files have no extension), or one of the extensions
+// .asc, .ascii, .text, .txt and .ELE. Linux files carry no type code, so every file inside the data
+// folder counts as text, and a file elsewhere only by its extension.
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -39,6 +44,33 @@ inline QStringList NameFiles{QString()};
 
 // Puts NameFiles back to its single empty element (for tests).
 void ResetNameFiles();
+
+// The folder of the name data files, ":OakenmirrorData:NameData", as an absolute path.
+QString NameDataFolder();
+
+// The text a name menu shows for a name data file: its path below the NameData folder, with ":"
+// between the folders ("Character:Dwarf"). Only the part below that folder counts, so the folder the
+// program is installed in never shows. A path outside the NameData folder shows its file name.
+QString NameFileMenuText(const QString& path);
+
+// True when the path below the NameData folder holds "Character" (letter case respected), in a
+// folder's or the file's name: the name files the character and monster generators offer. The folder
+// the program is installed in never counts.
+bool IsCharacterNameFile(const QString& path);
+
+// One file row of a name menu: the text it shows and the name data file it stands for.
+struct NameFileRow {
+    QString text;
+    QString path;
+};
+
+// The file rows of a name menu: one per entry of NameFiles, in order, empty entries left out; with
+// `characterFilesOnly` only the character name files.
+QList<NameFileRow> NameFileRows(bool characterFilesOnly = false);
+
+// The file of one of the rows, drawn with App::DieRoll over their number, every row equally likely.
+// Without rows there is no file: "" and no roll.
+QString DrawNameFile(const QList<NameFileRow>& rows);
 
 } // namespace Orlek
 

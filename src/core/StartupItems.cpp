@@ -2,7 +2,6 @@
 
 #include "core/InputOutput_Module.h"
 #include "core/TextUtil.h"
-#include "platform/DialogService.h"
 #include "platform/Paths.h"
 
 #include <QFileInfo>
@@ -20,26 +19,27 @@ QString KeyValue(const QString& line)
     return line.mid(eq + 1, next < 0 ? -1 : next - eq - 1);
 }
 
-bool Fail(const QString& message)
+bool Fail(QString* error, const QString& message)
 {
-    MsgBox(message);
+    if (error)
+        *error = message;
     return false;
 }
 
 } // namespace
 
-bool ReadStartupFile()
+bool ReadStartupFile(QString* error)
 {
-    return ReadStartupFileAt(Paths::Native(QStringLiteral(":OakenmirrorData:StartupItemsData")));
+    return ReadStartupFileAt(Paths::Native(QStringLiteral(":OakenmirrorData:StartupItemsData")), error);
 }
 
-bool ReadStartupFileAt(const QString& path)
+bool ReadStartupFileAt(const QString& path, QString* error)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
-        return Fail(kMissingMessage);
+        return Fail(error, kMissingMessage);
     TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(path);
     if (!in.HasFile())
-        return Fail(kMissingMessage);
+        return Fail(error, kMissingMessage);
 
     while (!in.AtEOF()) {
         QString line = in.ReadLine();
@@ -72,12 +72,12 @@ bool ReadStartupFileAt(const QString& path)
             int row = 0;
             for (;;) {
                 if (in.AtEOF())
-                    return Fail(kBadDataMessage);
+                    return Fail(error, kBadDataMessage);
                 const QString chartLine = in.ReadLine();
                 if (TextEquals(chartLine, u"</SizeChart>"))
                     break;
                 if (row == kSizeRows)
-                    return Fail(kBadDataMessage);
+                    return Fail(error, kBadDataMessage);
                 const QStringList f = chartLine.split(QLatin1Char(':'));
                 for (int c = 0; c < kSizeColumns; ++c)
                     ChSizeAdjustment[size_t(row)][size_t(c)] = c < f.size() ? f.at(c) : QString();

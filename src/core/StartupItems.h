@@ -41,12 +41,12 @@ inline const QString kBadDataMessage = QStringLiteral(
     "will shutdown now.");
 
 // Reads ":OakenmirrorData:StartupItemsData" into the values above. When the file is missing or its
-// size chart is bad (a tenth row, or no "</SizeChart>" before the end), shows the matching message
-// (through MsgBox) and returns false; the caller then quits the program. Keys the file lacks keep
-// their values.
-bool ReadStartupFile();
+// size chart is bad (a tenth row, or no "</SizeChart>" before the end), returns false and puts the
+// matching message (kMissingMessage, kBadDataMessage) into `error`; the caller shows it and quits
+// the program. Keys the file lacks keep their values.
+bool ReadStartupFile(QString* error = nullptr);
 // The same from a file of any path (tests, other data folders).
-bool ReadStartupFileAt(const QString& path);
+bool ReadStartupFileAt(const QString& path, QString* error = nullptr);
 
 // The first row of the size chart whose name equals `sizeName`, or -1 (also for an empty name).
 int FindSize(const QString& sizeName);

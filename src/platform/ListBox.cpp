@@ -192,7 +192,9 @@ int ListBox::AddRow(const QStringList& cells)
     for (int c = 0; c < columnCount(); ++c)
         ApplyCellType(item, c);
     m_updating = false;
-    m_lastIndex = indexOfTopLevelItem(item);
+    // An added row is the last one unless the list keeps itself sorted; asking the list for the
+    // row's place searches every row, which makes filling a long list slow.
+    m_lastIndex = isSortingEnabled() ? indexOfTopLevelItem(item) : topLevelItemCount() - 1;
     return m_lastIndex;
 }
 

@@ -9,6 +9,7 @@
 #include "rulesdata/MenuList.h"
 #include "platform/TextArea.h"
 #include "shell/WindowFactory.h"
+#include "shell/App.h"
 #include "shell/Wire.h"
 #include "shell/dialogs/HelpInfoWindow.h"
 
@@ -130,8 +131,7 @@ ClassMenuSelector* ClassMenuSelector::OpenOnList(const QString& listFileName)
                     headings.isEmpty() ? QStringList() : headings.split(QLatin1Char('\t')),
                     QString::fromLatin1(look.widths));
         w->show();
-        w->raise();
-        w->activateWindow();
+        App::BringToFront(w);
         return w;
     }
     return w;
@@ -346,3 +346,11 @@ void ClassMenuSelector::resizeEvent(QResizeEvent* event)
 }
 
 OAK_REGISTER_WINDOW(ClassMenuSelector)
+
+namespace {
+// Customize > Class / Creature / Race Menu open this window on their list.
+const bool kMenuListEditorHooked = [] {
+    App::SetMenuListEditorHandler([](const QString& listFileName) { ClassMenuSelector::OpenOnList(listFileName); });
+    return true;
+}();
+} // namespace

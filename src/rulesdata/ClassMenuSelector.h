@@ -28,10 +28,11 @@ public:
     // name, the title, the headings and column widths of ClassMenuList (empty ones restore the
     // class lists' "Random", "Multi", "ClassName" and "14%,14%"), removes every row and reads the
     // new list. The caller shows the window.
-    Q_INVOKABLE void Retarget(const QString& listFileName, const QString& title, const QStringList& headings,
+    void Retarget(const QString& listFileName, const QString& title, const QStringList& headings,
                               const QString& widths);
     // Gets the one window, opens it on `listFileName` with that list's title and columns, and shows
-    // it: what the Customize menu items and the rules-file editors do after saving a new file.
+    // it in front: what the Customize menu items (through the shell's menu-list editor hook) and the
+    // rules-file editors do after saving a new file.
     static ClassMenuSelector* OpenOnList(const QString& listFileName);
 
     QString CharacterClassFileName;

@@ -74,14 +74,7 @@ bool Quitting()
 bool AskToGoOnWithoutSaving(QWidget* parent, const QString& message, const QString& goOnCaption,
                             const QString& keepCaption)
 {
-    ConfirmD* question = ConfirmD::Instance();
-    question->Message->setText(message);
-    question->OkayButton->setText(goOnCaption);
-    question->CancelButton->setText(keepCaption);
-    question->ShowModalWithin(parent);
-    const bool goOn = question->Okay;
-    question->close();
-    return goOn;
+    return ConfirmD::Ask(parent, message, goOnCaption, keepCaption);
 }
 
 } // namespace ListEditorSupport

@@ -3,33 +3,43 @@
 // commands, the Window menu and page setup. Other subsystems declare their own App functions in their
 // own headers (core: core/AppCore.h).
 //
-// Hooks for subsystems built apart from the shell (each is optional; until it is set the command
-// does nothing after its own dialog):
-//   - App::SetOpenCharacterHandler: File > Open Character hands the chosen file to it (the character
-//     file reader installs App::OpenCharacterFile here).
-//   - App::SetImportDataHandler: the hidden "Import Data" command runs it (the PCGen import creates
-//     an ImportPCGenData and calls StartImport).
-//   - App::AddMenuHandler(window, itemName, handler): a window's own handler of a menu item ("Save
-//     Character", "Save Character as...", "Print Sheet" on the sheet). It runs while that window is
+// How other subsystems plug in (the one way: typed hooks and typed handlers, set by the subsystem's
+// own module, usually from a static initialiser of its .cpp file, so the shell never names them):
+//   - App::SetOpenCharacterHandler(void(path)): File > Open Character hands the chosen file to it
+//     (the sheet's file handling installs App::OpenCharacterFile here).
+//   - App::SetImportDataHandler(void()): the hidden "Import Data" command runs it (the PCGen
+//     import).
+//   - App::SetStatBlockHandler(void(window, allCharacters, sheets)): the two stat block commands
+//     show the stat block window ("SBWindow", registered with OAK_REGISTER_WINDOW), add its title
+//     to the Window menu and call the handler once with that window, whether the blocks are of all
+//     open characters, and the sheets, front to back. The handler sets the window's AllCharacters
+//     and appends one block per sheet.
+//   - App::SetMenuListEditorHandler(void(listFileName)): Customize > Class / Creature / Race Menu
+//     hand the list file's name ("ChClassMenuList", "CrClassMenuList", "RaceMenuList") to it; the
+//     menu-list editor opens itself on that list and shows itself.
+//   - App::SetOpenCampaignHandler(void(window)): Tools > Open Campaign File shows the campaign
+//     window ("PlayerCharacterWindow"), then hands it to the handler, which asks for the file.
+//   - App::AddMenuHandler(window, MenuItemId, handler): a window's own handler of a menu item (the
+//     sheet's Save Character, Save Character as..., Print Sheet). It runs while that window is
 //     frontmost, in place of App's handler of the item.
 //   - App::SetEnableMenuItemsHandler(window, handler): the window's enable handler, run at every
 //     update of the menus while the window is frontmost; it enables items through App::MenuItem.
+// Until a hook is set, its command does only its own part (the dialog, the stand-in window) and
+// nothing more. Tool windows are created by class name through WindowFactory (OAK_REGISTER_WINDOW);
+// PreferencesD is shown modally through DialogService::RunModal.
 //
-// Contracts of tool windows that the commands reach through Qt's meta-object system (so the empty
-// stand-in windows shown before a subsystem exists take the calls without harm):
-//   - ClassMenuSelector: Q_INVOKABLE Retarget(QString listFileName, QString title, QStringList headings,
-//     QString widths); the Customize > ... Menu commands call it, then show the window.
-//   - SBWindow: Q_PROPERTY bool AllCharacters; Q_INVOKABLE GenerateStatBlock(QWidget* sheet).
-//   - PlayerCharacterWindow: a QPushButton "LoadButton"; "Open Campaign File..." clicks it.
-//   - PreferencesD: shown modally through DialogService::RunModal.
-//
-// Windows find character sheets by a title that contains "Character Record:".
+// Windows are recognised by type, never by title: a character sheet by CharacterW::FromWindow, a
+// window that asks about unsaved changes before closing by DocumentWindow::FromWindow.
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <exception>
 #include <functional>
 
+#include "shell/MenuBar1.h"
+
+class CharacterW;
 class QAction;
 class QWidget;
 
@@ -45,16 +55,18 @@ QString DirSep();
 // message has been shown and the application asked to quit).
 bool Event_Open();
 
-// Closes every window except the character sheets and the document windows that ask about unsaved
-// changes, then writes the preferences file.
-void Event_Close();
+// Closes every window except the document windows (DocumentWindow: the character sheets and the
+// other windows that ask about unsaved changes), then writes the preferences file. A failed write
+// is told to the user; the result says whether the preferences were written.
+bool Event_Close();
 
 // The quit command: first closes the windows that ask about unsaved changes (a refusal stops the
 // quit and returns false), then runs Event_Close and ends the event loop.
 bool Quit();
 
 // Shows the message of the failure's kind and lets the program go on. Always returns true.
-// Inside a catch block: App::Event_UnhandledException(std::current_exception()).
+// Inside a catch block: App::Event_UnhandledException(std::current_exception()). The failure's own
+// text goes to standard error; within one action (ActionScope) the message is shown once.
 bool Event_UnhandledException(std::exception_ptr failure);
 bool Event_UnhandledException(const std::exception& failure);
 
@@ -62,8 +74,24 @@ bool Event_UnhandledException(const std::exception& failure);
 QString UnhandledExceptionMessage(std::exception_ptr failure);
 
 // Runs `work`, routing any failure it throws to Event_UnhandledException. Use it (or Wire, in
-// shell/Wire.h) wherever Qt calls into our code, so no exception crosses the event loop.
+// shell/Wire.h) wherever Qt calls into our code, so no exception crosses the event loop. The work
+// is one user action (ActionScope), unless it runs inside one already.
 void Guard(const std::function<void()>& work);
+
+// One user action while it lives: the outermost scope in an event loop starts the action, scopes
+// made inside it belong to it. However many of its handlers fail, the failure message is shown once
+// (each failure's text still goes to standard error). Guard makes one; code that starts an action
+// without Guard can make its own.
+class ActionScope {
+public:
+    ActionScope();
+    ~ActionScope();
+    ActionScope(const ActionScope&) = delete;
+    ActionScope& operator=(const ActionScope&) = delete;
+
+private:
+    bool m_outermost = false;
+};
 
 // Gives every file under `folder` the text type and creator (names beginning with "." are skipped,
 // with everything inside such folders). Returns how many files it marked.
@@ -73,6 +101,7 @@ int FixCreatorCodes(const QString& folder);
 
 // The menu item of that name anywhere in the menu bar, or null. Window-menu entries: ViewWindowName.
 QAction* MenuItem(const QString& name);
+QAction* MenuItem(MenuItemId id);
 
 // Brings every item's enabled state up to date (App's enable handler, automatic enabling and the
 // frontmost window's enable handler).
@@ -81,8 +110,9 @@ void Event_EnableMenuItems();
 
 // Runs the command of the menu item `name` as if the user had chosen it (menu or shortcut).
 void ChooseMenuItem(const QString& name);
+void ChooseMenuItem(MenuItemId id);
 
-void AddMenuHandler(QWidget* window, const QString& itemName, std::function<void()> handler);
+void AddMenuHandler(QWidget* window, MenuItemId item, std::function<void()> handler);
 void SetEnableMenuItemsHandler(QWidget* window, std::function<void()> handler);
 
 // ---- Window menu ----
@@ -110,10 +140,20 @@ void BringToFront(QWidget* window);
 // preference "PrinterSettings".
 void DoPageSetup();
 
-// ---- Hooks ----
+// ---- Hooks (see the top of this file; null removes a hook) ----
 
-void SetOpenCharacterHandler(std::function<void(const QString& path)> handler);
-void SetImportDataHandler(std::function<void()> handler);
+using OpenCharacterHandler = std::function<void(const QString& path)>;
+using ImportDataHandler = std::function<void()>;
+using StatBlockHandler =
+    std::function<void(QWidget* statBlockWindow, bool allCharacters, const QList<CharacterW*>& sheets)>;
+using MenuListEditorHandler = std::function<void(const QString& listFileName)>;
+using OpenCampaignHandler = std::function<void(QWidget* campaignWindow)>;
+
+void SetOpenCharacterHandler(OpenCharacterHandler handler);
+void SetImportDataHandler(ImportDataHandler handler);
+void SetStatBlockHandler(StatBlockHandler handler);
+void SetMenuListEditorHandler(MenuListEditorHandler handler);
+void SetOpenCampaignHandler(OpenCampaignHandler handler);
 
 // ---- Command handlers ----
 bool _AppleAboutOakenmirror_Action();

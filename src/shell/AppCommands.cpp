@@ -8,22 +8,12 @@
 #include "shell/WindowFactory.h"
 
 #include "core/EasyPrefs.h"
-#include "core/TextUtil.h"
-#include "platform/Controls.h"
 #include "platform/DialogService.h"
+#include "sheet/layout/CharacterW.h"
 
-#include <QMetaObject>
-#include <QPushButton>
 #include <QWidget>
 
 namespace {
-
-const QString kSheetTitle = QStringLiteral("Character Record:");
-
-bool IsSheet(const QWidget* w)
-{
-    return w && TextContains(w->windowTitle(), kSheetTitle);
-}
 
 // Shows a tool window, then adds its title (read from the window) to the Window menu.
 bool ShowAndAddToWindowMenu(const char* className)
@@ -39,36 +29,28 @@ bool ShowOnly(const char* className)
     return false;
 }
 
-bool HasMethod(const QObject* o, const char* signature)
-{
-    return o->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(signature).constData()) >= 0;
-}
-
-QWidget* ShowStatBlockWindow(bool allCharacters)
+// Shows the stat block window and adds its title to the Window menu.
+QWidget* ShowStatBlockWindow()
 {
     QWidget* sb = ToolWindows::Show(QStringLiteral("SBWindow"));
     App::AddMenu(sb->windowTitle());
-    sb->setProperty("AllCharacters", allCharacters);
     return sb;
 }
 
-void GenerateStatBlock(QWidget* sb, QWidget* sheet)
+void MakeStatBlocks(QWidget* sb, bool allCharacters, const QList<CharacterW*>& sheets)
 {
-    if (HasMethod(sb, "GenerateStatBlock(QWidget*)"))
-        QMetaObject::invokeMethod(sb, "GenerateStatBlock", Q_ARG(QWidget*, sheet));
+    if (const auto& statBlock = App::Hooks().statBlock)
+        statBlock(sb, allCharacters, sheets);
 }
 
-// The one menu-list editor, turned to one of the three list files.
-bool OpenMenuListEditor(const QString& listName, const QString& title, const QStringList& headings,
-                        const QString& widths)
+// The one menu-list editor, turned to one of the three list files. Until the editor has set its
+// hook, its stand-in window is shown.
+bool OpenMenuListEditor(const char* listName)
 {
-    QWidget* w = WindowFactory::Instance(QStringLiteral("ClassMenuSelector"));
-    if (HasMethod(w, "Retarget(QString,QString,QStringList,QString)"))
-        QMetaObject::invokeMethod(w, "Retarget", Q_ARG(QString, listName), Q_ARG(QString, title),
-                                  Q_ARG(QStringList, headings), Q_ARG(QString, widths));
+    if (const auto& open = App::Hooks().menuListEditor)
+        open(QString::fromLatin1(listName));
     else
-        w->setWindowTitle(title);
-    ToolWindows::Show(QStringLiteral("ClassMenuSelector"));
+        ToolWindows::Show(QStringLiteral("ClassMenuSelector"));
     return false;
 }
 
@@ -147,49 +129,34 @@ bool _GenerateStatBlockforthisCharacter_Action()
 {
     // Only a character sheet in front has a stat block; with any other window, or none, the
     // command does nothing.
-    QWidget* sheet = FrontWindow();
-    if (!IsSheet(sheet))
+    CharacterW* sheet = CharacterW::FromWindow(FrontWindow());
+    if (!sheet)
         return false;
-    QWidget* sb = ShowStatBlockWindow(false);
-    GenerateStatBlock(sb, sheet);
+    MakeStatBlocks(ShowStatBlockWindow(), false, {sheet});
     return false;
 }
 
 bool _GenerateStatBlockforAllOpenCharacters_Action()
 {
-    QWidget* sb = ShowStatBlockWindow(true);
+    // The sheets front to back, taken once the stat block window is in front.
+    QWidget* sb = ShowStatBlockWindow();
+    QList<CharacterW*> sheets;
     for (QWidget* w : Windows())
-        if (IsSheet(w))
-            GenerateStatBlock(sb, w);
+        if (CharacterW* sheet = CharacterW::FromWindow(w))
+            sheets.append(sheet);
+    MakeStatBlocks(sb, true, sheets);
     return false;
 }
 
-bool _CustomizeClassMenu_Action()
-{
-    return OpenMenuListEditor(QStringLiteral("ChClassMenuList"), QStringLiteral("Customize Class Menus"),
-                              {QStringLiteral("Random"), QStringLiteral("Multi"), QStringLiteral("ClassName")},
-                              QStringLiteral("14%,14%"));
-}
-
-bool _CustomizeCreatureMenu_Action()
-{
-    return OpenMenuListEditor(QStringLiteral("CrClassMenuList"), QStringLiteral("Customize Creature Menus"),
-                              {QStringLiteral("Random"), QStringLiteral("Multi"), QStringLiteral("ClassName")},
-                              QStringLiteral("14%,14%"));
-}
-
-bool _CustomizeRaceMenu_Action()
-{
-    return OpenMenuListEditor(QStringLiteral("RaceMenuList"), QStringLiteral("Customize Race Menus"),
-                              {QStringLiteral("-"), QStringLiteral("Enable"), QStringLiteral("Race Name")},
-                              QStringLiteral("0,15%"));
-}
+bool _CustomizeClassMenu_Action() { return OpenMenuListEditor("ChClassMenuList"); }
+bool _CustomizeCreatureMenu_Action() { return OpenMenuListEditor("CrClassMenuList"); }
+bool _CustomizeRaceMenu_Action() { return OpenMenuListEditor("RaceMenuList"); }
 
 bool _ToolsOpenCampaignFile_Action()
 {
     QWidget* w = ToolWindows::Show(QStringLiteral("PlayerCharacterWindow"));
-    if (!ToolWindows::IsPlaceholder(QStringLiteral("PlayerCharacterWindow")))
-        Control<QPushButton>(w, QStringLiteral("LoadButton"))->click();
+    if (const auto& open = Hooks().openCampaign)
+        open(w);
     AddMenu(w->windowTitle());
     return false;
 }

@@ -1,11 +1,71 @@
 // The last-resort handling of failures nobody caught: one message by kind, then the program goes on.
+// Each failure's own text goes to standard error, where the message box would lose it. One user
+// action (a menu command, a click, a typed key: what App::Guard runs) shows the message once, however
+// many of the handlers it set off fail: opening a sheet under a broken ability formula fails in
+// every ability field's handler.
 #include "shell/App.h"
 
 #include "core/TextUtil.h"
 #include "platform/DialogService.h"
 #include "platform/Exceptions.h"
 
+#include <QThread>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// The actions running, outermost first. An action belongs to the event loop it started in: a
+// modal window's own loop runs actions of their own, whose failures are shown as they come.
+struct Action {
+    int loopLevel;
+    bool shown = false; // the failure message was shown during this action
+};
+std::vector<Action>& Actions()
+{
+    static std::vector<Action> actions;
+    return actions;
+}
+
+int LoopLevel()
+{
+    return QThread::currentThread()->loopLevel();
+}
+
+// The failure's own text, for standard error.
+std::string FailureText(std::exception_ptr failure)
+{
+    try {
+        if (failure)
+            std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "a failure that is not a standard exception";
+    }
+    return "an empty failure";
+}
+
+} // namespace
+
 namespace App {
+
+ActionScope::ActionScope()
+{
+    std::vector<Action>& actions = Actions();
+    const int level = LoopLevel();
+    if (actions.empty() || actions.back().loopLevel != level) {
+        actions.push_back(Action{level});
+        m_outermost = true;
+    }
+}
+
+ActionScope::~ActionScope()
+{
+    if (m_outermost && !Actions().empty())
+        Actions().pop_back();
+}
 
 QString UnhandledExceptionMessage(std::exception_ptr failure)
 {
@@ -28,6 +88,14 @@ QString UnhandledExceptionMessage(std::exception_ptr failure)
 
 bool Event_UnhandledException(std::exception_ptr failure)
 {
+    std::fprintf(stderr, "Oakenmirror: unhandled failure: %s\n", FailureText(failure).c_str());
+    std::fflush(stderr);
+    std::vector<Action>& actions = Actions();
+    if (!actions.empty() && actions.back().loopLevel == LoopLevel()) {
+        if (actions.back().shown)
+            return true; // this action's failure was shown already
+        actions.back().shown = true;
+    }
     try {
         MsgBox(UnhandledExceptionMessage(failure));
     } catch (...) {

@@ -114,10 +114,11 @@ AppShell::AppShell()
 
     // The hidden "Import Data" item keeps its shortcut through this action, which every window
     // carries (Qt ignores the shortcut of an invisible action).
+    const QString importName = MenuBar1::Name(MenuItemId::AppleImportData);
     m_importShortcut = new QAction(this);
-    m_importShortcut->setObjectName(QStringLiteral("AppleImportDataShortcut"));
-    m_importShortcut->setShortcut(MenuBar1::ShortcutFromText(QStringLiteral("Cmd+Shift+Option+Control+I")));
-    connect(m_importShortcut, &QAction::triggered, this, [this] { Dispatch(QStringLiteral("AppleImportData")); });
+    m_importShortcut->setObjectName(importName + QStringLiteral("Shortcut"));
+    m_importShortcut->setShortcut(m_menuBar->Item(MenuItemId::AppleImportData)->shortcut());
+    connect(m_importShortcut, &QAction::triggered, this, [this, importName] { Dispatch(importName); });
 
     for (QMenu* m : m_menuBar->Menus())
         connect(m, &QMenu::aboutToShow, this, [this] { UpdateMenuItems(); });
@@ -142,68 +143,32 @@ AppShell::~AppShell()
 
 void AppShell::InstallCommandTable()
 {
-    struct Row {
-        const char* name;
-        bool (*handler)();
-    };
-    // In the order of App's handlers; ViewWindowName is bound per entry (AddMenu).
-    static const Row kRows[] = {
-        {"AppleAboutOakenmirror", &App::_AppleAboutOakenmirror_Action},
-        {"FileCloseWindow", &App::_FileCloseWindow_Action},
-        {"ToolsDiceRoller", &App::_ToolsDiceRoller_Action},
-        {"GenerateCreateCharacter", &App::_GenerateCreateCharacter_Action},
-        {"FileOpenCharacter", &App::_FileOpenCharacter_Action},
-        {"ToolsCombatManager", &App::_ToolsCombatManager_Action},
-        {"GenerateCreateMonster", &App::_GenerateCreateMonster_Action},
-        {"ViewWindowName", nullptr},
-        {"GenerateNames", &App::_GenerateNames_Action},
-        {"ToolsNewCampaignFile", &App::_ToolsNewCampaignFile_Action},
-        {"GenerateStatBlockforthisCharacter", &App::_GenerateStatBlockforthisCharacter_Action},
-        {"GenerateStatBlockforAllOpenCharacters", &App::_GenerateStatBlockforAllOpenCharacters_Action},
-        {"GenerateTreasure", &App::_GenerateTreasure_Action},
-        {"ToolsExperienceCalculator", &App::_ToolsExperienceCalculator_Action},
-        {"FilePageSetup", &App::_FilePageSetup_Action},
-        {"CustomizeClassFile", &App::_CustomizeClassFile_Action},
-        {"CustomizeClassMenu", &App::_CustomizeClassMenu_Action},
-        {"CustomizeCreatureMenu", &App::_CustomizeCreatureMenu_Action},
-        {"CustomizeSkillList", &App::_CustomizeSkillList_Action},
-        {"EditPreferences", &App::_EditPreferences_Action},
-        {"CustomizeCreatureClassFile", &App::_CustomizeCreatureClassFile_Action},
-        {"CustomizeRaceFile", &App::_CustomizeRaceFile_Action},
-        {"GenerateExperienceCalculator", &App::_GenerateExperienceCalculator_Action},
-        {"CustomizeRaceMenu", &App::_CustomizeRaceMenu_Action},
-        {"FileNewCharacter", &App::_FileNewCharacter_Action},
-        {"ToolsOpenCampaignFile", &App::_ToolsOpenCampaignFile_Action},
-        {"ToolsExperienceandWealth", &App::_ToolsExperienceandWealth_Action},
-        {"AppleImportData", &App::_AppleImportData_Action},
-        {"InfoOakenmirrorSoftMessageBoard", &App::_InfoOakenmirrorSoftMessageBoard_Action},
-        {"InfoOakenmirrorSoftWebsite", &App::_InfoOakenmirrorSoftWebsite_Action},
-    };
-    for (const Row& r : kRows) {
-        const QString name = QString::fromLatin1(r.name);
-        if (r.handler) {
-            auto* h = r.handler;
-            m_commands.insert(name, [h] { h(); });
+    // App's commands come from the menu table; ViewWindowName is bound per entry (AddMenu).
+    for (const MenuItemRow& row : MenuBar1::Table()) {
+        if (row.command) {
+            auto* command = row.command;
+            m_commands.insert(QString::fromLatin1(row.name), [command] { command(); });
         }
     }
     for (QAction* item : m_menuBar->Items()) {
-        if (item->isSeparator() || item->objectName() == QLatin1String("ViewWindowName"))
+        if (item->isSeparator() || item == m_menuBar->Item(MenuItemId::ViewWindowName))
             continue;
         const QString name = item->objectName();
         connect(item, &QAction::triggered, this, [this, name] { Dispatch(name); });
     }
     // The items the platform handles: quitting and text editing.
-    m_commands.insert(QStringLiteral("FileQuit"), [] { App::Quit(); });
-    m_commands.insert(QStringLiteral("EditUndo"), [] { EditFocused("undo"); });
-    m_commands.insert(QStringLiteral("EditCut"), [] { EditFocused("cut"); });
-    m_commands.insert(QStringLiteral("EditCopy"), [] { EditFocused("copy"); });
-    m_commands.insert(QStringLiteral("EditPaste"), [] { EditFocused("paste"); });
-    m_commands.insert(QStringLiteral("EditClear"), [] { EditFocused("clear"); });
+    const auto platform = [this](MenuItemId id, Handler h) { m_commands.insert(MenuBar1::Name(id), std::move(h)); };
+    platform(MenuItemId::FileQuit, [] { App::Quit(); });
+    platform(MenuItemId::EditUndo, [] { EditFocused("undo"); });
+    platform(MenuItemId::EditCut, [] { EditFocused("cut"); });
+    platform(MenuItemId::EditCopy, [] { EditFocused("copy"); });
+    platform(MenuItemId::EditPaste, [] { EditFocused("paste"); });
+    platform(MenuItemId::EditClear, [] { EditFocused("clear"); });
 }
 
 bool AppShell::HasAppHandler(const QString& itemName) const
 {
-    return m_commands.contains(itemName) || itemName == QLatin1String("ViewWindowName");
+    return m_commands.contains(itemName) || itemName == MenuBar1::Name(MenuItemId::ViewWindowName);
 }
 
 void AppShell::Dispatch(const QString& itemName, int index)
@@ -222,7 +187,7 @@ void AppShell::Dispatch(const QString& itemName, int index)
                 }
             }
         }
-        if (itemName == QLatin1String("ViewWindowName")) {
+        if (itemName == MenuBar1::Name(MenuItemId::ViewWindowName)) {
             App::_ViewWindowName_Action(index);
             return;
         }
@@ -234,8 +199,9 @@ void AppShell::Dispatch(const QString& itemName, int index)
     });
 }
 
-void AppShell::AddWindowHandler(QWidget* window, const QString& itemName, Handler handler)
+void AppShell::AddWindowHandler(QWidget* window, MenuItemId item, Handler handler)
 {
+    const QString itemName = MenuBar1::Name(item);
     for (WindowHandlers& wh : m_windowHandlers) {
         if (wh.window == window) {
             wh.items.insert(itemName, std::move(handler));
@@ -266,22 +232,14 @@ void AppShell::SetWindowEnableHandler(QWidget* window, Handler handler)
 
 void AppShell::UpdateMenuItems()
 {
-    static const QStringList kPlatformItems = {
-        QStringLiteral("FileQuit"), QStringLiteral("EditUndo"), QStringLiteral("EditCut"),
-        QStringLiteral("EditCopy"), QStringLiteral("EditPaste"), QStringLiteral("EditClear"),
-    };
-    static const QStringList kWindowOnly = {
-        QStringLiteral("GenerateStatBlockforthisCharacter"),
-        QStringLiteral("GenerateStatBlockforAllOpenCharacters"),
-    };
-    for (QAction* item : m_menuBar->Items()) {
-        if (item->isSeparator())
+    for (const MenuItemRow& row : MenuBar1::Table()) {
+        if (row.id == MenuItemId::Separator)
             continue;
-        const QString name = item->objectName();
-        // Automatic enabling: an item App has a handler for is enabled, except the two stat block
-        // items, which only a character sheet in front enables.
-        const bool on = kPlatformItems.contains(name) || (HasAppHandler(name) && !kWindowOnly.contains(name));
-        item->setEnabled(on);
+        // Automatic enabling: the platform's items, and every item App has a command for, except
+        // those only the frontmost window enables (the two stat block items).
+        const bool on = row.enabling == MenuEnabling::Platform
+                        || (row.enabling == MenuEnabling::App && HasAppHandler(QString::fromLatin1(row.name)));
+        m_menuBar->Item(row.id)->setEnabled(on);
     }
     for (QAction* entry : std::as_const(m_entries))
         entry->setEnabled(true);
@@ -351,7 +309,7 @@ void AppShell::BringToFront(QWidget* window)
 QAction* AppShell::Entry(int index) const
 {
     if (index == -1)
-        return m_menuBar->Item(QStringLiteral("ViewWindowName"));
+        return m_menuBar->Item(MenuItemId::ViewWindowName);
     return m_entries.value(index, nullptr);
 }
 
@@ -371,10 +329,11 @@ int AppShell::AddMenu(const QString& title)
     while (m_entries.contains(index))
         ++index;
     auto* entry = new QAction(title);
-    entry->setObjectName(QStringLiteral("ViewWindowName"));
+    const QString itemName = MenuBar1::Name(MenuItemId::ViewWindowName);
+    entry->setObjectName(itemName);
     entry->setProperty("index", index);
-    connect(entry, &QAction::triggered, this, [this, index] { Dispatch(QStringLiteral("ViewWindowName"), index); });
-    QMenu* menu = m_menuBar->Menu(QStringLiteral("View"));
+    connect(entry, &QAction::triggered, this, [this, index, itemName] { Dispatch(itemName, index); });
+    QMenu* menu = m_menuBar->MenuOf(MenuItemId::ViewWindowName);
     auto next = m_entries.upperBound(index);
     if (next != m_entries.end())
         menu->insertAction(next.value(), entry);
@@ -549,6 +508,7 @@ QString DirSep()
 
 void Guard(const std::function<void()>& work)
 {
+    const ActionScope action;
     try {
         work();
     } catch (...) {
@@ -558,9 +518,12 @@ void Guard(const std::function<void()>& work)
 
 QAction* MenuItem(const QString& name)
 {
-    if (name == QLatin1String("ViewWindowName"))
-        return ViewWindowName(-1);
     return AppShell::Instance().MenuBar().Item(name);
+}
+
+QAction* MenuItem(MenuItemId id)
+{
+    return AppShell::Instance().MenuBar().Item(id);
 }
 
 void UpdateMenuItems()
@@ -570,22 +533,14 @@ void UpdateMenuItems()
 
 void Event_EnableMenuItems()
 {
-    static const char* const kAlways[] = {
-        "FileNewCharacter", "FilePageSetup", "GenerateCreateCharacter", "GenerateCreateMonster", "GenerateNames",
-        "GenerateTreasure", "GenerateExperienceCalculator", "ToolsDiceRoller", "ToolsCombatManager",
-        "ToolsOpenCampaignFile", "ToolsNewCampaignFile", "ToolsExperienceCalculator", "ToolsExperienceandWealth",
-        "CustomizeClassFile", "CustomizeClassMenu", "CustomizeCreatureMenu", "CustomizeSkillList",
-        "CustomizeCreatureClassFile", "CustomizeRaceFile", "CustomizeRaceMenu",
-    };
-    for (const char* name : kAlways)
-        if (QAction* a = MenuItem(QString::fromLatin1(name)))
-            a->setEnabled(true);
+    // App's enable handler: every item App runs, except those only a window enables, and every
+    // Window-menu entry.
+    for (const MenuItemRow& row : MenuBar1::Table())
+        if (row.command && row.enabling == MenuEnabling::App)
+            MenuItem(row.id)->setEnabled(true);
     for (int i = kFirstEntry; i <= kLastEntry; ++i)
         if (QAction* e = ViewWindowName(i))
             e->setEnabled(true);
-    for (const char* name : {"AppleAboutOakenmirror", "EditPreferences", "FileOpenCharacter"})
-        if (QAction* a = MenuItem(QString::fromLatin1(name)))
-            a->setEnabled(true);
 }
 
 void ChooseMenuItem(const QString& name)
@@ -598,9 +553,14 @@ void ChooseMenuItem(const QString& name)
     shell.Dispatch(name);
 }
 
-void AddMenuHandler(QWidget* window, const QString& itemName, std::function<void()> handler)
+void ChooseMenuItem(MenuItemId id)
 {
-    AppShell::Instance().AddWindowHandler(window, itemName, std::move(handler));
+    ChooseMenuItem(MenuBar1::Name(id));
+}
+
+void AddMenuHandler(QWidget* window, MenuItemId item, std::function<void()> handler)
+{
+    AppShell::Instance().AddWindowHandler(window, item, std::move(handler));
 }
 
 void SetEnableMenuItemsHandler(QWidget* window, std::function<void()> handler)
@@ -668,14 +628,29 @@ ShellHooks& Hooks()
     return hooks;
 }
 
-void SetOpenCharacterHandler(std::function<void(const QString& path)> handler)
+void SetOpenCharacterHandler(OpenCharacterHandler handler)
 {
     Hooks().openCharacter = std::move(handler);
 }
 
-void SetImportDataHandler(std::function<void()> handler)
+void SetImportDataHandler(ImportDataHandler handler)
 {
     Hooks().importData = std::move(handler);
+}
+
+void SetStatBlockHandler(StatBlockHandler handler)
+{
+    Hooks().statBlock = std::move(handler);
+}
+
+void SetMenuListEditorHandler(MenuListEditorHandler handler)
+{
+    Hooks().menuListEditor = std::move(handler);
+}
+
+void SetOpenCampaignHandler(OpenCampaignHandler handler)
+{
+    Hooks().openCampaign = std::move(handler);
 }
 
 } // namespace App

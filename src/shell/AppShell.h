@@ -12,14 +12,20 @@
 
 #include <functional>
 
+#include "shell/App.h"
+
 class MenuBar1;
 class QAction;
 
 namespace App {
-// The hooks other subsystems set (see App.h).
+// The hooks other subsystems set (see App.h). Plain static storage: they are set while static
+// objects are built and outlive AppShell::Reset; a test may copy them and put them back.
 struct ShellHooks {
-    std::function<void(const QString&)> openCharacter;
-    std::function<void()> importData;
+    OpenCharacterHandler openCharacter;
+    ImportDataHandler importData;
+    StatBlockHandler statBlock;
+    MenuListEditorHandler menuListEditor;
+    OpenCampaignHandler openCampaign;
 };
 ShellHooks& Hooks();
 } // namespace App
@@ -60,7 +66,7 @@ public:
     using Handler = std::function<void()>;
     void Dispatch(const QString& itemName, int index = -1);
     bool HasAppHandler(const QString& itemName) const;
-    void AddWindowHandler(QWidget* window, const QString& itemName, Handler handler);
+    void AddWindowHandler(QWidget* window, MenuItemId item, Handler handler);
     void SetWindowEnableHandler(QWidget* window, Handler handler);
     void UpdateMenuItems();
 

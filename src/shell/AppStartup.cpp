@@ -3,6 +3,7 @@
 #include "shell/App.h"
 
 #include "shell/AppShell.h"
+#include "shell/DocumentWindow.h"
 #include "shell/InfoWindow.h"
 #include "shell/ToolWindows.h"
 
@@ -22,19 +23,6 @@
 #include <QWidget>
 
 namespace {
-
-// The windows that ask about unsaved changes themselves; quitting leaves them to their own prompts.
-bool AsksBeforeClosing(const QString& title)
-{
-    static const char* const kDocuments[] = {
-        "Campaign / Player Characters", "Custom Character Class", "Custom Race", "Custom Creature Class",
-        "Stat Block Text Output",
-    };
-    for (const char* t : kDocuments)
-        if (TextEquals(title, QString::fromLatin1(t)))
-            return true;
-    return TextContains(title, QStringLiteral("Character Record:"));
-}
 
 // The window the preference "AutoOpenMenuSelection" names; "" for none.
 QString AutoOpenClass(const QString& selection)
@@ -100,8 +88,11 @@ bool Event_Open()
         shell.closed = false;
         shell.dirSep = QStringLiteral(":");
 
-        if (!StartupItems::ReadStartupFile())
+        QString error;
+        if (!StartupItems::ReadStartupFile(&error)) {
+            MsgBox(error);
             return false;
+        }
 
         EasyPrefs::InitPrefFile(QString::fromLatin1(EasyPrefs::kPrefsFileName));
         Load::NameFilesSetup();
@@ -123,7 +114,7 @@ bool Event_Open()
     if (QAction* templateEntry = ViewWindowName(-1))
         templateEntry->setVisible(false);
     UpdateMenuItems();
-    if (QAction* import = MenuItem(QStringLiteral("AppleImportData")))
+    if (QAction* import = MenuItem(MenuItemId::AppleImportData))
         import->setVisible(false);
     FixCreatorCodes(Paths::DataFolder());
     if (shell.WindowMenuBars() && Windows().isEmpty())
@@ -131,7 +122,7 @@ bool Event_Open()
     return true;
 }
 
-void Event_Close()
+bool Event_Close()
 {
     AppShell& shell = AppShell::Instance();
     // Front to back; a closed window leaves the list, so the same position is looked at again.
@@ -141,7 +132,7 @@ void Event_Close()
         if (index >= windows.size())
             break;
         QWidget* w = windows[index];
-        if (AsksBeforeClosing(w->windowTitle())) {
+        if (DocumentWindow::IsDocument(w)) {
             ++index;
             continue;
         }
@@ -151,8 +142,13 @@ void Event_Close()
             ++index; // a window that refused to close is passed over, so the walk always ends
     }
     // The windows closed above have stored their positions and options by now.
-    EasyPrefs::WritePrefsFile();
+    const bool written = EasyPrefs::WritePrefsFile();
     shell.closed = true;
+    if (!written)
+        MsgBox(QStringLiteral("Your preferences could not be saved to \"%1\". The preferences file on disk has "
+                              "not been changed.")
+                   .arg(EasyPrefs::PrefFilePath()));
+    return written;
 }
 
 bool Quit()
@@ -163,7 +159,7 @@ bool Quit()
     // before anything else has closed or been written.
     for (QWidget* w : Windows()) {
         QPointer<QWidget> guard(w);
-        if (!guard || !guard->isVisible() || !AsksBeforeClosing(guard->windowTitle()))
+        if (!guard || !guard->isVisible() || !DocumentWindow::IsDocument(guard))
             continue;
         guard->close();
         if (guard && guard->isVisible()) {

@@ -1,5 +1,7 @@
 #include "shell/MenuBar1.h"
 
+#include "shell/App.h"
+
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
@@ -9,86 +11,105 @@
 
 namespace {
 
+using Id = MenuItemId;
+using E = MenuEnabling;
+
 // BEGIN menu table
-const QList<MenuItemRow> kTitles = {
-    {"", "UntitledMenu9", "File", ""},
-    {"", "UntitledMenu6", "Edit", ""},
-    {"", "Tools", "Tools", ""},
-    {"", "Generate", "Generate", ""},
-    {"", "Customize", "Customize", ""},
-    {"", "View", "Window", ""},
-    {"", "InfoMenu", "Info", ""},
+const QList<MenuTitleRow> kTitles = {
+    {"UntitledMenu9", "File"},
+    {"UntitledMenu6", "Edit"},
+    {"Tools", "Tools"},
+    {"Generate", "Generate"},
+    {"Customize", "Customize"},
+    {"View", "Window"},
+    {"InfoMenu", "Info"},
 };
 
 const QList<MenuItemRow> kItems = {
-    {"UntitledMenu9", "FileNewCharacter", "New Character...", "Cmd+N"},
-    {"UntitledMenu9", "FileOpenCharacter", "Open Character...", "Cmd+O"},
-    {"UntitledMenu9", "FileSaveCharacter", "Save Character", "Cmd+S"},
-    {"UntitledMenu9", "FileSaveCharacteras", "Save Character as...", "Cmd+Option+S"},
-    {"UntitledMenu9", "UntitledMenu12", "-", ""},
-    {"UntitledMenu9", "FilePrintSheet", "Print Sheet", "Cmd+P"},
-    {"UntitledMenu9", "FilePageSetup", "Page Setup ...", ""},
-    {"UntitledMenu9", "UntitledMenu11", "-", ""},
-    {"UntitledMenu9", "FileCloseWindow", "Close Window", "Cmd+W"},
-    {"UntitledMenu9", "UntitledMenu10", "-", ""},
-    {"UntitledMenu9", "FileQuit", "Quit", "Cmd+Q"},
+    {"UntitledMenu9", Id::FileNewCharacter, "FileNewCharacter", "New Character...", "Cmd+N", &App::_FileNewCharacter_Action, E::App},
+    {"UntitledMenu9", Id::FileOpenCharacter, "FileOpenCharacter", "Open Character...", "Cmd+O", &App::_FileOpenCharacter_Action, E::App},
+    {"UntitledMenu9", Id::FileSaveCharacter, "FileSaveCharacter", "Save Character", "Cmd+S", nullptr, E::Window},
+    {"UntitledMenu9", Id::FileSaveCharacteras, "FileSaveCharacteras", "Save Character as...", "Cmd+Option+S", nullptr, E::Window},
+    {"UntitledMenu9", Id::Separator, "UntitledMenu12", "-", "", nullptr, E::App},
+    {"UntitledMenu9", Id::FilePrintSheet, "FilePrintSheet", "Print Sheet", "Cmd+P", nullptr, E::Window},
+    {"UntitledMenu9", Id::FilePageSetup, "FilePageSetup", "Page Setup ...", "", &App::_FilePageSetup_Action, E::App},
+    {"UntitledMenu9", Id::Separator, "UntitledMenu11", "-", "", nullptr, E::App},
+    {"UntitledMenu9", Id::FileCloseWindow, "FileCloseWindow", "Close Window", "Cmd+W", &App::_FileCloseWindow_Action, E::App},
+    {"UntitledMenu9", Id::Separator, "UntitledMenu10", "-", "", nullptr, E::App},
+    {"UntitledMenu9", Id::FileQuit, "FileQuit", "Quit", "Cmd+Q", nullptr, E::Platform},
 
-    {"UntitledMenu6", "EditUndo", "Undo", "Cmd+Z"},
-    {"UntitledMenu6", "UntitledMenu8", "-", ""},
-    {"UntitledMenu6", "EditCut", "Cut", "Cmd+X"},
-    {"UntitledMenu6", "EditCopy", "Copy", "Cmd+C"},
-    {"UntitledMenu6", "EditPaste", "Paste", "Cmd+V"},
-    {"UntitledMenu6", "EditClear", "Clear", ""},
-    {"UntitledMenu6", "UntitledMenu7", "-", ""},
-    {"UntitledMenu6", "EditPreferences", "Preferences...", ""},
+    {"UntitledMenu6", Id::EditUndo, "EditUndo", "Undo", "Cmd+Z", nullptr, E::Platform},
+    {"UntitledMenu6", Id::Separator, "UntitledMenu8", "-", "", nullptr, E::App},
+    {"UntitledMenu6", Id::EditCut, "EditCut", "Cut", "Cmd+X", nullptr, E::Platform},
+    {"UntitledMenu6", Id::EditCopy, "EditCopy", "Copy", "Cmd+C", nullptr, E::Platform},
+    {"UntitledMenu6", Id::EditPaste, "EditPaste", "Paste", "Cmd+V", nullptr, E::Platform},
+    {"UntitledMenu6", Id::EditClear, "EditClear", "Clear", "", nullptr, E::Platform},
+    {"UntitledMenu6", Id::Separator, "UntitledMenu7", "-", "", nullptr, E::App},
+    {"UntitledMenu6", Id::EditPreferences, "EditPreferences", "Preferences...", "", &App::_EditPreferences_Action, E::App},
 
-    {"Tools", "ToolsDiceRoller", "Dice Roller", ""},
-    {"Tools", "ToolsCombatManager", "Combat Manager", "Cmd+B"},
-    {"Tools", "ToolsExperienceCalculator", "Experience Calculator", "Cmd+Option+X"},
-    {"Tools", "ToolsExperienceandWealth", "Experience and Wealth", ""},
-    {"Tools", "UntitledMenu5", "-", ""},
-    {"Tools", "ToolsNewCampaignFile", "New Campaign File", "Cmd+Option+I"},
-    {"Tools", "ToolsOpenCampaignFile", "Open Campaign File...", "Cmd+I"},
+    {"Tools", Id::ToolsDiceRoller, "ToolsDiceRoller", "Dice Roller", "", &App::_ToolsDiceRoller_Action, E::App},
+    {"Tools", Id::ToolsCombatManager, "ToolsCombatManager", "Combat Manager", "Cmd+B", &App::_ToolsCombatManager_Action, E::App},
+    {"Tools", Id::ToolsExperienceCalculator, "ToolsExperienceCalculator", "Experience Calculator", "Cmd+Option+X", &App::_ToolsExperienceCalculator_Action, E::App},
+    {"Tools", Id::ToolsExperienceandWealth, "ToolsExperienceandWealth", "Experience and Wealth", "", &App::_ToolsExperienceandWealth_Action, E::App},
+    {"Tools", Id::Separator, "UntitledMenu5", "-", "", nullptr, E::App},
+    {"Tools", Id::ToolsNewCampaignFile, "ToolsNewCampaignFile", "New Campaign File", "Cmd+Option+I", &App::_ToolsNewCampaignFile_Action, E::App},
+    {"Tools", Id::ToolsOpenCampaignFile, "ToolsOpenCampaignFile", "Open Campaign File...", "Cmd+I", &App::_ToolsOpenCampaignFile_Action, E::App},
 
-    {"Generate", "GenerateCreateCharacter", "Create Character", "Cmd+G"},
-    {"Generate", "GenerateCreateMonster", "Create Monster", "Cmd+M"},
-    {"Generate", "UntitledMenu4", "-", ""},
-    {"Generate", "GenerateNames", "Names", "Cmd+Shift+N"},
-    {"Generate", "GenerateTreasure", "Treasure", "Cmd+T"},
-    {"Generate", "GenerateExperienceCalculator", "Experience Calculator", "Cmd+L"},
-    {"Generate", "UntitledMenu3", "-", ""},
-    {"Generate", "GenerateStatBlockforthisCharacter", "Stat Block for this Character", "Cmd+E"},
-    {"Generate", "GenerateStatBlockforAllOpenCharacters", "Stat Block for all Open Characters", "Cmd+R"},
+    {"Generate", Id::GenerateCreateCharacter, "GenerateCreateCharacter", "Create Character", "Cmd+G", &App::_GenerateCreateCharacter_Action, E::App},
+    {"Generate", Id::GenerateCreateMonster, "GenerateCreateMonster", "Create Monster", "Cmd+M", &App::_GenerateCreateMonster_Action, E::App},
+    {"Generate", Id::Separator, "UntitledMenu4", "-", "", nullptr, E::App},
+    {"Generate", Id::GenerateNames, "GenerateNames", "Names", "Cmd+Shift+N", &App::_GenerateNames_Action, E::App},
+    {"Generate", Id::GenerateTreasure, "GenerateTreasure", "Treasure", "Cmd+T", &App::_GenerateTreasure_Action, E::App},
+    {"Generate", Id::GenerateExperienceCalculator, "GenerateExperienceCalculator", "Experience Calculator", "Cmd+L", &App::_GenerateExperienceCalculator_Action, E::App},
+    {"Generate", Id::Separator, "UntitledMenu3", "-", "", nullptr, E::App},
+    {"Generate", Id::GenerateStatBlockforthisCharacter, "GenerateStatBlockforthisCharacter", "Stat Block for this Character", "Cmd+E", &App::_GenerateStatBlockforthisCharacter_Action, E::Window},
+    {"Generate", Id::GenerateStatBlockforAllOpenCharacters, "GenerateStatBlockforAllOpenCharacters", "Stat Block for all Open Characters", "Cmd+R", &App::_GenerateStatBlockforAllOpenCharacters_Action, E::Window},
 
-    {"Customize", "CustomizeClassFile", "Class File", "Cmd+Option+C"},
-    {"Customize", "CustomizeClassMenu", "Class Menu", "Cmd+Option+M"},
-    {"Customize", "UntitledMenu2", "-", ""},
-    {"Customize", "CustomizeCreatureClassFile", "Creature Class File", "Cmd+Option+V"},
-    {"Customize", "CustomizeCreatureMenu", "Creature Menu", "Cmd+Option+N"},
-    {"Customize", "UntitledMenu1", "-", ""},
-    {"Customize", "CustomizeRaceFile", "Race File", "Cmd+Option+R"},
-    {"Customize", "CustomizeRaceMenu", "Race Menu", "Cmd+Option+E"},
-    {"Customize", "UntitledMenu0", "-", ""},
-    {"Customize", "CustomizeSkillList", "Skill List", "Cmd+Option+K"},
+    {"Customize", Id::CustomizeClassFile, "CustomizeClassFile", "Class File", "Cmd+Option+C", &App::_CustomizeClassFile_Action, E::App},
+    {"Customize", Id::CustomizeClassMenu, "CustomizeClassMenu", "Class Menu", "Cmd+Option+M", &App::_CustomizeClassMenu_Action, E::App},
+    {"Customize", Id::Separator, "UntitledMenu2", "-", "", nullptr, E::App},
+    {"Customize", Id::CustomizeCreatureClassFile, "CustomizeCreatureClassFile", "Creature Class File", "Cmd+Option+V", &App::_CustomizeCreatureClassFile_Action, E::App},
+    {"Customize", Id::CustomizeCreatureMenu, "CustomizeCreatureMenu", "Creature Menu", "Cmd+Option+N", &App::_CustomizeCreatureMenu_Action, E::App},
+    {"Customize", Id::Separator, "UntitledMenu1", "-", "", nullptr, E::App},
+    {"Customize", Id::CustomizeRaceFile, "CustomizeRaceFile", "Race File", "Cmd+Option+R", &App::_CustomizeRaceFile_Action, E::App},
+    {"Customize", Id::CustomizeRaceMenu, "CustomizeRaceMenu", "Race Menu", "Cmd+Option+E", &App::_CustomizeRaceMenu_Action, E::App},
+    {"Customize", Id::Separator, "UntitledMenu0", "-", "", nullptr, E::App},
+    {"Customize", Id::CustomizeSkillList, "CustomizeSkillList", "Skill List", "Cmd+Option+K", &App::_CustomizeSkillList_Action, E::App},
 
-    {"View", "ViewWindowName", "WindowName", ""},
-    {"View", "AppleAboutOakenmirror", "About Oakenmirror", ""},
-    {"View", "AppleImportData", "Import Data", "Cmd+Shift+Option+Control+I"},
+    {"View", Id::ViewWindowName, "ViewWindowName", "WindowName", "", nullptr, E::App},
+    {"View", Id::AppleAboutOakenmirror, "AppleAboutOakenmirror", "About Oakenmirror", "", &App::_AppleAboutOakenmirror_Action, E::App},
+    {"View", Id::AppleImportData, "AppleImportData", "Import Data", "Cmd+Shift+Option+Control+I", &App::_AppleImportData_Action, E::App},
 
-    {"InfoMenu", "InfoOakenmirrorSoftWebsite", "OakenmirrorSoft Website...", ""},
-    {"InfoMenu", "InfoOakenmirrorSoftMessageBoard", "OakenmirrorSoft Message Board...", ""},
+    {"InfoMenu", Id::InfoOakenmirrorSoftWebsite, "InfoOakenmirrorSoftWebsite", "OakenmirrorSoft Website...", "", &App::_InfoOakenmirrorSoftWebsite_Action, E::App},
+    {"InfoMenu", Id::InfoOakenmirrorSoftMessageBoard, "InfoOakenmirrorSoftMessageBoard", "OakenmirrorSoft Message Board...", "", &App::_InfoOakenmirrorSoftMessageBoard_Action, E::App},
 };
 // END menu table
 
-QAction::MenuRole RoleOf(const QString& name)
+QAction::MenuRole RoleOf(MenuItemId id)
 {
-    if (name == QLatin1String("AppleAboutOakenmirror"))
+    switch (id) {
+    case Id::AppleAboutOakenmirror:
         return QAction::AboutRole;
-    if (name == QLatin1String("EditPreferences"))
+    case Id::EditPreferences:
         return QAction::PreferencesRole;
-    if (name == QLatin1String("FileQuit"))
+    case Id::FileQuit:
         return QAction::QuitRole;
-    return QAction::NoRole;
+    default:
+        return QAction::NoRole;
+    }
+}
+
+// Each item's row, indexed by its MenuItemId.
+const QList<const MenuItemRow*>& RowsById()
+{
+    static const QList<const MenuItemRow*> rows = [] {
+        QList<const MenuItemRow*> byId(int(Id::Separator), nullptr);
+        for (const MenuItemRow& row : kItems)
+            if (row.id != Id::Separator)
+                byId[int(row.id)] = &row;
+        return byId;
+    }();
+    return rows;
 }
 
 } // namespace
@@ -98,9 +119,29 @@ const QList<MenuItemRow>& MenuBar1::Table()
     return kItems;
 }
 
-const QList<MenuItemRow>& MenuBar1::MenuTitles()
+const QList<MenuTitleRow>& MenuBar1::MenuTitles()
 {
     return kTitles;
+}
+
+const MenuItemRow& MenuBar1::Row(MenuItemId id)
+{
+    const MenuItemRow* row = RowsById().value(int(id), nullptr);
+    Q_ASSERT(row);
+    return *row;
+}
+
+QString MenuBar1::Name(MenuItemId id)
+{
+    return QString::fromLatin1(Row(id).name);
+}
+
+const MenuItemRow* MenuBar1::RowNamed(const QString& name)
+{
+    for (const MenuItemRow& row : kItems)
+        if (name == QLatin1String(row.name))
+            return &row;
+    return nullptr;
 }
 
 QKeySequence MenuBar1::ShortcutFromText(const QString& text)
@@ -127,28 +168,29 @@ QKeySequence MenuBar1::ShortcutFromText(const QString& text)
 MenuBar1::MenuBar1()
 {
     setObjectName(QStringLiteral("MenuBar1"));
-    for (const MenuItemRow& t : kTitles) {
+    for (const MenuTitleRow& t : kTitles) {
         auto* menu = new QMenu(QString::fromLatin1(t.caption));
         menu->setObjectName(QString::fromLatin1(t.name));
         menu->menuAction()->setObjectName(QString::fromLatin1(t.name));
         m_menus.append(menu);
         m_owned.append(menu);
     }
+    m_byId.resize(int(Id::Separator), nullptr);
     for (const MenuItemRow& row : kItems) {
         QMenu* menu = Menu(QString::fromLatin1(row.menu));
         const QString name = QString::fromLatin1(row.name);
-        const QString caption = QString::fromUtf8(row.caption);
         auto* item = new QAction(this);
         item->setObjectName(name);
-        if (caption == QLatin1String("-")) {
+        if (row.id == Id::Separator) {
             item->setSeparator(true);
         } else {
-            item->setText(caption);
-            item->setProperty("specShortcut", QString::fromLatin1(row.shortcut));
+            item->setText(QString::fromUtf8(row.caption));
+            item->setProperty("shortcutText", QString::fromLatin1(row.shortcut));
             item->setShortcut(ShortcutFromText(QString::fromLatin1(row.shortcut)));
-            item->setMenuRole(RoleOf(name));
+            item->setMenuRole(RoleOf(row.id));
+            m_byId[int(row.id)] = item;
         }
-        if (name == QLatin1String("ViewWindowName"))
+        if (row.id == Id::ViewWindowName)
             item->setProperty("index", -1);
         menu->addAction(item);
         m_items.append(item);
@@ -169,12 +211,22 @@ QMenu* MenuBar1::Menu(const QString& titleName) const
     return nullptr;
 }
 
+QMenu* MenuBar1::MenuOf(MenuItemId id) const
+{
+    return Menu(QString::fromLatin1(Row(id).menu));
+}
+
 QAction* MenuBar1::Item(const QString& name) const
 {
     for (QAction* a : m_items)
         if (a->objectName() == name)
             return a;
     return nullptr;
+}
+
+QAction* MenuBar1::Item(MenuItemId id) const
+{
+    return m_byId.value(int(id), nullptr);
 }
 
 QMenuBar* MenuBar1::MakeBarFor(QWidget* window) const

@@ -1,6 +1,6 @@
 // Character files on real sheets: saving and reopening, older files, the unsaved-changes test and
 // every way a file can be bad.
-#include "charfile/CharacterFiles.h"
+#include "sheet/files/SheetFiles.h"
 #include "common/TestEnv.h"
 #include "core/InputOutput_Module.h"
 #include "core/StartupItems.h"
@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -44,7 +45,7 @@ protected:
 
     CharacterW* NewSheet()
     {
-        auto* s = new CharacterW();
+        auto* s = CharacterW::OpenNew();
         sheets.push_back(s);
         return s;
     }
@@ -398,11 +399,16 @@ TEST_F(CharacterFilesTest, ClosingAnOlderFileWithSaveNeverOverwritesItUnasked)
 
 TEST_F(CharacterFilesTest, OpenCharacterCommandOpensTheChosenFile)
 {
+    // File > Open Character, through the shell's hook, into a real sheet shown in front.
     const QString file = Path("Grak");
     QFile::copy(TestEnv::FixturesFolder() + "/charfile/Grak-3.0.8.txt", file);
     for (int time = 0; time < 2; ++time) {
         dialogs->AnswerOpenFile(file);
-        App::_FileOpenCharacter_Action();
+        App::ChooseMenuItem(MenuItemId::FileOpenCharacter);
+        CharacterW* front = CharacterW::FromWindow(App::FrontWindow());
+        ASSERT_NE(front, nullptr);
+        EXPECT_EQ(front->CharacterFileName, file);
+        EXPECT_TRUE(front->isVisible());
     }
     QList<CharacterW*> opened;
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -494,6 +500,59 @@ TEST_F(CharacterFilesTest, DamagedFilesOpenAsFarAsTheyGo)
     CharacterW* runOn = sheets[sheets.size() - 2];
     EXPECT_TRUE(ControlText(runOn, "TreasureEdit").contains("</RaceandClassInfoEdit>"));
     EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+TEST_F(CharacterFilesTest, ABlockRepeatedThousandsOfTimesOpensWhole)
+{
+    // A fuzzing find: 2,000 repeats of the weapon proficiencies, one line each.
+    const QString file = Path("repeats");
+    ASSERT_TRUE(QFile::copy(TestEnv::FixturesFolder() + "/charfile/findings/charfile-append-x2000", file));
+    CharacterW* sheet = Keep(App::OpenCharacterFile(file));
+    ASSERT_NE(sheet, nullptr);
+    const QStringList lines = ControlText(sheet, "WeaponProfEdit").split(QChar(13));
+    ASSERT_EQ(lines.size(), 2000);
+    EXPECT_EQ(lines.first(), "line 0");
+    EXPECT_EQ(lines.last(), "line 1999");
+}
+
+TEST_F(CharacterFilesTest, WhatTheWriterWritesTheReaderOpensAgain)
+{
+    // A fuzzing find: a description holding a NUL after the first 4 KB opens; the saved file used
+    // to carry the NUL into its first 4 KB, and the user could no longer open their character.
+    const QString file = Path("odd");
+    ASSERT_TRUE(QFile::copy(TestEnv::FixturesFolder() + "/charfile/findings/charfile-nul-after-4k", file));
+    CharacterW* sheet = Keep(App::OpenCharacterFile(file));
+    ASSERT_NE(sheet, nullptr);
+    const QString saved = Path("saved");
+    ASSERT_TRUE(App::SaveTaggedCharacterFile(sheet, saved));
+    const QByteArray bytes = TestEnv::ReadFile(saved);
+    EXPECT_FALSE(bytes.contains('\0'));
+    CharacterW* again = Keep(App::OpenCharacterFile(saved));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(ControlText(again, "DescriptionEdit"), "AB");
+    EXPECT_FALSE(App::ChFileChanged(saved, again));
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+TEST_F(CharacterFilesTest, OpeningUnderABrokenAbilityFormulaTellsTheFailureOnce)
+{
+    CharacterW* source = NewSheet();
+    FillCharacter(source);
+    const QString file = Path("Renee");
+    ASSERT_TRUE(App::SaveTaggedCharacterFile(source, file));
+    // Every ability field's handler fails under this formula; the user opened one file.
+    StartupItems::AbilityModFormula = QStringLiteral("(AbilityScore-");
+    dialogs->SetMessagesAllowed(true);
+    testing::internal::CaptureStderr();
+    dialogs->AnswerOpenFile(file);
+    App::ChooseMenuItem(MenuItemId::FileOpenCharacter);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(dialogs->messages.size(), 1) << dialogs->messages.join(" | ").toStdString();
+    EXPECT_GT(std::count(err.begin(), err.end(), '\n'), 1) << "each failure is written to standard error";
+    CharacterW* opened = CharacterW::FromWindow(App::FrontWindow());
+    ASSERT_NE(opened, nullptr);
+    Keep(opened);
+    EXPECT_EQ(ControlText(opened, "NameEdit"), QString::fromUtf8("Ren\u00e9e"));
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // The tagged character file's layout, written from and read into a plain record.
-#include "MemoryRecord.h"
+#include "charfile/MemoryRecord.h"
 #include "charfile/TaggedFormat.h"
 #include "core/InputOutput_Module.h"
 #include "core/MacRoman.h"
+
+#include <QMap>
 
 #include <gtest/gtest.h>
 
@@ -227,6 +229,63 @@ TEST(TaggedFormat, BadInputNeverStopsTheReader)
     const MemoryRecord spells = ReadText("<SpellListBox>\ra\rb\r");
     ASSERT_EQ(spells.RowCount("SpellListBox"), 1);
     EXPECT_EQ(spells.Cell("SpellListBox", 0, 1), "b");
+}
+
+// Counts the writes of each control, to show how often a reader writes one.
+struct CountingRecord : MemoryRecord {
+    QMap<QString, int> writes;
+    void SetText(const QString& c, const QString& t, int i = -1) override
+    {
+        ++writes[Key(c, i)];
+        MemoryRecord::SetText(c, t, i);
+    }
+};
+
+TEST(TaggedFormat, ARepeatedAppendedBlockIsWrittenOnceWithAllItsLines)
+{
+    // A block added to what its control holds, repeated thousands of times (a fuzzing find): the
+    // reader puts the lines together and writes each control once, so opening stays linear.
+    QByteArray text = "Oakenmirror Character Record\rVersion 3.0.8 Tagged\rQZML version 1.0\r";
+    for (int i = 0; i < 2000; ++i) {
+        text += "<WeaponProficiencies>\rweapon " + QByteArray::number(i) + "\r</WeaponProficiencies>\r";
+        text += "<ArmorSpecialProperties2>\rarmour " + QByteArray::number(i) + "\r</ArmorSpecialProperties2>\r";
+    }
+    CountingRecord r;
+    r.texts["WeaponProfEdit"] = "Simple";
+    TextInputStream_QZ in(text);
+    TaggedFormat::Read(r, in);
+    EXPECT_EQ(r.writes.value("WeaponProfEdit"), 1);
+    EXPECT_EQ(r.writes.value("ArmorSpecialPropEdit#2"), 1);
+    const QStringList weapons = r.Text("WeaponProfEdit").split(QChar(13));
+    ASSERT_EQ(weapons.size(), 2001);
+    EXPECT_EQ(weapons.first(), "Simple");
+    EXPECT_EQ(weapons[1], "weapon 0");
+    EXPECT_EQ(weapons.last(), "weapon 1999");
+    EXPECT_EQ(r.Text("ArmorSpecialPropEdit", 2).split(QChar(13)).size(), 2000);
+    // An appended block that adds nothing leaves its control unwritten.
+    CountingRecord quiet;
+    TextInputStream_QZ empty("<ArmorProficiencies>\r</ArmorProficiencies>\r");
+    TaggedFormat::Read(quiet, empty);
+    EXPECT_EQ(quiet.writes.value("ArmorProfEdit"), 0);
+}
+
+TEST(TaggedFormat, NoControlCharacterButTheLineEndsReachesTheFile)
+{
+    MemoryRecord r;
+    r.texts["NameEdit"] = QString::fromUtf8("Ann\tLee\x01");
+    r.texts["DescriptionEdit"] = QStringLiteral("A") + QChar(0) + QStringLiteral("B\rsecond\x7f line");
+    r.texts["WeaponNameEdit#1"] = QStringLiteral("Club") + QChar(0);
+    r.lists["SkillsListBox"] = {{"C", QStringLiteral("Cl") + QChar(0x1b) + "imb", "STR", "", "", "", ""}};
+    const QByteArray bytes = TaggedFormat::Write(r);
+    for (char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f)
+            EXPECT_EQ(c, '\r') << "control character " << int(u);
+    }
+    EXPECT_EQ(ValueLines(bytes, "NameEdit"), QStringList{"Ann Lee"});
+    EXPECT_EQ(ValueLines(bytes, "DescriptionEdit"), (QStringList{"AB", "second line"}));
+    EXPECT_EQ(ValueLines(bytes, "SkillsList"), QStringList{"C;Climb;STR;;;;"});
+    EXPECT_EQ(ReadText(bytes).Text("WeaponNameEdit", 1), "Club");
 }
 
 } // namespace

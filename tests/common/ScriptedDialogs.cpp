@@ -76,10 +76,12 @@ QString ScriptedDialogs::OpenFile(const QString& caption, const QString&, const 
     return Take(Kind::OpenFile, caption, &a) ? a.value : QString();
 }
 
-QString ScriptedDialogs::SaveFile(const QString& caption, const QString& proposedName, const QString&, QWidget*)
+QString ScriptedDialogs::SaveFile(const QString& caption, const QString& proposedName, const QString& startFolder,
+                                  QWidget*)
 {
     fileCaptions << caption;
     proposedNames << proposedName;
+    saveFolders << startFolder;
     Answer a;
     return Take(Kind::SaveFile, caption + QStringLiteral(" / ") + proposedName, &a) ? a.value : QString();
 }

@@ -40,6 +40,7 @@ public:
     QStringList modalTitles;  // titles of modal windows run
     QStringList fileCaptions; // captions of file dialogs
     QStringList proposedNames; // names proposed by save dialogs
+    QStringList saveFolders;   // folders save dialogs opened in
 
     // DialogService
     void Message(const QString& text, QWidget* parent) override;

@@ -1,7 +1,15 @@
 #include "common/TestEnv.h"
 
+#include "core/EasyPrefs.h"
+#include "core/Orlek.h"
+#include "core/StartupItems.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
+#include "sheet/files/SheetFiles.h"
+#include "shell/AppShell.h"
+#include "shell/lists/KeyState.h"
+
+#include <QApplication>
 
 #include <QDir>
 #include <QDirIterator>
@@ -10,14 +18,21 @@
 
 namespace TestEnv {
 
+QString SourceFolder()
+{
+    const QString set = qEnvironmentVariable("OAKENMIRROR_SOURCE_DIR");
+    return set.isEmpty() ? QStringLiteral(OAKENMIRROR_DEFAULT_SOURCE_DIR) : set;
+}
+
 QString ShippedAppFolder()
 {
-    return qEnvironmentVariable("OAKENMIRROR_SOURCE_DIR") + QStringLiteral("/data");
+    return SourceFolder() + QStringLiteral("/data");
 }
 
 QString FixturesFolder()
 {
-    return qEnvironmentVariable("OAKENMIRROR_FIXTURES");
+    const QString set = qEnvironmentVariable("OAKENMIRROR_FIXTURES");
+    return set.isEmpty() ? SourceFolder() + QStringLiteral("/tests/fixtures") : set;
 }
 
 bool CopyTree(const QString& from, const QString& to)
@@ -60,23 +75,57 @@ QByteArray ReadFile(const QString& path)
 
 } // namespace TestEnv
 
+namespace {
+
+// Everything the program keeps between uses, back to how it is before start-up.
+void ResetProgramState()
+{
+    AppShell::Reset();
+    AppShell::SetSplashMilliseconds(1300);
+    EasyPrefs::Clear();
+    StartupItems::Reset();
+    Orlek::ResetNameFiles();
+    Random::ClearScript();
+    KeyState::Reset();
+    SheetFiles::SetLastFolder(QString());
+}
+
+QList<QPointer<QWidget>> TopLevelWindows()
+{
+    QList<QPointer<QWidget>> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowType() != Qt::Popup) // the shared menus belong to the shell
+            out.append(w);
+    return out;
+}
+
+} // namespace
+
 void OakTest::SetUp()
 {
     ASSERT_TRUE(appDir.isValid());
     ASSERT_TRUE(prefsDir.isValid());
+    m_hooks = App::Hooks();
+    m_windowsBefore = TopLevelWindows();
+    ResetProgramState();
     QDir().mkpath(appDir.path() + QStringLiteral("/OakenmirrorData/UserData"));
     Paths::SetAppFolder(appDir.path());
     Paths::SetPrefsFolder(prefsDir.path());
-    Random::ClearScript();
     Random::Seed(12345);
     dialogs = new ScriptedDialogs();
 }
 
 void OakTest::TearDown()
 {
+    // Windows the test left behind go without their close events (no prompt can come up now).
+    for (const QPointer<QWidget>& w : TopLevelWindows())
+        if (w && !m_windowsBefore.contains(w))
+            delete w.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ResetProgramState();
+    App::Hooks() = m_hooks;
     delete dialogs;
     dialogs = nullptr;
-    Random::ClearScript();
 }
 
 QString OakTest::DataDir() const

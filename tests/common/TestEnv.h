@@ -1,7 +1,16 @@
 #pragma once
 // Per-test surroundings: a temporary application folder (with an empty OakenmirrorData/UserData
 // tree), a temporary preferences folder, a seeded random source and a scripted dialog service.
+// OakTest::SetUp is the one reset of all program state: the preferences store, the startup rules,
+// the name files, the shell (menus, Window-menu entries, window order), the subsystems' hooks (put
+// back as the modules set them), the splash period, simulated keys, the last character folder.
+// TearDown deletes the windows the test left and resets the same again.
 #include "common/ScriptedDialogs.h"
+#include "shell/AppShell.h"
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
 
 #include <QString>
 #include <QTemporaryDir>
@@ -9,10 +18,12 @@
 #include <gtest/gtest.h>
 
 namespace TestEnv {
+// The source tree: OAKENMIRROR_SOURCE_DIR (set by ctest), else the folder the tests were built from.
+QString SourceFolder();
 // The source tree's shipped data folder's parent (so Paths::SetAppFolder(ShippedAppFolder()) reads
 // the real shipped data; never write there).
 QString ShippedAppFolder();
-// tests/fixtures in the source tree.
+// tests/fixtures in the source tree (OAKENMIRROR_FIXTURES when set).
 QString FixturesFolder();
 // Copies a folder tree (files and folders) from `from` into `to`, creating `to`.
 bool CopyTree(const QString& from, const QString& to);
@@ -38,4 +49,8 @@ protected:
     QTemporaryDir appDir;
     QTemporaryDir prefsDir;
     ScriptedDialogs* dialogs = nullptr;
+
+private:
+    App::ShellHooks m_hooks;              // as the modules set them, put back after the test
+    QList<QPointer<QWidget>> m_windowsBefore; // top-level widgets that existed before the test
 };

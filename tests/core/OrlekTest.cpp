@@ -60,6 +60,28 @@ TEST_F(OrlekTest, GetFilesWalksDepthFirstInNameOrder)
         EXPECT_EQ(Orlek::GetFiles(cs.path, cs.type), cs.expected) << cs.what;
 }
 
+TEST_F(OrlekTest, TextTypeOutsideTheDataFolderGoesByExtension)
+{
+    // Inside the data folder every file is text (start-up types them all); elsewhere only a text
+    // extension makes a file text.
+    const QString folder = appDir.path() + QStringLiteral("/Elsewhere/");
+    const char* const names[] = {"a.asc", "b.ascii", "c.text", "list.ELE", "notes.txt", "NOTES.TXT",
+                                 "names", "picture.png", "notestxt", "d.txt.bak"};
+    QStringList all;
+    for (const char* name : names) {
+        TestEnv::WriteFile(folder + QString::fromLatin1(name), "x\r");
+        all << folder + QString::fromLatin1(name);
+    }
+    const QStringList text = {folder + QStringLiteral("a.asc"), folder + QStringLiteral("b.ascii"),
+                              folder + QStringLiteral("c.text"), folder + QStringLiteral("list.ELE"),
+                              folder + QStringLiteral("NOTES.TXT"), folder + QStringLiteral("notes.txt")};
+    EXPECT_EQ(Orlek::GetFileList(folder, Orlek::kTextFileType), text);
+    EXPECT_EQ(Orlek::GetFileList(folder, Orlek::kAnyFileType).size(), all.size());
+    EXPECT_EQ(Orlek::GetFiles(folder + QStringLiteral("names"), Orlek::kTextFileType), QString());
+    const QString inData = Make(QStringLiteral("NameData/names"));
+    EXPECT_EQ(Orlek::GetFiles(inData, Orlek::kTextFileType), inData);
+}
+
 TEST_F(OrlekTest, WalksNeverEnterLinksToFolders)
 {
     const QString a = Make(QStringLiteral("L/A"));

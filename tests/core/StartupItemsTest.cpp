@@ -19,10 +19,10 @@ protected:
         OakTest::TearDown();
     }
     QString FilePath() const { return DataDir() + QStringLiteral("/StartupItemsData"); }
-    bool ReadText(const QString& text)
+    bool ReadText(const QString& text, QString* error = nullptr)
     {
         TestEnv::WriteFile(FilePath(), text.toLatin1());
-        return StartupItems::ReadStartupFile();
+        return StartupItems::ReadStartupFile(error);
     }
 };
 
@@ -125,24 +125,30 @@ TEST_F(StartupItemsTest, MissingOrBadFileShowsItsMessageAndFails)
         {"end line with a blank", QStringLiteral("<SizeChart>\rSmall:+1:20\r</SizeChart> \r"), false},
         {"chart opened on the last line", QStringLiteral("BaseArmorClass=1\r<SizeChart>"), false},
     };
+    // The reader shows nothing itself: it hands the message to its caller.
     for (const Case& c : bad) {
         SCOPED_TRACE(c.what);
-        dialogs->AnswerMessage(StartupItems::kBadDataMessage);
-        EXPECT_FALSE(ReadText(c.file));
+        QString error;
+        EXPECT_FALSE(ReadText(c.file, &error));
+        EXPECT_EQ(error, StartupItems::kBadDataMessage);
     }
 
+    QString error;
     QFile::remove(FilePath());
-    dialogs->AnswerMessage(QStringLiteral("StartupItemsData file is missing. The application will shutdown now."));
-    EXPECT_FALSE(StartupItems::ReadStartupFile());
+    EXPECT_FALSE(StartupItems::ReadStartupFile(&error));
+    EXPECT_EQ(error, QStringLiteral("StartupItemsData file is missing. The application will shutdown now."));
 
     // A folder in place of the file, and no data folder at all.
     QDir().mkpath(FilePath());
-    dialogs->AnswerMessage(StartupItems::kMissingMessage);
-    EXPECT_FALSE(StartupItems::ReadStartupFile());
+    error.clear();
+    EXPECT_FALSE(StartupItems::ReadStartupFile(&error));
+    EXPECT_EQ(error, StartupItems::kMissingMessage);
     QDir(DataDir()).removeRecursively();
-    dialogs->AnswerMessage(StartupItems::kMissingMessage);
-    EXPECT_FALSE(StartupItems::ReadStartupFile());
-    EXPECT_EQ(dialogs->messages.size(), 7);
+    error.clear();
+    EXPECT_FALSE(StartupItems::ReadStartupFile(&error));
+    EXPECT_EQ(error, StartupItems::kMissingMessage);
+    EXPECT_FALSE(StartupItems::ReadStartupFile()); // no place for the message: still false
+    EXPECT_TRUE(dialogs->messages.isEmpty());
     EXPECT_EQ(StartupItems::kBadDataMessage,
               QStringLiteral("The StartupItemsData file contains bad data. Please replace the file with a new "
                              "copy. The application will shutdown now."));

@@ -11,7 +11,10 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QPointer>
 #include <QTest>
+
+#include <stdexcept>
 
 namespace {
 
@@ -136,28 +139,40 @@ TEST_F(ChooserTest, ChoosingAWeaponThroughTheDialogSeam)
         ASSERT_TRUE(lb->SelectRowContaining(QStringLiteral("Club")));
         lb->Choose();
     });
-    ListBrowserWindow* lb = Open(QStringLiteral("Weapon"));
-    lb->ShowModalWithin(&sheet);
-    EXPECT_EQ(lb->ButtonPressed, QStringLiteral("Choose"));
-    EXPECT_EQ(lb->ChosenItem, QStringLiteral("Club,1d6,x2,10 ft.,3 lb.,Bludgeoning"));
+    const ListBrowserWindow::Choice chosen = ListBrowserWindow::Choose(&sheet, QStringLiteral("Weapon"));
+    EXPECT_TRUE(chosen.chosen);
+    EXPECT_EQ(chosen.item, QStringLiteral("Club,1d6,x2,10 ft.,3 lb.,Bludgeoning"));
+    EXPECT_EQ(chosen.inTab, 0);
     EXPECT_EQ(dialogs->modalTitles, QStringList{QStringLiteral("Listless List Lister")});
-    lb->close();
 
     // The next use starts afresh; a file inside a collapsed sub-folder is found by its name.
-    dialogs->AnswerModal([](QWidget* w) {
+    QPointer<QWidget> second;
+    dialogs->AnswerModal([&second](QWidget* w) {
+        second = w;
         auto* lb = static_cast<ListBrowserWindow*>(w);
         EXPECT_EQ(lb->Listbox1->ListCount(), 0);
+        EXPECT_TRUE(lb->ButtonPressed.isEmpty());
         ASSERT_TRUE(lb->SelectCategory(QStringLiteral("Odd Weapons")));
         ASSERT_TRUE(lb->SelectRow(0));
         EXPECT_FALSE(lb->SelectCategory(QStringLiteral("No Such List")));
         lb->Cancel();
     });
-    ListBrowserWindow* next = Open(QStringLiteral("Weapon"));
-    EXPECT_NE(next, lb);
-    EXPECT_TRUE(next->ButtonPressed.isEmpty());
-    next->ShowModal();
-    EXPECT_EQ(next->ButtonPressed, QStringLiteral("Cancel"));
-    EXPECT_TRUE(next->ChosenItem.isEmpty());
+    const ListBrowserWindow::Choice cancelled = ListBrowserWindow::Choose(nullptr, QStringLiteral("Weapon"));
+    EXPECT_FALSE(cancelled.chosen);
+    EXPECT_TRUE(cancelled.item.isEmpty());
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(static_cast<ListBrowserWindow*>(second.data())->IsClosed());
+
+    // Closed on every path, also when a failure ends the showing.
+    QPointer<QWidget> failed;
+    dialogs->AnswerModal([&failed](QWidget* w) {
+        failed = w;
+        throw std::runtime_error("failed while shown");
+    });
+    EXPECT_THROW(ListBrowserWindow::Choose(&sheet, QStringLiteral("Armor")), std::runtime_error);
+    ASSERT_TRUE(failed);
+    EXPECT_FALSE(failed->isVisible());
+    EXPECT_TRUE(static_cast<ListBrowserWindow*>(failed.data())->IsClosed());
 }
 
 TEST_F(ChooserTest, BlankRowsArePassedOverInTheDirectionOfTravel)

@@ -14,7 +14,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <QPointer>
+
 #include <functional>
+#include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -240,4 +244,85 @@ TEST_F(SharedDialogsTest, HelpWindowIsReusedWhileOpenAndItsTextFollowsItsSize)
     EXPECT_TRUE(next->InfoTextEdit->Text().isEmpty());
     EXPECT_EQ(next->size(), QSize(479, 298));
     next->close();
+}
+
+TEST_F(SharedDialogsTest, EachDialogIsOneCallThatReturnsTheAnswer)
+{
+    QWidget owner;
+    using SC = SaveChanges::Answer;
+    struct SaveCase {
+        const char* what;
+        std::function<void(SaveChanges*)> act;
+        SC answer;
+    };
+    const SaveCase saves[] = {
+        {"Save", [](SaveChanges* d) { d->Save->click(); }, SC::Save},
+        {"Don't Save", [](SaveChanges* d) { d->DontSave->click(); }, SC::DontSave},
+        {"Cancel", [](SaveChanges* d) { d->Cancel->click(); }, SC::Cancel},
+        {"close box", [](SaveChanges* d) { d->close(); }, SC::Cancel},
+    };
+    for (const SaveCase& c : saves) {
+        SCOPED_TRACE(c.what);
+        QPointer<SaveChanges> shown;
+        dialogs->AnswerModal([&](QWidget* w) {
+            shown = static_cast<SaveChanges*>(w);
+            EXPECT_EQ(shown->InfoText->text(), QStringLiteral("Save Bob?\rReally?"));
+            EXPECT_EQ(shown->parentWidget(), &owner);
+            c.act(shown);
+        });
+        EXPECT_EQ(SaveChanges::Ask(&owner, QStringLiteral("Save Bob?\rReally?")), c.answer);
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(shown->IsClosed()); // the next question gets a fresh dialog
+        EXPECT_NE(SaveChanges::Instance(), shown.data());
+    }
+
+    dialogs->AnswerModal([](QWidget* w) {
+        auto* d = static_cast<ConfirmD*>(w);
+        EXPECT_EQ(d->Message->text(), QStringLiteral("Replace it?"));
+        EXPECT_EQ(d->OkayButton->text(), QStringLiteral("Replace"));
+        EXPECT_EQ(d->CancelButton->text(), QStringLiteral("Save As..."));
+        d->OkayButton->click();
+    });
+    EXPECT_TRUE(ConfirmD::Ask(&owner, QStringLiteral("Replace it?"), QStringLiteral("Replace"), QStringLiteral("Save As...")));
+    dialogs->AnswerModal([](QWidget* w) {
+        EXPECT_EQ(static_cast<ConfirmD*>(w)->OkayButton->text(), QStringLiteral("OK"));
+        w->close(); // the close box
+    });
+    EXPECT_FALSE(ConfirmD::Ask(nullptr, QStringLiteral("Go on?")));
+
+    dialogs->AnswerModal([](QWidget* w) {
+        auto* d = static_cast<UserStringInputD*>(w);
+        EXPECT_EQ(d->MainCaption->text(), QStringLiteral("Name the roll:"));
+        EXPECT_EQ(d->UserEdit->text(), QStringLiteral("1D4"));
+        EXPECT_TRUE(d->StaticText1->isHidden());
+        d->UserEdit->setText(QStringLiteral("2D6"));
+        d->OKbutton->click();
+    });
+    EXPECT_EQ(UserStringInputD::Ask(&owner, QStringLiteral("Name the roll:"), QStringLiteral("1D4"), false),
+              std::optional<QString>(QStringLiteral("2D6")));
+    dialogs->AnswerModal([](QWidget* w) {
+        EXPECT_FALSE(static_cast<UserStringInputD*>(w)->StaticText1->isHidden());
+        static_cast<UserStringInputD*>(w)->CancelButton->click();
+    });
+    EXPECT_EQ(UserStringInputD::Ask(nullptr, QStringLiteral("Enter a valid custom dice roll:")), std::nullopt);
+}
+
+TEST_F(SharedDialogsTest, ADialogClosesEvenWhenAFailureEndsItsShowing)
+{
+    const std::function<void()> asks[] = {
+        [] { SaveChanges::Ask(nullptr, QStringLiteral("Save?")); },
+        [] { ConfirmD::Ask(nullptr, QStringLiteral("Sure?")); },
+        [] { UserStringInputD::Ask(nullptr, QStringLiteral("Roll:")); },
+    };
+    for (const auto& ask : asks) {
+        QPointer<QWidget> shown;
+        dialogs->AnswerModal([&shown](QWidget* w) {
+            shown = w;
+            throw std::runtime_error("failed while shown");
+        });
+        EXPECT_THROW(ask(), std::runtime_error);
+        ASSERT_TRUE(shown);
+        EXPECT_FALSE(shown->isVisible());
+        EXPECT_TRUE(static_cast<ModalWindow*>(shown.data())->IsClosed());
+    }
 }

@@ -1,6 +1,7 @@
 #include "rulesdata/ClassMenuSelector.h"
 #include "rulesdata/MenuList.h"
 #include "rulesdata/SkillListCustomWindow.h"
+#include "shell/App.h"
 #include "shell/AppShell.h"
 
 #include "RulesDataTestEnv.h"
@@ -308,17 +309,16 @@ TEST_F(MenuListTest, AFailedWriteIsReportedAndKeepsTheRows)
     EXPECT_TRUE(window.isNull());
 }
 
-TEST_F(MenuListTest, TheShellOpensTheRegisteredWindowThroughItsMetaObject)
+TEST_F(MenuListTest, TheMenuCommandsOpenTheEditorThroughItsHook)
 {
     ASSERT_TRUE(WindowFactory::IsRegistered(QStringLiteral("ClassMenuSelector")));
-    QWidget* w = WindowFactory::Instance(QStringLiteral("ClassMenuSelector"));
-    window = qobject_cast<ClassMenuSelector*>(w);
+    App::ChooseMenuItem(MenuItemId::CustomizeRaceMenu);
+    window = qobject_cast<ClassMenuSelector*>(WindowFactory::Existing(QStringLiteral("ClassMenuSelector")));
     ASSERT_TRUE(window);
-    ASSERT_TRUE(QMetaObject::invokeMethod(w, "Retarget", Q_ARG(QString, QStringLiteral("RaceMenuList")),
-                                          Q_ARG(QString, QStringLiteral("Customize Race Menus")),
-                                          Q_ARG(QStringList, (QStringList{"-", "Enable", "Race Name"})),
-                                          Q_ARG(QString, QStringLiteral("0,15%"))));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(App::FrontWindow(), window.data());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Customize Race Menus"));
+    EXPECT_EQ(List()->Heading(1), QStringLiteral("Enable"));
     EXPECT_EQ(Rows(), (QStringList{"0,0,Dwarf", "0,0,Elf", "0,0,Tiefling"}));
 
     // Help: the shared help window shows the two paragraphs, replacing what it held.

@@ -15,7 +15,7 @@ protected:
     void SetUp() override
     {
         OakTest::SetUp();
-        sheet = new CharacterW();
+        sheet = CharacterW::OpenNew();
     }
     void TearDown() override
     {

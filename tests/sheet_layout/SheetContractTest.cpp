@@ -9,6 +9,7 @@
 #include "platform/TextArea.h"
 #include "sheet/layout/CharacterW.h"
 #include "sheet/layout/SheetLayout.h"
+#include "shell/App.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,7 +33,7 @@ namespace {
 
 // Sheets close themselves with WA_DeleteOnClose; the guard deletes one a test leaves open.
 struct SheetGuard {
-    QPointer<CharacterW> sheet{new CharacterW()};
+    QPointer<CharacterW> sheet{CharacterW::OpenNew()};
     ~SheetGuard() { delete sheet.data(); }
     CharacterW* operator->() const { return sheet.data(); }
     CharacterW* get() const { return sheet.data(); }
@@ -216,6 +217,30 @@ TEST_F(SheetContract, ANewSheetHasItsFrameAndPropertiesAndRanNoHandler)
     EXPECT_EQ(sheet->ClassEdit->text(), QString());
     EXPECT_EQ(sheet->FlatFootedST->text(), QString());
     EXPECT_EQ(sheet->TouchST->text(), QString());
+}
+
+TEST_F(SheetContract, CreatingASheetDoesNotShowItTheFactoryDoes)
+{
+    // Built, open events run, but hidden and out of the Window menu: a generator fills it first.
+    QPointer<CharacterW> hidden = new CharacterW();
+    EXPECT_FALSE(hidden->isVisible());
+    EXPECT_EQ(hidden->y(), 165);
+    EXPECT_TRUE(App::Windows().isEmpty());
+    EXPECT_EQ(App::ViewWindowName(0), nullptr);
+    hidden->NameEdit->setText(QStringLiteral("Aldo"));
+    hidden->Present();
+    EXPECT_TRUE(hidden->isVisible());
+    EXPECT_EQ(App::FrontWindow(), hidden.data());
+    ASSERT_NE(App::ViewWindowName(0), nullptr);
+    EXPECT_EQ(App::ViewWindowName(0)->text(), QStringLiteral("Character Record:Aldo"));
+
+    // The user's commands: created, shown in front, and in the Window menu.
+    SheetGuard opened;
+    EXPECT_TRUE(opened->isVisible());
+    EXPECT_EQ(App::FrontWindow(), opened.get());
+    ASSERT_NE(App::ViewWindowName(1), nullptr);
+    EXPECT_EQ(App::ViewWindowName(1)->text(), QStringLiteral("Character Record: "));
+    delete hidden.data();
 }
 
 TEST_F(SheetContract, ListBoxesAreCreatedWithTheirHeadingsAndRows)

@@ -24,7 +24,7 @@ protected:
         OakTest::SetUp();
         CopyShippedData();
         ASSERT_TRUE(StartupItems::ReadStartupFile());
-        sheet = new CharacterW();
+        sheet = CharacterW::OpenNew();
     }
     void TearDown() override
     {

@@ -2,7 +2,7 @@
 // close prompt with its Window-menu entry.
 #include "SheetSkillsSupport.h"
 
-#include "charfile/CharacterFiles.h"
+#include "sheet/files/SheetFiles.h"
 #include "core/StartupItems.h"
 #include "platform/ListBox.h"
 #include "shell/App.h"
@@ -12,6 +12,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
@@ -262,6 +264,49 @@ TEST_F(SheetLife, ClosingRemovesTheSheetsWindowMenuEntry)
     for (int i = 0; i <= 60; ++i)
         if (QAction* e = App::ViewWindowName(i))
             EXPECT_NE(e->text(), title) << i;
+}
+
+TEST_F(SheetLife, TheSaveDialogOpensInTheSheetsFolderElseTheLastUsedElseDocuments)
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    SheetGuard sheet;
+    sheet->NameEdit->setText(QStringLiteral("Bob"));
+    dialogs->AnswerSaveFile(QString());
+    sheet->_FileSaveCharacteras_Action(); // nothing used yet: the documents folder
+    ASSERT_TRUE(QDir().mkpath(File("party")));
+    dialogs->AnswerSaveFile(File("party/Bob"));
+    sheet->_FileSaveCharacteras_Action();
+    dialogs->AnswerSaveFile(QString());
+    sheet->_FileSaveCharacteras_Action(); // the sheet's own folder
+    EXPECT_EQ(dialogs->saveFolders, (QStringList{documents, documents, File("party")}));
+
+    // A sheet without a file: the folder last used for a character.
+    SheetGuard other;
+    dialogs->AnswerSaveFile(QString());
+    other->_FileSaveCharacter_Action();
+    EXPECT_EQ(dialogs->saveFolders.last(), File("party"));
+    // A sheet whose folder is gone: the same.
+    sheet->CharacterFileName = File("gone/Bob");
+    dialogs->AnswerSaveFile(QString());
+    sheet->_FileSaveCharacteras_Action();
+    EXPECT_EQ(dialogs->saveFolders.last(), File("party"));
+}
+
+TEST_F(SheetLife, TheFileMenuReachesTheSheetInFront)
+{
+    SheetGuard sheet;
+    sheet->NameEdit->setText(QStringLiteral("Bob"));
+    App::UpdateMenuItems();
+    EXPECT_TRUE(App::MenuItem(MenuItemId::FileSaveCharacter)->isEnabled());
+    EXPECT_EQ(App::MenuItem(MenuItemId::FilePrintSheet)->text(), QStringLiteral("Print Bob"));
+    dialogs->AnswerSaveFile(File("Bob"));
+    App::ChooseMenuItem(MenuItemId::FileSaveCharacter);
+    EXPECT_EQ(sheet->CharacterFileName, File("Bob"));
+    EXPECT_EQ(TestEnv::ReadFile(File("Bob")), App::TaggedCharacterBytes(sheet.get()));
+    App::ChooseMenuItem(MenuItemId::FilePrintSheet); // printing is not there yet: nothing happens
+    dialogs->AnswerSaveFile(QString());
+    App::ChooseMenuItem(MenuItemId::FileSaveCharacteras);
+    EXPECT_EQ(dialogs->proposedNames.size(), 2);
 }
 
 } // namespace

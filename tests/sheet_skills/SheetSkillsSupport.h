@@ -10,7 +10,7 @@
 
 // Sheets delete themselves when closed; the guard deletes one a test leaves open.
 struct SheetGuard {
-    QPointer<CharacterW> sheet{new CharacterW()};
+    QPointer<CharacterW> sheet{CharacterW::OpenNew()};
     ~SheetGuard() { delete sheet.data(); }
     CharacterW* operator->() const { return sheet.data(); }
     CharacterW* get() const { return sheet.data(); }

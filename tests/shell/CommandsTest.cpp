@@ -1,5 +1,6 @@
 #include "ShellTestEnv.h"
 
+#include "sheet/layout/CharacterW.h"
 #include "shell/InfoWindow.h"
 #include "shell/WindowFactory.h"
 #include "shell/Wire.h"
@@ -60,25 +61,61 @@ TEST_F(ShellTest, CloseWindowWithNoWindowOpenDoesNothing)
     EXPECT_TRUE(App::Windows().isEmpty());
 }
 
-TEST_F(ShellTest, StatBlockForThisCharacterNeedsASheetInFront)
+TEST_F(ShellTest, StatBlockCommandsHandTheSheetsToTheStatBlockHook)
 {
-    // With no window, or another window in front, nothing happens.
-    App::_GenerateStatBlockforthisCharacter_Action();
+    struct Call {
+        QWidget* window;
+        bool all;
+        QList<CharacterW*> sheets;
+    };
+    QList<Call> calls;
+    App::SetStatBlockHandler([&calls](QWidget* w, bool all, const QList<CharacterW*>& sheets) {
+        calls.append({w, all, sheets});
+    });
+    // With no window, or another window in front, nothing happens; a window titled like a sheet
+    // is not a sheet.
+    App::ChooseMenuItem(MenuItemId::GenerateStatBlockforthisCharacter);
     EXPECT_TRUE(App::Windows().isEmpty());
-    NewWindow("Character Record:Aldo");
-    NewWindow("Master Dice");
+    CharacterW* aldo = CharacterW::OpenNew();
+    aldo->NameEdit->setText("Aldo");
+    CharacterW* bo = CharacterW::OpenNew();
+    bo->NameEdit->setText("Bo");
+    NewWindow("Character Record:Cy");
     App::_GenerateStatBlockforthisCharacter_Action();
-    EXPECT_EQ(App::Windows().size(), 2);
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_EQ(App::Windows().size(), 3);
 
-    App::BringToFront(App::Windows().last()); // the sheet
-    App::_GenerateStatBlockforthisCharacter_Action();
+    App::BringToFront(aldo);
+    App::ChooseMenuItem(MenuItemId::GenerateStatBlockforthisCharacter);
     QWidget* sb = App::FrontWindow();
     EXPECT_EQ(sb->windowTitle(), "Stat Block Text Output");
-    EXPECT_EQ(sb->property("AllCharacters"), QVariant(false));
-    EXPECT_EQ(EntryTexts(), QStringList{"Stat Block Text Output"});
+    EXPECT_TRUE(EntryTexts().contains("Stat Block Text Output"));
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0].window, sb);
+    EXPECT_FALSE(calls[0].all);
+    EXPECT_EQ(calls[0].sheets, QList<CharacterW*>{aldo});
 
-    App::_GenerateStatBlockforAllOpenCharacters_Action();
-    EXPECT_EQ(sb->property("AllCharacters"), QVariant(true));
+    // All open sheets, front to back, with the stat block window in front.
+    App::BringToFront(bo);
+    App::ChooseMenuItem(MenuItemId::GenerateStatBlockforAllOpenCharacters);
+    ASSERT_EQ(calls.size(), 2);
+    EXPECT_EQ(calls[1].window, sb);
+    EXPECT_TRUE(calls[1].all);
+    EXPECT_EQ(calls[1].sheets, (QList<CharacterW*>{bo, aldo}));
+    EXPECT_EQ(App::FrontWindow(), sb);
+    delete aldo; // unsaved: closing them would ask
+    delete bo;
+}
+
+TEST_F(ShellTest, OpenCampaignFileHandsTheCampaignWindowToItsHook)
+{
+    QList<QWidget*> handed;
+    App::ChooseMenuItem(MenuItemId::ToolsOpenCampaignFile); // no campaign window yet: only shown
+    App::SetOpenCampaignHandler([&handed](QWidget* w) { handed << w; });
+    App::ChooseMenuItem(MenuItemId::ToolsOpenCampaignFile);
+    ASSERT_EQ(handed.size(), 1);
+    EXPECT_EQ(handed[0], App::FrontWindow());
+    EXPECT_EQ(handed[0]->windowTitle(), "Campaign / Player Characters");
 }
 
 TEST_F(ShellTest, OpenCharacterHandsTheChosenFileToTheReader)
@@ -186,10 +223,50 @@ TEST_F(ShellTest, UnhandledFailuresShowTheirKindsMessageAndTheProgramGoesOn)
     EXPECT_EQ(after, 1);
 
     QWidget* sheet = NewWindow("Character Record:Aldo");
-    App::AddMenuHandler(sheet, "FileCloseWindow", [] { throw NilObjectException("x"); });
+    App::AddMenuHandler(sheet, MenuItemId::FileCloseWindow, [] { throw NilObjectException("x"); });
     dialogs->AnswerMessage(nilMessage);
     App::ChooseMenuItem("FileCloseWindow");
     EXPECT_EQ(dialogs->messages.size(), 9);
+}
+
+TEST_F(ShellTest, AFailuresOwnTextGoesToStandardError)
+{
+    testing::internal::CaptureStderr();
+    dialogs->SetMessagesAllowed(true);
+    App::Guard([] { throw NilObjectException("No control X(2) of kind Y in window Z"); });
+    App::Guard([] { throw 7; });
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("No control X(2) of kind Y in window Z"), std::string::npos) << err;
+    EXPECT_NE(err.find("not a standard exception"), std::string::npos) << err;
+    EXPECT_EQ(dialogs->messages.size(), 2);
+}
+
+TEST_F(ShellTest, OneActionShowsTheFailureMessageOnceHoweverManyHandlersFail)
+{
+    const QString otherMessage = "Unhandled Exception!  Please report this error to the developer!\rPlease note "
+                                 "what you were doing at the time the error occured.";
+    QWidget* w = NewWindow("Master Dice");
+    auto* a = new QLineEdit(w);
+    auto* b = new QLineEdit(w);
+    Wire(a, &QLineEdit::textChanged, a, [] { throw std::runtime_error("first field"); });
+    Wire(b, &QLineEdit::textChanged, b, [] { throw std::runtime_error("second field"); });
+    App::AddMenuHandler(w, MenuItemId::FileCloseWindow, [a, b] {
+        a->setText("1");
+        b->setText("2");
+    });
+    testing::internal::CaptureStderr();
+    dialogs->AnswerMessage(otherMessage);
+    App::ChooseMenuItem(MenuItemId::FileCloseWindow);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(dialogs->messages.size(), 1);
+    // Every failure is still written down.
+    EXPECT_NE(err.find("first field"), std::string::npos) << err;
+    EXPECT_NE(err.find("second field"), std::string::npos) << err;
+
+    // The next action is a new one: its failure is shown again.
+    dialogs->AnswerMessage(otherMessage);
+    a->setText("3");
+    EXPECT_EQ(dialogs->messages.size(), 2);
 }
 
 TEST_F(ShellTest, WireCallsMemberHandlersWithOrWithoutTheSignalsArguments)

@@ -105,7 +105,7 @@ TEST_F(ShellTest, MenuBarHoldsEveryMenuAndItemInOrder)
             continue;
         }
         EXPECT_EQ(a->text(), QString::fromUtf8(c.caption));
-        EXPECT_EQ(a->property("specShortcut").toString(), QString::fromLatin1(c.shortcut));
+        EXPECT_EQ(a->property("shortcutText").toString(), QString::fromLatin1(c.shortcut));
         EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(c.keys)));
         EXPECT_TRUE(a->isVisible());
     }
@@ -114,6 +114,25 @@ TEST_F(ShellTest, MenuBarHoldsEveryMenuAndItemInOrder)
 
     EXPECT_EQ(App::MenuItem("NoSuchItem"), nullptr);
     EXPECT_EQ(App::MenuItem("ViewWindowName")->property("index").toInt(), -1);
+}
+
+TEST_F(ShellTest, EveryItemIdNamesExactlyOneRowOfTheMenuTable)
+{
+    for (int i = 0; i < int(MenuItemId::Separator); ++i) {
+        const auto id = MenuItemId(i);
+        int rows = 0;
+        QString name;
+        for (const MenuItemRow& row : MenuBar1::Table())
+            if (row.id == id) {
+                ++rows;
+                name = QString::fromLatin1(row.name);
+            }
+        ASSERT_EQ(rows, 1) << i;
+        EXPECT_EQ(MenuBar1::Name(id), name);
+        ASSERT_NE(App::MenuItem(id), nullptr) << name.toStdString();
+        EXPECT_EQ(App::MenuItem(id), App::MenuItem(name));
+        EXPECT_EQ(App::MenuItem(id)->objectName(), name);
+    }
 }
 
 TEST_F(ShellTest, ShortcutsSharingALetterStayApart)
@@ -167,7 +186,7 @@ TEST_F(ShellTest, AWindowsOwnMenuHandlerRunsOnlyWhileItIsInFront)
 {
     QWidget* sheet = NewWindow("Character Record:Aldo");
     int saves = 0;
-    App::AddMenuHandler(sheet, "FileSaveCharacter", [&saves] { ++saves; });
+    App::AddMenuHandler(sheet, MenuItemId::FileSaveCharacter, [&saves] { ++saves; });
     App::SetEnableMenuItemsHandler(sheet, [] { App::MenuItem("FileSaveCharacter")->setEnabled(true); });
     App::ChooseMenuItem("FileSaveCharacter");
     EXPECT_EQ(saves, 1);

@@ -1,6 +1,7 @@
 #pragma once
-// Surroundings of the shell tests: a copy of the shipped data folder, an empty preferences store, a
-// fresh shell, and on teardown every window closed and deleted, so no test sees another's windows.
+// Surroundings of the shell tests: a copy of the shipped data folder and a fresh shell (OakTest
+// resets the rest), and on teardown every window closed and deleted, so no test sees another's
+// windows.
 #include "common/TestEnv.h"
 
 #include "shell/App.h"
@@ -27,21 +28,12 @@ protected:
     {
         OakTest::SetUp();
         CopyShippedData();
-        EasyPrefs::Clear();
-        StartupItems::Reset();
-        Orlek::ResetNameFiles();
-        AppShell::Reset();
         AppShell::Instance();
     }
 
     void TearDown() override
     {
         CloseAllWindows();
-        AppShell::Reset();
-        App::SetOpenCharacterHandler(nullptr);
-        App::SetImportDataHandler(nullptr);
-        EasyPrefs::Clear();
-        AppShell::SetSplashMilliseconds(1300);
         OakTest::TearDown();
     }
 

@@ -1,12 +1,15 @@
 #include "ShellTestEnv.h"
 
+#include "shell/DocumentWindow.h"
 #include "shell/InfoWindow.h"
 
 #include "platform/Paths.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTimer>
@@ -36,8 +39,26 @@ protected:
     }
 };
 
+// The same, as a document window (a sheet, a campaign): it asks about unsaved changes itself.
+class DocumentRemembersOnClose : public RemembersOnClose, public DocumentWindow {
+public:
+    using RemembersOnClose::RemembersOnClose;
+};
+
+// A document window with nothing to store.
+class PlainDocument : public QWidget, public DocumentWindow {
+public:
+    explicit PlainDocument(const QString& title)
+    {
+        setAttribute(Qt::WA_DeleteOnClose);
+        setWindowTitle(title);
+        resize(200, 100);
+        show();
+    }
+};
+
 // A document window whose unsaved-changes prompt the user answers with Cancel.
-class RefusesToClose : public QWidget {
+class RefusesToClose : public QWidget, public DocumentWindow {
 public:
     explicit RefusesToClose(const QString& title)
     {
@@ -173,13 +194,14 @@ TEST_F(ShellTest, QuitClosesToolWindowsThenWritesThePreferences)
     WritePrefs({{"SplashScreen", "false"}, {"AutoOpenMenuSelection", "None (Do not open a window)"}});
     ASSERT_TRUE(App::Event_Open());
     new RemembersOnClose("Combat Manager");
-    QWidget* sheet1 = NewWindow("Character Record:Aldo");
-    QWidget* campaign = NewWindow("Campaign / Player Characters");
+    QWidget* sheet1 = new PlainDocument("Character Record:Aldo");
+    QWidget* campaign = new PlainDocument("Campaign / Player Characters");
     new RemembersOnClose("Master Dice");
-    QWidget* sheet2 = NewWindow("Notes Character Record:Bo");
+    QWidget* sheet2 = new PlainDocument("Notes");
+    NewWindow("Character Record:Cy"); // titled like a sheet, but no document
 
-    App::Event_Close();
-    // The sheets and the document windows are left to their own prompts.
+    EXPECT_TRUE(App::Event_Close());
+    // The document windows are left to their own prompts; they are told apart by type, not title.
     EXPECT_EQ(App::Windows(), (QList<QWidget*>{sheet2, campaign, sheet1}));
     const QString prefs = PrefsText();
     EXPECT_TRUE(prefs.contains("Combat Manager Window\r40,60,500,320\r"));
@@ -191,8 +213,8 @@ TEST_F(ShellTest, QuitAsksTheDocumentWindowsFirstAndKeepsWhatTheyStoreOnClose)
     WritePrefs({{"SplashScreen", "false"}, {"AutoOpenMenuSelection", "None (Do not open a window)"}});
     ASSERT_TRUE(App::Event_Open());
     new RemembersOnClose("Combat Manager");
-    new RemembersOnClose("Campaign / Player Characters");
-    new RemembersOnClose("Character Record:Aldo");
+    new DocumentRemembersOnClose("Campaign / Player Characters");
+    new DocumentRemembersOnClose("Character Record:Aldo");
 
     EXPECT_TRUE(App::Quit());
     EXPECT_TRUE(App::Windows().isEmpty());
@@ -256,4 +278,18 @@ TEST_F(ShellTest, WithNoWindowToOpenOnlyTheMenuBarIsShown)
             EXPECT_NE(App::FrontWindow()->findChild<QMenuBar*>("MenuBar1"), nullptr);
         CloseAllWindows();
     }
+}
+
+TEST_F(ShellTest, APreferencesFileThatCannotBeWrittenAtQuitIsTold)
+{
+    WritePrefs({{"SplashScreen", "false"}, {"AutoOpenMenuSelection", "None (Do not open a window)"}});
+    ASSERT_TRUE(App::Event_Open());
+    // A folder where the preferences file belongs: nothing can be written there.
+    ASSERT_TRUE(QFile::remove(Paths::PrefsFile()));
+    ASSERT_TRUE(QDir().mkpath(Paths::PrefsFile()));
+    dialogs->AnswerMessage(QStringLiteral("Your preferences could not be saved to \"%1\". The preferences file on disk "
+                                          "has not been changed.")
+                               .arg(Paths::PrefsFile()));
+    EXPECT_FALSE(App::Event_Close());
+    EXPECT_TRUE(QFileInfo(Paths::PrefsFile()).isDir());
 }

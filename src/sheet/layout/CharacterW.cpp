@@ -68,9 +68,22 @@ CharacterW::CharacterW(QWidget* parent) : QMainWindow(parent)
     m_table->Connect(this, kHandlers, &App::Guard);
 
     RunHandler([this] { AddMenuHandlers(this); });
-    show();
     RunHandler([this] { Event_Open(); });
     m_table->RunOpenHandlers();
+}
+
+CharacterW* CharacterW::OpenNew()
+{
+    auto* sheet = new CharacterW();
+    sheet->Present();
+    return sheet;
+}
+
+void CharacterW::Present()
+{
+    show();
+    App::BringToFront(this);
+    App::AddMenu(windowTitle());
 }
 
 CharacterW::~CharacterW()

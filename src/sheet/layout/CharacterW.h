@@ -11,9 +11,14 @@
 //
 // Creating a sheet (`new CharacterW()`) builds the frame and all 435 controls, sets their initial
 // texts, and only then binds their events to the handlers below, so creating a sheet raises no
-// handler. It then registers its menu handlers, shows itself and runs its open events
-// (Event_Open, SkillsListBox_Open) before the creator gets it back. Closing the window deletes it,
-// so a sheet is always created with new.
+// handler. It then registers its menu handlers and runs its open events (Event_Open,
+// SkillsListBox_Open) before the creator gets it back, but does not show it: a generator, the
+// combat manager, the import or a test fills it first and shows it once (Present). The user's
+// commands use OpenNew, which creates, shows and adds the Window-menu entry in that order. Closing
+// the window deletes it, so a sheet is always created with new.
+//
+// A sheet is a DocumentWindow: it asks about unsaved changes when it closes, and quitting leaves
+// it to that prompt. Other code finds sheets among the open windows with FromWindow.
 //
 // Every handler runs through a catching wrapper: a failure (a missing control, a bad index, a
 // formula error) is reported and the program goes on; nothing crosses Qt's event loop.
@@ -25,7 +30,9 @@
 //
 // One-line fields (QLineEdit) hold no line breaks: the lines of a text written or pasted into one
 // are joined with one blank. Multi-line fields (TextArea) hold CR between lines.
+#include "charfile/CharacterRecord.h"
 #include "platform/Controls.h"
+#include "shell/DocumentWindow.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -47,15 +54,28 @@ namespace ControlTable {
 class Table;
 }
 
-class CharacterW : public QMainWindow {
+class CharacterW : public QMainWindow, public DocumentWindow {
     Q_OBJECT
 public:
+    // A new sheet, ready but hidden (see above).
     explicit CharacterW(QWidget* parent = nullptr);
     ~CharacterW() override;
 
-    // The window as a sheet, or null for any other window (the shell, the combat manager and the
-    // stat block find sheets among the open windows by title, then convert them).
+    // A new empty sheet as the user's commands open one: created, shown in front, and its title
+    // added to the Window menu.
+    static CharacterW* OpenNew();
+    // Shows a sheet made with the constructor as OpenNew does: shown in front, its title added to
+    // the Window menu.
+    void Present();
+
+    // The window as a sheet, or null for any other window (and for null). The shell, the combat
+    // manager and the stat block find sheets among the open windows this way.
     static CharacterW* FromWindow(QObject* window);
+
+    // The sheet as a character record (over its real controls, so writes run their handlers): the
+    // way the character files, generators, the combat manager, the stat block and the import read
+    // and write the character where they only need values.
+    CharacterRecord& Record();
 
     // Every sheet's title begins with this; the name follows directly.
     static inline const QString kTitlePrefix = QStringLiteral("Character Record:");
@@ -438,6 +458,10 @@ private:
     template <class T>
     void Bind(Slots<T>& members, const char* name);
 
+    // Re-entry guards of the sheet's cascades (RecordSupport::CascadeGuard): true while running.
+    bool m_armorClassPass = false;
+
     QWidget* m_content = nullptr; // the content area: 785 x 545 and more
     ControlTable::Table* m_table = nullptr; // the built controls; belongs to m_content
+    std::unique_ptr<CharacterRecord> m_record; // made on first use of Record()
 };

@@ -9,39 +9,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSet>
 
 namespace {
-
-// Sheets whose armour class pass is running. The pass writes the armour and shield parts, whose
-// change handlers ask for the pass again; the running pass already reads those parts after
-// writing them, so a nested pass would only repeat it.
-QSet<const CharacterW*>& PassesRunning()
-{
-    static QSet<const CharacterW*> running;
-    return running;
-}
-
-class PassGuard {
-public:
-    explicit PassGuard(const CharacterW* sheet) : m_sheet(sheet), m_entered(!PassesRunning().contains(sheet))
-    {
-        if (m_entered)
-            PassesRunning().insert(sheet);
-    }
-    ~PassGuard()
-    {
-        if (m_entered)
-            PassesRunning().remove(m_sheet);
-    }
-    PassGuard(const PassGuard&) = delete;
-    PassGuard& operator=(const PassGuard&) = delete;
-    bool Entered() const { return m_entered; }
-
-private:
-    const CharacterW* m_sheet;
-    bool m_entered;
-};
 
 bool NoMaximum(const QString& maxDex)
 {
@@ -61,7 +30,10 @@ void CharacterW::ACMonkWisEdit_TextChange() { ACupdate(); }
 
 void CharacterW::ACupdate()
 {
-    const PassGuard guard(this);
+    // The pass writes the armour and shield parts, whose change handlers ask for the pass again;
+    // the running pass already reads those parts after writing them, so a nested pass would only
+    // repeat it.
+    const RecordSupport::CascadeGuard guard(m_armorClassPass);
     if (!guard.Entered())
         return;
 

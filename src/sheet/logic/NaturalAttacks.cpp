@@ -1,12 +1,13 @@
 // The damage of a natural attack (claw, bite, slam, gore) for the sheet's size, read from the
 // creature class file of the sheet's race type.
-#include "core/InputOutput_Module.h"
-#include "core/Orlek.h"
 #include "core/TextUtil.h"
 #include "platform/Paths.h"
+#include "rulesdata/RulesFile.h"
 #include "sheet/layout/CharacterW.h"
 
 #include <QLineEdit>
+
+#include <optional>
 
 QString CharacterW::FindNaturalAttackDamage(const QString& attackKind)
 {
@@ -16,27 +17,20 @@ QString CharacterW::FindNaturalAttackDamage(const QString& attackKind)
     const QString creatureClass = RaceTypeEdit->text();
     if (!Paths::IsBareFileName(creatureClass))
         return error;
-    QString file = Orlek::FindFolderItem(creatureClass, QStringLiteral(":OakenmirrorData:CreatureClassFiles"));
-    if (file.isEmpty())
-        file = Orlek::FindFolderItem(creatureClass, QStringLiteral(":OakenmirrorData:UserData:CreatureClassFiles"));
+    const QString file = RulesFile::FindRulesFile(RulesFile::Kind::CreatureClass, creatureClass).path;
     if (file.isEmpty())
         return error;
 
-    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(file);
-    const QString start = attackKind + QStringLiteral("AttackStart");
-    const QString end = attackKind + QStringLiteral("AttackEnd");
-    bool inSection = false;
-    while (!in.AtEOF() && !inSection)
-        inSection = TextEquals(in.ReadLine(), start);
-    if (!inSection)
+    // The section "<kind>AttackStart" ... "<kind>AttackEnd" (to the end of the file without its
+    // end line) holds rows "X;size;damage": the last row of the sheet's size wins; no such row
+    // gives "".
+    const std::optional<QStringList> rows =
+        RulesFile::FindSection(RulesFile::ReadLines(file), attackKind + QStringLiteral("AttackStart"),
+                               attackKind + QStringLiteral("AttackEnd"));
+    if (!rows)
         return error;
-
-    // Rows "X;size;damage": the last row of the sheet's size wins; no such row gives "".
     QString damage;
-    while (!in.AtEOF()) {
-        const QString line = in.ReadLine();
-        if (TextEquals(line, end))
-            break;
+    for (const QString& line : *rows) {
         const QStringList fields = line.split(QLatin1Char(';'));
         if (fields.size() > 1 && TextEquals(fields[1], SizeEdit->text()))
             damage = fields.value(2);

@@ -45,4 +45,27 @@ inline std::size_t Slot(int index)
     return std::size_t(index);
 }
 
+// Keeps a sheet's cascade from starting again inside itself: the first guard on the sheet's flag
+// enters, guards made while it lives do not (their pass returns at once).
+//
+//     const RecordSupport::CascadeGuard guard(m_armorClassPass);
+//     if (!guard.Entered())
+//         return;
+class CascadeGuard {
+public:
+    explicit CascadeGuard(bool& running) : m_running(running), m_entered(!running) { m_running = true; }
+    ~CascadeGuard()
+    {
+        if (m_entered)
+            m_running = false;
+    }
+    CascadeGuard(const CascadeGuard&) = delete;
+    CascadeGuard& operator=(const CascadeGuard&) = delete;
+    bool Entered() const { return m_entered; }
+
+private:
+    bool& m_running;
+    bool m_entered;
+};
+
 } // namespace RecordSupport

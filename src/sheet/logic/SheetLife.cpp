@@ -4,30 +4,40 @@
 //
 // The sheet keeps no modified flag: whether it has unsaved changes is asked of the character files
 // (App::ChFileChanged) when it is about to close, by comparing what a save would write with its file.
-#include "charfile/CharacterFiles.h"
+#include "sheet/files/SheetFiles.h"
 #include "core/StartupItems.h"
 #include "core/TextUtil.h"
 #include "platform/DialogService.h"
 #include "platform/ListBox.h"
 #include "platform/Paths.h"
+#include "print/SheetPrint.h"
 #include "shell/App.h"
 #include "shell/dialogs/SaveChanges.h"
 #include "sheet/layout/CharacterW.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStandardPaths>
 
 namespace {
 
 const QString kClose = QStringLiteral("Close");
 
 // The save dialog for the sheet: proposes the character's name as the file name (with any path
-// separators taken out, so a name cannot point the dialog elsewhere). "" when the user cancelled.
+// separators taken out, so a name cannot point the dialog elsewhere), in the folder of the sheet's
+// file, else the folder last used for a character, else the user's documents folder. "" when the
+// user cancelled.
 QString AskForFile(CharacterW* sheet)
 {
+    QString folder = sheet->CharacterFileName.isEmpty() ? QString() : QFileInfo(sheet->CharacterFileName).absolutePath();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = SheetFiles::LastFolder();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return DialogService::Instance().SaveFile(QStringLiteral("Save Character"),
-                                              Paths::StripPathSeparators(sheet->NameEdit->text()), QString(), sheet);
+                                              Paths::StripPathSeparators(sheet->NameEdit->text()), folder, sheet);
 }
 
 // Saves the sheet under a file the user chooses; the sheet belongs to that file once it is written.
@@ -73,29 +83,29 @@ void CharacterW::Event_Deactivate()
 
 void CharacterW::AddMenuHandlers(QWidget* window)
 {
-    App::AddMenuHandler(window, QStringLiteral("FileSaveCharacter"),
+    App::AddMenuHandler(window, MenuItemId::FileSaveCharacter,
                         [this] { RunHandler([this] { _FileSaveCharacter_Action(); }); });
-    App::AddMenuHandler(window, QStringLiteral("FileSaveCharacteras"),
+    App::AddMenuHandler(window, MenuItemId::FileSaveCharacteras,
                         [this] { RunHandler([this] { _FileSaveCharacteras_Action(); }); });
-    App::AddMenuHandler(window, QStringLiteral("FilePrintSheet"),
+    App::AddMenuHandler(window, MenuItemId::FilePrintSheet,
                         [this] { RunHandler([this] { _FilePrintSheet_Action(); }); });
     App::SetEnableMenuItemsHandler(window, [this] { RunHandler([this] { Event_EnableMenuItems(); }); });
 }
 
 void CharacterW::Event_EnableMenuItems()
 {
-    auto enable = [](const char* name) {
-        QAction* item = App::MenuItem(QLatin1String(name));
+    auto enable = [](MenuItemId id) {
+        QAction* item = App::MenuItem(id);
         if (item)
             item->setEnabled(true);
         return item;
     };
-    for (const char* name : {"FileSaveCharacter", "GenerateStatBlockforthisCharacter",
-                             "GenerateStatBlockforAllOpenCharacters", "FileSaveCharacteras"})
-        enable(name);
-    if (QAction* print = enable("FilePrintSheet"))
+    for (MenuItemId id : {MenuItemId::FileSaveCharacter, MenuItemId::GenerateStatBlockforthisCharacter,
+                          MenuItemId::GenerateStatBlockforAllOpenCharacters, MenuItemId::FileSaveCharacteras})
+        enable(id);
+    if (QAction* print = enable(MenuItemId::FilePrintSheet))
         print->setText(QStringLiteral("Print ") + NameEdit->text());
-    enable("FileCloseWindow");
+    enable(MenuItemId::FileCloseWindow);
 }
 
 bool CharacterW::_FileSaveCharacter_Action()
@@ -112,7 +122,7 @@ bool CharacterW::_FileSaveCharacteras_Action()
 
 bool CharacterW::_FilePrintSheet_Action()
 {
-    // Sheet printing is not part of the program yet: the command is offered and does nothing.
+    Print::PrintCharacterSheet(*this);
     return false;
 }
 
@@ -123,27 +133,22 @@ bool CharacterW::Event_CancelClose(bool /*appQuitting*/)
 
     show();
     App::BringToFront(this);
-    SaveChanges* prompt = SaveChanges::Instance();
-    prompt->InfoText->setText(QStringLiteral("Would you like to save changes to ") + NameEdit->text()
-                              + QStringLiteral(" before closing?"));
-    prompt->ShowModalWithin(this);
-    const QString answer = prompt->ButtonPressed;
-    prompt->close();
-
-    if (TextEquals(answer, u"Don't Save")) {
+    switch (SaveChanges::Ask(this, QStringLiteral("Would you like to save changes to ") + NameEdit->text()
+                                       + QStringLiteral(" before closing?"))) {
+    case SaveChanges::Answer::DontSave:
         CcloseWin = kClose;
         hide();
         return false;
-    }
-    if (TextEquals(answer, u"Save")) {
+    case SaveChanges::Answer::Save:
         // A cancelled save dialog or a failed write keeps the sheet open, its changes intact.
         if (!SaveToOwnFile(this))
             return true;
         CcloseWin = kClose;
         hide();
         return false;
+    case SaveChanges::Answer::Cancel: // also the dialog's close box
+        break;
     }
-    // "Cancel", or the dialog's close box.
     return true;
 }
 

@@ -22,6 +22,18 @@ ConfirmD::ConfirmD() : ModalWindow(QStringLiteral("Untitled"), 316, 142)
     Wire(CancelButton, &QPushButton::clicked, this, &ConfirmD::CancelButton_Action);
 }
 
+bool ConfirmD::Ask(QWidget* owner, const QString& message, const QString& okayCaption,
+                   const QString& cancelCaption)
+{
+    ConfirmD* d = Instance();
+    const Retire retire(d);
+    d->Message->setText(message);
+    d->OkayButton->setText(okayCaption);
+    d->CancelButton->setText(cancelCaption);
+    d->ShowModalWithin(owner);
+    return d->Okay;
+}
+
 void ConfirmD::OkayButton_Action()
 {
     Okay = true;

@@ -1,8 +1,11 @@
 #pragma once
-// A yes/no question whose two buttons the caller may relabel. The caller writes the question into
-// Message (lines separated by CR), optionally recaptions OkayButton and CancelButton, shows the
-// dialog, reads Okay and closes the dialog. Neither button is a default or cancel button: Return
-// and Escape do not end the question. Closing it with its close box answers false.
+// A yes/no question whose two buttons the caller may relabel, asked with one call that closes the
+// dialog afterwards:
+//
+//     if (ConfirmD::Ask(this, "Replace the file?", "Replace", "Save As...")) ...
+//
+// Neither button is a default or cancel button: Return and Escape do not end the question. Closing
+// it with its close box answers false.
 #include "shell/dialogs/ModalWindow.h"
 
 class QLabel;
@@ -12,6 +15,11 @@ class ConfirmD : public ModalWindow {
 public:
     ConfirmD();
     static ConfirmD* Instance() { return SingleInstance<ConfirmD>(); }
+
+    // Asks `message` (lines separated by CR) within `owner`'s window (application-modal when null),
+    // its buttons captioned as given; true when the Okay button ended it.
+    static bool Ask(QWidget* owner, const QString& message, const QString& okayCaption = QStringLiteral("OK"),
+                    const QString& cancelCaption = QStringLiteral("Cancel"));
 
     // True when OkayButton ended the dialog.
     bool Okay = false;

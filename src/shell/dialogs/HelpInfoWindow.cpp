@@ -37,7 +37,7 @@ HelpInfoWindow::HelpInfoWindow() : QWidget(nullptr, Qt::Window)
 
 void HelpInfoWindow::Event_EnableMenuItems()
 {
-    if (QAction* close = App::MenuItem(QStringLiteral("FileCloseWindow")))
+    if (QAction* close = App::MenuItem(MenuItemId::FileCloseWindow))
         close->setEnabled(true);
 }
 

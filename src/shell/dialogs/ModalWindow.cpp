@@ -17,6 +17,15 @@ ModalWindow::ModalWindow(const QString& title, int width, int height) : QDialog(
     setFont(f);
 }
 
+ModalWindow::Retire::~Retire()
+{
+    if (!m_window)
+        return;
+    // Hidden first: a close of the shown window would only count as its close box.
+    m_window->hide();
+    m_window->close();
+}
+
 void ModalWindow::ShowModal()
 {
     DialogService::Instance().RunModal(this, nullptr);

@@ -1,8 +1,11 @@
 #pragma once
 // Base of the program's own small modal windows (the save-changes, confirmation and input dialogs
 // and the list chooser). Such a window only lays out its controls, records which button ended it
-// and hides itself; the caller fills it, shows it with ShowModal / ShowModalWithin (through the
-// dialog service, so tests can answer it), reads the answer and closes it.
+// and hides itself. Callers use each kind's one static call (SaveChanges::Ask, ConfirmD::Ask,
+// UserStringInputD::Ask, ListBrowserWindow::Choose), which fills the window, shows it within the
+// caller's window (through the dialog service, so tests can answer it), reads the answer and
+// closes the window on every path. The window's own members (ShowModal, the controls, the answer
+// fields) are what those calls and the tests of the window itself use.
 //
 // Each kind has one instance at a time, reached through its static Instance() accessor. Closing the
 // window (after reading the answer) retires that instance, so the next Instance() builds a fresh
@@ -34,6 +37,19 @@ public:
 
 protected:
     explicit ModalWindow(const QString& title, int width, int height);
+
+    // Retires a window when the scope ends, however it ends (an answer, the close box, a failure
+    // thrown on the way): the single calls hold one while they show their window.
+    class Retire {
+    public:
+        explicit Retire(ModalWindow* window) : m_window(window) {}
+        ~Retire();
+        Retire(const Retire&) = delete;
+        Retire& operator=(const Retire&) = delete;
+
+    private:
+        QPointer<ModalWindow> m_window;
+    };
 
     // The window's cancel button, pressed by Escape; null when Escape does nothing.
     virtual QPushButton* CancelByEscape() const { return nullptr; }

@@ -26,15 +26,28 @@ SaveChanges::SaveChanges() : ModalWindow(QString(), 330, 152)
     Wire(Save, &QPushButton::clicked, this, &SaveChanges::Save_Action);
 }
 
-void SaveChanges::Answer(const QString& button)
+SaveChanges::Answer SaveChanges::Ask(QWidget* owner, const QString& question)
+{
+    SaveChanges* d = Instance();
+    const Retire retire(d);
+    d->InfoText->setText(question);
+    d->ShowModalWithin(owner);
+    if (d->ButtonPressed == QLatin1String("Save"))
+        return Answer::Save;
+    if (d->ButtonPressed == QLatin1String("Don't Save"))
+        return Answer::DontSave;
+    return Answer::Cancel;
+}
+
+void SaveChanges::Press(const QString& button)
 {
     ButtonPressed = button;
     hide();
 }
 
-void SaveChanges::DontSave_Action() { Answer(QStringLiteral("Don't Save")); }
-void SaveChanges::Cancel_Action() { Answer(QStringLiteral("Cancel")); }
-void SaveChanges::Save_Action() { Answer(QStringLiteral("Save")); }
+void SaveChanges::DontSave_Action() { Press(QStringLiteral("Don't Save")); }
+void SaveChanges::Cancel_Action() { Press(QStringLiteral("Cancel")); }
+void SaveChanges::Save_Action() { Press(QStringLiteral("Save")); }
 
 void SaveChanges::keyPressEvent(QKeyEvent* event)
 {

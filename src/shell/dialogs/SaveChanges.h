@@ -1,13 +1,11 @@
 #pragma once
-// The save-changes question: "Save", "Don't Save" or "Cancel". The caller writes the question into
-// InfoText, shows the dialog (ShowModalWithin its window, or ShowModal), reads ButtonPressed and
-// closes the dialog:
+// The save-changes question: "Save", "Don't Save" or "Cancel". One call asks it within the
+// caller's window and closes the dialog, whatever happens:
 //
-//     SaveChanges* d = SaveChanges::Instance();
-//     d->InfoText->setText("Would you like to save changes to Bob before closing?");
-//     d->ShowModalWithin(this);
-//     const QString answer = d->ButtonPressed;   // "Save", "Don't Save" or "Cancel"
-//     d->close();
+//     switch (SaveChanges::Ask(this, "Would you like to save changes to Bob before closing?")) {
+//     case SaveChanges::Answer::Save: ...
+//
+// (Inside, the question goes into InfoText and the pressed button's caption into ButtonPressed.)
 //
 // Return presses the default button (Save, unless the caller made another one the default with
 // SetDefaultButton), Escape presses Cancel, the keys S and D press Save and Don't Save. Closing the
@@ -23,6 +21,11 @@ public:
     SaveChanges();
     // The open dialog, or a fresh one after the last was closed.
     static SaveChanges* Instance() { return SingleInstance<SaveChanges>(); }
+
+    enum class Answer { Save, DontSave, Cancel };
+    // Asks `question` (lines separated by CR) within `owner`'s window (application-modal when
+    // null) and returns the answer; the close box answers Cancel. The dialog is closed afterwards.
+    static Answer Ask(QWidget* owner, const QString& question);
 
     // "Save", "Don't Save" or "Cancel" once a button ended the dialog; empty before.
     QString ButtonPressed;
@@ -43,5 +46,5 @@ protected:
     void keyPressEvent(QKeyEvent* event) override; // Event_KeyDown
 
 private:
-    void Answer(const QString& button);
+    void Press(const QString& button);
 };

@@ -31,6 +31,21 @@ UserStringInputD::UserStringInputD() : ModalWindow(QStringLiteral("User Input"),
     Wire(CancelButton, &QPushButton::clicked, this, &UserStringInputD::CancelButton_Action);
 }
 
+std::optional<QString> UserStringInputD::Ask(QWidget* owner, const QString& prompt, const QString& preset,
+                                             bool showExamples)
+{
+    UserStringInputD* d = Instance();
+    const Retire retire(d);
+    d->MainCaption->setText(prompt);
+    d->UserEdit->setText(preset);
+    d->StaticText1->setVisible(showExamples);
+    d->StaticText2->setVisible(showExamples);
+    d->ShowModalWithin(owner);
+    if (!d->OkButtonPressed)
+        return std::nullopt;
+    return d->UserEdit->text();
+}
+
 void UserStringInputD::OKbutton_Action()
 {
     OkButtonPressed = true;

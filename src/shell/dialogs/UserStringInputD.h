@@ -1,10 +1,13 @@
 #pragma once
-// One line of text under a prompt. The caller writes the prompt into MainCaption, optionally
-// presets UserEdit (or hides the two example texts), shows the dialog, reads OkButtonPressed and
-// UserEdit, and closes the dialog. OK is the default button (Return); Escape does nothing. What was
-// typed is not checked here: that is the caller's task. Closing it with its close box answers as
-// Cancel does.
+// One line of text under a prompt, asked with one call that closes the dialog afterwards:
+//
+//     if (const auto roll = UserStringInputD::Ask(this, "Enter a valid custom dice roll:")) use(*roll);
+//
+// OK is the default button (Return); Escape does nothing. What was typed is not checked here: that
+// is the caller's task. Closing it with its close box answers as Cancel does.
 #include "shell/dialogs/ModalWindow.h"
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -14,6 +17,12 @@ class UserStringInputD : public ModalWindow {
 public:
     UserStringInputD();
     static UserStringInputD* Instance() { return SingleInstance<UserStringInputD>(); }
+
+    // Shows `prompt` over a field holding `preset`, within `owner`'s window (application-modal when
+    // null); the example texts only when `showExamples`. The typed text when OK ended it, none when
+    // Cancel or the close box did.
+    static std::optional<QString> Ask(QWidget* owner, const QString& prompt, const QString& preset = QString(),
+                                      bool showExamples = true);
 
     // True when OKbutton ended the dialog.
     bool OkButtonPressed = false;

@@ -97,6 +97,22 @@ ListBrowserWindow::ListBrowserWindow() : ModalWindow(QStringLiteral("Listless Li
     Wire(AddTabFinishButton, &QPushButton::clicked, this, &ListBrowserWindow::AddTabFinishButton_Action);
 }
 
+ListBrowserWindow::Choice ListBrowserWindow::Choose(QWidget* owner, const QString& listItemType, Mode mode)
+{
+    ListBrowserWindow* lb = Instance();
+    const Retire retire(lb);
+    lb->ListItemType = listItemType;
+    if (mode == Mode::Tab)
+        lb->EnableBarTab();
+    lb->PopulateCategoryList();
+    lb->ShowModalWithin(owner);
+    Choice choice;
+    choice.chosen = TextEquals(lb->ButtonPressed, u"Choose");
+    choice.item = lb->ChosenItem;
+    choice.inTab = lb->NumberinTab;
+    return choice;
+}
+
 void ListBrowserWindow::PopulateCategoryList()
 {
     QStringList folders;

@@ -6,16 +6,15 @@
 // The user chooses one row, or in tab mode collects several rows into the tab (BarTabEdit) and
 // finishes. The window knows nothing of its callers.
 //
-// Calling order:
+// Callers make one call, which shows the chooser within their window and closes it afterwards
+// (the next call gets a fresh window, its tab empty):
 //
-//     ListBrowserWindow* lb = ListBrowserWindow::Instance();
-//     lb->ListItemType = "Weapon";            // see PopulateCategoryList for the kinds
-//     lb->EnableBarTab();                     // optional: tab mode (several rows)
-//     lb->PopulateCategoryList();
-//     lb->ShowModalWithin(this);              // or ShowModal(); returns when a button hid it
-//     if (lb->ButtonPressed == "Choose")
-//         use(lb->ChosenItem);                // raw line, tab lines joined by CR, or a class file name
-//     lb->close();                            // the next Instance() is a fresh window
+//     const ListBrowserWindow::Choice c = ListBrowserWindow::Choose(this, "Weapon");
+//     if (c.chosen)
+//         use(c.item);            // raw line, tab lines joined by CR, or a class file name
+//
+// Inside, the call sets ListItemType, turns on tab mode when asked (EnableBarTab), fills the folder
+// tree (PopulateCategoryList), shows the window and reads ButtonPressed, ChosenItem and NumberinTab.
 //
 // Answering the chooser in a test: the window is shown through the dialog service, so a test
 // scripts it with the methods under "Working the window", which act as the user's clicks do:
@@ -39,6 +38,20 @@ public:
     ListBrowserWindow();
     // The open chooser, or a fresh one after the last was closed.
     static ListBrowserWindow* Instance() { return SingleInstance<ListBrowserWindow>(); }
+
+    enum class Mode {
+        OneRow, // the user chooses one row (or, with "Classes", one class file)
+        Tab,    // the user collects rows into the tab and finishes (several rows)
+    };
+    struct Choice {
+        bool chosen = false; // "Choose/Finish" ended the window (not Cancel, not the close box)
+        QString item;        // ChosenItem: raw line, tab lines joined by CR, or a class file's name
+        int inTab = 0;       // rows the user added to the tab
+    };
+    // Shows the chooser on the lists of `listItemType` (see PopulateCategoryList for the kinds)
+    // within `owner`'s window (application-modal when null) and returns what the user chose. The
+    // window is closed afterwards, whatever happens.
+    static Choice Choose(QWidget* owner, const QString& listItemType, Mode mode = Mode::OneRow);
 
     // Set by the caller before PopulateCategoryList: "Weapon", "Armor", "Feats-SpAbilities",
     // "Spells", "Classes", "ChTemplates", "Equipment"; empty when the caller fills CategoryListB

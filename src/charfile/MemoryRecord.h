@@ -1,6 +1,7 @@
 #pragma once
-// A character held in plain maps, for testing the file layouts without a window. Unknown
-// controls read as empty; every write is logged so tests can check what a reader wrote.
+// A character held in plain maps, without a window: for building a character before any sheet
+// exists (a generator, the import), for comparing characters, and for testing the file layouts.
+// Unknown controls read as empty and come into being when written; nothing runs on a write.
 #include "charfile/CharacterRecord.h"
 
 #include <QMap>

@@ -1,8 +1,9 @@
-#include "charfile/CharacterRecord.h"
+#include "sheet/files/WindowRecord.h"
 
 #include "core/TextUtil.h"
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
+#include "sheet/layout/CharacterW.h"
 #include "shell/dialogs/StyledTextStuff.h"
 
 #include <QAbstractButton>
@@ -109,4 +110,11 @@ void WindowRecord::AppendStyled(const QString& control, const QString& text, boo
 {
     StyledTextStuff::AddStyledText(FindAs<QTextEdit>(control, -1), text,
                                    bold ? QStringLiteral("bold") : QStringLiteral("plain"));
+}
+
+CharacterRecord& CharacterW::Record()
+{
+    if (!m_record)
+        m_record = std::make_unique<WindowRecord>(this);
+    return *m_record;
 }

@@ -1,6 +1,11 @@
 #pragma once
-// Character files: saving a sheet as a tagged character file, opening character files of every
-// version into new sheets, and telling whether an open sheet differs from its file.
+// Character sheets and their files on disk: saving a sheet as a tagged character file, opening a
+// character file of any layout into a new sheet, telling whether an open sheet differs from its
+// file, and the question before an older file is replaced. These talk to the user (messages, the
+// replace question); the formats themselves are charfile/CharacterFile.h.
+//
+// File > Open Character reaches OpenCharacterFile through the shell's open-character hook, which
+// this module sets.
 #include <QByteArray>
 #include <QString>
 
@@ -18,8 +23,9 @@ QByteArray TaggedCharacterBytes(CharacterW* sheet);
 // True when the sheet differs from its file (always true when file is empty).
 bool ChFileChanged(const QString& file, CharacterW* sheet);
 
-// Opens a character file of any version into a new sheet; null (after telling the user) when the
-// file cannot be read.
+// Opens a character file of any version into a new sheet, shown in front with its Window-menu
+// entry once it is read; null (after telling the user) when the file cannot be read. A sheet is
+// never shown half-read.
 CharacterW* OpenCharacterFile(const QString& file);
 CharacterW* OpenTaggedCharacterFile(const QString& file);
 
@@ -29,6 +35,13 @@ CharacterW* OpenTaggedCharacterFile(const QString& file);
 bool ConfirmReplaceOlderLayout(CharacterW* sheet);
 
 } // namespace App
+
+namespace SheetFiles {
+// The folder of the character file last opened or saved in this run ("" before any); the save
+// dialog of a sheet without a file starts there.
+QString LastFolder();
+void SetLastFolder(const QString& folder);
+} // namespace SheetFiles
 
 namespace CharacterFiles {
 // The dynamic property that marks a sheet read from an older or unrecognised layout, until it is

@@ -1,0 +1,39 @@
+#pragma once
+// A character file of any layout, as bytes in and bytes out: the checks that tell a character file
+// from a file of another kind, reading every layout (tagged, and the three older ones) into a
+// CharacterRecord, and writing the current (tagged) layout. No files, windows or dialogs: opening
+// and saving sheets on disk, with their messages, is the sheet's business (sheet/files/SheetFiles.h).
+//
+// What the writer writes, the reader accepts: a written file never trips the checks below.
+#include "charfile/CharacterRecord.h"
+#include "charfile/OlderLayouts.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace CharacterFile {
+
+// A character file is a small text file: a size no character reaches marks a file of another kind
+// (a picture, a program, a film), which must not become a sheet that a Save would write over.
+inline constexpr qint64 kLargestFile = 16 * 1024 * 1024;
+
+// True when `bytes` cannot be a character file: a NUL byte among the first 4 KB.
+bool LooksBinary(const QByteArray& bytes);
+
+struct ReadResult {
+    OlderLayouts::Layout layout = OlderLayouts::Layout::Tagged;
+    // The file began with the tagged header. A file without it (an older layout, or one handed to
+    // ReadTagged) is saved over only when the user agrees.
+    bool taggedHeader = false;
+};
+
+// Reads a file of any layout into `record` (the layout from the file's opening lines). Readers do
+// not throw on bad input; a failure thrown from the record (a missing control) goes to the caller.
+ReadResult Read(const QByteArray& bytes, CharacterRecord& record);
+// Reads `bytes` as a tagged file, whatever their opening lines.
+ReadResult ReadTagged(const QByteArray& bytes, CharacterRecord& record);
+
+// The current layout (tagged) for `record`.
+QByteArray Write(const CharacterRecord& record);
+
+} // namespace CharacterFile

@@ -1,0 +1,10 @@
+// Empty until printing is built; see SheetPrint.h.
+#include "print/SheetPrint.h"
+
+namespace Print {
+
+void PrintCharacterSheet(CharacterW& /*sheet*/)
+{
+}
+
+} // namespace Print

@@ -1,0 +1,191 @@
+#include "sheet/files/SheetFiles.h"
+
+#include "charfile/CharacterFile.h"
+#include "core/InputOutput_Module.h"
+#include "core/TextUtil.h"
+#include "platform/DialogService.h"
+#include "sheet/layout/CharacterW.h"
+#include "shell/App.h"
+#include "shell/dialogs/ConfirmD.h"
+
+#include <QFileInfo>
+#include <QVariant>
+
+#include <exception>
+
+namespace {
+
+QString& LastFolderStore()
+{
+    static QString folder;
+    return folder;
+}
+
+void RememberFolderOf(const QString& file)
+{
+    SheetFiles::SetLastFolder(QFileInfo(file).absolutePath());
+}
+
+QString ShownName(const QString& file)
+{
+    const QString name = QFileInfo(file).fileName();
+    return name.isEmpty() ? file : name;
+}
+
+void TellCannotOpen(const QString& file)
+{
+    MsgBox(QStringLiteral("The character file \"%1\" could not be opened.").arg(ShownName(file)));
+}
+
+void TellNotACharacterFile(const QString& file)
+{
+    MsgBox(QStringLiteral("The file \"%1\" is not a character file.").arg(ShownName(file)));
+}
+
+// The last steps of every reader: the sheet shown with its Window-menu entry, the skills the skill
+// list file adds, and the skill and spell figures computed from the values read.
+void FinishLoading(CharacterW* sheet)
+{
+    sheet->Present();
+    sheet->RunHandler([sheet] { sheet->AddLostSkills(); });
+    sheet->RunHandler([sheet] { sheet->UpdateSkillListbox(); });
+    sheet->RunHandler([sheet] { sheet->SpellAbilityChange(); });
+}
+
+// Reads `bytes` into a new sheet bound to `file`, then shows it. A failure inside the readers
+// deletes the half-read sheet before anyone saw it (so no Save can write it over the file) and
+// tells the user.
+template <class Read>
+CharacterW* LoadIntoNewSheet(const QString& file, const QByteArray& bytes, Read&& read)
+{
+    auto* sheet = new CharacterW();
+    sheet->CharacterFileName = file;
+    CharacterFile::ReadResult result;
+    try {
+        result = read(bytes, sheet->Record());
+    } catch (const std::exception&) {
+        // Deleted, not closed: there is nothing to save and nothing to ask.
+        delete sheet;
+        MsgBox(QStringLiteral("The character file \"%1\" could not be read.").arg(ShownName(file)));
+        return nullptr;
+    }
+    // A file without the tagged header is saved over only when the user agrees.
+    if (!result.taggedHeader)
+        sheet->setProperty(CharacterFiles::kOlderLayoutProperty, true);
+    RememberFolderOf(file);
+    FinishLoading(sheet);
+    return sheet;
+}
+
+// The bytes of a character file, or empty with the user told why.
+bool ReadCharacterBytes(const QString& file, QByteArray* bytes)
+{
+    bool ok = false;
+    *bytes = file.isEmpty() ? QByteArray() : InputOutput_Module::ReadBytes(file, &ok);
+    if (!ok)
+        TellCannotOpen(file);
+    return ok;
+}
+
+} // namespace
+
+namespace App {
+
+QByteArray TaggedCharacterBytes(CharacterW* sheet)
+{
+    return CharacterFile::Write(sheet->Record());
+}
+
+bool SaveTaggedCharacterFile(CharacterW* sheet, const QString& file)
+{
+    bool saved = false;
+    try {
+        saved = !file.isEmpty() && InputOutput_Module::WriteBytes(file, TaggedCharacterBytes(sheet));
+    } catch (const std::exception&) {
+        saved = false;
+    }
+    if (!saved) {
+        MsgBox(QStringLiteral("The character could not be saved as \"%1\". The file on disk has not been changed.")
+                   .arg(ShownName(file)),
+               sheet);
+        return false;
+    }
+    // The sheet's character now lives in a file of the current layout.
+    sheet->setProperty(CharacterFiles::kOlderLayoutProperty, QVariant());
+    RememberFolderOf(file);
+    return true;
+}
+
+bool ChFileChanged(const QString& file, CharacterW* sheet)
+{
+    if (file.isEmpty())
+        return true;
+    try {
+        bool ok = false;
+        const QByteArray old = InputOutput_Module::ReadBytes(file, &ok);
+        if (!ok)
+            return true;
+        return old != TaggedCharacterBytes(sheet);
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
+CharacterW* OpenTaggedCharacterFile(const QString& file)
+{
+    QByteArray bytes;
+    if (!ReadCharacterBytes(file, &bytes))
+        return nullptr;
+    return LoadIntoNewSheet(file, bytes, &CharacterFile::ReadTagged);
+}
+
+CharacterW* OpenCharacterFile(const QString& file)
+{
+    if (QFileInfo(file).size() > CharacterFile::kLargestFile) {
+        TellNotACharacterFile(file);
+        return nullptr;
+    }
+    QByteArray bytes;
+    if (!ReadCharacterBytes(file, &bytes))
+        return nullptr;
+    if (CharacterFile::LooksBinary(bytes)) {
+        TellNotACharacterFile(file);
+        return nullptr;
+    }
+    return LoadIntoNewSheet(file, bytes, &CharacterFile::Read);
+}
+
+bool ConfirmReplaceOlderLayout(CharacterW* sheet)
+{
+    if (!sheet || !sheet->property(CharacterFiles::kOlderLayoutProperty).toBool())
+        return true;
+    return ConfirmD::Ask(sheet,
+                         QStringLiteral("\"%1\" is an older or unknown kind of character file. Replace it with "
+                                        "the current layout?")
+                             .arg(ShownName(sheet->CharacterFileName)),
+                         QStringLiteral("Replace"), QStringLiteral("Save As..."));
+}
+
+} // namespace App
+
+namespace SheetFiles {
+
+QString LastFolder()
+{
+    return LastFolderStore();
+}
+
+void SetLastFolder(const QString& folder)
+{
+    LastFolderStore() = folder;
+}
+
+} // namespace SheetFiles
+
+namespace {
+// File > Open Character hands the chosen file to the character file reader.
+const bool kOpenCharacterRegistered = [] {
+    App::SetOpenCharacterHandler([](const QString& path) { App::OpenCharacterFile(path); });
+    return true;
+}();
+} // namespace

@@ -1,0 +1,29 @@
+// The sheet's leveling buttons and operations, and its "Combat Mgr." button: each hands the sheet
+// to the subsystem that owns the work (class application in src/classapply, the combat manager in
+// src/combat).
+#include "classapply/Leveling.h"
+#include "combat/SheetToCombat.h"
+#include "sheet/layout/CharacterW.h"
+
+void CharacterW::LevelUpButton_Action() { ClassApply::LevelUp(*this); }
+void CharacterW::MultiClassButton_Action() { ClassApply::MultiClass(*this); }
+
+void CharacterW::LevelCHclass(const QString& className, int classLevel, const QString& classFile)
+{
+    ClassApply::LevelCHclass(*this, className, classLevel, classFile);
+}
+
+void CharacterW::LevelCRclass(const QString& className, int classLevel, const QString& classFile)
+{
+    ClassApply::LevelCRclass(*this, className, classLevel, classFile);
+}
+
+void CharacterW::LevelRaceItems(const QString& className, int classLevel)
+{
+    ClassApply::LevelRaceItems(*this, className, classLevel);
+}
+
+void CharacterW::LevelBaseAttacksAndSaves() { ClassApply::LevelBaseAttacksAndSaves(*this); }
+bool CharacterW::OKtoLevel() { return ClassApply::OKtoLevel(*this); }
+
+void CharacterW::CombatMgrButton_Action() { Combat::AddSheetToCombatManager(*this); }
