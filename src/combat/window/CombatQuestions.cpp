@@ -3,23 +3,14 @@
 #include "core/TextUtil.h"
 #include "shell/dialogs/ConfirmD.h"
 
-#include <QLabel>
 #include <QPointer>
-#include <QPushButton>
 
 namespace CombatQuestions {
 
 bool AskWithConfirmD(const CombatRoster::Question& question, QWidget* parent)
 {
-    ConfirmD* d = ConfirmD::Instance();
-    d->Message->setWordWrap(true);
-    d->Message->setText(CrToLf(question.message));
-    d->OkayButton->setText(question.okCaption);
-    d->CancelButton->setText(question.cancelCaption);
-    d->ShowModalWithin(parent);
-    const bool okay = d->Okay;
-    d->close();
-    return okay;
+    // The dialog's label breaks lines at LF only; the question's lines are separated by CR.
+    return ConfirmD::Ask(parent, CrToLf(question.message), question.okCaption, question.cancelCaption);
 }
 
 CombatRoster::Asker ConfirmDAsker(QWidget* parent)
