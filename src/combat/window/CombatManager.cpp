@@ -220,7 +220,7 @@ bool CombatManager::OptionHeld() const
 
 void CombatManager::TakeFocus()
 {
-    if (QWidget* f = focusWidget(); f && f->hasFocus())
+    if (QWidget* f = focusWidget())
         f->clearFocus();
 }
 
