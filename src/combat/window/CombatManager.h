@@ -1,0 +1,175 @@
+#pragma once
+// The "Combat Manager" window: a fixed 950 x 560 window with the left-hand tab panel (initiative
+// list, event tracker, options), the right-hand tab panel of the views (group, list, single record
+// detail, adding characters), the round bar with the direction compass below them, and the info tip.
+//
+// The combat itself lives in a CombatRoster (combat/roster), which this window owns: every handler
+// forwards its control's event to the roster, and the window redraws from the roster when the roster
+// says something changed (lists, scroll bars, round counter, default button, compass). No control
+// holds state of its own that the roster does not have.
+//
+// Built from the tables in CombatManager_Tables.cpp with the control-table builder. The views'
+// pages carry only their scroll bars so far: their fields, and the adding page, come with the
+// features that fill them (see the Refresh... functions).
+#include "combat/roster/CombatRoster.h"
+
+#include <QWidget>
+
+#include <array>
+
+class CellEditListBox;
+class LittleArrows;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QTabWidget;
+
+namespace ControlTable {
+class Table;
+}
+
+class CombatManager : public QWidget {
+    Q_OBJECT
+public:
+    explicit CombatManager(QWidget* parent = nullptr);
+    ~CombatManager() override;
+
+    // The open combat manager, or a new one (shown) when none is open.
+    static CombatManager* Instance();
+    // The open one, or null.
+    static CombatManager* Existing();
+
+    CombatRoster& Roster() { return m_roster; }
+
+    // BEGIN Controls
+    QTabWidget* TabPanel1 = nullptr;
+    QTabWidget* TabPanel2 = nullptr;
+    QScrollBar* ScrollBarGV = nullptr;
+    QScrollBar* SRD_ScrollBar = nullptr;
+    // Initiative
+    CellEditListBox* InitiativeListBox = nullptr;
+    QPushButton* ClearRowInit = nullptr;
+    QPushButton* ClearAllinit = nullptr;
+    QPushButton* RollInitButton = nullptr;
+    QPushButton* AddRowInit = nullptr;
+    QComboBox* AddFromInitMenu = nullptr;
+    LittleArrows* InitArrows = nullptr;
+    // Event tracker
+    CellEditListBox* EventTrackerListBox = nullptr;
+    QPushButton* RemoveEvent = nullptr;
+    QPushButton* AddEvent = nullptr;
+    LittleArrows* LittleArrows1 = nullptr;
+    // Options, in the order of kCombatOptions
+    std::array<QCheckBox*, kCombatOptions.size()> OptionBoxes{};
+    // Round bar, compass, info tip
+    QPushButton* NextTurnButton = nullptr;
+    QPushButton* NextRoundButton = nullptr;
+    QLabel* TotalRoundsStatic = nullptr;
+    QPushButton* SortbyInitButton = nullptr;
+    QPushButton* SortByNumButton = nullptr;
+    QPushButton* LV_RollinitiativeAll = nullptr;
+    QPushButton* DirectionButton = nullptr;
+    std::array<QLabel*, 9> DirectionText{}; // elements 1 to 8
+    QLabel* PopupInfoBack = nullptr;
+    QLabel* PopupInfoText = nullptr;
+    // END Controls
+
+    // BEGIN Window events
+    void Event_Open();
+    void Event_Close();
+    void Event_EnableMenuItems();
+    // The key's text; the left and right arrows step the group and detail views. Never handles the
+    // key (returns false).
+    bool Event_KeyDown(const QString& key);
+    void TabPanel2_Change();
+    // The info tip beside a point of the window, and hidden back at its home.
+    void ShowInfoTip(int x, int y, const QString& text);
+    void HideInfoTip();
+    // END Window events
+
+    // BEGIN Round bar
+    void NextTurnButton_Action();
+    // Returns true when the press was taken (the round ran at once).
+    bool NextRoundButton_MouseDown(int x, int y);
+    void NextRoundButton_Action();
+    void LV_RollinitiativeAll_Action();
+    void SortbyInitButton_Action();
+    void SortByNumButton_Action();
+    void DirectionButton_Action();
+    // END Round bar
+
+    // BEGIN Initiative
+    void InitiativeListBox_Change();
+    bool InitiativeListBox_SortColumn(int column);
+    void InitiativeListBox_DoubleClick();
+    void InitiativeListBox_CellAction(int row, int column);
+    void ClearRowInit_Action();
+    void ClearAllinit_Action();
+    void RollInitButton_Action();
+    void AddRowInit_Action();
+    void AddFromInitMenu_Open();
+    void AddFromInitMenu_Close();
+    void AddFromInitMenu_Change();
+    void InitArrows_Up();
+    void InitArrows_Down();
+    // END Initiative
+
+    // BEGIN Event tracker and options
+    void EventTrackerListBox_Change();
+    void EventTrackerListBox_CellAction(int row, int column);
+    void EventTrackerListBox_DoubleClick();
+    void RemoveEvent_Action();
+    void AddEvent_Action();
+    void LittleArrows1_Up();
+    void LittleArrows1_Down();
+    void Option_Action(int option); // a box of kCombatOptions changed
+    // END Event tracker and options
+
+    // BEGIN Views
+    void ScrollBarGV_ValueChanged();
+    void SRD_ScrollBar_ValueChanged();
+    // The views' redraws. Each draws only while its page is shown.
+    void RefreshGroupView();
+    void RefreshGroupAttacks();
+    void RefreshListView();
+    void RefreshListAttacks();
+    void RefreshDetailView();
+    void RefreshDetailAttacks();
+    // END Views
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BindControls();
+    void ConnectHandlers();
+    void ConnectRoster();
+    bool OptionHeld() const;
+    // Takes the keyboard focus from the window's fields, so an edit in progress ends (and is
+    // stored) before the combat state changes under it.
+    void TakeFocus();
+
+    // Show the roster's state.
+    void ShowInitiative();
+    void ShowEvents();
+    void ShowScrollBars();
+    void ShowRounds();
+    void ShowNextRoundDefault();
+    void ShowDirection();
+    void ShowOptions();
+    void ShowPage();
+    void OnRefresh(CombatRoster::Page page, CombatRoster::Redraw redraw);
+    void CharacterLocated(CombatRoster::Page page, int index);
+    // Where the window's design coordinates begin in the window (below a menu bar, when it has one).
+    QPoint DesignOrigin() const;
+
+    CombatRoster m_roster;
+    ControlTable::Table* m_table = nullptr;
+    // While the window writes the roster's state into its controls, their change handlers stay out.
+    bool m_showing = false;
+    bool m_nameSortAscending = false;
+};
