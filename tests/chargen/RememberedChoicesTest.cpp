@@ -197,15 +197,19 @@ TEST_F(ChargenTest, AStartUpThatOpensTheGeneratorWithAHostileDiceCountEnds)
                 {"CH-KeepCustomRollEdit", "3"}});
     AppShell::Reset();
     Orlek::ResetNameFiles();
+    // Every die a 2, and one more result that the opening must leave.
+    std::deque<int> script(size_t(18 * AbilityRolls::kMostDice), 2);
+    script.push_back(5);
+    Random::Script(script);
     ASSERT_TRUE(App::Event_Open());
+    EXPECT_EQ(Random::ScriptLeft(), 1);
     CharacterGenWindow* w = CharacterGenWindow::Existing();
     ASSERT_TRUE(w);
     EXPECT_EQ(WindowTitles(), QStringList{"Character Generator"});
     EXPECT_EQ(EntryTexts(), QStringList{}); // opened at start-up: no Window-menu entry
     EXPECT_EQ(w->RollMethod(), 7);
     for (int col = 0; col < 3; ++col)
-        for (const QString& cell : Cells(w, col))
-            EXPECT_TRUE(cell.toInt() >= 3 && cell.toInt() <= 18) << cell.toStdString();
+        EXPECT_EQ(Cells(w, col), QStringList(6, QStringLiteral("6"))) << col;
 }
 
 } // namespace
