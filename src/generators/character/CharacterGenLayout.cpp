@@ -118,7 +118,7 @@ constexpr Row kRows[] = {
     {"RandomAgeCheck", Kind::CheckBox, 0, 792, 187, 70, 20, "Random", 10},
     {"SocialStatusMenu", Kind::PopupMenu, 0, 597, 231, 186, 22, "Choose Social Status"},
     {"RandomMoneyCheck", Kind::CheckBox, 0, 792, 232, 70, 20, "Random", 10},
-    {"RandomEquipmentCheck", Kind::CheckBox, 0, 597, 267, 20, 20},
+    {"RandomEquipmentCheck", Kind::CheckBox, 0, 597, 264, 20, 20},
     {"EquipmentNumEdit", Kind::Edit, 0, 619, 267, 39, 22, "8"},
     {"EquipmentArrows", Kind::LittleArrows, 0, 661, 267, 13, 22},
     {"StaticText41", Kind::Label, 0, 680, 265, 202, 29,
@@ -136,7 +136,7 @@ constexpr Row kRows[] = {
     {"KeepCustomRollEdit", Kind::Edit, 0, 110, 443, 20, 18, "4", 10, 0, 0, kNoIndex, kToughness},
     {"RerollButton", Kind::BevelButton, 0, 120, 362, 60, 20, "Reroll", 12, 0, 0, kNoIndex, kToughness},
     {"RollToughnessRandom", Kind::CheckBox, 0, 118, 386, 66, 20, "Random", 10, 0, 0, kNoIndex, kToughness},
-    {"Separator1", Kind::SeparatorV, 0, 132, 294, 4, 34},
+    {"Separator1", Kind::SeparatorV, 0, 132, 294, 4, 45},
 
     // "Hit Point Rolls": the hit-point rule.
     {"GroupBox3", Kind::GroupBox, 0, 209, 328, 142, 145, "Hit Point Rolls"},
