@@ -1,0 +1,629 @@
+#include "generators/character/CharacterGenWindow.h"
+
+#include "core/EasyPrefs.h"
+#include "core/InputOutput_Module.h"
+#include "core/Orlek.h"
+#include "core/TextUtil.h"
+#include "generators/character/AbilityRolls.h"
+#include "generators/character/CharGenFiles.h"
+#include "generators/character/CharacterGenLayout.h"
+#include "generators/character/Steppers.h"
+#include "platform/ControlTable.h"
+#include "platform/DialogService.h"
+#include "platform/ListBox.h"
+#include "platform/Paths.h"
+#include "rulesdata/MenuList.h"
+#include "shell/App.h"
+#include "shell/WindowFactory.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace {
+
+using namespace ControlTable;
+using W = CharacterGenWindow;
+
+constexpr int kWindowTop = 165;
+
+const QString kRollTypeKey = QStringLiteral("CH-RollTypeRadio");
+const QString kHitPointRuleKey = QStringLiteral("CH-HProllAdjust");
+const QString kCustomDiceKey = QStringLiteral("CH-DcustomRollEdit");
+const QString kCustomKeepKey = QStringLiteral("CH-KeepCustomRollEdit");
+const QString kOverrideKey = QStringLiteral("CH-OverrideCheck");
+
+const char* const kAbilityCells[W::kAbilities] = {"STRedit", "DEXedit", "CONedit", "INTedit", "WISedit", "CHAedit"};
+const char* const kRaceCells[W::kAbilities] = {"STRRaceEdit", "DEXRaceEdit", "CONRaceEdit",
+                                              "INTRaceEdit", "WISRaceEdit", "CHARaceEdit"};
+const char* const kTotals[W::kAbilities] = {"STRtotalEdit", "DEXtotalEdit", "CONtotalEdit",
+                                           "INTtotalEdit", "WIStotalEdit", "CHAtotalEdit"};
+
+// The check boxes that are on when the window is built; every other one is off.
+const char* const kCheckedAtStart[] = {
+    "EnableRaceAdjust", "RandomRaceCheck",    "RandomClassCheck", "RandomNameCheck",  "RandomAlignmentCheck",
+    "RandomGenderCheck", "RandomAgeCheck",    "RandomMoneyCheck", "RandomWeaponsCheck", "RandomArmorCheck",
+    "OverrideCheck",    "MultiRerollCheck",
+};
+
+// In the order of the window's event wiring; the Open handlers run in this order as the window
+// opens, before its own opening step.
+constexpr Handler<W> kHandlers[] = {
+    OnChange("RaceMenu", &W::RaceMenu_Change),
+    OnText("STRedit", &W::STRedit_TextChange),
+    OnText("DEXedit", &W::DEXedit_TextChange),
+    OnText("CONedit", &W::CONedit_TextChange),
+    OnText("INTedit", &W::INTedit_TextChange),
+    OnText("WISedit", &W::WISedit_TextChange),
+    OnText("CHAedit", &W::CHAedit_TextChange),
+    OnClick("AttributesRadioButton", &W::AttributesRadioButton_Action),
+    OnText("STRRaceEdit", &W::STRRaceEdit_TextChange),
+    OnText("DEXRaceEdit", &W::DEXRaceEdit_TextChange),
+    OnText("CONRaceEdit", &W::CONRaceEdit_TextChange),
+    OnText("INTRaceEdit", &W::INTRaceEdit_TextChange),
+    OnText("WISRaceEdit", &W::WISRaceEdit_TextChange),
+    OnText("CHARaceEdit", &W::CHARaceEdit_TextChange),
+    OnChange("ClassMenu", &W::ClassMenu_Change),
+    OnChange("LawfulMenu", &W::LawfulMenu_Change),
+    OnText("LevelEdit", &W::LevelEdit_TextChange),
+    OnText("CharacterNameEdit", &W::CharacterNameEdit_TextChange),
+    OnOpen("NameTypeMenu", &W::NameTypeMenu_Open),
+    OnChange("NameTypeMenu", &W::NameTypeMenu_Change),
+    OnChange("GenderMenu", &W::GenderMenu_Change),
+    OnChange("LevelRangeMenu", &W::LevelRangeMenu_Change),
+    OnChange("SocialStatusMenu", &W::SocialStatusMenu_Change),
+    OnChange("AgeMenu", &W::AgeMenu_Change),
+    OnClick("EnableRaceAdjust", &W::EnableRaceAdjust_Action),
+    OnClick("GenerateButton", &W::GenerateButton_Action),
+    OnChange("GoodMenu", &W::GoodMenu_Change),
+    OnUp("LittleArrows1", &W::LittleArrows1_Up),
+    OnDown("LittleArrows1", &W::LittleArrows1_Down),
+    OnUp("LittleArrows2", &W::LittleArrows2_Up),
+    OnDown("LittleArrows2", &W::LittleArrows2_Down),
+    OnOpen("RollTypeRadio", &W::RollTypeRadio_Open),
+    OnClick("RerollButton", &W::RerollButton_Action),
+    OnOpen("KeepCustomRollEdit", &W::KeepCustomRollEdit_Open),
+    OnOpen("HPadjustRadio", &W::HPadjustRadio_Open),
+    OnOpen("OverrideCheck", &W::OverrideCheck_Open),
+    OnOpen("DcustomRollEdit", &W::DcustomRollEdit_Open),
+    OnUp("EquipmentArrows", &W::EquipmentArrows_Up),
+    OnDown("EquipmentArrows", &W::EquipmentArrows_Down),
+};
+
+bool IsSeparator(const QComboBox* menu, int row)
+{
+    return menu->itemData(row, Qt::AccessibleDescriptionRole).toString() == QLatin1String("separator");
+}
+
+} // namespace
+
+OAK_REGISTER_WINDOW(CharacterGenWindow)
+
+CharacterGenWindow::CharacterGenWindow()
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    using namespace CharacterGenLayout;
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("CharacterGenWindow"));
+    setWindowTitle(QString::fromLatin1(kTitle));
+    auto* content = new QWidget(this);
+    content->setFixedSize(kWidth, kHeight);
+    setCentralWidget(content);
+    // Not resizable: the window keeps the size of its content (and of the menu bar, once it has one).
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_table = new ControlTable::Table(content, {kWidth, kHeight}, kUsualSize);
+    m_table->Build(Rows());
+    BindControls();
+    LoadInitialValues();
+    // Every design value is in place: from here on a change runs its handler.
+    m_table->Connect(this, kHandlers, &App::Guard);
+    // A key in an ability cell or race adjustment field, or any other edit of the user's there (a
+    // paste with the mouse), comes before the text change it causes.
+    const auto watch = [this](QLineEdit* field) {
+        field->installEventFilter(this);
+        connect(field, &QLineEdit::textEdited, this, [this] { AbilityField_KeyDown(); });
+    };
+    for (const auto& column : AbilityEdit)
+        for (QLineEdit* cell : column)
+            watch(cell);
+    for (QLineEdit* cell : RaceEdit)
+        watch(cell);
+
+    App::Guard([this] { AddMenuHandlers(); });
+    App::SetEnableMenuItemsHandler(this, [this] { App::Guard([this] { Event_EnableMenuItems(); }); });
+    m_table->RunOpenHandlers();
+    App::Guard([this] { Event_Open(); });
+}
+
+CharacterGenWindow::~CharacterGenWindow()
+{
+    // The controls die after this body; none of their last signals may reach a handler.
+    m_table->Disconnect(this);
+}
+
+CharacterGenWindow* CharacterGenWindow::Instance()
+{
+    auto* w = qobject_cast<CharacterGenWindow*>(WindowFactory::Instance(QStringLiteral("CharacterGenWindow")));
+    if (w)
+        w->show();
+    return w;
+}
+
+CharacterGenWindow* CharacterGenWindow::Existing()
+{
+    return qobject_cast<CharacterGenWindow*>(WindowFactory::Existing(QStringLiteral("CharacterGenWindow")));
+}
+
+void CharacterGenWindow::BindControls()
+{
+    for (int a = 0; a < kAbilities; ++a) {
+        m_table->Bind(AbilityEdit[size_t(a)], kAbilityCells[a]);
+        m_table->Bind(RaceEdit[size_t(a)], kRaceCells[a]);
+        m_table->Bind(TotalEdit[size_t(a)], kTotals[a]);
+    }
+    m_table->Bind(AttributesRadioButton, "AttributesRadioButton");
+    m_table->Bind(RollTypeRadio, "RollTypeRadio", AbilityRolls::kFirstMethod);
+    m_table->Bind(HPadjustRadio, "HPadjustRadio");
+    m_table->Bind(EnableRaceAdjust, "EnableRaceAdjust");
+    m_table->Bind(RaceMenu, "RaceMenu");
+    m_table->Bind(RandomRaceCheck, "RandomRaceCheck");
+    m_table->Bind(ClassMenu, "ClassMenu");
+    m_table->Bind(RandomClassCheck, "RandomClassCheck");
+    m_table->Bind(HitdiceText, "HitdiceText");
+    m_table->Bind(LevelEdit, "LevelEdit");
+    m_table->Bind(LittleArrows1, "LittleArrows1");
+    m_table->Bind(LevelRangeMenu, "LevelRangeMenu");
+    m_table->Bind(RandomLevelCheck, "RandomLevelCheck");
+    m_table->Bind(CharacterNameEdit, "CharacterNameEdit");
+    m_table->Bind(RandomNameCheck, "RandomNameCheck");
+    m_table->Bind(NameTypeMenu, "NameTypeMenu");
+    m_table->Bind(LawfulMenu, "LawfulMenu");
+    m_table->Bind(GoodMenu, "GoodMenu");
+    m_table->Bind(RandomAlignmentCheck, "RandomAlignmentCheck");
+    m_table->Bind(GenderMenu, "GenderMenu");
+    m_table->Bind(RandomGenderCheck, "RandomGenderCheck");
+    m_table->Bind(AgeMenu, "AgeMenu");
+    m_table->Bind(RandomAgeCheck, "RandomAgeCheck");
+    m_table->Bind(SocialStatusMenu, "SocialStatusMenu");
+    m_table->Bind(RandomMoneyCheck, "RandomMoneyCheck");
+    m_table->Bind(RandomEquipmentCheck, "RandomEquipmentCheck");
+    m_table->Bind(EquipmentNumEdit, "EquipmentNumEdit");
+    m_table->Bind(EquipmentArrows, "EquipmentArrows");
+    m_table->Bind(DcustomRollEdit, "DcustomRollEdit");
+    m_table->Bind(KeepCustomRollEdit, "KeepCustomRollEdit");
+    m_table->Bind(RerollButton, "RerollButton");
+    m_table->Bind(RollToughnessRandom, "RollToughnessRandom");
+    m_table->Bind(RandomWeaponsCheck, "RandomWeaponsCheck");
+    m_table->Bind(RandomArmorCheck, "RandomArmorCheck");
+    m_table->Bind(OverrideCheck, "OverrideCheck");
+    m_table->Bind(GenerateGroupEdit, "GenerateGroupEdit");
+    m_table->Bind(LittleArrows2, "LittleArrows2");
+    m_table->Bind(GenerateButton, "GenerateButton");
+    m_table->Bind(MultiRerollCheck, "MultiRerollCheck");
+}
+
+void CharacterGenWindow::LoadInitialValues()
+{
+    for (const CharacterGenLayout::MenuItems& m : CharacterGenLayout::Menus()) {
+        auto* menu = m_table->Find<QComboBox>(m.menu);
+        for (const char* item : m.items)
+            if (item)
+                menu->addItem(QString::fromUtf8(item));
+        menu->setCurrentIndex(0);
+    }
+    for (const char* name : kCheckedAtStart)
+        m_table->Find<QCheckBox>(name)->setChecked(true);
+    AttributesRadioButton[2]->setChecked(true);
+    RollTypeRadio[AbilityRolls::kFirstMethod]->setChecked(true);
+    HPadjustRadio[0]->setChecked(true);
+}
+
+// ---- State ------------------------------------------------------------------------------------
+
+int CharacterGenWindow::RollMethod() const
+{
+    for (int m = AbilityRolls::kFirstMethod; m <= AbilityRolls::kCustomMethod; ++m)
+        if (RollTypeRadio[size_t(m)]->isChecked())
+            return m;
+    return 0;
+}
+
+int CharacterGenWindow::ChosenColumn() const
+{
+    for (int c = 0; c < kColumns; ++c)
+        if (AttributesRadioButton[size_t(c)]->isChecked())
+            return c;
+    return -1;
+}
+
+int CharacterGenWindow::HitPointRule() const
+{
+    for (int r = 0; r < int(HPadjustRadio.size()); ++r)
+        if (HPadjustRadio[size_t(r)]->isChecked())
+            return r;
+    return -1;
+}
+
+bool CharacterGenWindow::IsChoice(const QComboBox* menu, int row)
+{
+    if (row < 1 || row >= menu->count() || IsSeparator(menu, row))
+        return false;
+    const QString text = menu->itemText(row);
+    return !text.isEmpty() && !TextEquals(text, u"-");
+}
+
+QString CharacterGenWindow::RowText(const QComboBox* menu, int row)
+{
+    if (row < 0 || row >= menu->count())
+        return QString();
+    return IsSeparator(menu, row) ? QStringLiteral("-") : menu->itemText(row);
+}
+
+QString CharacterGenWindow::NameFileOfRow(int row) const
+{
+    if (row < 2 || row >= NameTypeMenu->count())
+        return QString();
+    return NameTypeMenu->itemData(row).toString();
+}
+
+// ---- Rolls and totals --------------------------------------------------------------------------
+
+int CharacterGenWindow::RollAttribute(int dice, int keep)
+{
+    return AbilityRolls::RollAttribute(dice, keep);
+}
+
+void CharacterGenWindow::RollUp()
+{
+    for (int m = AbilityRolls::kFirstMethod; m <= AbilityRolls::kCustomMethod; ++m) {
+        if (!RollTypeRadio[size_t(m)]->isChecked())
+            continue;
+        for (int c = 0; c < kColumns; ++c) {
+            for (int a = 0; a < kAbilities; ++a) {
+                // The custom counts are read anew for every score.
+                const AbilityRolls::Counts counts = m == AbilityRolls::kCustomMethod
+                    ? AbilityRolls::CustomCounts(DcustomRollEdit->text(), KeepCustomRollEdit->text())
+                    : *AbilityRolls::FixedCounts(m);
+                AbilityEdit[size_t(a)][size_t(c)]->setText(QString::number(RollAttribute(counts.dice, counts.keep)));
+            }
+        }
+    }
+    UserEdited = true;
+    UpdateAbilityTotals();
+}
+
+void CharacterGenWindow::UpdateRaceAdjustment()
+{
+    const int row = RaceMenu->currentIndex();
+    if (!IsChoice(RaceMenu, row))
+        return;
+    const QString file = CharGenFiles::FindRaceFile(RaceMenu->itemText(row));
+    if (file.isEmpty())
+        return;
+    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(file);
+    const auto adjustments = CharGenFiles::ReadAbilityAdjustments(in);
+    if (!adjustments)
+        return;
+    for (int a = 0; a < kAbilities; ++a)
+        RaceEdit[size_t(a)]->setText((*adjustments)[size_t(a)]);
+}
+
+void CharacterGenWindow::UpdateAbilityTotals()
+{
+    if (!UserEdited)
+        return;
+    const int c = ChosenColumn();
+    if (c < 0)
+        return;
+    for (int a = 0; a < kAbilities; ++a)
+        TotalEdit[size_t(a)]->setText(
+            AbilityRolls::TotalText(AbilityEdit[size_t(a)][size_t(c)]->text(), RaceEdit[size_t(a)]->text()));
+    UserEdited = false;
+}
+
+void CharacterGenWindow::AttributesRadioButton_Action(int)
+{
+    UserEdited = true;
+    UpdateAbilityTotals();
+}
+
+void CharacterGenWindow::RerollButton_Action()
+{
+    RollUp();
+}
+
+bool CharacterGenWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Only the ability cells and race adjustment fields are watched. The key is never taken.
+    if (event->type() == QEvent::KeyPress)
+        App::Guard([this] { AbilityField_KeyDown(); });
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- Menus ------------------------------------------------------------------------------------
+
+namespace {
+void AppendRows(QComboBox* menu, const QList<CharGenFiles::MenuRow>& rows)
+{
+    for (const CharGenFiles::MenuRow& row : rows) {
+        if (row.separator)
+            menu->insertSeparator(menu->count());
+        else
+            menu->addItem(row.text);
+    }
+}
+
+TextInputStream_QZ OpenMenuList(const char* listName)
+{
+    return InputOutput_Module::OpenAsTextFile_QZ(Paths::Native(MenuList::FilePath(QString::fromLatin1(listName))));
+}
+} // namespace
+
+void CharacterGenWindow::PopulateClassMenu()
+{
+    TextInputStream_QZ in = OpenMenuList(MenuList::kClassList);
+    AppendRows(ClassMenu, CharGenFiles::ClassMenuRows(in));
+}
+
+void CharacterGenWindow::PopulateRaceMenu()
+{
+    TextInputStream_QZ in = OpenMenuList(MenuList::kRaceList);
+    AppendRows(RaceMenu, CharGenFiles::RaceMenuRows(in));
+}
+
+void CharacterGenWindow::DropRow(QComboBox* menu, int row)
+{
+    {
+        // Taking out the chosen row would choose a neighbour: no handler may see that row.
+        const QSignalBlocker quiet(menu);
+        menu->removeItem(row);
+    }
+    if (menu->currentIndex() == 0) {
+        // Already on row 0: the change to it still counts.
+        const QSignalBlocker quiet(menu);
+        menu->setCurrentIndex(-1);
+    }
+    menu->setCurrentIndex(0);
+}
+
+QString CharacterGenWindow::ShowHitDice()
+{
+    const int row = ClassMenu->currentIndex();
+    if (row <= 0 || ClassMenu->itemText(row).isEmpty())
+        return QString();
+    const QString name = ClassMenu->itemText(row);
+    const QString file = Orlek::FindClassFile(name);
+    if (file.isEmpty()) {
+        MsgBox(QStringLiteral("The File ") + name + QStringLiteral(" is missing! This Class has been removed from this menu."),
+               this);
+        DropRow(ClassMenu, row);
+        return QString();
+    }
+    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(file);
+    return CharGenFiles::ReadHitDie(in);
+}
+
+void CharacterGenWindow::ClassMenu_Change()
+{
+    RandomClassCheck->setChecked(false);
+    HitdiceText->setText(QStringLiteral("Hitdice for this Class: D") + ShowHitDice());
+}
+
+void CharacterGenWindow::RaceMenu_Change()
+{
+    const int row = RaceMenu->currentIndex();
+    if (row <= 0)
+        return;
+    RandomRaceCheck->setChecked(false);
+    if (!IsChoice(RaceMenu, row))
+        return;
+    const QString name = RaceMenu->itemText(row);
+    if (CharGenFiles::FindRaceFile(name).isEmpty()) {
+        MsgBox(QStringLiteral("The Race File: ") + name
+                   + QStringLiteral(" is missing... this items will be deleted from the Race menu."),
+               this);
+        DropRow(RaceMenu, row);
+        return;
+    }
+    UpdateRaceAdjustment();
+    UserEdited = true;
+    UpdateAbilityTotals();
+}
+
+void CharacterGenWindow::EnableRaceAdjust_Action()
+{
+    if (EnableRaceAdjust->isChecked()) {
+        UpdateRaceAdjustment();
+    } else {
+        for (QLineEdit* adjustment : RaceEdit)
+            adjustment->setText(QStringLiteral("0"));
+    }
+    UserEdited = true;
+    UpdateAbilityTotals();
+}
+
+void CharacterGenWindow::NameTypeMenu_Open()
+{
+    // Each file row keeps the name data file it stands for.
+    for (const Orlek::NameFileRow& row : Orlek::NameFileRows(true))
+        NameTypeMenu->addItem(row.text, row.path);
+}
+
+void CharacterGenWindow::LawfulMenu_Change() { RandomAlignmentCheck->setChecked(false); }
+void CharacterGenWindow::GoodMenu_Change() { RandomAlignmentCheck->setChecked(false); }
+void CharacterGenWindow::LevelEdit_TextChange() { RandomLevelCheck->setChecked(false); }
+void CharacterGenWindow::LevelRangeMenu_Change() { RandomLevelCheck->setChecked(true); }
+void CharacterGenWindow::CharacterNameEdit_TextChange() { RandomNameCheck->setChecked(false); }
+void CharacterGenWindow::NameTypeMenu_Change() { RandomNameCheck->setChecked(true); }
+void CharacterGenWindow::GenderMenu_Change() { RandomGenderCheck->setChecked(false); }
+void CharacterGenWindow::AgeMenu_Change() { RandomAgeCheck->setChecked(false); }
+void CharacterGenWindow::SocialStatusMenu_Change() { RandomMoneyCheck->setChecked(false); }
+
+// ---- Generating ---------------------------------------------------------------------------------
+
+void CharacterGenWindow::GenerateCharacters()
+{
+    // The generation run is built by the generation feature; until then "Generate >>" does nothing.
+}
+
+void CharacterGenWindow::GenerateButton_Action()
+{
+    GenerateCharacters();
+}
+
+// ---- Arrows ---------------------------------------------------------------------------------------
+
+void CharacterGenWindow::LittleArrows1_Up()
+{
+    const QString stepped = Steppers::StepLevel(LevelEdit->text(), true);
+    LevelEdit->setText(stepped);
+}
+
+void CharacterGenWindow::LittleArrows1_Down()
+{
+    // Stepping the level fixes it for the next run, also when the text stays "1".
+    const QString stepped = Steppers::StepLevel(LevelEdit->text(), false);
+    if (TextEquals(stepped, LevelEdit->text()))
+        LevelEdit_TextChange();
+    else
+        LevelEdit->setText(stepped);
+}
+
+void CharacterGenWindow::LittleArrows2_Up()
+{
+    GenerateGroupEdit->setText(Steppers::StepLevel(GenerateGroupEdit->text(), true));
+}
+
+void CharacterGenWindow::LittleArrows2_Down()
+{
+    GenerateGroupEdit->setText(Steppers::StepLevel(GenerateGroupEdit->text(), false));
+}
+
+void CharacterGenWindow::EquipmentArrows_Up()
+{
+    if (const auto stepped = Steppers::StepEquipment(EquipmentNumEdit->text(), true))
+        EquipmentNumEdit->setText(*stepped);
+}
+
+void CharacterGenWindow::EquipmentArrows_Down()
+{
+    if (const auto stepped = Steppers::StepEquipment(EquipmentNumEdit->text(), false))
+        EquipmentNumEdit->setText(*stepped);
+}
+
+// ---- Remembered choices ---------------------------------------------------------------------------
+
+void CharacterGenWindow::RollTypeRadio_Open(int index)
+{
+    QRadioButton* member = RollTypeRadio[size_t(index)];
+    if (TextEquals(EasyPrefs::GetPrefString(kRollTypeKey, QStringLiteral("3D6")), member->text()))
+        member->setChecked(true);
+}
+
+void CharacterGenWindow::RollTypeRadio_Close(int index)
+{
+    QRadioButton* member = RollTypeRadio[size_t(index)];
+    if (member->isChecked())
+        EasyPrefs::SetPrefString(kRollTypeKey, member->text());
+}
+
+void CharacterGenWindow::KeepCustomRollEdit_Open()
+{
+    KeepCustomRollEdit->setText(EasyPrefs::GetPrefString(kCustomKeepKey, QStringLiteral("4")));
+}
+
+void CharacterGenWindow::KeepCustomRollEdit_Close()
+{
+    EasyPrefs::SetPrefString(kCustomKeepKey, KeepCustomRollEdit->text());
+}
+
+void CharacterGenWindow::HPadjustRadio_Open(int index)
+{
+    QRadioButton* member = HPadjustRadio[size_t(index)];
+    if (TextEquals(EasyPrefs::GetPrefString(kHitPointRuleKey, QStringLiteral("Unadjusted Rolls")), member->text()))
+        member->setChecked(true);
+}
+
+void CharacterGenWindow::HPadjustRadio_Close(int index)
+{
+    QRadioButton* member = HPadjustRadio[size_t(index)];
+    if (member->isChecked())
+        EasyPrefs::SetPrefString(kHitPointRuleKey, member->text());
+}
+
+void CharacterGenWindow::OverrideCheck_Open()
+{
+    OverrideCheck->setChecked(EasyPrefs::GetPrefBoolean(kOverrideKey, true));
+}
+
+void CharacterGenWindow::OverrideCheck_Close()
+{
+    EasyPrefs::SetPrefBoolean(kOverrideKey, OverrideCheck->isChecked());
+}
+
+void CharacterGenWindow::DcustomRollEdit_Open()
+{
+    DcustomRollEdit->setText(EasyPrefs::GetPrefString(kCustomDiceKey, QStringLiteral("5")));
+}
+
+void CharacterGenWindow::DcustomRollEdit_Close()
+{
+    EasyPrefs::SetPrefString(kCustomDiceKey, DcustomRollEdit->text());
+}
+
+void CharacterGenWindow::RunCloseHandlers()
+{
+    // In the order of the window's event wiring, as the Open handlers ran.
+    for (int m = AbilityRolls::kFirstMethod; m <= AbilityRolls::kCustomMethod; ++m)
+        App::Guard([&] { RollTypeRadio_Close(m); });
+    App::Guard([this] { KeepCustomRollEdit_Close(); });
+    for (int r = 0; r < int(HPadjustRadio.size()); ++r)
+        App::Guard([&] { HPadjustRadio_Close(r); });
+    App::Guard([this] { OverrideCheck_Close(); });
+    App::Guard([this] { DcustomRollEdit_Close(); });
+}
+
+// ---- The window -------------------------------------------------------------------------------------
+
+void CharacterGenWindow::AddMenuHandlers()
+{
+    // "Close Window" is the application's command; the window handles no menu item of its own.
+}
+
+void CharacterGenWindow::Event_EnableMenuItems()
+{
+    if (QAction* close = App::MenuItem(MenuItemId::FileCloseWindow))
+        close->setEnabled(true);
+}
+
+void CharacterGenWindow::Event_Open()
+{
+    move(x(), kWindowTop);
+    RollUp();
+    PopulateClassMenu();
+    PopulateRaceMenu();
+}
+
+void CharacterGenWindow::Event_Close()
+{
+    App::DeleteMenu(windowTitle());
+}
+
+void CharacterGenWindow::closeEvent(QCloseEvent* event)
+{
+    // The closing steps run once, also when a close is asked for twice.
+    if (!m_closed) {
+        m_closed = true;
+        RunCloseHandlers();
+        App::Guard([this] { Event_Close(); });
+    }
+    event->accept();
+}

@@ -1,0 +1,258 @@
+// The generator's rules without a window: rolling one score, the counts of each method, totals,
+// the arrows' steps and the readers of the menu lists, class files and race files.
+#include "common/TestEnv.h"
+
+#include "core/InputOutput_Module.h"
+#include "generators/character/AbilityRolls.h"
+#include "generators/character/CharGenFiles.h"
+#include "generators/character/Steppers.h"
+#include "platform/Random.h"
+
+#include <deque>
+
+namespace {
+
+using AbilityRolls::RollAttribute;
+using CharGenFiles::MenuRow;
+
+std::deque<int> Repeat(int value, int times)
+{
+    return std::deque<int>(size_t(times), value);
+}
+
+TEST(AbilityRollsTest, RollAttributeSumsTheHighestDiceKept)
+{
+    struct Case {
+        const char* what;
+        int dice, keep;
+        std::deque<int> script;
+        int expected;
+        int rolled; // dice drawn
+    };
+    const Case cases[] = {
+        {"3d6 keeps all three", 3, 3, {2, 5, 6}, 13, 3},
+        {"4d6 keep 3 drops the lowest", 4, 3, {3, 6, 1, 5}, 14, 4},
+        {"4d6 keep 3, three sixes", 4, 3, {6, 6, 6, 1}, 18, 4},
+        {"4d6 keep 3, all ones", 4, 3, {1, 1, 1, 1}, 3, 4},
+        {"equal dice", 4, 3, {2, 2, 4, 1}, 8, 4},
+        {"5d6 keep 4", 5, 4, {1, 6, 3, 3, 2}, 14, 5},
+        {"keep as many as rolled", 5, 5, {1, 6, 3, 3, 2}, 15, 5},
+        {"keep more than rolled keeps all", 5, 6, {1, 6, 3, 3, 2}, 15, 5},
+        {"keep far more than rolled", 2, 1000, {4, 5}, 9, 2},
+        {"keep 0 rolls nothing", 5, 0, {}, 0, 0},
+        {"keep -1 rolls nothing", 5, -1, {}, 0, 0},
+        {"no dice", 0, 3, {}, 0, 0},
+        {"negative dice", -2, 3, {}, 0, 0},
+        {"a huge count rolls the most dice", 999999999, 4, Repeat(6, AbilityRolls::kMostDice), 24,
+         AbilityRolls::kMostDice},
+        {"a huge keep keeps what was rolled", 999999999, 999999999, Repeat(6, AbilityRolls::kMostDice),
+         6 * AbilityRolls::kMostDice, AbilityRolls::kMostDice},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::deque<int> script = c.script;
+        script.push_back(99); // one more than the roll may take
+        Random::Script(script);
+        EXPECT_EQ(RollAttribute(c.dice, c.keep), c.expected);
+        EXPECT_EQ(Random::ScriptLeft(), int(script.size()) - c.rolled);
+        Random::ClearScript();
+    }
+}
+
+TEST(AbilityRollsTest, EveryMethodGivesItsCounts)
+{
+    struct Case {
+        int method;
+        int dice, keep; // -1: no fixed counts
+    };
+    const Case cases[] = {{2, -1, -1}, {3, 3, 3}, {4, 4, 3}, {5, 5, 3}, {6, 6, 3}, {7, -1, -1}, {0, -1, -1}};
+    for (const Case& c : cases) {
+        const auto counts = AbilityRolls::FixedCounts(c.method);
+        EXPECT_EQ(counts.has_value(), c.dice >= 0) << c.method;
+        if (counts) {
+            EXPECT_EQ(counts->dice, c.dice) << c.method;
+            EXPECT_EQ(counts->keep, c.keep) << c.method;
+        }
+    }
+    struct Custom {
+        const char* dice;
+        const char* keep;
+        int diceCount, keepCount;
+    };
+    const Custom customs[] = {
+        {"5", "4", 5, 4}, {"4.9", "3.2", 4, 3}, {"", "", 0, 0}, {"abc", "x2", 0, 0},
+        {"-2", "3", -2, 3}, {" 6 dice", "+2", 6, 2}, {"999999999", "999999999", 999999999, 999999999},
+    };
+    for (const Custom& c : customs) {
+        const AbilityRolls::Counts counts = AbilityRolls::CustomCounts(QString::fromLatin1(c.dice), QString::fromLatin1(c.keep));
+        EXPECT_EQ(counts.dice, c.diceCount) << c.dice;
+        EXPECT_EQ(counts.keep, c.keepCount) << c.keep;
+    }
+}
+
+TEST(AbilityRollsTest, TotalAddsTheNumbersTheTextsBeginWith)
+{
+    struct Case {
+        const char* score;
+        const char* adjustment;
+        const char* total;
+    };
+    const Case cases[] = {
+        {"14", "2", "16"}, {"8", "-2", "6"}, {"3", "-4", "-1"}, {"1a", "", "1"}, {"a1", "3", "3"},
+        {"", "", "0"},     {"12.5", "1", "13.5"}, {"18", "+2", "20"}, {"10", "0", "10"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AbilityRolls::TotalText(QString::fromLatin1(c.score), QString::fromLatin1(c.adjustment)),
+                  QString::fromLatin1(c.total))
+            << c.score << " + " << c.adjustment;
+}
+
+TEST(SteppersTest, ArrowsStepTheirFieldsWithinTheirBounds)
+{
+    struct Case {
+        const char* text;
+        bool up;
+        const char* level;     // what the level and group arrows write
+        const char* equipment; // what the equipment arrows write; null: nothing
+    };
+    const Case cases[] = {
+        {"1", false, "1", nullptr},  {"5", false, "4", "4"},     {"20", true, "21", "21"},
+        {"", true, "1", "1"},        {"abc", true, "1", "1"},   {"", false, "1", nullptr},
+        {"abc", false, "1", nullptr}, {"0", true, "1", "1"},    {"0", false, "1", nullptr},
+        {"-3", true, "-2", "-2"},    {"-1", true, "0", "0"},    {"-3", false, "1", nullptr},
+        {"8", true, "9", "9"},       {"2", false, "1", "1"},    {"2.5", true, "3.5", "3.5"},
+        {"1.5", false, "0.5", "0.5"}, {"99999", true, "100000", "100000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + (c.up ? " up" : " down"));
+        EXPECT_EQ(Steppers::StepLevel(QString::fromLatin1(c.text), c.up), QString::fromLatin1(c.level));
+        const auto equipment = Steppers::StepEquipment(QString::fromLatin1(c.text), c.up);
+        EXPECT_EQ(equipment.has_value(), c.equipment != nullptr);
+        if (equipment && c.equipment)
+            EXPECT_EQ(*equipment, QString::fromLatin1(c.equipment));
+    }
+}
+
+QList<MenuRow> ClassRows(const char* bytes)
+{
+    TextInputStream_QZ in{QByteArray(bytes)};
+    return CharGenFiles::ClassMenuRows(in);
+}
+
+QList<MenuRow> RaceRows(const char* bytes)
+{
+    TextInputStream_QZ in{QByteArray(bytes)};
+    return CharGenFiles::RaceMenuRows(in);
+}
+
+const MenuRow kSeparator{true, QString()};
+MenuRow Row(const char* text)
+{
+    return MenuRow{false, QString::fromLatin1(text)};
+}
+
+TEST(CharGenFilesTest, ClassMenuListHidesByFieldOneAndFindsSeparatorsAnywhere)
+{
+    struct Case {
+        const char* what;
+        const char* bytes;
+        QList<MenuRow> rows;
+    };
+    const Case cases[] = {
+        {"field 2 does not matter", "X,X,Fighter\rX,0,Wizard\r", {Row("Fighter"), Row("Wizard")}},
+        {"field 1 \"0\" hides", "0,X,Commoner\r0,0,Expert\rX,X,Rogue\r", {Row("Rogue")}},
+        {"a separator", "X,X,<<Separator >>\r", {kSeparator}},
+        {"a hidden separator", "0,X,<<Separator >>\r", {}},
+        {"separator text anywhere in the line", "X,X,Old <<Separator >> line\r", {kSeparator}},
+        {"empty lines add nothing", "\r\rX,X,Bard\r\r", {Row("Bard")}},
+        {"too few fields give an empty row", "X,X\r", {Row("")}},
+        {"a flag other than X or 0 shows", ",X,Monk\rx,X,Druid\r", {Row("Monk"), Row("Druid")}},
+        {"fields after the third are dropped", "X,X,Ranger,extra\r", {Row("Ranger")}},
+        {"LF line ends", "X,X,Cleric\nX,X,Paladin\n", {Row("Cleric"), Row("Paladin")}},
+        {"no file", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ClassRows(c.bytes), c.rows);
+    }
+}
+
+TEST(CharGenFilesTest, RaceMenuListShowsOnlyFieldTwoX)
+{
+    struct Case {
+        const char* what;
+        const char* bytes;
+        QList<MenuRow> rows;
+    };
+    const Case cases[] = {
+        {"field 1 does not matter", "X,X,Elf\r0,X,Dwarf\r", {Row("Elf"), Row("Dwarf")}},
+        {"field 2 other than X hides", "X,0,Gnome\rX,,Orc\rX,x,Kobold\r", {}},
+        {"a separator needs X in field 2", "X,X,<<Separator >>\rX,0,<<Separator >>\r", {kSeparator}},
+        {"a separator is the whole field", "X,X,Old <<Separator >> line\r", {Row("Old <<Separator >> line")}},
+        {"empty lines hide", "\rX,X,Human\r", {Row("Human")}},
+        {"too few fields hide", "X,X\r", {Row("")}},
+        {"no file", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(RaceRows(c.bytes), c.rows);
+    }
+}
+
+TEST(CharGenFilesTest, HitDieIsTheLineAfterItsMarker)
+{
+    struct Case {
+        const char* what;
+        const char* bytes;
+        const char* die;
+    };
+    const Case cases[] = {
+        {"a class file", "#OGL\rStandardCharacterClass\rHitDieStart\r8\rHitDieEnd\r", "8"},
+        {"the first marker counts", "HitDieStart\r12\rHitDieEnd\rHitDieStart\r4\r", "12"},
+        {"no marker", "StandardCharacterClass\rStartClassSkills\r", ""},
+        {"marker on the last line", "StandardCharacterClass\rHitDieStart", ""},
+        {"a marker must be the whole line", "HitDieStart \r8\r", ""},
+        {"letter case counts", "hitdiestart\r8\r", ""},
+        {"the line as written", "HitDieStart\r d10 \r", " d10 "},
+        {"no file", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextInputStream_QZ in{QByteArray(c.bytes)};
+        EXPECT_EQ(CharGenFiles::ReadHitDie(in), QString::fromLatin1(c.die));
+    }
+}
+
+TEST(CharGenFilesTest, AbilityAdjustmentsAreTheSixLinesAfterTheirMarker)
+{
+    using Six = std::array<QString, 6>;
+    struct Case {
+        const char* what;
+        const char* bytes;
+        std::optional<Six> adjustments;
+    };
+    const Case cases[] = {
+        {"a race file",
+         "RaceFile\rHumanoid\rAbilityAdjustmentListStart\rSTR;0\rDEX;2\rCON;-2\rINT;0\rWIS;0\rCHA;0\rAbilityAdjustmentListEnd\r",
+         Six{"0", "2", "-2", "0", "0", "0"}},
+        {"rows are taken by position, not by name",
+         "AbilityAdjustmentListStart\rCHA;1\rWIS;2\rINT;3\rCON;4\rDEX;5\rSTR;6\r", Six{"1", "2", "3", "4", "5", "6"}},
+        {"a row without a second field is empty",
+         "AbilityAdjustmentListStart\rSTR\rDEX;1\rCON;1\rINT;1\rWIS;1\rCHA;1\r", Six{"", "1", "1", "1", "1", "1"}},
+        {"a section cut short", "AbilityAdjustmentListStart\rSTR;2\rDEX;-2", Six{"2", "-2", "", "", "", ""}},
+        {"the marker on the last line", "RaceFile\rAbilityAdjustmentListStart", Six{"", "", "", "", "", ""}},
+        {"the first section only",
+         "AbilityAdjustmentListStart\r1;1\r2;2\r3;3\r4;4\r5;5\r6;6\rAbilityAdjustmentListStart\r9;9\r",
+         Six{"1", "2", "3", "4", "5", "6"}},
+        {"no section", "RaceFile\rHumanoid\rSpecialAbilitiesStart\rSpecialAbilitiesEnd\r", std::nullopt},
+        {"letter case counts", "abilityadjustmentliststart\rSTR;2\r", std::nullopt},
+        {"no file", "", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextInputStream_QZ in{QByteArray(c.bytes)};
+        EXPECT_EQ(CharGenFiles::ReadAbilityAdjustments(in), c.adjustments);
+    }
+}
+
+} // namespace
