@@ -1,11 +1,14 @@
-// How long a character sheet takes to make: one sheet made and destroyed, and 100 sheets made
-// at once, next to a window of the same Qt controls made by hand (no tables, no bindings), which is
-// what Qt itself costs.
+// How long a character sheet takes to make: one sheet made and destroyed, 100 sheets made at once,
+// and the 1st against the 100th of sheets made one after another (the cost of a sheet should not grow
+// with the sheets already open). Each next to a window of the same Qt controls made by hand (no
+// tables, no bindings), which is what Qt itself costs, in the same run.
 #include "sheet/layout/CharacterW.h"
 #include "sheet/layout/SheetLayout.h"
 
 #include "platform/ListBox.h"
 #include "platform/TextArea.h"
+#include "shell/App.h"
+#include "shell/AppShell.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,7 +21,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <algorithm>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -123,6 +127,87 @@ void BM_Create100PlainWindows(benchmark::State& state)
 }
 BENCHMARK(BM_Create100PlainWindows)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The 1st and the 100th: windows made one after another (each shown and polished by the event loop
+// before the next) up to 100, as a user opens sheets. A window's cost is the thread's CPU time from
+// its creation to the end of the event loop's work (less disturbed than wall time by other work on
+// the machine, though other processes still evict the caches that Qt's walk over every widget of the
+// program on each window activation depends on). Reported per run of 100: "first" is the median of the windows made while 0 to 4 others were open,
+// "hundredth" of those made while 95 to 99 were open, over every run but the first (which also pays
+// the program's one-time costs); "ratio" is hundredth / first.
+double ThreadMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+template <class Make>
+void OneByOne(benchmark::State& state, Make make)
+{
+    constexpr int kWindows = 100, kEnd = 5;
+    std::vector<double> firstMs, hundredthMs;
+    bool warm = false;
+    for (auto _ : state) {
+        std::vector<QWidget*> open;
+        open.reserve(kWindows);
+        for (int i = 0; i < kWindows; ++i) {
+            const double start = ThreadMs();
+            open.push_back(make());
+            QApplication::processEvents();
+            const double ms = ThreadMs() - start;
+            if (warm && i < kEnd)
+                firstMs.push_back(ms);
+            else if (warm && i >= kWindows - kEnd)
+                hundredthMs.push_back(ms);
+        }
+        state.PauseTiming();
+        for (QWidget* w : open)
+            delete w;
+        QApplication::processEvents();
+        warm = true;
+        state.ResumeTiming();
+    }
+    const double first = Median(firstMs), hundredth = Median(hundredthMs);
+    state.counters["first_ms"] = first;
+    state.counters["hundredth_ms"] = hundredth;
+    state.counters["ratio"] = first > 0 ? hundredth / first : 0;
+}
+
+void BM_SheetsOneByOne(benchmark::State& state)
+{
+    OneByOne(state, [] { return new CharacterW(); });
+}
+BENCHMARK(BM_SheetsOneByOne)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_PlainWindowsOneByOne(benchmark::State& state)
+{
+    OneByOne(state, [] { return MakePlainWindow(); });
+}
+BENCHMARK(BM_PlainWindowsOneByOne)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Bringing the menus up to date (before every shortcut with a modifier and every menu shown) while
+// 0 or 100 sheets are open: the look-up of the frontmost window must not walk every widget.
+void BM_UpdateMenus(benchmark::State& state)
+{
+    std::vector<CharacterW*> sheets;
+    for (int i = 0; i < state.range(0); ++i) {
+        sheets.push_back(new CharacterW());
+        QApplication::processEvents();
+    }
+    for (auto _ : state)
+        App::UpdateMenuItems();
+    for (CharacterW* s : sheets)
+        delete s;
+    QApplication::processEvents();
+}
+BENCHMARK(BM_UpdateMenus)->Arg(0)->Arg(100)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -130,6 +215,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // As the program runs: the shell with a menu bar in every window.
+    AppShell::Instance().SetWindowMenuBars(true);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

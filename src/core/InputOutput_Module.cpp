@@ -129,7 +129,9 @@ bool TextOutputStream_QZ::Close()
         m_result = false;
         return m_result;
     }
-    if (m_failed) {
+    // A write that the disk took only in part shows at the flush; QSaveFile's commit would still
+    // put the cut-off file in place of the old one.
+    if (m_failed || !m_file->flush()) {
         m_file->cancelWriting();
         m_file->commit();
         m_result = false;
@@ -228,7 +230,8 @@ bool WriteBytes(const QString& path, const QByteArray& bytes)
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    if (f.write(bytes) != bytes.size()) {
+    // The flush is checked on its own: QSaveFile commits a file the disk took only in part.
+    if (f.write(bytes) != bytes.size() || !f.flush()) {
         f.cancelWriting();
         f.commit();
         return false;

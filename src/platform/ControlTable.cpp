@@ -54,37 +54,43 @@ Qt::Alignment HorizontalAlignment(unsigned flags)
     return Qt::AlignLeft;
 }
 
-// How a label's caption fits its box.
+// Fits a label's caption into its box with the platform's font, whose letters may be wider than
+// the ones the layout was drawn with: a caption wider than its box wraps onto further lines when
+// the box is tall enough for them, and otherwise (or when a word is still too wide) its font steps
+// down a pixel at a time, to two thirds of its size at most. A single line is never shrunk for its
+// height alone.
 struct CaptionFit {
     int px = 0;           // the pixel size the caption gets
     bool wrap = false;    // the caption wraps in its box
     bool setFont = false; // the label gets a font of its own at px
 };
 
-CaptionFit MeasureCaption(const Row& row, const QString& text)
+CaptionFit MeasureCaption(const Row& row, int size, const QString& text)
 {
-    const int smallest = qMax(6, row.size * 2 / 3);
+    const int smallest = qMax(6, size * 2 / 3);
     const QStringList lines = text.split(QLatin1Char('\n'));
-    for (int px = row.size; px >= smallest; --px) {
+    for (int px = size; px >= smallest; --px) {
         const QFontMetrics fm(Font(px, row.flags & Bold));
         int widest = 0;
         for (const QString& line : lines)
             widest = qMax(widest, fm.horizontalAdvance(line));
         if (widest <= row.width)
-            return {px, false, px != row.size};
+            return {px, false, px != size};
         const QRect wrapped = fm.boundingRect(QRect(0, 0, row.width, 100000), Qt::TextWordWrap, text);
         if (wrapped.width() <= row.width && wrapped.height() <= row.height + 1)
-            return {px, true, px != row.size};
+            return {px, true, px != size};
     }
     return {smallest, true, true};
 }
 
 // The measuring takes the better part of a label's making, and its outcome depends only on the row
 // and the shared fonts: each row's caption is measured once and the outcome reused by every window
-// (a caption that differs from its row's text is measured anew).
+// (a caption that differs from its row's text is measured anew). A row without a size of its own is
+// measured at the size it inherits.
 void FitCaption(QLabel* label, const Row& row, const QString& text)
 {
-    if (text.isEmpty() || row.size <= 0)
+    const int size = row.size > 0 ? row.size : label->font().pixelSize();
+    if (text.isEmpty() || size <= 0)
         return;
     struct Measured {
         QString text;
@@ -93,7 +99,7 @@ void FitCaption(QLabel* label, const Row& row, const QString& text)
     static QHash<const Row*, Measured> measured;
     auto it = measured.find(&row);
     if (it == measured.end() || it->text != text)
-        it = measured.insert(&row, {text, MeasureCaption(row, text)});
+        it = measured.insert(&row, {text, MeasureCaption(row, size, text)});
     const CaptionFit& fit = it->fit;
     if (fit.wrap)
         label->setWordWrap(true);

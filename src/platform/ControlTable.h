@@ -36,7 +36,10 @@
 //     down a pixel at a time, to two thirds of its size at most. Each row's fit is measured once and
 //     reused by every window built from the same row.
 //   - Anchored controls follow the content area as it grows; the rectangles are recomputed from the
-//     rows, so growing and shrinking back returns every control to its place.
+//     rows, so growing and shrinking back returns every control to its place. No window needs a
+//     resizeEvent of its own for its controls.
+//   - Controls stay below a menu bar that the shell lays over a window placed by absolute geometry
+//     (the window names the bar's height in its property "oakMenuBarHeight").
 //   - Push buttons are never automatic defaults; labels, canvases and separators let clicks through
 //     to what lies beneath them (flag TakesMouse makes one take them).
 //   - Fonts are shared: one QFont per pixel size and weight, for every window.
@@ -65,8 +68,13 @@
 //   }
 //
 // Several tables: Build(kTopArea); Build(kFirstPage); ... builds in the order given; a window whose
-// areas interleave gives its rows an `order` and builds them at once with Build(rows), rows being
-// any range of row pointers (sort them by order first, see Ordered).
+// areas interleave gives its rows an `order` and builds them at once:
+//   m_table->Build(ControlTable::Ordered({kTopArea, kFirstPage, kSecondPage}));
+// Group boxes and tab panels are built before the rows they hold (a row names them as `parent`;
+// rows on a tab page give the page, 1 to n). List boxes get their columns from a ListSetup table
+// (SetUpLists); a window's own kind of control is a Kind::Custom row made by SetCustomMaker's maker.
+// A window's code finds a built control with Find<T>(name[, index]) or binds it to a typed member
+// with Bind; WidgetOf(row) and RowOf(widget) go from a row to its widget and back.
 //
 // Rows are read while the table lives (names, anchors, caption fits): keep them in static storage
 // (constexpr tables are).

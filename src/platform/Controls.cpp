@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include "core/TextUtil.h"
 #include "platform/TextArea.h"
 
 #include <QAbstractButton>
@@ -41,7 +42,7 @@ QString Text(const QObject* control)
     if (auto* t = qobject_cast<const TextArea*>(control))
         return t->Text();
     if (auto* l = qobject_cast<const QLabel*>(control))
-        return l->text();
+        return LfToCr(l->text());
     if (auto* c = qobject_cast<const QComboBox*>(control))
         return c->currentText();
     if (auto* b = qobject_cast<const QAbstractButton*>(control))
@@ -59,7 +60,7 @@ void SetText(QObject* control, const QString& text)
     if (auto* t = qobject_cast<TextArea*>(control))
         return t->SetText(text);
     if (auto* l = qobject_cast<QLabel*>(control))
-        return l->setText(text);
+        return l->setText(CrToLf(text));
     if (auto* c = qobject_cast<QComboBox*>(control)) {
         const int i = c->findText(text);
         if (i >= 0)

@@ -17,9 +17,10 @@
 //   scroll bar -> QScrollBar, canvas -> QLabel (picture) or a window's own QWidget.
 namespace Controls {
 
-// The text of any text-holding control: edit field, multi-line field (CR between lines), static
-// text, pop-up menu (the shown item), check box, radio button and button (caption), group box
-// (title). Throws NilObjectException for other kinds.
+// The text of any text-holding control: edit field, multi-line field and static text (CR between
+// lines, as everywhere in the program; Qt's widgets hold LF), pop-up menu (the shown item), check
+// box, radio button and button (caption), group box (title). Throws NilObjectException for other
+// kinds.
 QString Text(const QObject* control);
 void SetText(QObject* control, const QString& text);
 

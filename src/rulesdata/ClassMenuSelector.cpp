@@ -1,7 +1,7 @@
 #include "rulesdata/ClassMenuSelector.h"
 
 #include "core/TextUtil.h"
-#include "platform/Controls.h"
+#include "platform/ControlTable.h"
 #include "platform/DialogService.h"
 #include "platform/ListBox.h"
 #include "platform/Paths.h"
@@ -20,27 +20,28 @@
 #include <QPushButton>
 
 namespace {
-using ListEditorSupport::Kind;
-using Row = ListEditorSupport::Row;
+using namespace ControlTable;
 
-constexpr int kListLeft = 20, kListTop = 116;
-constexpr int kListRight = 18, kListBottom = 17; // distance kept to the right and bottom edges
+constexpr int kWidth = 415, kHeight = 452;
 
+// name, kind, page, left, top, width, height, text, size, flags, anchors
 // BEGIN layout
 constexpr Row kControls[] = {
-    {"MessageText", Kind::Label, "Remember to Enable your Class/Race File by checking the appropriate boxes.", 104, 14,
-     251, 32},
-    {"ClassNameEdit", Kind::LineEdit, "", 107, 84, 290, 22},
-    {"ClassMenuList", Kind::ListBox, "", kListLeft, kListTop, 377, 319},
-    {"MoveArrows", Kind::LittleArrows, "", 20, 15, 13, 23},
-    {"ChooseClassFile", Kind::PushButton, "Choose", 21, 52, 77, 20},
-    {"StaticText1", Kind::Label, "Move up", 37, 9, 45, 20},
-    {"StaticText2", Kind::Label, "Move down", 37, 23, 60, 20},
-    {"AddSeparatorButton", Kind::PushButton, "Add Separator", 301, 50, 96, 22},
-    {"StaticText3", Kind::Label, "Class Name", 107, 63, 60, 20},
-    {"AddtoListButton", Kind::PushButton, "Add to List", 21, 82, 77, 20},
-    {"DeleteRowButton", Kind::PushButton, "Delete", 229, 50, 60, 22},
-    {"HelpButton", Kind::PushButton, "?", 362, 14, 35, 20},
+    {"MessageText", Kind::Label, 0, 104, 14, 251, 32,
+     "Remember to Enable your Class/Race File by checking the appropriate boxes.", 0, Wrap | Hidden, 0, kNoIndex,
+     nullptr, 0xA80000},
+    {"ClassNameEdit", Kind::Edit, 0, 107, 84, 290, 22},
+    // The list keeps its distance to every edge: it grows with the window.
+    {"ClassMenuList", Kind::ListBox, 0, 20, 116, 377, 319, "", 11, 0, kLTRB},
+    {"MoveArrows", Kind::LittleArrows, 0, 20, 15, 13, 23},
+    {"ChooseClassFile", Kind::PushButton, 0, 21, 52, 77, 20, "Choose"},
+    {"StaticText1", Kind::Label, 0, 37, 9, 45, 20, "Move up"},
+    {"StaticText2", Kind::Label, 0, 37, 23, 60, 20, "Move down"},
+    {"AddSeparatorButton", Kind::PushButton, 0, 301, 50, 96, 22, "Add Separator"},
+    {"StaticText3", Kind::Label, 0, 107, 63, 60, 20, "Class Name"},
+    {"AddtoListButton", Kind::PushButton, 0, 21, 82, 77, 20, "Add to List"},
+    {"DeleteRowButton", Kind::PushButton, 0, 229, 50, 60, 22, "Delete"},
+    {"HelpButton", Kind::PushButton, 0, 362, 14, 35, 20, "?", 12},
 };
 // END layout
 
@@ -64,20 +65,11 @@ ClassMenuSelector::ClassMenuSelector(QWidget* parent) : QWidget(parent, Qt::Wind
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Customize Class Menus"));
-    resize(415, 452);
+    resize(kWidth, kHeight);
     setMinimumSize(64, 64);
-    ListEditorSupport::Build(this, kControls, 10);
+    m_table = new ControlTable::Table(this, {kWidth, kHeight}, 10);
+    m_table->Build(kControls);
     BindControls();
-    QPalette pal = MessageText->palette();
-    pal.setColor(QPalette::WindowText, QColor(168, 0, 0));
-    MessageText->setPalette(pal);
-    MessageText->hide();
-    QFont listFont = ClassMenuList->font();
-    listFont.setPixelSize(11);
-    ClassMenuList->setFont(listFont);
-    QFont helpFont = HelpButton->font();
-    helpFont.setPixelSize(12);
-    HelpButton->setFont(helpFont);
     ClassMenuList->SetHeadings(kClassHeadings);
     ClassMenuList->SetColumnWidths(kClassWidths);
     // A heading click never sorts: the row order is the menu's order.
@@ -90,32 +82,36 @@ ClassMenuSelector::ClassMenuSelector(QWidget* parent) : QWidget(parent, Qt::Wind
 
 void ClassMenuSelector::BindControls()
 {
-    MessageText = Control<QLabel>(this, QStringLiteral("MessageText"));
-    ClassNameEdit = Control<QLineEdit>(this, QStringLiteral("ClassNameEdit"));
-    ClassMenuList = Control<ListBox>(this, QStringLiteral("ClassMenuList"));
-    MoveArrows = Control<LittleArrows>(this, QStringLiteral("MoveArrows"));
-    ChooseClassFile = Control<QPushButton>(this, QStringLiteral("ChooseClassFile"));
-    AddSeparatorButton = Control<QPushButton>(this, QStringLiteral("AddSeparatorButton"));
-    AddtoListButton = Control<QPushButton>(this, QStringLiteral("AddtoListButton"));
-    DeleteRowButton = Control<QPushButton>(this, QStringLiteral("DeleteRowButton"));
-    HelpButton = Control<QPushButton>(this, QStringLiteral("HelpButton"));
+    m_table->Bind(MessageText, "MessageText");
+    m_table->Bind(ClassNameEdit, "ClassNameEdit");
+    m_table->Bind(ClassMenuList, "ClassMenuList");
+    m_table->Bind(MoveArrows, "MoveArrows");
+    m_table->Bind(ChooseClassFile, "ChooseClassFile");
+    m_table->Bind(AddSeparatorButton, "AddSeparatorButton");
+    m_table->Bind(AddtoListButton, "AddtoListButton");
+    m_table->Bind(DeleteRowButton, "DeleteRowButton");
+    m_table->Bind(HelpButton, "HelpButton");
 }
 
 void ClassMenuSelector::ConnectHandlers()
 {
-    Wire(ClassNameEdit, &QLineEdit::returnPressed, this, &ClassMenuSelector::AddClassNameToList);
-    Wire(MoveArrows, &LittleArrows::Up, this, &ClassMenuSelector::MoveArrows_Up);
-    Wire(MoveArrows, &LittleArrows::Down, this, &ClassMenuSelector::MoveArrows_Down);
-    Wire(ChooseClassFile, &QPushButton::clicked, this, &ClassMenuSelector::ChooseClassFile_Action);
-    Wire(AddSeparatorButton, &QPushButton::clicked, this, &ClassMenuSelector::AddSeparatorButton_Action);
-    Wire(AddtoListButton, &QPushButton::clicked, this, &ClassMenuSelector::AddtoListButton_Action);
-    Wire(DeleteRowButton, &QPushButton::clicked, this, &ClassMenuSelector::DeleteRowButton_Action);
-    Wire(HelpButton, &QPushButton::clicked, this, &ClassMenuSelector::HelpButton_Action);
+    using namespace ControlTable;
+    static constexpr Handler<ClassMenuSelector> kHandlers[] = {
+        OnReturn("ClassNameEdit", &ClassMenuSelector::AddClassNameToList),
+        OnUp("MoveArrows", &ClassMenuSelector::MoveArrows_Up),
+        OnDown("MoveArrows", &ClassMenuSelector::MoveArrows_Down),
+        OnClick("ChooseClassFile", &ClassMenuSelector::ChooseClassFile_Action),
+        OnClick("AddSeparatorButton", &ClassMenuSelector::AddSeparatorButton_Action),
+        OnClick("AddtoListButton", &ClassMenuSelector::AddtoListButton_Action),
+        OnClick("DeleteRowButton", &ClassMenuSelector::DeleteRowButton_Action),
+        OnClick("HelpButton", &ClassMenuSelector::HelpButton_Action),
+    };
+    m_table->Connect(this, kHandlers, &App::Guard);
 }
 
 void ClassMenuSelector::Event_Open()
 {
-    ListEditorSupport::PlaceAtTop(this, 165);
+    ListEditorSupport::PlaceAtTop(this);
 }
 
 ClassMenuSelector* ClassMenuSelector::OpenOnList(const QString& listFileName)
@@ -231,34 +227,14 @@ void ClassMenuSelector::AddClassNameToList()
     ClassMenuList->scrollToBottom();
 }
 
-void ClassMenuSelector::SwapRows(int a, int b)
-{
-    for (int c = 0; c <= 1; ++c) {
-        const bool checkA = ClassMenuList->CellCheck(a, c);
-        ClassMenuList->SetCellCheck(a, c, ClassMenuList->CellCheck(b, c));
-        ClassMenuList->SetCellCheck(b, c, checkA);
-    }
-    const QString nameA = ClassMenuList->Cell(a, 2);
-    ClassMenuList->SetCell(a, 2, ClassMenuList->Cell(b, 2));
-    ClassMenuList->SetCell(b, 2, nameA);
-}
-
 void ClassMenuSelector::MoveArrows_Up()
 {
-    const int r = ClassMenuList->ListIndex();
-    if (r <= 0)
-        return;
-    SwapRows(r, r - 1);
-    ClassMenuList->SetListIndex(r - 1);
+    ListEditorSupport::MoveSelectedRow(ClassMenuList, -1);
 }
 
 void ClassMenuSelector::MoveArrows_Down()
 {
-    const int r = ClassMenuList->ListIndex();
-    if (r < 0 || r >= ClassMenuList->ListCount() - 1)
-        return;
-    SwapRows(r, r + 1);
-    ClassMenuList->SetListIndex(r + 1);
+    ListEditorSupport::MoveSelectedRow(ClassMenuList, +1);
 }
 
 void ClassMenuSelector::ChooseClassFile_Action()
@@ -287,9 +263,7 @@ void ClassMenuSelector::AddtoListButton_Action()
 
 void ClassMenuSelector::DeleteRowButton_Action()
 {
-    const int r = ClassMenuList->ListIndex();
-    if (r >= 0)
-        ClassMenuList->RemoveRow(r);
+    ListEditorSupport::DeleteSelectedRow(ClassMenuList);
 }
 
 void ClassMenuSelector::HelpButton_Action()
@@ -335,14 +309,6 @@ void ClassMenuSelector::closeEvent(QCloseEvent* event)
         event->accept();
     else
         event->ignore();
-}
-
-void ClassMenuSelector::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    if (ClassMenuList)
-        ClassMenuList->setGeometry(kListLeft, kListTop, qMax(0, width() - kListLeft - kListRight),
-                                   qMax(0, height() - kListTop - kListBottom));
 }
 
 OAK_REGISTER_WINDOW(ClassMenuSelector)

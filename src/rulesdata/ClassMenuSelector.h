@@ -12,6 +12,9 @@
 #include <QStringList>
 #include <QWidget>
 
+namespace ControlTable {
+class Table;
+}
 class QCloseEvent;
 class QLabel;
 class QLineEdit;
@@ -58,7 +61,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BindControls();
@@ -66,7 +68,6 @@ private:
     void Event_Open();
     bool Event_Close(); // false: the window stays open
     bool SaveOrAsk(const QString& goOnQuestion);
-    void SwapRows(int a, int b);
     int AppendRow(const QString& name, bool first, bool second);
 
     QLabel* MessageText = nullptr;
@@ -78,4 +79,5 @@ private:
     QPushButton* AddtoListButton = nullptr;
     QPushButton* DeleteRowButton = nullptr;
     QPushButton* HelpButton = nullptr;
+    ControlTable::Table* m_table = nullptr; // the built controls; belongs to the window
 };

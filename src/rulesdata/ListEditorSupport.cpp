@@ -1,69 +1,53 @@
 #include "rulesdata/ListEditorSupport.h"
 
-#include "platform/Controls.h"
 #include "platform/ListBox.h"
+#include "sheet/layout/CharacterW.h"
 #include "shell/AppShell.h"
 #include "shell/dialogs/ConfirmD.h"
 
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
+#include <QWidget>
 
 namespace ListEditorSupport {
 
-void Build(QWidget* window, std::span<const Row> rows, int fontPixelSize)
-{
-    for (const Row& row : rows) {
-        QWidget* parent = window;
-        QPoint origin(0, 0);
-        if (row.parent && *row.parent) {
-            parent = Control<QGroupBox>(window, QString::fromLatin1(row.parent));
-            origin = parent->pos();
-        }
-        const QString caption = QString::fromLatin1(row.caption);
-        QWidget* w = nullptr;
-        switch (row.kind) {
-        case Kind::Label: {
-            auto* l = new QLabel(caption, parent);
-            l->setWordWrap(true);
-            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            w = l;
-            break;
-        }
-        case Kind::LineEdit: w = new QLineEdit(caption, parent); break;
-        case Kind::PushButton: {
-            auto* b = new QPushButton(caption, parent);
-            b->setAutoDefault(false);
-            w = b;
-            break;
-        }
-        case Kind::RadioButton: w = new QRadioButton(caption, parent); break;
-        case Kind::GroupBox: w = new QGroupBox(caption, parent); break;
-        case Kind::ListBox: w = new ListBox(parent); break;
-        case Kind::LittleArrows: w = new LittleArrows(parent); break;
-        }
-        w->setObjectName(QString::fromLatin1(row.name));
-        if (row.index >= 0)
-            Controls::SetIndex(w, row.index);
-        QFont f = w->font();
-        f.setPixelSize(fontPixelSize);
-        w->setFont(f);
-        w->setGeometry(row.x - origin.x(), row.y - origin.y(), row.w, row.h);
-    }
-}
-
-void PlaceAtTop(QWidget* window, int top)
+void PlaceAtTop(QWidget* window)
 {
     int left = window->x();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         left = area.x() + qMax(0, (area.width() - window->width()) / 2);
     }
-    window->move(left, top);
+    window->move(left, CharacterW::kWindowTop);
+}
+
+void MoveSelectedRow(ListBox* list, int step)
+{
+    const int from = list->ListIndex();
+    const int to = from + step;
+    if (from < 0 || to < 0 || to >= list->ListCount())
+        return;
+    for (int c = 0; c < list->ColumnCount(); ++c) {
+        const QString text = list->Cell(from, c);
+        list->SetCell(from, c, list->Cell(to, c));
+        list->SetCell(to, c, text);
+        if (list->CellTypeAt(from, c) == ListBox::CellType::CheckBox
+            || list->CellTypeAt(to, c) == ListBox::CellType::CheckBox) {
+            const bool check = list->CellCheck(from, c);
+            list->SetCellCheck(from, c, list->CellCheck(to, c));
+            list->SetCellCheck(to, c, check);
+        }
+    }
+    list->SetListIndex(to);
+}
+
+void DeleteSelectedRow(ListBox* list)
+{
+    const int row = list->ListIndex();
+    if (row >= 0)
+        list->RemoveRow(row);
 }
 
 bool Quitting()

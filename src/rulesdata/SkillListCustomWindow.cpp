@@ -1,12 +1,12 @@
 #include "rulesdata/SkillListCustomWindow.h"
 
-#include "platform/Controls.h"
+#include "platform/ControlTable.h"
 #include "platform/DialogService.h"
 #include "platform/ListBox.h"
 #include "rulesdata/ListEditorSupport.h"
 #include "rulesdata/SkillList.h"
 #include "shell/WindowFactory.h"
-#include "shell/Wire.h"
+#include "shell/App.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -14,32 +14,33 @@
 #include <QRadioButton>
 
 namespace {
-using ListEditorSupport::Kind;
-using Row = ListEditorSupport::Row;
+using namespace ControlTable;
 
 constexpr int kWidth = 358;
 constexpr int kHeight = 528;
-constexpr int kListLeft = 20, kListTop = 123;
-constexpr int kListMargin = 20; // the list keeps this distance to the right and bottom edges
 
+// name, kind, page, left, top, width, height, text, size, flags, anchors, index, parent
 // BEGIN layout
 constexpr Row kControls[] = {
-    {"GroupBox1", Kind::GroupBox, "Key Ability", 20, 11, 97, 102},
-    {"KeyAbilityRadio", Kind::RadioButton, "STR", 26, 32, 41, 20, 0, "GroupBox1"},
-    {"KeyAbilityRadio", Kind::RadioButton, "CON", 26, 57, 41, 20, 1, "GroupBox1"},
-    {"KeyAbilityRadio", Kind::RadioButton, "DEX", 26, 82, 41, 20, 2, "GroupBox1"},
-    {"KeyAbilityRadio", Kind::RadioButton, "INT", 70, 32, 41, 20, 3, "GroupBox1"},
-    {"KeyAbilityRadio", Kind::RadioButton, "WIS", 70, 57, 41, 20, 4, "GroupBox1"},
-    {"KeyAbilityRadio", Kind::RadioButton, "CHA", 70, 82, 41, 20, 5, "GroupBox1"},
-    {"MoveSkillButtons", Kind::LittleArrows, "", 121, 22, 13, 23},
-    {"StaticText1", Kind::Label, "Move up", 138, 19, 70, 12},
-    {"StaticText2", Kind::Label, "Move down", 138, 30, 70, 12},
-    {"AddSkillButton", Kind::PushButton, "Add to List", 158, 59, 84, 20},
-    {"DeleteSkillButton", Kind::PushButton, "Delete", 254, 59, 84, 20},
-    {"SkillEdit", Kind::LineEdit, "", 122, 91, 216, 22},
-    {"SkillsListBox", Kind::ListBox, "", kListLeft, kListTop, 318, 385},
+    {"GroupBox1", Kind::GroupBox, 0, 20, 11, 97, 102, "Key Ability"},
+    {"KeyAbilityRadio", Kind::RadioButton, 0, 26, 32, 41, 20, "STR", 0, 0, 0, 0, "GroupBox1"},
+    {"KeyAbilityRadio", Kind::RadioButton, 0, 26, 57, 41, 20, "CON", 0, 0, 0, 1, "GroupBox1"},
+    {"KeyAbilityRadio", Kind::RadioButton, 0, 26, 82, 41, 20, "DEX", 0, 0, 0, 2, "GroupBox1"},
+    {"KeyAbilityRadio", Kind::RadioButton, 0, 70, 32, 41, 20, "INT", 0, 0, 0, 3, "GroupBox1"},
+    {"KeyAbilityRadio", Kind::RadioButton, 0, 70, 57, 41, 20, "WIS", 0, 0, 0, 4, "GroupBox1"},
+    {"KeyAbilityRadio", Kind::RadioButton, 0, 70, 82, 41, 20, "CHA", 0, 0, 0, 5, "GroupBox1"},
+    {"MoveSkillButtons", Kind::LittleArrows, 0, 121, 22, 13, 23},
+    {"StaticText1", Kind::Label, 0, 138, 19, 70, 12, "Move up"},
+    {"StaticText2", Kind::Label, 0, 138, 30, 70, 12, "Move down"},
+    {"AddSkillButton", Kind::PushButton, 0, 158, 59, 84, 20, "Add to List"},
+    {"DeleteSkillButton", Kind::PushButton, 0, 254, 59, 84, 20, "Delete"},
+    {"SkillEdit", Kind::Edit, 0, 122, 91, 216, 22},
+    // The list keeps its distance to every edge: it grows with the window.
+    {"SkillsListBox", Kind::ListBox, 0, 20, 123, 318, 385, "", 0, 0, kLTRB},
 };
 // END layout
+
+constexpr ListSetup kLists[] = {{"SkillsListBox", 3, "15%,15%", "Active|Ability|Skill Name", ""}};
 } // namespace
 
 SkillListCustomWindow::SkillListCustomWindow(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -47,10 +48,10 @@ SkillListCustomWindow::SkillListCustomWindow(QWidget* parent) : QWidget(parent, 
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Customize Skill List"));
     resize(kWidth, kHeight);
-    ListEditorSupport::Build(this, kControls, 10);
+    m_table = new ControlTable::Table(this, {kWidth, kHeight}, 10);
+    m_table->Build(kControls);
+    m_table->SetUpLists(kLists);
     BindControls();
-    SkillsListBox->SetHeadings({QStringLiteral("Active"), QStringLiteral("Ability"), QStringLiteral("Skill Name")});
-    SkillsListBox->SetColumnWidths(QStringLiteral("15%,15%"));
     SkillsListBox->SetColumnType(0, ListBox::CellType::CheckBox);
     Event_Open();
     ConnectHandlers();
@@ -58,28 +59,31 @@ SkillListCustomWindow::SkillListCustomWindow(QWidget* parent) : QWidget(parent, 
 
 void SkillListCustomWindow::BindControls()
 {
-    for (int i = 0; i < 6; ++i)
-        KeyAbilityRadio[i] = Control<QRadioButton>(this, QStringLiteral("KeyAbilityRadio"), i);
-    MoveSkillButtons = Control<LittleArrows>(this, QStringLiteral("MoveSkillButtons"));
-    AddSkillButton = Control<QPushButton>(this, QStringLiteral("AddSkillButton"));
-    DeleteSkillButton = Control<QPushButton>(this, QStringLiteral("DeleteSkillButton"));
-    SkillEdit = Control<QLineEdit>(this, QStringLiteral("SkillEdit"));
-    SkillsListBox = Control<ListBox>(this, QStringLiteral("SkillsListBox"));
+    m_table->Bind(KeyAbilityRadio, "KeyAbilityRadio");
+    m_table->Bind(MoveSkillButtons, "MoveSkillButtons");
+    m_table->Bind(AddSkillButton, "AddSkillButton");
+    m_table->Bind(DeleteSkillButton, "DeleteSkillButton");
+    m_table->Bind(SkillEdit, "SkillEdit");
+    m_table->Bind(SkillsListBox, "SkillsListBox");
 }
 
 void SkillListCustomWindow::ConnectHandlers()
 {
+    using namespace ControlTable;
     // Return in SkillEdit adds the skill; the key still reaches the field.
-    Wire(SkillEdit, &QLineEdit::returnPressed, this, &SkillListCustomWindow::AddItemToList);
-    Wire(AddSkillButton, &QPushButton::clicked, this, &SkillListCustomWindow::AddSkillButton_Action);
-    Wire(DeleteSkillButton, &QPushButton::clicked, this, &SkillListCustomWindow::DeleteSkillButton_Action);
-    Wire(MoveSkillButtons, &LittleArrows::Up, this, &SkillListCustomWindow::MoveSkillButtons_Up);
-    Wire(MoveSkillButtons, &LittleArrows::Down, this, &SkillListCustomWindow::MoveSkillButtons_Down);
+    static constexpr Handler<SkillListCustomWindow> kHandlers[] = {
+        OnReturn("SkillEdit", &SkillListCustomWindow::AddItemToList),
+        OnClick("AddSkillButton", &SkillListCustomWindow::AddSkillButton_Action),
+        OnClick("DeleteSkillButton", &SkillListCustomWindow::DeleteSkillButton_Action),
+        OnUp("MoveSkillButtons", &SkillListCustomWindow::MoveSkillButtons_Up),
+        OnDown("MoveSkillButtons", &SkillListCustomWindow::MoveSkillButtons_Down),
+    };
+    m_table->Connect(this, kHandlers, &App::Guard);
 }
 
 void SkillListCustomWindow::Event_Open()
 {
-    ListEditorSupport::PlaceAtTop(this, 165);
+    ListEditorSupport::PlaceAtTop(this);
     ReadListFile();
 }
 
@@ -135,42 +139,19 @@ void SkillListCustomWindow::AddSkillButton_Action()
     AddItemToList();
 }
 
-void SkillListCustomWindow::SwapRows(int a, int b)
-{
-    const bool checkA = SkillsListBox->CellCheck(a, 0);
-    const bool checkB = SkillsListBox->CellCheck(b, 0);
-    SkillsListBox->SetCellCheck(a, 0, checkB);
-    SkillsListBox->SetCellCheck(b, 0, checkA);
-    for (int c = 1; c <= 2; ++c) {
-        const QString textA = SkillsListBox->Cell(a, c);
-        SkillsListBox->SetCell(a, c, SkillsListBox->Cell(b, c));
-        SkillsListBox->SetCell(b, c, textA);
-    }
-}
-
 void SkillListCustomWindow::MoveSkillButtons_Up()
 {
-    const int r = SkillsListBox->ListIndex();
-    if (r <= 0)
-        return;
-    SwapRows(r, r - 1);
-    SkillsListBox->SetListIndex(r - 1);
+    ListEditorSupport::MoveSelectedRow(SkillsListBox, -1);
 }
 
 void SkillListCustomWindow::MoveSkillButtons_Down()
 {
-    const int r = SkillsListBox->ListIndex();
-    if (r < 0 || r >= SkillsListBox->ListCount() - 1)
-        return;
-    SwapRows(r, r + 1);
-    SkillsListBox->SetListIndex(r + 1);
+    ListEditorSupport::MoveSelectedRow(SkillsListBox, +1);
 }
 
 void SkillListCustomWindow::DeleteSkillButton_Action()
 {
-    const int r = SkillsListBox->ListIndex();
-    if (r >= 0)
-        SkillsListBox->RemoveRow(r);
+    ListEditorSupport::DeleteSelectedRow(SkillsListBox);
 }
 
 bool SkillListCustomWindow::Event_Close()
@@ -193,14 +174,6 @@ void SkillListCustomWindow::closeEvent(QCloseEvent* event)
         event->accept();
     else
         event->ignore();
-}
-
-void SkillListCustomWindow::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    if (SkillsListBox)
-        SkillsListBox->setGeometry(kListLeft, kListTop, qMax(0, width() - kListLeft - kListMargin),
-                                   qMax(0, height() - kListTop - kListMargin));
 }
 
 OAK_REGISTER_WINDOW(SkillListCustomWindow)

@@ -9,6 +9,9 @@
 // open (the close is refused) or close it without saving.
 #include <QWidget>
 
+namespace ControlTable {
+class Table;
+}
 class QCloseEvent;
 class QLineEdit;
 class QPushButton;
@@ -35,15 +38,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BindControls();
     void ConnectHandlers();
     void Event_Open();
     bool Event_Close(); // false: the window stays open
-    void SwapRows(int a, int b);
     int ChosenAbility() const;
+
+    ControlTable::Table* m_table = nullptr; // the built controls; belongs to the window
 
     QRadioButton* KeyAbilityRadio[6] = {};
     LittleArrows* MoveSkillButtons = nullptr;

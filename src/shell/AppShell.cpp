@@ -282,10 +282,15 @@ bool AppShell::ShowsMenus(QWidget* w) const
 
 QList<QWidget*> AppShell::Windows() const
 {
-    // Windows shown before the shell was watching join at the back, in Qt's order.
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && IsOrdinaryWindow(w) && !m_order.contains(w))
-            m_order.append(w);
+    // Windows shown before the shell was watching join at the back, in Qt's order. Looked for once:
+    // the walk visits every widget of the program, and every window shown since passes through the
+    // shell's event filter anyway.
+    if (!m_adoptedEarlierWindows) {
+        m_adoptedEarlierWindows = true;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && IsOrdinaryWindow(w) && !m_order.contains(w))
+                m_order.append(w);
+    }
     QList<QWidget*> out;
     for (const QPointer<QWidget>& w : m_order)
         if (w && w->isVisible() && IsOrdinaryWindow(w))

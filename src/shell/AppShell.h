@@ -94,6 +94,7 @@ private:
     QHash<QString, Handler> m_commands;
     QMap<int, QAction*> m_entries;
     mutable QList<QPointer<QWidget>> m_order;
+    mutable bool m_adoptedEarlierWindows = false;
     struct WindowHandlers {
         QPointer<QWidget> window;
         QHash<QString, Handler> items;

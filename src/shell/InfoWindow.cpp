@@ -6,6 +6,7 @@
 
 #include "core/AppCore.h"
 #include "core/TextUtil.h"
+#include "platform/ControlTable.h"
 #include "platform/DialogService.h"
 
 #include <QEvent>
@@ -24,28 +25,21 @@ namespace {
 
 QPointer<InfoWindow> g_instance;
 
-struct LabelRow {
-    const char* name;
-    const char* text;
-    int left, top, width, height, pixelSize;
-    bool visible;
-};
+using namespace ControlTable;
+constexpr std::int32_t kWhite = 0xFFFFFF;
+constexpr unsigned kLink = AlignCenter | Middle | TakesMouse;
 
-QLabel* MakeLabel(QWidget* parent, const LabelRow& row, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(row.name));
-    l->setGeometry(row.left, row.top, row.width, row.height);
-    l->setAlignment(Qt::AlignCenter);
-    QFont f = l->font();
-    f.setPixelSize(row.pixelSize);
-    l->setFont(f);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, Qt::white);
-    l->setPalette(pal);
-    l->setVisible(row.visible);
-    return l;
-}
+// name, kind, page, left, top, width, height, text, size, flags, anchors, index, parent, colour
+// BEGIN controls
+constexpr Row kControls[] = {
+    {"StaticText1", Kind::Label, 0, 521, 489, 114, 17, "3.2.0 build 39", 12, AlignCenter | Middle, 0, kNoIndex, nullptr, kWhite},
+    {"StaticText2", Kind::Label, 0, 195, 218, 251, 96, "", 20, kLink | Wrap, 0, kNoIndex, nullptr, kWhite},
+    {"Infotext", Kind::Label, 0, 179, 432, 273, 18, "oakenmirror.example.org", 11, kLink | Hidden, 0, kNoIndex, nullptr, kWhite},
+    {"StaticText3", Kind::Label, 0, 117, 457, 415, 12, "Please visit the OakenmirrorSoft website and message boards.", 10,
+     kLink | Hidden, 0, kNoIndex, nullptr, kWhite},
+    {"StaticText5", Kind::Label, 0, 179, 410, 273, 16, "", 11, kLink | Hidden, 0, kNoIndex, nullptr, kWhite},
+};
+// END controls
 
 } // namespace
 
@@ -69,20 +63,14 @@ InfoWindow::InfoWindow()
     setPalette(pal);
     setAutoFillBackground(true);
 
-    // BEGIN controls
-    static const LabelRow kVersion{"StaticText1", "3.2.0 build 39", 521, 489, 114, 17, 12, true};
-    static const LabelRow kAnswer{"StaticText2", "", 195, 218, 251, 96, 20, true};
-    static const LabelRow kWeb{"Infotext", "", 179, 432, 273, 18, 11, false};
-    static const LabelRow kVisit{"StaticText3", "Please visit the OakenmirrorSoft website and message boards.", 117,
-                                 457, 415, 12, 10, false};
-    static const LabelRow kMail{"StaticText5", "", 179, 410, 273, 16, 11, false};
-    // END controls
-    StaticText1 = MakeLabel(this, kVersion, QString::fromLatin1(kVersion.text));
-    StaticText2 = MakeLabel(this, kAnswer, QString());
-    StaticText2->setWordWrap(true);
-    Infotext = MakeLabel(this, kWeb, QStringLiteral("oakenmirror.example.org"));
-    StaticText3 = MakeLabel(this, kVisit, QString::fromLatin1(kVisit.text));
-    StaticText5 = MakeLabel(this, kMail, QStringLiteral("email: ") + kSupportMail);
+    auto* table = new ControlTable::Table(this, size());
+    table->Build(kControls);
+    table->Bind(StaticText1, "StaticText1");
+    table->Bind(StaticText2, "StaticText2");
+    table->Bind(Infotext, "Infotext");
+    table->Bind(StaticText3, "StaticText3");
+    table->Bind(StaticText5, "StaticText5");
+    StaticText5->setText(QStringLiteral("email: ") + kSupportMail);
     for (QLabel* l : {StaticText2, Infotext, StaticText3, StaticText5})
         l->installEventFilter(this);
 

@@ -8,8 +8,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <limits>
 #include <stdexcept>
+#include <sys/resource.h>
 
 TEST(Val, ReadsTheLeadingNumber)
 {
@@ -151,4 +153,28 @@ TEST_F(StreamTest, OnlyCloseCommitsAWriterThatFailsHalfWayKeepsTheOldFile)
     out = TextOutputStream_QZ();
     EXPECT_EQ(TestEnv::ReadFile(path), QByteArray("old one\rold two\r"));
     EXPECT_EQ(QDir(appDir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept")});
+}
+
+// A disk that takes only part of a write (full, or over the size limit, as here) must not cost the
+// old file: the flush that fails is reported, and the old file stays.
+TEST_F(StreamTest, WriteTheDiskTakesOnlyInPartKeepsTheOldFile)
+{
+    const QString path = appDir.filePath(QStringLiteral("kept"));
+    TestEnv::WriteFile(path, "old\r");
+    const QString big(5000, QLatin1Char('x'));
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 256;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool bytesWritten = InputOutput_Module::WriteBytes(path, MacRoman::Encode(big));
+    TextOutputStream_QZ out = InputOutput_Module::CreateTextFile_QZ(path);
+    out.WriteLine(big);
+    const bool streamWritten = out.Close();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(bytesWritten);
+    EXPECT_FALSE(streamWritten);
+    EXPECT_EQ(TestEnv::ReadFile(path), QByteArray("old\r"));
 }

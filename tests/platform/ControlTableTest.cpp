@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -42,6 +43,8 @@ constexpr Row kRows[] = {
     {"StatusLabel", Kind::Label, 0, 10, 104, 100, 14, "Ready", 9, Bold, kB},
     {"Rows", Kind::ListBox, 0, 10, 130, 280, 50, "", 0, 0, kLRB},
     {"Hide", Kind::CheckBox, 0, 10, 190, 60, 16, "Hide", 0, Hidden | Disabled},
+    {"TotalEdit", Kind::Edit, 0, 80, 190, 40, 16, "7", 0, ReadOnly | AlignRight | NoBorder},
+    {"Scroller", Kind::ScrollBar, 0, 280, 130, 16, 50},
 };
 constexpr QSize kDesign{300, 210};
 
@@ -133,6 +136,12 @@ TEST_F(ControlTableTest, ControlsAreFoundByNameAndIndexInTheirParentsAndPages)
     EXPECT_EQ(table->WidgetOf(kRows[7]), counts[2]);
     EXPECT_EQ(table->RowOf(counts[2]), &kRows[7]);
 
+    auto* total = Control<QLineEdit>(&window, QStringLiteral("TotalEdit"));
+    EXPECT_TRUE(total->isReadOnly());
+    EXPECT_FALSE(total->hasFrame());
+    EXPECT_TRUE(total->alignment() & Qt::AlignRight);
+    EXPECT_EQ(Control<QScrollBar>(&window, QStringLiteral("Scroller"))->orientation(), Qt::Vertical);
+
     auto* hide = Control<QCheckBox>(&window, QStringLiteral("Hide"));
     EXPECT_TRUE(hide->isHidden());
     EXPECT_FALSE(hide->isEnabled());
@@ -204,6 +213,7 @@ TEST(ControlTable, CaptionsTooWideForTheirBoxWrapOrShrink)
         {"Tall", Kind::Label, 0, 0, 0, 120, 200, "Several words that cannot fit on one line", 12},
         {"Flat", Kind::Label, 0, 0, 0, 120, 12, "Several words that cannot fit on one line", 12},
         {"Roomy", Kind::Label, 0, 0, 0, 400, 20, "Fits", 12},
+        {"Link", Kind::Label, 0, 0, 30, 100, 20, "Visit us", 12, TakesMouse},
     };
     QWidget window;
     Table table(&window, {400, 200});
@@ -217,7 +227,9 @@ TEST(ControlTable, CaptionsTooWideForTheirBoxWrapOrShrink)
     auto* roomy = table.Find<QLabel>("Roomy");
     EXPECT_FALSE(roomy->wordWrap());
     EXPECT_EQ(roomy->font().pixelSize(), 12);
-    EXPECT_TRUE(roomy->testAttribute(Qt::WA_TransparentForMouseEvents)); // clicks reach what lies beneath
+    // A click on a plain label reaches what lies beneath it; a label that takes the mouse gets it.
+    EXPECT_EQ(window.childAt(5, 5), nullptr);
+    EXPECT_EQ(window.childAt(5, 35), table.Find<QLabel>("Link"));
 }
 
 TEST(ControlTable, ListsGetTheirColumnsHeadingsAndRows)

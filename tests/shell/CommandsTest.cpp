@@ -5,6 +5,8 @@
 #include "shell/WindowFactory.h"
 #include "shell/Wire.h"
 
+#include "core/TextUtil.h"
+#include "platform/Controls.h"
 #include "platform/Exceptions.h"
 
 #include <QAction>
@@ -43,10 +45,19 @@ TEST_F(ShellTest, ToolCommandsShowTheirWindowAndAddTheTitlesTheySay)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         AppShell::Reset();
+        // The campaign window: "Open Campaign File..." shows the open dialog (cancelled here), and
+        // closing asks about saving (answered "Don't Save").
+        const bool campaign = TextEquals(QString::fromLatin1(c.title), u"Campaign / Player Characters");
+        if (TextEquals(QString::fromLatin1(c.item), u"ToolsOpenCampaignFile")) {
+            dialogs->AnswerOpenFile(QString());
+            dialogs->AnswerOpenFile(QString());
+        }
         App::ChooseMenuItem(c.item);
         App::ChooseMenuItem(c.item); // a second time: the same single window, one entry at most
         EXPECT_EQ(WindowTitles(), QStringList{c.title});
         EXPECT_EQ(EntryTexts(), c.entry ? QStringList{c.title} : QStringList{});
+        if (campaign)
+            dialogs->AnswerModal([](QWidget* prompt) { Control<QPushButton>(prompt, "DontSave")->click(); });
         // Closing the window takes its entry away.
         App::ChooseMenuItem("FileCloseWindow");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -110,12 +121,16 @@ TEST_F(ShellTest, StatBlockCommandsHandTheSheetsToTheStatBlockHook)
 TEST_F(ShellTest, OpenCampaignFileHandsTheCampaignWindowToItsHook)
 {
     QList<QWidget*> handed;
-    App::ChooseMenuItem(MenuItemId::ToolsOpenCampaignFile); // no campaign window yet: only shown
+    App::SetOpenCampaignHandler(nullptr);
+    App::ChooseMenuItem(MenuItemId::ToolsOpenCampaignFile); // no hook: the window is only shown
     App::SetOpenCampaignHandler([&handed](QWidget* w) { handed << w; });
     App::ChooseMenuItem(MenuItemId::ToolsOpenCampaignFile);
     ASSERT_EQ(handed.size(), 1);
     EXPECT_EQ(handed[0], App::FrontWindow());
     EXPECT_EQ(handed[0]->windowTitle(), "Campaign / Player Characters");
+    // The campaign window asks before it closes.
+    dialogs->AnswerModal([](QWidget* prompt) { Control<QPushButton>(prompt, "DontSave")->click(); });
+    handed[0]->close();
 }
 
 TEST_F(ShellTest, OpenCharacterHandsTheChosenFileToTheReader)

@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include <algorithm>
 #include <vector>
 
 using namespace SheetLayout;

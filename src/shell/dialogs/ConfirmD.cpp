@@ -6,17 +6,26 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace {
+using namespace ControlTable;
+// name, kind, page, left, top, width, height, text, size, flags
+constexpr Row kControls[] = {
+    {"Message", Kind::Label, 0, 96, 19, 198, 64, "Label:", 0, Wrap},
+    {"OkayButton", Kind::PushButton, 0, 225, 104, 69, 20, "OK"},
+    {"CancelButton", Kind::PushButton, 0, 20, 104, 69, 20, "Cancel"},
+    {"AlertIcon", Kind::Canvas, 0, 20, 19, 64, 64},
+};
+} // namespace
+
 ConfirmD::ConfirmD() : ModalWindow(QStringLiteral("Untitled"), 316, 142)
 {
     setObjectName(QStringLiteral("ConfirmD"));
-    Message = Place<QLabel>("Message", {96, 19, 198, 64}, QStringLiteral("Label:"));
-    OkayButton = PlaceButton("OkayButton", {225, 104, 69, 20}, QStringLiteral("OK"));
-    CancelButton = PlaceButton("CancelButton", {20, 104, 69, 20}, QStringLiteral("Cancel"));
-    AlertIcon = Place<QLabel>("AlertIcon", {20, 19, 64, 64});
-
+    const ControlTable::Table* table = BuildControls(kControls);
+    table->Bind(Message, "Message");
+    table->Bind(OkayButton, "OkayButton");
+    table->Bind(CancelButton, "CancelButton");
+    table->Bind(AlertIcon, "AlertIcon");
     CautionIcon::PaintInto(AlertIcon);
-    Message->setWordWrap(true);
-    Message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Wire(OkayButton, &QPushButton::clicked, this, &ConfirmD::OkayButton_Action);
     Wire(CancelButton, &QPushButton::clicked, this, &ConfirmD::CancelButton_Action);

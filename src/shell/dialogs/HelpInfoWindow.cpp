@@ -1,5 +1,6 @@
 #include "shell/dialogs/HelpInfoWindow.h"
 
+#include "platform/ControlTable.h"
 #include "platform/TextArea.h"
 #include "shell/App.h"
 #include "shell/WindowFactory.h"
@@ -8,9 +9,12 @@
 #include <QCloseEvent>
 
 namespace {
-// The text field keeps these distances to the window's four edges.
-constexpr int kLeft = 20, kTop = 14, kRight = 20, kBottom = 20;
+using namespace ControlTable;
 constexpr int kWidth = 479, kHeight = 298;
+// The text field keeps its distances to the window's four edges.
+constexpr Row kControls[] = {
+    {"InfoTextEdit", Kind::TextArea, 0, 20, 14, 439, 264, "", 10, 0, kLTRB},
+};
 } // namespace
 
 OAK_REGISTER_WINDOW(HelpInfoWindow)
@@ -21,17 +25,10 @@ HelpInfoWindow::HelpInfoWindow() : QWidget(nullptr, Qt::Window)
     setWindowTitle(QStringLiteral("Help and Info"));
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
-    QFont f = font();
-    f.setPixelSize(12);
-    setFont(f);
-
-    InfoTextEdit = new TextArea(this);
-    InfoTextEdit->setObjectName(QStringLiteral("InfoTextEdit"));
-    QFont small = InfoTextEdit->font();
-    small.setPixelSize(10);
-    InfoTextEdit->setFont(small);
     resize(kWidth, kHeight);
-    InfoTextEdit->setGeometry(kLeft, kTop, 439, 264);
+    auto* table = new ControlTable::Table(this, {kWidth, kHeight}, 12);
+    table->Build(kControls);
+    table->Bind(InfoTextEdit, "InfoTextEdit");
     App::SetEnableMenuItemsHandler(this, [this] { Event_EnableMenuItems(); });
 }
 
@@ -51,12 +48,6 @@ void HelpInfoWindow::ShowInFront()
     show();
     raise();
     activateWindow();
-}
-
-void HelpInfoWindow::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    InfoTextEdit->setGeometry(kLeft, kTop, qMax(0, width() - kLeft - kRight), qMax(0, height() - kTop - kBottom));
 }
 
 void HelpInfoWindow::closeEvent(QCloseEvent* event)

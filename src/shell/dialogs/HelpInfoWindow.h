@@ -23,10 +23,9 @@ public:
 
     void ShowInFront();
 
-    TextArea* InfoTextEdit;
+    TextArea* InfoTextEdit = nullptr;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -1,20 +1,31 @@
 #include "shell/dialogs/ModalWindow.h"
 
 #include "core/TextUtil.h"
-#include "platform/Controls.h"
 #include "platform/DialogService.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
+namespace {
+// The usual font size of the modal windows' controls.
+constexpr int kUsualSize = 12;
+} // namespace
+
 ModalWindow::ModalWindow(const QString& title, int width, int height) : QDialog(nullptr)
 {
     setWindowTitle(title);
     setFixedSize(width, height);
-    QFont f = font();
-    f.setPixelSize(12);
-    setFont(f);
+}
+
+ControlTable::Table* ModalWindow::BuildControls(std::span<const ControlTable::Row> rows,
+                                                ControlTable::Table::CustomMaker maker)
+{
+    auto* table = new ControlTable::Table(this, size(), kUsualSize);
+    if (maker)
+        table->SetCustomMaker(std::move(maker));
+    table->Build(rows);
+    return table;
 }
 
 ModalWindow::Retire::~Retire()
@@ -43,21 +54,6 @@ void ModalWindow::SetDefaultButton(QPushButton* button)
 {
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setDefault(b == button);
-}
-
-QPushButton* ModalWindow::PlaceButton(const char* name, QRect geometry, const QString& caption)
-{
-    auto* b = Place<QPushButton>(name, geometry, caption);
-    b->setAutoDefault(false);
-    return b;
-}
-
-void ModalWindow::InitControl(QWidget* control, const char* name, QRect geometry, const QString& caption)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(geometry);
-    if (!caption.isEmpty())
-        Controls::SetText(control, caption);
 }
 
 void ModalWindow::closeEvent(QCloseEvent* event)

@@ -1,7 +1,7 @@
 #pragma once
 // Base of the program's own small modal windows (the save-changes, confirmation and input dialogs
-// and the list chooser). Such a window only lays out its controls, records which button ended it
-// and hides itself. Callers use each kind's one static call (SaveChanges::Ask, ConfirmD::Ask,
+// and the list chooser). Such a window only builds its controls from a table, records which button
+// ended it and hides itself. Callers use each kind's one static call (SaveChanges::Ask, ConfirmD::Ask,
 // UserStringInputD::Ask, ListBrowserWindow::Choose), which fills the window, shows it within the
 // caller's window (through the dialog service, so tests can answer it), reads the answer and
 // closes the window on every path. The window's own members (ShowModal, the controls, the answer
@@ -13,10 +13,13 @@
 //
 // Keyboard: no button is an automatic default; Return presses only the button a window names as its
 // default, and Escape presses only the button it names as its cancel button (see CancelByEscape).
+#include "platform/ControlTable.h"
+
 #include <QDialog>
 #include <QPointer>
-#include <QRect>
 #include <QString>
+
+#include <span>
 
 class QPushButton;
 
@@ -61,20 +64,13 @@ protected:
     void showEvent(QShowEvent* event) override;
     void reject() override;
 
-    // Creates a control of kind T named `name` at `geometry`, with an optional caption.
-    template <class T>
-    T* Place(const char* name, QRect geometry, const QString& caption = QString())
-    {
-        T* control = new T(this);
-        InitControl(control, name, geometry, caption);
-        return control;
-    }
-    // Buttons are never automatic defaults.
-    QPushButton* PlaceButton(const char* name, QRect geometry, const QString& caption);
+    // Builds the window's controls from its table (platform/ControlTable.h), custom rows with
+    // `maker`; the window's own code then binds its members through the table returned, which
+    // belongs to the window.
+    ControlTable::Table* BuildControls(std::span<const ControlTable::Row> rows,
+                                       ControlTable::Table::CustomMaker maker = {});
 
 private:
-    void InitControl(QWidget* control, const char* name, QRect geometry, const QString& caption);
-
     bool m_closed = false;
 };
 

@@ -7,18 +7,28 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace {
+using namespace ControlTable;
+// name, kind, page, left, top, width, height, text, size, flags
+constexpr Row kControls[] = {
+    {"AlertIcon", Kind::Canvas, 0, 13, 13, 46, 46},
+    {"InfoText", Kind::Label, 0, 71, 13, 221, 80, "", 0, Wrap},
+    {"DontSave", Kind::PushButton, 0, 13, 114, 92, 20, "Don't Save"},
+    {"Cancel", Kind::PushButton, 0, 170, 114, 60, 20, "Cancel"},
+    {"Save", Kind::PushButton, 0, 251, 114, 60, 20, "Save"},
+};
+} // namespace
+
 SaveChanges::SaveChanges() : ModalWindow(QString(), 330, 152)
 {
     setObjectName(QStringLiteral("SaveChanges"));
-    AlertIcon = Place<QLabel>("AlertIcon", {13, 13, 46, 46});
-    InfoText = Place<QLabel>("InfoText", {71, 13, 221, 80});
-    DontSave = PlaceButton("DontSave", {13, 114, 92, 20}, QStringLiteral("Don't Save"));
-    Cancel = PlaceButton("Cancel", {170, 114, 60, 20}, QStringLiteral("Cancel"));
-    Save = PlaceButton("Save", {251, 114, 60, 20}, QStringLiteral("Save"));
-
+    const ControlTable::Table* table = BuildControls(kControls);
+    table->Bind(AlertIcon, "AlertIcon");
+    table->Bind(InfoText, "InfoText");
+    table->Bind(DontSave, "DontSave");
+    table->Bind(Cancel, "Cancel");
+    table->Bind(Save, "Save");
     CautionIcon::PaintInto(AlertIcon);
-    InfoText->setWordWrap(true);
-    InfoText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetDefaultButton(Save);
 
     Wire(DontSave, &QPushButton::clicked, this, &SaveChanges::DontSave_Action);

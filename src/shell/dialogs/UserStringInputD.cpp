@@ -6,24 +6,30 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace {
+using namespace ControlTable;
+// name, kind, page, left, top, width, height, text, size
+constexpr Row kControls[] = {
+    {"UserEdit", Kind::Edit, 0, 20, 114, 323, 22},
+    {"MainCaption", Kind::Label, 0, 20, 10, 213, 20, "Enter a valid custom dice roll:"},
+    {"OKbutton", Kind::PushButton, 0, 274, 145, 69, 20, "OK"},
+    {"CancelButton", Kind::PushButton, 0, 193, 145, 69, 20, "Cancel"},
+    {"StaticText1", Kind::Label, 0, 20, 30, 150, 79,
+     "Valid (Example):\r3D6\r3D6+3\r3D6+4D4+3\r3D6+4D4+6D8+3\r3+5D20+1D50", 10},
+    {"StaticText2", Kind::Label, 0, 193, 30, 150, 79, "Invalid (Example):\r3(3D6)\r3D6++3\r3(3D6+2D4)\r3DA+2DY", 10},
+};
+} // namespace
+
 UserStringInputD::UserStringInputD() : ModalWindow(QStringLiteral("User Input"), 363, 185)
 {
     setObjectName(QStringLiteral("UserStringInputD"));
-    UserEdit = Place<QLineEdit>("UserEdit", {20, 114, 323, 22});
-    MainCaption = Place<QLabel>("MainCaption", {20, 10, 213, 20}, QStringLiteral("Enter a valid custom dice roll:"));
-    OKbutton = PlaceButton("OKbutton", {274, 145, 69, 20}, QStringLiteral("OK"));
-    CancelButton = PlaceButton("CancelButton", {193, 145, 69, 20}, QStringLiteral("Cancel"));
-    StaticText1 = Place<QLabel>("StaticText1", {20, 30, 150, 79},
-                                QStringLiteral("Valid (Example):\r3D6\r3D6+3\r3D6+4D4+3\r3D6+4D4+6D8+3\r3+5D20+1D50"));
-    StaticText2 = Place<QLabel>("StaticText2", {193, 30, 150, 79},
-                                QStringLiteral("Invalid (Example):\r3(3D6)\r3D6++3\r3(3D6+2D4)\r3DA+2DY"));
-
-    for (QLabel* small : {StaticText1, StaticText2}) {
-        QFont f = small->font();
-        f.setPixelSize(10);
-        small->setFont(f);
-        small->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
+    const ControlTable::Table* table = BuildControls(kControls);
+    table->Bind(UserEdit, "UserEdit");
+    table->Bind(MainCaption, "MainCaption");
+    table->Bind(OKbutton, "OKbutton");
+    table->Bind(CancelButton, "CancelButton");
+    table->Bind(StaticText1, "StaticText1");
+    table->Bind(StaticText2, "StaticText2");
     SetDefaultButton(OKbutton);
     UserEdit->setFocus();
 

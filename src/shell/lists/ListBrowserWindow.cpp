@@ -1,6 +1,7 @@
 #include "shell/lists/ListBrowserWindow.h"
 
 #include "core/TextUtil.h"
+#include "platform/ControlTable.h"
 #include "platform/ListBox.h"
 #include "platform/Paths.h"
 #include "platform/TextArea.h"
@@ -54,30 +55,36 @@ bool IsFolder(const QString& path)
     return !path.isEmpty() && QFileInfo(path).isDir();
 }
 
-void SetPixelSize(QWidget* w, int size)
-{
-    QFont f = w->font();
-    f.setPixelSize(size);
-    w->setFont(f);
-}
+using namespace ControlTable;
+// name, kind, page, left, top, width, height, text, size
+constexpr Row kControls[] = {
+    {"CategoryListB", Kind::Custom, 0, 13, 13, 211, 280, "", 10},
+    {"Listbox1", Kind::ListBox, 0, 236, 13, 533, 280, "", 10},
+    {"StaticText1", Kind::Label, 0, 457, 293, 100, 20, "Put it on my tab:"},
+    {"BarTabEdit", Kind::TextArea, 0, 236, 310, 533, 130},
+    {"SubmitSelection", Kind::PushButton, 0, 52, 310, 172, 20, "Choose/Finish"},
+    {"CancelButton", Kind::PushButton, 0, 155, 340, 69, 20, "Cancel"},
+    {"AddTabButton", Kind::PushButton, 0, 52, 370, 172, 20, "Add this item to my tab"},
+    {"AddTabFinishButton", Kind::PushButton, 0, 52, 401, 172, 35, "Add this item to my tab\nAnd Finish"},
+};
 
 } // namespace
 
 ListBrowserWindow::ListBrowserWindow() : ModalWindow(QStringLiteral("Listless List Lister"), 780, 450)
 {
     setObjectName(QStringLiteral("ListBrowserWindow"));
-    CategoryListB = Place<HFileListBoxCustom>("CategoryListB", {13, 13, 211, 280});
-    Listbox1 = Place<ListBox>("Listbox1", {236, 13, 533, 280});
-    StaticText1 = Place<QLabel>("StaticText1", {457, 293, 100, 20}, QStringLiteral("Put it on my tab:"));
-    BarTabEdit = Place<TextArea>("BarTabEdit", {236, 310, 533, 130});
-    SubmitSelection = PlaceButton("SubmitSelection", {52, 310, 172, 20}, QStringLiteral("Choose/Finish"));
-    CancelButton = PlaceButton("CancelButton", {155, 340, 69, 20}, QStringLiteral("Cancel"));
-    AddTabButton = PlaceButton("AddTabButton", {52, 370, 172, 20}, QStringLiteral("Add this item to my tab"));
-    AddTabFinishButton =
-        PlaceButton("AddTabFinishButton", {52, 401, 172, 35}, QStringLiteral("Add this item to my tab\nAnd Finish"));
+    // The folder tree (the custom row) is the chooser's own kind of list.
+    const ControlTable::Table* table =
+        BuildControls(kControls, [](const Row&, QWidget* parent) { return new HFileListBoxCustom(parent); });
+    table->Bind(CategoryListB, "CategoryListB");
+    table->Bind(Listbox1, "Listbox1");
+    table->Bind(StaticText1, "StaticText1");
+    table->Bind(BarTabEdit, "BarTabEdit");
+    table->Bind(SubmitSelection, "SubmitSelection");
+    table->Bind(CancelButton, "CancelButton");
+    table->Bind(AddTabButton, "AddTabButton");
+    table->Bind(AddTabFinishButton, "AddTabFinishButton");
 
-    SetPixelSize(CategoryListB, 10);
-    SetPixelSize(Listbox1, 10);
     CategoryListB->SetHasHeading(true);
     CategoryListB->SetHeading(0, QStringLiteral("Choose a category"));
     Listbox1->SetColumnCount(2);

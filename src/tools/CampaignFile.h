@@ -1,0 +1,62 @@
+#pragma once
+// The campaign file: the campaign window's party list and its four pages of notes, written and
+// read here, bytes out and bytes in. The combat manager reads the same file for the party's names.
+//
+// Layout (MacRoman, a CR after every line, the last one too; nothing quoted or escaped):
+//   "Version 3.0.5"                  the only mark of the file's kind
+//   one line per named party row     the six cells in column order, each followed by "∫" (U+222B,
+//                                    the byte 0xBA), so a party line ends with "∫"
+//   "EndPlayerCharacters"
+//   note 0, as many lines as it has  then "EndNote0"; the same for notes 1, 2 and 3
+//   "EndCampaignNotes"
+// A note's end line is only looked for after a line of its text: a note's first line is always
+// text (unless it is "EndCampaignNotes", which ends the notes wherever it stands).
+#include "tools/PartyList.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <array>
+
+namespace CampaignFile {
+
+inline constexpr QChar kSeparator = QChar(0x222B); // "∫", MacRoman 0xBA
+
+QString VersionLine();          // "Version 3.0.5"
+QString PartyEndLine();         // "EndPlayerCharacters"
+QString NoteEndLine(int note);  // "EndNote0" to "EndNote3"
+QString NotesEndLine();         // "EndCampaignNotes"
+// The message for a file whose first line is not the version line.
+QString NotACampaignMessage();
+
+struct Campaign {
+    QList<PartyRow> party;
+    std::array<QString, 4> notes; // lines separated by CR
+};
+
+// The file's bytes. Only named rows are written, in their order. A line break in a cell (which the
+// party list does not let anyone type) would split the party line, so the cell's lines are joined
+// with a blank.
+QByteArray Write(const Campaign& campaign);
+
+struct ReadResult {
+    bool isCampaign = false; // the first line is "Version 3.0.5"; nothing else is read otherwise
+    Campaign campaign;       // the file's rows and notes, and nothing else
+    bool partyEndSeen = false;
+    bool notesEndSeen = false; // false for a file cut short
+};
+// Reads the bytes; never fails. A party line gives the cells before its first six separators (a
+// missing cell is empty; what follows the sixth separator is ignored). A file cut short keeps the
+// rows and note text read up to its end; a file without "EndPlayerCharacters" reads its remaining
+// lines as party rows. Note text past the fourth note's end line is ignored. Each note is exactly the
+// lines the file holds for it, so Read(Write(c)) gives c's named rows and notes back.
+ReadResult Read(const QByteArray& bytes);
+
+// Reads the file at `path` (a native path); a missing or unreadable file is no campaign.
+ReadResult Load(const QString& path);
+// Writes the file through a temporary file renamed over the old one. False when that failed; the old
+// file is then as it was.
+bool Save(const QString& path, const Campaign& campaign);
+
+} // namespace CampaignFile

@@ -1,0 +1,341 @@
+// The campaign window driven through its controls: the party tools, the averages, the campaign
+// file's Save and Load, and the question on closing.
+#include "ToolsTestEnv.h"
+
+#include "core/TextUtil.h"
+#include "platform/ListBox.h"
+#include "platform/TextArea.h"
+#include "tools/CampaignFile.h"
+#include "tools/LevelTable.h"
+#include "tools/PlayerCharacterWindow.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+class PlayerCharacterWindowTest : public ToolWindowTest {
+protected:
+    PlayerCharacterWindow* Open()
+    {
+        App::ChooseMenuItem("ToolsNewCampaignFile");
+        auto* w = qobject_cast<PlayerCharacterWindow*>(App::FrontWindow());
+        EXPECT_NE(w, nullptr);
+        return w;
+    }
+    QString Path(const QString& name) const { return appDir.path() + QLatin1Char('/') + name; }
+    static ListBox* Party(QWidget* w) { return Control<ListBox>(w, "CharacterListBox"); }
+    static QLineEdit* Field(QWidget* w, const char* name) { return Control<QLineEdit>(w, QString::fromLatin1(name)); }
+    static TextArea* Notes(QWidget* w, int i) { return Control<TextArea>(w, "CampaignNotesEdit", i); }
+    static QString Label(QWidget* w, const char* name) { return Control<QLabel>(w, QString::fromLatin1(name))->text(); }
+    static void Click(QWidget* w, const char* button) { Control<QPushButton>(w, QString::fromLatin1(button))->click(); }
+    static QStringList Row(QWidget* w, int r)
+    {
+        QStringList cells;
+        for (int c = 0; c < 6; ++c)
+            cells << Party(w)->Cell(r, c);
+        return cells;
+    }
+    static void SetRow(QWidget* w, int r, const QStringList& cells)
+    {
+        for (int c = 0; c < cells.size(); ++c)
+            Party(w)->SetCell(r, c, cells[c]);
+    }
+    static QStringList Names(QWidget* w)
+    {
+        QStringList names;
+        for (int r = 0; r < Party(w)->ListCount(); ++r)
+            names << Party(w)->Cell(r, 0);
+        return names;
+    }
+    // Loads `path` through the Load button.
+    void Load(QWidget* w, const QString& path)
+    {
+        dialogs->AnswerOpenFile(path);
+        Click(w, "LoadButton");
+    }
+    // Writes a campaign file with `notes` and a party of one named `name`.
+    QString WriteCampaign(const QString& file, const QString& name, const std::array<QString, 4>& notes)
+    {
+        CampaignFile::Campaign c;
+        c.party = {PartyRow{name, "P", "1000", "10", "8", "8"}};
+        c.notes = notes;
+        EXPECT_TRUE(CampaignFile::Save(Path(file), c));
+        return Path(file);
+    }
+};
+
+} // namespace
+
+TEST_F(PlayerCharacterWindowTest, FreshWindowHoldsSixEmptyRows)
+{
+    PlayerCharacterWindow* w = Open();
+    EXPECT_EQ(w->windowTitle(), "Campaign / Player Characters");
+    ASSERT_EQ(Party(w)->ListCount(), 6);
+    for (int r = 0; r < 6; ++r)
+        EXPECT_EQ(Row(w, r), (QStringList{"", "", "0", "0", "", ""}));
+    EXPECT_EQ(Party(w)->Heading(5), "DMG");
+    EXPECT_EQ(Party(w)->ColumnType(0), ListBox::CellType::Editable);
+    EXPECT_NE(Party(w)->ColumnType(2), ListBox::CellType::Editable);
+    EXPECT_EQ(Label(w, "LevelStatic"), "Level:");
+    EXPECT_EQ(Label(w, "AllowedWealthStatic"), "Treasure Limit \nfor this Level:");
+    EXPECT_EQ(EntryTexts(), QStringList{"Campaign / Player Characters"});
+    EXPECT_TRUE(w->PlayerFile.isEmpty());
+    // Selecting a row of a party without names leaves the averages without numbers.
+    Party(w)->SetListIndex(2);
+    EXPECT_EQ(Label(w, "AverageExp"), "Exp:");
+    // A heading click sorts nothing.
+    SetRow(w, 0, {"Zed"});
+    SetRow(w, 1, {"Abe"});
+    Party(w)->header()->sectionClicked(0);
+    EXPECT_EQ(Names(w).mid(0, 2), (QStringList{"Zed", "Abe"}));
+}
+
+TEST_F(PlayerCharacterWindowTest, PartyToolsAndAverages)
+{
+    PlayerCharacterWindow* w = Open();
+    SetRow(w, 0, {"Vessa", "One", "1000", "500", "20", "15"});
+    SetRow(w, 1, {"Dorran", "Two", "2000", "1500", "10", "10"});
+    Party(w)->SetListIndex(0);
+    EXPECT_EQ(Label(w, "AverageExp"), "Exp: 1,500");
+    EXPECT_EQ(Label(w, "AverageTreasure"), "Treasure: 1,000");
+    EXPECT_EQ(Label(w, "LevelStatic"), "Level: 2");
+    EXPECT_EQ(Label(w, "EXPneeded"), "Exp Needed\nfor next Level: 3,000");
+
+    // The split puts the share into the amount field; Add All gives it to the named rows.
+    Field(w, "SplitEXPEdit")->setText("1000");
+    EXPECT_EQ(Field(w, "ExpEdit")->text(), "500");
+    Click(w, "AddAllExpButton");
+    EXPECT_EQ(Party(w)->Cell(0, 2), "1500");
+    EXPECT_EQ(Party(w)->Cell(1, 2), "2500");
+    EXPECT_EQ(Party(w)->Cell(2, 2), "0") << "unnamed rows keep theirs";
+    EXPECT_EQ(Label(w, "AverageExp"), "Exp: 2,000");
+    Field(w, "TreasureEdit")->setText("25");
+    Click(w, "AddOneTreasureButton");
+    EXPECT_EQ(Party(w)->Cell(0, 3), "525");
+
+    // Hit points: the resting amount moves by one; healing stops at HP.
+    Click(w, "DamageDMG");
+    EXPECT_EQ(Party(w)->Cell(0, 5), "14");
+    Field(w, "DMGedit")->setText("10");
+    Click(w, "HealDMG");
+    EXPECT_EQ(Party(w)->Cell(0, 5), "20");
+    EXPECT_EQ(Field(w, "DMGedit")->text(), "0");
+    Field(w, "HPedit")->setText("5");
+    Click(w, "HealHP");
+    EXPECT_EQ(Party(w)->Cell(0, 4), "25");
+
+    // Rows move with their cells; the selection follows.
+    Control<LittleArrows>(w, "CharacterListArrows")->ClickDown();
+    EXPECT_EQ(Names(w).mid(0, 2), (QStringList{"Dorran", "Vessa"}));
+    EXPECT_EQ(Party(w)->ListIndex(), 1);
+    EXPECT_EQ(Row(w, 1), (QStringList{"Vessa", "One", "1500", "525", "25", "20"}));
+    Click(w, "NewRowButton");
+    EXPECT_EQ(Party(w)->ListCount(), 7);
+    EXPECT_EQ(Row(w, 6), (QStringList{"", "", "", "", "", ""}));
+    Click(w, "RemoveRowButton");
+    EXPECT_EQ(Names(w).mid(0, 2), (QStringList{"Dorran", ""}));
+}
+
+// With nobody named, the split has nobody to share with: the amount stays, nothing stops.
+TEST_F(PlayerCharacterWindowTest, SplitWithNobodyNamedKeepsTheAmount)
+{
+    PlayerCharacterWindow* w = Open();
+    Field(w, "ExpEdit")->setText("75");
+    Field(w, "SplitEXPEdit")->setText("1000");
+    EXPECT_EQ(Field(w, "ExpEdit")->text(), "75");
+    Field(w, "SplitTreasureEdit")->setText("90");
+    EXPECT_EQ(Field(w, "TreasureEdit")->text(), "0");
+    Click(w, "AddAllExpButton");
+    EXPECT_EQ(Label(w, "AverageExp"), "Exp:");
+}
+
+TEST_F(PlayerCharacterWindowTest, SaveWritesTheCampaignAndLoadReadsItBack)
+{
+    PlayerCharacterWindow* w = Open();
+    SetRow(w, 0, {QStringLiteral("Ren\u00e9"), "Player One", "2300", "1250", "18", "3"});
+    SetRow(w, 2, {"Dorran", "Player Two", "2300", "900", "11", "0"});
+    Notes(w, 0)->SetText(QStringLiteral("Met the guide at the ford.") + kCR + QStringLiteral("Owes the party 50 gp."));
+    const QString file = Path("Campaign");
+    dialogs->AnswerSaveFile(file);
+    Click(w, "SaveButton");
+    EXPECT_EQ(w->PlayerFile, file);
+    const QByteArray bytes = TestEnv::ReadFile(file);
+    EXPECT_TRUE(bytes.startsWith("Version 3.0.5\rRen\x8e\xbaPlayer One\xba"));
+    EXPECT_TRUE(bytes.endsWith("\rEndNote3\rEndCampaignNotes\r"));
+
+    // A second Save asks nothing.
+    SetRow(w, 2, {"Dorran", "Player Two", "2400"});
+    Click(w, "SaveButton");
+    EXPECT_TRUE(TestEnv::ReadFile(file).contains("Dorran\xbaPlayer Two\xba" "2400\xba"));
+
+    w->DontSave = true;
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w = Open();
+    Load(w, file);
+    EXPECT_EQ(w->PlayerFile, file);
+    EXPECT_EQ(Names(w), (QStringList{QStringLiteral("Ren\u00e9"), "Dorran"}));
+    EXPECT_EQ(Notes(w, 0)->Text(), QStringLiteral("Met the guide at the ford.") + kCR + QStringLiteral("Owes the party 50 gp."));
+    EXPECT_EQ(Label(w, "AverageExp"), "Exp: 2,350");
+}
+
+// Loading one file after another shows only the last file's notes, and the next Save writes just
+// those into that file.
+TEST_F(PlayerCharacterWindowTest, LoadAfterLoadKeepsOnlyTheLoadedNotes)
+{
+    const QString a = WriteCampaign("A", "Aria", {"note A0", "", "note A2", ""});
+    const QString b = WriteCampaign("B", "Bran", {"note B0", "", "", ""});
+    PlayerCharacterWindow* w = Open();
+    Notes(w, 3)->SetText("typed before loading");
+    Load(w, a);
+    Load(w, b);
+    EXPECT_EQ(Notes(w, 0)->Text(), "note B0");
+    EXPECT_EQ(Notes(w, 2)->Text(), "");
+    EXPECT_EQ(Notes(w, 3)->Text(), "");
+    Load(w, b);
+    EXPECT_EQ(Notes(w, 0)->Text(), "note B0") << "loading the same file again doubles nothing";
+    Click(w, "SaveButton");
+    const CampaignFile::ReadResult saved = CampaignFile::Load(b);
+    EXPECT_EQ(saved.campaign.notes, (std::array<QString, 4>{"note B0", "", "", ""}));
+    EXPECT_EQ(saved.campaign.party.size(), 1);
+}
+
+TEST_F(PlayerCharacterWindowTest, FileThatIsNoCampaignChangesNothing)
+{
+    const QString a = WriteCampaign("A", "Aria", {"kept", "", "", ""});
+    const QString other = Path("Other");
+    TestEnv::WriteFile(other, "Version 3.0.4\rX\xba\rEndPlayerCharacters\r");
+    PlayerCharacterWindow* w = Open();
+    Load(w, a);
+    dialogs->AnswerOpenFile(other);
+    dialogs->AnswerMessage(CampaignFile::NotACampaignMessage());
+    Click(w, "LoadButton");
+    EXPECT_EQ(w->PlayerFile, a);
+    EXPECT_EQ(Names(w), QStringList{"Aria"});
+    EXPECT_EQ(Notes(w, 0)->Text(), "kept");
+    dialogs->AnswerOpenFile(QString()); // cancelled
+    Click(w, "LoadButton");
+    EXPECT_EQ(w->PlayerFile, a);
+}
+
+// A save that cannot be written tells the user, keeps the old file and keeps the window open, also
+// when it is the close question's "Save".
+TEST_F(PlayerCharacterWindowTest, FailedSaveKeepsTheOldFileAndTheWindow)
+{
+    const QString a = WriteCampaign("A", "Aria", {"old note", "", "", ""});
+    const QByteArray old = TestEnv::ReadFile(a);
+    PlayerCharacterWindow* w = Open();
+    Load(w, a);
+    Notes(w, 1)->SetText(QString(4096, QLatin1Char('n')));
+
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 256;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    dialogs->AnswerMessage();
+    Click(w, "SaveButton");
+    AnswerSaveChanges("Save");
+    dialogs->AnswerMessage();
+    const bool closed = w->close();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(w->isVisible());
+    ASSERT_EQ(dialogs->messages.size(), 2);
+    EXPECT_TRUE(dialogs->messages[0].contains("could not be saved")) << dialogs->messages[0].toStdString();
+    EXPECT_EQ(TestEnv::ReadFile(a), old);
+    EXPECT_EQ(w->PlayerFile, a);
+    EXPECT_EQ(Notes(w, 1)->Text().size(), 4096) << "the campaign is still in the window";
+
+    // A file chosen in the dialog that cannot be written is not kept: the next Save asks again.
+    PlayerCharacterWindow* fresh = nullptr;
+    w->DontSave = true;
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    fresh = Open();
+    QDir().mkpath(Path("Folder"));
+    dialogs->AnswerSaveFile(Path("Folder"));
+    dialogs->AnswerMessage();
+    Click(fresh, "SaveButton");
+    EXPECT_TRUE(fresh->PlayerFile.isEmpty());
+    EXPECT_TRUE(QFileInfo(Path("Folder")).isDir());
+}
+
+TEST_F(PlayerCharacterWindowTest, CloseQuestionAnswers)
+{
+    // Cancel keeps the window; so does Save with the file dialog cancelled.
+    PlayerCharacterWindow* w = Open();
+    QString asked;
+    AnswerSaveChanges("Cancel", &asked);
+    EXPECT_FALSE(w->close());
+    EXPECT_EQ(asked, "Would you like to save changes to the Player Character List before closing?");
+    AnswerSaveChanges("Save");
+    dialogs->AnswerSaveFile(QString());
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(w->isVisible());
+
+    // Save with a file chosen writes it and closes; the bounds are kept.
+    SetRow(w, 0, {"Vessa"});
+    AnswerSaveChanges("Save");
+    dialogs->AnswerSaveFile(Path("Saved"));
+    QPointer<PlayerCharacterWindow> gone(w);
+    EXPECT_TRUE(w->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(gone.isNull());
+    EXPECT_EQ(CampaignFile::Load(Path("Saved")).campaign.party.size(), 1);
+    EXPECT_FALSE(EasyPrefs::GetPrefString("CampaignFileWindow", QString()).isEmpty());
+    EXPECT_EQ(EntryTexts(), QStringList{});
+
+    // Don't Save closes without writing.
+    w = Open();
+    AnswerSaveChanges("DontSave");
+    EXPECT_TRUE(w->close());
+}
+
+// Quitting asks too, and a Cancel stops the quit.
+TEST_F(PlayerCharacterWindowTest, QuitAsksAndCancelStopsIt)
+{
+    PlayerCharacterWindow* w = Open();
+    AnswerSaveChanges("Cancel");
+    EXPECT_FALSE(App::Quit());
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(PlayerCharacterWindowTest, OpenCampaignFileLoadsIntoTheWindow)
+{
+    const QString a = WriteCampaign("A", "Aria", {"", "", "", ""});
+    EasyPrefs::SetPrefString("CampaignFileWindow", "10,40,600,650");
+    dialogs->AnswerOpenFile(a);
+    App::ChooseMenuItem("ToolsOpenCampaignFile");
+    auto* w = qobject_cast<PlayerCharacterWindow*>(App::FrontWindow());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Names(w), QStringList{"Aria"});
+    EXPECT_EQ(w->geometry(), QRect(10, 165, 600, 650));
+    EXPECT_EQ(EntryTexts(), QStringList{"Campaign / Player Characters"});
+    // "New Campaign File" on the open window leaves it as it is.
+    App::ChooseMenuItem("ToolsNewCampaignFile");
+    EXPECT_EQ(Names(w), QStringList{"Aria"});
+    EXPECT_EQ(App::Windows().size(), 1);
+}
+
+TEST_F(PlayerCharacterWindowTest, MissingLevelTableTellsOncePerRecount)
+{
+    UseEmptyDataFolder();
+    PlayerCharacterWindow* w = Open();
+    SetRow(w, 0, {"Vessa", "", "500"});
+    dialogs->AnswerMessage(LevelTable::MissingMessage());
+    Click(w, "AddOneExpButton");
+    EXPECT_EQ(Label(w, "LevelStatic"), "Level: 0");
+    EXPECT_EQ(dialogs->messages.size(), 1);
+}
