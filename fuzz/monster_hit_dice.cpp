@@ -1,0 +1,40 @@
+// Typed hit dice, group sizes and counts as the monster generator reads them: the stepper, the
+// fraction's divisor, the level written into the sheet and the hit points of a creature. Whatever
+// the text, the divisor is at least 1, the level at most the bound, and the hit points come out
+// at least 1 without rolling past the bound of hit dice.
+#include "generators/monster/MonsterRules.h"
+#include "platform/Random.h"
+
+#include "core/TextUtil.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    Random::Seed(1);
+    MonsterRules::HitDiceUp(text);
+    MonsterRules::HitDiceDown(text);
+    if (MonsterRules::FractionDivisor(text) < 1)
+        std::abort();
+    if (Val(MonsterRules::SheetLevelText(text)) > MonsterRules::kMostHitDice)
+        std::abort();
+    const int creatures = MonsterRules::CreaturesFor(text);
+    if (creatures < 0 || creatures > MonsterRules::kMostCreatures)
+        std::abort();
+    MonsterRules::HitPointRoll roll;
+    roll.hitDie = 8;
+    roll.hitDiceText = text;
+    roll.hitDice = IntVal(MonsterRules::SheetLevelText(text));
+    if (MonsterRules::RollHitPoints(roll) < 1)
+        std::abort();
+    const MonsterRules::RollMethod method = MonsterRules::MethodOf(7, text, text);
+    const int score = MonsterRules::RollAttribute(method.dice, method.keep);
+    if (score < 0 || score > 6 * MonsterRules::kMostDice)
+        std::abort();
+    return 0;
+}

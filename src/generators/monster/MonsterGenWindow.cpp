@@ -1,0 +1,419 @@
+// The window itself: building it from its control table, binding the controls and handlers, and its
+// life: the open handlers that restore the remembered options, opening, enabling the menu items and
+// closing. The handlers' work lives beside it: MonsterGenWindow_Abilities.cpp (rolls, totals, size
+// and creature type), MonsterGenWindow_Options.cpp (the option controls), MonsterGenWindow_Run.cpp
+// (the generation run).
+#include "generators/monster/MonsterGenWindow.h"
+
+#include "core/EasyPrefs.h"
+#include "core/TextUtil.h"
+#include "generators/monster/MonsterGenLayout.h"
+#include "generators/monster/MonsterRules.h"
+#include "platform/ControlTable.h"
+#include "platform/ListBox.h"
+#include "shell/App.h"
+#include "shell/WindowFactory.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace {
+
+using namespace ControlTable;
+using W = MonsterGenWindow;
+
+const QString kRollTypeKey = QStringLiteral("CR-RollTypeRadio");
+const QString kHitPointKey = QStringLiteral("CR-HProllAdjust");
+const QString kCustomDiceKey = QStringLiteral("CR-DcustomRollEdit");
+const QString kCustomKeepKey = QStringLiteral("CR-KeepCustomRollEdit");
+
+// The controls the window starts with ticked (the radio groups' starting buttons among them).
+struct Tick {
+    const char* name;
+    int index;
+};
+constexpr Tick kTicked[] = {
+    {"AttributesRadioButton", 2}, {"StandardSizeCheck", kNoIndex}, {"CreatureTypeCheck", kNoIndex},
+    {"RollTypeRadio", 3},         {"HPadjustRadio", 0},           {"RandomClassCheck", kNoIndex},
+    {"SizeNAcheck", kNoIndex},    {"RandomGenderCheck", kNoIndex}, {"RandomAgeCheck", kNoIndex},
+    {"RandomAlignmentCheck", kNoIndex}, {"RandomTerrain", kNoIndex}, {"RandomNameCheck", kNoIndex},
+    {"NAcheck", 0},               {"NAcheck", 1},                 {"MultiRerollCheck", kNoIndex},
+};
+
+// In the order of the window's method table; the open handlers run in this order.
+constexpr Handler<W> kHandlers[] = {
+    OnText("STRedit", &W::STRedit_TextChange),
+    OnText("DEXedit", &W::DEXedit_TextChange),
+    OnText("CONedit", &W::CONedit_TextChange),
+    OnText("INTedit", &W::INTedit_TextChange),
+    OnText("WISedit", &W::WISedit_TextChange),
+    OnText("CHAedit", &W::CHAedit_TextChange),
+    OnText("STRModEdit", &W::STRModEdit_TextChange),
+    OnText("DEXModEdit", &W::DEXModEdit_TextChange),
+    OnText("CONModEdit", &W::CONModEdit_TextChange),
+    OnText("INTModEdit", &W::INTModEdit_TextChange),
+    OnText("WISModEdit", &W::WISModEdit_TextChange),
+    OnText("CHAModEdit", &W::CHAModEdit_TextChange),
+    OnClick("AttributesRadioButton", &W::AttributesRadioButton_Action),
+    OnClick("StandardSizeCheck", &W::StandardSizeCheck_Action),
+    OnClick("CreatureTypeCheck", &W::CreatureTypeCheck_Action),
+    OnText("CharacterNameEdit", &W::CharacterNameEdit_TextChange),
+    OnText("NaturalArmorEdit", &W::NaturalArmorEdit_TextChange),
+    OnText("NaturalArmorSizeEdit", &W::NaturalArmorSizeEdit_TextChange),
+    OnText("LevelEdit", &W::LevelEdit_TextChange),
+    OnOpen("MovementModeList", &W::MovementModeList_Open),
+    OnOpen("RollTypeRadio", &W::RollTypeRadio_Open),
+    OnChange("ClassMenu", &W::ClassMenu_Change),
+    OnChange("LawfulMenu", &W::LawfulMenu_Change),
+    OnOpen("NameTypeMenu", &W::NameTypeMenu_Open),
+    OnChange("NameTypeMenu", &W::NameTypeMenu_Change),
+    OnChange("GenderMenu", &W::GenderMenu_Change),
+    OnChange("SizeMenu", &W::SizeMenu_Change),
+    OnChange("LevelRangeMenu", &W::LevelRangeMenu_Change),
+    OnChange("AgeMenu", &W::AgeMenu_Change),
+    OnClick("GenerateButton", &W::GenerateButton_Action),
+    OnChange("GoodMenu", &W::GoodMenu_Change),
+    OnUp("LittleArrows1", &W::LittleArrows1_Up),
+    OnDown("LittleArrows1", &W::LittleArrows1_Down),
+    OnUp("LittleArrows2", &W::LittleArrows2_Up),
+    OnDown("LittleArrows2", &W::LittleArrows2_Down),
+    OnChange("NaturalArmorMenu", &W::NaturalArmorMenu_Change),
+    OnChange("SpecialAbilMenu", &W::SpecialAbilMenu_Change),
+    OnChange("TerrainMenu", &W::TerrainMenu_Change),
+    OnClick("RerollButton", &W::RerollButton_Action),
+    OnOpen("DcustomRollEdit", &W::DcustomRollEdit_Open),
+    OnOpen("KeepCustomRollEdit", &W::KeepCustomRollEdit_Open),
+    OnUp("NaturalArmorArrows", &W::NaturalArmorArrows_Up),
+    OnDown("NaturalArmorArrows", &W::NaturalArmorArrows_Down),
+    OnUp("SpecialAbilArrows", &W::SpecialAbilArrows_Up),
+    OnDown("SpecialAbilArrows", &W::SpecialAbilArrows_Down),
+    OnClick("NAcheck", &W::NAcheck_Action),
+    OnClick("SizeNAcheck", &W::SizeNAcheck_Action),
+    OnOpen("HPadjustRadio", &W::HPadjustRadio_Open),
+    OnClick("NewMovementMode", &W::NewMovementMode_Action),
+    OnClick("DeleteMovementMode", &W::DeleteMovementMode_Action),
+    OnUp("MovementListArrows", &W::MovementListArrows_Up),
+    OnDown("MovementListArrows", &W::MovementListArrows_Down),
+};
+
+} // namespace
+
+OAK_REGISTER_WINDOW(MonsterGenWindow)
+
+MonsterGenWindow::MonsterGenWindow() : QMainWindow(nullptr)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("MonsterGenWindow"));
+    setWindowTitle(kTitle);
+    // A document window with a close box only; its size is fixed.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto* content = new QWidget(this);
+    content->setFixedSize(MonsterGenLayout::kWidth, MonsterGenLayout::kHeight);
+    setCentralWidget(content);
+    resize(MonsterGenLayout::kWidth, MonsterGenLayout::kHeight);
+
+    m_table = new ControlTable::Table(content, {MonsterGenLayout::kWidth, MonsterGenLayout::kHeight},
+                                      MonsterGenLayout::kUsualSize);
+    m_table->Build(MonsterGenLayout::Rows());
+    m_table->SetUpLists(MonsterGenLayout::Lists());
+    BindControls();
+    LoadInitialValues(); // values first: building raises no handler
+    m_table->Connect(this, kHandlers, &App::Guard);
+    WatchKeys();
+
+    App::Guard([this] { AddMenuHandlers(); });
+    App::SetEnableMenuItemsHandler(this, [this] { Event_EnableMenuItems(); });
+    m_table->RunOpenHandlers();
+    App::Guard([this] { Event_Open(); });
+}
+
+MonsterGenWindow::~MonsterGenWindow()
+{
+    // The controls die after this body; none of their last signals may reach a handler.
+    m_table->Disconnect(this);
+}
+
+MonsterGenWindow* MonsterGenWindow::Instance()
+{
+    return qobject_cast<MonsterGenWindow*>(WindowFactory::Instance(QStringLiteral("MonsterGenWindow")));
+}
+
+MonsterGenWindow* MonsterGenWindow::Existing()
+{
+    return qobject_cast<MonsterGenWindow*>(WindowFactory::Existing(QStringLiteral("MonsterGenWindow")));
+}
+
+QString MonsterGenWindow::MissingClassMessage(const QString& className)
+{
+    return QStringLiteral("This Creature Class File (") + className
+        + QStringLiteral(") is missing!!! This item will be removed from this menu!");
+}
+
+QString MonsterGenWindow::NoClassMessage()
+{
+    return QStringLiteral("There is no creature class to choose from: the creature class menu is empty. Add creature "
+                          "classes to it with Customize > Creature Menu, then open the Monster Generator again.");
+}
+
+void MonsterGenWindow::BindControls()
+{
+    for (int a = 0; a < MonsterGenLayout::kAbilityCount; ++a) {
+        const QString ability = QString::fromLatin1(MonsterGenLayout::kAbilities[a]);
+        for (int c = 0; c < MonsterGenLayout::kRollColumns; ++c)
+            RollEdit[a][c] = m_table->Find<QLineEdit>((ability + QStringLiteral("edit")).toStdString(), c);
+        for (int c = 0; c < MonsterGenLayout::kModColumns; ++c)
+            ModEdit[a][c] = m_table->Find<QLineEdit>((ability + QStringLiteral("ModEdit")).toStdString(), c);
+        TotalEdit[a] = m_table->Find<QLabel>((ability + QStringLiteral("totalEdit")).toStdString());
+    }
+    m_table->Bind(AttributesRadioButton, "AttributesRadioButton");
+    m_table->Bind(StandardSizeCheck, "StandardSizeCheck");
+    m_table->Bind(CreatureTypeCheck, "CreatureTypeCheck");
+    m_table->Bind(RollTypeRadio, "RollTypeRadio", 3);
+    m_table->Bind(DcustomRollEdit, "DcustomRollEdit");
+    m_table->Bind(KeepCustomRollEdit, "KeepCustomRollEdit");
+    m_table->Bind(RerollButton, "RerollButton");
+    m_table->Bind(RollToughnessRadio, "RollToughnessRadio");
+    m_table->Bind(HPadjustRadio, "HPadjustRadio");
+
+    m_table->Bind(MonsterRaceEdit, "MonsterRaceEdit");
+    m_table->Bind(ClassMenu, "ClassMenu");
+    m_table->Bind(RandomClassCheck, "RandomClassCheck");
+    m_table->Bind(SizeNAcheck, "SizeNAcheck");
+    m_table->Bind(SizeMenu, "SizeMenu");
+    m_table->Bind(RandomSizeCheck, "RandomSizeCheck");
+    m_table->Bind(NaturalArmorSizeEdit, "NaturalArmorSizeEdit");
+    m_table->Bind(NaturalArmorEdit, "NaturalArmorEdit");
+    m_table->Bind(NaturalArmorArrows, "NaturalArmorArrows");
+    m_table->Bind(NaturalArmorTotalEdit, "NaturalArmorTotalEdit");
+    m_table->Bind(NaturalArmorMenu, "NaturalArmorMenu");
+    m_table->Bind(NaturalArmorCheck, "NaturalArmorCheck");
+    m_table->Bind(RecommendedHD, "RecommendedHD");
+    m_table->Bind(LevelEdit, "LevelEdit");
+    m_table->Bind(LittleArrows1, "LittleArrows1");
+    m_table->Bind(LevelRangeMenu, "LevelRangeMenu");
+    m_table->Bind(RandomLevelCheck, "RandomLevelCheck");
+    m_table->Bind(SpecialAbilEdit, "SpecialAbilEdit");
+    m_table->Bind(SpecialAbilArrows, "SpecialAbilArrows");
+    m_table->Bind(SpecialAbilMenu, "SpecialAbilMenu");
+    m_table->Bind(RandomSpecialAbil, "RandomSpecialAbil");
+    m_table->Bind(GenderMenu, "GenderMenu");
+    m_table->Bind(RandomGenderCheck, "RandomGenderCheck");
+    m_table->Bind(AgeMenu, "AgeMenu");
+    m_table->Bind(RandomAgeCheck, "RandomAgeCheck");
+    m_table->Bind(LawfulMenu, "LawfulMenu");
+    m_table->Bind(GoodMenu, "GoodMenu");
+    m_table->Bind(RandomAlignmentCheck, "RandomAlignmentCheck");
+    m_table->Bind(TerrainMenu, "TerrainMenu");
+    m_table->Bind(RandomTerrain, "RandomTerrain");
+
+    m_table->Bind(CharacterNameEdit, "CharacterNameEdit");
+    m_table->Bind(RandomNameCheck, "RandomNameCheck");
+    m_table->Bind(NameTypeMenu, "NameTypeMenu");
+    m_table->Bind(NAcheck, "NAcheck");
+    m_table->Bind(MovementModeList, "MovementModeList");
+    m_table->Bind(NewMovementMode, "NewMovementMode");
+    m_table->Bind(DeleteMovementMode, "DeleteMovementMode");
+    m_table->Bind(MovementListArrows, "MovementListArrows");
+    m_table->Bind(GenerateGroupEdit, "GenerateGroupEdit");
+    m_table->Bind(LittleArrows2, "LittleArrows2");
+    m_table->Bind(GenerateButton, "GenerateButton");
+    m_table->Bind(MultiRerollCheck, "MultiRerollCheck");
+}
+
+void MonsterGenWindow::LoadInitialValues()
+{
+    for (const MonsterGenLayout::MenuRows& menu : MonsterGenLayout::Menus()) {
+        auto* popup = m_table->Find<QComboBox>(menu.name);
+        for (const char* row : menu.rows)
+            popup->addItem(QString::fromLatin1(row));
+        popup->setCurrentIndex(menu.selected);
+    }
+    for (const Tick& t : kTicked)
+        m_table->Find<QAbstractButton>(t.name, t.index)->setChecked(true);
+    MovementModeList->setSelectionMode(QAbstractItemView::SingleSelection);
+    MovementModeList->SetListIndex(-1);
+    GenerateGroupEdit->setToolTip(
+        QStringLiteral("At most %1 creatures at a time").arg(MonsterRules::kMostCreatures));
+}
+
+void MonsterGenWindow::WatchKeys()
+{
+    // A key in a roll or modifier cell marks the totals out of date before the key acts; an edit
+    // made without a key (pasted, dropped) forms them at once.
+    for (int a = 0; a < MonsterGenLayout::kAbilityCount; ++a) {
+        for (QLineEdit* cell : {RollEdit[a][0], RollEdit[a][1], RollEdit[a][2], ModEdit[a][0], ModEdit[a][1]}) {
+            cell->installEventFilter(this);
+            connect(cell, &QLineEdit::textEdited, this, [this] { App::Guard([this] { AbilityCellChanged(); }); });
+        }
+    }
+    LevelEdit->installEventFilter(this);
+}
+
+bool MonsterGenWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == LevelEdit) {
+            // Shortcuts (copy, paste, select all) are no typed text.
+            if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+                return false;
+            bool dropped = false;
+            App::Guard([&] { dropped = LevelEdit_KeyDown(key->text()); });
+            return dropped;
+        }
+        if (IsAbilityCell(watched)) {
+            App::Guard([&] { AbilityCell_KeyDown(key->text()); });
+            return false;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool MonsterGenWindow::IsAbilityCell(const QObject* object) const
+{
+    for (int a = 0; a < MonsterGenLayout::kAbilityCount; ++a) {
+        for (int c = 0; c < MonsterGenLayout::kRollColumns; ++c)
+            if (object == RollEdit[a][c])
+                return true;
+        for (int c = 0; c < MonsterGenLayout::kModColumns; ++c)
+            if (object == ModEdit[a][c])
+                return true;
+    }
+    return false;
+}
+
+template <std::size_t N>
+int MonsterGenWindow::Ticked(const std::array<QRadioButton*, N>& radios, int first)
+{
+    for (int i = first; i < int(N); ++i)
+        if (radios[std::size_t(i)] && radios[std::size_t(i)]->isChecked())
+            return i;
+    return -1;
+}
+template int MonsterGenWindow::Ticked(const std::array<QRadioButton*, 3>&, int);
+template int MonsterGenWindow::Ticked(const std::array<QRadioButton*, 4>&, int);
+template int MonsterGenWindow::Ticked(const std::array<QRadioButton*, 8>&, int);
+
+void MonsterGenWindow::Choose(QComboBox* menu, int row, void (MonsterGenWindow::*handler)())
+{
+    if (menu->currentIndex() == row)
+        (this->*handler)();
+    else
+        menu->setCurrentIndex(row);
+}
+
+// BEGIN remembered options
+void MonsterGenWindow::RollTypeRadio_Open(int index)
+{
+    QRadioButton* radio = RollTypeRadio[std::size_t(index)];
+    if (TextEquals(radio->text(), EasyPrefs::GetPrefString(kRollTypeKey, QStringLiteral("3D6"))))
+        radio->setChecked(true);
+}
+
+void MonsterGenWindow::RollTypeRadio_Close(int index)
+{
+    const QRadioButton* radio = RollTypeRadio[std::size_t(index)];
+    if (radio->isChecked())
+        EasyPrefs::SetPrefString(kRollTypeKey, radio->text());
+}
+
+void MonsterGenWindow::HPadjustRadio_Open(int index)
+{
+    QRadioButton* radio = HPadjustRadio[std::size_t(index)];
+    if (TextEquals(radio->text(), EasyPrefs::GetPrefString(kHitPointKey, QStringLiteral("Unadjusted Rolls"))))
+        radio->setChecked(true);
+}
+
+void MonsterGenWindow::HPadjustRadio_Close(int index)
+{
+    const QRadioButton* radio = HPadjustRadio[std::size_t(index)];
+    if (radio->isChecked())
+        EasyPrefs::SetPrefString(kHitPointKey, radio->text());
+}
+
+void MonsterGenWindow::DcustomRollEdit_Open()
+{
+    DcustomRollEdit->setText(EasyPrefs::GetPrefString(kCustomDiceKey, QStringLiteral("5")));
+}
+
+void MonsterGenWindow::DcustomRollEdit_Close()
+{
+    EasyPrefs::SetPrefString(kCustomDiceKey, DcustomRollEdit->text());
+}
+
+void MonsterGenWindow::KeepCustomRollEdit_Open()
+{
+    KeepCustomRollEdit->setText(EasyPrefs::GetPrefString(kCustomKeepKey, QStringLiteral("4")));
+}
+
+void MonsterGenWindow::KeepCustomRollEdit_Close()
+{
+    EasyPrefs::SetPrefString(kCustomKeepKey, KeepCustomRollEdit->text());
+}
+// END remembered options
+
+void MonsterGenWindow::MovementModeList_Open()
+{
+    MovementModeList->SetColumnType(0, ListBox::CellType::Editable);
+}
+
+void MonsterGenWindow::NameTypeMenu_Open()
+{
+    m_nameFiles = Orlek::NameFileRows(true);
+    for (const Orlek::NameFileRow& row : std::as_const(m_nameFiles))
+        NameTypeMenu->addItem(row.text);
+}
+
+void MonsterGenWindow::AddMenuHandlers()
+{
+    // The window handles no menu item of its own.
+}
+
+void MonsterGenWindow::Event_EnableMenuItems()
+{
+    if (QAction* close = App::MenuItem(QStringLiteral("FileCloseWindow")))
+        close->setEnabled(true);
+}
+
+void MonsterGenWindow::Event_Open()
+{
+    move(x(), kWindowTop);
+    RollUp();
+    PopulateClassMenu();
+}
+
+void MonsterGenWindow::Event_Close()
+{
+    App::DeleteMenu(windowTitle());
+}
+
+void MonsterGenWindow::closeEvent(QCloseEvent* event)
+{
+    // A run holds the window until it ends.
+    if (m_running) {
+        event->ignore();
+        return;
+    }
+    // The closing steps run once, also when a close is asked for twice.
+    if (!m_closed) {
+        m_closed = true;
+        App::Guard([this] { Event_Close(); });
+        App::Guard([this] {
+            for (int i = 3; i <= 7; ++i)
+                RollTypeRadio_Close(i);
+            for (int i = 0; i < int(HPadjustRadio.size()); ++i)
+                HPadjustRadio_Close(i);
+            DcustomRollEdit_Close();
+            KeepCustomRollEdit_Close();
+        });
+    }
+    event->accept();
+}
