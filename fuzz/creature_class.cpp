@@ -7,6 +7,7 @@
 
 #include "classapply/ApplyTarget.h"
 #include "classapply/CreatureClassApplier.h"
+#include "core/StartupItems.h"
 #include "core/TextUtil.h"
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
@@ -33,6 +34,7 @@ CharacterW* NewCreature(const QString& hitDice)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     FuzzSupport::Init();
+    StartupItems::ReadStartupFile();
     return 0;
 }
 
