@@ -3,6 +3,7 @@
 #include "classapply/ApplyTarget.h"
 #include "classapply/RaceAppliers.h"
 #include "classapply/ReadingLoop.h"
+#include "classapply/SharedSteps.h"
 #include "classapply/StartingGear.h"
 #include "core/AppCore.h"
 #include "core/StartupItems.h"
@@ -69,16 +70,6 @@ ListBox* SpellList(const ApplyTarget& t)
 bool HasSpellGroup(const ApplyTarget& t)
 {
     return SpellList(t)->ListCount() >= SpellChart::kGroupRows;
-}
-
-// Adds `gain` to the standard speed (row 0 of the movement modes). A sheet whose race gave it no
-// movement rows has no speed to raise.
-void AddToSpeed(ApplyTarget& t, double gain)
-{
-    ListBox* moves = t.List("MovementModeList");
-    if (moves->ListCount() == 0)
-        return;
-    moves->SetCell(0, 1, NumText(Val(moves->Cell(0, 1)) + gain));
 }
 
 // Marks the first skill row of each name; a name without a row marks nothing.
@@ -309,19 +300,7 @@ void MonkSpecial(ClassRun& run, const QStringList& lines)
         AddToSpeed(t, speed);
         t.SetText("ACMonkLvLEdit", NumText(Val(f(3))));
     }
-    t.SetText("SAtypeEdit", u"Monk"_s);
-
-    // The unarmed attacks: the base attack bonus plus the melee modifiers, then every 3 lower
-    // while the base stays at 0 or more.
-    const double base = t.Number("BaseAttackBonusEdit");
-    std::int64_t b = ToInt32(base);
-    const std::int64_t d = ToInt32(t.Number("MeleeAttackBonusEdit") - base);
-    QString values = App::SignString(NumText(b + d));
-    int count = 1;
-    for (b -= 3; b >= 0 && count < App::kMaxIterativeAttacks; b -= 3, ++count)
-        values += u'/' + App::SignString(NumText(b + d));
-    t.SetText("SAspecialpropEdit", NumText(count) + u" Unarmed Attacks "_s + values);
-    t.sheet->MonkUpdate();
+    WriteUnarmedAttacks(t);
 }
 
 void AllowBonusPowerPoints(ClassRun& run, const QStringList&)
@@ -349,16 +328,7 @@ void PowerPoints(ClassRun& run, const QStringList& lines)
 
 void Notes(ClassRun& run, const QStringList& lines)
 {
-    if (lines.isEmpty())
-        return;
-    constexpr std::string_view control = "RaceandClassNotesEdit";
-    QString notes = run.t.Text(control);
-    if (!notes.isEmpty())
-        notes += QString(2, kCR);
-    notes += u"Class Notes: "_s + run.className;
-    for (const QString& line : lines)
-        notes += kCR + line;
-    run.t.SetText(control, notes);
+    AppendNotes(run.t, u"Class Notes: "_s + run.className, lines);
 }
 
 // --- The section table ------------------------------------------------------------------------
@@ -423,31 +393,14 @@ void RandomEquipment(ApplyTarget& t)
 // step), each step counting once Ceil(L / 2) reaches it.
 void BonusPowerPoints(ApplyTarget& t)
 {
-    static const std::array<std::pair<QStringView, std::string_view>, 6> kModifiers = {{
-        {u"STR", "STRmodEdit"}, {u"DEX", "DEXmodEdit"}, {u"CON", "CONmodEdit"},
-        {u"INT", "INTmodEdit"}, {u"WIS", "WISmodEdit"}, {u"CHA", "CHAmodEdit"},
-    }};
-    std::int64_t m = 0;
-    if (HasSpellGroup(t)) {
-        const QString key = SpellList(t)->Cell(kAbilityRow, 0);
-        for (const auto& [ability, control] : kModifiers)
-            if (TextEquals(key, ability))
-                m = IntVal(t.Text(control));
-    }
+    const std::int64_t m = HasSpellGroup(t) ? KeyAbilityModifier(t, SpellList(t)->Cell(kAbilityRow, 0)) : 0;
+    // Every step up to Ceil(L / 2) counts once.
     const double reached = std::ceil(t.level / 2);
-    std::int64_t x = 2 * m - 1, c = 1, points = 0;
+    std::int64_t points = 0;
     bool any = false;
-    for (std::int64_t i = m; i >= 1; --i) {
-        if (i <= reached) {
-            points += x;
-            any = true;
-        }
-        if (c % 4 == 0) {
-            c = 1;
-        } else {
-            x -= 2;
-            ++c;
-        }
+    for (std::int64_t step = 1; step <= m && step <= reached; ++step) {
+        points += BonusPowerPointsAtStep(m, step);
+        any = true;
     }
     if (!any)
         return;

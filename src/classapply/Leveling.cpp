@@ -1,37 +1,692 @@
-// Empty until class application (leveling from class and race files) is built; see Leveling.h.
 #include "classapply/Leveling.h"
+
+#include "classapply/ApplyTarget.h"
+#include "classapply/ClassAppliers.h"
+#include "classapply/RaceAppliers.h"
+#include "classapply/ReadingLoop.h"
+#include "classapply/SharedSteps.h"
+#include "core/AppCore.h"
+#include "core/EasyPrefs.h"
+#include "core/InputOutput_Module.h"
+#include "core/Orlek.h"
+#include "core/StartupItems.h"
+#include "core/TextUtil.h"
+#include "core/formula/ExpressionError.h"
+#include "core/formula/Formula.h"
+#include "platform/DialogService.h"
+#include "platform/ListBox.h"
+#include "platform/Paths.h"
+#include "rulesdata/RulesFile.h"
+#include "sheet/layout/CharacterW.h"
+#include "sheet/logic/SpellChart.h"
+#include "shell/lists/ListBrowserWindow.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using namespace Qt::StringLiterals;
 
 namespace ClassApply {
 
-void LevelUp(CharacterW& /*sheet*/)
+const QString kMissingClassesMessage =
+    u"One or more Class files are missing. Please make sure your Class files are named correctly and in the "
+    u"correct folder. (Missing Classes have been changed to italics in the list)"_s;
+const QString kClassFileNotFoundMessage =
+    u"This Class File could not be located. Please move the class file to the OakenmirrorData:UserData:ClassFiles "
+    u"or OakenmirrorData:UserData:CreatureClassFiles folder to Level up."_s;
+const QString kInvalidClassFileMessage = u"The class file you wish to level is invalid!!! The class will not be leveled."_s;
+
+QString LastLevelMessage(const QString& className)
 {
+    return u"%1 is already at level %2, the last level its class file describes. The class will not be leveled."_s
+        .arg(className)
+        .arg(kLastClassLevel);
 }
 
-void MultiClass(CharacterW& /*sheet*/)
+QString NoClassRowMessage(const QString& mainClass)
 {
+    return u"Please select the class to level in the class list: no row of the list holds the class \"%1\"."_s.arg(
+        mainClass);
 }
 
-void LevelCHclass(CharacterW& /*sheet*/, const QString& /*className*/, int /*classLevel*/,
-                  const QString& /*classFile*/)
+QString LevelFailedMessage(const QString& className, const QString& error)
 {
+    return u"The new level of %1 could not be completed: a skill point formula of the startup rules could not be "
+           u"evaluated (%2)."_s
+        .arg(className, error);
 }
 
-void LevelCRclass(CharacterW& /*sheet*/, const QString& /*className*/, int /*classLevel*/,
-                  const QString& /*classFile*/)
+QString MissingSkillMessage(const QString& skill)
 {
+    return skill
+        + u" was not found in the skill list. Make sure this skill is added to the main skill list before creating a "
+          u"character or the skill may not be available."_s;
 }
 
-void LevelRaceItems(CharacterW& /*sheet*/, const QString& /*className*/, int /*classLevel*/)
+namespace {
+
+// The per-level rows of the monk and psionic sections: class levels 1 to 20; rows beyond the
+// twentieth are never used, whatever the file holds.
+constexpr int kLevelRows = SpellChart::kChartLines;
+// A hit die is rolled again at most this many times, whatever the die source answers.
+constexpr int kMaxRerolls = 1000;
+// One row of random powers draws at most this many, whatever count the file gives.
+constexpr int kMaxPowerDraws = 100;
+
+// The class file of a class named in the sheet's class list: only a bare name is looked up, so a
+// typed name cannot lead the lookup out of the class folders. "" when there is none.
+QString ClassFileOf(const QString& className)
 {
+    return Paths::IsBareFileName(className) ? Orlek::FindClassFile(className) : QString();
 }
 
-void LevelBaseAttacksAndSaves(CharacterW& /*sheet*/)
+ListBox* ClassList(CharacterW& sheet)
 {
+    return sheet.ClassListBox;
 }
 
-bool OKtoLevel(CharacterW& /*sheet*/)
+// The class skills of a level: the first row of each name becomes "C"; a name the skill list lacks
+// is shown once, and the other names are still marked.
+void MarkLevelClassSkills(ApplyTarget& t, const QStringList& names)
 {
-    return true;
+    ListBox* skills = t.List("SkillsListBox");
+    QSet<QString> told;
+    for (const QString& name : names) {
+        bool found = false;
+        for (int row = 0; row < skills->ListCount() && !found; ++row) {
+            if (TextEquals(skills->Cell(row, 1), name)) {
+                skills->SetCell(row, 0, u"C"_s);
+                found = true;
+            }
+        }
+        if (!found && !told.contains(name)) {
+            told.insert(name);
+            MsgBox(MissingSkillMessage(name), t.sheet);
+        }
+    }
+}
+
+// Special ability rows "level,text" of the class level gained: a text without "Feat" is a special
+// ability, "Bonus Feat" one more feat to choose, any other text a feat.
+void LevelSpecialAbilities(ApplyTarget& t, int classLevel, const QStringList& rows)
+{
+    QStringList abilities, feats;
+    int bonusFeats = 0;
+    for (const QString& row : rows) {
+        const Fields f(row, u',');
+        if (Val(f(1)) != classLevel)
+            continue;
+        const QString text = f(2);
+        if (!TextContains(text, u"Feat"))
+            abilities << text;
+        else if (TextEquals(text, u"Bonus Feat"))
+            ++bonusFeats;
+        else
+            feats << text;
+    }
+    t.AppendLines("SpecialAbilEdit", abilities);
+    t.AppendLines("FeatsEdit", feats);
+    if (bonusFeats > 0)
+        t.AddNumber("NumberOfFeatsEdit", bonusFeats);
+}
+
+void AddHitPoints(ApplyTarget& t, const QString& hitDie)
+{
+    const int points = RollLevelHitPoints(hitDie, t.Number("CONmodEdit"));
+    t.AddNumber("HitPointsTotalEdit", points);
+    t.AddNumber("HitPointsCurrentEdit", points);
+}
+
+// The caster level of the spell group whose first row is `first`, and writing it back.
+int GroupCasterLevel(ListBox* spells, int first)
+{
+    return SpellChart::CasterLevel(spells->Cell(first + SpellChart::kLevelRow, 0));
+}
+void SetGroupCasterLevel(ListBox* spells, int first, double level)
+{
+    spells->SetCell(first + SpellChart::kLevelRow, 0, u"Spell Level:"_s + NumText(ToInt32(level)));
+}
+
+// The first rows of the spell list's whole groups.
+QList<int> GroupRows(const ListBox* spells)
+{
+    QList<int> rows;
+    for (int first = 0; first + SpellChart::kAbilityRow < spells->ListCount(); first += SpellChart::kGroupRows)
+        rows << first;
+    return rows;
+}
+
+// --- One level of a standard or prestige class ------------------------------------------------
+
+struct LevelRun {
+    ApplyTarget& t;
+    TextInputStream_QZ& in;
+    QString className;
+    int classLevel;
+    QString fileName;  // the class file's name, for the notes
+    QString raceBonus; // "L1;L2;feats" of the race
+    int newGroup = -1; // first row of the spell group this level added
+    QStringList adjustedClasses;
+    bool bonusPowerPoints = false;
+};
+
+void LevelHitDie(LevelRun& run, const QStringList& lines)
+{
+    AddHitPoints(run.t, lines[0]);
+}
+
+// The second of the two equal lines is the later levels' number; the race's per-level bonus joins
+// it before the startup rules' formula for later levels.
+void LevelSkillPoints(LevelRun& run, const QStringList& lines)
+{
+    ApplyTarget& t = run.t;
+    const double num = std::trunc(IntVal(lines[1]) + Val(Fields(run.raceBonus, u';')(2)));
+    int points = Formula::EvaluateFloor(StartupItems::SkillPts2ndFormula,
+                                        {{u"INTmod"_s, t.Number("INTmodEdit")}, {u"Num"_s, num}});
+    if (points < 1)
+        points = 1;
+    t.AddNumber("SkillPointsEdit", points);
+}
+
+// Row n is monk level n; only the row of the class level gained applies. Above level 20 the last
+// row's damage and armour-class bonus stand, and the speed stays.
+void LevelMonkRows(LevelRun& run, const QStringList& lines)
+{
+    ApplyTarget& t = run.t;
+    static const QStringList kSmallSizes = {u"Fine"_s, u"Diminutive"_s, u"Tiny"_s, u"Small"_s};
+    const int rows = int(std::min<qsizetype>(lines.size(), kLevelRows));
+    const bool pastLast = run.classLevel > kLevelRows;
+    const int row = pastLast ? rows : (run.classLevel >= 1 && run.classLevel <= rows ? run.classLevel : 0);
+    if (row > 0) {
+        const Fields f(lines[row - 1], u';');
+        const bool small = kSmallSizes.contains(t.Text("SizeEdit"));
+        t.SetText("SpecialAttackEdit", u"Unarmed Attack(s) / Flurry of Blows"_s);
+        t.SetText("SAdamageEdit", f(small ? 1 : 2));
+        if (!pastLast)
+            AddToSpeed(t, Val(f(small ? 4 : 5)));
+        t.SetText("ACMonkLvLEdit", NumText(Val(f(3))));
+    }
+    WriteUnarmedAttacks(t);
+}
+
+void LevelMonkWisdom(LevelRun& run, const QStringList&)
+{
+    const QString abilities = run.t.Text("SpecialAbilEdit");
+    if (!TextContains(abilities, u"WIS mod to AC"))
+        run.t.SetText("SpecialAbilEdit", u"WIS mod to AC"_s + kCR + abilities);
+}
+
+// Line n holds the power points gained at class level n.
+void LevelPowerPoints(LevelRun& run, const QStringList& lines)
+{
+    const int rows = int(std::min<qsizetype>(lines.size(), kLevelRows));
+    if (run.classLevel < 1 || run.classLevel > rows)
+        return;
+    const double points = Val(lines[run.classLevel - 1]);
+    run.t.AddNumber("PsionicPointsTotalEdit", points);
+    run.t.AddNumber("PsionicPointsRemainEdit", points);
+}
+
+// Rows "level;gain" of the class level gained raise the standard speed.
+void LevelSpeed(LevelRun& run, const QStringList& lines)
+{
+    for (const QString& line : lines) {
+        const Fields f(line, u';');
+        if (Val(f(1)) == run.classLevel)
+            AddToSpeed(run.t, Val(f(2)));
+    }
+}
+
+// The class's spell group gains a caster level; a class without one gets a new group at the end of
+// the spell list, at caster level 1, whose key ability is the section's line.
+void LevelAbilityForSpells(LevelRun& run, const QStringList&)
+{
+    ApplyTarget& t = run.t;
+    ListBox* spells = t.List("SpellListBox");
+    bool found = false;
+    for (const int first : GroupRows(spells)) {
+        if (!TextEquals(spells->Cell(first, 0), run.className))
+            continue;
+        found = true;
+        SetGroupCasterLevel(spells, first, GroupCasterLevel(spells, first) + 1.0);
+        App::ReadSpellChart(t.sheet, spells->Cell(first, 0));
+    }
+    if (found)
+        return;
+
+    const int first = spells->ListCount();
+    spells->AddRow({run.className, u"Spells per Day"_s});
+    spells->AddRow({QString(), u"Bonus Spells"_s});
+    spells->AddRow({u"Spell Level:1"_s, u"Spells Known"_s});
+    spells->AddRow({QString(), u"Spell Save DC"_s});
+    spells->SetCellBold(first, 0, true);
+    run.newGroup = first;
+    const QString key = run.in.ReadLine();
+    if (!TextEquals(key, u"AbilityForSpellsEnd"))
+        spells->SetCell(first + SpellChart::kAbilityRow, 0, key);
+}
+
+bool HasNewGroup(const LevelRun& run)
+{
+    return run.newGroup >= 0;
+}
+
+// The new group's chart line: its caster level's, or the last of the twenty above level 20.
+void LevelSpellsChart(LevelRun& run, const QStringList& lines)
+{
+    ListBox* spells = run.t.List("SpellListBox");
+    const int casterLevel = GroupCasterLevel(spells, run.newGroup);
+    const int usable = int(std::min<qsizetype>(lines.size(), SpellChart::kChartLines));
+    const int n = casterLevel > SpellChart::kChartLines ? usable : casterLevel;
+    if (n < 1 || n > usable)
+        return;
+    const Fields f(lines[n - 1], u',');
+    QStringList perDay, known;
+    for (int k = 0; k < SpellChart::kLevels; ++k) {
+        perDay << f(k + 1);
+        known << f(k + 1 + SpellChart::kLevels);
+    }
+    spells->SetCells(run.newGroup, SpellChart::kLevel0Column, perDay);
+    spells->SetCells(run.newGroup + SpellChart::kLevelRow, SpellChart::kLevel0Column, known);
+}
+
+void LevelSpellType(LevelRun& run, const QStringList& lines)
+{
+    run.t.List("SpellListBox")->SetCell(run.newGroup + SpellChart::kTypeRow, 0, u"Type:"_s + lines[0]);
+    run.t.sheet->SpellAbilityChange();
+}
+
+// Rows "level;adjustment" of the class level gained move the caster level of every group of a
+// listed class (once per listing); then every group reads its chart again.
+void LevelSpellLevelAdjustments(LevelRun& run, const QStringList& lines)
+{
+    ListBox* spells = run.t.List("SpellListBox");
+    for (const QString& line : lines) {
+        const Fields f(line, u';');
+        if (Val(f(1)) != run.classLevel)
+            continue;
+        const double adjustment = Val(f(2));
+        for (const int first : GroupRows(spells))
+            for (const QString& adjusted : run.adjustedClasses)
+                if (TextEquals(spells->Cell(first, 0), adjusted))
+                    SetGroupCasterLevel(spells, first, GroupCasterLevel(spells, first) + adjustment);
+    }
+    for (const int first : GroupRows(spells))
+        App::ReadSpellChart(run.t.sheet, spells->Cell(first, 0));
+}
+
+bool FirstClassLevel(const LevelRun& run)
+{
+    return run.classLevel == 1;
+}
+
+constexpr SectionStep<LevelRun> kLevelSteps[] = {
+    {u"HitDieStart", Shape::Values, {}, 1, &LevelHitDie},
+    {u"SkillPointsStart", Shape::Values, {}, 2, &LevelSkillPoints},
+    {u"SpecialAbilStart", Shape::List, u"SpecialAbilEnd", 0,
+     [](LevelRun& run, const QStringList& rows) { LevelSpecialAbilities(run.t, run.classLevel, rows); }},
+    {u"MonkSpecialStart", Shape::List, u"MonkSpecialEnd", 0, &LevelMonkRows},
+    {u"MonkWISmodACcheck", Shape::Lone, {}, 0, &LevelMonkWisdom},
+    {u"PsionSpecialStart", Shape::List, u"PsionSpecialEnd", 0, &LevelPowerPoints},
+    {u"WeaponPStart", Shape::List, u"WeaponPEnd", 0,
+     [](LevelRun& run, const QStringList& lines) { AppendMissingLines(run.t, "WeaponProfEdit", lines); }},
+    {u"ArmorPStart", Shape::List, u"ArmorPEnd", 0,
+     [](LevelRun& run, const QStringList& lines) { AppendMissingLines(run.t, "ArmorProfEdit", lines); }},
+    {u"StartClassSkills", Shape::List, u"EndClassSkills", 0,
+     [](LevelRun& run, const QStringList& lines) { MarkLevelClassSkills(run.t, lines); }},
+    {u"AllowBonusPsionicPoints", Shape::Lone, {}, 0,
+     [](LevelRun& run, const QStringList&) { run.bonusPowerPoints = true; }},
+    {u"SpeedAdjustmentListStart", Shape::List, u"SpeedAdjustmentListEnd", 0, &LevelSpeed},
+    // Reads its one line itself, and only when it adds a group.
+    {u"AbilityForSpellsStart", Shape::Lone, {}, 0, &LevelAbilityForSpells},
+    {u"SpellsChartStart", Shape::List, u"SpellsChartEnd", 0, &LevelSpellsChart, &HasNewGroup},
+    {u"SpellTypeStart", Shape::Values, {}, 1, &LevelSpellType, &HasNewGroup},
+    {u"SLAclassListStart", Shape::List, u"SLAclassListEnd", 0,
+     [](LevelRun& run, const QStringList& lines) { run.adjustedClasses << lines; }},
+    {u"SpellLevelAdjustmentListStart", Shape::List, u"SpellLevelAdjustmentListEnd", 0, &LevelSpellLevelAdjustments},
+    {u"NotesStart", Shape::List, u"NotesEnd", 0,
+     [](LevelRun& run, const QStringList& lines) { AppendNotes(run.t, u"Class Notes: "_s + run.fileName, lines); },
+     &FirstClassLevel},
+};
+
+// The raised class's groups gain the bonus power points of the key ability at the step of its
+// class level.
+void LevelBonusPowerPoints(LevelRun& run, CharacterW& sheet)
+{
+    ListBox* classes = ClassList(sheet);
+    const int selected = classes->ListIndex();
+    const QString className = selected >= 0 ? classes->Cell(selected, 0) : run.className;
+    const double classLevel = selected >= 0 ? Val(classes->Cell(selected, 1)) : run.classLevel;
+    const std::int64_t step = std::int64_t(std::ceil(classLevel / 2));
+    ListBox* spells = run.t.List("SpellListBox");
+    for (const int first : GroupRows(spells)) {
+        if (!TextEquals(spells->Cell(first, 0), className))
+            continue;
+        const std::int64_t m = KeyAbilityModifier(run.t, spells->Cell(first + SpellChart::kAbilityRow, 0));
+        const std::int64_t points = BonusPowerPointsAtStep(m, step);
+        if (points == 0)
+            continue;
+        run.t.AddNumber("PsionicPointsTotalEdit", double(points));
+        run.t.AddNumber("PsionicPointsRemainEdit", double(points));
+    }
+}
+
+// --- One hit die of a creature class -----------------------------------------------------------
+
+struct HitDieRun {
+    ApplyTarget& t;
+    int classLevel;
+    QString fileName;
+    QString raceBonus;
+};
+
+// The line for each further hit die: "0;points;X" gives the points (plus the Intelligence modifier
+// with "X", at least 1); any other form gives none. The race's per-level bonus is added either way.
+void HitDieSkillPoints(HitDieRun& run, const QStringList& lines)
+{
+    ApplyTarget& t = run.t;
+    const Fields f(lines[1], u';');
+    double points = 0;
+    if (TextEquals(f(1), u"0")) {
+        points = IntVal(f(2));
+        if (TextEquals(f(3), u"X"))
+            points = std::max(1.0, points + t.Number("INTmodEdit"));
+    }
+    t.AddNumber("SkillPointsEdit", points + Val(Fields(run.raceBonus, u';')(2)));
+}
+
+// A class that gains feats gains one at every fourth total level.
+void HitDieFeats(HitDieRun& run, const QStringList& lines)
+{
+    const QString form = Fields(lines[0], u';')(1);
+    const std::int32_t total = IntVal(run.t.Text("LevelEdit"));
+    if ((TextEquals(form, u"0") || TextEquals(form, u"1")) && total > 0 && total % 4 == 0)
+        run.t.AddNumber("NumberOfFeatsEdit", 1);
+}
+
+bool FirstHitDie(const HitDieRun& run)
+{
+    return run.classLevel == 1;
+}
+
+constexpr SectionStep<HitDieRun> kHitDieSteps[] = {
+    {u"HitDieStart", Shape::Values, {}, 1, [](HitDieRun& run, const QStringList& lines) { AddHitPoints(run.t, lines[0]); }},
+    {u"StartClassSkills", Shape::List, u"EndClassSkills", 0,
+     [](HitDieRun& run, const QStringList& lines) { MarkLevelClassSkills(run.t, lines); }},
+    {u"CreatureSkillPointsStart", Shape::Values, {}, 2, &HitDieSkillPoints},
+    {u"SpecialAbilStart", Shape::List, u"SpecialAbilEnd", 0,
+     [](HitDieRun& run, const QStringList& rows) { LevelSpecialAbilities(run.t, run.classLevel, rows); }},
+    {u"StartingFeatsStart", Shape::Values, {}, 1, &HitDieFeats},
+    {u"NotesStart", Shape::List, u"NotesEnd", 0,
+     [](HitDieRun& run, const QStringList& lines) {
+         AppendNotes(run.t, u"Creature Class Notes: "_s + run.fileName, lines);
+     },
+     &FirstHitDie},
+};
+
+// --- The race's items of a level ---------------------------------------------------------------
+
+struct RaceLevelRun {
+    ApplyTarget& t;
+    QString className;
+    int classLevel;
+    QStringList powers;
+};
+
+void RaceCasterLevels(RaceLevelRun& run, const QStringList& rows)
+{
+    if (run.classLevel != 1)
+        return;
+    for (const QString& row : rows)
+        if (TextEquals(Fields(row, u';')(1), run.className))
+            AdjustRaceCasterLevel(run.t, row);
+}
+
+// Rows "level;count" of the new total level draw their count of powers from the list.
+void RacePowersOfTheLevel(RaceLevelRun& run, const QStringList& rows)
+{
+    if (run.powers.isEmpty())
+        return;
+    QStringList drawn;
+    for (const QString& row : rows) {
+        const Fields f(row, u';');
+        if (Val(f(1)) != run.t.level)
+            continue;
+        const double count = std::min<double>(Val(f(2)), kMaxPowerDraws);
+        for (int k = 1; k <= count; ++k)
+            drawn << run.powers[DrawRow(int(run.powers.size()))] + u" [Race Ability]"_s;
+    }
+    run.t.AppendLines("SpecialAbilEdit", drawn);
+}
+
+constexpr SectionStep<RaceLevelRun> kRaceLevelSteps[] = {
+    {u"SpellLevelAdjustmentStart", Shape::List, u"SpellLevelAdjustmentEnd", 0, &RaceCasterLevels},
+    {u"RNDpowersListStart", Shape::List, u"RNDpowersListEnd", 0,
+     [](RaceLevelRun& run, const QStringList& lines) { run.powers = lines; }},
+    {u"RNDpowersPerLevelListStart", Shape::List, u"RNDpowersPerLevelListEnd", 0, &RacePowersOfTheLevel},
+};
+
+// --- Base attack and saves over all classes ----------------------------------------------------
+
+struct ChartRun {
+    ApplyTarget& t;
+    double level;
+    double multiplier = 0;
+};
+
+// Row L of the chart (row 20 above level 20) adds base attack and saves; a class above 20 hit dice
+// with a multiplier grows by its formulas instead: the multiplier per hit die, and per save half
+// the hit dice plus 2 when row 1 marks it high ("2"), a third otherwise.
+void ChartOfTheLevel(ChartRun& run, const QStringList& rows)
+{
+    ApplyTarget& t = run.t;
+    static constexpr std::string_view kSaves[] = {"FortBaseSaveEdit", "RefBaseSaveEdit", "WillBaseSaveEdit"};
+    const double level = run.level;
+    if (level > SpellChart::kChartLines && run.multiplier != 0) {
+        const Fields first(rows.value(0), u',');
+        t.AddNumber("BaseAttackBonusEdit", std::floor(run.multiplier * level));
+        for (int s = 0; s < 3; ++s)
+            t.AddNumber(kSaves[s], TextEquals(first(3 + s), u"2") ? std::floor(level / 2) + 2 : std::floor(level / 3));
+        return;
+    }
+    const int wanted = level > SpellChart::kChartLines ? SpellChart::kChartLines : int(std::floor(level));
+    if (wanted < 1 || wanted > rows.size())
+        return;
+    const Fields f(rows[wanted - 1], u',');
+    t.AddNumber("BaseAttackBonusEdit", Val(f(2)));
+    for (int s = 0; s < 3; ++s)
+        t.AddNumber(kSaves[s], Val(f(3 + s)));
+}
+
+constexpr SectionStep<ChartRun> kChartSteps[] = {
+    {u"BaseAttackMultiplierStart", Shape::Values, {}, 1,
+     [](ChartRun& run, const QStringList& lines) { run.multiplier = Val(lines[0]); }},
+    {u"AttackRolls/SaveChartStart", Shape::List, u"AttackRolls/SaveChartEnd", 0, &ChartOfTheLevel},
+};
+
+} // namespace
+
+int RollLevelHitPoints(const QString& hitDie, double conModifier)
+{
+    const std::int32_t die = IntVal(hitDie);
+    // The reroll divisor; any other stored value rolls as "Unadjusted Rolls" (one roll).
+    const QString rule = EasyPrefs::GetPrefString(u"HProllAdjust"_s, u"Unadjusted Rolls"_s);
+    double divisor = die;
+    if (TextEquals(rule, u"25%  (1/4)"))
+        divisor = 4;
+    else if (TextEquals(rule, u"33%  (1/3)"))
+        divisor = 3;
+    else if (TextEquals(rule, u"50%  (1/2)"))
+        divisor = 2;
+    std::int64_t roll = 0;
+    if (die > 0) {
+        const double threshold = double(die) / divisor;
+        for (int rolls = 0; roll < threshold && rolls <= kMaxRerolls; ++rolls)
+            roll = App::DieRoll(die);
+    }
+    return int(std::clamp<std::int64_t>(roll + ToInt32(conModifier), 1, std::numeric_limits<std::int32_t>::max()));
+}
+
+bool OKtoLevel(CharacterW& sheet)
+{
+    ListBox* classes = ClassList(sheet);
+    bool allFound = true;
+    for (int row = 0; row < classes->ListCount(); ++row) {
+        const bool found = !ClassFileOf(classes->Cell(row, 0)).isEmpty();
+        classes->SetCellItalic(row, 0, !found);
+        allFound = allFound && found;
+    }
+    return allFound;
+}
+
+void LevelUp(CharacterW& sheet)
+{
+    if (!sheet.OKtoLevel()) {
+        MsgBox(kMissingClassesMessage, &sheet);
+        return;
+    }
+    sheet.AddLostSkills();
+
+    ListBox* classes = ClassList(sheet);
+    if (classes->ListIndex() < 0) {
+        // The main class's row (the last one, should the name stand twice).
+        int mainRow = -1;
+        for (int row = 0; row < classes->ListCount(); ++row)
+            if (TextEquals(classes->Cell(row, 0), sheet.ClassEdit->text()))
+                mainRow = row;
+        if (mainRow < 0) {
+            MsgBox(NoClassRowMessage(sheet.ClassEdit->text()), &sheet);
+            return;
+        }
+        classes->SetListIndex(mainRow);
+    }
+    const int row = classes->ListIndex();
+    if (row < 0 || row >= classes->ListCount())
+        return;
+    const QString className = classes->Cell(row, 0);
+    const QString classFile = ClassFileOf(className);
+    if (classFile.isEmpty()) {
+        MsgBox(kClassFileNotFoundMessage, &sheet);
+        return;
+    }
+    const QString kind = ClassFileKind(classFile);
+    const bool creature = kind == QLatin1String(RulesFile::kCreatureClassType);
+    if (!creature && kind != QLatin1String(RulesFile::kStandardClassType)
+        && kind != QLatin1String(RulesFile::kPrestigeClassType)) {
+        MsgBox(kInvalidClassFileMessage, &sheet);
+        return;
+    }
+    // A standard or prestige class ends with the last row of its charts; a creature's hit dice
+    // go on past 20 by the base attack multiplier.
+    const std::int32_t classLevel = IntVal(classes->Cell(row, 1));
+    if (!creature && classLevel >= kLastClassLevel) {
+        MsgBox(LastLevelMessage(className), &sheet);
+        return;
+    }
+
+    const std::int32_t newLevel = std::max<std::int32_t>(classLevel, 0) + 1;
+    sheet.LevelEdit->setText(NumText(std::int64_t(IntVal(sheet.LevelEdit->text())) + 1));
+    classes->SetCell(row, 1, NumText(newLevel));
+    try {
+        if (creature)
+            sheet.LevelCRclass(className, newLevel, classFile);
+        else
+            sheet.LevelCHclass(className, newLevel, classFile);
+    } catch (const ExpressionError& error) {
+        // What the level wrote before the failure stays; the race's items are not added.
+        MsgBox(LevelFailedMessage(className, error.getText()), &sheet);
+        return;
+    }
+    sheet.LevelRaceItems(className, newLevel);
+}
+
+void MultiClass(CharacterW& sheet)
+{
+    const ListBrowserWindow::Choice choice = ListBrowserWindow::Choose(&sheet, u"Classes"_s);
+    if (!choice.chosen || choice.item.isEmpty())
+        return;
+    ListBox* classes = ClassList(sheet);
+    for (int row = 0; row < classes->ListCount(); ++row)
+        if (TextEquals(classes->Cell(row, 0), choice.item))
+            return;
+    const int row = classes->AddRow({choice.item, u"0"_s});
+    classes->SetListIndex(row);
+}
+
+void LevelCHclass(CharacterW& sheet, const QString& className, int classLevel, const QString& classFile)
+{
+    ApplyTarget target(&sheet, GenerationOptions{});
+    const QString raceBonus = RaceBonusTextOf(target.RaceFile());
+    // The feat and ability point of the total level: every third and every fourth.
+    const std::int32_t total = IntVal(target.Text("LevelEdit"));
+    if (total > 0 && total % 3 == 0)
+        target.AddNumber("NumberOfFeatsEdit", 1);
+    if (total > 0 && total % 4 == 0)
+        target.AddNumber("BonusAbilityEdit", 1);
+
+    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(classFile);
+    LevelRun run{target, in, className, classLevel, QFileInfo(classFile).fileName(), raceBonus, -1, {}, false};
+    ReadSections(in, kLevelSteps, run);
+    in.Close();
+
+    sheet.LevelBaseAttacksAndSaves();
+    if (run.bonusPowerPoints)
+        LevelBonusPowerPoints(run, sheet);
+    sheet.ClassListBox_Change();
+    sheet.MonkUpdate();
+}
+
+void LevelCRclass(CharacterW& sheet, const QString& /*className*/, int classLevel, const QString& classFile)
+{
+    ApplyTarget target(&sheet, GenerationOptions{});
+    HitDieRun run{target, classLevel, QFileInfo(classFile).fileName(), RaceBonusTextOf(target.RaceFile())};
+    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(classFile);
+    ReadSections(in, kHitDieSteps, run);
+    in.Close();
+    const std::int32_t total = IntVal(target.Text("LevelEdit"));
+    if (total > 0 && total % 4 == 0)
+        target.AddNumber("BonusAbilityEdit", 1);
+    sheet.LevelBaseAttacksAndSaves();
+}
+
+void LevelRaceItems(CharacterW& sheet, const QString& className, int classLevel)
+{
+    ApplyTarget target(&sheet, GenerationOptions{});
+    const QString path = target.RaceFile();
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return;
+    RaceLevelRun run{target, className, classLevel, {}};
+    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(path);
+    ReadSections(in, kRaceLevelSteps, run);
+    in.Close();
+}
+
+void LevelBaseAttacksAndSaves(CharacterW& sheet)
+{
+    ApplyTarget target(&sheet, GenerationOptions{});
+    for (const char* control : {"FortBaseSaveEdit", "RefBaseSaveEdit", "WillBaseSaveEdit", "NumberAttacksEdit",
+                                "BaseAttackBonusEdit"})
+        target.SetText(control, u"0"_s);
+    ListBox* classes = ClassList(sheet);
+    for (int row = 0; row < classes->ListCount(); ++row) {
+        const double level = Val(classes->Cell(row, 1));
+        if (!(level > 0))
+            continue;
+        const QString file = ClassFileOf(classes->Cell(row, 0));
+        if (file.isEmpty())
+            continue;
+        ChartRun run{target, level};
+        TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(file);
+        ReadSections(in, kChartSteps, run);
+        in.Close();
+    }
+    const double base = target.Number("BaseAttackBonusEdit");
+    target.SetText("NumberAttacksEdit", base == 0 ? u"1"_s : NumText(std::ceil(base / 5)));
 }
 
 } // namespace ClassApply

@@ -1,30 +1,63 @@
 #pragma once
-// Class application and leveling on a character sheet: Level+ and Multi Class, and applying a
-// class, creature class or race file to the sheet. The sheet's buttons and operations of the same
-// names call these functions (CharacterW::LevelUpButton_Action calls ClassApply::LevelUp, ...), so
-// the feature plugs in here without touching the sheet.
+// Raising a character sheet one class level at a time: the sheet's Level+ and Multi Class buttons
+// and the operations behind them. The sheet's handlers and operations of the same names call these
+// functions (CharacterW::LevelUpButton_Action calls ClassApply::LevelUp, ...).
 //
-// Class application (leveling from class and race files) fills these bodies. Until then each does
-// nothing, and OKtoLevel lets every leveling go ahead.
+// Level+ raises the class of the selected ClassListBox row (or the row of the main class when none
+// is selected) by one level: it refuses while a class of the list has no class file (those rows
+// turn italic), adds the skills the sheet lacks, raises LevelEdit and the row, and applies the
+// level by the class file's kind: a standard or prestige class level (LevelCHclass) or one hit
+// die of a creature class (LevelCRclass); then what the race gives at that level (LevelRaceItems).
+// Multi Class adds a chosen class at level 0 and selects it, ready for Level+.
+//
+// Every file is read once with the reading loop of ReadingLoop.h; every change is a write into a
+// named control of the sheet, so the sheet's change handling follows each one.
 #include <QString>
 
 class CharacterW;
 
 namespace ClassApply {
 
-// Level+ (the sheet's LevelUpButton): one more level in the sheet's main class.
+// The texts Level+ shows when it cannot level.
+extern const QString kMissingClassesMessage;
+extern const QString kClassFileNotFoundMessage;
+extern const QString kInvalidClassFileMessage;
+// "<class> is at level 20 ...": a standard or prestige class has no level past its chart.
+QString LastLevelMessage(const QString& className);
+// No row of the class list is selected and none holds the main class.
+QString NoClassRowMessage(const QString& mainClass);
+// A skill-point formula that could not be evaluated stopped the level.
+QString LevelFailedMessage(const QString& className, const QString& error);
+// A class skill of a class file that the sheet's skill list lacks.
+QString MissingSkillMessage(const QString& skill);
+
+// The highest class level a standard or prestige class can reach (its charts' last row).
+inline constexpr int kLastClassLevel = 20;
+
+// Level+ (the sheet's LevelUpButton).
 void LevelUp(CharacterW& sheet);
-// Multi Class (the sheet's MultiClassButton): a first level in another class.
+// Multi Class (the sheet's MultiClassButton): a chosen class joins the class list at level 0.
 void MultiClass(CharacterW& sheet);
 
-// Applies level `classLevel` of a character class, or of a creature class, read from `classFile`.
+// One level `classLevel` (already entered in the class row and LevelEdit) of a standard or prestige
+// class, read from `classFile`. A skill-point formula of the startup rules that cannot be evaluated
+// throws ExpressionError; what was written before stays.
 void LevelCHclass(CharacterW& sheet, const QString& className, int classLevel, const QString& classFile);
+// One hit die `classLevel` of a creature class, read from `classFile`.
 void LevelCRclass(CharacterW& sheet, const QString& className, int classLevel, const QString& classFile);
-// Applies what the race file of the sheet's race gives at that class level.
+// What the race file of the sheet's race gives when `className` reaches `classLevel` and the
+// character the total level in LevelEdit: the race's caster-level adjustment of that class (at
+// class level 1) and the random powers of the total level.
 void LevelRaceItems(CharacterW& sheet, const QString& className, int classLevel);
-// Sets the base attack bonus and the base saves from the sheet's classes and levels.
+// Sets the base attack bonus, the base saves and the number of attacks from every class of the
+// class list at its level.
 void LevelBaseAttacksAndSaves(CharacterW& sheet);
-// True when the sheet may gain a level (asked before Level+ and Multi Class go on).
+// True when every class of the class list has a class file; the rows of missing ones turn italic,
+// the others upright.
 bool OKtoLevel(CharacterW& sheet);
+
+// The hit points one level adds: the hit die rolled under the "HProllAdjust" preference (a low
+// roll rolled again), plus the Constitution modifier, at least 1.
+int RollLevelHitPoints(const QString& hitDie, double conModifier);
 
 } // namespace ClassApply

@@ -2,6 +2,7 @@
 
 #include "classapply/ApplyTarget.h"
 #include "classapply/ReadingLoop.h"
+#include "classapply/SharedSteps.h"
 #include "core/AppCore.h"
 #include "core/Orlek.h"
 #include "core/TextUtil.h"
@@ -110,16 +111,7 @@ void PowersByLevel(FirstPass& run, const QStringList& lines)
 
 void RaceNotes(FirstPass& run, const QStringList& lines)
 {
-    if (lines.isEmpty())
-        return;
-    constexpr std::string_view control = "RaceandClassNotesEdit";
-    QString notes = run.t.Text(control);
-    if (!notes.isEmpty())
-        notes += QString(2, kCR);
-    notes += u"Race Notes: "_s + run.raceName;
-    for (const QString& line : lines)
-        notes += kCR + line;
-    run.t.SetText(control, notes);
+    AppendNotes(run.t, u"Race Notes: "_s + run.raceName, lines);
 }
 
 constexpr SectionStep<FirstPass> kFirstPassSteps[] = {
@@ -207,18 +199,6 @@ void SkillAdjustments(SecondPass& run, const QStringList& lines)
     t.sheet->UpdateSkillListbox();
 }
 
-// Each proficiency the text does not hold yet (anywhere, also inside a longer entry) is appended.
-void NewProficiencies(ApplyTarget& t, std::string_view control, const QStringList& lines)
-{
-    QString text = t.Text(control);
-    const QString before = text;
-    for (const QString& line : lines)
-        if (!TextContains(text, line))
-            AppendLine(text, line);
-    if (text != before)
-        t.SetText(control, text);
-}
-
 void HitPointAdjustment(SecondPass& run, const QStringList& lines)
 {
     if (TextEquals(lines[0], u"HitPointAdjustmentEnd"))
@@ -252,28 +232,16 @@ void NaturalAttacks(SecondPass& run, const QStringList& lines)
 // chart again.
 void SpellLevelAdjustments(SecondPass& run, const QStringList& lines)
 {
-    ApplyTarget& t = run.t;
-    ListBox* spells = t.List("SpellListBox");
-    for (const QString& line : lines) {
-        const Fields f(line, u';');
-        const QString className = f(1);
-        for (int first = 0; first + SpellChart::kLevelRow < spells->ListCount(); first += SpellChart::kGroupRows) {
-            if (!TextEquals(spells->Cell(first, 0), className))
-                continue;
-            const int levelRow = first + SpellChart::kLevelRow;
-            const int casterLevel = SpellChart::CasterLevel(spells->Cell(levelRow, 0));
-            spells->SetCell(levelRow, 0, u"Spell Level:"_s + NumText(casterLevel + Val(f(2))));
-            App::ReadSpellChart(t.sheet, className);
-        }
-    }
+    for (const QString& line : lines)
+        AdjustRaceCasterLevel(run.t, line);
 }
 
 constexpr SectionStep<SecondPass> kSecondPassSteps[] = {
     {u"SkillAdjustmentListStart", Shape::List, u"SkillAdjustmentListEnd", 0, &SkillAdjustments},
     {u"WeaponProfStart", Shape::List, u"WeaponProfEnd", 0,
-     [](SecondPass& run, const QStringList& lines) { NewProficiencies(run.t, "WeaponProfEdit", lines); }},
+     [](SecondPass& run, const QStringList& lines) { AppendMissingLines(run.t, "WeaponProfEdit", lines); }},
     {u"ArmorProfStart", Shape::List, u"ArmorProfEnd", 0,
-     [](SecondPass& run, const QStringList& lines) { NewProficiencies(run.t, "ArmorProfEdit", lines); }},
+     [](SecondPass& run, const QStringList& lines) { AppendMissingLines(run.t, "ArmorProfEdit", lines); }},
     {u"HitPointAdjustmentStart", Shape::Values, {}, 1, &HitPointAdjustment},
     {u"NaturalAttackListStart", Shape::FirstRows, u"NaturalAttackListEnd", CharacterW::kSlots, &NaturalAttacks},
     {u"SpellLevelAdjustmentStart", Shape::List, u"SpellLevelAdjustmentEnd", 0, &SpellLevelAdjustments},

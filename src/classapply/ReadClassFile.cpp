@@ -4,6 +4,7 @@
 #include "classapply/ClassAppliers.h"
 #include "classapply/CreatureClassApplier.h"
 #include "classapply/RaceAppliers.h"
+#include "classapply/SharedSteps.h"
 #include "core/InputOutput_Module.h"
 #include "core/Orlek.h"
 #include "core/TextUtil.h"
@@ -18,22 +19,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The class file's kind: its first line that is no "#" comment ("" when it holds none).
-QString KindLine(const QString& classFile)
-{
-    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(classFile);
-    QString kind;
-    while (!in.AtEOF()) {
-        QString line = in.ReadLine();
-        if (!TextBeginsWith(line, u"#")) {
-            kind = std::move(line);
-            break;
-        }
-    }
-    in.Close();
-    return kind;
-}
 
 // A new sheet holds one template spell group; a sheet whose class filled none keeps no spell list.
 void RemoveUnusedSpellGroup(ClassApply::ApplyTarget& target)
@@ -72,7 +57,7 @@ ClassFileOutcome ReadClassFile(CharacterW* sheet, const GenerationOptions& optio
         return outcome;
     }
 
-    outcome.kind = KindLine(classFile);
+    outcome.kind = ClassApply::ClassFileKind(classFile);
     try {
         if (outcome.kind == QLatin1String(RulesFile::kStandardClassType)) {
             ClassApply::ReadInitalRaceItems(target);

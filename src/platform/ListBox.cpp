@@ -297,6 +297,21 @@ bool ListBox::CellBold(int row, int column) const
     return Row(row)->font(column).bold();
 }
 
+void ListBox::SetCellItalic(int row, int column, bool italic)
+{
+    QTreeWidgetItem* item = Row(row);
+    QFont f = item->font(column);
+    f.setItalic(italic);
+    m_updating = true;
+    item->setFont(column, f);
+    m_updating = false;
+}
+
+bool ListBox::CellItalic(int row, int column) const
+{
+    return Row(row)->font(column).italic();
+}
+
 void ListBox::SetColumnType(int column, CellType type)
 {
     if (column < 0 || column >= kMaxColumns)

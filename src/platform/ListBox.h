@@ -62,6 +62,8 @@ public:
     void SetCellCheck(int row, int column, bool checked);
     void SetCellBold(int row, int column, bool bold);
     bool CellBold(int row, int column) const;
+    void SetCellItalic(int row, int column, bool italic);
+    bool CellItalic(int row, int column) const;
 
     void SetColumnType(int column, CellType type);
     CellType ColumnType(int column) const;

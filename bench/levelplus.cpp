@@ -1,0 +1,144 @@
+// How long Level+ takes on a level-19 multiclass caster: an elf Fighter 4 / Wizard 15 (completed
+// from the shipped class and race files) raising its wizard to 16, the press of the button alone
+// timed. Beside it, in the same run, the baseline: completing a new level-20 elf wizard from its
+// class and race files (App::ReadClassFile, the application a generator makes).
+#include "classapply/Leveling.h"
+#include "classapply/ReadClassFile.h"
+#include "core/StartupItems.h"
+#include "platform/Controls.h"
+#include "platform/DialogService.h"
+#include "platform/ListBox.h"
+#include "platform/Paths.h"
+#include "sheet/layout/CharacterW.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The machine is shared: the least time of the repetitions is the one least disturbed.
+double Least(const std::vector<double>& times)
+{
+    return times.empty() ? 0 : *std::min_element(times.begin(), times.end());
+}
+
+void CopyTree(const QString& from, const QString& to)
+{
+    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString src = it.next();
+        const QString dst = to + u'/' + QDir(from).relativeFilePath(src);
+        QDir().mkpath(QFileInfo(dst).absolutePath());
+        QFile::copy(src, dst);
+    }
+}
+
+// An elf wizard of `level`, completed as the character generator completes it.
+CharacterW* Wizard(int level)
+{
+    auto* sheet = new CharacterW();
+    SetControlText(sheet, QStringLiteral("ClassEdit"), QStringLiteral("Wizard"));
+    SetControlText(sheet, QStringLiteral("RaceEdit"), QStringLiteral("Elf"));
+    SetControlText(sheet, QStringLiteral("LevelEdit"), QString::number(level));
+    SetControlText(sheet, QStringLiteral("NameEdit"), QStringLiteral("Ilsa"));
+    const char* const bases[] = {"STRbaseEdit", "DEXbaseEdit", "CONbaseEdit", "INTbaseEdit", "WISbaseEdit", "CHAbaseEdit"};
+    const char* const scores[] = {"12", "14", "12", "18", "12", "10"};
+    for (int i = 0; i < 6; ++i)
+        SetControlText(sheet, QString::fromLatin1(bases[i]), QString::fromLatin1(scores[i]));
+    Control<ListBox>(sheet, QStringLiteral("ClassListBox"))->AddRow({QStringLiteral("Wizard"), QString::number(level)});
+    GenerationOptions options;
+    options.randomWeapons = false;
+    options.randomArmor = false;
+    App::ReadClassFile(sheet, options);
+    return sheet;
+}
+
+// Fighter 4 / Wizard 15, the wizard row selected.
+CharacterW* MulticlassCaster()
+{
+    CharacterW* sheet = Wizard(15);
+    auto* classes = Control<ListBox>(sheet, QStringLiteral("ClassListBox"));
+    classes->InsertRow(0, {QStringLiteral("Fighter"), QStringLiteral("4")});
+    SetControlText(sheet, QStringLiteral("LevelEdit"), QStringLiteral("19"));
+    classes->SetListIndex(1);
+    return sheet;
+}
+
+void BM_LevelPlusOnALevel19MulticlassCaster(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        CharacterW* sheet = MulticlassCaster();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        ClassApply::LevelUp(*sheet);
+        state.PauseTiming();
+        if (ControlText(sheet, QStringLiteral("LevelEdit")) != QStringLiteral("20"))
+            state.SkipWithError("the level was not applied");
+        delete sheet;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LevelPlusOnALevel19MulticlassCaster)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Least);
+
+// Baseline: the application of a whole level-20 character at creation.
+void BM_BaselineReadClassFileLevel20Wizard(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* sheet = new CharacterW();
+        SetControlText(sheet, QStringLiteral("ClassEdit"), QStringLiteral("Wizard"));
+        SetControlText(sheet, QStringLiteral("RaceEdit"), QStringLiteral("Elf"));
+        SetControlText(sheet, QStringLiteral("LevelEdit"), QStringLiteral("20"));
+        SetControlText(sheet, QStringLiteral("INTbaseEdit"), QStringLiteral("18"));
+        Control<ListBox>(sheet, QStringLiteral("ClassListBox"))->AddRow({QStringLiteral("Wizard"), QStringLiteral("20")});
+        QApplication::processEvents();
+        state.ResumeTiming();
+        const ClassFileOutcome outcome = App::ReadClassFile(sheet);
+        benchmark::DoNotOptimize(outcome.completed);
+        state.PauseTiming();
+        delete sheet;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BaselineReadClassFileLevel20Wizard)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Least);
+
+// No prompt may stop a run (a missing skill would ask).
+class SilentDialogs : public QtDialogService {
+public:
+    void Message(const QString&, QWidget*) override {}
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Paths::InitFromArguments(QApplication::arguments());
+    const QString shipped = Paths::DataFolder();
+    QTemporaryDir appFolder;
+    QTemporaryDir prefs;
+    CopyTree(shipped, appFolder.path() + QStringLiteral("/OakenmirrorData"));
+    Paths::SetAppFolder(appFolder.path());
+    Paths::SetPrefsFolder(prefs.path());
+    SilentDialogs dialogs;
+    DialogService::Install(&dialogs);
+    if (!StartupItems::ReadStartupFile())
+        return 1;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    DialogService::Install(nullptr);
+    return 0;
+}

@@ -1,0 +1,485 @@
+// Level+ and Multi Class on characters of the shipped classes and races: the level's hit points
+// under each reroll rule, skill points, feats, ability points, chart rows, a second class with its
+// spell group, proficiencies and notes, a caster's next level, a creature's next hit die, and the
+// refusals with their messages.
+#include "ClassApplySupport.h"
+
+#include "classapply/Leveling.h"
+#include "classapply/SharedSteps.h"
+#include "core/EasyPrefs.h"
+#include "shell/lists/ListBrowserWindow.h"
+#include "sheet/files/SheetFiles.h"
+
+#include <QPushButton>
+
+#include <functional>
+
+namespace {
+
+class LevelingTest : public ClassApplyTest {
+protected:
+    void SetUp() override
+    {
+        // The shipped data folder as it is, not the small class files of the creation tests.
+        OakTest::SetUp();
+        CopyShippedData();
+        ASSERT_TRUE(StartupItems::ReadStartupFile());
+    }
+
+    // A human of the class and level, completed as the character generator completes it.
+    CharacterW* Character(const char* className, int level, std::array<int, 6> abilities = {14, 10, 14, 10, 10, 10})
+    {
+        return Create({QString::fromLatin1(className), QStringLiteral("Human"), level, abilities});
+    }
+
+    static void PressLevelUp(CharacterW* sheet) { sheet->LevelUpButton->click(); }
+
+    // Multi Class, choosing `className` in the class chooser.
+    void PressMultiClass(CharacterW* sheet, const QString& className)
+    {
+        dialogs->AnswerModal([className](QWidget* w) {
+            auto* lb = static_cast<ListBrowserWindow*>(w);
+            ASSERT_TRUE(lb->SelectCategory(className));
+            lb->Choose();
+        });
+        sheet->MultiClassButton->click();
+    }
+
+    static int Number(CharacterW* sheet, const char* control) { return IntVal(Text(sheet, control)); }
+
+    // The sheet's values a level changes, for before/after comparisons.
+    struct Counters {
+        int hp, current, skillPoints, feats, abilityPoints;
+    };
+    static Counters Count(CharacterW* sheet)
+    {
+        return {Number(sheet, "HitPointsTotalEdit"), Number(sheet, "HitPointsCurrentEdit"),
+                Number(sheet, "SkillPointsEdit"), Number(sheet, "NumberOfFeatsEdit"), Number(sheet, "BonusAbilityEdit")};
+    }
+    static QStringList Attacks(CharacterW* sheet)
+    {
+        return {Text(sheet, "BaseAttackBonusEdit"), Text(sheet, "FortBaseSaveEdit"), Text(sheet, "RefBaseSaveEdit"),
+                Text(sheet, "WillBaseSaveEdit"), Text(sheet, "NumberAttacksEdit")};
+    }
+    static QStringList Row(CharacterW* sheet, const char* list, int row, int firstColumn, int columns)
+    {
+        QStringList cells;
+        for (int c = firstColumn; c < firstColumn + columns; ++c)
+            cells << List(sheet, list)->Cell(row, c);
+        return cells;
+    }
+};
+
+// --- A Fighter 3 gains a level -------------------------------------------------------------------
+
+struct HitPointCase {
+    const char* rule;
+    std::deque<int> rolls; // the die results, in order; every one is used
+    int hitPoints;         // the roll kept plus the Constitution modifier (+2)
+};
+
+class FighterLevelTest : public LevelingTest, public ::testing::WithParamInterface<HitPointCase> {};
+
+TEST_P(FighterLevelTest, AFighter3BecomesAFighter4)
+{
+    const HitPointCase& c = GetParam();
+    CharacterW* sheet = Character("Fighter", 3);
+    ASSERT_TRUE(last.completed);
+    EasyPrefs::SetPrefString(QStringLiteral("HProllAdjust"), QString::fromLatin1(c.rule));
+    const Counters before = Count(sheet);
+
+    Random::Script(c.rolls);
+    PressLevelUp(sheet);
+    EXPECT_EQ(Random::ScriptLeft(), 0) << "a roll was left unused";
+
+    const Counters after = Count(sheet);
+    EXPECT_EQ(after.hp - before.hp, c.hitPoints);
+    EXPECT_EQ(after.current - before.current, c.hitPoints);
+    // 2 of the class, 1 of the human race, Intelligence modifier 0.
+    EXPECT_EQ(after.skillPoints - before.skillPoints, 3);
+    // The fighter's bonus feat of level 4; level 4 is no multiple of 3.
+    EXPECT_EQ(after.feats - before.feats, 1);
+    EXPECT_EQ(after.abilityPoints - before.abilityPoints, 1);
+    // Chart row 4.
+    EXPECT_EQ(Attacks(sheet), (QStringList{"4", "4", "1", "1", "1"}));
+    EXPECT_EQ(Text(sheet, "LevelEdit"), QStringLiteral("4"));
+    EXPECT_EQ(Column(sheet, "ClassListBox", 1), QStringList{"4"});
+    EXPECT_EQ(Text(sheet, "ClassEdit"), QStringLiteral("Fighter"));
+    // Nothing the fighter already had is repeated.
+    EXPECT_EQ(Text(sheet, "WeaponProfEdit"), Lines({"Simple", "Martial"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryRerollRule, FighterLevelTest,
+    ::testing::Values(HitPointCase{"Unadjusted Rolls", {1}, 3},
+                      // A d10 rerolls below 2.5, 3.33 and 5.
+                      HitPointCase{"25%  (1/4)", {1, 2, 7}, 9}, HitPointCase{"33%  (1/3)", {3, 4}, 6},
+                      HitPointCase{"50%  (1/2)", {4, 1, 5}, 7},
+                      // A value the preferences dialog never writes rolls once, as unadjusted.
+                      HitPointCase{"75%  (3/4)", {1}, 3}, HitPointCase{"", {2}, 4}));
+
+TEST_F(LevelingTest, ALevelAddsAtLeastOneHitPoint)
+{
+    CharacterW* sheet = Character("Fighter", 3, {14, 10, 3, 10, 10, 10}); // Constitution modifier -4
+    const int before = Number(sheet, "HitPointsTotalEdit");
+    Random::Script({2});
+    PressLevelUp(sheet);
+    EXPECT_EQ(Number(sheet, "HitPointsTotalEdit") - before, 1);
+}
+
+TEST_F(LevelingTest, TotalLevelsGiveFeatsEveryThirdAndAbilityPointsEveryFourth)
+{
+    struct Case {
+        int fromLevel;
+        int feats, abilityPoints;
+    };
+    // Wizards gain no bonus feat at levels 3, 4, 6, 7 and 12, so only the total level counts.
+    for (const Case c : {Case{2, 1, 0}, Case{3, 0, 1}, Case{5, 1, 0}, Case{6, 0, 0}, Case{11, 1, 1}}) {
+        CharacterW* sheet = Character("Wizard", c.fromLevel);
+        const Counters before = Count(sheet);
+        PressLevelUp(sheet);
+        const Counters after = Count(sheet);
+        EXPECT_EQ(after.feats - before.feats, c.feats) << "to level " << c.fromLevel + 1;
+        EXPECT_EQ(after.abilityPoints - before.abilityPoints, c.abilityPoints) << "to level " << c.fromLevel + 1;
+    }
+}
+
+// --- A Fighter 4 multiclasses into Wizard --------------------------------------------------------
+
+TEST_F(LevelingTest, AFighter4TakesAFirstLevelOfWizard)
+{
+    CharacterW* sheet = Character("Fighter", 4, {14, 10, 14, 16, 10, 10}); // Intelligence modifier +3
+    EXPECT_EQ(List(sheet, "SpellListBox")->ListCount(), 0);
+    const QString notesBefore = Text(sheet, "RaceandClassNotesEdit");
+    const Counters before = Count(sheet);
+
+    PressMultiClass(sheet, QStringLiteral("Standard Classes/Wizard"));
+    EXPECT_EQ(Column(sheet, "ClassListBox", 0), (QStringList{"Fighter", "Wizard"}));
+    EXPECT_EQ(Column(sheet, "ClassListBox", 1), (QStringList{"4", "0"}));
+    EXPECT_EQ(List(sheet, "ClassListBox")->ListIndex(), 1);
+    EXPECT_EQ(Text(sheet, "ClassEdit"), QStringLiteral("Fighter"));
+    EXPECT_EQ(Text(sheet, "LevelEdit"), QStringLiteral("4"));
+
+    PressLevelUp(sheet);
+    EXPECT_EQ(Column(sheet, "ClassListBox", 1), (QStringList{"4", "1"}));
+    EXPECT_EQ(List(sheet, "ClassListBox")->ListIndex(), 1);
+    EXPECT_EQ(Text(sheet, "LevelEdit"), QStringLiteral("5"));
+    EXPECT_EQ(Text(sheet, "ClassEdit"), QStringLiteral("Fighter"));
+
+    // The new spell group: rows 0 to 3, caster level 1, chart line 1, bonus spells and DCs filled.
+    ListBox* spells = List(sheet, "SpellListBox");
+    ASSERT_EQ(spells->ListCount(), 4);
+    EXPECT_EQ(Column(sheet, "SpellListBox", 0), (QStringList{"Wizard", "Type:Arcane", "Spell Level:1", "INT"}));
+    EXPECT_TRUE(spells->CellBold(0, 0));
+    EXPECT_EQ(Row(sheet, "SpellListBox", 0, 2, 3), (QStringList{"3", "1", "-"}));
+    EXPECT_EQ(Row(sheet, "SpellListBox", 3, 2, 2), (QStringList{"13", "14"}));
+    EXPECT_FALSE(spells->Cell(1, 3).isEmpty());
+
+    // Only the proficiencies the fighter lacked (by the text they already hold).
+    EXPECT_EQ(Text(sheet, "WeaponProfEdit"),
+              Lines({"Simple", "Martial", "Club", "Dagger", "Heavy crossbow", "Light crossbow", "Quarterstaff"}));
+    EXPECT_EQ(Mark(sheet, QStringLiteral("Spellcraft")), QStringLiteral("C"));
+    // 2 of the class + 1 of the race, plus the Intelligence modifier.
+    EXPECT_EQ(Count(sheet).skillPoints - before.skillPoints, 6);
+    EXPECT_EQ(Text(sheet, "FeatsEdit").count(QStringLiteral("Scribe Scroll Feat")), 1);
+    EXPECT_TRUE(TextContains(Text(sheet, "SpecialAbilEdit"), u"Summon familiar"));
+
+    // The class notes come once, under their heading, below the notes before them.
+    const QString notes = Text(sheet, "RaceandClassNotesEdit");
+    const QString heading = (notesBefore.isEmpty() ? QString() : notesBefore + QString(2, QChar(13)))
+        + QStringLiteral("Class Notes: Wizard") + QChar(13);
+    EXPECT_TRUE(notes.startsWith(heading)) << notes.toStdString();
+    EXPECT_TRUE(notes.endsWith(QStringLiteral("Armor causes arcane spell failure.")));
+
+    // Fighter 4 (4, 4, 1, 1) and Wizard 1 (0, 0, 0, 2).
+    EXPECT_EQ(Attacks(sheet), (QStringList{"4", "4", "1", "3", "1"}));
+
+    // A second wizard level raises the group and brings the notes no second time.
+    PressLevelUp(sheet);
+    EXPECT_EQ(spells->ListCount(), 4);
+    EXPECT_EQ(spells->Cell(2, 0), QStringLiteral("Spell Level:2"));
+    EXPECT_EQ(Text(sheet, "RaceandClassNotesEdit"), notes);
+    EXPECT_EQ(Attacks(sheet), (QStringList{"5", "4", "1", "4", "1"}));
+}
+
+TEST_F(LevelingTest, ANewGroupFollowsTheTemplateGroupAndALevelZeroClassNeverLeads)
+{
+    CharacterW* sheet = Character("Fighter", 3);
+    ListBox* spells = List(sheet, "SpellListBox");
+    // A sheet that still holds the empty template group of a new sheet.
+    for (const char* label : {"Spells per Day", "Bonus Spells", "Spells Known", "Spell Save DC"})
+        spells->AddRow({QString(), QString::fromLatin1(label)});
+    PressMultiClass(sheet, QStringLiteral("Standard Classes/Wizard"));
+    // A class listed already adds no row and keeps the selection.
+    List(sheet, "ClassListBox")->SetListIndex(0);
+    PressMultiClass(sheet, QStringLiteral("Standard Classes/Wizard"));
+    EXPECT_EQ(Column(sheet, "ClassListBox", 0), (QStringList{"Fighter", "Wizard"}));
+    EXPECT_EQ(List(sheet, "ClassListBox")->ListIndex(), 0);
+
+    List(sheet, "ClassListBox")->SetListIndex(1);
+    PressLevelUp(sheet);
+    ASSERT_EQ(spells->ListCount(), 8);
+    EXPECT_TRUE(spells->Cell(0, 0).isEmpty());
+    EXPECT_EQ(spells->Cell(4, 0), QStringLiteral("Wizard"));
+    EXPECT_EQ(spells->Cell(6, 0), QStringLiteral("Spell Level:1"));
+}
+
+TEST_F(LevelingTest, AWizard4GainsACasterLevelAndItsChartLine)
+{
+    CharacterW* sheet = Character("Wizard", 4);
+    ListBox* spells = List(sheet, "SpellListBox");
+    ASSERT_EQ(spells->Cell(2, 0), QStringLiteral("Spell Level:4"));
+    const Counters before = Count(sheet);
+    PressLevelUp(sheet);
+    EXPECT_EQ(spells->ListCount(), 4);
+    EXPECT_EQ(spells->Cell(2, 0), QStringLiteral("Spell Level:5"));
+    EXPECT_EQ(Row(sheet, "SpellListBox", 0, 2, 5), (QStringList{"4", "3", "2", "1", "-"}));
+    EXPECT_EQ(spells->Cell(1, 0), QStringLiteral("Type:Arcane"));
+    // The wizard's bonus feat of level 5.
+    EXPECT_EQ(Count(sheet).feats - before.feats, 1);
+    EXPECT_EQ(Attacks(sheet), (QStringList{"2", "1", "1", "4", "1"}));
+}
+
+// --- The round trip a user makes -----------------------------------------------------------------
+
+TEST_F(LevelingTest, ALeveledCharacterIsSavedAndReopenedWhole)
+{
+    CharacterW* fighter = Character("Fighter", 3);
+    const QString file = DataDir() + QStringLiteral("/../Ander");
+    ASSERT_TRUE(App::SaveTaggedCharacterFile(fighter, file));
+    CharacterW* reopened = App::OpenCharacterFile(file);
+    ASSERT_NE(reopened, nullptr);
+    sheets.emplace_back(reopened);
+
+    PressLevelUp(reopened);
+    PressMultiClass(reopened, QStringLiteral("Standard Classes/Wizard"));
+    PressLevelUp(reopened);
+    ASSERT_TRUE(App::SaveTaggedCharacterFile(reopened, file));
+    CharacterW* again = App::OpenCharacterFile(file);
+    ASSERT_NE(again, nullptr);
+    sheets.emplace_back(again);
+
+    EXPECT_EQ(Column(again, "ClassListBox", 0), (QStringList{"Fighter", "Wizard"}));
+    EXPECT_EQ(Column(again, "ClassListBox", 1), (QStringList{"4", "1"}));
+    EXPECT_EQ(Text(again, "LevelEdit"), QStringLiteral("5"));
+    EXPECT_EQ(Text(again, "ClassEdit"), QStringLiteral("Fighter"));
+    EXPECT_EQ(Column(again, "SpellListBox", 0), (QStringList{"Wizard", "Type:Arcane", "Spell Level:1", "INT"}));
+    EXPECT_EQ(Attacks(again), Attacks(reopened));
+    EXPECT_EQ(Text(again, "HitPointsTotalEdit"), Text(reopened, "HitPointsTotalEdit"));
+    // With no row selected after opening, Level+ raises the main class.
+    PressLevelUp(again);
+    EXPECT_EQ(Column(again, "ClassListBox", 1), (QStringList{"5", "1"}));
+}
+
+// --- A creature gains a hit die ----------------------------------------------------------------
+
+TEST_F(LevelingTest, AHumanoidGainsAHitDie)
+{
+    CharacterW* sheet = HandOver({QStringLiteral("Humanoid"), QStringLiteral("Human"), 3, {10, 10, 14, 8, 10, 10}});
+    // Without the creature class applied, the hand-over row stands for the creature's 3 hit dice.
+    const Counters before = Count(sheet);
+    EasyPrefs::SetPrefString(QStringLiteral("HProllAdjust"), QStringLiteral("50%  (1/2)"));
+    Random::Script({3, 6}); // a d8 rolls again below 4
+    PressLevelUp(sheet);
+    EXPECT_EQ(Random::ScriptLeft(), 0);
+
+    const Counters after = Count(sheet);
+    EXPECT_EQ(after.hp - before.hp, 8);
+    // "0;2;X" with Intelligence modifier -1, plus the human's 1 per level.
+    EXPECT_EQ(after.skillPoints - before.skillPoints, 2);
+    EXPECT_EQ(after.feats - before.feats, 1);
+    EXPECT_EQ(after.abilityPoints - before.abilityPoints, 1);
+    // Hit die 4 of the chart; the notes come with the first hit die only.
+    EXPECT_EQ(Attacks(sheet), (QStringList{"3", "1", "4", "1", "1"}));
+    EXPECT_EQ(Mark(sheet, QStringLiteral("Move Silently")), QStringLiteral("C"));
+    EXPECT_FALSE(TextContains(Text(sheet, "RaceandClassNotesEdit"), u"Creature Class Notes"));
+}
+
+TEST_F(LevelingTest, ACreaturesFirstHitDieBringsItsNotes)
+{
+    WriteData(QStringLiteral("CreatureClassFiles/Ooze Kin"),
+              {"CreatureClass", "HitDieStart", "10", "HitDieEnd", "SpecialAbilStart", "1,Blindsight", "1,Bonus Feat",
+               "1,Power Attack Feat", "2,Acid", "SpecialAbilEnd", "NotesStart", "Mindless.", "NotesEnd"});
+    CharacterW* sheet = HandOver({QStringLiteral("Fighter"), QStringLiteral("Human"), 2});
+    SetText(sheet, "RaceandClassNotesEdit", QStringLiteral("Race line"));
+    dialogs->AnswerModal([](QWidget* w) {
+        auto* lb = static_cast<ListBrowserWindow*>(w);
+        ASSERT_TRUE(lb->SelectCategory(QStringLiteral("Ooze Kin")));
+        lb->Choose();
+    });
+    sheet->MultiClassButton->click();
+    const Counters before = Count(sheet);
+    PressLevelUp(sheet);
+    EXPECT_EQ(Column(sheet, "ClassListBox", 1), (QStringList{"2", "1"}));
+    EXPECT_EQ(Text(sheet, "RaceandClassNotesEdit"), Lines({"Race line", "", "Creature Class Notes: Ooze Kin", "Mindless."}));
+    EXPECT_TRUE(Text(sheet, "SpecialAbilEdit").endsWith(QStringLiteral("Blindsight")));
+    EXPECT_FALSE(TextContains(Text(sheet, "SpecialAbilEdit"), u"Acid"));
+    EXPECT_TRUE(Text(sheet, "FeatsEdit").endsWith(QStringLiteral("Power Attack Feat")));
+    EXPECT_EQ(Count(sheet).feats - before.feats, 1);
+    // No skill point section: no skill points, not even the race's.
+    EXPECT_EQ(Count(sheet).skillPoints, before.skillPoints);
+}
+
+// --- Base attack and saves over every class ------------------------------------------------------
+
+TEST_F(LevelingTest, BaseAttackAndSavesAreSummedOverTheClassesAndGrowPastTwentyHitDice)
+{
+    WriteData(QStringLiteral("CreatureClassFiles/Wyrm"),
+              {"CreatureClass", "BaseAttackMultiplierStart", "0.75", "BaseAttackMultiplierEnd",
+               "AttackRolls/SaveChartStart", "1,0,2,2,0", "1,1,3,3,0", "AttackRolls/SaveChartEnd"});
+    WriteData(QStringLiteral("CreatureClassFiles/Blob"),
+              {"CreatureClass", "AttackRolls/SaveChartStart", "1,0,2,2,0", "AttackRolls/SaveChartEnd"});
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> rows;
+        QStringList attacks; // base attack, Fortitude, Reflex, Will, attacks
+    };
+    const Case cases[] = {
+        {{}, {"0", "0", "0", "0", "1"}},
+        {{{"Fighter", "2"}, {"Wizard", "1"}}, {"2", "3", "0", "2", "1"}},
+        {{{"Wizard", "1"}, {"Fighter", "2"}}, {"2", "3", "0", "2", "1"}},
+        // A class added by Multi Class counts for nothing.
+        {{{"Fighter", "6"}, {"Wizard", "0"}}, {"6", "5", "2", "2", "2"}},
+        // Past level 20 a standard class keeps its last row.
+        {{{"Fighter", "25"}}, {"20", "12", "6", "6", "4"}},
+        // Past 20 hit dice a creature with a multiplier grows by its formulas.
+        {{{"Wyrm", "25"}}, {"18", "14", "14", "8", "4"}},
+        {{{"Wyrm", "20"}}, {"0", "0", "0", "0", "1"}}, // its chart has no row 20
+        {{{"Blob", "25"}, {"Fighter", "21"}}, {"20", "12", "6", "6", "4"}},
+    };
+    for (const Case& c : cases) {
+        CharacterW* sheet = HandOver({QStringLiteral("Fighter"), QStringLiteral("Human"), 1});
+        List(sheet, "ClassListBox")->DeleteAllRows();
+        for (const auto& [name, level] : c.rows)
+            List(sheet, "ClassListBox")->AddRow({QString::fromLatin1(name), QString::fromLatin1(level)});
+        sheet->LevelBaseAttacksAndSaves();
+        EXPECT_EQ(Attacks(sheet), c.attacks) << (c.rows.empty() ? "no class" : c.rows[0].first);
+    }
+}
+
+// --- The race's items of a level -----------------------------------------------------------------
+
+TEST_F(LevelingTest, TheRacesPowersAndCasterLevelComeWithTheirLevels)
+{
+    WriteRace(QStringLiteral("Spellkin"),
+              {"RaceFile", "Humanoid", "SpellLevelAdjustmentStart", "Wizard;1", "SpellLevelAdjustmentEnd",
+               "RNDpowersListStart", "Glow", "Chill", "Hum", "RNDpowersListEnd", "RNDpowersPerLevelListStart", "5;2",
+               "6;1.5", "RNDpowersPerLevelListEnd"});
+    CharacterW* sheet = Create({QStringLiteral("Fighter"), QStringLiteral("Spellkin"), 4});
+    ASSERT_TRUE(Text(sheet, "SpecialAbilEdit").isEmpty());
+    PressMultiClass(sheet, QStringLiteral("Standard Classes/Wizard"));
+    Random::Script({1, 2, 3}); // the wizard's hit die, then two powers of three
+    PressLevelUp(sheet);       // total level 5, wizard 1
+    EXPECT_EQ(Random::ScriptLeft(), 0);
+    EXPECT_EQ(Text(sheet, "SpecialAbilEdit"), Lines({"Summon familiar", "Chill [Race Ability]", "Hum [Race Ability]"}));
+    // The wizard's group starts at 1 and the race adds 1: chart line 2.
+    EXPECT_EQ(List(sheet, "SpellListBox")->Cell(2, 0), QStringLiteral("Spell Level:2"));
+    EXPECT_EQ(Row(sheet, "SpellListBox", 0, 2, 2), (QStringList{"4", "2"}));
+
+    Random::Script({1, 1});
+    PressLevelUp(sheet); // total level 6, wizard 2: one power, no second adjustment
+    EXPECT_EQ(Random::ScriptLeft(), 0);
+    EXPECT_TRUE(Text(sheet, "SpecialAbilEdit").endsWith(QStringLiteral("Glow [Race Ability]")));
+    EXPECT_EQ(List(sheet, "SpellListBox")->Cell(2, 0), QStringLiteral("Spell Level:3"));
+}
+
+// --- Refusals and messages -----------------------------------------------------------------------
+
+TEST_F(LevelingTest, AMissingClassFileRefusesTheLevelAndItalicisesItsRow)
+{
+    CharacterW* sheet = Character("Fighter", 3);
+    List(sheet, "ClassListBox")->AddRow({QStringLiteral("Wizard2"), QStringLiteral("1")});
+    const Counters before = Count(sheet);
+    dialogs->AnswerMessage(ClassApply::kMissingClassesMessage);
+    PressLevelUp(sheet);
+    EXPECT_TRUE(List(sheet, "ClassListBox")->CellItalic(1, 0));
+    EXPECT_FALSE(List(sheet, "ClassListBox")->CellItalic(0, 0));
+    EXPECT_EQ(Text(sheet, "LevelEdit"), QStringLiteral("3"));
+    EXPECT_EQ(Count(sheet).hp, before.hp);
+
+    // Once the file is there, the mark goes and the level is applied.
+    TestEnv::WriteFile(DataDir() + QStringLiteral("/UserData/ClassFiles/Wizard2"),
+                       TestEnv::ReadFile(DataDir() + QStringLiteral("/ClassFiles/Wizard")));
+    EXPECT_TRUE(sheet->OKtoLevel());
+    EXPECT_FALSE(List(sheet, "ClassListBox")->CellItalic(1, 0));
+}
+
+TEST_F(LevelingTest, LevelPlusRefusesWhatItCannotLevelWithAMessage)
+{
+    WriteClass(QStringLiteral("Oddity"), {"#comment", "RaceFile", "HitDieStart", "8", "HitDieEnd"});
+    struct Case {
+        const char* name;
+        std::function<void(CharacterW*)> prepare;
+        QString message;
+    };
+    const Case cases[] = {
+        {"no row holds the main class",
+         [](CharacterW* s) { SetText(s, "ClassEdit", QStringLiteral("Bard")); },
+         ClassApply::NoClassRowMessage(QStringLiteral("Bard"))},
+        {"a class file of another kind",
+         [](CharacterW* s) {
+             List(s, "ClassListBox")->AddRow({QStringLiteral("Oddity"), QStringLiteral("1")});
+             List(s, "ClassListBox")->SetListIndex(1);
+         },
+         ClassApply::kInvalidClassFileMessage},
+        {"a class at its last level",
+         [](CharacterW* s) { List(s, "ClassListBox")->SetCell(0, 1, QStringLiteral("20")); },
+         ClassApply::LastLevelMessage(QStringLiteral("Fighter"))},
+    };
+    for (const Case& c : cases) {
+        CharacterW* sheet = Character("Fighter", 3);
+        c.prepare(sheet);
+        const QStringList levels = Column(sheet, "ClassListBox", 1);
+        const Counters before = Count(sheet);
+        dialogs->AnswerMessage(c.message);
+        PressLevelUp(sheet);
+        EXPECT_EQ(Text(sheet, "LevelEdit"), QStringLiteral("3")) << c.name;
+        EXPECT_EQ(Column(sheet, "ClassListBox", 1), levels) << c.name;
+        EXPECT_EQ(Count(sheet).hp, before.hp) << c.name;
+    }
+}
+
+TEST_F(LevelingTest, AClassSkillTheListLacksIsToldOnceAndTheOthersAreMarked)
+{
+    WriteClass(QStringLiteral("Weaver"), {"StandardCharacterClass", "StartClassSkills", "Basket Weaving", "Appraise",
+                                          "Basket Weaving", "Bluff", "EndClassSkills"});
+    CharacterW* sheet = Character("Fighter", 3);
+    List(sheet, "ClassListBox")->AddRow({QStringLiteral("Weaver"), QStringLiteral("0")});
+    List(sheet, "ClassListBox")->SetListIndex(1);
+    dialogs->AnswerMessage(ClassApply::MissingSkillMessage(QStringLiteral("Basket Weaving")));
+    PressLevelUp(sheet);
+    EXPECT_EQ(ClassApply::MissingSkillMessage(QStringLiteral("Basket Weaving")),
+              QStringLiteral("Basket Weaving was not found in the skill list. Make sure this skill is added to the main "
+                             "skill list before creating a character or the skill may not be available."));
+    EXPECT_EQ(Mark(sheet, QStringLiteral("Appraise")), QStringLiteral("C"));
+    EXPECT_EQ(Mark(sheet, QStringLiteral("Bluff")), QStringLiteral("C"));
+}
+
+TEST_F(LevelingTest, AFormulaThatCannotBeEvaluatedIsToldAndKeepsWhatWasWritten)
+{
+    CharacterW* sheet = Character("Fighter", 3);
+    StartupItems::SkillPts2ndFormula = QStringLiteral("Num+*");
+    const Counters before = Count(sheet);
+    dialogs->SetMessagesAllowed(true);
+    Random::Script({5});
+    PressLevelUp(sheet);
+    ASSERT_EQ(dialogs->messages.size(), 1);
+    EXPECT_TRUE(dialogs->messages.back().startsWith(QStringLiteral("The new level of Fighter could not be completed")));
+    // The hit die stands before the skill points in the file: its hit points stay.
+    EXPECT_EQ(Count(sheet).hp - before.hp, 7);
+    EXPECT_EQ(Text(sheet, "LevelEdit"), QStringLiteral("4"));
+}
+
+TEST(BonusPowerPoints, TheLadderOfTheKeyAbility)
+{
+    struct Case {
+        int m;
+        std::vector<int> byStep; // steps 1, 2, ...
+    };
+    for (const Case& c : {Case{1, {1, 0}}, Case{3, {1, 3, 5, 0}}, Case{5, {3, 3, 5, 7, 9, 0}}, Case{0, {0}}}) {
+        for (size_t i = 0; i < c.byStep.size(); ++i)
+            EXPECT_EQ(ClassApply::BonusPowerPointsAtStep(c.m, std::int64_t(i) + 1), c.byStep[i])
+                << "m " << c.m << " step " << i + 1;
+    }
+}
+
+} // namespace
