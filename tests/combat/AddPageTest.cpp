@@ -150,7 +150,7 @@ TEST_F(AddPageTest, TheDefaultFolderIsListedWhenTheWindowOpens)
     Manager();
     AddCharactersPage& page = manager->AddPage();
     EXPECT_EQ(page.CHfileLocationPathStatic->text(), "Path: " + folder);
-    EXPECT_EQ(Rows(page.AvailableCharacterList), Split("Caves|Goblin"));
+    ASSERT_EQ(Rows(page.AvailableCharacterList), Split("Caves|Goblin"));
     EXPECT_FALSE(page.AvailableCharacterList->topLevelItem(0)->icon(0).isNull());
     EXPECT_TRUE(page.AvailableCharacterList->topLevelItem(1)->icon(0).isNull());
     page.AvailableCharacterList->SetListIndex(1);

@@ -100,6 +100,8 @@ TEST_F(AddSourcesTest, OnlyTaggedCharacterFilesAreValid)
         {"the current layout", Write(QStringLiteral("Goblin"), GoblinBytes()), true},
         {"LF line ends", Write(QStringLiteral("Lf"), "Oakenmirror Character Record\nVersion 3.0.8 Tagged\nQZML 1\n"), true},
         {"an older layout", Write(QStringLiteral("Old"), OlderLayoutBytes()), false},
+        {"line 2 without the word", Write(QStringLiteral("Untagged"), "Oakenmirror Character Record\rVersion 3.0.8\rQZML version 1.0\r"), false},
+        {"line 3 without the word", Write(QStringLiteral("NoQz"), "Oakenmirror Character Record\rVersion 3.0.8 Tagged\rqzml\r"), false},
         {"another text", Write(QStringLiteral("notes.txt"), "Oakenmirror\rTagged\rQZML\r"), false},
         {"an empty file", Write(QStringLiteral("empty"), QByteArray()), false},
         {"a folder", sub, false},
