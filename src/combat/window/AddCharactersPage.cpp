@@ -211,8 +211,9 @@ bool AddCharactersPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Canvas1 && event->type() == QEvent::MouseButtonPress) {
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        App::Guard([&] { Canvas1_MouseDown(at.x(), at.y()); });
-        return true;
+        bool taken = false;
+        App::Guard([&] { taken = Canvas1_MouseDown(at.x(), at.y()); });
+        return taken;
     }
     return QObject::eventFilter(watched, event);
 }
