@@ -198,6 +198,13 @@ TEST_F(CreatureClassTest, SectionRules)
 
 TEST_F(CreatureClassTest, ThroughTheClassApplicationTheGeneratorsBoxesChooseTheAttacks)
 {
+    // Without the generator its starting boxes count: claw and bite.
+    CharacterW* alone = HandOver(u"Dragon"_s, u"Huge"_s, u"3"_s);
+    EXPECT_TRUE(App::ReadClassFile(alone).completed);
+    EXPECT_EQ(Text(alone, "WeaponNameEdit", 1), "Claw");
+    EXPECT_EQ(Text(alone, "WeaponNameEdit", 2), "Bite");
+    EXPECT_EQ(Text(alone, "WeaponNameEdit", 3), "");
+
     MonsterGenWindow* w = Open();
     ASSERT_TRUE(w);
     Check(w, "NAcheck", 0)->setChecked(false);
