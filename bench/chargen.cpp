@@ -142,6 +142,11 @@ int main(int argc, char** argv)
     AppShell::Instance();
     Load::NameFilesSetup();
     Random::Seed(19);
+    // The first sheets of a process pay for fonts, styles and caches: not part of either figure.
+    for (int i = 0; i < 5; ++i)
+        (new CharacterW())->Present();
+    QCoreApplication::processEvents();
+    CloseSheets();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -482,3 +482,51 @@ TEST_F(GenerateTest, ClosingTheGeneratorDuringARunStopsItCleanly)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GenerateTest, ADrawnRaceWhoseFileIsGoneIsDroppedAndAnotherDrawn)
+{
+    WriteMenuList("RaceMenuList", "X,X,Gone\rX,X,Human\r");
+    CharacterGenWindow* w = Open();
+    ASSERT_TRUE(w);
+    dialogs->AnswerMessage(QStringLiteral("The Race File: Gone is missing... this items will be deleted from the Race menu."));
+    Random::Script({1, 1}); // "Gone", then the one row left
+    w->GenerateButton->click();
+    Random::ClearScript();
+    const QList<CharacterW*> sheets = Sheets();
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_EQ(Text(sheets[0], "RaceEdit"), "Human");
+    EXPECT_EQ(MenuRows(w->RaceMenu), QStringList({"Choose a Race", "Human"}));
+    EXPECT_EQ(dialogs->messages.size(), 1);
+}
+
+TEST_F(GenerateTest, EveryLevelRollsTheClassDieAndTheRaceHitPointsCountOnce)
+{
+    // A human whose race file adds 5 hit points once.
+    QByteArray human = TestEnv::ReadFile(DataDir() + QStringLiteral("/RaceFiles/Human"));
+    ASSERT_TRUE(human.contains("HitPointAdjustmentStart\rHitPointAdjustmentEnd"));
+    human.replace("HitPointAdjustmentStart\rHitPointAdjustmentEnd", "HitPointAdjustmentStart\r5\rHitPointAdjustmentEnd");
+    TestEnv::WriteFile(DataDir() + QStringLiteral("/UserData/RaceFiles/Sturdy"), human);
+    WriteMenuList("RaceMenuList", "X,X,Sturdy\r");
+    for (const char* level : {"1", "20"}) {
+        SCOPED_TRACE(level);
+        CharacterGenWindow* w = Open();
+        ASSERT_TRUE(w);
+        Choose(w->ClassMenu, "Fighter");
+        w->LevelEdit->setText(QString::fromLatin1(level));
+        w->HPadjustRadio[3]->setChecked(true); // rolls below half the die are rolled again
+        w->GenerateButton->click();
+        const QList<CharacterW*> sheets = Sheets();
+        ASSERT_EQ(sheets.size(), 1);
+        const double con = Val(Text(sheets[0], "CONmodEdit"));
+        const double hp = Val(Text(sheets[0], "HitPointsTotalEdit"));
+        const double later = Val(QString::fromLatin1(level)) - 1;
+        // A d10 with the race's 5 beside it, never a d15.
+        EXPECT_GE(hp, 10 + con + 5 + later * std::max(1.0, 5 + con));
+        EXPECT_LE(hp, 10 + con + 5 + later * std::max(1.0, 10 + con));
+        CloseEverything();
+    }
+}
+
+} // namespace
