@@ -67,9 +67,11 @@ int CloseSheets()
 void EmptySheets(benchmark::State& state, int count)
 {
     for (auto _ : state) {
-        for (int i = 0; i < count; ++i)
+        // Each sheet is shown and painted before the next, as a run shows its members.
+        for (int i = 0; i < count; ++i) {
             (new CharacterW())->Present();
-        QCoreApplication::processEvents();
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
         state.PauseTiming();
         CloseSheets();
         state.ResumeTiming();
