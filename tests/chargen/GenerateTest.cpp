@@ -529,4 +529,21 @@ TEST_F(GenerateTest, EveryLevelRollsTheClassDieAndTheRaceHitPointsCountOnce)
     }
 }
 
+TEST_F(GenerateTest, WithoutNameFilesTheNameIsLeftAsItIs)
+{
+    QDir(DataDir() + QStringLiteral("/NameData")).removeRecursively();
+    ListNameFiles();
+    CharacterGenWindow* w = Open();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(MenuRows(w->NameTypeMenu), QStringList({"Choose a Name Type", "All Types"}));
+    w->CharacterNameEdit->setText(QStringLiteral("bob"));
+    w->RandomNameCheck->setChecked(true);
+    w->GenerateButton->click();
+    const QList<CharacterW*> sheets = Sheets();
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_EQ(Text(sheets[0], "NameEdit"), "bob");
+    EXPECT_EQ(w->NameTypeMenu->currentIndex(), 1);
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
 } // namespace

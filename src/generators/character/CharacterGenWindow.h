@@ -7,7 +7,9 @@
 //
 // Its state is its controls (numbers as text) and the flag UserEdited that lets the totals be
 // recomputed. Rolling is AbilityRolls', the rules files are read through CharGenFiles, the arrows
-// step through Steppers. The class application reads the option controls RandomWeaponsCheck,
+// step through Steppers. "Generate >>" (CharacterGenWindow_Run.cpp) draws into these controls,
+// turning dice into rows and hit points with CharGenDraws, and makes one sheet per member with the
+// class application (App::ReadClassFile). The class application reads the option controls RandomWeaponsCheck,
 // RandomArmorCheck, OverrideCheck, RandomEquipmentCheck and EquipmentNumEdit by name.
 //
 // Five choices outlive the window in the preferences ("CH-RollTypeRadio", "CH-HProllAdjust",
