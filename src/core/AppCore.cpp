@@ -99,7 +99,8 @@ std::int64_t RollTerm(QStringView term, QString& record)
 
 std::int32_t DieRoll(std::int32_t sides)
 {
-    return Random::Die(sides);
+    const std::int32_t roll = Random::Die(sides);
+    return sides <= 0 ? 1 : roll;
 }
 
 std::int32_t RollParcerMain(const QString& expression, QString& detail)

@@ -15,7 +15,9 @@ inline constexpr std::int32_t kMaxDicePerTerm = 10000;
 inline constexpr int kMaxIterativeAttacks = 20;
 
 // One roll of a die with `sides` sides: trunc(sides * r + 1) with r uniform in [0, 1), so 1 to sides
-// for a positive count, 1 for 0 sides and 0 for -1 sides. Every roll of the program comes through here.
+// for a positive count, and 1 for a die of 0 or fewer sides (a die never shows less than 1; a caller
+// dividing or looping by the roll can rely on that). Every roll of the program comes through here,
+// one draw of the random source per call whatever the sides.
 std::int32_t DieRoll(std::int32_t sides);
 
 // Rolls a dice expression, terms joined by "+" (added) and "-" (subtracted): a term holding "d" or "D"

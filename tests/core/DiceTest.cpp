@@ -19,7 +19,8 @@ TEST_F(DiceTest, DieRollStaysWithinItsSides)
         seen.insert(App::DieRoll(6));
         EXPECT_EQ(App::DieRoll(1), 1);
         EXPECT_EQ(App::DieRoll(0), 1);
-        EXPECT_EQ(App::DieRoll(-1), 0);
+        EXPECT_EQ(App::DieRoll(-1), 1);
+        EXPECT_EQ(App::DieRoll(-7), 1);
     }
     EXPECT_EQ(seen, (std::set<int>{1, 2, 3, 4, 5, 6}));
 }

@@ -64,6 +64,19 @@ QString ReadHitDie(TextInputStream_QZ& in)
     return QString();
 }
 
+QString ReadClassKind(TextInputStream_QZ& in)
+{
+    QString line;
+    while (in.NextLine(line)) {
+        if (!TextBeginsWith(line, u"#")) {
+            in.Close();
+            return line;
+        }
+    }
+    in.Close();
+    return QString();
+}
+
 std::optional<std::array<QString, 6>> ReadAbilityAdjustments(TextInputStream_QZ& in)
 {
     QString line;

@@ -467,18 +467,6 @@ void CharacterGenWindow::GenderMenu_Change() { RandomGenderCheck->setChecked(fal
 void CharacterGenWindow::AgeMenu_Change() { RandomAgeCheck->setChecked(false); }
 void CharacterGenWindow::SocialStatusMenu_Change() { RandomMoneyCheck->setChecked(false); }
 
-// ---- Generating ---------------------------------------------------------------------------------
-
-void CharacterGenWindow::GenerateCharacters()
-{
-    // The generation run is built by the generation feature; until then "Generate >>" does nothing.
-}
-
-void CharacterGenWindow::GenerateButton_Action()
-{
-    GenerateCharacters();
-}
-
 // ---- Arrows ---------------------------------------------------------------------------------------
 
 void CharacterGenWindow::LittleArrows1_Up()

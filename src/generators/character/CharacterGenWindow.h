@@ -7,7 +7,9 @@
 //
 // Its state is its controls (numbers as text) and the flag UserEdited that lets the totals be
 // recomputed. Rolling is AbilityRolls', the rules files are read through CharGenFiles, the arrows
-// step through Steppers. The class application reads the option controls RandomWeaponsCheck,
+// step through Steppers. "Generate >>" (CharacterGenWindow_Run.cpp) draws into these controls,
+// turning dice into rows and hit points with CharGenDraws, and makes one sheet per member with the
+// class application (App::ReadClassFile). The class application reads the option controls RandomWeaponsCheck,
 // RandomArmorCheck, OverrideCheck, RandomEquipmentCheck and EquipmentNumEdit by name.
 //
 // Five choices outlive the window in the preferences ("CH-RollTypeRadio", "CH-HProllAdjust",
@@ -18,6 +20,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -77,8 +80,15 @@ public:
     // whose file is gone is reported and removed from the menu.
     QString ShowHitDice();
 
-    // The generation run ("Generate >>"); built by the generation feature, nothing yet.
+    // The generation run ("Generate >>", CharacterGenWindow_Run.cpp): one new, unsaved character
+    // sheet per member of the group, every option left to chance drawn into these controls first.
+    // A press while a run is going on does nothing.
     void GenerateCharacters();
+    // What a run does after each member, so the new sheet is painted: the application's pending
+    // events, the user's input excepted (it waits for the end of the run). Tests replace it.
+    static std::function<void()>& RunYield();
+    // True from the start of the closing steps on: a run that finds its window closed stops.
+    bool IsClosed() const { return m_closed; }
 
     // ---- Handlers ----
     void RaceMenu_Change();
@@ -196,4 +206,5 @@ private:
 
     ControlTable::Table* m_table = nullptr;
     bool m_closed = false;
+    bool m_generating = false;
 };
