@@ -16,8 +16,11 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class CellEditListBox;
+class GroupView;
+class ListView;
 class LittleArrows;
 class QCheckBox;
 class QComboBox;
@@ -42,6 +45,8 @@ public:
     static CombatManager* Existing();
 
     CombatRoster& Roster() { return m_roster; }
+    GroupView& Group() { return *m_groupView; }
+    ListView& List() { return *m_listView; }
 
     // BEGIN Controls
     QTabWidget* TabPanel1 = nullptr;
@@ -172,4 +177,7 @@ private:
     // While the window writes the roster's state into its controls, their change handlers stay out.
     bool m_showing = false;
     bool m_nameSortAscending = false;
+    // The views' pages (their controls and handlers); gone before the roster they work on.
+    std::unique_ptr<GroupView> m_groupView;
+    std::unique_ptr<ListView> m_listView;
 };
