@@ -60,8 +60,10 @@ QList<QStringList> RowsOf(ListBox* list)
 void BM_RefreshListView(benchmark::State& state)
 {
     CombatManager* w = ListShown(int(state.range(0)));
-    for (auto _ : state)
+    for (auto _ : state) {
         w->RefreshListView();
+        QApplication::processEvents(); // the list laid out and drawn as the user sees it
+    }
     state.counters["rows"] = double(w->List().LV_CharacterListBox->ListCount());
     delete w;
 }
@@ -78,6 +80,7 @@ void BM_ListBoxFilledDirectly(benchmark::State& state)
         for (const QStringList& cells : rows)
             list->AddRow(cells);
         list->setUpdatesEnabled(true);
+        QApplication::processEvents();
     }
     delete w;
 }
@@ -97,8 +100,10 @@ void BM_DamageTo100Selected(benchmark::State& state)
     ListView& view = w->List();
     SelectEveryTenth(view.LV_CharacterListBox);
     view.LV_DamageEdit->setText(QStringLiteral("1"));
-    for (auto _ : state)
+    for (auto _ : state) {
         view.LV_DamageButton->click();
+        QApplication::processEvents();
+    }
     state.counters["selected"] = double(view.Rows().SelectedCount());
     delete w;
 }
@@ -113,6 +118,7 @@ void BM_HundredCellsWrittenDirectly(benchmark::State& state)
         --hp;
         for (int r = 0; r < list->ListCount(); r += 10)
             list->SetCells(r, 1, {list->Cell(r, 1), list->Cell(r, 2), QString::number(hp), list->Cell(r, 4)});
+        QApplication::processEvents();
     }
     delete w;
 }

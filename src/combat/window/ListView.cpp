@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -142,7 +141,6 @@ void ListView::TakeSelection()
 
 void ListView::ShowAllRows()
 {
-    const QScopedValueRollback<bool> showing(m_showing, true);
     LV_CharacterListBox->setUpdatesEnabled(false);
     LV_CharacterListBox->DeleteAllRows();
     for (const ListViewRows::Row& row : m_rows.Rows())
@@ -157,7 +155,6 @@ void ListView::ShowCells(const std::vector<int>& rows)
         ShowAllRows();
         return;
     }
-    const QScopedValueRollback<bool> showing(m_showing, true);
     for (int i : rows) {
         const auto& cells = m_rows.Rows()[std::size_t(i)].cells;
         LV_CharacterListBox->SetCells(i, ListViewRows::InfoColumn, QStringList(cells.begin() + 1, cells.end()));
@@ -167,7 +164,6 @@ void ListView::ShowCells(const std::vector<int>& rows)
 void ListView::ShowSelection()
 {
     // One selection change for the whole list, not one per row.
-    const QScopedValueRollback<bool> showing(m_showing, true);
     QItemSelection selection;
     QAbstractItemModel* model = LV_CharacterListBox->model();
     const int last = ListViewRows::kColumns - 1;

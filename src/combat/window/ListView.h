@@ -4,7 +4,8 @@
 // point arrows, saving throws with "Made (n)" / "Missed (n)", the selection buttons, attacks again,
 // moving and removing combatants, opening one in another view). The rows, their selection and the
 // display choices live in a ListViewRows; the list box mirrors it, and the user's selection is
-// handed back to it before every command.
+// read back into it at the start of every command (no handler follows the list's selection as it
+// changes).
 //
 // The window (CombatManager) builds this object with its control table and forwards the redraws,
 // the located combatant, the options and its opening and closing here.
@@ -139,6 +140,4 @@ private:
     QWidget& m_window;
     CombatRoster& m_roster;
     ListViewRows m_rows;
-    // While the rows are written into the list box, its selection changes are not the user's.
-    bool m_showing = false;
 };
