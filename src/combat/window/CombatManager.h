@@ -8,9 +8,10 @@
 // says something changed (lists, scroll bars, round counter, default button, compass). No control
 // holds state of its own that the roster does not have.
 //
-// Built from the tables in CombatManager_Tables.cpp with the control-table builder. The views'
-// pages carry only their scroll bars so far: their fields, and the adding page, come with the
-// features that fill them (see the Refresh... functions).
+// Built from the tables in CombatManager_Tables.cpp with the control-table builder. The group
+// view's and the list view's pages are built and run by GroupView and ListView (files of their
+// own); the other pages carry only their scroll bars so far: their fields come with the features
+// that fill them (see the Refresh... functions).
 #include "combat/roster/CombatRoster.h"
 
 #include <QWidget>
