@@ -8,6 +8,8 @@
 #include "combat/window/CellEditListBox.h"
 #include "combat/window/CombatManager_Tables.h"
 #include "combat/window/CombatQuestions.h"
+#include "combat/window/GroupView.h"
+#include "combat/window/ListView.h"
 #include "core/TextUtil.h"
 #include "platform/ControlTable.h"
 #include "platform/ListBox.h"
@@ -97,6 +99,8 @@ CombatManager::CombatManager(QWidget* parent)
     m_table->SetUpLists(CombatManagerTables::Lists());
     BindControls();
     m_addPage = new AddCharactersPage(*this, *m_table);
+    m_groupView = std::make_unique<GroupView>(*this, *m_table, m_roster);
+    m_listView = std::make_unique<ListView>(*this, *m_table, m_roster);
 
     // Initial values the tables do not hold; no handler is bound yet.
     AddFromInitMenu->addItem(QStringLiteral("A Saved Character File..."));
@@ -252,6 +256,7 @@ void CombatManager::Event_Open()
     EventTrackerListBox->SetColumnType(EventList::NotifyColumn, ListBox::CellType::CheckBox);
     m_roster.LoadOptions();
     ShowOptions();
+    m_listView->LV_AutoSelectCheck_Open();
     AddFromInitMenu_Open();
     m_roster.InitializeData();
     m_addPage->InitializeData();
@@ -264,6 +269,7 @@ void CombatManager::Event_Open()
 void CombatManager::Event_Close()
 {
     m_roster.SaveOptions();
+    m_listView->LV_AutoSelectCheck_Close();
     AddFromInitMenu_Close();
     App::DeleteMenu(kTitle);
 }
@@ -562,18 +568,38 @@ void CombatManager::OnRefresh(CombatRoster::Page page, CombatRoster::Redraw redr
     }
 }
 
-// FIXME: the group view's columns come with the group view.
-void CombatManager::RefreshGroupView() {}
-void CombatManager::RefreshGroupAttacks() {}
-// FIXME: the list view's rows come with the list view.
-void CombatManager::RefreshListView() {}
-void CombatManager::RefreshListAttacks() {}
+void CombatManager::RefreshGroupView()
+{
+    m_groupView->RefreshGroupView();
+}
+
+void CombatManager::RefreshGroupAttacks()
+{
+    m_groupView->RefreshGroupAttacks();
+}
+
+void CombatManager::RefreshListView()
+{
+    m_listView->RefreshListView();
+}
+
+void CombatManager::RefreshListAttacks()
+{
+    m_listView->RefreshListAttacks();
+}
+
 // FIXME: the single record detail's fields come with the detail view.
 void CombatManager::RefreshDetailView() {}
 void CombatManager::RefreshDetailAttacks() {}
-// FIXME: marking the located combatant's column (group view) and selecting its row (list view)
-// come with those views; the scroll bars already follow.
-void CombatManager::CharacterLocated(CombatRoster::Page, int) {}
+void CombatManager::CharacterLocated(CombatRoster::Page page, int index)
+{
+    if (page == CombatRoster::Page::Group) {
+        if (const CombatCharRecord* r = m_roster.Record(index))
+            m_groupView->MarkName(r->Name);
+    } else if (page == CombatRoster::Page::List) {
+        m_listView->Locate(index);
+    }
+}
 
 // END Views
 
@@ -648,8 +674,7 @@ void CombatManager::ShowOptions()
     const QScopedValueRollback<bool> showing(m_showing, true);
     for (const CombatOptionInfo& info : kCombatOptions)
         OptionBoxes[std::size_t(info.option)]->setChecked(m_roster.Option(info.option));
-    // FIXME: the list view's hit-point arrows, disabled while percentages are shown, come with the
-    // list view.
+    m_listView->ShowOptions();
 }
 
 void CombatManager::ShowPage()

@@ -8,17 +8,21 @@
 // says something changed (lists, scroll bars, round counter, default button, compass). No control
 // holds state of its own that the roster does not have.
 //
-// Built from the tables in CombatManager_Tables.cpp with the control-table builder. The views'
-// pages carry only their scroll bars so far: their fields, and the adding page, come with the
-// features that fill them (see the Refresh... functions).
+// Built from the tables in CombatManager_Tables.cpp with the control-table builder. The group
+// view's and the list view's pages are built and run by GroupView and ListView (files of their
+// own); the other pages carry only their scroll bars so far: their fields come with the features
+// that fill them (see the Refresh... functions).
 #include "combat/roster/CombatRoster.h"
 
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class AddCharactersPage;
 class CellEditListBox;
+class GroupView;
+class ListView;
 class LittleArrows;
 class QCheckBox;
 class QComboBox;
@@ -48,6 +52,8 @@ public:
     // Adds a numbered combatant for every open sheet of the item's character (its exact title).
     // Returns how many were added.
     int AddCharFromWindow(const CharLocationListItem& item);
+    GroupView& Group() { return *m_groupView; }
+    ListView& List() { return *m_listView; }
 
     // BEGIN Controls
     QTabWidget* TabPanel1 = nullptr;
@@ -179,4 +185,7 @@ private:
     // While the window writes the roster's state into its controls, their change handlers stay out.
     bool m_showing = false;
     bool m_nameSortAscending = false;
+    // The views' pages (their controls and handlers); gone before the roster they work on.
+    std::unique_ptr<GroupView> m_groupView;
+    std::unique_ptr<ListView> m_listView;
 };
