@@ -5,6 +5,8 @@
 #include "combat/window/CellEditListBox.h"
 #include "combat/window/CombatManager_Tables.h"
 #include "combat/window/CombatQuestions.h"
+#include "combat/window/DetailView.h"
+#include "combat/window/DetailView_Tables.h"
 #include "core/TextUtil.h"
 #include "platform/ControlTable.h"
 #include "platform/ListBox.h"
@@ -91,8 +93,10 @@ CombatManager::CombatManager(QWidget* parent)
     m_table = new ControlTable::Table(this, {kWidth, kHeight}, kUsualSize);
     m_table->SetCustomMaker([](const ControlTable::Row&, QWidget* parent) { return new CellEditListBox(parent); });
     m_table->Build(CombatManagerTables::AllRows());
+    m_table->Build(DetailViewTables::Rows());
     m_table->SetUpLists(CombatManagerTables::Lists());
     BindControls();
+    m_detail = std::make_unique<DetailView>(*this, *m_table);
 
     // Initial values the tables do not hold; no handler is bound yet.
     AddFromInitMenu->addItem(QStringLiteral("A Saved Character File..."));
@@ -561,9 +565,15 @@ void CombatManager::RefreshGroupAttacks() {}
 // FIXME: the list view's rows come with the list view.
 void CombatManager::RefreshListView() {}
 void CombatManager::RefreshListAttacks() {}
-// FIXME: the single record detail's fields come with the detail view.
-void CombatManager::RefreshDetailView() {}
-void CombatManager::RefreshDetailAttacks() {}
+void CombatManager::RefreshDetailView()
+{
+    m_detail->RefreshDetailView();
+}
+
+void CombatManager::RefreshDetailAttacks()
+{
+    m_detail->RefreshDetailAttacks();
+}
 // FIXME: marking the located combatant's column (group view) and selecting its row (list view)
 // come with those views; the scroll bars already follow.
 void CombatManager::CharacterLocated(CombatRoster::Page, int) {}

@@ -16,8 +16,10 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class CellEditListBox;
+class DetailView;
 class LittleArrows;
 class QCheckBox;
 class QComboBox;
@@ -172,4 +174,6 @@ private:
     // While the window writes the roster's state into its controls, their change handlers stay out.
     bool m_showing = false;
     bool m_nameSortAscending = false;
+    // The single record detail page (destroyed first: its fields' last focus events need the roster).
+    std::unique_ptr<DetailView> m_detail;
 };
