@@ -21,6 +21,14 @@
 #include <QTabWidget>
 #include <QTest>
 
+// Failure messages show a combatant by its name and the fields that differ most often.
+inline void PrintTo(const CombatCharRecord& r, std::ostream* os)
+{
+    *os << "{" << r.Name.toStdString() << ", class " << r.CharClass.toStdString() << ", hp " << r.HPDamage.toStdString()
+        << "/" << r.HPtotal.toStdString() << ", w1 " << r.Weapon1.Name.toStdString() << " " << r.Weapon1.ToHit.toStdString()
+        << "}";
+}
+
 // One field of the detail page and the field of a combatant it shows and stores.
 struct FieldMapping {
     const char* control;
