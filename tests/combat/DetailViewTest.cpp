@@ -112,6 +112,13 @@ TEST_F(DetailViewTest, EveryFieldIsStoredIntoTheShownRecordOnly)
     EXPECT_EQ(Combat().Records()[1].SAVEfort, QStringLiteral("abc"));
     EXPECT_EQ(Combat().Records()[1].Weapon3.Critical, QString());
 
+    // Tab leaves the special properties (it is no text there) and so stores them.
+    Focus("SRD_SASpecialProp");
+    SetText("SRD_SASpecialProp", QStringLiteral("Poison\rDC 12"));
+    QTest::keyClick(Field("SRD_SASpecialProp"), Qt::Key_Tab);
+    EXPECT_FALSE(Field("SRD_SASpecialProp")->hasFocus());
+    EXPECT_EQ(Combat().Records()[1].SpecialAttack.SpecialProperties, QStringLiteral("Poison\rDC 12"));
+
     // An edit left pending when the scroll bar moves goes into the record it was typed for.
     Focus("SRD_NameEdit");
     SetText("SRD_NameEdit", QStringLiteral("Renamed"));

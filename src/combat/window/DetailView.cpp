@@ -105,6 +105,9 @@ DetailView::DetailView(CombatManager& window, const ControlTable::Table& table)
         arrow->setMouseTracking(true);
         arrow->installEventFilter(this);
     }
+    // The special attack's properties: several lines with a scroll bar; Tab moves on, as in every field.
+    SRD_SASpecialProp->setTabChangesFocus(true);
+    SRD_SASpecialProp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SRD_ScrollBar->setMouseTracking(true);
     SRD_ScrollBar->installEventFilter(this);
     ConnectHandlers();
