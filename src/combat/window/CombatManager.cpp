@@ -10,6 +10,8 @@
 #include "combat/window/CombatQuestions.h"
 #include "combat/window/GroupView.h"
 #include "combat/window/ListView.h"
+#include "combat/window/DetailView.h"
+#include "combat/window/DetailView_Tables.h"
 #include "core/TextUtil.h"
 #include "platform/ControlTable.h"
 #include "platform/ListBox.h"
@@ -96,11 +98,13 @@ CombatManager::CombatManager(QWidget* parent)
     m_table = new ControlTable::Table(this, {kWidth, kHeight}, kUsualSize);
     m_table->SetCustomMaker([](const ControlTable::Row&, QWidget* parent) { return new CellEditListBox(parent); });
     m_table->Build(CombatManagerTables::AllRows());
+    m_table->Build(DetailViewTables::Rows());
     m_table->SetUpLists(CombatManagerTables::Lists());
     BindControls();
     m_addPage = new AddCharactersPage(*this, *m_table);
     m_groupView = std::make_unique<GroupView>(*this, *m_table, m_roster);
     m_listView = std::make_unique<ListView>(*this, *m_table, m_roster);
+    m_detail = std::make_unique<DetailView>(*this, *m_table);
 
     // Initial values the tables do not hold; no handler is bound yet.
     AddFromInitMenu->addItem(QStringLiteral("A Saved Character File..."));
@@ -588,9 +592,16 @@ void CombatManager::RefreshListAttacks()
     m_listView->RefreshListAttacks();
 }
 
-// FIXME: the single record detail's fields come with the detail view.
-void CombatManager::RefreshDetailView() {}
-void CombatManager::RefreshDetailAttacks() {}
+void CombatManager::RefreshDetailView()
+{
+    m_detail->RefreshDetailView();
+}
+
+void CombatManager::RefreshDetailAttacks()
+{
+    m_detail->RefreshDetailAttacks();
+}
+
 void CombatManager::CharacterLocated(CombatRoster::Page page, int index)
 {
     if (page == CombatRoster::Page::Group) {

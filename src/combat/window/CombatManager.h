@@ -23,6 +23,7 @@ class AddCharactersPage;
 class CellEditListBox;
 class GroupView;
 class ListView;
+class DetailView;
 class LittleArrows;
 class QCheckBox;
 class QComboBox;
@@ -188,4 +189,6 @@ private:
     // The views' pages (their controls and handlers); gone before the roster they work on.
     std::unique_ptr<GroupView> m_groupView;
     std::unique_ptr<ListView> m_listView;
+    // The single record detail page (destroyed first: its fields' last focus events need the roster).
+    std::unique_ptr<DetailView> m_detail;
 };

@@ -1,0 +1,30 @@
+#pragma once
+// Opening a combatant's character sheet from the combat manager ("Open/View Detailed Character
+// Record"): the open sheet of that character comes to the front; without one, the character file
+// the combatant was made from is opened into a new sheet, through the shell's open-character hook,
+// when it still exists and is a tagged character file. A combatant made blank, or whose file is
+// gone or of another kind, opens nothing and shows no message.
+//
+// A sheet is that character's when its title is exactly "Character Record:" followed by the
+// character's name: a sheet of "Orc Chieftain" is not the sheet of "Orc".
+#include <QString>
+
+struct CombatCharRecord;
+
+namespace CombatantSheet {
+
+// The character's name inside a combatant's name: the text before its last "(" ("Orc(3)" and
+// "Orc(127)" give "Orc"; "Orc (3)" gives "Orc " with its blank); a name without "(" whole.
+QString CharacterName(const QString& combatantName);
+
+// True for a tagged character file: a file (not a folder) of a character file's size whose first
+// three lines are "Oakenmirror Character Record", a line holding "Tagged" and one holding "QZML".
+bool ValidCharFile(const QString& path);
+
+enum class Outcome { BroughtForward, OpenedFile, Nothing };
+
+// `shownName` is the name the detail page shows for the combatant (its field, which the user may
+// have edited); `record` the combatant (null: nothing happens).
+Outcome Open(const QString& shownName, const CombatCharRecord* record);
+
+} // namespace CombatantSheet
