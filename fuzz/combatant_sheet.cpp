@@ -3,6 +3,7 @@
 // accepted always begins with the tagged header; a character name is shorter than the combatant's
 // name exactly when that name holds a "(".
 #include "FuzzSupport.h"
+#include "combat/roster/CombatSources.h"
 #include "combat/window/CombatantSheet.h"
 #include "core/InputOutput_Module.h"
 
@@ -17,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size > 64 * 1024)
         return 0;
     const QString path = FuzzSupport::AsFile(data, size);
-    if (CombatantSheet::ValidCharFile(path)) {
+    if (CombatSources::ValidCharFile(path)) {
         TextInputStream_QZ in(FuzzSupport::Bytes(data, size));
         FUZZ_CHECK(in.ReadLine() == QStringLiteral("Oakenmirror Character Record"));
     }

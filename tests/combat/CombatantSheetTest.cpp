@@ -2,6 +2,7 @@
 // character comes to the front; without one the combatant's character file opens in a new sheet
 // while it exists and is a tagged character file; otherwise nothing happens.
 #include "DetailViewTestSupport.h"
+#include "combat/roster/CombatSources.h"
 #include "combat/window/CombatantSheet.h"
 #include "core/StartupItems.h"
 #include "sheet/files/SheetFiles.h"
@@ -164,11 +165,11 @@ TEST_F(CombatantSheetTest, ValidCharFileWantsTheTaggedHeader)
     for (const Case& c : cases) {
         const QString path = appDir.filePath(QString::fromLatin1(c.what));
         TestEnv::WriteFile(path, c.bytes);
-        EXPECT_EQ(CombatantSheet::ValidCharFile(path), c.valid) << c.what;
+        EXPECT_EQ(CombatSources::ValidCharFile(path), c.valid) << c.what;
     }
-    EXPECT_FALSE(CombatantSheet::ValidCharFile(QString()));
-    EXPECT_FALSE(CombatantSheet::ValidCharFile(appDir.path()));
-    EXPECT_FALSE(CombatantSheet::ValidCharFile(appDir.filePath(QStringLiteral("missing"))));
+    EXPECT_FALSE(CombatSources::ValidCharFile(QString()));
+    EXPECT_FALSE(CombatSources::ValidCharFile(appDir.path()));
+    EXPECT_FALSE(CombatSources::ValidCharFile(appDir.filePath(QStringLiteral("missing"))));
 }
 
 } // namespace

@@ -328,6 +328,31 @@ TEST_F(DetailViewTest, RemoveAllOnTheInitiativeTabStoresThePendingEditFirst)
     EXPECT_EQ(Combat().Count(), 0);
 }
 
+TEST_F(DetailViewTest, SortingStoresThePendingEditIntoItsOwnRecord)
+{
+    AddThree();
+    Combat().AddNewInit(original[2].Name, QStringLiteral("20"));
+    Combat().AddNewInit(original[1].Name, QStringLiteral("15"));
+    Combat().AddNewInit(original[0].Name, QStringLiteral("10"));
+    ShowDetailPage();
+    window->SRD_ScrollBar->setValue(0);
+    Focus("SRD_ClassEdit");
+    SetText("SRD_ClassEdit", QStringLiteral("Wizard"));
+    QTest::mouseClick(window->SortbyInitButton, Qt::LeftButton);
+    LeaveField();
+    ASSERT_EQ(Combat().Count(), 3);
+    for (const CombatCharRecord& r : Combat().Records())
+        EXPECT_EQ(r.CharClass == QStringLiteral("Wizard"), r.Name == original[0].Name) << r.Name.toStdString();
+
+    Focus("SRD_ClassEdit");
+    SetText("SRD_ClassEdit", QStringLiteral("Monk"));
+    QTest::mouseClick(window->SortByNumButton, Qt::LeftButton);
+    LeaveField();
+    const int monks = int(std::count_if(Combat().Records().begin(), Combat().Records().end(),
+                                        [](const CombatCharRecord& r) { return r.CharClass == QStringLiteral("Monk"); }));
+    EXPECT_EQ(monks, 1);
+}
+
 TEST_F(DetailViewTest, AttackAgainRollsTheShownCombatantWithItsPendingEdit)
 {
     AddThree();

@@ -99,7 +99,10 @@ bool ValidCharFile(const QString& path)
     // Only a regular file of a character file's size counts as a text file worth opening.
     if (!info.isFile() || info.size() > CharacterFile::kLargestFile)
         return false;
-    TextInputStream_QZ in(Head(path, kHeaderBytes));
+    const QByteArray head = Head(path, kHeaderBytes);
+    if (CharacterFile::LooksBinary(head))
+        return false;
+    TextInputStream_QZ in(head);
     const QString line1 = in.ReadLine();
     const QString line2 = in.ReadLine();
     const QString line3 = in.ReadLine();

@@ -388,11 +388,13 @@ void CombatManager::LV_RollinitiativeAll_Action()
 
 void CombatManager::SortbyInitButton_Action()
 {
+    TakeFocus();
     m_roster.SortbyInit();
 }
 
 void CombatManager::SortByNumButton_Action()
 {
+    TakeFocus();
     m_roster.SortByNum();
 }
 

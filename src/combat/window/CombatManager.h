@@ -8,10 +8,9 @@
 // says something changed (lists, scroll bars, round counter, default button, compass). No control
 // holds state of its own that the roster does not have.
 //
-// Built from the tables in CombatManager_Tables.cpp with the control-table builder. The group
-// view's and the list view's pages are built and run by GroupView and ListView (files of their
-// own); the other pages carry only their scroll bars so far: their fields come with the features
-// that fill them (see the Refresh... functions).
+// Built from the tables in CombatManager_Tables.cpp and DetailView_Tables.cpp with the control-table
+// builder. Each page of the views is run by a class of its own: GroupView, ListView, DetailView and
+// AddCharactersPage (with AddNamesMenu for the initiative tab's "Add Names from..." menu).
 #include "combat/roster/CombatRoster.h"
 
 #include <QWidget>
@@ -100,6 +99,9 @@ public:
     // The info tip beside a point of the window, and hidden back at its home.
     void ShowInfoTip(int x, int y, const QString& text);
     void HideInfoTip();
+    // Takes the keyboard focus from the window's fields, so an edit in progress ends (and is
+    // stored) before the combat state changes under it.
+    void TakeFocus();
     // END Window events
 
     // BEGIN Round bar
@@ -162,9 +164,6 @@ private:
     void ConnectHandlers();
     void ConnectRoster();
     bool OptionHeld() const;
-    // Takes the keyboard focus from the window's fields, so an edit in progress ends (and is
-    // stored) before the combat state changes under it.
-    void TakeFocus();
 
     // Show the roster's state.
     void ShowInitiative();

@@ -1,50 +1,19 @@
 #include "combat/window/CombatantSheet.h"
 
-#include "charfile/CharacterFile.h"
 #include "combat/roster/CombatRecords.h"
-#include "core/InputOutput_Module.h"
+#include "combat/roster/CombatSources.h"
 #include "core/TextUtil.h"
 #include "sheet/layout/CharacterW.h"
 #include "shell/App.h"
 #include "shell/AppShell.h"
 
-#include <QFile>
-#include <QFileInfo>
 
 namespace CombatantSheet {
-
-namespace {
-
-// The header holds three short lines; a few kilobytes hold them with room to spare.
-constexpr qint64 kHeaderBytes = 4096;
-
-} // namespace
 
 QString CharacterName(const QString& combatantName)
 {
     const qsizetype open = combatantName.lastIndexOf(QLatin1Char('('));
     return open < 0 ? combatantName : combatantName.left(open);
-}
-
-bool ValidCharFile(const QString& path)
-{
-    if (path.isEmpty())
-        return false;
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > CharacterFile::kLargestFile)
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = file.read(kHeaderBytes);
-    if (CharacterFile::LooksBinary(head))
-        return false;
-    TextInputStream_QZ in(head);
-    const QString line1 = in.ReadLine();
-    const QString line2 = in.ReadLine();
-    const QString line3 = in.ReadLine();
-    return TextEquals(line1, QStringLiteral("Oakenmirror Character Record")) && TextContains(line2, u"Tagged")
-           && TextContains(line3, u"QZML");
 }
 
 Outcome Open(const QString& shownName, const CombatCharRecord* record)
@@ -64,7 +33,7 @@ Outcome Open(const QString& shownName, const CombatCharRecord* record)
     }
     if (found)
         return Outcome::BroughtForward;
-    if (!ValidCharFile(record->CharFile))
+    if (!CombatSources::ValidCharFile(record->CharFile))
         return Outcome::Nothing;
     if (const auto& open = App::Hooks().openCharacter) {
         open(record->CharFile);

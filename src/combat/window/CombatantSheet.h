@@ -2,7 +2,7 @@
 // Opening a combatant's character sheet from the combat manager ("Open/View Detailed Character
 // Record"): the open sheet of that character comes to the front; without one, the character file
 // the combatant was made from is opened into a new sheet, through the shell's open-character hook,
-// when it still exists and is a tagged character file. A combatant made blank, or whose file is
+// when it still exists and is a tagged character file (CombatSources::ValidCharFile). A combatant made blank, or whose file is
 // gone or of another kind, opens nothing and shows no message.
 //
 // A sheet is that character's when its title is exactly "Character Record:" followed by the
@@ -16,10 +16,6 @@ namespace CombatantSheet {
 // The character's name inside a combatant's name: the text before its last "(" ("Orc(3)" and
 // "Orc(127)" give "Orc"; "Orc (3)" gives "Orc " with its blank); a name without "(" whole.
 QString CharacterName(const QString& combatantName);
-
-// True for a tagged character file: a file (not a folder) of a character file's size whose first
-// three lines are "Oakenmirror Character Record", a line holding "Tagged" and one holding "QZML".
-bool ValidCharFile(const QString& path);
 
 enum class Outcome { BroughtForward, OpenedFile, Nothing };
 

@@ -3,7 +3,7 @@
 #include "combat/window/DetailView.h"
 
 #include "combat/roster/CombatRoster.h"
-#include "combat/roster/HitPointPercent.h"
+#include "combat/views/CombatViewText.h"
 #include "combat/window/CombatManager.h"
 #include "combat/window/CombatQuestions.h"
 #include "combat/window/CombatantSheet.h"
@@ -222,12 +222,6 @@ bool DetailView::HasCombatants() const
     return m_window.Roster().Count() > 0;
 }
 
-void DetailView::TakeFocus()
-{
-    if (QWidget* f = m_window.focusWidget())
-        f->clearFocus();
-}
-
 QPoint DetailView::DesignPos(const QWidget* control) const
 {
     const ControlTable::Row* row = m_table.RowOf(control);
@@ -262,7 +256,7 @@ void DetailView::RefreshDetailView()
                               + NumText(roster.Count()));
     for (int i = 0; i < int(std::size(kRecordEdits)); ++i) {
         if (i == kNamesWrittenFirst && roster.ShowPercentHP())
-            SRD_HPpercent->setText(CombatHitPoints::PercentText(record.HPDamage, record.HPtotal));
+            SRD_HPpercent->setText(CombatViewText::HitPointPercent(record.HPDamage, record.HPtotal));
         m_recordEdits[std::size_t(i)]->setText(FieldOf(record, kRecordEdits[i].field));
     }
     for (int slot = 0; slot < kAttackSlots; ++slot) {
@@ -311,7 +305,7 @@ void DetailView::StoreLostFocus(const Store& store, const QString& text)
 void DetailView::ShowPercent()
 {
     if (HasCombatants() && m_window.Roster().ShowPercentHP())
-        SRD_HPpercent->setText(CombatHitPoints::PercentText(SRD_DmgEdit->text(), SRD_TotalHPedit->text()));
+        SRD_HPpercent->setText(CombatViewText::HitPointPercent(SRD_DmgEdit->text(), SRD_TotalHPedit->text()));
 }
 
 void DetailView::ColorCurrentHitPoints()
@@ -379,7 +373,7 @@ void DetailView::SRD_DamageArrows_Down()
 
 void DetailView::SRD_NewCharacterButton_Action()
 {
-    TakeFocus(); // a field being edited is stored into the combatant shown so far
+    m_window.TakeFocus(); // a field being edited is stored into the combatant shown so far
     CombatRoster& roster = m_window.Roster();
     CombatCharRecord blank;
     blank.Name = QStringLiteral("Blank");
@@ -405,7 +399,7 @@ void DetailView::SRD_DeleteRecordButton_Action()
 
 void DetailView::SRD_AttackAgainButton_Action()
 {
-    TakeFocus(); // a changed bonus or damage is stored first, and the roll uses it
+    m_window.TakeFocus(); // a changed bonus or damage is stored first, and the roll uses it
     if (!HasCombatants())
         return;
     CombatRoster& roster = m_window.Roster();

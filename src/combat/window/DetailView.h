@@ -104,7 +104,6 @@ private:
     void BindControls(const ControlTable::Table& table);
     void ConnectHandlers();
     void StoreLostFocus(const Store& store, const QString& text);
-    void TakeFocus();
     bool Shown() const;
     bool HasCombatants() const;
     void ShowPercent();
