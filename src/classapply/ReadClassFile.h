@@ -27,7 +27,8 @@ struct ClassFileOutcome {
     // False when the sheet could not be completed: no class file of that name, or a failure inside
     // an applier (a skill-point formula of the startup rules that cannot be evaluated). `failure`
     // says what to tell the user; the sheet holds what was applied before the failure, and the
-    // generator drops it rather than rolling its hit points.
+    // generator stops there without rolling its hit points (the character generator shows that
+    // sheet without a Window-menu entry, the monster generator deletes it).
     bool completed = true;
     QString failure;
     // The class file's kind line ("StandardCharacterClass", "CreatureClass", ...; "" when the file
