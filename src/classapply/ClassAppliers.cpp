@@ -461,6 +461,17 @@ QString RaceBonusTextOf(const QString& path)
     return run.values[0] + u';' + run.values[1] + u';' + run.values[2];
 }
 
+void MarkClassSkills(ApplyTarget& target, const QStringList& names, const QString& mark)
+{
+    MarkSkills(target, names, mark);
+}
+
+void ApplySpecialAbilityRows(ApplyTarget& target, const QStringList& rows)
+{
+    ClassRun run{target, {}, {}, {}, false};
+    SpecialAbilities(run, rows);
+}
+
 void ReadCHclassFile(ApplyTarget& target, const QString& classFile)
 {
     ClassRun run{target, QFileInfo(classFile).fileName(), RaceBonusTextOf(target.RaceFile()), {}, false};

@@ -7,6 +7,7 @@
 // add the feats and ability points of the level, keep one armour and one shield in use, draw random
 // equipment and add the bonus power points.
 #include <QString>
+#include <QStringList>
 
 namespace ClassApply {
 
@@ -15,6 +16,13 @@ class ApplyTarget;
 // Applies the standard class file at `classFile` (its name is the class name of the notes).
 // A skill-point formula of the startup rules that cannot be evaluated throws ExpressionError.
 void ReadCHclassFile(ApplyTarget& target, const QString& classFile);
+
+// Marks the first row of each skill name of `names` in the skill list with `mark` ("C" class
+// skill, "X" cross-class); a name without a row marks nothing.
+void MarkClassSkills(ApplyTarget& target, const QStringList& names, const QString& mark);
+// Special ability rows "level,text" up to the sheet's level: a text without "Feat" joins the
+// special abilities, "Bonus Feat" is one more feat to choose, any other text joins the feats.
+void ApplySpecialAbilityRows(ApplyTarget& target, const QStringList& rows);
 
 // The race's bonus text for the race file named `raceName` (a bare name, looked up in the shipped
 // race files, then the user's): "first-level skill points;skill points per later level;bonus

@@ -34,8 +34,9 @@ struct ClassFileOutcome {
     // holds none).
     QString kind;
     // Hit points the generator adds once to the character's rolled total: the race's one-time
-    // hit-point adjustment, rolled while the race was applied. HitPointsTotalEdit holds the class's
-    // hit die alone, the die every level is rolled with.
+    // hit-point adjustment, rolled while the race was applied, or a creature class's hit points for
+    // the creature's size. HitPointsTotalEdit holds the class's hit die alone, the die every level
+    // (hit die) is rolled with.
     std::int32_t extraHitPoints = 0;
 };
 

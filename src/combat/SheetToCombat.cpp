@@ -1,10 +1,50 @@
-// Empty until the combat manager is built; see SheetToCombat.h.
 #include "combat/SheetToCombat.h"
+
+#include "combat/window/CombatManager.h"
+#include "core/TextUtil.h"
+#include "sheet/layout/CharacterW.h"
+#include "shell/App.h"
+
+#include <QLineEdit>
 
 namespace Combat {
 
-void AddSheetToCombatManager(CharacterW& /*sheet*/)
+std::vector<CombatSources::OpenSheet> OpenSheets()
 {
+    std::vector<CombatSources::OpenSheet> sheets;
+    for (QWidget* w : App::Windows()) {
+        // A sheet's title is "Character Record:" and its name, kept in step with the name field (a
+        // sheet whose name was never typed shows a blank after the colon, but is titled for no name).
+        if (CharacterW* sheet = CharacterW::FromWindow(w))
+            sheets.push_back({CombatSources::SheetTitle(sheet->Record().Text(QStringLiteral("NameEdit"))),
+                              &sheet->Record(), sheet->CharacterFileName});
+    }
+    return sheets;
+}
+
+void AddSheetToCombatManager(CharacterW& sheet)
+{
+    CombatManager* manager = CombatManager::Instance();
+    if (!manager)
+        return;
+    manager->raise();
+    manager->activateWindow();
+    App::AddMenu(manager->windowTitle());
+
+    CombatRoster& roster = manager->Roster();
+    const CharLocationListItem item{sheet.Record().Text(QStringLiteral("NameEdit")), QString(), QString()};
+    const CombatSources::OpenSheet self{CombatSources::SheetTitle(item.Name), &sheet.Record(), sheet.CharacterFileName};
+    const int first = roster.Count();
+    // "Number to Add" is read again before every pass.
+    for (int pass = 1; pass <= kMostCopies; ++pass) {
+        if (Val(sheet.Record().Text(QStringLiteral("CombatTrackerEdit"))) < pass)
+            break;
+        roster.AddCharFromWindow(item, std::span<const CombatSources::OpenSheet>(&self, 1));
+    }
+    roster.SetGroupViewPointer(first);
+    roster.SetDetailViewPointer(first);
+    if (roster.ShownPage() == CombatRoster::Page::Add)
+        roster.SetShownPage(CombatRoster::Page::List);
 }
 
 } // namespace Combat

@@ -24,6 +24,7 @@
 // a store for an index that is no longer in the roster writes nothing and returns false.
 #include "combat/roster/CombatOptions.h"
 #include "combat/roster/CombatRecords.h"
+#include "combat/roster/CombatSources.h"
 #include "combat/roster/EventList.h"
 #include "combat/roster/InitiativeList.h"
 
@@ -95,6 +96,21 @@ public:
     // shown view.
     void FindNremoveCharRec(const QString& name);
     // END Roster
+
+    // BEGIN Adding (CombatRoster_Add.cpp)
+    // Appends a numbered combatant for every sheet whose title is exactly "Character Record:" and
+    // the item's name, in the order given. Returns how many were appended.
+    int AddCharFromWindow(const CharLocationListItem& item, std::span<const CombatSources::OpenSheet> sheets);
+    // Appends the numbered combatant `record` read from a sheet or file (the adds above and the add
+    // queue's, which reads a file once for all its copies). Returns its index.
+    int AddReadCombatant(const CombatCharRecord& record);
+    // Appends the numbered combatant of the item's character file. False, and nothing appended and
+    // no number used, when the file can no longer be read as a tagged character file.
+    bool AddCharFromFile(const CharLocationListItem& item);
+    // With AutoInitCheck ticked, every record from `first` to the end of the roster gets an
+    // initiative row with its own roll (none when nothing was appended).
+    void AutoInitiative(int first);
+    // END Adding
 
     // BEGIN Views
     Page ShownPage() const { return m_page; }

@@ -2,6 +2,9 @@
 // window's own events, and showing the combat state the roster holds.
 #include "combat/window/CombatManager.h"
 
+#include "combat/SheetToCombat.h"
+#include "combat/window/AddCharactersPage.h"
+#include "combat/window/AddNamesMenu.h"
 #include "combat/window/CellEditListBox.h"
 #include "combat/window/CombatManager_Tables.h"
 #include "combat/window/CombatQuestions.h"
@@ -93,6 +96,7 @@ CombatManager::CombatManager(QWidget* parent)
     m_table->Build(CombatManagerTables::AllRows());
     m_table->SetUpLists(CombatManagerTables::Lists());
     BindControls();
+    m_addPage = new AddCharactersPage(*this, *m_table);
 
     // Initial values the tables do not hold; no handler is bound yet.
     AddFromInitMenu->addItem(QStringLiteral("A Saved Character File..."));
@@ -129,6 +133,7 @@ CombatManager::~CombatManager()
     // The controls outlive this body: none of their last signals may reach a handler.
     m_table->Disconnect(this);
     disconnect(&m_roster, nullptr, this, nullptr);
+    delete m_addPage; // with it go its connections and its event filter
 }
 
 CombatManager* CombatManager::Instance()
@@ -230,6 +235,11 @@ QPoint CombatManager::DesignOrigin() const
     return TabPanel1->pos() - QPoint(20, 14);
 }
 
+int CombatManager::AddCharFromWindow(const CharLocationListItem& item)
+{
+    return m_roster.AddCharFromWindow(item, Combat::OpenSheets());
+}
+
 // BEGIN Window events
 
 void CombatManager::Event_Open()
@@ -244,6 +254,8 @@ void CombatManager::Event_Open()
     ShowOptions();
     AddFromInitMenu_Open();
     m_roster.InitializeData();
+    m_addPage->InitializeData();
+    AddNamesMenu::AddSeparatorIfBare(AddFromInitMenu);
     ShowRounds();
     ShowDirection();
     ShowScrollBars();
@@ -436,22 +448,17 @@ void CombatManager::AddRowInit_Action()
 
 void CombatManager::AddFromInitMenu_Open()
 {
-    // FIXME: the menu's remembered rows come with adding names from saved files.
+    AddNamesMenu::Restore(AddFromInitMenu);
 }
 
 void CombatManager::AddFromInitMenu_Close()
 {
-    // FIXME: the menu's remembered rows come with adding names from saved files.
+    AddNamesMenu::Store(AddFromInitMenu);
 }
 
 void CombatManager::AddFromInitMenu_Change()
 {
-    // Item 0 is the menu's prompt; every choice returns to it. FIXME: the choices themselves (a
-    // saved character file's name, a campaign's party) come with adding names from saved files.
-    if (AddFromInitMenu->currentIndex() != 0) {
-        const QSignalBlocker quiet(AddFromInitMenu);
-        AddFromInitMenu->setCurrentIndex(0);
-    }
+    AddNamesMenu::Choose(AddFromInitMenu, m_roster, OptionHeld(), this);
 }
 
 void CombatManager::InitArrows_Up()

@@ -17,6 +17,7 @@
 
 #include <array>
 
+class AddCharactersPage;
 class CellEditListBox;
 class LittleArrows;
 class QCheckBox;
@@ -42,6 +43,11 @@ public:
     static CombatManager* Existing();
 
     CombatRoster& Roster() { return m_roster; }
+    // The "Add Character(s)" page (AddCharactersPage.h).
+    AddCharactersPage& AddPage() { return *m_addPage; }
+    // Adds a numbered combatant for every open sheet of the item's character (its exact title).
+    // Returns how many were added.
+    int AddCharFromWindow(const CharLocationListItem& item);
 
     // BEGIN Controls
     QTabWidget* TabPanel1 = nullptr;
@@ -169,6 +175,7 @@ private:
 
     CombatRoster m_roster;
     ControlTable::Table* m_table = nullptr;
+    AddCharactersPage* m_addPage = nullptr;
     // While the window writes the roster's state into its controls, their change handlers stay out.
     bool m_showing = false;
     bool m_nameSortAscending = false;

@@ -1,5 +1,58 @@
 // The generation run: "Generate >>" makes one creature or a group, each on a new character sheet.
+//
+// Every draw is written into the option's own control, as the user's choice would be, so the
+// window's change handling recomputes what depends on it and the window shows the last creature's
+// choices after the run. Then the window's state is copied into a new sheet, the special abilities
+// are drawn, the creature class is applied and the hit points are rolled.
 #include "generators/monster/MonsterGenWindow.h"
+
+#include "classapply/ReadClassFile.h"
+#include "core/AppCore.h"
+#include "core/TextUtil.h"
+#include "generators/monster/MonsterData.h"
+#include "generators/monster/MonsterRules.h"
+#include "platform/Controls.h"
+#include "platform/DialogService.h"
+#include "platform/ListBox.h"
+#include "platform/TitleCase.h"
+#include "rulesdata/RulesFile.h"
+#include "sheet/layout/CharacterW.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+
+#include <algorithm>
+
+namespace {
+
+// Row 13 of the level range menu, "Any".
+constexpr int kAnyRange = 13;
+// The first name menu row that stands for a file ("Choose a Name Type", "All Types" before it).
+constexpr int kFirstNameFileRow = 2;
+
+// A random index from 0 to count - 1 (count above 0), every index as likely.
+int DrawIndex(int count)
+{
+    return std::clamp(App::DieRoll(count), 1, count) - 1;
+}
+
+void Write(CharacterW* sheet, const char* name, const QString& text)
+{
+    SetControlText(sheet, QString::fromLatin1(name), text);
+}
+
+QString Read(const CharacterW* sheet, const char* name)
+{
+    return ControlText(sheet, QString::fromLatin1(name));
+}
+
+} // namespace
 
 void MonsterGenWindow::GenerateButton_Action()
 {
@@ -8,5 +61,260 @@ void MonsterGenWindow::GenerateButton_Action()
 
 void MonsterGenWindow::GenerateCharacters()
 {
-    // Filled by the generation run, once the creature class application is in place.
+    if (m_running)
+        return;
+    // No input reaches the window while the run holds it: the button is off and a close is refused
+    // (closeEvent) until the run ends, also when it ends by a failure.
+    QPointer<MonsterGenWindow> self(this);
+    m_running = true;
+    GenerateButton->setEnabled(false);
+    const auto done = qScopeGuard([self] {
+        if (self) {
+            self->m_running = false;
+            self->GenerateButton->setEnabled(true);
+        }
+    });
+    // The count is read again before every creature; typed text asks for at most kMostCreatures.
+    for (int number = 1; self && number <= MonsterRules::CreaturesFor(GenerateGroupEdit->text()); ++number) {
+        if (!MakeCreature())
+            break;
+    }
 }
+
+bool MonsterGenWindow::MakeCreature()
+{
+    QPointer<MonsterGenWindow> self(this);
+    // The sheet stays hidden until the creature is finished; a creature that fails takes it away.
+    QPointer<CharacterW> sheet = new CharacterW();
+    const auto discard = qScopeGuard([&sheet] { delete sheet.data(); });
+    if (!DrawClass() || !self)
+        return false;
+    DrawNaturalArmor();
+    DrawAlignment();
+    DrawSize();
+    if (!self)
+        return false;
+    DrawHitDice();
+    DrawDetails();
+    if (!sheet)
+        return false;
+    CopyToSheet(sheet);
+    AddSpecialAbilities(sheet);
+
+    const ClassFileOutcome outcome = App::ReadClassFile(sheet, GenerationOptions{});
+    if (!self || !sheet)
+        return false;
+    if (!outcome.completed) {
+        MsgBox(outcome.failure);
+        return false;
+    }
+    CopyMovement(sheet);
+    RollHitPoints(sheet, outcome.extraHitPoints);
+    RerollForNextCreature();
+
+    CharacterW* finished = sheet.data();
+    sheet.clear();
+    finished->Present();
+    return true;
+}
+
+// BEGIN class, natural armour, alignment, size, hit dice
+bool MonsterGenWindow::DrawClass()
+{
+    const int selected = ClassMenu->currentIndex();
+    if (selected >= 0 && !ClassMenu->itemText(selected).isEmpty() && !RandomClassCheck->isChecked())
+        return true;
+    QPointer<MonsterGenWindow> self(this);
+    // Every row that names a class is as likely, the first one included. A drawn class whose file is
+    // missing leaves the menu (the class handling reports it), and the draw goes on among the rest.
+    for (;;) {
+        QList<int> usable;
+        for (int row = 0; row < ClassMenu->count(); ++row)
+            if (!ClassMenu->itemText(row).isEmpty())
+                usable << row;
+        if (usable.isEmpty()) {
+            MsgBox(NoClassMessage());
+            return false;
+        }
+        const int row = usable[DrawIndex(int(usable.size()))];
+        const int rows = ClassMenu->count();
+        Choose(ClassMenu, row, &MonsterGenWindow::ClassMenu_Change);
+        if (!self)
+            return false;
+        if (ClassMenu->count() == rows)
+            break;
+    }
+    RandomClassCheck->setChecked(true);
+    return true;
+}
+
+void MonsterGenWindow::DrawNaturalArmor()
+{
+    // Row 0, "Natural Armor", is never drawn.
+    if (NaturalArmorCheck->isChecked() && NaturalArmorMenu->count() > 1)
+        Choose(NaturalArmorMenu, App::DieRoll(NaturalArmorMenu->count() - 1), &MonsterGenWindow::NaturalArmorMenu_Change);
+}
+
+void MonsterGenWindow::DrawAlignment()
+{
+    if (RandomAlignmentCheck->isChecked()) {
+        Choose(LawfulMenu, App::DieRoll(3), &MonsterGenWindow::LawfulMenu_Change);
+        Choose(GoodMenu, App::DieRoll(3), &MonsterGenWindow::GoodMenu_Change);
+        RandomAlignmentCheck->setChecked(true);
+    }
+    // A half left on its title row is drawn, and stays for the rest of the run.
+    if (LawfulMenu->currentIndex() <= 0)
+        Choose(LawfulMenu, App::DieRoll(3), &MonsterGenWindow::LawfulMenu_Change);
+    if (GoodMenu->currentIndex() <= 0)
+        Choose(GoodMenu, App::DieRoll(3), &MonsterGenWindow::GoodMenu_Change);
+}
+
+void MonsterGenWindow::DrawSize()
+{
+    if (!RandomSizeCheck->isChecked())
+        return;
+    Choose(SizeMenu, DrawIndex(SizeMenu->count()), &MonsterGenWindow::SizeMenu_Change);
+    RandomSizeCheck->setChecked(true);
+}
+
+void MonsterGenWindow::DrawHitDice()
+{
+    if (!RandomLevelCheck->isChecked())
+        return;
+    if (LevelRangeMenu->currentIndex() <= 0)
+        LevelRangeMenu->setCurrentIndex(kAnyRange);
+    LevelEdit->setText(QString::number(MonsterRules::DrawHitDice(LevelRangeMenu->currentIndex())));
+    RandomLevelCheck->setChecked(true);
+}
+// END class, natural armour, alignment, size, hit dice
+
+// BEGIN details
+void MonsterGenWindow::DrawDetails()
+{
+    if (RandomSpecialAbil->isChecked())
+        SpecialAbilEdit->setText(
+            QString::number(MonsterRules::DrawSpecialAbilityCount(SpecialAbilMenu->currentIndex())));
+    DrawName();
+    // In a group every creature after the first gets a drawn name.
+    if (Val(GenerateGroupEdit->text()) > 1)
+        RandomNameCheck->setChecked(true);
+    if (RandomGenderCheck->isChecked()) {
+        Choose(GenderMenu, MonsterRules::GenderRow(App::DieRoll(100)), &MonsterGenWindow::GenderMenu_Change);
+        RandomGenderCheck->setChecked(true);
+    }
+    if (RandomAgeCheck->isChecked()) {
+        Choose(AgeMenu, MonsterRules::AgeRow(App::DieRoll(100)), &MonsterGenWindow::AgeMenu_Change);
+        RandomAgeCheck->setChecked(true);
+    }
+    if (RandomTerrain->isChecked() && TerrainMenu->count() > 1) {
+        Choose(TerrainMenu, App::DieRoll(TerrainMenu->count() - 1), &MonsterGenWindow::TerrainMenu_Change);
+        RandomTerrain->setChecked(true);
+    }
+}
+
+void MonsterGenWindow::DrawName()
+{
+    if (!RandomNameCheck->isChecked())
+        return;
+    if (NameTypeMenu->currentIndex() <= 0)
+        NameTypeMenu->setCurrentIndex(1);
+    const int files = int(m_nameFiles.size());
+    // Without name files there is nothing to draw from: the name stays as it is.
+    if (files == 0) {
+        RandomNameCheck->setChecked(true);
+        return;
+    }
+    bool drewFile = false;
+    if (NameTypeMenu->currentIndex() == 1) {
+        NameTypeMenu->setCurrentIndex(App::DieRoll(files) + 1);
+        drewFile = true;
+    }
+    const int file = std::clamp(NameTypeMenu->currentIndex() - kFirstNameFileRow, 0, files - 1);
+    CharacterNameEdit->setText(App::RandomNameGen(m_nameFiles[file].path));
+    if (drewFile)
+        NameTypeMenu->setCurrentIndex(1);
+    CharacterNameEdit->setText(TitleCase(CharacterNameEdit->text()));
+    RandomNameCheck->setChecked(true);
+}
+// END details
+
+// BEGIN the new sheet
+void MonsterGenWindow::CopyToSheet(CharacterW* sheet)
+{
+    // In this order: each write runs the sheet's own handling before the next.
+    Write(sheet, "ACnaturalArEdit", NaturalArmorTotalEdit->text());
+    if (!TextEquals(NaturalArmorMenu->currentText(), u"Natural Armor"))
+        Write(sheet, "DescriptionEdit", NaturalArmorMenu->currentText() + kCR);
+    Write(sheet, "RaceEdit", MonsterRaceEdit->text());
+    Write(sheet, "RaceTypeEdit", ClassMenu->currentText());
+    Write(sheet, "ClimateTerrainEdit", TerrainMenu->currentText());
+    Write(sheet, "ClassEdit", ClassMenu->currentText());
+    Write(sheet, "LevelEdit", MonsterRules::SheetLevelText(LevelEdit->text()));
+    Control<ListBox>(sheet, QStringLiteral("ClassListBox"))
+        ->AddRow(QStringList{Read(sheet, "ClassEdit"), Read(sheet, "LevelEdit")});
+    Write(sheet, "NameEdit", CharacterNameEdit->text());
+    Write(sheet, "AgeEdit", AgeMenu->currentText());
+    Write(sheet, "SizeEdit", SizeMenu->currentText());
+    Write(sheet, "AlignmentEdit", LawfulMenu->currentText() + QLatin1Char(' ') + GoodMenu->currentText());
+    Write(sheet, "GenderEdit", GenderMenu->currentText());
+    static const char* const kBaseScores[] = {"STRbaseEdit", "DEXbaseEdit", "CONbaseEdit",
+                                              "INTbaseEdit", "WISbaseEdit", "CHAbaseEdit"};
+    for (int a = 0; a < int(std::size(kBaseScores)); ++a)
+        Write(sheet, kBaseScores[a], TotalEdit[std::size_t(a)]->text());
+}
+
+void MonsterGenWindow::AddSpecialAbilities(CharacterW* sheet)
+{
+    // "0" draws none and leaves the list file alone.
+    const QString countText = SpecialAbilEdit->text();
+    if (TextEquals(countText, u"0"))
+        return;
+    // The list's header block and comments are no abilities, as the list chooser reads the file.
+    const QStringList names =
+        MonsterData::SpecialAbilityNames(RulesFile::ReadLines(MonsterData::SpecialAbilitiesPath()));
+    if (names.isEmpty())
+        return;
+    const int draws = MonsterRules::SpecialAbilitiesFor(countText);
+    if (draws <= 0)
+        return;
+    QString abilities = Read(sheet, "SpecialAbilEdit");
+    for (int i = 0; i < draws; ++i) {
+        if (!abilities.isEmpty() || i > 0)
+            abilities += kCR;
+        abilities += names[DrawIndex(int(names.size()))];
+    }
+    Write(sheet, "SpecialAbilEdit", abilities);
+}
+
+void MonsterGenWindow::CopyMovement(CharacterW* sheet)
+{
+    ListBox* modes = Control<ListBox>(sheet, QStringLiteral("MovementModeList"));
+    modes->DeleteAllRows();
+    for (int row = 0; row < MovementModeList->ListCount(); ++row)
+        modes->AddRow(QStringList{MovementModeList->Cell(row, 0), MovementModeList->Cell(row, 1)});
+}
+
+void MonsterGenWindow::RollHitPoints(CharacterW* sheet, int sizeAdjustment)
+{
+    MonsterRules::HitPointRoll roll;
+    // The class's hit die as the class application left it: every hit die is rolled with it.
+    roll.hitDie = IntVal(Read(sheet, "HitPointsTotalEdit"));
+    roll.hitDiceText = LevelEdit->text();
+    roll.hitDice = IntVal(Read(sheet, "LevelEdit"));
+    roll.conModifier = IntVal(Read(sheet, "CONmodEdit"));
+    roll.rerollDivisor = MonsterRules::RerollDivisor(std::max(0, Ticked(HPadjustRadio, 0)));
+    roll.sizeAdjustment = sizeAdjustment;
+    const QString total = QString::number(MonsterRules::RollHitPoints(roll));
+    Write(sheet, "HitPointsTotalEdit", total);
+    Write(sheet, "HitPointsCurrentEdit", total);
+}
+
+void MonsterGenWindow::RerollForNextCreature()
+{
+    if (!(Val(GenerateGroupEdit->text()) > 1) || !MultiRerollCheck->isChecked())
+        return;
+    if (RollToughnessRadio->isChecked())
+        RollTypeRadio[std::size_t(std::clamp(App::DieRoll(5) + 2, 3, 7))]->setChecked(true);
+    RollUp();
+}
+// END the new sheet

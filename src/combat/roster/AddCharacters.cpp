@@ -1,0 +1,239 @@
+#include "combat/roster/AddCharacters.h"
+
+#include "charfile/CharacterRecord.h"
+#include "core/EasyPrefs.h"
+#include "core/TextUtil.h"
+#include "platform/DialogService.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <set>
+
+namespace {
+
+// The rows given, each once, in list order, dropping those not in 0 .. count-1.
+std::vector<int> Rows(std::span<const int> rows, int count)
+{
+    std::set<int> s;
+    for (int r : rows)
+        if (r >= 0 && r < count)
+            s.insert(r);
+    return {s.begin(), s.end()};
+}
+
+} // namespace
+
+AddCharacters::AddCharacters(CombatRoster& roster, SheetLister sheets, CombatRoster::Asker asker,
+                             QWidget* dialogParent)
+    : m_roster(roster), m_sheets(std::move(sheets)), m_asker(std::move(asker)), m_parent(dialogParent)
+{
+}
+
+QString AddCharacters::PathText() const
+{
+    return m_defaultFolder.isEmpty() ? QStringLiteral("Path:") : QStringLiteral("Path: ") + m_defaultFolder;
+}
+
+void AddCharacters::InitializeData()
+{
+    m_available.clear();
+    m_queue.clear();
+    m_currentFolder.clear();
+    m_defaultFolder = EasyPrefs::GetPrefFolderItem(kDefaultFolderPref);
+    if (!m_defaultFolder.isEmpty())
+        ListFolder(m_defaultFolder);
+}
+
+void AddCharacters::BuildCharacterFileList(const QString& folder)
+{
+    m_available.clear();
+    const QFileInfoList items =
+        QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    if (items.isEmpty()) {
+        DialogService::Instance().Message(QStringLiteral("No Files in this directory"), m_parent);
+        return;
+    }
+    for (const QFileInfo& info : items) {
+        if (CombatSources::ValidCharFile(info.absoluteFilePath())) {
+            m_available.push_back({{info.fileName(), QStringLiteral("File"), info.absoluteFilePath()}, false});
+        } else if (info.isDir()) {
+            m_available.push_back({{info.fileName(), QStringLiteral("Folder"), QString()}, true});
+        }
+    }
+}
+
+void AddCharacters::ListFolder(const QString& folder)
+{
+    BuildCharacterFileList(folder);
+    m_currentFolder = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+}
+
+void AddCharacters::BuildOpenCharacterList()
+{
+    m_available.clear();
+    if (!m_sheets)
+        return;
+    for (const CombatSources::OpenSheet& sheet : m_sheets()) {
+        if (!sheet.record)
+            continue;
+        m_available.push_back(
+            {{sheet.record->Text(QStringLiteral("NameEdit")), QStringLiteral("OpenCharacter"), QString()}, false});
+    }
+}
+
+QString AddCharacters::AskFolder()
+{
+    // The dialog service's folder chooser has a title only; it carries the question.
+    return DialogService::Instance().ChooseFolder(QStringLiteral("Select a Folder that contains Character Files"),
+                                                  m_currentFolder, m_parent);
+}
+
+void AddCharacters::SetDefault(const QString& folder)
+{
+    m_defaultFolder = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    EasyPrefs::SetPrefFolderItem(kDefaultFolderPref, m_defaultFolder);
+}
+
+void AddCharacters::ChooseSource(int source)
+{
+    switch (source) {
+    case SourceOpenSheets:
+        BuildOpenCharacterList();
+        break;
+    case SourceDefaultFolder:
+        if (m_defaultFolder.isEmpty()) {
+            const QString chosen = AskFolder();
+            if (!chosen.isEmpty())
+                SetDefault(chosen);
+        }
+        if (!m_defaultFolder.isEmpty())
+            ListFolder(m_defaultFolder);
+        break;
+    case SourceFolder: {
+        const QString chosen = AskFolder();
+        if (!chosen.isEmpty())
+            ListFolder(chosen);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void AddCharacters::AvailableDoubleClick(int row)
+{
+    if (row < 0 || row >= int(m_available.size()))
+        return;
+    const AvailableRow& r = m_available[std::size_t(row)];
+    if (r.folder) {
+        if (!m_currentFolder.isEmpty())
+            ListFolder(QDir(m_currentFolder).filePath(r.item.Name));
+        return;
+    }
+    m_queue.push_back({1, r.item});
+}
+
+void AddCharacters::UpFolder()
+{
+    if (m_currentFolder.isEmpty())
+        return;
+    QDir dir(m_currentFolder);
+    if (dir.isRoot() || !dir.cdUp())
+        return;
+    ListFolder(dir.absolutePath());
+}
+
+void AddCharacters::SetDefaultFolder()
+{
+    const QString chosen = AskFolder();
+    if (chosen.isEmpty())
+        return;
+    SetDefault(chosen);
+    if (m_currentFolder.isEmpty())
+        ListFolder(m_defaultFolder);
+}
+
+void AddCharacters::AddCharsToQue(std::span<const int> rows)
+{
+    for (int r : Rows(rows, int(m_available.size()))) {
+        const AvailableRow& row = m_available[std::size_t(r)];
+        if (!row.folder)
+            m_queue.push_back({1, row.item});
+    }
+}
+
+void AddCharacters::QuantityUp(std::span<const int> rows)
+{
+    for (int r : Rows(rows, int(m_queue.size()))) {
+        int& q = m_queue[std::size_t(r)].quantity;
+        if (q < std::numeric_limits<int>::max())
+            ++q;
+    }
+}
+
+void AddCharacters::QuantityDown(std::span<const int> rows)
+{
+    for (int r : Rows(rows, int(m_queue.size()))) {
+        int& q = m_queue[std::size_t(r)].quantity;
+        if (q > 1)
+            --q;
+    }
+}
+
+void AddCharacters::RemoveQueueRows(std::span<const int> rows)
+{
+    const std::vector<int> gone = Rows(rows, int(m_queue.size()));
+    for (auto it = gone.rbegin(); it != gone.rend(); ++it)
+        m_queue.erase(m_queue.begin() + *it);
+}
+
+void AddCharacters::RemoveAll()
+{
+    if (m_queue.empty())
+        return;
+    CombatRoster::Question q;
+    q.message = QStringLiteral("Remove all Characters from the queue?");
+    if (m_asker && m_asker(q))
+        m_queue.clear();
+}
+
+void AddCharacters::FinishAddallCharacters()
+{
+    const int first = m_roster.Count();
+    if (m_queue.empty())
+        return;
+    for (const QueueRow& row : m_queue) {
+        if (TextEquals(row.item.Type, u"File")) {
+            // The file is read once for all the row's copies; one that can no longer be read as a
+            // character file adds nothing, and the user hears of it once.
+            const std::optional<CombatCharRecord> record = CombatSources::ReadCharFile(row.item.File);
+            if (!record) {
+                DialogService::Instance().Message(
+                    QStringLiteral("\"%1\" can no longer be read as a character file. It was not added.")
+                        .arg(row.item.Name),
+                    m_parent);
+                continue;
+            }
+            for (int n = 1; n <= row.quantity; ++n) {
+                const int before = m_roster.Count();
+                m_roster.AddReadCombatant(*record);
+                m_roster.AutoInitiative(before);
+            }
+        } else {
+            for (int n = 1; n <= row.quantity; ++n) {
+                const int before = m_roster.Count();
+                const std::vector<CombatSources::OpenSheet> sheets =
+                    m_sheets ? m_sheets() : std::vector<CombatSources::OpenSheet>();
+                m_roster.AddCharFromWindow(row.item, sheets);
+                m_roster.AutoInitiative(before);
+            }
+        }
+    }
+    m_queue.clear();
+    m_roster.SetGroupViewPointer(first);
+    m_roster.SetDetailViewPointer(first);
+}

@@ -1,0 +1,41 @@
+// Adding combatants from open sheets and character files, and their automatic initiative.
+#include "combat/roster/CombatRoster.h"
+
+#include "core/TextUtil.h"
+
+int CombatRoster::AddCharFromWindow(const CharLocationListItem& item, std::span<const CombatSources::OpenSheet> sheets)
+{
+    // The exact title: a name that is only part of another character's name ("Bob" in "Bobby"), or
+    // of the title's own prefix, must not bring in other sheets.
+    const QString title = CombatSources::SheetTitle(item.Name);
+    int added = 0;
+    for (const CombatSources::OpenSheet& sheet : sheets) {
+        if (!sheet.record || !TextEquals(sheet.title, title))
+            continue;
+        AddReadCombatant(CombatSources::FromSheet(*sheet.record, sheet.file));
+        ++added;
+    }
+    return added;
+}
+
+int CombatRoster::AddReadCombatant(const CombatCharRecord& record)
+{
+    return AppendCombatant(record, true);
+}
+
+bool CombatRoster::AddCharFromFile(const CharLocationListItem& item)
+{
+    std::optional<CombatCharRecord> record = CombatSources::ReadCharFile(item.File);
+    if (!record)
+        return false;
+    AddReadCombatant(*record);
+    return true;
+}
+
+void CombatRoster::AutoInitiative(int first)
+{
+    if (!Option(CombatOption::AutoInitCheck))
+        return;
+    for (int i = std::max(first, 0); i < Count(); ++i)
+        AddNewInit(m_records[std::size_t(i)].Name, InitiativeRoll(i));
+}

@@ -1,0 +1,212 @@
+#include "combat/roster/CombatSources.h"
+
+#include "charfile/CharacterFile.h"
+#include "charfile/MemoryRecord.h"
+#include "charfile/TaggedFormat.h"
+#include "core/InputOutput_Module.h"
+#include "core/TextUtil.h"
+#include "tools/CampaignFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <array>
+
+namespace CombatSources {
+
+namespace {
+
+// The header test reads this much of a file at most: the three header lines of a character file
+// are far shorter, and a folder listing tests every file in it.
+constexpr qint64 kHeaderBytes = 4096;
+
+const QString kSheetPrefix = QStringLiteral("Character Record:");
+
+// The sheet's texts as a combatant needs them; the file and the sheet fill the same fields.
+CombatCharRecord FromCharacter(const CharacterRecord& c, const QString& file)
+{
+    CombatCharRecord r;
+    r.CharFile = file;
+    r.Abilities = AbilitySummary({c.Text(QStringLiteral("STRengthEdit")), c.Text(QStringLiteral("DEXerityEdit")),
+                                  c.Text(QStringLiteral("CONstitutionEdit")), c.Text(QStringLiteral("INTelligenceEdit")),
+                                  c.Text(QStringLiteral("WISdomEdit")), c.Text(QStringLiteral("CHArismaEdit"))});
+    r.Name = c.Text(QStringLiteral("NameEdit"));
+    r.CharClass = c.Text(QStringLiteral("ClassEdit"));
+    r.HPtotal = c.Text(QStringLiteral("HitPointsTotalEdit"));
+    r.HPDamage = c.Text(QStringLiteral("HitPointsCurrentEdit"));
+    r.HPSubd = c.Text(QStringLiteral("SubdualDamageEdit"));
+    r.DamageReduction = c.Text(QStringLiteral("DamageReductionEdit"));
+    r.SAVEfort = c.Text(QStringLiteral("FORTtotalEdit"));
+    r.SAVEref = c.Text(QStringLiteral("REFtotalEdit"));
+    r.SAVEwill = c.Text(QStringLiteral("WILLtotalEdit"));
+    r.Nattacks = c.Text(QStringLiteral("NumberAttacksEdit"));
+    r.ArmorClass = c.Text(QStringLiteral("ACtotalEdit"));
+    r.Initiative = c.Text(QStringLiteral("InitTotalEdit"));
+    const QString movement = QStringLiteral("MovementModeList");
+    r.Speed = c.RowCount(movement) > 0 ? c.Cell(movement, 0, 1) : QString();
+
+    WeaponRecord* weapons[3] = {&r.Weapon1, &r.Weapon2, &r.Weapon3};
+    for (int i = 1; i <= 3; ++i) {
+        WeaponRecord& w = *weapons[i - 1];
+        w.Name = c.Text(QStringLiteral("WeaponNameEdit"), i);
+        w.ToHit = c.Text(QStringLiteral("WeaponTotalAttackBonusEdit"), i);
+        w.Damage = c.Text(QStringLiteral("WeaponDamageEdit"), i);
+        w.DamageBonus = c.Text(QStringLiteral("WeaponDamageBonusEdit"), i);
+        w.Range = c.Text(QStringLiteral("WeaponRangeEdit"), i);
+        w.Critical = c.Text(QStringLiteral("WeaponCriticalEdit"), i);
+        w.SpecialProperties = c.Text(QStringLiteral("WeaponSpecialPropertiesEdit"), i);
+    }
+    WeaponRecord& sa = r.SpecialAttack;
+    sa.Name = c.Text(QStringLiteral("SpecialAttackEdit"));
+    sa.ToHit = c.Text(QStringLiteral("SAtotalAttackBonusEdit"));
+    sa.Damage = c.Text(QStringLiteral("SAdamageEdit"));
+    sa.DamageBonus = c.Text(QStringLiteral("SAdamageBonusEdit"));
+    sa.Range = c.Text(QStringLiteral("SArangeEdit"));
+    sa.Critical = c.Text(QStringLiteral("SAcriticalEdit"));
+    sa.SpecialProperties = c.Text(QStringLiteral("SAspecialpropEdit"));
+    return r;
+}
+
+// The first lines of a file, at most `maxBytes` of it read; an empty list when it cannot be read.
+QByteArray Head(const QString& path, qint64 maxBytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.read(maxBytes);
+}
+
+} // namespace
+
+QString SheetTitle(const QString& name)
+{
+    return kSheetPrefix + name;
+}
+
+CombatCharRecord FromSheet(const CharacterRecord& sheet, const QString& file)
+{
+    CombatCharRecord r = FromCharacter(sheet, file);
+    r.TouchAC = sheet.Text(QStringLiteral("TouchST"));
+    r.FlatAC = sheet.Text(QStringLiteral("FlatFootedST"));
+    return r;
+}
+
+bool ValidCharFile(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    // Only a regular file of a character file's size counts as a text file worth opening.
+    if (!info.isFile() || info.size() > CharacterFile::kLargestFile)
+        return false;
+    TextInputStream_QZ in(Head(path, kHeaderBytes));
+    const QString line1 = in.ReadLine();
+    const QString line2 = in.ReadLine();
+    const QString line3 = in.ReadLine();
+    return TextEquals(line1, u"Oakenmirror Character Record") && TextContains(line2, u"Tagged") &&
+           TextContains(line3, u"QZML");
+}
+
+QString FlatArmorClass(const QString& total, const QString& dex)
+{
+    const double t = Val(total);
+    const int d = IntVal(dex);
+    return NumText(d < 0 ? t : t - d);
+}
+
+QString TouchArmorClass(const QString& total, const QString& armor, const QString& shield, const QString& natural)
+{
+    return NumText(Val(total) - IntVal(armor) - IntVal(shield) - IntVal(natural));
+}
+
+CombatCharRecord FromTaggedBytes(const QByteArray& bytes, const QString& path)
+{
+    MemoryRecord c;
+    TextInputStream_QZ in(bytes);
+    TaggedFormat::Read(c, in);
+    CombatCharRecord r = FromCharacter(c, path);
+    // A file without ability scores has no summary (a sheet always has its scores).
+    if (!c.texts.contains(QStringLiteral("STRengthEdit")))
+        r.Abilities.clear();
+    // A file holds the armour class parts, not the sheet's flat-footed and touch labels.
+    if (c.texts.contains(QStringLiteral("ACtotalEdit"))) {
+        const QString total = c.Text(QStringLiteral("ACtotalEdit"));
+        r.FlatAC = FlatArmorClass(total, c.Text(QStringLiteral("ACdexModEdit")));
+        r.TouchAC = TouchArmorClass(total, c.Text(QStringLiteral("ACarmorBonusEdit")),
+                                    c.Text(QStringLiteral("ACshieldBonusEdit")),
+                                    c.Text(QStringLiteral("ACnaturalArEdit")));
+    }
+    return r;
+}
+
+std::optional<CombatCharRecord> ReadCharFile(const QString& path)
+{
+    if (!ValidCharFile(path))
+        return std::nullopt;
+    bool ok = false;
+    const QByteArray bytes = InputOutput_Module::ReadBytes(path, &ok);
+    if (!ok)
+        return std::nullopt;
+    return FromTaggedBytes(bytes, path);
+}
+
+bool ValidCampaignFile(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    TextInputStream_QZ in(Head(path, kHeaderBytes));
+    QString first;
+    return in.NextLine(first) && TextEquals(first, CampaignFile::VersionLine());
+}
+
+QString ExtractCharFileItemFromBytes(const QByteArray& bytes, const QString& startTag, const QString& endTag)
+{
+    TextInputStream_QZ in(bytes);
+    QString line;
+    bool found = false;
+    while (in.NextLine(line)) {
+        if (TextEquals(line, startTag)) {
+            found = true;
+            break;
+        }
+    }
+    QString result;
+    if (!found)
+        return result;
+    while (in.NextLine(line) && !TextEquals(line, endTag)) {
+        if (!result.isEmpty())
+            result += QLatin1Char(';');
+        result += line;
+    }
+    return result;
+}
+
+QString ExtractCharFileItem(const QString& path, const QString& startTag, const QString& endTag)
+{
+    if (path.isEmpty())
+        return QString();
+    return ExtractCharFileItemFromBytes(InputOutput_Module::ReadBytes(path), startTag, endTag);
+}
+
+QStringList CampaignNamesFromBytes(const QByteArray& bytes)
+{
+    TextInputStream_QZ in(bytes);
+    QStringList names;
+    QString line;
+    if (!in.NextLine(line)) // the version line
+        return names;
+    while (in.NextLine(line) && !TextEquals(line, CampaignFile::PartyEndLine())) {
+        const qsizetype cut = line.indexOf(CampaignFile::kSeparator);
+        names << (cut < 0 ? line : line.left(cut));
+    }
+    return names;
+}
+
+QStringList CampaignNames(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    return CampaignNamesFromBytes(InputOutput_Module::ReadBytes(path));
+}
+
+} // namespace CombatSources

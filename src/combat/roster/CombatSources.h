@@ -1,0 +1,69 @@
+#pragma once
+// Where combatants and initiative names come from: a character sheet (read through its character
+// record), a tagged character file (read without opening a sheet), and a campaign file's party.
+// Plain values in and out: no windows, no dialogs. The roster appends what these build
+// (CombatRoster_Add.cpp); the Add Character(s) page and the initiative page's "Add Names from..."
+// menu talk to the user.
+//
+// A character file is read element by element with the character files' own tagged reader, so a
+// line of free text that looks like a tag (a description holding "<HitPoints>") stays in its text.
+#include "combat/roster/CombatRecords.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class CharacterRecord;
+
+namespace CombatSources {
+
+// An open sheet as the roster sees it: its window title, its character, and its file ("" for a
+// sheet never saved or loaded).
+struct OpenSheet {
+    QString title;
+    const CharacterRecord* record = nullptr;
+    QString file;
+};
+
+// The title of the sheet of the character `name`: "Character Record:" followed by the name.
+QString SheetTitle(const QString& name);
+
+// The combatant a sheet's controls describe, not yet numbered (Name is the sheet's NameEdit).
+// CharFile is `file`; the flat-footed and touch armour classes are the sheet's own labels.
+CombatCharRecord FromSheet(const CharacterRecord& sheet, const QString& file);
+
+// True when `path` is a tagged character file: a regular file small enough to be one, whose line 1
+// is "Oakenmirror Character Record", line 2 holds "Tagged" and line 3 holds "QZML".
+bool ValidCharFile(const QString& path);
+
+// The combatant a tagged character file's bytes describe, not yet numbered; CharFile is `path`.
+// Elements the file lacks leave their fields empty. Never fails.
+CombatCharRecord FromTaggedBytes(const QByteArray& bytes, const QString& path);
+
+// The combatant of the file at `path`, or nothing when the file can no longer be read or is no
+// longer a tagged character file.
+std::optional<CombatCharRecord> ReadCharFile(const QString& path);
+
+// The flat-footed and touch armour classes from the armour class total and the armour, shield,
+// Dexterity and natural armour bonuses (texts as the file holds them). A Dexterity penalty still
+// counts when flat-footed.
+QString FlatArmorClass(const QString& total, const QString& dex);
+QString TouchArmorClass(const QString& total, const QString& armor, const QString& shield, const QString& natural);
+
+// True when the file's first line is exactly "Version 3.0.5".
+bool ValidCampaignFile(const QString& path);
+
+// The value lines of the first element opened by a line equal to `startTag` and closed by a line
+// equal to `endTag`, joined by ";" (empty lines before the first text leave no trace); "" when the
+// file has no such element. Stops at the end of the file.
+QString ExtractCharFileItem(const QString& path, const QString& startTag, const QString& endTag);
+QString ExtractCharFileItemFromBytes(const QByteArray& bytes, const QString& startTag, const QString& endTag);
+
+// The names of a campaign file's party, in file order: each line after the first, up to
+// "EndPlayerCharacters" or the end of the file, up to its first "∫" (the whole line without one).
+QStringList CampaignNames(const QString& path);
+QStringList CampaignNamesFromBytes(const QByteArray& bytes);
+
+} // namespace CombatSources

@@ -1,0 +1,219 @@
+#include "combat/window/AddCharactersPage.h"
+
+#include "combat/SheetToCombat.h"
+#include "combat/window/CombatManager.h"
+#include "combat/window/CombatQuestions.h"
+#include "platform/ControlTable.h"
+#include "platform/ListBox.h"
+#include "shell/App.h"
+#include "shell/AppPictures.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+
+using namespace ControlTable;
+using K = Kind;
+
+// clang-format off
+// name, kind, page, left, top, width, height, text, size, flags, anchors, index, parent
+const Row kAddPage[] = {
+    {"AddCharactersButton", K::BevelButton, 4, 603, 222, 50, 50, "", 12, 0, 0, kNoIndex, "TabPanel2"},
+    {"StaticText57", K::Label, 4, 391, 48, 171, 27, "Characters to be added to the Combat Manger", 10,
+     AlignCenter | Wrap, 0, kNoIndex, "TabPanel2"},
+    {"FinishAddButton", K::PushButton, 4, 492, 416, 94, 19, "Finish", 10, 0, 0, kNoIndex, "TabPanel2"},
+    {"AddCHqueList", K::ListBox, 4, 338, 79, 248, 329, "", 10, 0, 0, kNoIndex, "TabPanel2"},
+    {"AvailableCharacterList", K::ListBox, 4, 669, 79, 248, 330, "", 10, 0, 0, kNoIndex, "TabPanel2"},
+    {"AddFromPopupMenu", K::PopupMenu, 4, 669, 50, 159, 20, "Add From...", 10, 0, 0, kNoIndex, "TabPanel2"},
+    {"RemoveAddCHButton", K::BevelButton, 4, 338, 417, 60, 18, "Remove", 10, 0, 0, kNoIndex, "TabPanel2"},
+    {"RemoveAddAllButton", K::BevelButton, 4, 408, 417, 70, 18, "Remove All", 10, 0, 0, kNoIndex, "TabPanel2"},
+    {"StaticText56", K::Label, 4, 603, 275, 50, 14, "Add", 10, AlignCenter, 0, kNoIndex, "TabPanel2"},
+    {"AddQtyCHarrows", K::LittleArrows, 4, 351, 50, 13, 23, "", 0, 0, 0, kNoIndex, "TabPanel2"},
+    {"CHfileLocationPathStatic", K::Label, 4, 669, 437, 248, 22, "Path:", 9, Wrap, 0, kNoIndex, "TabPanel2"},
+    {"SetCHfileLocButton", K::BevelButton, 4, 669, 417, 183, 18, "Set Default Character File Location", 10, 0, 0,
+     kNoIndex, "TabPanel2"},
+    {"Canvas1", K::Canvas, 4, 845, 51, 46, 20, "", 0, TakesMouse, 0, kNoIndex, "TabPanel2"},
+};
+// clang-format on
+
+const ListSetup kAddLists[] = {
+    {"AddCHqueList", 2, "15%", "Qty|Name", ""},
+    {"AvailableCharacterList", 1, "", "", ""},
+};
+
+constexpr Handler<AddCharactersPage> kAddHandlers[] = {
+    OnClick("AddCharactersButton", &AddCharactersPage::AddCharactersButton_Action),
+    OnClick("FinishAddButton", &AddCharactersPage::FinishAddButton_Action),
+    OnChange("AddFromPopupMenu", &AddCharactersPage::AddFromPopupMenu_Change),
+    OnClick("RemoveAddCHButton", &AddCharactersPage::RemoveAddCHButton_Action),
+    OnClick("RemoveAddAllButton", &AddCharactersPage::RemoveAddAllButton_Action),
+    OnUp("AddQtyCHarrows", &AddCharactersPage::AddQtyCHarrows_Up),
+    OnDown("AddQtyCHarrows", &AddCharactersPage::AddQtyCHarrows_Down),
+    OnClick("SetCHfileLocButton", &AddCharactersPage::SetCHfileLocButton_Action),
+};
+
+} // namespace
+
+AddCharactersPage::AddCharactersPage(CombatManager& window, ControlTable::Table& table)
+    : QObject(&window), m_window(window),
+      m_model(window.Roster(), &Combat::OpenSheets, CombatQuestions::ConfirmDAsker(&window), &window)
+{
+    table.Build(std::span<const Row>(kAddPage));
+    table.SetUpLists(kAddLists);
+    table.Bind(AddCharactersButton, "AddCharactersButton");
+    table.Bind(FinishAddButton, "FinishAddButton");
+    table.Bind(AddCHqueList, "AddCHqueList");
+    table.Bind(AvailableCharacterList, "AvailableCharacterList");
+    table.Bind(AddFromPopupMenu, "AddFromPopupMenu");
+    table.Bind(RemoveAddCHButton, "RemoveAddCHButton");
+    table.Bind(RemoveAddAllButton, "RemoveAddAllButton");
+    table.Bind(AddQtyCHarrows, "AddQtyCHarrows");
+    table.Bind(CHfileLocationPathStatic, "CHfileLocationPathStatic");
+    table.Bind(SetCHfileLocButton, "SetCHfileLocButton");
+    table.Bind(Canvas1, "Canvas1");
+
+    // Initial state the table does not hold; no handler is bound yet.
+    AddCharactersButton->setIcon(QIcon(Arrow()));
+    AddCharactersButton->setIconSize(QSize(40, 40));
+    Canvas1->setPixmap(UpDirArrow());
+    Canvas1->setAlignment(Qt::AlignCenter);
+    Canvas1->setFocusPolicy(Qt::NoFocus);
+    for (QPushButton* b : {AddCharactersButton, RemoveAddCHButton, RemoveAddAllButton, SetCHfileLocButton})
+        b->setFocusPolicy(Qt::NoFocus); // bevel buttons leave the focus where it is
+    AddFromPopupMenu->addItem(QStringLiteral("Characters Open in Oakenmirror"));
+    AddFromPopupMenu->addItem(QStringLiteral("Characters On Disk (Default Location)"));
+    AddFromPopupMenu->addItem(QStringLiteral("A Folder on Disk..."));
+    AddCHqueList->SetMultipleSelection(true);
+    AvailableCharacterList->SetMultipleSelection(true);
+    AvailableCharacterList->SetHasHeading(false);
+    AddCHqueList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    AvailableCharacterList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    table.Connect(this, kAddHandlers, &App::Guard);
+    connect(AvailableCharacterList, &QTreeWidget::itemDoubleClicked, this,
+            [this] { App::Guard([this] { AvailableCharacterList_DoubleClick(); }); });
+    Canvas1->installEventFilter(this);
+}
+
+std::vector<int> AddCharactersPage::SelectedRows(const ListBox* list)
+{
+    std::vector<int> rows;
+    for (int r = 0; r < list->ListCount(); ++r)
+        if (list->Selected(r))
+            rows.push_back(r);
+    return rows;
+}
+
+void AddCharactersPage::Show()
+{
+    CHfileLocationPathStatic->setText(m_model.PathText());
+
+    AvailableCharacterList->DeleteAllRows();
+    const QIcon folder(SmallerFolderIcon());
+    for (const AddCharacters::AvailableRow& row : m_model.Available()) {
+        const int r = AvailableCharacterList->AddRow(row.item.Name);
+        if (row.folder)
+            AvailableCharacterList->topLevelItem(r)->setIcon(0, folder);
+    }
+
+    // The queue keeps its selection across a redraw, so the arrows can be pressed again and again.
+    const std::vector<int> selected = SelectedRows(AddCHqueList);
+    AddCHqueList->DeleteAllRows();
+    for (const AddCharacters::QueueRow& row : m_model.Queue())
+        AddCHqueList->AddRow(QStringList{QString::number(row.quantity), row.item.Name});
+    for (int r : selected)
+        if (r < AddCHqueList->ListCount())
+            AddCHqueList->SetSelected(r, true);
+}
+
+void AddCharactersPage::InitializeData()
+{
+    m_model.InitializeData();
+    Show();
+}
+
+void AddCharactersPage::AddCharactersButton_Action()
+{
+    m_model.AddCharsToQue(SelectedRows(AvailableCharacterList));
+    Show();
+}
+
+void AddCharactersPage::FinishAddButton_Action()
+{
+    m_model.FinishAddallCharacters();
+    Show();
+}
+
+void AddCharactersPage::AvailableCharacterList_DoubleClick()
+{
+    m_model.AvailableDoubleClick(AvailableCharacterList->ListIndex());
+    Show();
+}
+
+void AddCharactersPage::AddFromPopupMenu_Change()
+{
+    const int source = AddFromPopupMenu->currentIndex();
+    {
+        // The menu is a command menu: it shows its prompt again before anything is asked.
+        const QSignalBlocker quiet(AddFromPopupMenu);
+        AddFromPopupMenu->setCurrentIndex(0);
+    }
+    m_model.ChooseSource(source);
+    Show();
+}
+
+void AddCharactersPage::RemoveAddCHButton_Action()
+{
+    const std::vector<int> rows = SelectedRows(AddCHqueList);
+    m_model.RemoveQueueRows(rows);
+    AddCHqueList->SetListIndex(-1);
+    Show();
+}
+
+void AddCharactersPage::RemoveAddAllButton_Action()
+{
+    m_model.RemoveAll();
+    Show();
+}
+
+void AddCharactersPage::AddQtyCHarrows_Up()
+{
+    m_model.QuantityUp(SelectedRows(AddCHqueList));
+    Show();
+}
+
+void AddCharactersPage::AddQtyCHarrows_Down()
+{
+    m_model.QuantityDown(SelectedRows(AddCHqueList));
+    Show();
+}
+
+void AddCharactersPage::SetCHfileLocButton_Action()
+{
+    m_model.SetDefaultFolder();
+    Show();
+}
+
+bool AddCharactersPage::Canvas1_MouseDown(int, int)
+{
+    m_model.UpFolder();
+    Show();
+    return false;
+}
+
+bool AddCharactersPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Canvas1 && event->type() == QEvent::MouseButtonPress) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        bool taken = false;
+        App::Guard([&] { taken = Canvas1_MouseDown(at.x(), at.y()); });
+        return taken;
+    }
+    return QObject::eventFilter(watched, event);
+}

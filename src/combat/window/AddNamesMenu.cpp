@@ -1,0 +1,173 @@
+#include "combat/window/AddNamesMenu.h"
+
+#include "combat/roster/CombatRoster.h"
+#include "combat/roster/CombatSources.h"
+#include "core/EasyPrefs.h"
+#include "core/TextUtil.h"
+#include "platform/DialogService.h"
+#include "platform/EasyPrefsWidgets.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QSignalBlocker>
+
+namespace AddNamesMenu {
+
+namespace {
+
+const QString kPrompt = QStringLiteral("Add Names from...");
+const QString kCharacterRow = QStringLiteral("A Saved Character File...");
+const QString kCampaignRow = QStringLiteral("A Campaign File...");
+constexpr int kFixedRows = 3;
+
+// Character files are saved without an extension, so every file is offered first.
+const QString kFileFilter = QStringLiteral("All files (*);;Text files (*.asc *.ascii *.text *.txt *.ELE)");
+
+void SetFixedRows(QComboBox* menu)
+{
+    menu->clear();
+    menu->addItems({kPrompt, kCharacterRow, kCampaignRow});
+}
+
+bool HasFixedRows(const QComboBox* menu)
+{
+    return menu->count() >= kFixedRows && TextEquals(menu->itemText(0), kPrompt) &&
+           TextEquals(menu->itemText(1), kCharacterRow) && TextEquals(menu->itemText(2), kCampaignRow);
+}
+
+bool HasRow(const QComboBox* menu, const QString& text)
+{
+    for (int i = 0; i < menu->count(); ++i)
+        if (TextEquals(menu->itemText(i), text))
+            return true;
+    return false;
+}
+
+void AddCharacterName(const QString& path, CombatRoster& roster)
+{
+    roster.AddNewInit(
+        CombatSources::ExtractCharFileItem(path, QStringLiteral("<NameEdit>"), QStringLiteral("</NameEdit>")),
+        QString());
+}
+
+void AddParty(const QString& path, CombatRoster& roster)
+{
+    for (const QString& name : CombatSources::CampaignNames(path))
+        roster.AddNewInit(name, QString());
+}
+
+void ChooseCharacterFile(CombatRoster& roster, QWidget* parent)
+{
+    const QString path =
+        DialogService::Instance().OpenFile(QStringLiteral("Select a Saved Character File."), kFileFilter, QString(), parent);
+    if (path.isEmpty())
+        return;
+    if (CombatSources::ValidCharFile(path))
+        AddCharacterName(path, roster);
+    else
+        MsgBox(QStringLiteral("This is an INVALID Character File. (You must use characters saved with version "
+                              "3.0.8 or later!)"),
+               parent);
+}
+
+void ChooseCampaignFile(QComboBox* menu, CombatRoster& roster, QWidget* parent)
+{
+    const QString path =
+        DialogService::Instance().OpenFile(QStringLiteral("Select a Campaign File."), kFileFilter, QString(), parent);
+    if (path.isEmpty())
+        return;
+    if (CombatSources::ValidCharFile(path)) {
+        AddCharacterName(path, roster);
+        return;
+    }
+    if (!CombatSources::ValidCampaignFile(path)) {
+        MsgBox(QStringLiteral("Invalid File!"), parent);
+        return;
+    }
+    AddParty(path, roster);
+    const QFileInfo info(path);
+    EasyPrefs::SetPrefCampaignFile(info.fileName(), info.absoluteFilePath());
+    if (!HasRow(menu, info.fileName()))
+        menu->addItem(info.fileName());
+}
+
+void ChooseRemembered(QComboBox* menu, int row, CombatRoster& roster, QWidget* parent)
+{
+    const QString name = menu->itemText(row);
+    const QString path = EasyPrefs::GetPrefCampaignFile(name);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).isFile()) {
+        // The file may have been replaced by another since it was remembered.
+        if (CombatSources::ValidCampaignFile(path))
+            AddParty(path, roster);
+        else
+            MsgBox(QStringLiteral("Invalid File!"), parent);
+        return;
+    }
+    if (row < kFixedRows)
+        return;
+    MsgBox(QStringLiteral("This Campaign File was not found, it has been deleted from the menu."), parent);
+    EasyPrefs::DeletePrefCampaignFile(name);
+    menu->removeItem(row);
+}
+
+} // namespace
+
+void Restore(QComboBox* menu)
+{
+    const QSignalBlocker quiet(menu);
+    EasyPrefs::GetPrefPopupMenuReplace(kPrefName, menu);
+    if (!HasFixedRows(menu)) {
+        SetFixedRows(menu);
+    } else {
+        // The separator is kept as an empty row.
+        for (int i = kFixedRows; i < menu->count(); ++i) {
+            if (menu->itemText(i).isEmpty()) {
+                menu->removeItem(i);
+                menu->insertSeparator(i);
+            }
+        }
+    }
+    menu->setCurrentIndex(0);
+}
+
+void Store(const QComboBox* menu)
+{
+    EasyPrefs::SetPrefPopupMenu(kPrefName, menu);
+}
+
+void AddSeparatorIfBare(QComboBox* menu)
+{
+    if (menu->count() == kFixedRows) {
+        const QSignalBlocker quiet(menu);
+        menu->insertSeparator(kFixedRows);
+    }
+}
+
+void Choose(QComboBox* menu, CombatRoster& roster, bool optionHeld, QWidget* parent)
+{
+    const int row = menu->currentIndex();
+    {
+        const QSignalBlocker quiet(menu);
+        menu->setCurrentIndex(0);
+    }
+    if (row < 0)
+        return;
+    if (optionHeld) {
+        if (row >= kFixedRows && !menu->itemText(row).isEmpty()) {
+            EasyPrefs::DeletePrefCampaignFile(menu->itemText(row));
+            menu->removeItem(row);
+        }
+    } else if (row == 1) {
+        ChooseCharacterFile(roster, parent);
+    } else if (row == 2) {
+        ChooseCampaignFile(menu, roster, parent);
+    } else {
+        ChooseRemembered(menu, row, roster, parent);
+    }
+    const QSignalBlocker quiet(menu);
+    menu->setCurrentIndex(0);
+}
+
+} // namespace AddNamesMenu

@@ -1,0 +1,234 @@
+// Adding through the windows: the Add Character(s) page driven through its controls, the sheet's
+// "Combat Mgr." button with "Number to Add", open sheets matched by their exact title, and the
+// initiative page's "Add Names from..." menu with a campaign file and its remembered row.
+#include "AddTestSupport.h"
+#include "CombatTestSupport.h"
+#include "combat/SheetToCombat.h"
+#include "combat/window/AddCharactersPage.h"
+#include "combat/window/CombatManager.h"
+#include "platform/Controls.h"
+#include "platform/ListBox.h"
+#include "sheet/layout/CharacterW.h"
+#include "shell/AppShell.h"
+#include "shell/lists/KeyState.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+using namespace AddTest;
+
+class AddPageTest : public CombatTest {
+protected:
+    void SetUp() override
+    {
+        CombatTest::SetUp();
+        AppShell::Reset();
+        KeyState::Reset();
+    }
+    void TearDown() override
+    {
+        for (const QPointer<QWidget>& w : opened)
+            delete w.data();
+        KeyState::Reset();
+        AppShell::Reset();
+        CombatTest::TearDown();
+    }
+
+    CombatManager* Manager()
+    {
+        if (!manager) {
+            manager = CombatManager::Instance();
+            opened << manager.data();
+        }
+        return manager;
+    }
+    CharacterW* Sheet(const QString& name, const QString& numberToAdd = QStringLiteral("1"))
+    {
+        auto* sheet = new CharacterW();
+        opened << sheet;
+        sheet->Record().SetText(QStringLiteral("NameEdit"), name);
+        sheet->Record().SetText(QStringLiteral("HitPointsTotalEdit"), QStringLiteral("7"));
+        sheet->Record().SetText(QStringLiteral("CombatTrackerEdit"), numberToAdd);
+        sheet->Present();
+        return sheet;
+    }
+    QStringList Names() const
+    {
+        QStringList out;
+        for (const CombatCharRecord& r : manager->Roster().Records())
+            out << r.Name;
+        return out;
+    }
+    QStringList InitRowsOf() const
+    {
+        QStringList out;
+        for (const InitiativeRow& r : manager->Roster().Initiative().Rows())
+            out << r.Score + QLatin1Char(' ') + r.Name;
+        return out;
+    }
+    static QStringList Rows(const ListBox* list)
+    {
+        QStringList out;
+        for (int r = 0; r < list->ListCount(); ++r)
+            out << list->RowText(r);
+        return out;
+    }
+    QString Campaign(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = QDir(appDir.path()).filePath(name);
+        TestEnv::WriteFile(path, bytes);
+        return path;
+    }
+
+    QPointer<CombatManager> manager;
+    QList<QPointer<QWidget>> opened;
+};
+
+TEST_F(AddPageTest, TheSheetButtonAddsNumberToAddCopiesOfThatSheetOnly)
+{
+    Sheet(QStringLiteral("Goblin Chief"));
+    CharacterW* goblin = Sheet(QStringLiteral("Goblin"), QStringLiteral("3"));
+    Manager()->Roster().AppendCombatant(CombatCharRecord{}, false);
+    goblin->CombatMgrButton->click();
+    EXPECT_EQ(Names(), (QStringList{QString(), "Goblin(1)", "Goblin(2)", "Goblin(3)"}));
+    EXPECT_EQ(manager->Roster().Records()[2].HPtotal, "7");
+    EXPECT_EQ(manager->Roster().GroupViewPointer(), 0); // the group view stops at its maximum
+    EXPECT_EQ(manager->Roster().DetailViewPointer(), 1);
+    EXPECT_EQ(manager->TabPanel2->currentIndex(), int(CombatRoster::Page::List));
+    EXPECT_GE(App::AddMenu(QStringLiteral("Combat Manager")), 0);
+
+    // "Number to Add" that is no count adds nothing; other pages stay shown.
+    manager->TabPanel2->setCurrentIndex(int(CombatRoster::Page::Detail));
+    for (const char* text : {"0", "", "-2", "many"}) {
+        goblin->Record().SetText(QStringLiteral("CombatTrackerEdit"), QString::fromLatin1(text));
+        goblin->CombatMgrButton->click();
+    }
+    goblin->Record().SetText(QStringLiteral("CombatTrackerEdit"), QStringLiteral("2.5"));
+    goblin->CombatMgrButton->click();
+    EXPECT_EQ(manager->Roster().Count(), 6);
+    EXPECT_EQ(manager->TabPanel2->currentIndex(), int(CombatRoster::Page::Detail));
+}
+
+TEST_F(AddPageTest, OpenSheetsAreListedAndAddedByExactTitle)
+{
+    Sheet(QStringLiteral("Bobby"));
+    Sheet(QStringLiteral("Bob"));
+    Manager();
+    AddCharactersPage& page = manager->AddPage();
+    EXPECT_EQ(manager->AddCharFromWindow({QStringLiteral("Bob"), QString(), QString()}), 1);
+    EXPECT_EQ(manager->AddCharFromWindow({QStringLiteral("a"), QString(), QString()}), 0);
+    EXPECT_EQ(Names(), Split("Bob(1)"));
+
+    page.AddFromPopupMenu->setCurrentIndex(AddCharacters::SourceOpenSheets);
+    EXPECT_EQ(page.AddFromPopupMenu->currentIndex(), 0);
+    EXPECT_EQ(Rows(page.AvailableCharacterList), Split("Bob|Bobby"));
+    page.AvailableCharacterList->SetSelected(1, true);
+    page.AddCharactersButton->click();
+    page.AddCHqueList->SetSelected(0, true);
+    Control<LittleArrows>(manager, "AddQtyCHarrows")->ClickUp();
+    EXPECT_EQ(Rows(page.AddCHqueList), QStringList{QStringLiteral("2\tBobby")});
+    page.FinishAddButton->click();
+    EXPECT_EQ(Names(), Split("Bob(1)|Bobby(2)|Bobby(3)"));
+    EXPECT_EQ(page.AddCHqueList->ListCount(), 0);
+    EXPECT_EQ(manager->TabPanel2->currentIndex(), int(CombatRoster::Page::Add));
+}
+
+TEST_F(AddPageTest, TheDefaultFolderIsListedWhenTheWindowOpens)
+{
+    const QString folder = QDir(appDir.path()).filePath(QStringLiteral("chars"));
+    TestEnv::WriteFile(folder + "/Goblin", GoblinBytes());
+    TestEnv::WriteFile(folder + "/Caves/Orc", GoblinBytes(QStringLiteral("Orc")));
+    EasyPrefs::SetPrefFolderItem(QStringLiteral("CombatManager.CHfileLocation"), folder);
+    Manager();
+    AddCharactersPage& page = manager->AddPage();
+    EXPECT_EQ(page.CHfileLocationPathStatic->text(), "Path: " + folder);
+    ASSERT_EQ(Rows(page.AvailableCharacterList), Split("Caves|Goblin"));
+    EXPECT_FALSE(page.AvailableCharacterList->topLevelItem(0)->icon(0).isNull());
+    EXPECT_TRUE(page.AvailableCharacterList->topLevelItem(1)->icon(0).isNull());
+    page.AvailableCharacterList->SetListIndex(1);
+    page.AvailableCharacterList_DoubleClick();
+    page.AvailableCharacterList->SetListIndex(0);
+    page.AvailableCharacterList_DoubleClick();
+    EXPECT_EQ(Rows(page.AvailableCharacterList), Split("Orc"));
+    page.Canvas1_MouseDown(3, 3);
+    EXPECT_EQ(Rows(page.AvailableCharacterList), Split("Caves|Goblin"));
+    page.FinishAddButton->click();
+    EXPECT_EQ(Names(), Split("Goblin(1)"));
+    EXPECT_EQ(manager->Roster().Records()[0].Speed, "30");
+}
+
+TEST_F(AddPageTest, ACampaignsPartyIsAddedAndRememberedUnderItsOwnKey)
+{
+    EasyPrefs::SetPrefString(QStringLiteral("SplashScreen"), QStringLiteral("true"));
+    const QString path = Campaign(QStringLiteral("SplashScreen"),
+                                  "Version 3.0.5\rAnna\xBA"
+                                  "Fighter\xBA\rBob\xBA\rEndPlayerCharacters\rnotes\r");
+    QComboBox* menu = Manager()->AddFromInitMenu;
+    ASSERT_EQ(menu->count(), 4); // the three rows and the separator
+
+    dialogs->AnswerOpenFile(path);
+    menu->setCurrentIndex(2);
+    EXPECT_EQ(InitRowsOf(), Split(" Anna| Bob"));
+    EXPECT_EQ(menu->currentIndex(), 0);
+    ASSERT_EQ(menu->count(), 5);
+    EXPECT_EQ(menu->itemText(4), "SplashScreen");
+    EXPECT_EQ(EasyPrefs::GetPrefString(QStringLiteral("SplashScreen"), QString()), "true");
+
+    // The rows come back with the window.
+    manager->close();
+    delete manager.data();
+    Manager();
+    menu = manager->AddFromInitMenu;
+    ASSERT_EQ(menu->count(), 5);
+    menu->setCurrentIndex(4);
+    EXPECT_EQ(InitRowsOf(), Split(" Anna| Bob"));
+
+    // A remembered file replaced by another text is checked again.
+    Campaign(QStringLiteral("SplashScreen"), "Version 3.0.4\rCarl\r");
+    dialogs->AnswerMessage(QStringLiteral("Invalid File!"));
+    menu->setCurrentIndex(4);
+    EXPECT_EQ(InitRowsOf(), Split(" Anna| Bob"));
+
+    // A vanished file is forgotten, and only its own entry goes.
+    QFile::remove(path);
+    dialogs->AnswerMessage(QStringLiteral("This Campaign File was not found, it has been deleted from the menu."));
+    menu->setCurrentIndex(4);
+    EXPECT_EQ(menu->count(), 4);
+    EXPECT_TRUE(EasyPrefs::GetPrefCampaignFile(QStringLiteral("SplashScreen")).isEmpty());
+    EXPECT_EQ(EasyPrefs::GetPrefString(QStringLiteral("SplashScreen"), QString()), "true");
+}
+
+TEST_F(AddPageTest, OptionForgetsARememberedRowAndCharacterFilesGiveTheirName)
+{
+    const QString camp = Campaign(QStringLiteral("Keep"), "Version 3.0.5\rAnna\xBA\r");
+    const QString goblin = Campaign(QStringLiteral("Goblin"), GoblinBytes());
+    QComboBox* menu = Manager()->AddFromInitMenu;
+    dialogs->AnswerOpenFile(camp);
+    menu->setCurrentIndex(2);
+    dialogs->AnswerOpenFile(goblin); // a character file picked as a campaign: its name, no row
+    menu->setCurrentIndex(2);
+    dialogs->AnswerOpenFile(goblin);
+    menu->setCurrentIndex(1);
+    dialogs->AnswerOpenFile(camp);
+    dialogs->AnswerMessage(QStringLiteral(
+        "This is an INVALID Character File. (You must use characters saved with version 3.0.8 or later!)"));
+    menu->setCurrentIndex(1);
+    EXPECT_EQ(InitRowsOf(), Split(" Anna| Goblin"));
+    ASSERT_EQ(menu->count(), 5);
+
+    KeyState::SimulateOption(true);
+    menu->setCurrentIndex(1); // a fixed row: nothing, no dialog
+    menu->setCurrentIndex(4);
+    EXPECT_EQ(menu->count(), 4);
+    EXPECT_TRUE(EasyPrefs::GetPrefCampaignFile(QStringLiteral("Keep")).isEmpty());
+}
+
+} // namespace
