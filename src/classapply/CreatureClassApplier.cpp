@@ -2,6 +2,8 @@
 
 #include "classapply/ApplyTarget.h"
 #include "classapply/ClassAppliers.h"
+#include "classapply/Leveling.h"
+#include "classapply/SharedSteps.h"
 #include "classapply/ReadingLoop.h"
 #include "core/AppCore.h"
 #include "core/EasyPrefs.h"
@@ -204,23 +206,9 @@ void HitPointSizeAdjustment(CreatureRun& run, const QStringList& rows)
         std::int64_t(run.t.extraHitPoints) + adjustment, INT32_MIN, INT32_MAX));
 }
 
-void AppendNotes(ApplyTarget& t, const QString& className, const QStringList& lines)
-{
-    if (lines.isEmpty())
-        return;
-    constexpr std::string_view control = "RaceandClassNotesEdit";
-    QString notes = t.Text(control);
-    if (!notes.isEmpty())
-        notes += QString(2, kCR);
-    notes += u"Creature Class Notes: "_s + className;
-    for (const QString& line : lines)
-        notes += kCR + line;
-    t.SetText(control, notes);
-}
-
 void Notes(CreatureRun& run, const QStringList& lines)
 {
-    AppendNotes(run.t, run.className, lines);
+    AppendNotes(run.t, u"Creature Class Notes: "_s + run.className, lines);
 }
 
 constexpr SectionStep<CreatureRun> kCreatureSteps[] = {
@@ -251,50 +239,12 @@ struct HitDieRun {
     double raceBonus = 0; // the race's skill points per level
 };
 
-// The reroll divisor of the remembered hit-point rule: a roll below die / divisor is rolled again.
-// "Unadjusted Rolls", and any value the rule does not know, roll once.
-double RerollDivisor(const QString& rule, double die)
-{
-    if (TextEquals(rule, u"25%  (1/4)"))
-        return 4;
-    if (TextEquals(rule, u"33%  (1/3)"))
-        return 3;
-    if (TextEquals(rule, u"50%  (1/2)"))
-        return 2;
-    return std::max(die, 1.0);
-}
-
+// The hit die rolled by the remembered hit-point rule, the same for every kind of class.
 void OneHitDie(HitDieRun& run, const QStringList& lines)
 {
-    ApplyTarget& t = run.t;
-    const std::int32_t die = IntVal(lines[0]);
-    std::int32_t roll = 0;
-    if (die > 0) {
-        const double threshold =
-            die / RerollDivisor(EasyPrefs::GetPrefString(u"HProllAdjust"_s, u"Unadjusted Rolls"_s), die);
-        while (roll < threshold)
-            roll = App::DieRoll(die);
-    }
-    const double hitPoints = std::max(1.0, roll + t.Number("CONmodEdit"));
-    t.AddNumber("HitPointsTotalEdit", hitPoints);
-    t.AddNumber("HitPointsCurrentEdit", hitPoints);
-}
-
-void OneHitDieSkills(HitDieRun& run, const QStringList& names)
-{
-    ListBox* skills = run.t.List("SkillsListBox");
-    for (const QString& name : names) {
-        bool found = false;
-        for (int row = 0; row < skills->ListCount() && !found; ++row) {
-            if (TextEquals(skills->Cell(row, 1), name)) {
-                skills->SetCell(row, 0, u"C"_s);
-                found = true;
-            }
-        }
-        if (!found)
-            MsgBox(name + u" was not found in the skill list. Make sure this skill is added to the main skill list "
-                          u"before creating a character or the skill may not be available."_s);
-    }
+    const int hitPoints = RollLevelHitPoints(lines[0], run.t.Number("CONmodEdit"));
+    run.t.AddNumber("HitPointsTotalEdit", hitPoints);
+    run.t.AddNumber("HitPointsCurrentEdit", hitPoints);
 }
 
 void OneHitDieSkillPoints(HitDieRun& run, const QStringList& lines)
@@ -308,30 +258,6 @@ void OneHitDieSkillPoints(HitDieRun& run, const QStringList& lines)
             points = std::max(1.0, points + t.Number("INTmodEdit"));
     }
     t.AddNumber("SkillPointsEdit", points + run.raceBonus);
-}
-
-// Rows of the new class level only.
-void OneHitDieAbilities(HitDieRun& run, const QStringList& rows)
-{
-    ApplyTarget& t = run.t;
-    QStringList abilities, feats;
-    int bonusFeats = 0;
-    for (const QString& row : rows) {
-        const Fields f(row, u',');
-        if (Val(f(1)) != run.classLevel)
-            continue;
-        const QString text = f(2);
-        if (!TextContains(text, u"Feat"))
-            abilities << text;
-        else if (TextEquals(text, u"Bonus Feat"))
-            ++bonusFeats;
-        else
-            feats << text;
-    }
-    t.AppendLines("SpecialAbilEdit", abilities);
-    t.AppendLines("FeatsEdit", feats);
-    if (bonusFeats > 0)
-        t.AddNumber("NumberOfFeatsEdit", bonusFeats);
 }
 
 bool EveryFourthLevel(const ApplyTarget& t)
@@ -349,12 +275,14 @@ void OneHitDieFeats(HitDieRun& run, const QStringList& lines)
 
 constexpr SectionStep<HitDieRun> kHitDieSteps[] = {
     {u"HitDieStart", Shape::Values, {}, 1, &OneHitDie},
-    {u"StartClassSkills", Shape::List, u"EndClassSkills", 0, &OneHitDieSkills},
+    {u"StartClassSkills", Shape::List, u"EndClassSkills", 0,
+     [](HitDieRun& run, const QStringList& names) { MarkLevelClassSkills(run.t, names); }},
     {u"CreatureSkillPointsStart", Shape::Values, {}, 2, &OneHitDieSkillPoints},
-    {u"SpecialAbilStart", Shape::List, u"SpecialAbilEnd", 0, &OneHitDieAbilities},
+    {u"SpecialAbilStart", Shape::List, u"SpecialAbilEnd", 0,
+     [](HitDieRun& run, const QStringList& rows) { ApplyLevelSpecialAbilities(run.t, run.classLevel, rows); }},
     {u"StartingFeatsStart", Shape::Values, {}, 1, &OneHitDieFeats},
     {u"NotesStart", Shape::List, u"NotesEnd", 0,
-     [](HitDieRun& run, const QStringList& lines) { AppendNotes(run.t, run.className, lines); },
+     [](HitDieRun& run, const QStringList& lines) { AppendNotes(run.t, u"Creature Class Notes: "_s + run.className, lines); },
      [](const HitDieRun& run) { return run.classLevel == 1; }},
 };
 

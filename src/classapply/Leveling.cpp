@@ -2,6 +2,7 @@
 
 #include "classapply/ApplyTarget.h"
 #include "classapply/ClassAppliers.h"
+#include "classapply/CreatureClassApplier.h"
 #include "classapply/RaceAppliers.h"
 #include "classapply/ReadingLoop.h"
 #include "classapply/SharedSteps.h"
@@ -88,51 +89,6 @@ QString ClassFileOf(const QString& className)
 ListBox* ClassList(CharacterW& sheet)
 {
     return sheet.ClassListBox;
-}
-
-// The class skills of a level: the first row of each name becomes "C"; a name the skill list lacks
-// is shown once, and the other names are still marked.
-void MarkLevelClassSkills(ApplyTarget& t, const QStringList& names)
-{
-    ListBox* skills = t.List("SkillsListBox");
-    QSet<QString> told;
-    for (const QString& name : names) {
-        bool found = false;
-        for (int row = 0; row < skills->ListCount() && !found; ++row) {
-            if (TextEquals(skills->Cell(row, 1), name)) {
-                skills->SetCell(row, 0, u"C"_s);
-                found = true;
-            }
-        }
-        if (!found && !told.contains(name)) {
-            told.insert(name);
-            MsgBox(MissingSkillMessage(name), t.sheet);
-        }
-    }
-}
-
-// Special ability rows "level,text" of the class level gained: a text without "Feat" is a special
-// ability, "Bonus Feat" one more feat to choose, any other text a feat.
-void LevelSpecialAbilities(ApplyTarget& t, int classLevel, const QStringList& rows)
-{
-    QStringList abilities, feats;
-    int bonusFeats = 0;
-    for (const QString& row : rows) {
-        const Fields f(row, u',');
-        if (Val(f(1)) != classLevel)
-            continue;
-        const QString text = f(2);
-        if (!TextContains(text, u"Feat"))
-            abilities << text;
-        else if (TextEquals(text, u"Bonus Feat"))
-            ++bonusFeats;
-        else
-            feats << text;
-    }
-    t.AppendLines("SpecialAbilEdit", abilities);
-    t.AppendLines("FeatsEdit", feats);
-    if (bonusFeats > 0)
-        t.AddNumber("NumberOfFeatsEdit", bonusFeats);
 }
 
 void AddHitPoints(ApplyTarget& t, const QString& hitDie)
@@ -329,7 +285,7 @@ constexpr SectionStep<LevelRun> kLevelSteps[] = {
     {u"HitDieStart", Shape::Values, {}, 1, &LevelHitDie},
     {u"SkillPointsStart", Shape::Values, {}, 2, &LevelSkillPoints},
     {u"SpecialAbilStart", Shape::List, u"SpecialAbilEnd", 0,
-     [](LevelRun& run, const QStringList& rows) { LevelSpecialAbilities(run.t, run.classLevel, rows); }},
+     [](LevelRun& run, const QStringList& rows) { ApplyLevelSpecialAbilities(run.t, run.classLevel, rows); }},
     {u"MonkSpecialStart", Shape::List, u"MonkSpecialEnd", 0, &LevelMonkRows},
     {u"MonkWISmodACcheck", Shape::Lone, {}, 0, &LevelMonkWisdom},
     {u"PsionSpecialStart", Shape::List, u"PsionSpecialEnd", 0, &LevelPowerPoints},
@@ -375,59 +331,6 @@ void LevelBonusPowerPoints(LevelRun& run, CharacterW& sheet)
         run.t.AddNumber("PsionicPointsRemainEdit", double(points));
     }
 }
-
-// --- One hit die of a creature class -----------------------------------------------------------
-
-struct HitDieRun {
-    ApplyTarget& t;
-    int classLevel;
-    QString fileName;
-    QString raceBonus;
-};
-
-// The line for each further hit die: "0;points;X" gives the points (plus the Intelligence modifier
-// with "X", at least 1); any other form gives none. The race's per-level bonus is added either way.
-void HitDieSkillPoints(HitDieRun& run, const QStringList& lines)
-{
-    ApplyTarget& t = run.t;
-    const Fields f(lines[1], u';');
-    double points = 0;
-    if (TextEquals(f(1), u"0")) {
-        points = IntVal(f(2));
-        if (TextEquals(f(3), u"X"))
-            points = std::max(1.0, points + t.Number("INTmodEdit"));
-    }
-    t.AddNumber("SkillPointsEdit", points + Val(Fields(run.raceBonus, u';')(2)));
-}
-
-// A class that gains feats gains one at every fourth total level.
-void HitDieFeats(HitDieRun& run, const QStringList& lines)
-{
-    const QString form = Fields(lines[0], u';')(1);
-    const std::int32_t total = IntVal(run.t.Text("LevelEdit"));
-    if ((TextEquals(form, u"0") || TextEquals(form, u"1")) && total > 0 && total % 4 == 0)
-        run.t.AddNumber("NumberOfFeatsEdit", 1);
-}
-
-bool FirstHitDie(const HitDieRun& run)
-{
-    return run.classLevel == 1;
-}
-
-constexpr SectionStep<HitDieRun> kHitDieSteps[] = {
-    {u"HitDieStart", Shape::Values, {}, 1, [](HitDieRun& run, const QStringList& lines) { AddHitPoints(run.t, lines[0]); }},
-    {u"StartClassSkills", Shape::List, u"EndClassSkills", 0,
-     [](HitDieRun& run, const QStringList& lines) { MarkLevelClassSkills(run.t, lines); }},
-    {u"CreatureSkillPointsStart", Shape::Values, {}, 2, &HitDieSkillPoints},
-    {u"SpecialAbilStart", Shape::List, u"SpecialAbilEnd", 0,
-     [](HitDieRun& run, const QStringList& rows) { LevelSpecialAbilities(run.t, run.classLevel, rows); }},
-    {u"StartingFeatsStart", Shape::Values, {}, 1, &HitDieFeats},
-    {u"NotesStart", Shape::List, u"NotesEnd", 0,
-     [](HitDieRun& run, const QStringList& lines) {
-         AppendNotes(run.t, u"Creature Class Notes: "_s + run.fileName, lines);
-     },
-     &FirstHitDie},
-};
 
 // --- The race's items of a level ---------------------------------------------------------------
 
@@ -643,14 +546,7 @@ void LevelCHclass(CharacterW& sheet, const QString& className, int classLevel, c
 
 void LevelCRclass(CharacterW& sheet, const QString& /*className*/, int classLevel, const QString& classFile)
 {
-    ApplyTarget target(&sheet, GenerationOptions{});
-    HitDieRun run{target, classLevel, QFileInfo(classFile).fileName(), RaceBonusTextOf(target.RaceFile())};
-    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(classFile);
-    ReadSections(in, kHitDieSteps, run);
-    in.Close();
-    const std::int32_t total = IntVal(target.Text("LevelEdit"));
-    if (total > 0 && total % 4 == 0)
-        target.AddNumber("BonusAbilityEdit", 1);
+    LevelCreatureHitDie(sheet, classLevel, classFile);
     sheet.LevelBaseAttacksAndSaves();
 }
 

@@ -1,13 +1,17 @@
 #include "classapply/SharedSteps.h"
 
 #include "classapply/ApplyTarget.h"
+#include "classapply/Leveling.h"
 #include "classapply/ReadingLoop.h"
 #include "core/AppCore.h"
 #include "core/InputOutput_Module.h"
 #include "core/TextUtil.h"
+#include "platform/DialogService.h"
 #include "platform/ListBox.h"
 #include "sheet/layout/CharacterW.h"
 #include "sheet/logic/SpellChart.h"
+
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -109,6 +113,47 @@ void AdjustRaceCasterLevel(ApplyTarget& t, const QString& row)
         spells->SetCell(levelRow, 0, u"Spell Level:"_s + NumText(ToInt32(casterLevel + Val(f(2)))));
         App::ReadSpellChart(t.sheet, className);
     }
+}
+
+void MarkLevelClassSkills(ApplyTarget& t, const QStringList& names)
+{
+    ListBox* skills = t.List("SkillsListBox");
+    QSet<QString> told;
+    for (const QString& name : names) {
+        bool found = false;
+        for (int row = 0; row < skills->ListCount() && !found; ++row) {
+            if (TextEquals(skills->Cell(row, 1), name)) {
+                skills->SetCell(row, 0, u"C"_s);
+                found = true;
+            }
+        }
+        if (!found && !told.contains(name)) {
+            told.insert(name);
+            MsgBox(MissingSkillMessage(name), t.sheet);
+        }
+    }
+}
+
+void ApplyLevelSpecialAbilities(ApplyTarget& t, int classLevel, const QStringList& rows)
+{
+    QStringList abilities, feats;
+    int bonusFeats = 0;
+    for (const QString& row : rows) {
+        const Fields f(row, u',');
+        if (Val(f(1)) != classLevel)
+            continue;
+        const QString text = f(2);
+        if (!TextContains(text, u"Feat"))
+            abilities << text;
+        else if (TextEquals(text, u"Bonus Feat"))
+            ++bonusFeats;
+        else
+            feats << text;
+    }
+    t.AppendLines("SpecialAbilEdit", abilities);
+    t.AppendLines("FeatsEdit", feats);
+    if (bonusFeats > 0)
+        t.AddNumber("NumberOfFeatsEdit", bonusFeats);
 }
 
 } // namespace ClassApply

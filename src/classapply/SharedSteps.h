@@ -46,4 +46,12 @@ std::int64_t BonusPowerPointsAtStep(std::int64_t m, std::int64_t step);
 // its caster level by the adjustment and reads its chart again.
 void AdjustRaceCasterLevel(ApplyTarget& t, const QString& row);
 
+// The class skills of one level: the first row of each name becomes "C"; a name the skill list
+// lacks is told once (a message box), and the other names are still marked.
+void MarkLevelClassSkills(ApplyTarget& t, const QStringList& names);
+
+// Special ability rows "level,text" of the class level gained only: a text without "Feat" is a
+// special ability, "Bonus Feat" one more feat to choose, any other text a feat.
+void ApplyLevelSpecialAbilities(ApplyTarget& t, int classLevel, const QStringList& rows);
+
 } // namespace ClassApply

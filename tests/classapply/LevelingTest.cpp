@@ -293,6 +293,12 @@ TEST_F(LevelingTest, AHumanoidGainsAHitDie)
     EXPECT_EQ(Attacks(sheet), (QStringList{"3", "1", "4", "1", "1"}));
     EXPECT_EQ(Mark(sheet, QStringLiteral("Move Silently")), QStringLiteral("C"));
     EXPECT_FALSE(TextContains(Text(sheet, "RaceandClassNotesEdit"), u"Creature Class Notes"));
+
+    // Hit die 5: no feat and no ability point at a total level of 5.
+    PressLevelUp(sheet);
+    EXPECT_EQ(Count(sheet).feats, after.feats);
+    EXPECT_EQ(Count(sheet).abilityPoints, after.abilityPoints);
+    EXPECT_EQ(Attacks(sheet), (QStringList{"3", "1", "4", "1", "1"}));
 }
 
 TEST_F(LevelingTest, ACreaturesFirstHitDieBringsItsNotes)
@@ -378,7 +384,8 @@ TEST_F(LevelingTest, TheRacesPowersAndCasterLevelComeWithTheirLevels)
     Random::Script({1, 1});
     PressLevelUp(sheet); // total level 6, wizard 2: one power, no second adjustment
     EXPECT_EQ(Random::ScriptLeft(), 0);
-    EXPECT_TRUE(Text(sheet, "SpecialAbilEdit").endsWith(QStringLiteral("Glow [Race Ability]")));
+    EXPECT_EQ(Text(sheet, "SpecialAbilEdit"),
+              Lines({"Summon familiar", "Chill [Race Ability]", "Hum [Race Ability]", "Glow [Race Ability]"}));
     EXPECT_EQ(List(sheet, "SpellListBox")->Cell(2, 0), QStringLiteral("Spell Level:3"));
 }
 
