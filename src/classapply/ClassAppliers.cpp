@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -133,29 +134,10 @@ void ArmorProficiencies(ClassRun& run, const QStringList& lines)
 
 // --- Special abilities, feats, attack and save chart --------------------------------------------
 
-// Rows "level,text" up to the character level: a text without "Feat" is a special ability,
-// "Bonus Feat" one more feat to choose, any other text a feat.
+// Rows "level,text" up to the character level.
 void SpecialAbilities(ClassRun& run, const QStringList& lines)
 {
-    ApplyTarget& t = run.t;
-    QStringList abilities, feats;
-    int bonusFeats = 0;
-    for (const QString& line : lines) {
-        const Fields f(line, u',');
-        if (Val(f(1)) > t.level)
-            continue;
-        const QString text = f(2);
-        if (!TextContains(text, u"Feat"))
-            abilities << text;
-        else if (TextEquals(text, u"Bonus Feat"))
-            ++bonusFeats;
-        else
-            feats << text;
-    }
-    t.AppendLines("SpecialAbilEdit", abilities);
-    t.AppendLines("FeatsEdit", feats);
-    if (bonusFeats > 0)
-        t.AddNumber("NumberOfFeatsEdit", bonusFeats);
+    ApplySpecialAbilityRows(run.t, lines, std::numeric_limits<double>::lowest(), run.t.level);
 }
 
 // Row n of the chart is class level n: attacks, base attack bonus, Fortitude, Reflex, Will, copied
@@ -464,12 +446,6 @@ QString RaceBonusTextOf(const QString& path)
 void MarkClassSkills(ApplyTarget& target, const QStringList& names, const QString& mark)
 {
     MarkSkills(target, names, mark);
-}
-
-void ApplySpecialAbilityRows(ApplyTarget& target, const QStringList& rows)
-{
-    ClassRun run{target, {}, {}, {}, false};
-    SpecialAbilities(run, rows);
 }
 
 void ReadCHclassFile(ApplyTarget& target, const QString& classFile)

@@ -20,9 +20,6 @@ void ReadCHclassFile(ApplyTarget& target, const QString& classFile);
 // Marks the first row of each skill name of `names` in the skill list with `mark` ("C" class
 // skill, "X" cross-class); a name without a row marks nothing.
 void MarkClassSkills(ApplyTarget& target, const QStringList& names, const QString& mark);
-// Special ability rows "level,text" up to the sheet's level: a text without "Feat" joins the
-// special abilities, "Bonus Feat" is one more feat to choose, any other text joins the feats.
-void ApplySpecialAbilityRows(ApplyTarget& target, const QStringList& rows);
 
 // The race's bonus text for the race file named `raceName` (a bare name, looked up in the shipped
 // race files, then the user's): "first-level skill points;skill points per later level;bonus

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <cstdint>
 
 using namespace Qt::StringLiterals;
@@ -123,7 +124,7 @@ void AttackSaveChart(CreatureRun& run, const QStringList& rows)
 
 void SpecialAbilities(CreatureRun& run, const QStringList& rows)
 {
-    ApplySpecialAbilityRows(run.t, rows);
+    ApplySpecialAbilityRows(run.t, rows, std::numeric_limits<double>::lowest(), run.t.level);
 }
 
 // --- Natural attacks ------------------------------------------------------------------------
@@ -279,7 +280,7 @@ constexpr SectionStep<HitDieRun> kHitDieSteps[] = {
      [](HitDieRun& run, const QStringList& names) { MarkLevelClassSkills(run.t, names); }},
     {u"CreatureSkillPointsStart", Shape::Values, {}, 2, &OneHitDieSkillPoints},
     {u"SpecialAbilStart", Shape::List, u"SpecialAbilEnd", 0,
-     [](HitDieRun& run, const QStringList& rows) { ApplyLevelSpecialAbilities(run.t, run.classLevel, rows); }},
+     [](HitDieRun& run, const QStringList& rows) { ApplySpecialAbilityRows(run.t, rows, run.classLevel, run.classLevel); }},
     {u"StartingFeatsStart", Shape::Values, {}, 1, &OneHitDieFeats},
     {u"NotesStart", Shape::List, u"NotesEnd", 0,
      [](HitDieRun& run, const QStringList& lines) { AppendNotes(run.t, u"Creature Class Notes: "_s + run.className, lines); },

@@ -285,7 +285,7 @@ constexpr SectionStep<LevelRun> kLevelSteps[] = {
     {u"HitDieStart", Shape::Values, {}, 1, &LevelHitDie},
     {u"SkillPointsStart", Shape::Values, {}, 2, &LevelSkillPoints},
     {u"SpecialAbilStart", Shape::List, u"SpecialAbilEnd", 0,
-     [](LevelRun& run, const QStringList& rows) { ApplyLevelSpecialAbilities(run.t, run.classLevel, rows); }},
+     [](LevelRun& run, const QStringList& rows) { ApplySpecialAbilityRows(run.t, rows, run.classLevel, run.classLevel); }},
     {u"MonkSpecialStart", Shape::List, u"MonkSpecialEnd", 0, &LevelMonkRows},
     {u"MonkWISmodACcheck", Shape::Lone, {}, 0, &LevelMonkWisdom},
     {u"PsionSpecialStart", Shape::List, u"PsionSpecialEnd", 0, &LevelPowerPoints},

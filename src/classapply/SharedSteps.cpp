@@ -134,13 +134,14 @@ void MarkLevelClassSkills(ApplyTarget& t, const QStringList& names)
     }
 }
 
-void ApplyLevelSpecialAbilities(ApplyTarget& t, int classLevel, const QStringList& rows)
+void ApplySpecialAbilityRows(ApplyTarget& t, const QStringList& rows, double fromLevel, double toLevel)
 {
     QStringList abilities, feats;
     int bonusFeats = 0;
     for (const QString& row : rows) {
         const Fields f(row, u',');
-        if (Val(f(1)) != classLevel)
+        const double level = Val(f(1));
+        if (level < fromLevel || level > toLevel)
             continue;
         const QString text = f(2);
         if (!TextContains(text, u"Feat"))

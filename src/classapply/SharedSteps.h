@@ -50,8 +50,9 @@ void AdjustRaceCasterLevel(ApplyTarget& t, const QString& row);
 // lacks is told once (a message box), and the other names are still marked.
 void MarkLevelClassSkills(ApplyTarget& t, const QStringList& names);
 
-// Special ability rows "level,text" of the class level gained only: a text without "Feat" is a
-// special ability, "Bonus Feat" one more feat to choose, any other text a feat.
-void ApplyLevelSpecialAbilities(ApplyTarget& t, int classLevel, const QStringList& rows);
+// Special ability rows "level,text" whose level lies from `fromLevel` to `toLevel`: a text without
+// "Feat" is a special ability, "Bonus Feat" one more feat to choose, any other text a feat. A new
+// character takes every row up to its level, a level gained the rows of that class level only.
+void ApplySpecialAbilityRows(ApplyTarget& t, const QStringList& rows, double fromLevel, double toLevel);
 
 } // namespace ClassApply
