@@ -2,7 +2,7 @@
 // window driven through its controls: opening, Next Round clicks with and without the Option key,
 // the default button, options kept over a restart, the initiative list following the combat, the
 // view scroll bars and arrow keys, the info tip, closing, and Tools > Combat Manager.
-#include "CombatTestSupport.h"
+#include "CombatWindowTestSupport.h"
 #include "combat/window/CellEditListBox.h"
 #include "combat/window/CombatManager.h"
 #include "platform/Controls.h"
@@ -33,22 +33,8 @@ struct Expected {
     const char* text; // caption or initial text; null: not checked
 };
 
-class CombatManagerTest : public CombatTest {
+class CombatManagerTest : public CombatWindowFixture {
 protected:
-    void SetUp() override
-    {
-        CombatTest::SetUp();
-        AppShell::Reset();
-        KeyState::Reset();
-        window = new CombatManager();
-    }
-    void TearDown() override
-    {
-        delete window.data();
-        KeyState::Reset();
-        AppShell::Reset();
-        CombatTest::TearDown();
-    }
 
     // Every expected control is found by name and index, is of its class, shows its text, and lies
     // on `page` (null: on the window itself, on no tab page).
@@ -76,8 +62,6 @@ protected:
             out << list->RowText(r);
         return out;
     }
-
-    QPointer<CombatManager> window;
 };
 
 TEST_F(CombatManagerTest, InitiativeTabControls)

@@ -2,7 +2,7 @@
 // The combat manager window over a roster of six combatants, for the tests of its group and list
 // views: a fixture that opens the window, fills its roster and shows a view's page; answers to the
 // window's confirmation dialog; and reading a control's text colour and a list's rows.
-#include "CombatTestSupport.h"
+#include "CombatWindowTestSupport.h"
 #include "combat/window/CombatManager.h"
 #include "combat/window/GroupView.h"
 #include "combat/window/ListView.h"
@@ -48,22 +48,8 @@ inline QColor TextColour(const QWidget* w, QPalette::ColorRole role)
     return w->palette().color(QPalette::Active, role);
 }
 
-class CombatViewsTest : public CombatTest {
+class CombatViewsTest : public CombatWindowFixture {
 protected:
-    void SetUp() override
-    {
-        CombatTest::SetUp();
-        AppShell::Reset();
-        KeyState::Reset();
-        window = new CombatManager();
-    }
-    void TearDown() override
-    {
-        delete window.data();
-        KeyState::Reset();
-        AppShell::Reset();
-        CombatTest::TearDown();
-    }
 
     CombatRoster& Roster() { return window->Roster(); }
     GroupView& Group() { return window->Group(); }
@@ -94,15 +80,6 @@ protected:
         (void)QTest::qWaitForWindowActive(window, 1000);
     }
 
-    // Answers the next confirmation dialog with its OK (true) or Cancel button, noting its message.
-    void AnswerConfirm(bool ok)
-    {
-        dialogs->AnswerModal([this, ok](QWidget* d) {
-            confirmMessages << Control<QLabel>(d, "Message")->text();
-            Control<QPushButton>(d, ok ? "OkayButton" : "CancelButton")->click();
-        });
-    }
-
     QStringList ListRows()
     {
         QStringList out;
@@ -125,6 +102,4 @@ protected:
             ListBoxOf()->SetSelected(r, true);
     }
 
-    QPointer<CombatManager> window;
-    QStringList confirmMessages;
 };

@@ -2,7 +2,7 @@
 // Pieces of the combat manager window tests of the detail page and the event tracker: a fixture
 // with an open window, focus and typing helpers, the confirmation answered through the scripted
 // dialogs, and the table of which field of the page shows which field of a combatant.
-#include "CombatTestSupport.h"
+#include "CombatWindowTestSupport.h"
 #include "combat/window/CombatManager.h"
 #include "combat/window/DetailView.h"
 #include "platform/Controls.h"
@@ -80,22 +80,8 @@ inline const FieldMapping kFieldMappings[] = {
 };
 // clang-format on
 
-class CombatWindowTest : public CombatTest {
+class CombatWindowTest : public CombatWindowFixture {
 protected:
-    void SetUp() override
-    {
-        CombatTest::SetUp();
-        AppShell::Reset();
-        KeyState::Reset();
-        window = new CombatManager();
-    }
-    void TearDown() override
-    {
-        delete window.data();
-        KeyState::Reset();
-        AppShell::Reset();
-        CombatTest::TearDown();
-    }
 
     CombatRoster& Combat() { return window->Roster(); }
     DetailView& Detail() { return *window->findChild<DetailView*>(); }
@@ -127,17 +113,6 @@ protected:
             f->clearFocus();
     }
 
-    // The next confirmation (ConfirmD) is answered OK or Cancel; its message is kept in `confirmed`.
-    void AnswerConfirm(bool ok)
-    {
-        dialogs->AnswerModal([this, ok](QWidget* d) {
-            confirmed << Control<QLabel>(d, QStringLiteral("Message"))->text();
-            Control<QPushButton>(d, ok ? QStringLiteral("OkayButton") : QStringLiteral("CancelButton"))->click();
-        });
-    }
-
     const QColor kRed{200, 0, 0};
     const QColor kBlack{0, 0, 0};
-    QStringList confirmed;
-    QPointer<CombatManager> window;
 };

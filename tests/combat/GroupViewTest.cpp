@@ -189,7 +189,7 @@ TEST_F(GroupViewTest, RemovingTheLastCombatantWhileItsFieldIsEdited)
     g.CHnameEdit[0]->setText(QStringLiteral("Renamed"));
     AnswerConfirm(true);
     g.RemoveCHbutton[3]->click();
-    EXPECT_EQ(confirmMessages, QStringList(2, QStringLiteral("Delete this Character? This action cannot be undone.")));
+    EXPECT_EQ(confirmed, QStringList(2, QStringLiteral("Delete this Character? This action cannot be undone.")));
     EXPECT_EQ(RosterNamesOf(), Split("A(1)|B(2)|Renamed|D(4)|E(5)"));
     EXPECT_EQ(window->ScrollBarGV->maximum(), 1);
     EXPECT_EQ(Numbers(), Split("2|3|4|5"));

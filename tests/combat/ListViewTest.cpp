@@ -128,7 +128,7 @@ TEST_F(ListViewTest, ReorderRemoveAndOpenRows)
     EXPECT_EQ(ListSelection(), std::vector<int>({1, 3}));
     AnswerConfirm(true);
     l.LV_RemoveCharacterButton->click();
-    EXPECT_EQ(confirmMessages,
+    EXPECT_EQ(confirmed,
               QStringList(2, QStringLiteral("Delete these Characters? This action cannot be undone.")));
     EXPECT_EQ(RosterNamesOf(), Split("A(1)|B(2)|E(5)|F(6)"));
     EXPECT_EQ(ColumnOf(0), RosterNamesOf());
