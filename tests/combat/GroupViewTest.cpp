@@ -87,7 +87,7 @@ TEST_F(GroupViewTest, HitPointArrowsAmountsPercentagesAndWarning)
 
     // Percentages: with the option ticked, the label follows every change of either field; a blank
     // total shows the fixed text.
-    EXPECT_EQ(g.HPpercentST[0]->text(), QStringLiteral("100%")) << "nothing writes it while the option is off";
+    EXPECT_EQ(g.HPpercentST[0]->text(), QString()) << "no percentage while the option is off";
     Control<QCheckBox>(window, "DisplayHPpercentCB")->setChecked(true);
     EXPECT_TRUE(Roster().ShowPercentHP());
     EXPECT_EQ(g.HPpercentST[2]->text(), QStringLiteral("100%"));
@@ -99,6 +99,11 @@ TEST_F(GroupViewTest, HitPointArrowsAmountsPercentagesAndWarning)
     g.HParrows[3]->ClickDown();
     EXPECT_EQ(g.HPpercentST[3]->text(), QStringLiteral("--%"));
     EXPECT_EQ(Roster().Record(3)->HPDamage, QStringLiteral("9"));
+
+    // The option cleared again: no label keeps a percentage that no longer follows its record.
+    Control<QCheckBox>(window, "DisplayHPpercentCB")->setChecked(false);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(g.HPpercentST[k]->text(), QString()) << "column " << k;
 }
 
 TEST_F(GroupViewTest, LeavingAFieldStoresItIntoTheColumnsRecord)

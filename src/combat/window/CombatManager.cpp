@@ -688,6 +688,7 @@ void CombatManager::ShowOptions()
     for (const CombatOptionInfo& info : kCombatOptions)
         OptionBoxes[std::size_t(info.option)]->setChecked(m_roster.Option(info.option));
     m_listView->ShowOptions();
+    RefreshGroupView(); // the percentage labels follow the option
 }
 
 void CombatManager::ShowPage()

@@ -167,6 +167,7 @@ void GroupView::BlankColumn(int k)
 {
     // The number first: the fields' change handlers then see a column without a combatant.
     ArrayCounter[k]->clear();
+    HPpercentST[k]->clear();
     for (QLineEdit* e : {CHnameEdit[k], DamageHPEdit[k], TotalHPedit[k], SubdualHPedit[k], InitiativeEdit[k],
                          AttacksEdit[k], ArmorClassEdit[k], SpeedEdit[k]})
         e->clear();
@@ -186,8 +187,9 @@ void GroupView::FillColumn(int k, int index)
     const CombatCharRecord r = m_roster.Records()[std::size_t(index)];
     ArrayCounter[k]->setText(QString::number(index + 1));
     CHnameEdit[k]->setText(r.Name);
-    if (m_roster.ShowPercentHP())
-        HPpercentST[k]->setText(HitPointPercent(r.HPDamage, r.HPtotal));
+    // Without the option the label stays empty: a percentage left over from another record or from
+    // before the option was cleared would be wrong.
+    HPpercentST[k]->setText(m_roster.ShowPercentHP() ? HitPointPercent(r.HPDamage, r.HPtotal) : QString());
     TotalHPedit[k]->setText(r.HPtotal);
     DamageHPEdit[k]->setText(r.HPDamage);
     SubdualHPedit[k]->setText(r.HPSubd);
