@@ -49,7 +49,7 @@ TEST_F(DetailViewTest, PagesThroughTheRoster)
     ShowDetailPage();
     EXPECT_EQ(Text("SRD_RecordNumber"), QStringLiteral("0 Characters"));
     EXPECT_EQ(Text("SRD_W1CurrentRoll"), QString()) << "an empty page has no roll prefixes";
-    EXPECT_EQ(Text("SRD_HPpercent"), QStringLiteral("100%"));
+    EXPECT_EQ(Text("SRD_HPpercent"), QString());
 
     AddThree();
     Combat().RefreshShownView();
@@ -146,7 +146,7 @@ TEST_F(DetailViewTest, HitPointPercentageAndWarningColours)
 {
     AddThree();
     ShowDetailPage();
-    EXPECT_EQ(Text("SRD_HPpercent"), QStringLiteral("100%")) << "the percentage option is off";
+    EXPECT_EQ(Text("SRD_HPpercent"), QString()) << "the percentage option is off";
     window->OptionBoxes[std::size_t(CombatOption::DisplayHPpercentCB)]->setChecked(true);
     EXPECT_EQ(Text("SRD_HPpercent"), QStringLiteral("70%")) << "7 of 10, shown at once";
 
@@ -187,10 +187,10 @@ TEST_F(DetailViewTest, HitPointPercentageAndWarningColours)
     EXPECT_EQ(TextColour("SRD_SubdualEdit"), kBlack);
 
     window->OptionBoxes[std::size_t(CombatOption::DisplayHPpercentCB)]->setChecked(false);
-    const QString kept = Text("SRD_HPpercent");
+    EXPECT_EQ(Text("SRD_HPpercent"), QString()) << "no percentage once the option is cleared";
     SetText("SRD_DmgEdit", QStringLiteral("1"));
     window->SRD_ScrollBar->setValue(2);
-    EXPECT_EQ(Text("SRD_HPpercent"), kept) << "kept while the option is off";
+    EXPECT_EQ(Text("SRD_HPpercent"), QString()) << "nor for another record";
 }
 
 TEST_F(DetailViewTest, DamageArrowsStepTheCurrentHitPoints)

@@ -238,6 +238,7 @@ void DetailView::RefreshDetailView()
     const CombatCharRecord* shown = roster.Record(roster.DetailViewPointer());
     if (!shown) {
         SRD_RecordNumber->setText(QStringLiteral("0 Characters"));
+        SRD_HPpercent->clear();
         for (QLineEdit* edit : m_recordEdits)
             edit->setText(QString());
         for (const auto& block : m_weaponEdits)
@@ -255,8 +256,11 @@ void DetailView::RefreshDetailView()
     SRD_RecordNumber->setText(NumText(roster.DetailViewPointer() + 1) + QStringLiteral(" of ")
                               + NumText(roster.Count()));
     for (int i = 0; i < int(std::size(kRecordEdits)); ++i) {
-        if (i == kNamesWrittenFirst && roster.ShowPercentHP())
-            SRD_HPpercent->setText(CombatViewText::HitPointPercent(record.HPDamage, record.HPtotal));
+        // Without the option the label stays empty rather than keeping another record's figure.
+        if (i == kNamesWrittenFirst)
+            SRD_HPpercent->setText(roster.ShowPercentHP()
+                                       ? CombatViewText::HitPointPercent(record.HPDamage, record.HPtotal)
+                                       : QString());
         m_recordEdits[std::size_t(i)]->setText(FieldOf(record, kRecordEdits[i].field));
     }
     for (int slot = 0; slot < kAttackSlots; ++slot) {
