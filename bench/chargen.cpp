@@ -5,6 +5,7 @@
 // The data folder is a temporary copy of the application's. A Generate of more than 50 characters
 // asks first, so the 100 characters are two presses of 50. Closing the sheets is left out of every
 // time.
+#include "BenchSupport.h"
 #include "core/EasyPrefs.h"
 #include "core/Orlek.h"
 #include "core/StartupItems.h"
@@ -32,22 +33,8 @@
 
 namespace {
 
-// The machine is shared: the least time of the repetitions is the one least disturbed.
-double Least(const std::vector<double>& times)
-{
-    return times.empty() ? 0 : *std::min_element(times.begin(), times.end());
-}
-
-void CopyTree(const QString& from, const QString& to)
-{
-    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString dst = to + u'/' + QDir(from).relativeFilePath(src);
-        QDir().mkpath(QFileInfo(dst).absolutePath());
-        QFile::copy(src, dst);
-    }
-}
+using BenchSupport::CopyTree;
+using BenchSupport::Least;
 
 // Closes every open sheet without asking about saving it (outside the timed part).
 int CloseSheets()

@@ -5,6 +5,7 @@
 // The data folder is a temporary copy of the application's; when it holds no "Wizard" class or
 // "Elf" race yet, full ones written here stand in (20-level chart and spell chart, the usual
 // sections), and the label says so.
+#include "BenchSupport.h"
 #include "classapply/ReadClassFile.h"
 #include "core/StartupItems.h"
 #include "platform/Controls.h"
@@ -28,11 +29,8 @@ namespace {
 
 QString g_label;
 
-// The machine is shared: the least time of the repetitions is the one least disturbed.
-double Least(const std::vector<double>& times)
-{
-    return times.empty() ? 0 : *std::min_element(times.begin(), times.end());
-}
+using BenchSupport::CopyTree;
+using BenchSupport::Least;
 
 void WriteLines(const QString& path, const QStringList& lines)
 {
@@ -42,17 +40,6 @@ void WriteLines(const QString& path, const QStringList& lines)
         return;
     for (const QString& line : lines)
         f.write(line.toLatin1() + '\r');
-}
-
-void CopyTree(const QString& from, const QString& to)
-{
-    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString dst = to + u'/' + QDir(from).relativeFilePath(src);
-        QDir().mkpath(QFileInfo(dst).absolutePath());
-        QFile::copy(src, dst);
-    }
 }
 
 QStringList StandInWizard()

@@ -2,6 +2,7 @@
 // from the shipped class and race files) raising its wizard to 16, the press of the button alone
 // timed. Beside it, in the same run, the baseline: completing a new level-20 elf wizard from its
 // class and race files (App::ReadClassFile, the application a generator makes).
+#include "BenchSupport.h"
 #include "classapply/Leveling.h"
 #include "classapply/ReadClassFile.h"
 #include "core/StartupItems.h"
@@ -25,22 +26,8 @@
 
 namespace {
 
-// The machine is shared: the least time of the repetitions is the one least disturbed.
-double Least(const std::vector<double>& times)
-{
-    return times.empty() ? 0 : *std::min_element(times.begin(), times.end());
-}
-
-void CopyTree(const QString& from, const QString& to)
-{
-    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString dst = to + u'/' + QDir(from).relativeFilePath(src);
-        QDir().mkpath(QFileInfo(dst).absolutePath());
-        QFile::copy(src, dst);
-    }
-}
+using BenchSupport::CopyTree;
+using BenchSupport::Least;
 
 // An elf wizard of `level`, completed as the character generator completes it.
 CharacterW* Wizard(int level)

@@ -5,6 +5,7 @@
 // the sheets themselves cost).
 //
 // The data folder is a temporary copy of the application's.
+#include "BenchSupport.h"
 #include "core/Orlek.h"
 #include "core/StartupItems.h"
 #include "generators/monster/MonsterGenWindow.h"
@@ -34,22 +35,8 @@ namespace {
 
 constexpr int kCreatures = 100;
 
-// The machine is shared: the least time of the repetitions is the one least disturbed.
-double Least(const std::vector<double>& times)
-{
-    return times.empty() ? 0 : *std::min_element(times.begin(), times.end());
-}
-
-void CopyTree(const QString& from, const QString& to)
-{
-    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString dst = to + u'/' + QDir(from).relativeFilePath(src);
-        QDir().mkpath(QFileInfo(dst).absolutePath());
-        QFile::copy(src, dst);
-    }
-}
+using BenchSupport::CopyTree;
+using BenchSupport::Least;
 
 // Closes every sheet shown (outside the timing).
 void DropSheets()
