@@ -2,10 +2,10 @@
 # Runs the fuzz targets (fuzz_<reader>, built from fuzz/<reader>.cpp in a clang build folder).
 #
 # Usage: scripts/fuzz.sh [build folder] [seconds per target] [reader...]
-#   seconds 0 (the default): replays each target over its seed corpus (fuzz/corpus/<reader>) and
+#   seconds 0 (the default): replays each target over its starting inputs (fuzz/corpus/<reader>) and
 #     its saved crash inputs (fuzz/crashes/<reader>), each input once: what CI does, in seconds.
 #   seconds N: fuzzes each target for N seconds. New inputs go to <build folder>/fuzz-corpus/<reader>
-#     (the seeds are read from fuzz/corpus), an input that fails is written to fuzz/crashes/<reader>/,
+#     (the starting inputs are read from fuzz/corpus), an input that fails is written to fuzz/crashes/<reader>/,
 #     where it stays as a regression input once committed.
 # Readers default to every fuzz/*.cpp. Build the folder first, e.g.
 #   CC=clang CXX=clang++ scripts/build.sh build-asan -DOAKENMIRROR_SANITIZE=ON -DOAKENMIRROR_BENCHMARKS=OFF
@@ -34,7 +34,7 @@ for r in "${readers[@]}"; do
   if [ "$secs" = 0 ]; then
     mapfile -t inputs < <(find "fuzz/corpus/$r" "fuzz/crashes/$r" -type f 2>/dev/null | sort)
     if [ ${#inputs[@]} -eq 0 ]; then
-      echo "fuzz: $r has no seed inputs in fuzz/corpus/$r" >&2
+      echo "fuzz: $r has no starting inputs in fuzz/corpus/$r" >&2
       failed=1
       continue
     fi

@@ -17,13 +17,13 @@
 #include <QDynamicPropertyChangeEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextOption>
+#include <QTimer>
 #include <QToolButton>
 
 #include <optional>
@@ -479,16 +479,13 @@ bool DiceRollerWindow::event(QEvent* event)
         // in view; the panel's height is set again once it is done (at the showing, or else soon).
         if (m_heightBeforeBar < 0)
             m_heightBeforeBar = height();
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (m_heightBeforeBar >= 0) {
-                    const int h = m_heightBeforeBar;
-                    m_heightBeforeBar = -1;
-                    ApplyHeight(h);
-                }
-            },
-            Qt::QueuedConnection);
+        QTimer::singleShot(0, this, [this] {
+            if (m_heightBeforeBar >= 0) {
+                const int h = m_heightBeforeBar;
+                m_heightBeforeBar = -1;
+                ApplyHeight(h);
+            }
+        });
     }
     return QWidget::event(event);
 }
