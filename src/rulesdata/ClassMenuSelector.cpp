@@ -1,10 +1,10 @@
 #include "rulesdata/ClassMenuSelector.h"
 
+#include "core/Paths.h"
 #include "core/TextUtil.h"
 #include "platform/ControlTable.h"
 #include "platform/DialogService.h"
 #include "platform/ListBox.h"
-#include "platform/Paths.h"
 #include "rulesdata/ListEditorSupport.h"
 #include "rulesdata/MenuList.h"
 #include "platform/TextArea.h"
