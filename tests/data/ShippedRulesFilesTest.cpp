@@ -5,9 +5,9 @@
 // rules file and nothing else, and the menu-list editor shows them ticked on a fresh install.
 #include "core/Paths.h"
 #include "core/StartupItems.h"
+#include "editors/lists/ClassMenuSelector.h"
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
-#include "rulesdata/ClassMenuSelector.h"
 #include "rulesdata/MenuList.h"
 #include "rulesdata/RulesFile.h"
 #include "rulesdata/SkillList.h"
