@@ -1,6 +1,6 @@
 #include "shell/WindowFactory.h"
 
-#include "platform/Exceptions.h"
+#include "core/Exceptions.h"
 
 #include <QHash>
 #include <QPointer>

@@ -5,7 +5,7 @@
 
 #include "core/EasyPrefs.h"
 #include "platform/Controls.h"
-#include "platform/Exceptions.h"
+#include "core/Exceptions.h"
 #include "shell/DocumentWindow.h"
 #include "shell/ToolWindow.h"
 #include "shell/ToolWindows.h"
