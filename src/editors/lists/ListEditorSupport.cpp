@@ -1,27 +1,14 @@
 #include "editors/lists/ListEditorSupport.h"
 
 #include "platform/ListBox.h"
-#include "shell/ToolWindow.h"
 #include "shell/AppShell.h"
 #include "shell/dialogs/ConfirmD.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QWidget>
 
 namespace ListEditorSupport {
-
-void PlaceAtTop(QWidget* window)
-{
-    int left = window->x();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        left = area.x() + qMax(0, (area.width() - window->width()) / 2);
-    }
-    window->move(left, ToolWindow::kWindowTop);
-}
 
 void MoveSelectedRow(ListBox* list, int step)
 {

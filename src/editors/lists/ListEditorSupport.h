@@ -1,17 +1,13 @@
 #pragma once
 // What the two list editors (SkillListCustomWindow, ClassMenuSelector) share: their row commands
-// (move the selected row up or down, delete it), where they open, and the question asked when a
-// list could not be written. Their controls are built from control tables (platform/ControlTable.h).
+// (move the selected row up or down, delete it) and the question asked when a list could not be
+// written. Their controls are built from control tables (platform/ControlTable.h).
 #include <QString>
 
 class ListBox;
 class QWidget;
 
 namespace ListEditorSupport {
-
-// Places a list editor centred across the screen, its top edge as high as the character sheets open
-// (ToolWindow::kWindowTop).
-void PlaceAtTop(QWidget* window);
 
 // Moves the selected row of `list` one place up (step -1) or down (step +1), every cell's text and
 // check mark with it, and keeps it selected; nothing without a selection or at the end it moves
