@@ -72,8 +72,7 @@ constexpr ListLook kLooks[] = {
 using W = ClassMenuSelector;
 constexpr Handler<W> kHandlers[] = {
     OnReturn("ClassNameEdit", &W::AddClassNameToList),
-    OnUp("MoveArrows", &W::MoveArrows_Up),
-    OnDown("MoveArrows", &W::MoveArrows_Down),
+    MoveRow("MoveArrows", "ClassMenuList"),
     OnClick("ChooseClassFile", &W::ChooseClassFile_Action),
     OnClick("AddSeparatorButton", &W::AddSeparatorButton_Action),
     OnClick("AddtoListButton", &W::AddtoListButton_Action),
@@ -220,16 +219,6 @@ void ClassMenuSelector::AddClassNameToList()
     ClassMenuList->SetListIndex(row);
     MessageText->show();
     ClassMenuList->scrollToBottom();
-}
-
-void ClassMenuSelector::MoveArrows_Up()
-{
-    ListEditorSupport::MoveSelectedRow(ClassMenuList, -1);
-}
-
-void ClassMenuSelector::MoveArrows_Down()
-{
-    ListEditorSupport::MoveSelectedRow(ClassMenuList, +1);
 }
 
 void ClassMenuSelector::ChooseClassFile_Action()

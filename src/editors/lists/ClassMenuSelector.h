@@ -48,8 +48,6 @@ public:
     // Adds the name typed in ClassNameEdit, after checking it.
     void AddClassNameToList();
 
-    void MoveArrows_Up();
-    void MoveArrows_Down();
     void ChooseClassFile_Action();
     void AddSeparatorButton_Action();
     void AddtoListButton_Action();

@@ -10,26 +10,6 @@
 
 namespace ListEditorSupport {
 
-void MoveSelectedRow(ListBox* list, int step)
-{
-    const int from = list->ListIndex();
-    const int to = from + step;
-    if (from < 0 || to < 0 || to >= list->ListCount())
-        return;
-    for (int c = 0; c < list->ColumnCount(); ++c) {
-        const QString text = list->Cell(from, c);
-        list->SetCell(from, c, list->Cell(to, c));
-        list->SetCell(to, c, text);
-        if (list->CellTypeAt(from, c) == ListBox::CellType::CheckBox
-            || list->CellTypeAt(to, c) == ListBox::CellType::CheckBox) {
-            const bool check = list->CellCheck(from, c);
-            list->SetCellCheck(from, c, list->CellCheck(to, c));
-            list->SetCellCheck(to, c, check);
-        }
-    }
-    list->SetListIndex(to);
-}
-
 void DeleteSelectedRow(ListBox* list)
 {
     const int row = list->ListIndex();

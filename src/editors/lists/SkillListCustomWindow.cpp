@@ -57,8 +57,7 @@ constexpr Handler<W> kHandlers[] = {
     OnReturn("SkillEdit", &W::AddItemToList),
     OnClick("AddSkillButton", &W::AddSkillButton_Action),
     OnClick("DeleteSkillButton", &W::DeleteSkillButton_Action),
-    OnUp("MoveSkillButtons", &W::MoveSkillButtons_Up),
-    OnDown("MoveSkillButtons", &W::MoveSkillButtons_Down),
+    MoveRow("MoveSkillButtons", "SkillsListBox"),
 };
 } // namespace
 
@@ -137,16 +136,6 @@ void SkillListCustomWindow::AddItemToList()
 void SkillListCustomWindow::AddSkillButton_Action()
 {
     AddItemToList();
-}
-
-void SkillListCustomWindow::MoveSkillButtons_Up()
-{
-    ListEditorSupport::MoveSelectedRow(SkillsListBox, -1);
-}
-
-void SkillListCustomWindow::MoveSkillButtons_Down()
-{
-    ListEditorSupport::MoveSelectedRow(SkillsListBox, +1);
 }
 
 void SkillListCustomWindow::DeleteSkillButton_Action()

@@ -28,8 +28,6 @@ public:
     void AddItemToList();
 
     void AddSkillButton_Action();
-    void MoveSkillButtons_Up();
-    void MoveSkillButtons_Down();
     void DeleteSkillButton_Action();
 
 protected:
