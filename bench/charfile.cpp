@@ -7,6 +7,7 @@
 #include "platform/DialogService.h"
 #include "platform/ListBox.h"
 #include "platform/Paths.h"
+#include "platform/PrintSurface.h"
 #include "sheet/layout/CharacterW.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ public:
     QString SaveFile(const QString&, const QString&, const QString&, QWidget*) override { return {}; }
     QString ChooseFolder(const QString&, const QString&, QWidget*) override { return {}; }
     QString PageSetup(const QString&, QWidget*) override { return {}; }
+    std::unique_ptr<PrintJob> Print(const QString&, QWidget*) override { return nullptr; }
     bool OpenUrl(const QString&) override { return false; }
     void RunModal(QWidget*, QWidget*) override {}
 };

@@ -8,6 +8,7 @@
 // temporary application folder.
 #include "platform/DialogService.h"
 #include "platform/Paths.h"
+#include "platform/PrintSurface.h"
 #include "platform/Random.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@ public:
     QString SaveFile(const QString&, const QString&, const QString&, QWidget*) override { return QString(); }
     QString ChooseFolder(const QString&, const QString&, QWidget*) override { return QString(); }
     QString PageSetup(const QString&, QWidget*) override { return QString(); }
+    std::unique_ptr<PrintJob> Print(const QString&, QWidget*) override { return nullptr; }
     bool OpenUrl(const QString&) override { return false; }
     void RunModal(QWidget* window, QWidget*) override
     {
