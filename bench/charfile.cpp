@@ -1,7 +1,7 @@
 // Speed of the character files: saving one full sheet, and opening one full character file into a
 // new sheet (against creating an empty sheet, which opening includes).
 #include "sheet/files/SheetFiles.h"
-#include "charfile/CharacterRecord.h"
+#include "core/ControlRecord.h"
 #include "charfile/TaggedFormat.h"
 #include "core/Paths.h"
 #include "core/StartupItems.h"
@@ -37,7 +37,7 @@ CharacterW* FullSheet()
 {
     auto* sheet = new CharacterW();
     sheet->show();
-    CharacterRecord& r = sheet->Record();
+    ControlRecord& r = sheet->Record();
     for (const TaggedFormat::Element& e : TaggedFormat::Elements()) {
         for (const TaggedFormat::Value& v : e.values) {
             if (v.flag)
