@@ -37,7 +37,7 @@ using namespace ControlTable;
 
 const QString kTitle = QStringLiteral("Master Dice");
 const QString kPanelClosedCaption = QStringLiteral("Custom Dice");
-const QString kPanelOpenCaption = QStringLiteral("Custom Dice (Option Click to Set)");
+const QString kPanelOpenCaption = QStringLiteral("Custom Dice (Alt Click to Set)");
 const QString kPanelPref = QStringLiteral("DisclosureTriangleCustomDice");
 const QString kHeightPref = QStringLiteral("DiceWindowHeightMax");
 
