@@ -22,9 +22,9 @@ namespace {
 class QuietDialogs : public DialogService {
 public:
     void Message(const QString&, QWidget*) override {}
-    QString OpenFile(const QString&, const QString&, const QString&, QWidget*) override { return {}; }
+    QString OpenFile(const QString&, const QString&, const QString&, QWidget*, const QString&) override { return {}; }
     QString SaveFile(const QString&, const QString&, const QString&, QWidget*) override { return {}; }
-    QString ChooseFolder(const QString&, const QString&, QWidget*) override { return {}; }
+    QString ChooseFolder(const QString&, const QString&, QWidget*, const QString&) override { return {}; }
     QString PageSetup(const QString&, QWidget*) override { return {}; }
     std::unique_ptr<PrintJob> Print(const QString&, QWidget*) override { return nullptr; }
     bool OpenUrl(const QString&) override { return false; }
