@@ -1,5 +1,6 @@
 #include "tools/PlayerCharacterWindow.h"
 
+#include "campaign/CampaignFile.h"
 #include "core/TextUtil.h"
 #include "platform/ControlTable.h"
 #include "platform/DialogService.h"
@@ -8,7 +9,6 @@
 #include "shell/App.h"
 #include "shell/WindowFactory.h"
 #include "shell/dialogs/SaveChanges.h"
-#include "tools/CampaignFile.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
