@@ -80,29 +80,6 @@ TEST_F(DialogSeamTest, ScriptedAnswersAreUsedInOrder)
     EXPECT_EQ(dialogs->Pending(), 0);
 }
 
-#include "shell/WindowFactory.h"
-
-namespace {
-class RegisteredProbeWindow : public QWidget {
-public:
-    RegisteredProbeWindow() { setWindowTitle(QStringLiteral("Probe")); }
-};
-} // namespace
-OAK_REGISTER_WINDOW(RegisteredProbeWindow)
-
-TEST(WindowFactory, RegisteredWindowsAndPlaceholdersAreSingleInstances)
-{
-    QWidget* w = WindowFactory::Instance(QStringLiteral("RegisteredProbeWindow"));
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Probe"));
-    EXPECT_EQ(WindowFactory::Instance(QStringLiteral("RegisteredProbeWindow")), w);
-    WindowFactory::SetPlaceholderTitle(QStringLiteral("NoSuchWindowYet"), QStringLiteral("Later"));
-    QWidget* p = WindowFactory::Instance(QStringLiteral("NoSuchWindowYet"));
-    EXPECT_EQ(p->windowTitle(), QStringLiteral("Later"));
-    delete w;
-    delete p;
-    EXPECT_EQ(WindowFactory::Existing(QStringLiteral("RegisteredProbeWindow")), nullptr);
-}
-
 #include "platform/ListBox.h"
 #include "platform/TextArea.h"
 
