@@ -1,15 +1,19 @@
 #include "platform/DialogService.h"
 
 #include "platform/PageSettings.h"
+#include "platform/PrintSurface.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QUrl>
 
@@ -31,6 +35,21 @@ public:
 private:
     QEventLoop* m_loop;
 };
+// Qt's file dialogs have no place for a prompt: the dialog's own (not the desktop's) layout gains
+// a line below its controls.
+void AddPrompt(QFileDialog& dialog, const QString& prompt)
+{
+    if (prompt.isEmpty())
+        return;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    if (!grid)
+        return;
+    auto* label = new QLabel(prompt, &dialog);
+    label->setObjectName(QStringLiteral("PromptLabel"));
+    label->setWordWrap(true);
+    grid->addWidget(label, grid->rowCount(), 0, 1, grid->columnCount());
+}
 } // namespace
 
 DialogService& DialogService::Instance()
@@ -51,9 +70,14 @@ void QtDialogService::Message(const QString& text, QWidget* parent)
 }
 
 QString QtDialogService::OpenFile(const QString& caption, const QString& filter, const QString& startFolder,
-                                  QWidget* parent)
+                                  QWidget* parent, const QString& prompt)
 {
-    return QFileDialog::getOpenFileName(parent, caption, startFolder, filter);
+    if (prompt.isEmpty())
+        return QFileDialog::getOpenFileName(parent, caption, startFolder, filter);
+    QFileDialog dialog(parent, caption, startFolder, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    AddPrompt(dialog, prompt);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 QString QtDialogService::SaveFile(const QString& caption, const QString& proposedName, const QString& startFolder,
@@ -63,9 +87,15 @@ QString QtDialogService::SaveFile(const QString& caption, const QString& propose
     return QFileDialog::getSaveFileName(parent, caption, start);
 }
 
-QString QtDialogService::ChooseFolder(const QString& caption, const QString& startFolder, QWidget* parent)
+QString QtDialogService::ChooseFolder(const QString& caption, const QString& startFolder, QWidget* parent,
+                                      const QString& prompt)
 {
-    return QFileDialog::getExistingDirectory(parent, caption, startFolder);
+    QFileDialog dialog(parent, caption, startFolder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Select"));
+    AddPrompt(dialog, prompt);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 QString QtDialogService::PageSetup(const QString& current, QWidget* parent)
@@ -77,6 +107,22 @@ QString QtDialogService::PageSetup(const QString& current, QWidget* parent)
     if (dlg.exec() != QDialog::Accepted)
         return QString();
     return PageSettings::ToText(printer.pageLayout());
+}
+
+std::unique_ptr<PrintJob> QtDialogService::Print(const QString& pageSettings, QWidget* parent)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!pageSettings.isEmpty())
+        printer->setPageLayout(PageSettings::FromText(pageSettings));
+    QPrintDialog dlg(printer.get(), parent);
+    dlg.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                   QAbstractPrintDialog::PrintShowPageSize);
+    // The number of pages is known only while printing: any range may be asked for, the printing
+    // code keeps it to the pages there are.
+    dlg.setMinMax(1, 9999);
+    if (dlg.exec() != QDialog::Accepted)
+        return nullptr;
+    return std::make_unique<PrintJob>(std::move(printer));
 }
 
 bool QtDialogService::OpenUrl(const QString& url)

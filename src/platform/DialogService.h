@@ -1,10 +1,14 @@
 #pragma once
 // Every prompt the program shows goes through this one service: message boxes, the open, save and
-// folder dialogs, page setup, opening a web or mail address, and our own modal windows. The real
+// folder dialogs, page setup, the print dialog, opening a web or mail address, and our own modal
+// windows. The real
 // service shows Qt dialogs; tests install a scripted one that answers from a script and fails the
 // test on any prompt it was not told about, so no test can hang on a dialog.
 #include <QString>
 
+#include <memory>
+
+class PrintJob;
 class QWidget;
 
 class DialogService {
@@ -15,16 +19,24 @@ public:
     virtual void Message(const QString& text, QWidget* parent = nullptr) = 0;
 
     // File dialogs; each returns the chosen absolute path, or "" when the user cancelled.
-    // `filter` uses Qt's filter syntax ("Text files (*.txt);;All files (*)").
+    // `filter` uses Qt's filter syntax ("Text files (*.txt);;All files (*)"). `prompt`, when given,
+    // is a line inside the dialog that tells the user what to choose.
     virtual QString OpenFile(const QString& caption, const QString& filter, const QString& startFolder,
-                             QWidget* parent = nullptr) = 0;
+                             QWidget* parent = nullptr, const QString& prompt = QString()) = 0;
     virtual QString SaveFile(const QString& caption, const QString& proposedName, const QString& startFolder,
                              QWidget* parent = nullptr) = 0;
-    virtual QString ChooseFolder(const QString& caption, const QString& startFolder, QWidget* parent = nullptr) = 0;
+    // The folder dialog's action button reads "Select".
+    virtual QString ChooseFolder(const QString& caption, const QString& startFolder, QWidget* parent = nullptr,
+                                 const QString& prompt = QString()) = 0;
 
     // Page setup: shows the dialog on the page layout `current` (our one-line settings text, "" for
     // the default) and returns the new settings text, or "" when cancelled.
     virtual QString PageSetup(const QString& current, QWidget* parent = nullptr) = 0;
+
+    // The print dialog, on the page layout `pageSettings` (as PageSetup gives it, "" for the
+    // default): the job the user started (printer, page range, copies, the surface to draw on), or
+    // null when cancelled.
+    virtual std::unique_ptr<PrintJob> Print(const QString& pageSettings, QWidget* parent = nullptr) = 0;
 
     // Opens a web or mail address (http:, https:, mailto:) in the user's programs.
     virtual bool OpenUrl(const QString& url) = 0;
@@ -50,12 +62,14 @@ inline void MsgBox(const QString& text, QWidget* parent = nullptr)
 class QtDialogService : public DialogService {
 public:
     void Message(const QString& text, QWidget* parent) override;
-    QString OpenFile(const QString& caption, const QString& filter, const QString& startFolder,
-                     QWidget* parent) override;
+    QString OpenFile(const QString& caption, const QString& filter, const QString& startFolder, QWidget* parent,
+                     const QString& prompt) override;
     QString SaveFile(const QString& caption, const QString& proposedName, const QString& startFolder,
                      QWidget* parent) override;
-    QString ChooseFolder(const QString& caption, const QString& startFolder, QWidget* parent) override;
+    QString ChooseFolder(const QString& caption, const QString& startFolder, QWidget* parent,
+                         const QString& prompt) override;
     QString PageSetup(const QString& current, QWidget* parent) override;
+    std::unique_ptr<PrintJob> Print(const QString& pageSettings, QWidget* parent) override;
     bool OpenUrl(const QString& url) override;
     void RunModal(QWidget* window, QWidget* parent) override;
 };
