@@ -108,6 +108,7 @@ TEST_F(ImportTest, HitPointsFromHitDiceAndConstitution)
         {"HITDICE:4,10\tBONUS:STAT|CON|-2", "18", "Hit Dice:4D10"},  // 20, 22, then -1 per die
         {"HITDICE:2,8", "9", "Hit Dice:2D8"},                         // modifier 0
         {"HITDICE:3,8", "13", "Hit Dice:3D8"},                        // 12 + 1.5 made whole
+        {"HITDICE:3,7", "11", "Hit Dice:3D7"},                        // 10.5 made whole before adding 1.5
         {"HITDICE:2,8\tBONUS:STAT|CON|4", "13", "Hit Dice:2D8+4"},   // +2 per die
         {"HITDICE:1,4\tBONUS:STAT|CON|-9", "-3", "Hit Dice:1D4"},    // no minimum
         {"HITDICE:", "0", "Hit Dice:D"},
