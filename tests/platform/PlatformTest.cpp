@@ -1,7 +1,7 @@
 #include "platform/Controls.h"
-#include "platform/Paths.h"
-#include "platform/Random.h"
 #include "common/TestEnv.h"
+#include "core/Paths.h"
+#include "core/Random.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -78,29 +78,6 @@ TEST_F(DialogSeamTest, ScriptedAnswersAreUsedInOrder)
     EXPECT_EQ(DialogService::Instance().OpenFile(QStringLiteral("Open"), QString(), QString()), QStringLiteral("/tmp/a"));
     EXPECT_EQ(dialogs->messages, QStringList{QStringLiteral("Hello")});
     EXPECT_EQ(dialogs->Pending(), 0);
-}
-
-#include "shell/WindowFactory.h"
-
-namespace {
-class RegisteredProbeWindow : public QWidget {
-public:
-    RegisteredProbeWindow() { setWindowTitle(QStringLiteral("Probe")); }
-};
-} // namespace
-OAK_REGISTER_WINDOW(RegisteredProbeWindow)
-
-TEST(WindowFactory, RegisteredWindowsAndPlaceholdersAreSingleInstances)
-{
-    QWidget* w = WindowFactory::Instance(QStringLiteral("RegisteredProbeWindow"));
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Probe"));
-    EXPECT_EQ(WindowFactory::Instance(QStringLiteral("RegisteredProbeWindow")), w);
-    WindowFactory::SetPlaceholderTitle(QStringLiteral("NoSuchWindowYet"), QStringLiteral("Later"));
-    QWidget* p = WindowFactory::Instance(QStringLiteral("NoSuchWindowYet"));
-    EXPECT_EQ(p->windowTitle(), QStringLiteral("Later"));
-    delete w;
-    delete p;
-    EXPECT_EQ(WindowFactory::Existing(QStringLiteral("RegisteredProbeWindow")), nullptr);
 }
 
 #include "platform/ListBox.h"

@@ -7,7 +7,7 @@
 
 #include "core/AppCore.h"
 #include "core/EasyPrefs.h"
-#include "platform/Random.h"
+#include "core/Random.h"
 #include "platform/TextArea.h"
 #include "shell/App.h"
 #include "shell/AppShell.h"
@@ -543,10 +543,14 @@ TEST_F(DiceWindowTest, UnderAMenuBarThePanelKeepsItsHeights)
     EXPECT_GT(bar, 0);
     EXPECT_EQ(w->ContentHeight(), 87);
     EXPECT_EQ(w->minimumHeight(), 87 + bar);
-    EXPECT_EQ(w->FourSidedButton->geometry().topLeft(), QPoint(47, 11 + bar));
+    // The controls stand below the bar once it is laid out.
+    QApplication::processEvents();
+    EXPECT_EQ(w->FourSidedButton->mapTo(w, QPoint(0, 0)), QPoint(47, 11 + bar));
     QTest::mouseClick(w->CustomDiceDisclosure, Qt::LeftButton);
     EXPECT_EQ(w->ContentHeight(), 150);
-    EXPECT_EQ(w->CustomDiceButtons[1]->geometry(), QRect(16, 119 + bar, 170, 22));
+    QApplication::processEvents();
+    EXPECT_EQ(QRect(w->CustomDiceButtons[1]->mapTo(w, QPoint(0, 0)), w->CustomDiceButtons[1]->size()),
+              QRect(16, 119 + bar, 170, 22));
     EXPECT_EQ(w->minimumHeight(), 150 + bar);
     w = Restart(w);
     EXPECT_EQ(w->ContentHeight(), 150);

@@ -146,7 +146,7 @@ CombatManager::~CombatManager()
 
 CombatManager* CombatManager::Instance()
 {
-    auto* w = qobject_cast<CombatManager*>(WindowFactory::Instance(QStringLiteral("CombatManager")));
+    auto* w = WindowFactory::Get<CombatManager>();
     if (w)
         w->show();
     return w;
@@ -154,7 +154,7 @@ CombatManager* CombatManager::Instance()
 
 CombatManager* CombatManager::Existing()
 {
-    return qobject_cast<CombatManager*>(WindowFactory::Existing(QStringLiteral("CombatManager")));
+    return WindowFactory::Existing<CombatManager>();
 }
 
 void CombatManager::BindControls()

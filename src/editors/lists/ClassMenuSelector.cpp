@@ -1,15 +1,15 @@
-#include "rulesdata/ClassMenuSelector.h"
+#include "editors/lists/ClassMenuSelector.h"
 
+#include "core/Paths.h"
 #include "core/TextUtil.h"
+#include "editors/lists/ListEditorSupport.h"
 #include "platform/ControlTable.h"
 #include "platform/DialogService.h"
 #include "platform/ListBox.h"
-#include "platform/Paths.h"
-#include "rulesdata/ListEditorSupport.h"
-#include "rulesdata/MenuList.h"
 #include "platform/TextArea.h"
-#include "shell/WindowFactory.h"
+#include "rulesdata/MenuList.h"
 #include "shell/App.h"
+#include "shell/WindowFactory.h"
 #include "shell/Wire.h"
 #include "shell/dialogs/HelpInfoWindow.h"
 
@@ -116,7 +116,7 @@ void ClassMenuSelector::Event_Open()
 
 ClassMenuSelector* ClassMenuSelector::OpenOnList(const QString& listFileName)
 {
-    auto* w = qobject_cast<ClassMenuSelector*>(WindowFactory::Instance(QStringLiteral("ClassMenuSelector")));
+    auto* w = WindowFactory::Get<ClassMenuSelector>();
     if (!w)
         return nullptr;
     for (const ListLook& look : kLooks) {
