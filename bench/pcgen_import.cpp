@@ -7,11 +7,11 @@
 // next, in both. Closing the sheets is left out of every time. The data folder is a temporary copy
 // of the application's.
 #include "BenchSupport.h"
+#include "core/Paths.h"
 #include "core/StartupItems.h"
 #include "pcgenimport/ImportPCGenData.h"
 #include "pcgenimport/RaceFileReader.h"
 #include "platform/DialogService.h"
-#include "platform/Paths.h"
 #include "sheet/layout/CharacterW.h"
 #include "shell/AppShell.h"
 #include "shell/dialogs/ConfirmD.h"

@@ -20,12 +20,23 @@ double PartValue(QStringView field, int n)
     return Val(Part(field, n));
 }
 
-// ---- Class, feats, size, movement, reach, vision, height and weight ----------------------------
-
-void FavoredClass(QStringView field, CharacterRec& rec)
+// The handler of a tag whose value, part 2, is kept as it stands; a second field replaces it.
+template <QString CharacterRec::*field>
+void Value(QStringView tagField, CharacterRec& rec)
 {
-    rec.FavoredClass = Part(field, 2).toString();
+    rec.*field = Part(tagField, 2).toString();
 }
+
+// Appends the items of part 2 by `separator` to a line list, one line each.
+void AppendItems(QString& list, QStringView tagField, QChar separator)
+{
+    const QStringView items = Part(tagField, 2);
+    const int count = ItemCount(items, separator);
+    for (int k = 1; k <= count; ++k)
+        AppendLine(list, Item(items, separator, k));
+}
+
+// ---- Class, feats, size, movement, reach, vision, height and weight ----------------------------
 
 void StartingFeats(QStringView field, CharacterRec& rec)
 {
@@ -57,11 +68,6 @@ void Movement(QStringView field, CharacterRec& rec)
     for (int k = 1; k <= count; k += 2)
         AppendLine(rec.MovementModes,
                    Item(modes, kComma, k).toString() + QLatin1Char(':') + Item(modes, kComma, k + 1).toString());
-}
-
-void Reach(QStringView field, CharacterRec& rec)
-{
-    rec.Reach = Part(field, 2).toString();
 }
 
 void Vision(QStringView field, CharacterRec& rec)
@@ -118,21 +124,6 @@ void Alignment(QStringView field, CharacterRec& rec)
     const QStringView digit = Part(field, 2);
     if (digit.size() == 1 && digit[0] >= QLatin1Char('0') && digit[0] <= QLatin1Char('8'))
         rec.Alignment = QString::fromUtf16(kAlignments[digit[0].unicode() - u'0']);
-}
-
-void AutomaticLanguages(QStringView field, CharacterRec& rec)
-{
-    rec.AutomaticLang = Part(field, 2).toString();
-}
-
-void BonusLanguages(QStringView field, CharacterRec& rec)
-{
-    rec.BonusLang = Part(field, 2).toString();
-}
-
-void WeaponProficiencies(QStringView field, CharacterRec& rec)
-{
-    rec.WeaponProf = Part(field, 2).toString();
 }
 
 void AbilityScore(QStringView field, CharacterRec& rec)
@@ -197,26 +188,13 @@ void BaseSaves(QStringView field, CharacterRec& rec)
     }
 }
 
-void ClassSkills(QStringView field, CharacterRec& rec)
-{
-    rec.ClassSkills = Part(field, 2).toString();
-}
-
 void Feats(QStringView field, CharacterRec& rec)
 {
-    const QStringView feats = Part(field, 2);
-    const int count = ItemCount(feats, kBar);
-    for (int k = 1; k <= count; ++k)
-        AppendLine(rec.Feats, Item(feats, kBar, k));
+    AppendItems(rec.Feats, field, kBar);
 }
 
 // ---- Hands, natural attacks, names, special abilities, hit dice, resistances, type, challenge
 // rating, spells and template ---------------------------------------------------------------------
-
-void Hands(QStringView field, CharacterRec& rec)
-{
-    rec.NumberOfAttacks = Part(field, 2).toString();
-}
 
 void NaturalAttacks(QStringView field, CharacterRec& rec)
 {
@@ -235,17 +213,9 @@ void NaturalAttacks(QStringView field, CharacterRec& rec)
     } while (i < CharacterRec::kNaturalAttacks && i < count);
 }
 
-void RaceName(QStringView field, CharacterRec& rec)
-{
-    rec.RaceName = Part(field, 2).toString();
-}
-
 void SpecialAbilities(QStringView field, CharacterRec& rec)
 {
-    const QStringView abilities = Part(field, 2);
-    const int count = ItemCount(abilities, kComma);
-    for (int k = 1; k <= count; ++k)
-        AppendLine(rec.SpecialAbilities, Item(abilities, kComma, k));
+    AppendItems(rec.SpecialAbilities, field, kComma);
 }
 
 void HitDice(QStringView field, CharacterRec& rec)
@@ -254,44 +224,9 @@ void HitDice(QStringView field, CharacterRec& rec)
     rec.HitDice = Item(dice, kComma, 1).toString() + QLatin1Char('D') + Item(dice, kComma, 2).toString();
 }
 
-void SpellResistance(QStringView field, CharacterRec& rec)
-{
-    rec.SpellResistance = Part(field, 2).toString();
-}
-
-void DamageReduction(QStringView field, CharacterRec& rec)
-{
-    rec.DamageReduction = Part(field, 2).toString();
-}
-
 void MonsterClass(QStringView field, CharacterRec& rec)
 {
     rec.MonsterClass_Level = Part(field, 2).toString() + QLatin1Char(',') + Part(field, 3).toString();
-}
-
-void RaceType(QStringView field, CharacterRec& rec)
-{
-    rec.RaceType = Part(field, 2).toString();
-}
-
-void HitDiceAdvancement(QStringView field, CharacterRec& rec)
-{
-    rec.HitDiceAdvancement = Part(field, 2).toString();
-}
-
-void ChallengeRating(QStringView field, CharacterRec& rec)
-{
-    rec.ChallengeRating = Part(field, 2).toString();
-}
-
-void Spells(QStringView field, CharacterRec& rec)
-{
-    rec.Spells = Part(field, 2).toString();
-}
-
-void Template(QStringView field, CharacterRec& rec)
-{
-    rec.Template = Part(field, 2).toString();
 }
 
 // ---- The chain ----------------------------------------------------------------------------------
@@ -312,38 +247,38 @@ struct Row {
 // The rows whose words end in "SA:", "SR:", "DR:", "CR:" and "SPELL:" must respect letter case
 // whatever the rest does; with the program's one rule every row does.
 constexpr Row kChain[] = {
-    {u"FAVCLASS", Test::Contains, &FavoredClass},
+    {u"FAVCLASS", Test::Contains, &Value<&CharacterRec::FavoredClass>},
     {u"STARTFEATS", Test::Contains, &StartingFeats},
     {u"SIZE", Test::Contains, &Size},
     {u"MOVE:", Test::Contains, &Movement},
-    {u"REACH", Test::Contains, &Reach},
+    {u"REACH", Test::Contains, &Value<&CharacterRec::Reach>},
     {u"VISION", Test::Contains, &Vision},
     {u"HEIGHT:", Test::Contains, &Height},
     {u"WEIGHT:", Test::Contains, &Weight},
     {u"AGE:", Test::BeginsWith, &Age},
     {u"PREALIGN:", Test::Contains, &Alignment},
-    {u"LANGAUTO", Test::Contains, &AutomaticLanguages},
-    {u"LANGBONUS", Test::Contains, &BonusLanguages},
-    {u"WEAPONAUTO:", Test::Contains, &WeaponProficiencies},
+    {u"LANGAUTO", Test::Contains, &Value<&CharacterRec::AutomaticLang>},
+    {u"LANGBONUS", Test::Contains, &Value<&CharacterRec::BonusLang>},
+    {u"WEAPONAUTO:", Test::Contains, &Value<&CharacterRec::WeaponProf>},
     {u"BONUS:STAT", Test::Contains, &AbilityScore},
     {u"BONUS:COMBAT", Test::Contains, &CombatBonus},
     {u"BONUS:SKILLRANK", Test::Contains, &SkillRanks},
     {u"BONUS:CHECKS", Test::Contains, &BaseSaves},
-    {u"CSKILL", Test::Contains, &ClassSkills},
+    {u"CSKILL", Test::Contains, &Value<&CharacterRec::ClassSkills>},
     {u"FEAT", Test::Feat, &Feats},
-    {u"HANDS:", Test::Contains, &Hands},
+    {u"HANDS:", Test::Contains, &Value<&CharacterRec::NumberOfAttacks>},
     {u"NATURALATTACKS", Test::Contains, &NaturalAttacks},
-    {u"RACENAME", Test::Contains, &RaceName},
+    {u"RACENAME", Test::Contains, &Value<&CharacterRec::RaceName>},
     {u"SA:", Test::Contains, &SpecialAbilities},
     {u"HITDICE:", Test::Contains, &HitDice},
-    {u"SR:", Test::Contains, &SpellResistance},
-    {u"DR:", Test::Contains, &DamageReduction},
+    {u"SR:", Test::Contains, &Value<&CharacterRec::SpellResistance>},
+    {u"DR:", Test::Contains, &Value<&CharacterRec::DamageReduction>},
     {u"MONSTERCLASS", Test::Contains, &MonsterClass},
-    {u"TYPE:", Test::Contains, &RaceType},
-    {u"HITDICEADVANCEMENT:", Test::Contains, &HitDiceAdvancement},
-    {u"CR:", Test::Contains, &ChallengeRating},
-    {u"SPELL:", Test::Contains, &Spells},
-    {u"TEMPLATE:", Test::Contains, &Template},
+    {u"TYPE:", Test::Contains, &Value<&CharacterRec::RaceType>},
+    {u"HITDICEADVANCEMENT:", Test::Contains, &Value<&CharacterRec::HitDiceAdvancement>},
+    {u"CR:", Test::Contains, &Value<&CharacterRec::ChallengeRating>},
+    {u"SPELL:", Test::Contains, &Value<&CharacterRec::Spells>},
+    {u"TEMPLATE:", Test::Contains, &Value<&CharacterRec::Template>},
 };
 // END chain of tag tests
 
