@@ -33,7 +33,7 @@ namespace {
 using namespace ControlTable;
 
 const QString kPanelClosedCaption = QStringLiteral("Custom Dice");
-const QString kPanelOpenCaption = QStringLiteral("Custom Dice (Option Click to Set)");
+const QString kPanelOpenCaption = QStringLiteral("Custom Dice (Alt Click to Set)");
 const QString kPanelPref = QStringLiteral("DisclosureTriangleCustomDice");
 const QString kHeightPref = QStringLiteral("DiceWindowHeightMax");
 

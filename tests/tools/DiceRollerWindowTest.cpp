@@ -481,7 +481,7 @@ TEST_F(DiceWindowTest, TheTriangleOpensAndClosesThePanel)
         EXPECT_EQ(w->PanelOpen(), open);
         EXPECT_EQ(w->height(), height);
         EXPECT_EQ(w->StaticCustomDice->text(),
-                  open ? QStringLiteral("Custom Dice (Option Click to Set)") : QStringLiteral("Custom Dice"));
+                  open ? QStringLiteral("Custom Dice (Alt Click to Set)") : QStringLiteral("Custom Dice"));
         EXPECT_EQ(w->CustomDiceButtons[0]->isVisible(), open);
         EXPECT_EQ(w->CustomDiceDisclosure->arrowType(), open ? Qt::DownArrow : Qt::RightArrow);
         // The history grows and shrinks with the window.

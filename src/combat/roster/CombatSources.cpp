@@ -1,11 +1,11 @@
 #include "combat/roster/CombatSources.h"
 
+#include "campaign/CampaignFile.h"
 #include "charfile/CharacterFile.h"
 #include "charfile/MemoryRecord.h"
 #include "charfile/TaggedFormat.h"
 #include "core/InputOutput_Module.h"
 #include "core/TextUtil.h"
-#include "tools/CampaignFile.h"
 
 #include <QFile>
 #include <QFileInfo>
