@@ -21,7 +21,7 @@ namespace {
 class SheetTarget : public RaceSheet {
 public:
     explicit SheetTarget(CharacterW& sheet) : m_sheet(sheet) {}
-    CharacterRecord& Record() override { return m_sheet.Record(); }
+    ControlRecord& Record() override { return m_sheet.Record(); }
     void UpdateSkillListbox() override { m_sheet.UpdateSkillListbox(); }
     void SetTextColour(const QString& control, const QColor& colour) override
     {

@@ -44,12 +44,4 @@ inline QStringView Part(QStringView field, int n)
 
 inline constexpr QChar kLineBreak = QChar(13);
 
-// Appends `line` to a line list: a CR first when the list is not empty.
-inline void AppendLine(QString& list, QStringView line)
-{
-    if (!list.isEmpty())
-        list += kLineBreak;
-    list += line;
-}
-
 } // namespace PcgenText

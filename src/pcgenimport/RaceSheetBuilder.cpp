@@ -1,6 +1,6 @@
 #include "pcgenimport/RaceSheetBuilder.h"
 
-#include "charfile/CharacterRecord.h"
+#include "core/ControlRecord.h"
 #include "core/TextUtil.h"
 #include "pcgenimport/PcgenText.h"
 
@@ -53,15 +53,13 @@ private:
     // Adds `amount` to the number a field holds.
     void Add(const char* control, double amount, int index = -1)
     {
-        Set(control, NumText(Val(Get(control, index)) + amount), index);
+        w.AddNumber(QLatin1String(control), amount, index);
     }
 
     // Adds one line to a multi-line control (a CR first when it holds text).
     void AppendNoteLine(const char* control, const QString& line)
     {
-        QString text = Get(control);
-        PcgenText::AppendLine(text, line);
-        Set(control, text);
+        w.AppendLines(QLatin1String(control), {line});
     }
 
     // The first row of the skill list whose name contains `key`, or -1. An empty key names no
@@ -169,9 +167,10 @@ private:
         Languages(QStringLiteral("Languages: "), r.AutomaticLang);
         Languages(QStringLiteral("Bonus Languages: "), r.BonusLang);
 
-        const int weapons = ItemCount(r.WeaponProf, kBar);
-        for (int i = 1; i <= weapons; ++i)
-            AppendNoteLine("WeaponProfEdit", Item(r.WeaponProf, kBar, i).toString());
+        QStringList weapons;
+        for (int i = 1; i <= ItemCount(r.WeaponProf, kBar); ++i)
+            weapons << Item(r.WeaponProf, kBar, i).toString();
+        w.AppendLines(QStringLiteral("WeaponProfEdit"), weapons);
     }
 
     void Skills()
@@ -398,7 +397,7 @@ private:
 
     const CharacterRec& r;
     RaceSheet& s;
-    CharacterRecord& w;
+    ControlRecord& w;
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // Builds one character sheet from one race record of a PCGen race file, writing the sheet's
-// controls by name through the character record, so every write runs the control's own change
+// controls by name through its record (ControlRecord), so every write runs the control's own change
 // handling as a user's edit does (the Constitution modifier follows the score, the save totals
 // follow the base saves). Four stages in a fixed order, each reading what the earlier ones wrote:
 //   1. identity, ability scores, size, movement, base attack, natural armour and hit points;
@@ -19,13 +19,13 @@
 #include <QColor>
 #include <QString>
 
-class CharacterRecord;
+class ControlRecord;
 
 // What the builder needs of a sheet beyond the values of its controls.
 class RaceSheet {
 public:
     virtual ~RaceSheet() = default;
-    virtual CharacterRecord& Record() = 0;
+    virtual ControlRecord& Record() = 0;
     // Recomputes every skill total and the skill points used (the sheet's own operation).
     virtual void UpdateSkillListbox() = 0;
     virtual void SetTextColour(const QString& control, const QColor& colour) = 0;

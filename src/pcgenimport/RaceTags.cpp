@@ -1,5 +1,6 @@
 #include "pcgenimport/RaceTags.h"
 
+#include "core/ControlRecord.h"
 #include "core/TextUtil.h"
 #include "pcgenimport/PcgenText.h"
 
@@ -7,7 +8,6 @@
 
 namespace {
 
-using PcgenText::AppendLine;
 using PcgenText::Item;
 using PcgenText::ItemCount;
 using PcgenText::Part;
@@ -33,7 +33,7 @@ void AppendItems(QString& list, QStringView tagField, QChar separator)
     const QStringView items = Part(tagField, 2);
     const int count = ItemCount(items, separator);
     for (int k = 1; k <= count; ++k)
-        AppendLine(list, Item(items, separator, k));
+        AppendLine(list, Item(items, separator, k).toString());
 }
 
 // ---- Class, feats, size, movement, reach, vision, height and weight ----------------------------

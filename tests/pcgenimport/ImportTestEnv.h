@@ -52,7 +52,7 @@ protected:
     // The rows of a list, cells joined by "|".
     static QStringList Rows(CharacterW* sheet, const char* list)
     {
-        CharacterRecord& r = sheet->Record();
+        ControlRecord& r = sheet->Record();
         const QString name = QString::fromLatin1(list);
         QStringList rows;
         for (int row = 0; row < r.RowCount(name); ++row)
@@ -62,7 +62,7 @@ protected:
     // The row of the skill list whose name is `skill`, or -1.
     static int SkillRow(CharacterW* sheet, const QString& skill)
     {
-        CharacterRecord& r = sheet->Record();
+        ControlRecord& r = sheet->Record();
         for (int row = 0; row < r.RowCount(QStringLiteral("SkillsListBox")); ++row)
             if (r.Cell(QStringLiteral("SkillsListBox"), row, 1) == skill)
                 return row;
