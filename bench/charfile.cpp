@@ -3,10 +3,10 @@
 #include "sheet/files/SheetFiles.h"
 #include "charfile/CharacterRecord.h"
 #include "charfile/TaggedFormat.h"
+#include "core/Paths.h"
 #include "core/StartupItems.h"
 #include "platform/DialogService.h"
 #include "platform/ListBox.h"
-#include "platform/Paths.h"
 #include "sheet/layout/CharacterW.h"
 
 #include <QApplication>

@@ -8,10 +8,10 @@
 #include "BenchSupport.h"
 #include "core/EasyPrefs.h"
 #include "core/Orlek.h"
+#include "core/Paths.h"
+#include "core/Random.h"
 #include "core/StartupItems.h"
 #include "generators/character/CharacterGenWindow.h"
-#include "platform/Paths.h"
-#include "platform/Random.h"
 #include "shell/AppShell.h"
 #include "sheet/layout/CharacterW.h"
 

@@ -7,10 +7,10 @@
 // sections), and the label says so.
 #include "BenchSupport.h"
 #include "classapply/ReadClassFile.h"
+#include "core/Paths.h"
 #include "core/StartupItems.h"
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
-#include "platform/Paths.h"
 #include "sheet/layout/CharacterW.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 // step adds to the dice. The views are not part of this: the page shown is "Add Character(s)".
 #include "combat/roster/CombatRoster.h"
 #include "core/AppCore.h"
-#include "platform/Random.h"
+#include "core/Random.h"
 
 #include <benchmark/benchmark.h>
 

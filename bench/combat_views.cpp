@@ -6,8 +6,8 @@
 // group view is shown, beside the same step while the "Add Character(s)" page (no view) is.
 #include "combat/window/CombatManager.h"
 #include "combat/window/ListView.h"
+#include "core/Random.h"
 #include "platform/ListBox.h"
-#include "platform/Random.h"
 
 #include <QApplication>
 #include <QLineEdit>

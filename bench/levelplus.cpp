@@ -5,11 +5,11 @@
 #include "BenchSupport.h"
 #include "classapply/Leveling.h"
 #include "classapply/ReadClassFile.h"
+#include "core/Paths.h"
 #include "core/StartupItems.h"
 #include "platform/Controls.h"
 #include "platform/DialogService.h"
 #include "platform/ListBox.h"
-#include "platform/Paths.h"
 #include "sheet/layout/CharacterW.h"
 
 #include <QApplication>

@@ -7,11 +7,11 @@
 // The data folder is a temporary copy of the application's.
 #include "BenchSupport.h"
 #include "core/Orlek.h"
+#include "core/Paths.h"
+#include "core/Random.h"
 #include "core/StartupItems.h"
 #include "generators/monster/MonsterGenWindow.h"
 #include "platform/Controls.h"
-#include "platform/Paths.h"
-#include "platform/Random.h"
 #include "sheet/layout/CharacterW.h"
 #include "shell/App.h"
 #include "shell/AppShell.h"

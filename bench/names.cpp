@@ -4,10 +4,10 @@
 // names (drawn, put in title case and listed), next to the draws alone.
 #include "core/AppCore.h"
 #include "core/Orlek.h"
+#include "core/Random.h"
 #include "generators/names/NameGenerator.h"
 #include "platform/ListBox.h"
 #include "core/InputOutput_Module.h"
-#include "platform/Random.h"
 
 #include <QApplication>
 #include <QByteArray>

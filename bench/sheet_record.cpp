@@ -1,9 +1,9 @@
 // Speed of the sheet's recompute chains, which run on every keystroke: a Dexterity change (skills,
 // saves, initiative, ranged and weapon totals, armour class with its cap), a Strength change (melee
 // and weapon totals, damage bonuses) and a monk's base attack change (flurry table read again).
+#include "core/Paths.h"
 #include "core/StartupItems.h"
 #include "platform/ListBox.h"
-#include "platform/Paths.h"
 #include "platform/TextArea.h"
 #include "sheet/layout/CharacterW.h"
 

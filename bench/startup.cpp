@@ -5,8 +5,8 @@
 
 #include "core/EasyPrefs.h"
 #include "core/Orlek.h"
+#include "core/Paths.h"
 #include "core/StartupItems.h"
-#include "platform/Paths.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -6,9 +6,9 @@
 // A target calls FuzzSupport::Init() from LLVMFuzzerInitialize. Data the readers look up (the
 // skill list of a new sheet, the startup rules) come from a copy of the shipped data folder in the
 // temporary application folder.
+#include "core/Paths.h"
+#include "core/Random.h"
 #include "platform/DialogService.h"
-#include "platform/Paths.h"
-#include "platform/Random.h"
 
 #include <QApplication>
 #include <QByteArray>

@@ -3,11 +3,11 @@
 // and a sheet handed over as the character generator hands it over is completed from them.
 // Nothing a file holds may hang, crash or read outside a list.
 #include "classapply/ReadClassFile.h"
+#include "core/Paths.h"
+#include "core/Random.h"
 #include "core/StartupItems.h"
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
-#include "platform/Paths.h"
-#include "platform/Random.h"
 #include "sheet/layout/CharacterW.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 // the texts, nothing crashes, every named attack gets a to-hit text, and the initiative list stays
 // sorted highest number first with the rows that have no number last.
 #include "combat/roster/CombatRoster.h"
+#include "core/Random.h"
 #include "core/TextUtil.h"
-#include "platform/Random.h"
 
 #include <QByteArray>
 #include <QString>

@@ -6,8 +6,8 @@
 #include "combat/roster/CombatRoster.h"
 #include "combat/views/CombatViewText.h"
 #include "combat/views/ListViewRows.h"
+#include "core/Random.h"
 #include "core/TextUtil.h"
-#include "platform/Random.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // read by App::RollParcerMain. Whatever the text, the roll ends without a crash, rolls no more dice
 // than the per-term cap allows, and its record is as long as those dice make it at most.
 #include "core/AppCore.h"
-#include "platform/Random.h"
+#include "core/Random.h"
 #include "tools/DiceRollerWindow.h"
 
 #include <QString>

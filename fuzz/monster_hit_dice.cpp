@@ -2,8 +2,8 @@
 // fraction's divisor, the level written into the sheet and the hit points of a creature. Whatever
 // the text, the divisor is at least 1, the level at most the bound, and the hit points come out
 // at least 1 without rolling past the bound of hit dice.
+#include "core/Random.h"
 #include "generators/monster/MonsterRules.h"
-#include "platform/Random.h"
 
 #include "core/TextUtil.h"
 

@@ -4,7 +4,7 @@
 #include "shell/AppShell.h"
 #include "shell/OakApplication.h"
 
-#include "platform/Paths.h"
+#include "core/Paths.h"
 
 #include <QTimer>
 

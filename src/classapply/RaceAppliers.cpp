@@ -5,9 +5,9 @@
 #include "classapply/SharedSteps.h"
 #include "core/AppCore.h"
 #include "core/Orlek.h"
+#include "core/Paths.h"
 #include "core/TextUtil.h"
 #include "platform/ListBox.h"
-#include "platform/Paths.h"
 #include "sheet/layout/CharacterW.h"
 #include "sheet/logic/SpellChart.h"
 

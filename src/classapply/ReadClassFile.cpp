@@ -7,10 +7,10 @@
 #include "classapply/SharedSteps.h"
 #include "core/InputOutput_Module.h"
 #include "core/Orlek.h"
+#include "core/Paths.h"
 #include "core/TextUtil.h"
 #include "core/formula/ExpressionError.h"
 #include "platform/ListBox.h"
-#include "platform/Paths.h"
 #include "rulesdata/RulesFile.h"
 #include "shell/App.h"
 

@@ -3,9 +3,9 @@
 #include "classapply/ApplyTarget.h"
 #include "classapply/ReadingLoop.h"
 #include "core/Orlek.h"
+#include "core/Paths.h"
 #include "core/TextUtil.h"
 #include "platform/DialogService.h"
-#include "platform/Paths.h"
 #include "sheet/layout/CharacterW.h"
 #include "shell/lists/ListFile.h"
 

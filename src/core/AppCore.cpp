@@ -2,9 +2,9 @@
 
 #include "core/InputOutput_Module.h"
 #include "core/MacRoman.h"
+#include "core/Paths.h"
+#include "core/Random.h"
 #include "core/TextUtil.h"
-#include "platform/Paths.h"
-#include "platform/Random.h"
 
 #include <QStringList>
 

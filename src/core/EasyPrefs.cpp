@@ -1,9 +1,9 @@
 #include "core/EasyPrefs.h"
 
 #include "core/InputOutput_Module.h"
+#include "core/MacFileType.h"
+#include "core/Paths.h"
 #include "core/TextUtil.h"
-#include "platform/MacFileType.h"
-#include "platform/Paths.h"
 
 #include <QFileInfo>
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "core/InputOutput_Module.h"
 
+#include "core/Exceptions.h"
 #include "core/MacRoman.h"
-#include "platform/Exceptions.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "core/Orlek.h"
 
 #include "core/AppCore.h"
+#include "core/Paths.h"
 #include "core/TextUtil.h"
-#include "platform/Paths.h"
 
 #include <QDir>
 #include <QFileInfo>

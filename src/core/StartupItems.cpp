@@ -1,8 +1,8 @@
 #include "core/StartupItems.h"
 
 #include "core/InputOutput_Module.h"
+#include "core/Paths.h"
 #include "core/TextUtil.h"
-#include "platform/Paths.h"
 
 #include <QFileInfo>
 

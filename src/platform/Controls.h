@@ -3,7 +3,7 @@
 // A control's objectName is its name; a member of a control array carries its index in the
 // integer dynamic property "index". A missing control (or one of another kind) throws
 // NilObjectException, so a typo in a name fails loudly instead of doing nothing.
-#include "platform/Exceptions.h"
+#include "core/Exceptions.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "platform/ListBox.h"
 
-#include "platform/Exceptions.h"
+#include "core/Exceptions.h"
 #include "platform/OneLineValidator.h"
 
 #include <QHeaderView>

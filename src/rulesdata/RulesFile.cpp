@@ -2,8 +2,8 @@
 
 #include "core/InputOutput_Module.h"
 #include "core/Orlek.h"
+#include "core/Paths.h"
 #include "core/TextUtil.h"
-#include "platform/Paths.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "rulesdata/SkillList.h"
 
 #include "core/InputOutput_Module.h"
+#include "core/Paths.h"
 #include "core/TextUtil.h"
-#include "platform/Paths.h"
 #include "rulesdata/RulesFile.h"
 
 namespace SkillList {

@@ -5,9 +5,9 @@
 // every ability field's handler.
 #include "shell/App.h"
 
+#include "core/Exceptions.h"
 #include "core/TextUtil.h"
 #include "platform/DialogService.h"
-#include "platform/Exceptions.h"
 
 #include <QThread>
 

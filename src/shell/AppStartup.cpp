@@ -8,12 +8,12 @@
 #include "shell/ToolWindows.h"
 
 #include "core/EasyPrefs.h"
+#include "core/MacFileType.h"
 #include "core/Orlek.h"
+#include "core/Paths.h"
 #include "core/StartupItems.h"
 #include "core/TextUtil.h"
 #include "platform/DialogService.h"
-#include "platform/MacFileType.h"
-#include "platform/Paths.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #include "tools/LevelTable.h"
 
 #include "core/InputOutput_Module.h"
+#include "core/Paths.h"
 #include "core/TextUtil.h"
 #include "platform/DialogService.h"
-#include "platform/Paths.h"
 
 #include <QHash>
 

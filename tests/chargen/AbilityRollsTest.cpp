@@ -3,10 +3,10 @@
 #include "common/TestEnv.h"
 
 #include "core/InputOutput_Module.h"
+#include "core/Random.h"
 #include "generators/character/AbilityRolls.h"
 #include "generators/character/CharGenFiles.h"
 #include "generators/character/Steppers.h"
-#include "platform/Random.h"
 
 #include <deque>
 

@@ -4,10 +4,10 @@
 // and helpers to open the window and read its grid.
 #include "shell/ShellTestEnv.h"
 
+#include "core/Random.h"
 #include "generators/character/AbilityRolls.h"
 #include "generators/character/CharacterGenWindow.h"
 #include "platform/Controls.h"
-#include "platform/Random.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -4,11 +4,11 @@
 // tests/fixtures/classapply, and a new sheet filled the way the character generator hands it over.
 #include "classapply/ReadClassFile.h"
 #include "common/TestEnv.h"
+#include "core/Random.h"
 #include "core/StartupItems.h"
 #include "core/TextUtil.h"
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
-#include "platform/Random.h"
 #include "platform/TextArea.h"
 #include "sheet/layout/CharacterW.h"
 

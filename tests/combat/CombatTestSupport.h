@@ -6,8 +6,8 @@
 #include "common/TestEnv.h"
 #include "core/AppCore.h"
 #include "core/EasyPrefs.h"
+#include "core/Random.h"
 #include "core/TextUtil.h"
-#include "platform/Random.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

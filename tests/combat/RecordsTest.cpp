@@ -2,7 +2,7 @@
 // field tables the views store through.
 #include "combat/roster/CombatRecords.h"
 #include "CombatTestSupport.h"
-#include "platform/Exceptions.h"
+#include "core/Exceptions.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "core/EasyPrefs.h"
 #include "core/Orlek.h"
+#include "core/Paths.h"
+#include "core/Random.h"
 #include "core/StartupItems.h"
-#include "platform/Paths.h"
-#include "platform/Random.h"
 #include "sheet/files/SheetFiles.h"
 #include "shell/AppShell.h"
 #include "shell/lists/KeyState.h"

@@ -1,6 +1,6 @@
 #include "core/AppCore.h"
-#include "platform/Random.h"
 #include "common/TestEnv.h"
+#include "core/Random.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

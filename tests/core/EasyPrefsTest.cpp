@@ -1,6 +1,6 @@
+#include "core/Paths.h"
 #include "platform/EasyPrefsWidgets.h"
 #include "platform/ListBox.h"
-#include "platform/Paths.h"
 #include "common/TestEnv.h"
 
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "core/AppCore.h"
 #include "core/MacRoman.h"
 #include "core/Orlek.h"
-#include "platform/Paths.h"
-#include "platform/Random.h"
 #include "common/TestEnv.h"
+#include "core/Paths.h"
+#include "core/Random.h"
 
 #include <QDir>
 #include <QFile>

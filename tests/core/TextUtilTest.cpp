@@ -1,7 +1,7 @@
+#include "core/Exceptions.h"
 #include "core/InputOutput_Module.h"
 #include "core/MacRoman.h"
 #include "core/TextUtil.h"
-#include "platform/Exceptions.h"
 #include "common/TestEnv.h"
 
 #include <QDir>

@@ -3,11 +3,11 @@
 // editor writes it, passes the program's own type and existence tests, names only skills, weapons
 // and armour of the shipped lists and holds the SRD's numbers; the menu lists name every shipped
 // rules file and nothing else, and the menu-list editor shows them ticked on a fresh install.
+#include "core/Paths.h"
 #include "core/StartupItems.h"
+#include "editors/lists/ClassMenuSelector.h"
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
-#include "platform/Paths.h"
-#include "rulesdata/ClassMenuSelector.h"
 #include "rulesdata/MenuList.h"
 #include "rulesdata/RulesFile.h"
 #include "rulesdata/SkillList.h"

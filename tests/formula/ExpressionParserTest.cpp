@@ -1,9 +1,9 @@
+#include "core/Random.h"
 #include "core/formula/ExpressionError.h"
 #include "core/formula/ExpressionParser.h"
 #include "core/formula/Formula.h"
 #include "core/formula/MathFunctions.h"
 #include "core/formula/VariableCollection.h"
-#include "platform/Random.h"
 
 #include <QString>
 #include <gtest/gtest.h>

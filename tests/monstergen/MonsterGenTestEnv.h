@@ -5,11 +5,11 @@
 #include "shell/ShellTestEnv.h"
 
 #include "core/Orlek.h"
+#include "core/Random.h"
 #include "core/StartupItems.h"
 #include "generators/monster/MonsterGenWindow.h"
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
-#include "platform/Random.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // steppers and the hit points, each over a table of cases with a scripted die.
 #include "generators/monster/MonsterRules.h"
 
-#include "platform/Random.h"
+#include "core/Random.h"
 
 #include <gtest/gtest.h>
 

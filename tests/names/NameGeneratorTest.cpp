@@ -2,11 +2,11 @@
 
 #include "core/EasyPrefs.h"
 #include "core/Orlek.h"
+#include "core/Random.h"
 #include "generators/names/NameGenerator.h"
 #include "generators/names/NameList.h"
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
-#include "platform/Random.h"
 #include "platform/TitleCase.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "platform/Controls.h"
-#include "platform/Paths.h"
-#include "platform/Random.h"
 #include "common/TestEnv.h"
+#include "core/Paths.h"
+#include "core/Random.h"
 
 #include <QLineEdit>
 #include <QPushButton>

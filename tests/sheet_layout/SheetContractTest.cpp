@@ -2,9 +2,9 @@
 // name (and index) is found with its kind, initial text, page and state; arrays hold exactly the
 // members 1 to 3; every handled event is bound; creating a sheet runs no handler.
 #include "common/TestEnv.h"
+#include "core/Exceptions.h"
 #include "core/TextUtil.h"
 #include "platform/Controls.h"
-#include "platform/Exceptions.h"
 #include "platform/ListBox.h"
 #include "platform/TextArea.h"
 #include "sheet/layout/CharacterW.h"

@@ -5,9 +5,9 @@
 #include "shell/WindowFactory.h"
 #include "shell/Wire.h"
 
+#include "core/Exceptions.h"
 #include "core/TextUtil.h"
 #include "platform/Controls.h"
-#include "platform/Exceptions.h"
 
 #include <QAction>
 #include <QLineEdit>

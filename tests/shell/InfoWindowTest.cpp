@@ -3,7 +3,7 @@
 #include "shell/AppPictures.h"
 #include "shell/InfoWindow.h"
 
-#include "platform/Random.h"
+#include "core/Random.h"
 
 #include <QLabel>
 #include <QPointer>

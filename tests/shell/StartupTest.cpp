@@ -3,7 +3,7 @@
 #include "shell/DocumentWindow.h"
 #include "shell/InfoWindow.h"
 
-#include "platform/Paths.h"
+#include "core/Paths.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -7,7 +7,7 @@
 
 #include "core/AppCore.h"
 #include "core/EasyPrefs.h"
-#include "platform/Random.h"
+#include "core/Random.h"
 #include "platform/TextArea.h"
 #include "shell/App.h"
 #include "shell/AppShell.h"

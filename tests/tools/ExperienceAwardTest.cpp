@@ -3,8 +3,8 @@
 #include "tools/ExperienceAward.h"
 
 #include "common/TestEnv.h"
+#include "core/Paths.h"
 #include "core/TextUtil.h"
-#include "platform/Paths.h"
 
 #include <cstdint>
 #include <limits>

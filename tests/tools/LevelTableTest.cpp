@@ -4,7 +4,7 @@
 #include "tools/LevelTable.h"
 
 #include "common/TestEnv.h"
-#include "platform/Paths.h"
+#include "core/Paths.h"
 
 #include <QDir>
 

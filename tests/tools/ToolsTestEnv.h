@@ -4,8 +4,8 @@
 #include "common/TestEnv.h"
 
 #include "core/EasyPrefs.h"
+#include "core/Paths.h"
 #include "platform/Controls.h"
-#include "platform/Paths.h"
 #include "shell/App.h"
 #include "shell/AppShell.h"
 #include "tools/PlayerCharacterWindow.h"

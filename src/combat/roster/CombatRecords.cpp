@@ -1,7 +1,7 @@
 #include "combat/roster/CombatRecords.h"
 
+#include "core/Exceptions.h"
 #include "core/TextUtil.h"
-#include "platform/Exceptions.h"
 
 #include <cmath>
 #include <string>

@@ -1,7 +1,7 @@
 #include "combat/roster/EventList.h"
 
+#include "core/Exceptions.h"
 #include "core/TextUtil.h"
-#include "platform/Exceptions.h"
 
 #include <algorithm>
 #include <string>

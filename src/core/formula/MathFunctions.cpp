@@ -1,8 +1,8 @@
 #include "core/formula/MathFunctions.h"
 
+#include "core/Random.h"
 #include "core/TextUtil.h"
 #include "core/formula/ExpressionError.h"
-#include "platform/Random.h"
 
 #include <algorithm>
 #include <cmath>

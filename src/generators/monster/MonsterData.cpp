@@ -1,7 +1,7 @@
 #include "generators/monster/MonsterData.h"
 
+#include "core/Paths.h"
 #include "core/TextUtil.h"
-#include "platform/Paths.h"
 #include "rulesdata/MenuList.h"
 #include "rulesdata/RulesFile.h"
 #include "shell/lists/ListFile.h"

@@ -5,6 +5,7 @@
 
 #include "core/InputOutput_Module.h"
 #include "core/Orlek.h"
+#include "core/Paths.h"
 #include "core/StartupItems.h"
 #include "core/TextUtil.h"
 #include "generators/monster/MonsterData.h"
@@ -12,7 +13,6 @@
 #include "generators/monster/MonsterRules.h"
 #include "platform/DialogService.h"
 #include "platform/ListBox.h"
-#include "platform/Paths.h"
 #include "rulesdata/RulesFile.h"
 
 #include <QCheckBox>

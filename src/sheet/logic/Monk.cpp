@@ -3,9 +3,9 @@
 // level, the flurry table, the base attack bonus and the special attack total.
 #include "core/AppCore.h"
 #include "core/InputOutput_Module.h"
+#include "core/Paths.h"
 #include "core/TextUtil.h"
 #include "platform/ListBox.h"
-#include "platform/Paths.h"
 #include "platform/TextArea.h"
 #include "sheet/layout/CharacterW.h"
 

@@ -1,7 +1,7 @@
 // The damage of a natural attack (claw, bite, slam, gore) for the sheet's size, read from the
 // creature class file of the sheet's race type.
+#include "core/Paths.h"
 #include "core/TextUtil.h"
-#include "platform/Paths.h"
 #include "rulesdata/RulesFile.h"
 #include "sheet/layout/CharacterW.h"
 

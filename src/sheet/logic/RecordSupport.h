@@ -2,7 +2,7 @@
 // Small helpers shared by the sheet's recompute operations (abilities, saves, attacks, armour
 // class, slots, hit points): text colours of fields and labels, and the slot index check of the
 // weapon and armour control arrays.
-#include "platform/Exceptions.h"
+#include "core/Exceptions.h"
 #include "sheet/layout/CharacterW.h"
 
 #include <QColor>

@@ -5,11 +5,11 @@
 // The sheet keeps no modified flag: whether it has unsaved changes is asked of the character files
 // (App::ChFileChanged) when it is about to close, by comparing what a save would write with its file.
 #include "sheet/files/SheetFiles.h"
+#include "core/Paths.h"
 #include "core/StartupItems.h"
 #include "core/TextUtil.h"
 #include "platform/DialogService.h"
 #include "platform/ListBox.h"
-#include "platform/Paths.h"
 #include "print/SheetPrint.h"
 #include "shell/App.h"
 #include "shell/dialogs/SaveChanges.h"

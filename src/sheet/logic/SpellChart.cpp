@@ -1,8 +1,8 @@
 #include "sheet/logic/SpellChart.h"
 
+#include "core/Paths.h"
 #include "core/TextUtil.h"
 #include "platform/ListBox.h"
-#include "platform/Paths.h"
 #include "rulesdata/RulesFile.h"
 #include "sheet/layout/CharacterW.h"
 

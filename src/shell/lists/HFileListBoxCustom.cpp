@@ -1,6 +1,6 @@
 #include "shell/lists/HFileListBoxCustom.h"
 
-#include "platform/Paths.h"
+#include "core/Paths.h"
 #include "shell/Wire.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "shell/lists/ListBrowserWindow.h"
 
+#include "core/Paths.h"
 #include "core/TextUtil.h"
 #include "platform/ControlTable.h"
 #include "platform/ListBox.h"
-#include "platform/Paths.h"
 #include "platform/TextArea.h"
 #include "shell/Wire.h"
 #include "shell/lists/HFileListBoxCustom.h"

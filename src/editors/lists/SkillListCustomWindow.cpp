@@ -1,12 +1,12 @@
-#include "rulesdata/SkillListCustomWindow.h"
+#include "editors/lists/SkillListCustomWindow.h"
 
+#include "editors/lists/ListEditorSupport.h"
 #include "platform/ControlTable.h"
 #include "platform/DialogService.h"
 #include "platform/ListBox.h"
-#include "rulesdata/ListEditorSupport.h"
 #include "rulesdata/SkillList.h"
-#include "shell/WindowFactory.h"
 #include "shell/App.h"
+#include "shell/WindowFactory.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>

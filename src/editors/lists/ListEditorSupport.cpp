@@ -1,4 +1,4 @@
-#include "rulesdata/ListEditorSupport.h"
+#include "editors/lists/ListEditorSupport.h"
 
 #include "platform/ListBox.h"
 #include "sheet/layout/CharacterW.h"

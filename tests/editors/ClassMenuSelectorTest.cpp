@@ -1,0 +1,296 @@
+#include "editors/lists/ClassMenuSelector.h"
+#include "editors/lists/SkillListCustomWindow.h"
+#include "rulesdata/MenuList.h"
+#include "shell/App.h"
+#include "shell/AppShell.h"
+
+#include "platform/Controls.h"
+#include "platform/ListBox.h"
+#include "platform/TextArea.h"
+#include "rulesdata/RulesDataTestEnv.h"
+#include "shell/WindowFactory.h"
+#include "shell/dialogs/HelpInfoWindow.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+const QString kInvalidFile =
+    QStringLiteral("This is an invalid file or the file does not exist. Please choose a valid class file.");
+const QString kDuplicate =
+    QStringLiteral("A Class by that name already exists in the menu list. A duplicate will not be added.");
+} // namespace
+
+class ClassMenuSelectorTest : public RulesDataTest {
+protected:
+    void TearDown() override
+    {
+        delete window;
+        RulesDataTest::TearDown();
+    }
+    // Opens a new editor on `list` as the Customize menu items do.
+    ClassMenuSelector* Open(const QString& list)
+    {
+        if (!window)
+            window = new ClassMenuSelector();
+        if (list == QLatin1String(MenuList::kRaceList))
+            window->Retarget(list, QStringLiteral("Customize Race Menus"), {"-", "Enable", "Race Name"},
+                             QStringLiteral("0,15%"));
+        else
+            window->Retarget(list, QStringLiteral("Customize Class Menus"), {}, QString());
+        window->show();
+        return window;
+    }
+    bool Close()
+    {
+        const bool closed = window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return closed;
+    }
+    ListBox* List() const { return Control<ListBox>(window, QStringLiteral("ClassMenuList")); }
+    QLineEdit* NameEdit() const { return Control<QLineEdit>(window, QStringLiteral("ClassNameEdit")); }
+    void Click(const char* button) const { Control<QPushButton>(window, QString::fromLatin1(button))->click(); }
+    // The rows as the file would hold them.
+    QStringList Rows() const
+    {
+        QStringList rows;
+        for (int r = 0; r < List()->ListCount(); ++r)
+            rows << (List()->CellCheck(r, 0) ? QStringLiteral("X,") : QStringLiteral("0,"))
+                    + (List()->CellCheck(r, 1) ? QStringLiteral("X,") : QStringLiteral("0,")) + List()->Cell(r, 2);
+        return rows;
+    }
+
+    QPointer<ClassMenuSelector> window;
+};
+
+TEST_F(ClassMenuSelectorTest, OpeningReadsTheListThenAddsUnlistedFilesUnticked)
+{
+    TestEnv::WriteFile(UserPath(QStringLiteral("ChClassMenuList")),
+                       CrLines({"X,X,Fighter", "X,X,<<Separator >>", "0,X,Gone"}));
+    Open(QStringLiteral("ChClassMenuList"));
+    EXPECT_EQ(window->CharacterClassFileName, QStringLiteral("ChClassMenuList"));
+    EXPECT_EQ(Rows(), (QStringList{"X,X,Fighter", "X,X,<<Separator >>", "0,X,Gone", "0,0,Barbarian", "0,0,Loremaster",
+                                   "0,0,Duelist"}));
+    EXPECT_EQ(List()->ListIndex(), 5); // the last row added
+    EXPECT_FALSE(Control<QLabel>(window, QStringLiteral("MessageText"))->isVisible());
+    EXPECT_EQ(List()->Heading(0), QStringLiteral("Random"));
+    EXPECT_FALSE(List()->isColumnHidden(0));
+
+    ASSERT_TRUE(Close());
+    EXPECT_EQ(TestEnv::ReadFile(UserPath(QStringLiteral("ChClassMenuList"))),
+              CrLines({"X,X,Fighter", "X,X,<<Separator >>", "0,X,Gone", "0,0,Barbarian", "0,0,Loremaster", "0,0,Duelist"}));
+}
+
+TEST_F(ClassMenuSelectorTest, RaceListHidesTheFirstColumnAndKeepsItsFlags)
+{
+    TestEnv::WriteFile(UserPath(QStringLiteral("RaceMenuList")), CrLines({"X,X,Elf", "X,0,Dwarf"}));
+    Open(QStringLiteral("RaceMenuList"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Customize Race Menus"));
+    EXPECT_TRUE(List()->isColumnHidden(0));
+    EXPECT_EQ(List()->Heading(1), QStringLiteral("Enable"));
+    EXPECT_EQ(List()->Heading(2), QStringLiteral("Race Name"));
+    ASSERT_TRUE(Close());
+    EXPECT_EQ(TestEnv::ReadFile(UserPath(QStringLiteral("RaceMenuList"))), CrLines({"X,X,Elf", "X,0,Dwarf", "0,0,Tiefling"}));
+}
+
+TEST_F(ClassMenuSelectorTest, AddingANameByHand)
+{
+    TestEnv::WriteFile(UserPath(QStringLiteral("ChClassMenuList")), CrLines({"X,0,Fighter"}));
+    Open(QStringLiteral("ChClassMenuList"));
+    // Remove Barbarian so that it can be added by hand.
+    List()->SetListIndex(1);
+    ASSERT_EQ(List()->Cell(1, 2), QStringLiteral("Barbarian"));
+    Click("DeleteRowButton");
+
+    struct Case {
+        const char* typed;
+        bool byReturn;
+        QString message;      // "" = none
+        const char* fieldAfter;
+        bool added;
+    };
+    const Case cases[] = {
+        {"", false, "", "", false},
+        {"Wizard", false, kInvalidFile, "", false},  // no such file
+        {"Misfiled", true, kInvalidFile, "", false}, // a race file among the classes
+        {"Fighter", false, kDuplicate, "Fighter", false},
+        {"Elf, High", false, RulesFile::NameProblem(QStringLiteral("Elf, High")), "Elf, High", false},
+        {"../ClassFiles", false, RulesFile::NameProblem(QStringLiteral("../ClassFiles")), "../ClassFiles", false},
+        {"Barbarian", true, "", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        NameEdit()->setText(QString::fromLatin1(c.typed));
+        const int before = List()->ListCount();
+        if (!c.message.isEmpty())
+            dialogs->AnswerMessage(c.message);
+        if (c.byReturn)
+            QTest::keyClick(NameEdit(), Qt::Key_Return);
+        else
+            Click("AddtoListButton");
+        EXPECT_EQ(dialogs->Pending(), 0);
+        EXPECT_EQ(NameEdit()->text(), QString::fromLatin1(c.fieldAfter));
+        EXPECT_EQ(List()->ListCount(), before + (c.added ? 1 : 0));
+    }
+    EXPECT_EQ(Rows().last(), QStringLiteral("0,0,Barbarian"));
+    EXPECT_EQ(List()->ListIndex(), List()->ListCount() - 1);
+    EXPECT_TRUE(Control<QLabel>(window, QStringLiteral("MessageText"))->isVisible());
+}
+
+TEST_F(ClassMenuSelectorTest, ChoosingAFileAddsItsNameWhenTheKindsFoldersHoldIt)
+{
+    TestEnv::WriteFile(UserPath(QStringLiteral("ChClassMenuList")), CrLines({"X,0,Fighter"}));
+    Open(QStringLiteral("ChClassMenuList"));
+    List()->SetListIndex(1); // Barbarian
+    Click("DeleteRowButton");
+
+    TestEnv::WriteFile(appDir.path() + QStringLiteral("/elsewhere/Barbarian"), CrLines({"RaceFile"}));
+    dialogs->AnswerOpenFile(appDir.path() + QStringLiteral("/elsewhere/Barbarian"));
+    Click("ChooseClassFile");
+    EXPECT_EQ(Rows().last(), QStringLiteral("0,0,Barbarian"));
+
+    TestEnv::WriteFile(appDir.path() + QStringLiteral("/elsewhere/Nobody"), CrLines({"StandardCharacterClass"}));
+    dialogs->AnswerOpenFile(appDir.path() + QStringLiteral("/elsewhere/Nobody"));
+    dialogs->AnswerMessage(kInvalidFile);
+    Click("ChooseClassFile");
+
+    const int rows = List()->ListCount();
+    dialogs->AnswerOpenFile(QString()); // cancelled
+    Click("ChooseClassFile");
+    EXPECT_EQ(List()->ListCount(), rows);
+}
+
+TEST_F(ClassMenuSelectorTest, SeparatorsMovesAndDeletes)
+{
+    TestEnv::WriteFile(UserPath(QStringLiteral("CrClassMenuList")), QByteArray());
+    Open(QStringLiteral("CrClassMenuList"));
+    ASSERT_EQ(Rows(), QStringList{"0,0,Humanoid"});
+    List()->SetListIndex(-1);
+    Click("AddSeparatorButton");
+    EXPECT_EQ(List()->ListIndex(), -1); // the selection does not move
+    List()->SetCellCheck(0, 1, true);
+
+    auto* arrows = Control<LittleArrows>(window, QStringLiteral("MoveArrows"));
+    List()->SetListIndex(1);
+    arrows->ClickUp();
+    arrows->ClickUp(); // already first: nothing
+    EXPECT_EQ(List()->ListIndex(), 0);
+    EXPECT_EQ(Rows(), (QStringList{"X,X,<<Separator >>", "0,X,Humanoid"})); // the ticks move with the names
+    arrows->ClickDown();
+    arrows->ClickDown();
+    EXPECT_EQ(Rows(), (QStringList{"0,X,Humanoid", "X,X,<<Separator >>"}));
+
+    List()->SetListIndex(-1);
+    Click("DeleteRowButton"); // nothing selected: nothing
+    EXPECT_EQ(List()->ListCount(), 2);
+    List()->SetListIndex(1);
+    Click("DeleteRowButton");
+    List()->SetListIndex(0);
+    Click("DeleteRowButton");
+    ASSERT_TRUE(Close());
+    EXPECT_EQ(TestEnv::ReadFile(UserPath(QStringLiteral("CrClassMenuList"))), QByteArray());
+
+    // A deleted row whose file is still there comes back unticked the next time.
+    Open(QStringLiteral("CrClassMenuList"));
+    EXPECT_EQ(Rows(), QStringList{"0,0,Humanoid"});
+}
+
+TEST_F(ClassMenuSelectorTest, RetargetingWritesTheRowsShownFirst)
+{
+    Open(QStringLiteral("ChClassMenuList"));
+    List()->SetCellCheck(0, 0, true); // tick Barbarian, not yet written
+    Open(QStringLiteral("RaceMenuList"));
+    EXPECT_EQ(TestEnv::ReadFile(UserPath(QStringLiteral("ChClassMenuList"))),
+              CrLines({"X,0,Barbarian", "0,0,Fighter", "0,0,Loremaster", "0,0,Duelist"}));
+    EXPECT_EQ(Rows(), (QStringList{"0,0,Dwarf", "0,0,Elf", "0,0,Tiefling"}));
+
+    // Back on a class list, the class lists' columns return.
+    Open(QStringLiteral("ChClassMenuList"));
+    EXPECT_FALSE(List()->isColumnHidden(0));
+    EXPECT_EQ(List()->Heading(2), QStringLiteral("ClassName"));
+    EXPECT_EQ(Rows().first(), QStringLiteral("X,0,Barbarian"));
+}
+
+TEST_F(ClassMenuSelectorTest, AFailedWriteIsReportedAndKeepsTheRows)
+{
+    Open(QStringLiteral("RaceMenuList"));
+    List()->SetCellCheck(0, 1, true);
+    ASSERT_TRUE(QDir(DataDir() + QStringLiteral("/UserData")).removeRecursively());
+    TestEnv::WriteFile(DataDir() + QStringLiteral("/UserData"), "not a folder");
+
+    QString asked;
+    dialogs->AnswerModal([&](QWidget* q) {
+        asked = ControlText(q, QStringLiteral("Message"));
+        Control<QPushButton>(q, QStringLiteral("CancelButton"))->click();
+    });
+    Open(QStringLiteral("ChClassMenuList")); // retarget refused: the race rows stay
+    EXPECT_TRUE(asked.startsWith(QStringLiteral("The menu list \"RaceMenuList\" could not be saved"))) << asked.toStdString();
+    EXPECT_EQ(window->CharacterClassFileName, QStringLiteral("RaceMenuList"));
+    EXPECT_EQ(Rows(), (QStringList{"0,X,Dwarf", "0,0,Elf", "0,0,Tiefling"}));
+
+    dialogs->AnswerModal([](QWidget* q) { Control<QPushButton>(q, QStringLiteral("CancelButton"))->click(); });
+    EXPECT_FALSE(Close());
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible());
+
+    dialogs->AnswerModal([](QWidget* q) { Control<QPushButton>(q, QStringLiteral("OkayButton"))->click(); });
+    EXPECT_TRUE(Close());
+    EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(ClassMenuSelectorTest, TheMenuCommandsOpenTheEditorThroughItsHook)
+{
+    ASSERT_TRUE(WindowFactory::IsRegistered(QStringLiteral("ClassMenuSelector")));
+    App::ChooseMenuItem(MenuItemId::CustomizeRaceMenu);
+    window = qobject_cast<ClassMenuSelector*>(WindowFactory::Existing(QStringLiteral("ClassMenuSelector")));
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(App::FrontWindow(), window.data());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Customize Race Menus"));
+    EXPECT_EQ(List()->Heading(1), QStringLiteral("Enable"));
+    EXPECT_EQ(Rows(), (QStringList{"0,0,Dwarf", "0,0,Elf", "0,0,Tiefling"}));
+
+    // Help: the shared help window shows the two paragraphs, replacing what it held.
+    HelpInfoWindow::Instance()->InfoTextEdit->SetText(QStringLiteral("old text"));
+    Click("HelpButton");
+    HelpInfoWindow* help = HelpInfoWindow::Instance();
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->InfoTextEdit->Text(),
+              QStringLiteral("Classes included in the 'Random' List will be available when Creating a character from "
+                             "scratch. Do not include a Class in this list if you do not want to randomly genterate this "
+                             "type of class. (ie Prestige Classes)\rClasses included in the 'Multi' List will be "
+                             "available when you wish to add another class to a character."));
+    help->close();
+
+    // The rules-file editors open it the same way on their list after saving a new file.
+    EXPECT_EQ(ClassMenuSelector::OpenOnList(QStringLiteral("CrClassMenuList")), window.data());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Customize Creature Menus"));
+    EXPECT_EQ(List()->Heading(0), QStringLiteral("Random"));
+    EXPECT_EQ(Rows(), QStringList{"0,0,Humanoid"});
+    EXPECT_EQ(TestEnv::ReadFile(UserPath(QStringLiteral("RaceMenuList"))), CrLines({"0,0,Dwarf", "0,0,Elf", "0,0,Tiefling"}));
+
+    ASSERT_TRUE(Close());
+    EXPECT_EQ(WindowFactory::Existing(QStringLiteral("ClassMenuSelector")), nullptr);
+}
+
+TEST_F(ClassMenuSelectorTest, AtQuitAFailedWriteIsReportedAndTheEditorsClose)
+{
+    QPointer<QWidget> skills = new SkillListCustomWindow();
+    Open(QStringLiteral("RaceMenuList"));
+    ASSERT_TRUE(QDir(DataDir() + QStringLiteral("/UserData")).removeRecursively());
+    TestEnv::WriteFile(DataDir() + QStringLiteral("/UserData"), "not a folder");
+
+    // While quitting, the shell closes the tool windows and quits whatever they answer.
+    AppShell::Instance().quitting = true;
+    dialogs->AnswerMessage(QStringLiteral("The skill list could not be saved, so your changes to it are lost."));
+    dialogs->AnswerMessage(QStringLiteral("The menu list \"RaceMenuList\" could not be saved, so your changes to it are lost."));
+    EXPECT_TRUE(skills->close());
+    EXPECT_TRUE(Close());
+    AppShell::Reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(skills.isNull());
+}

@@ -1,0 +1,201 @@
+#include "editors/lists/SkillListCustomWindow.h"
+#include "rulesdata/SkillList.h"
+
+#include "platform/Controls.h"
+#include "platform/ListBox.h"
+#include "rulesdata/RulesDataTestEnv.h"
+#include "shell/WindowFactory.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+struct Skill {
+    bool active;
+    const char* ability;
+    const char* name;
+};
+
+QList<SkillRecord> Records(std::initializer_list<Skill> skills)
+{
+    QList<SkillRecord> out;
+    for (const Skill& s : skills)
+        out << SkillRecord{s.active, QString::fromLatin1(s.ability), QString::fromLatin1(s.name)};
+    return out;
+}
+} // namespace
+
+class SkillListCustomWindowTest : public RulesDataTest {
+protected:
+    QString ListPath() const { return UserPath(QStringLiteral("SkillsList")); }
+
+    // Rows of the editor as "flag,ability,name", as the file would hold them.
+    static QStringList Rows(QWidget* w)
+    {
+        auto* list = Control<ListBox>(w, QStringLiteral("SkillsListBox"));
+        QStringList rows;
+        for (int r = 0; r < list->ListCount(); ++r)
+            rows << (list->CellCheck(r, 0) ? QStringLiteral("X,") : QStringLiteral("0,")) + list->Cell(r, 1)
+                    + QLatin1Char(',') + list->Cell(r, 2);
+        return rows;
+    }
+    static void TypeSkill(QWidget* w, const QString& name, int ability)
+    {
+        if (ability >= 0)
+            Control<QRadioButton>(w, QStringLiteral("KeyAbilityRadio"), ability)->click();
+        QTest::keyClicks(Control<QLineEdit>(w, QStringLiteral("SkillEdit")), name);
+    }
+    // Closes the editor; true when it closed (and was destroyed).
+    static bool Close(QPointer<QWidget>& w)
+    {
+        const bool closed = w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (closed)
+            EXPECT_TRUE(w.isNull());
+        return closed;
+    }
+};
+
+TEST_F(SkillListCustomWindowTest, EditorAddsUnticksReordersDeletesAndWritesOnClose)
+{
+    TestEnv::WriteFile(ListPath(), CrLines({kOgc, "X,STR,Climb", "#note", "X,DEX,Hide", "Z,INT,Appraise", "X,WIS,Spot"}));
+    QPointer<QWidget> w = new SkillListCustomWindow();
+    w->show();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Customize Skill List"));
+    EXPECT_EQ(w->y(), 165);
+    EXPECT_EQ(Rows(w), (QStringList{"X,STR,Climb", "X,DEX,Hide", "0,INT,Appraise", "X,WIS,Spot"}));
+    auto* list = Control<ListBox>(w, QStringLiteral("SkillsListBox"));
+
+    TypeSkill(w, QStringLiteral("Swim"), 0);
+    Control<QPushButton>(w, QStringLiteral("AddSkillButton"))->click();
+    TypeSkill(w, QStringLiteral("Bluff"), 5);
+    QTest::keyClick(Control<QLineEdit>(w, QStringLiteral("SkillEdit")), Qt::Key_Return);
+    EXPECT_EQ(Control<QLineEdit>(w, QStringLiteral("SkillEdit"))->text(), QString());
+    for (int i = 0; i < 6; ++i)
+        EXPECT_FALSE(Control<QRadioButton>(w, QStringLiteral("KeyAbilityRadio"), i)->isChecked());
+
+    list->SetCellCheck(1, 0, false); // untick Hide
+    list->SetListIndex(5);           // Bluff up to the top, then one down
+    for (int i = 0; i < 5; ++i)
+        Control<LittleArrows>(w, QStringLiteral("MoveSkillButtons"))->ClickUp();
+    EXPECT_EQ(list->ListIndex(), 0);
+    Control<LittleArrows>(w, QStringLiteral("MoveSkillButtons"))->ClickDown();
+    EXPECT_EQ(list->ListIndex(), 1);
+    list->SetListIndex(3); // Appraise
+    Control<QPushButton>(w, QStringLiteral("DeleteSkillButton"))->click();
+    EXPECT_EQ(Rows(w), (QStringList{"X,STR,Climb", "X,CHA,Bluff", "0,DEX,Hide", "X,WIS,Spot", "X,STR,Swim"}));
+
+    // Text left in the field is not added.
+    TypeSkill(w, QStringLiteral("Jump"), 0);
+    ASSERT_TRUE(Close(w));
+    EXPECT_EQ(TestEnv::ReadFile(ListPath()),
+              CrLines({kOgc, "X,STR,Climb", "X,CHA,Bluff", "0,DEX,Hide", "X,WIS,Spot", "X,STR,Swim"}));
+    // What a new character sheet takes from the list: exactly the active skills, in order.
+    EXPECT_EQ(SkillList::ReadActive(),
+              Records({{true, "STR", "Climb"}, {true, "CHA", "Bluff"}, {true, "WIS", "Spot"}, {true, "STR", "Swim"}}));
+}
+
+TEST_F(SkillListCustomWindowTest, AddingNeedsANameAndAnAbilityAndRefusesCommas)
+{
+    QPointer<QWidget> w = new SkillListCustomWindow();
+    auto* edit = Control<QLineEdit>(w, QStringLiteral("SkillEdit"));
+
+    TypeSkill(w, QStringLiteral("Climb"), -1); // no key ability: nothing, text kept
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(edit->text(), QStringLiteral("Climb"));
+    EXPECT_TRUE(Rows(w).isEmpty());
+
+    edit->clear();
+    Control<QRadioButton>(w, QStringLiteral("KeyAbilityRadio"), 3)->click(); // empty name: nothing
+    Control<QPushButton>(w, QStringLiteral("AddSkillButton"))->click();
+    EXPECT_TRUE(Rows(w).isEmpty());
+
+    dialogs->AnswerMessage(QStringLiteral("A skill name cannot contain a comma (\",\"). Please type the name without it."));
+    QTest::keyClicks(edit, QStringLiteral("Knowledge (arcana, planes)"));
+    Control<QPushButton>(w, QStringLiteral("AddSkillButton"))->click();
+    EXPECT_TRUE(Rows(w).isEmpty());
+    EXPECT_EQ(edit->text(), QStringLiteral("Knowledge (arcana, planes)")); // kept to be corrected
+    EXPECT_TRUE(Control<QRadioButton>(w, QStringLiteral("KeyAbilityRadio"), 3)->isChecked());
+
+    // Up, Down and Delete without a selection change nothing; Up on the first and Down on the last neither.
+    edit->clear();
+    TypeSkill(w, QStringLiteral("Appraise"), 3);
+    QTest::keyClick(edit, Qt::Key_Return);
+    TypeSkill(w, QStringLiteral("Balance"), 2);
+    QTest::keyClick(edit, Qt::Key_Return);
+    auto* list = Control<ListBox>(w, QStringLiteral("SkillsListBox"));
+    auto* arrows = Control<LittleArrows>(w, QStringLiteral("MoveSkillButtons"));
+    list->SetListIndex(-1);
+    arrows->ClickUp();
+    arrows->ClickDown();
+    Control<QPushButton>(w, QStringLiteral("DeleteSkillButton"))->click();
+    list->SetListIndex(0);
+    arrows->ClickUp();
+    list->SetListIndex(1);
+    arrows->ClickDown();
+    EXPECT_EQ(Rows(w), (QStringList{"X,INT,Appraise", "X,DEX,Balance"}));
+    delete w;
+}
+
+TEST_F(SkillListCustomWindowTest, MissingFileOpensEmptyAndClosingWritesTheHeader)
+{
+    QPointer<QWidget> w = new SkillListCustomWindow();
+    EXPECT_TRUE(Rows(w).isEmpty());
+    ASSERT_TRUE(Close(w));
+    EXPECT_EQ(TestEnv::ReadFile(ListPath()), CrLines({kOgc}));
+}
+
+TEST_F(SkillListCustomWindowTest, AFailedWriteIsReportedAndTheWindowCanStayOpen)
+{
+    TestEnv::WriteFile(ListPath(), CrLines({kOgc, "X,STR,Climb"}));
+    QPointer<QWidget> w = new SkillListCustomWindow();
+    w->show();
+    // The user data folder disappears while the window is open, and a file takes its place.
+    ASSERT_TRUE(QDir(DataDir() + QStringLiteral("/UserData")).removeRecursively());
+    TestEnv::WriteFile(DataDir() + QStringLiteral("/UserData"), "not a folder");
+
+    QString asked;
+    dialogs->AnswerModal([&](QWidget* q) {
+        asked = ControlText(q, QStringLiteral("Message"));
+        Control<QPushButton>(q, QStringLiteral("CancelButton"))->click(); // "Keep Open"
+    });
+    EXPECT_FALSE(Close(w));
+    ASSERT_FALSE(w.isNull());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(asked, QStringLiteral("The skill list could not be saved. Close the window anyway and lose your changes?"));
+    EXPECT_EQ(Rows(w), QStringList{"X,STR,Climb"});
+
+    dialogs->AnswerModal([](QWidget* q) { Control<QPushButton>(q, QStringLiteral("OkayButton"))->click(); });
+    EXPECT_TRUE(Close(w));
+}
+
+TEST_F(SkillListCustomWindowTest, CustomizeMenuGetsTheRealWindow)
+{
+    ASSERT_TRUE(WindowFactory::IsRegistered(QStringLiteral("SkillListCustomWindow")));
+    QPointer<QWidget> w = WindowFactory::Instance(QStringLiteral("SkillListCustomWindow"));
+    ASSERT_TRUE(qobject_cast<SkillListCustomWindow*>(w));
+    EXPECT_EQ(WindowFactory::Instance(QStringLiteral("SkillListCustomWindow")), w.data());
+    ASSERT_TRUE(Close(w));
+    EXPECT_EQ(WindowFactory::Existing(QStringLiteral("SkillListCustomWindow")), nullptr);
+}
+
+TEST_F(SkillListCustomWindowTest, ShippedListSurvivesOpeningAndClosingTheEditorUnchanged)
+{
+    CopyShippedData();
+    const QByteArray shipped = TestEnv::ReadFile(ListPath());
+    ASSERT_FALSE(shipped.isEmpty());
+    const QList<SkillRecord> active = SkillList::ReadActive();
+    ASSERT_FALSE(active.isEmpty());
+    for (const SkillRecord& s : active) {
+        EXPECT_FALSE(s.name.isEmpty());
+        EXPECT_TRUE(QStringList({"STR", "CON", "DEX", "INT", "WIS", "CHA"}).contains(s.ability)) << s.name.toStdString();
+    }
+    QPointer<QWidget> w = new SkillListCustomWindow();
+    ASSERT_TRUE(Close(w));
+    EXPECT_EQ(TestEnv::ReadFile(ListPath()), shipped);
+}
