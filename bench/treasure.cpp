@@ -6,8 +6,8 @@
 #include "BenchSupport.h"
 
 #include "core/InputOutput_Module.h"
-#include "platform/Paths.h"
-#include "platform/Random.h"
+#include "core/Paths.h"
+#include "core/Random.h"
 #include "tools/treasure/TreasureMaker.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "common/TestEnv.h"
 
 #include "core/MacRoman.h"
-#include "platform/Random.h"
+#include "core/Random.h"
 
 #include <QDir>
 #include <QStringList>

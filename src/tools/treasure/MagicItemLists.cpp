@@ -4,7 +4,7 @@
 #include "core/InputOutput_Module.h"
 #include "core/MacRoman.h"
 #include "core/TextUtil.h"
-#include "platform/Paths.h"
+#include "core/Paths.h"
 
 #include <algorithm>
 #include <array>
