@@ -21,9 +21,9 @@ namespace {
 class QuietDialogs : public DialogService {
 public:
     void Message(const QString&, QWidget*) override {}
-    QString OpenFile(const QString&, const QString&, const QString&, QWidget*) override { return {}; }
+    QString OpenFile(const QString&, const QString&, const QString&, QWidget*, const QString&) override { return {}; }
     QString SaveFile(const QString&, const QString&, const QString&, QWidget*) override { return {}; }
-    QString ChooseFolder(const QString&, const QString&, QWidget*) override { return {}; }
+    QString ChooseFolder(const QString&, const QString&, QWidget*, const QString&) override { return {}; }
     QString PageSetup(const QString&, QWidget*) override { return {}; }
     bool OpenUrl(const QString&) override { return false; }
     void RunModal(QWidget*, QWidget*) override {}

@@ -27,9 +27,9 @@ namespace FuzzSupport {
 class QuietDialogs : public DialogService {
 public:
     void Message(const QString&, QWidget*) override {}
-    QString OpenFile(const QString&, const QString&, const QString&, QWidget*) override { return QString(); }
+    QString OpenFile(const QString&, const QString&, const QString&, QWidget*, const QString&) override { return QString(); }
     QString SaveFile(const QString&, const QString&, const QString&, QWidget*) override { return QString(); }
-    QString ChooseFolder(const QString&, const QString&, QWidget*) override { return QString(); }
+    QString ChooseFolder(const QString&, const QString&, QWidget*, const QString&) override { return QString(); }
     QString PageSetup(const QString&, QWidget*) override { return QString(); }
     bool OpenUrl(const QString&) override { return false; }
     void RunModal(QWidget* window, QWidget*) override

@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+class MonsterGenWindow;
 #include <cstdint>
 
 using namespace Qt::StringLiterals;
@@ -291,7 +293,7 @@ constexpr SectionStep<HitDieRun> kHitDieSteps[] = {
 
 bool MonsterGeneratorTicks(int index)
 {
-    if (const QWidget* generator = WindowFactory::Existing(u"MonsterGenWindow"_s))
+    if (const QWidget* generator = WindowFactory::ExistingWindow(WindowFactory::KeyOf<MonsterGenWindow>()))
         if (const auto* box = FindControl<QCheckBox>(generator, u"NAcheck"_s, index))
             return box->isChecked();
     return index == 0 || index == 1;

@@ -7,11 +7,13 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
+class CharacterGenWindow;
+
 GenerationOptions CurrentGenerationOptions()
 {
     GenerationOptions options;
     options.startingGearWins = EasyPrefs::GetPrefBoolean(QStringLiteral("CH-OverrideCheck"), true);
-    const QWidget* generator = WindowFactory::Existing(QStringLiteral("CharacterGenWindow"));
+    const QWidget* generator = WindowFactory::ExistingWindow(WindowFactory::KeyOf<CharacterGenWindow>());
     if (!generator)
         return options;
     const auto read = [generator](const char* name, bool& option) {

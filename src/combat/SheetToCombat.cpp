@@ -43,8 +43,12 @@ void AddSheetToCombatManager(CharacterW& sheet)
     }
     roster.SetGroupViewPointer(first);
     roster.SetDetailViewPointer(first);
+    // The view shown draws the new combatants now, not at the next switch of tabs (a pointer that
+    // did not move, as in the list view or a group view with empty columns, redraws nothing).
     if (roster.ShownPage() == CombatRoster::Page::Add)
         roster.SetShownPage(CombatRoster::Page::List);
+    else
+        roster.RefreshShownView();
 }
 
 } // namespace Combat

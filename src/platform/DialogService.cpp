@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPointer>
@@ -31,6 +33,21 @@ public:
 private:
     QEventLoop* m_loop;
 };
+// Qt's file dialogs have no place for a prompt: the dialog's own (not the desktop's) layout gains
+// a line below its controls.
+void AddPrompt(QFileDialog& dialog, const QString& prompt)
+{
+    if (prompt.isEmpty())
+        return;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    if (!grid)
+        return;
+    auto* label = new QLabel(prompt, &dialog);
+    label->setObjectName(QStringLiteral("PromptLabel"));
+    label->setWordWrap(true);
+    grid->addWidget(label, grid->rowCount(), 0, 1, grid->columnCount());
+}
 } // namespace
 
 DialogService& DialogService::Instance()
@@ -51,9 +68,14 @@ void QtDialogService::Message(const QString& text, QWidget* parent)
 }
 
 QString QtDialogService::OpenFile(const QString& caption, const QString& filter, const QString& startFolder,
-                                  QWidget* parent)
+                                  QWidget* parent, const QString& prompt)
 {
-    return QFileDialog::getOpenFileName(parent, caption, startFolder, filter);
+    if (prompt.isEmpty())
+        return QFileDialog::getOpenFileName(parent, caption, startFolder, filter);
+    QFileDialog dialog(parent, caption, startFolder, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    AddPrompt(dialog, prompt);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 QString QtDialogService::SaveFile(const QString& caption, const QString& proposedName, const QString& startFolder,
@@ -63,9 +85,15 @@ QString QtDialogService::SaveFile(const QString& caption, const QString& propose
     return QFileDialog::getSaveFileName(parent, caption, start);
 }
 
-QString QtDialogService::ChooseFolder(const QString& caption, const QString& startFolder, QWidget* parent)
+QString QtDialogService::ChooseFolder(const QString& caption, const QString& startFolder, QWidget* parent,
+                                      const QString& prompt)
 {
-    return QFileDialog::getExistingDirectory(parent, caption, startFolder);
+    QFileDialog dialog(parent, caption, startFolder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Select"));
+    AddPrompt(dialog, prompt);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 QString QtDialogService::PageSetup(const QString& current, QWidget* parent)

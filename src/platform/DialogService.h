@@ -15,12 +15,15 @@ public:
     virtual void Message(const QString& text, QWidget* parent = nullptr) = 0;
 
     // File dialogs; each returns the chosen absolute path, or "" when the user cancelled.
-    // `filter` uses Qt's filter syntax ("Text files (*.txt);;All files (*)").
+    // `filter` uses Qt's filter syntax ("Text files (*.txt);;All files (*)"). `prompt`, when given,
+    // is a line inside the dialog that tells the user what to choose.
     virtual QString OpenFile(const QString& caption, const QString& filter, const QString& startFolder,
-                             QWidget* parent = nullptr) = 0;
+                             QWidget* parent = nullptr, const QString& prompt = QString()) = 0;
     virtual QString SaveFile(const QString& caption, const QString& proposedName, const QString& startFolder,
                              QWidget* parent = nullptr) = 0;
-    virtual QString ChooseFolder(const QString& caption, const QString& startFolder, QWidget* parent = nullptr) = 0;
+    // The folder dialog's action button reads "Select".
+    virtual QString ChooseFolder(const QString& caption, const QString& startFolder, QWidget* parent = nullptr,
+                                 const QString& prompt = QString()) = 0;
 
     // Page setup: shows the dialog on the page layout `current` (our one-line settings text, "" for
     // the default) and returns the new settings text, or "" when cancelled.
@@ -50,11 +53,12 @@ inline void MsgBox(const QString& text, QWidget* parent = nullptr)
 class QtDialogService : public DialogService {
 public:
     void Message(const QString& text, QWidget* parent) override;
-    QString OpenFile(const QString& caption, const QString& filter, const QString& startFolder,
-                     QWidget* parent) override;
+    QString OpenFile(const QString& caption, const QString& filter, const QString& startFolder, QWidget* parent,
+                     const QString& prompt) override;
     QString SaveFile(const QString& caption, const QString& proposedName, const QString& startFolder,
                      QWidget* parent) override;
-    QString ChooseFolder(const QString& caption, const QString& startFolder, QWidget* parent) override;
+    QString ChooseFolder(const QString& caption, const QString& startFolder, QWidget* parent,
+                         const QString& prompt) override;
     QString PageSetup(const QString& current, QWidget* parent) override;
     bool OpenUrl(const QString& url) override;
     void RunModal(QWidget* window, QWidget* parent) override;

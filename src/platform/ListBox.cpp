@@ -366,7 +366,10 @@ void ListBox::ApplyCellType(QTreeWidgetItem* item, int column)
     }
     if (type == CellType::Editable)
         flags |= Qt::ItemIsEditable;
-    item->setFlags(flags);
+    // Qt reports every setFlags as a change of the whole row, which rewrites an open cell editor
+    // with the cell's stored text: a redraw that keeps the flags must not lose what is being typed.
+    if (flags != item->flags())
+        item->setFlags(flags);
 }
 
 bool ListBox::Selected(int row) const

@@ -10,7 +10,7 @@
 //   - App::SetImportDataHandler(void()): the hidden "Import Data" command runs it (the PCGen
 //     import).
 //   - App::SetStatBlockHandler(void(window, allCharacters, sheets)): the two stat block commands
-//     show the stat block window ("SBWindow", registered with OAK_REGISTER_WINDOW), add its title
+//     show the stat block window (SBWindow, registered with OAK_REGISTER_WINDOW), add its title
 //     to the Window menu and call the handler once with that window, whether the blocks are of all
 //     open characters, and the sheets, front to back. The handler sets the window's AllCharacters
 //     and appends one block per sheet.
@@ -18,15 +18,16 @@
 //     hand the list file's name ("ChClassMenuList", "CrClassMenuList", "RaceMenuList") to it; the
 //     menu-list editor opens itself on that list and shows itself.
 //   - App::SetOpenCampaignHandler(void(window)): Tools > Open Campaign File shows the campaign
-//     window ("PlayerCharacterWindow"), then hands it to the handler, which asks for the file.
+//     window (PlayerCharacterWindow), then hands it to the handler, which asks for the file.
 //   - App::AddMenuHandler(window, MenuItemId, handler): a window's own handler of a menu item (the
 //     sheet's Save Character, Save Character as..., Print Sheet). It runs while that window is
 //     frontmost, in place of App's handler of the item.
 //   - App::SetEnableMenuItemsHandler(window, handler): the window's enable handler, run at every
 //     update of the menus while the window is frontmost; it enables items through App::MenuItem.
 // Until a hook is set, its command does only its own part (the dialog, the stand-in window) and
-// nothing more. Tool windows are created by class name through WindowFactory (OAK_REGISTER_WINDOW);
-// PreferencesD is shown modally through DialogService::RunModal.
+// nothing more. Tool windows are created by class through WindowFactory (OAK_REGISTER_WINDOW; the
+// shell only declares their classes, shell/ToolWindows.h); PreferencesD is shown modally through
+// DialogService::RunModal.
 //
 // Windows are recognised by type, never by title: a character sheet by CharacterW::FromWindow, a
 // window that asks about unsaved changes before closing by DocumentWindow::FromWindow.

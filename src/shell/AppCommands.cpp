@@ -16,23 +16,25 @@
 namespace {
 
 // Shows a tool window, then adds its title (read from the window) to the Window menu.
-bool ShowAndAddToWindowMenu(const char* className)
+template <class T>
+bool ShowAndAddToWindowMenu()
 {
-    QWidget* w = ToolWindows::Show(QString::fromLatin1(className));
+    QWidget* w = ToolWindows::Show<T>();
     App::AddMenu(w->windowTitle());
     return false;
 }
 
-bool ShowOnly(const char* className)
+template <class T>
+bool ShowOnly()
 {
-    ToolWindows::Show(QString::fromLatin1(className));
+    ToolWindows::Show<T>();
     return false;
 }
 
 // Shows the stat block window and adds its title to the Window menu.
 QWidget* ShowStatBlockWindow()
 {
-    QWidget* sb = ToolWindows::Show(QStringLiteral("SBWindow"));
+    QWidget* sb = ToolWindows::Show<SBWindow>();
     App::AddMenu(sb->windowTitle());
     return sb;
 }
@@ -50,7 +52,7 @@ bool OpenMenuListEditor(const char* listName)
     if (const auto& open = App::Hooks().menuListEditor)
         open(QString::fromLatin1(listName));
     else
-        ToolWindows::Show(QStringLiteral("ClassMenuSelector"));
+        ToolWindows::Show<ClassMenuSelector>();
     return false;
 }
 
@@ -74,22 +76,22 @@ bool _FileCloseWindow_Action()
     return false;
 }
 
-bool _ToolsDiceRoller_Action() { return ShowOnly("DiceRollerWindow"); }
-bool _GenerateNames_Action() { return ShowOnly("NameGenerator"); }
-bool _GenerateTreasure_Action() { return ShowOnly("TreasureGenWindow"); }
-bool _CustomizeClassFile_Action() { return ShowOnly("CustomChClassWindow"); }
-bool _CustomizeSkillList_Action() { return ShowOnly("SkillListCustomWindow"); }
-bool _CustomizeCreatureClassFile_Action() { return ShowOnly("CustomCreatureClassWindow"); }
-bool _CustomizeRaceFile_Action() { return ShowOnly("CustomRaceWindow"); }
-bool _FileNewCharacter_Action() { return ShowOnly("CharacterGenWindow"); }
-bool _ToolsExperienceandWealth_Action() { return ShowOnly("XPWealthWindow"); }
+bool _ToolsDiceRoller_Action() { return ShowOnly<DiceRollerWindow>(); }
+bool _GenerateNames_Action() { return ShowOnly<NameGenerator>(); }
+bool _GenerateTreasure_Action() { return ShowOnly<TreasureGenWindow>(); }
+bool _CustomizeClassFile_Action() { return ShowOnly<CustomChClassWindow>(); }
+bool _CustomizeSkillList_Action() { return ShowOnly<SkillListCustomWindow>(); }
+bool _CustomizeCreatureClassFile_Action() { return ShowOnly<CustomCreatureClassWindow>(); }
+bool _CustomizeRaceFile_Action() { return ShowOnly<CustomRaceWindow>(); }
+bool _FileNewCharacter_Action() { return ShowOnly<CharacterGenWindow>(); }
+bool _ToolsExperienceandWealth_Action() { return ShowOnly<XPWealthWindow>(); }
 
-bool _GenerateCreateCharacter_Action() { return ShowAndAddToWindowMenu("CharacterGenWindow"); }
-bool _ToolsCombatManager_Action() { return ShowAndAddToWindowMenu("CombatManager"); }
-bool _GenerateCreateMonster_Action() { return ShowAndAddToWindowMenu("MonsterGenWindow"); }
-bool _ToolsNewCampaignFile_Action() { return ShowAndAddToWindowMenu("PlayerCharacterWindow"); }
-bool _ToolsExperienceCalculator_Action() { return ShowAndAddToWindowMenu("ExpCalculatorWindow"); }
-bool _GenerateExperienceCalculator_Action() { return ShowAndAddToWindowMenu("ExpCalculatorWindow"); }
+bool _GenerateCreateCharacter_Action() { return ShowAndAddToWindowMenu<CharacterGenWindow>(); }
+bool _ToolsCombatManager_Action() { return ShowAndAddToWindowMenu<CombatManager>(); }
+bool _GenerateCreateMonster_Action() { return ShowAndAddToWindowMenu<MonsterGenWindow>(); }
+bool _ToolsNewCampaignFile_Action() { return ShowAndAddToWindowMenu<PlayerCharacterWindow>(); }
+bool _ToolsExperienceCalculator_Action() { return ShowAndAddToWindowMenu<ExpCalculatorWindow>(); }
+bool _GenerateExperienceCalculator_Action() { return ShowAndAddToWindowMenu<ExpCalculatorWindow>(); }
 
 bool _FileOpenCharacter_Action()
 {
@@ -120,7 +122,7 @@ void DoPageSetup()
 
 bool _EditPreferences_Action()
 {
-    QWidget* w = WindowFactory::Instance(QStringLiteral("PreferencesD"));
+    QWidget* w = WindowFactory::Instance(WindowFactory::KeyOf<PreferencesD>());
     DialogService::Instance().RunModal(w, nullptr);
     return false;
 }
@@ -154,7 +156,7 @@ bool _CustomizeRaceMenu_Action() { return OpenMenuListEditor("RaceMenuList"); }
 
 bool _ToolsOpenCampaignFile_Action()
 {
-    QWidget* w = ToolWindows::Show(QStringLiteral("PlayerCharacterWindow"));
+    QWidget* w = ToolWindows::Show<PlayerCharacterWindow>();
     if (const auto& open = Hooks().openCampaign)
         open(w);
     AddMenu(w->windowTitle());

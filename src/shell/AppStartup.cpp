@@ -25,23 +25,23 @@
 namespace {
 
 // The window the preference "AutoOpenMenuSelection" names; "" for none.
-QString AutoOpenClass(const QString& selection)
+WindowFactory::Key AutoOpenWindow(const QString& selection)
 {
     struct Choice {
         const char* value;
-        const char* className;
+        WindowFactory::Key (*key)();
     };
     static const Choice kChoices[] = {
-        {"None (Do not open a window)", ""},
-        {"Master Dice", "DiceRollerWindow"},
-        {"Character Generator", "CharacterGenWindow"},
-        {"Monster Generator", "MonsterGenWindow"},
-        {"Combat Manager", "CombatManager"},
+        {"None (Do not open a window)", nullptr},
+        {"Master Dice", &WindowFactory::KeyOf<DiceRollerWindow>},
+        {"Character Generator", &WindowFactory::KeyOf<CharacterGenWindow>},
+        {"Monster Generator", &WindowFactory::KeyOf<MonsterGenWindow>},
+        {"Combat Manager", &WindowFactory::KeyOf<CombatManager>},
     };
     for (const Choice& c : kChoices)
         if (TextEquals(selection, QString::fromLatin1(c.value)))
-            return QString::fromLatin1(c.className);
-    return QStringLiteral("DiceRollerWindow");
+            return c.key ? c.key() : nullptr;
+    return WindowFactory::KeyOf<DiceRollerWindow>();
 }
 
 struct StartingScope {
@@ -105,9 +105,9 @@ bool Event_Open()
                 splash->close();
         }
 
-        const QString autoOpen = AutoOpenClass(
+        const WindowFactory::Key autoOpen = AutoOpenWindow(
             EasyPrefs::GetPrefString(QStringLiteral("AutoOpenMenuSelection"), QStringLiteral("Master Dice")));
-        if (!autoOpen.isEmpty())
+        if (autoOpen)
             ToolWindows::Show(autoOpen);
     }
 

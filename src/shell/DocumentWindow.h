@@ -7,9 +7,21 @@
 //
 // A window class takes part by deriving from DocumentWindow beside its Qt base class:
 //
-//     class CampaignWindow : public QWidget, public DocumentWindow { ... };
+//     class CampaignWindow : public ToolWindow, public DocumentWindow { ... };
+//
+// and asks its question with AskToSave when it is closed:
+//
+//     bool CampaignWindow::Event_CancelClose(bool) {
+//         if (answered) return false;
+//         answered = AskToSave(question, [this] { return Save(); }, nullptr);
+//         return !answered;
+//     }
 //
 // The shell finds such windows by type (FromWindow), never by their titles.
+#include <QString>
+
+#include <functional>
+
 class QWidget;
 
 class DocumentWindow {
@@ -19,4 +31,12 @@ public:
     // The window as a document window, or null for any other window (and for null).
     static DocumentWindow* FromWindow(QWidget* window);
     static bool IsDocument(QWidget* window) { return FromWindow(window) != nullptr; }
+
+protected:
+    // The close prompt: shows the window in front and asks `question` (Save, Don't Save, Cancel)
+    // within `owner`'s window (application-modal when null). True when the window may close: the
+    // answer was "Don't Save", or "Save" and `save` reported that the document was written; the
+    // window is hidden then, so it leaves the screen as it closes. False keeps it open: "Cancel",
+    // the dialog's close box, or a save that was cancelled or failed (`save` has told the user).
+    bool AskToSave(const QString& question, const std::function<bool()>& save, QWidget* owner);
 };

@@ -2,28 +2,30 @@
 
 #include "shell/App.h"
 #include "shell/AppShell.h"
-#include "shell/WindowFactory.h"
 
 #include <QWidget>
 
 namespace {
 
+using WindowFactory::KeyOf;
+
 const ToolWindows::Row kRows[] = {
-    {"CharacterGenWindow", "Character Generator", false},
-    {"MonsterGenWindow", "Monster Generator", false},
-    {"NameGenerator", "Name Generator", true},
-    {"CombatManager", "Combat Manager", false},
-    {"SBWindow", "Stat Block Text Output", false},
-    {"TreasureGenWindow", "Treasure Generator", false},
-    {"PlayerCharacterWindow", "Campaign / Player Characters", false},
-    {"ExpCalculatorWindow", "Experience Calculator", false},
-    {"XPWealthWindow", "Experience Levels and Wealth", false},
-    {"CustomChClassWindow", "Custom Character Class", true},
-    {"CustomCreatureClassWindow", "Custom Creature Class", true},
-    {"CustomRaceWindow", "Custom Race", true},
-    {"ClassMenuSelector", "Customize Class Menus", false},
-    {"SkillListCustomWindow", "Customize Skill List", false},
-    {"PreferencesD", "Oakenmirror Preference", false},
+    {&KeyOf<CharacterGenWindow>, "CharacterGenWindow", "Character Generator", false},
+    {&KeyOf<MonsterGenWindow>, "MonsterGenWindow", "Monster Generator", false},
+    {&KeyOf<NameGenerator>, "NameGenerator", "Name Generator", true},
+    {&KeyOf<CombatManager>, "CombatManager", "Combat Manager", false},
+    {&KeyOf<SBWindow>, "SBWindow", "Stat Block Text Output", false},
+    {&KeyOf<TreasureGenWindow>, "TreasureGenWindow", "Treasure Generator", false},
+    {&KeyOf<PlayerCharacterWindow>, "PlayerCharacterWindow", "Campaign / Player Characters", false},
+    {&KeyOf<ExpCalculatorWindow>, "ExpCalculatorWindow", "Experience Calculator", false},
+    {&KeyOf<XPWealthWindow>, "XPWealthWindow", "Experience Levels and Wealth", false},
+    {&KeyOf<CustomChClassWindow>, "CustomChClassWindow", "Custom Character Class", true},
+    {&KeyOf<CustomCreatureClassWindow>, "CustomCreatureClassWindow", "Custom Creature Class", true},
+    {&KeyOf<CustomRaceWindow>, "CustomRaceWindow", "Custom Race", true},
+    {&KeyOf<ClassMenuSelector>, "ClassMenuSelector", "Customize Class Menus", false},
+    {&KeyOf<SkillListCustomWindow>, "SkillListCustomWindow", "Customize Skill List", false},
+    {&KeyOf<PreferencesD>, "PreferencesD", "Oakenmirror Preference", false},
+    {&KeyOf<DiceRollerWindow>, "DiceRollerWindow", "Master Dice", true},
 };
 
 // The titles that take part in the Window menu.
@@ -33,12 +35,12 @@ const char* const kWindowMenuTitles[] = {
     "Custom Creature Class", "Custom Race",
 };
 
-const bool kTitlesSet = (ToolWindows::RegisterPlaceholderTitles(), true);
+const bool kPlaceholdersSet = (ToolWindows::RegisterPlaceholders(), true);
 
-const ToolWindows::Row* Find(const QString& className)
+const ToolWindows::Row* Find(WindowFactory::Key key)
 {
     for (const ToolWindows::Row& r : kRows)
-        if (className == QLatin1String(r.className))
+        if (r.key() == key)
             return &r;
     return nullptr;
 }
@@ -61,29 +63,29 @@ const Row* Rows(int* count)
     return kRows;
 }
 
-void RegisterPlaceholderTitles()
+void RegisterPlaceholders()
 {
     for (const Row& r : kRows)
-        WindowFactory::SetPlaceholderTitle(QString::fromLatin1(r.className), QString::fromLatin1(r.title));
+        WindowFactory::SetPlaceholder(r.key(), r.className, QString::fromLatin1(r.title));
 }
 
-bool IsPlaceholder(const QString& className)
+bool IsPlaceholder(WindowFactory::Key key)
 {
-    return !WindowFactory::IsRegistered(className);
+    return !WindowFactory::IsRegistered(key);
 }
 
-QWidget* Show(const QString& className)
+QWidget* Show(WindowFactory::Key key)
 {
-    (void)kTitlesSet;
-    QWidget* w = WindowFactory::Instance(className);
-    const bool placeholder = IsPlaceholder(className);
+    (void)kPlaceholdersSet;
+    QWidget* w = WindowFactory::Instance(key);
+    const bool placeholder = IsPlaceholder(key);
     w->show();
     App::BringToFront(w);
     if (placeholder && !w->property("oakEntryHooked").toBool()) {
         const QString title = w->windowTitle();
         if (TakesPart(title)) {
             w->setProperty("oakEntryHooked", true);
-            if (const Row* r = Find(className); r && r->addsOwnTitle)
+            if (const Row* r = Find(key); r && r->addsOwnTitle)
                 App::AddMenu(title);
             QObject::connect(w, &QObject::destroyed, [title] {
                 if (AppShell::Exists())

@@ -1,14 +1,20 @@
 #include "shell/WindowFactory.h"
 
+#include "core/Exceptions.h"
+
 #include <QHash>
 #include <QPointer>
-#include <QWidget>
 
 namespace {
+struct Placeholder {
+    QString className;
+    QString title;
+};
 struct Registry {
-    QHash<QString, WindowFactory::Factory> factories;
-    QHash<QString, QString> placeholderTitles;
-    QHash<QString, QPointer<QWidget>> instances;
+    QHash<WindowFactory::Key, WindowFactory::Factory> factories;
+    QHash<WindowFactory::Key, QString> classNames;
+    QHash<WindowFactory::Key, Placeholder> placeholders;
+    QHash<WindowFactory::Key, QPointer<QWidget>> instances;
 };
 Registry& Reg()
 {
@@ -19,51 +25,61 @@ Registry& Reg()
 
 namespace WindowFactory {
 
-bool Register(const QString& className, Factory factory)
+bool Register(Key key, const char* className, Factory factory)
 {
-    Reg().factories.insert(className, std::move(factory));
+    Reg().factories.insert(key, std::move(factory));
+    Reg().classNames.insert(key, QString::fromLatin1(className));
     return true;
 }
 
-bool IsRegistered(const QString& className)
+bool IsRegistered(Key key)
 {
-    return Reg().factories.contains(className);
+    return Reg().factories.contains(key);
 }
 
-void SetPlaceholderTitle(const QString& className, const QString& title)
+void SetPlaceholder(Key key, const char* className, const QString& title)
 {
-    Reg().placeholderTitles.insert(className, title);
+    Reg().placeholders.insert(key, {QString::fromLatin1(className), title});
 }
 
-QWidget* Existing(const QString& className)
+QWidget* ExistingWindow(Key key)
 {
-    auto it = Reg().instances.find(className);
+    auto it = Reg().instances.find(key);
     return it == Reg().instances.end() ? nullptr : it->data();
 }
 
-QWidget* Instance(const QString& className)
+void Forget(const QWidget* window)
 {
-    if (QWidget* w = Existing(className))
+    for (auto it = Reg().instances.begin(); it != Reg().instances.end();) {
+        if (it->data() == window)
+            it = Reg().instances.erase(it);
+        else
+            ++it;
+    }
+}
+
+QWidget* Instance(Key key)
+{
+    if (QWidget* w = ExistingWindow(key))
         return w;
     QWidget* w = nullptr;
-    auto f = Reg().factories.find(className);
-    if (f != Reg().factories.end()) {
+    QString className;
+    if (auto f = Reg().factories.find(key); f != Reg().factories.end()) {
         w = (*f)();
-    } else {
+        className = Reg().classNames.value(key);
+    } else if (auto p = Reg().placeholders.find(key); p != Reg().placeholders.end()) {
         w = new QWidget();
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->resize(400, 300);
-        w->setWindowTitle(Reg().placeholderTitles.value(className, className));
+        w->setWindowTitle(p->title);
+        className = p->className;
+    } else {
+        throw NilObjectException("No window class is registered for the window asked for");
     }
     if (w->objectName().isEmpty())
         w->setObjectName(className);
-    Reg().instances.insert(className, w);
+    Reg().instances.insert(key, w);
     return w;
-}
-
-QStringList RegisteredNames()
-{
-    return Reg().factories.keys();
 }
 
 } // namespace WindowFactory

@@ -1,37 +1,74 @@
 #pragma once
-// Single-instance tool windows by class name ("CombatManager", "SkillListCustomWindow", ...).
-// A subsystem registers the real window class behind its name with OAK_REGISTER_WINDOW in its own
-// .cpp file; until one is registered, the shell shows an empty placeholder window with the right
-// title. The shell's commands only ever ask for windows by name, so a subsystem's window replaces
-// its placeholder without any change to the shell.
+// Single-instance windows by type. A window class registers itself with OAK_REGISTER_WINDOW in its
+// own .cpp file; code that knows the class finds its one window with Get<T>() (created on first
+// use) or Existing<T>() (null while none is open):
+//
+//     CombatManager* combat = WindowFactory::Get<CombatManager>();
+//
+// A class that is not declared does not compile, and a class that is declared but never registered
+// fails loudly (NilObjectException) instead of opening an empty window.
+//
+// The shell names the windows of the subsystems above it without their headers: a class that is
+// only declared still has its key (KeyOf<T>), so the shell's commands ask for those windows by key
+// (shell/ToolWindows.h), and until a subsystem registers a window the shell has a placeholder for
+// it: an empty stand-in window with the right title.
 #include <QString>
-#include <QStringList>
+#include <QWidget>
 
 #include <functional>
 
-class QWidget;
-
 namespace WindowFactory {
+
+// One key per window class, also for a class that is only declared.
+using Key = const void*;
+template <class T>
+Key KeyOf()
+{
+    static const char key = 0;
+    return &key;
+}
 
 using Factory = std::function<QWidget*()>;
 
-// Registers `factory` for `className`. Returns true (so it can initialise a static).
-bool Register(const QString& className, Factory factory);
-bool IsRegistered(const QString& className);
+// Registers `factory` (making a window of class `className`) under `key`. Returns true (so it can
+// initialise a static).
+bool Register(Key key, const char* className, Factory factory);
+bool IsRegistered(Key key);
 
-// Placeholder titles for names that have no real window yet (set by the shell).
-void SetPlaceholderTitle(const QString& className, const QString& title);
+// The stand-in of a window that no subsystem has registered yet (set by the shell).
+void SetPlaceholder(Key key, const char* className, const QString& title);
 
-// The one instance of `className`, created on first use. A window that is closed with
-// Qt::WA_DeleteOnClose is created anew next time.
-QWidget* Instance(const QString& className);
-// The instance if one exists, else null.
-QWidget* Existing(const QString& className);
+// The one window of `key`, created on first use (a window closed with Qt::WA_DeleteOnClose is
+// created anew next time): the registered window, else the stand-in; throws NilObjectException
+// when there is neither.
+QWidget* Instance(Key key);
+// The window of `key` if one exists, else null.
+QWidget* ExistingWindow(Key key);
+// Lets go of a window that has closed (it is deleted soon): the next Instance makes a new one.
+void Forget(const QWidget* window);
 
-QStringList RegisteredNames();
+template <class T>
+bool Register()
+{
+    return Register(KeyOf<T>(), T::staticMetaObject.className(), [] { return static_cast<QWidget*>(new T()); });
+}
+template <class T>
+bool IsRegistered()
+{
+    return IsRegistered(KeyOf<T>());
+}
+template <class T>
+T* Get()
+{
+    return qobject_cast<T*>(Instance(KeyOf<T>()));
+}
+template <class T>
+T* Existing()
+{
+    return qobject_cast<T*>(ExistingWindow(KeyOf<T>()));
+}
 
 } // namespace WindowFactory
 
 #define OAK_REGISTER_WINDOW(ClassName)                                                                  \
-    static const bool ClassName##_window_registered = WindowFactory::Register(                      \
-        QStringLiteral(#ClassName), []() -> QWidget* { return new ClassName(); });
+    static const bool ClassName##_window_registered = WindowFactory::Register<ClassName>();

@@ -13,8 +13,6 @@
 #include "shell/lists/KeyState.h"
 
 #include <QAction>
-#include <QCloseEvent>
-#include <QDynamicPropertyChangeEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -23,7 +21,6 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextOption>
-#include <QTimer>
 #include <QToolButton>
 
 #include <optional>
@@ -35,17 +32,22 @@ namespace {
 
 using namespace ControlTable;
 
-const QString kTitle = QStringLiteral("Master Dice");
 const QString kPanelClosedCaption = QStringLiteral("Custom Dice");
-const QString kPanelOpenCaption = QStringLiteral("Custom Dice (Option Click to Set)");
+const QString kPanelOpenCaption = QStringLiteral("Custom Dice (Alt Click to Set)");
 const QString kPanelPref = QStringLiteral("DisclosureTriangleCustomDice");
 const QString kHeightPref = QStringLiteral("DiceWindowHeightMax");
 
-// The property in which the shell names the height of a menu bar it laid over a window's top.
-const char* const kMenuBarHeightProperty = "oakMenuBarHeight";
-
-constexpr int kUsualSize = 12;
 constexpr std::int32_t kDarkRed = 0xA80000;
+
+const ToolWindow::Frame kFrame = {
+    .title = "Master Dice",
+    .design = {DiceRollerWindow::kWidth, DiceRollerWindow::kOpenHeight},
+    .minimum = {DiceRollerWindow::kWidth, DiceRollerWindow::kClosedHeight},
+    .maximum = {DiceRollerWindow::kMaxSize, DiceRollerWindow::kMaxSize},
+    .usualSize = 12,
+    .placement = ToolWindow::Placement::AsBuilt,
+    .ownMenuEntry = true,
+};
 
 QString CustomDicePref(int index)
 {
@@ -196,19 +198,13 @@ void CustomDiceButton::contextMenuEvent(QContextMenuEvent* event)
 
 DiceRollerWindow* DiceRollerWindow::Instance()
 {
-    return qobject_cast<DiceRollerWindow*>(WindowFactory::Instance(QStringLiteral("DiceRollerWindow")));
+    return WindowFactory::Get<DiceRollerWindow>();
 }
 
-DiceRollerWindow::DiceRollerWindow() : QWidget(nullptr, Qt::Window)
+DiceRollerWindow::DiceRollerWindow() : ToolWindow(kFrame)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("DiceRollerWindow"));
-    setWindowTitle(kTitle);
-    resize(kWidth, kOpenHeight);
-
-    m_table = new Table(this, {kWidth, kOpenHeight}, kUsualSize);
-    m_table->SetCustomMaker(&MakeCustom);
-    m_table->Build(kControls);
+    Table().SetCustomMaker(&MakeCustom);
+    Table().Build(kControls);
     BindControls();
 
     const std::pair<QPushButton*, QPixmap> pictures[] = {
@@ -238,52 +234,43 @@ DiceRollerWindow::DiceRollerWindow() : QWidget(nullptr, Qt::Window)
     MultiRollEdit->setFocus(); // typing goes to the expression from the start
 
     // Every initial text is set: from here on a change runs its handler.
-    m_table->Connect(this, kHandlers, &App::Guard);
+    Connect(this, kHandlers);
     for (int i = 0; i < kCustomDice; ++i)
         Wire(CustomDiceButtons[size_t(i)], &CustomDiceButton::EditRequested, this, [this, i] { CustomDiceButton_Edit(i); });
-    App::SetEnableMenuItemsHandler(this, [this] { Event_EnableMenuItems(); });
-
     // Opening: the controls' open events first, then the window's own.
-    m_table->RunOpenHandlers();
-    App::Guard([this] { Event_Open(); });
-}
-
-DiceRollerWindow::~DiceRollerWindow()
-{
-    // The controls die after this body; none of their last signals may reach a handler.
-    m_table->Disconnect(this);
+    Open();
 }
 
 void DiceRollerWindow::BindControls()
 {
-    m_table->Bind(FourSidedButton, "FourSidedButton");
-    m_table->Bind(SixSidedButton, "SixSidedButton");
-    m_table->Bind(EightSidedButton, "EightSidedButton");
-    m_table->Bind(TenSidedButton, "TenSidedButton");
-    m_table->Bind(TwelveSidedButton, "TwelveSidedButton");
-    m_table->Bind(TwentySidedButton, "TwentySidedButton");
-    m_table->Bind(HundredSidedButton, "HundredSidedButton");
-    m_table->Bind(OtherSidedButton, "OtherSidedButton");
-    m_table->Bind(OtherSidedEdit, "OtherSidedEdit");
-    m_table->Bind(FourText, "FourText");
-    m_table->Bind(SixText, "SixText");
-    m_table->Bind(EightText, "EightText");
-    m_table->Bind(TenText, "TenText");
-    m_table->Bind(TwelveText, "TwelveText");
-    m_table->Bind(TwentyText, "TwentyText");
-    m_table->Bind(HundredText, "HundredText");
-    m_table->Bind(OtherText, "OtherText");
-    m_table->Bind(CurrentRoll, "CurrentRoll");
-    m_table->Bind(TotalRoll, "TotalRoll");
-    m_table->Bind(ResetTotalButton, "ResetTotalButton");
-    m_table->Bind(MultiRollEdit, "MultiRollEdit");
-    m_table->Bind(CurrentMultiRollEdit, "CurrentMultiRollEdit");
-    m_table->Bind(MultiRollButton, "MultiRollButton");
-    m_table->Bind(ClearHistory, "ClearHistory");
-    m_table->Bind(RollHistory, "RollHistory");
-    m_table->Bind(CustomDiceDisclosure, "CustomDiceDisclosure");
-    m_table->Bind(StaticCustomDice, "StaticCustomDice");
-    m_table->Bind(CustomDiceButtons, "CustomDiceButton");
+    Table().Bind(FourSidedButton, "FourSidedButton");
+    Table().Bind(SixSidedButton, "SixSidedButton");
+    Table().Bind(EightSidedButton, "EightSidedButton");
+    Table().Bind(TenSidedButton, "TenSidedButton");
+    Table().Bind(TwelveSidedButton, "TwelveSidedButton");
+    Table().Bind(TwentySidedButton, "TwentySidedButton");
+    Table().Bind(HundredSidedButton, "HundredSidedButton");
+    Table().Bind(OtherSidedButton, "OtherSidedButton");
+    Table().Bind(OtherSidedEdit, "OtherSidedEdit");
+    Table().Bind(FourText, "FourText");
+    Table().Bind(SixText, "SixText");
+    Table().Bind(EightText, "EightText");
+    Table().Bind(TenText, "TenText");
+    Table().Bind(TwelveText, "TwelveText");
+    Table().Bind(TwentyText, "TwentyText");
+    Table().Bind(HundredText, "HundredText");
+    Table().Bind(OtherText, "OtherText");
+    Table().Bind(CurrentRoll, "CurrentRoll");
+    Table().Bind(TotalRoll, "TotalRoll");
+    Table().Bind(ResetTotalButton, "ResetTotalButton");
+    Table().Bind(MultiRollEdit, "MultiRollEdit");
+    Table().Bind(CurrentMultiRollEdit, "CurrentMultiRollEdit");
+    Table().Bind(MultiRollButton, "MultiRollButton");
+    Table().Bind(ClearHistory, "ClearHistory");
+    Table().Bind(RollHistory, "RollHistory");
+    Table().Bind(CustomDiceDisclosure, "CustomDiceDisclosure");
+    Table().Bind(StaticCustomDice, "StaticCustomDice");
+    Table().Bind(CustomDiceButtons, "CustomDiceButton");
 }
 
 // ---- Single dice and the running total ----
@@ -453,7 +440,10 @@ void DiceRollerWindow::ShowPanel(bool open, int contentHeight)
 
 int DiceRollerWindow::MenuBarHeight() const
 {
-    return property(kMenuBarHeightProperty).toInt();
+    // The height the window's layout gives the bar (it shows the bar a moment after the shell set
+    // it: the height is known before).
+    const QWidget* bar = menuWidget();
+    return bar ? bar->sizeHint().height() : 0;
 }
 
 int DiceRollerWindow::ContentHeight() const
@@ -471,33 +461,29 @@ void DiceRollerWindow::ApplyHeight(int contentHeight)
     resize(width(), contentHeight + bar);
 }
 
+void DiceRollerWindow::KeepHeightUnderBar()
+{
+    // The shell gives the window a menu bar above its content; the window grows by the bar, so
+    // the panel keeps its height. Until the bar is laid out the window's height is the content's.
+    if (m_barSeen || !menuWidget())
+        return;
+    m_barSeen = true;
+    ApplyHeight(height());
+}
+
 bool DiceRollerWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::DynamicPropertyChange
-        && static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == kMenuBarHeightProperty) {
-        // The shell lays a menu bar over the window's top and grows the window to keep the controls
-        // in view; the panel's height is set again once it is done (at the showing, or else soon).
-        if (m_heightBeforeBar < 0)
-            m_heightBeforeBar = height();
-        QTimer::singleShot(0, this, [this] {
-            if (m_heightBeforeBar >= 0) {
-                const int h = m_heightBeforeBar;
-                m_heightBeforeBar = -1;
-                ApplyHeight(h);
-            }
-        });
-    }
-    return QWidget::event(event);
+    // A bar given to a window already on the screen asks for a new layout.
+    if (event->type() == QEvent::LayoutRequest)
+        KeepHeightUnderBar();
+    return ToolWindow::event(event);
 }
 
 void DiceRollerWindow::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
-    if (m_heightBeforeBar >= 0) {
-        const int h = m_heightBeforeBar;
-        m_heightBeforeBar = -1;
-        ApplyHeight(h);
-    }
+    ToolWindow::showEvent(event);
+    // A bar given as the window is shown.
+    KeepHeightUnderBar();
 }
 
 // ---- Opening, closing, menus ----
@@ -505,29 +491,12 @@ void DiceRollerWindow::showEvent(QShowEvent* event)
 void DiceRollerWindow::Event_Open()
 {
     move(5, 45);
-    App::AddMenu(windowTitle());
-}
-
-void DiceRollerWindow::Event_EnableMenuItems()
-{
-    if (QAction* close = App::MenuItem(MenuItemId::FileCloseWindow))
-        close->setEnabled(true);
 }
 
 void DiceRollerWindow::Event_Close()
 {
-    App::DeleteMenu(windowTitle());
-}
-
-void DiceRollerWindow::closeEvent(QCloseEvent* event)
-{
-    if (!m_closed) {
-        m_closed = true;
-        // The controls' close events store what lasts to the next run, then the window's own.
-        for (int i = 0; i < kCustomDice; ++i)
-            App::Guard([this, i] { CustomDiceButton_Close(i); });
-        App::Guard([this] { CustomDiceDisclosure_Close(); });
-        App::Guard([this] { Event_Close(); });
-    }
-    event->accept();
+    // The controls' close events store what lasts to the next run.
+    for (int i = 0; i < kCustomDice; ++i)
+        App::Guard([this, i] { CustomDiceButton_Close(i); });
+    App::Guard([this] { CustomDiceDisclosure_Close(); });
 }

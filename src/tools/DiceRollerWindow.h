@@ -22,11 +22,11 @@
 // read back from the preferences are clamped, and captions are shown as plain text.
 //
 // One window at a time: Instance() creates it on first use (the shell's Tools > Dice Roller and
-// start-up reach it by the class name "DiceRollerWindow"); closing it deletes it, and the next
-// Instance() starts afresh. Its controls are built from a control table (platform/ControlTable.h).
+// start-up reach it by its class); closing it deletes it, and the next Instance() starts afresh.
+#include "shell/ToolWindow.h"
+
 #include <QPushButton>
 #include <QString>
-#include <QWidget>
 
 #include <array>
 
@@ -34,10 +34,6 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 class TextArea;
-
-namespace ControlTable {
-class Table;
-}
 
 // One custom dice button: its caption is a dice expression, kept and shown as plain text (an "&" is
 // a character, not a keyboard shortcut) and cut off with "…" where the button is too narrow.
@@ -67,7 +63,7 @@ private:
     Qt::KeyboardModifiers m_modifiers;
 };
 
-class DiceRollerWindow : public QWidget {
+class DiceRollerWindow : public ToolWindow {
     Q_OBJECT
 public:
     static constexpr int kCustomDice = 14;
@@ -86,7 +82,6 @@ public:
     static constexpr int kLongHistoryLine = 2000;
 
     DiceRollerWindow();
-    ~DiceRollerWindow() override;
 
     // The one window, created on first use (and again after it was closed).
     static DiceRollerWindow* Instance();
@@ -143,18 +138,16 @@ public:
     // Option-click (or its stand-ins) on a custom dice button: asks for a new expression.
     void CustomDiceButton_Edit(int index);
     void ClearHistory_Action();
-    void Event_EnableMenuItems();
-    void Event_Close();
-    void Event_Open();
+    void Event_Close() override;
+    void Event_Open() override;
     // Asks for a dice expression; the entered text after "OK", else `current`.
     QString GetDiceRoll(const QString& current, const QString& prefill);
 
-    // The window's height without the menu bar the shell may have laid over its top.
+    // The window's height without the menu bar the shell may have given it.
     int ContentHeight() const;
     bool PanelOpen() const;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
 
@@ -173,9 +166,7 @@ private:
     int MenuBarHeight() const;
     static int StoredOpenHeight();
 
-    ControlTable::Table* m_table = nullptr;
-    bool m_closed = false;
-    // The content height the window had when the shell laid a menu bar over its top; -1 when no bar
-    // is being added.
-    int m_heightBeforeBar = -1;
+    void KeepHeightUnderBar();
+
+    bool m_barSeen = false; // the window has grown by its menu bar
 };

@@ -8,7 +8,6 @@
 #include "shell/WindowFactory.h"
 #include "tools/ExperienceAward.h"
 
-#include <QCloseEvent>
 #include <QLineEdit>
 
 namespace {
@@ -17,7 +16,15 @@ using namespace ControlTable;
 constexpr int kWidth = 300;
 constexpr int kHeight = 214;
 constexpr int kMaxSize = 32000;
-const QString kBoundsPref = QStringLiteral("ExperienceCalculatorWindow");
+
+const ToolWindow::Frame kFrame = {
+    .title = "Experience Calculator",
+    .design = {kWidth, kHeight},
+    .minimum = {kWidth, kHeight},
+    .maximum = {kMaxSize, kMaxSize},
+    .usualSize = 10,
+    .boundsKey = "ExperienceCalculatorWindow",
+};
 
 // BEGIN layout
 // name, kind, page, left, top, width, height, text, size, flags, anchors
@@ -65,9 +72,7 @@ constexpr Handler<ExpCalculatorWindow> kHandlers[] = {
 
 } // namespace
 
-ExpCalculatorWindow::ExpCalculatorWindow()
-    : ToolWindowFrame(QStringLiteral("Experience Calculator"), {kWidth, kHeight}, {kWidth, kHeight},
-                      {kMaxSize, kMaxSize}, 10)
+ExpCalculatorWindow::ExpCalculatorWindow() : ToolWindow(kFrame)
 {
     Table().Build(kControls);
     Table().Bind(ChallengeRatingEdit, "ChallengeRatingEdit");
@@ -78,25 +83,8 @@ ExpCalculatorWindow::ExpCalculatorWindow()
     Table().Bind(SplitExpEdit, "SplitExpEdit");
     Table().Bind(ExperienceEdit, "ExperienceEdit");
     // The initial texts are in place: building ran no handler, so the total and share start empty.
-    Table().Connect(this, kHandlers, &App::Guard);
-    App::Guard([this] { Event_Open(); });
-}
-
-void ExpCalculatorWindow::Event_Open()
-{
-    RestoreBounds(kBoundsPref);
-}
-
-void ExpCalculatorWindow::Event_Close()
-{
-    App::DeleteMenu(windowTitle());
-    StoreBounds(kBoundsPref);
-}
-
-void ExpCalculatorWindow::closeEvent(QCloseEvent* event)
-{
-    App::Guard([this] { Event_Close(); });
-    event->accept();
+    Connect(this, kHandlers);
+    Open();
 }
 
 void ExpCalculatorWindow::Clamp(QLineEdit* field, bool atMost20)

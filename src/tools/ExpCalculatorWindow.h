@@ -5,14 +5,14 @@
 // total and share per party member follow every change of the list or of the party size. The three
 // inputs are kept in range as they are typed. One instance at a time; it keeps its bounds in the
 // preference "ExperienceCalculatorWindow" and has an entry in the Window menu while it is open.
-#include "tools/ToolWindowFrame.h"
+#include "shell/ToolWindow.h"
 
 class QLineEdit;
 class QPushButton;
 class LittleArrows;
 class TextArea;
 
-class ExpCalculatorWindow : public ToolWindowFrame {
+class ExpCalculatorWindow : public ToolWindow {
     Q_OBJECT
 public:
     ExpCalculatorWindow();
@@ -35,12 +35,7 @@ public:
     // The total of the award list and the share per party member.
     void CalcExp();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
-    void Event_Open();
-    void Event_Close();
     static void Clamp(QLineEdit* field, bool atMost20);
     static void Step(QLineEdit* field, double by);
 

@@ -7,10 +7,8 @@
 #include "platform/TextArea.h"
 #include "shell/App.h"
 #include "shell/WindowFactory.h"
-#include "shell/dialogs/SaveChanges.h"
 #include "tools/CampaignFile.h"
 
-#include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,7 +21,15 @@ constexpr int kWidth = 553;
 constexpr int kHeight = 600;
 constexpr int kMinSize = 64;
 constexpr int kMaxSize = 32000;
-const QString kBoundsPref = QStringLiteral("CampaignFileWindow");
+
+const ToolWindow::Frame kFrame = {
+    .title = "Campaign / Player Characters",
+    .design = {kWidth, kHeight},
+    .minimum = {kMinSize, kMinSize},
+    .maximum = {kMaxSize, kMaxSize},
+    .usualSize = 10,
+    .boundsKey = "CampaignFileWindow",
+};
 
 // BEGIN layout
 // name, kind, page, left, top, width, height, text, size, flags, anchors, index, parent
@@ -98,9 +104,7 @@ const QString kOpenFilter = QStringLiteral("All files (*);;Text files (*.asc *.a
 
 } // namespace
 
-PlayerCharacterWindow::PlayerCharacterWindow()
-    : ToolWindowFrame(QStringLiteral("Campaign / Player Characters"), {kWidth, kHeight}, {kMinSize, kMinSize},
-                      {kMaxSize, kMaxSize}, 10)
+PlayerCharacterWindow::PlayerCharacterWindow() : ToolWindow(kFrame)
 {
     Table().Build(kControls);
     Table().SetUpLists(kLists);
@@ -121,13 +125,12 @@ PlayerCharacterWindow::PlayerCharacterWindow()
     QFont underlined = heading->font();
     underlined.setUnderline(true);
     heading->setFont(underlined);
-    Table().Connect(this, kHandlers, &App::Guard);
-    App::Guard([this] { Event_Open(); });
+    Connect(this, kHandlers);
+    Open();
 }
 
 void PlayerCharacterWindow::Event_Open()
 {
-    RestoreBounds(kBoundsPref);
     for (const PartyRow& row : PartyList::StartingRows())
         CharacterListBox->AddRow(QStringList(row.begin(), row.end()));
     CharacterListBox->SetColumnType(PartyList::NameColumn, ListBox::CellType::Editable);
@@ -135,48 +138,15 @@ void PlayerCharacterWindow::Event_Open()
     DontSave = false;
 }
 
-void PlayerCharacterWindow::Event_Close()
-{
-    App::DeleteMenu(windowTitle());
-    StoreBounds(kBoundsPref);
-}
-
 bool PlayerCharacterWindow::Event_CancelClose(bool /*appQuitting*/)
 {
     if (DontSave)
         return false;
-    show();
-    App::BringToFront(this);
     // Asked every time, whether or not anything changed; application-modal, not within the window.
-    switch (SaveChanges::Ask(nullptr, kClosePrompt)) {
-    case SaveChanges::Answer::DontSave:
-        DontSave = true;
-        hide();
-        return false;
-    case SaveChanges::Answer::Save:
-        // A cancelled save dialog, or a file that could not be written, keeps the window and the
-        // campaign in it.
-        if (!SaveCampaign())
-            return true;
-        DontSave = true;
-        hide();
-        return false;
-    case SaveChanges::Answer::Cancel: // also the dialog's close box
-        break;
-    }
-    return true;
-}
-
-void PlayerCharacterWindow::closeEvent(QCloseEvent* event)
-{
-    bool keepOpen = true;
-    App::Guard([&] { keepOpen = Event_CancelClose(false); });
-    if (keepOpen) {
-        event->ignore();
-        return;
-    }
-    App::Guard([this] { Event_Close(); });
-    event->accept();
+    // A cancelled save dialog, or a file that could not be written, keeps the window and the
+    // campaign in it.
+    DontSave = AskToSave(kClosePrompt, [this] { return SaveCampaign(); }, nullptr);
+    return !DontSave;
 }
 
 QList<PartyRow> PlayerCharacterWindow::PartyRows() const

@@ -14,7 +14,7 @@
 // open-campaign hook, set here.
 #include "shell/DocumentWindow.h"
 #include "tools/PartyList.h"
-#include "tools/ToolWindowFrame.h"
+#include "shell/ToolWindow.h"
 
 #include <array>
 
@@ -24,7 +24,7 @@ class QPushButton;
 class ListBox;
 class TextArea;
 
-class PlayerCharacterWindow : public ToolWindowFrame, public DocumentWindow {
+class PlayerCharacterWindow : public ToolWindow, public DocumentWindow {
     Q_OBJECT
 public:
     PlayerCharacterWindow();
@@ -59,17 +59,13 @@ public:
     // Recomputes the averages block from the named rows.
     void UpdateAverages();
     // The close prompt; true keeps the window open.
-    bool Event_CancelClose(bool appQuitting);
+    bool Event_CancelClose(bool appQuitting) override;
 
     // The party list's rows as cell texts.
     QList<PartyRow> PartyRows() const;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
-    void Event_Open();
-    void Event_Close();
+    void Event_Open() override;
     // Save: asks for a file when there is none yet, then writes. False when nothing was written
     // (the dialog cancelled, or the write failed); a file chosen for a write that failed is not kept.
     bool SaveCampaign();

@@ -16,6 +16,15 @@ using namespace ControlTable;
 constexpr int kWidth = 327;
 constexpr int kHeight = 82;
 
+const ToolWindow::Frame kFrame = {
+    .title = "Experience Levels and Wealth",
+    .design = {kWidth, kHeight},
+    .minimum = {kWidth, kHeight},
+    .maximum = {kWidth, kHeight},
+    .usualSize = 10,
+    .placement = ToolWindow::Placement::CentredAtTop,
+};
+
 // BEGIN layout
 // name, kind, page, left, top, width, height, text, size
 constexpr Row kControls[] = {
@@ -62,22 +71,15 @@ private:
     XPWealthWindow& m_w;
 };
 
-XPWealthWindow::XPWealthWindow()
-    : ToolWindowFrame(QStringLiteral("Experience Levels and Wealth"), {kWidth, kHeight}, {kWidth, kHeight},
-                      {kWidth, kHeight}, 10)
+XPWealthWindow::XPWealthWindow() : ToolWindow(kFrame)
 {
     Table().Build(kControls);
     Table().Bind(ExpEdit, "ExpEdit");
     Table().Bind(LevelEdit, "LevelEdit");
     Table().Bind(WealthEdit, "WealthEdit");
     Table().Bind(LevelArrows, "LevelArrows");
-    Table().Connect(this, kHandlers, &App::Guard);
-    App::Guard([this] { Event_Open(); });
-}
-
-void XPWealthWindow::Event_Open()
-{
-    PlaceAtTop();
+    Connect(this, kHandlers);
+    Open();
 }
 
 void XPWealthWindow::ExpEdit_TextChange()

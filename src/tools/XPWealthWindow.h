@@ -7,12 +7,12 @@
 // Only the field the user changes drives the others: a handler that writes the other two fields
 // runs as a cascade, and their own change handlers do nothing inside it. The arrows write the level
 // field from outside any cascade, so it drives the other two as typing does.
-#include "tools/ToolWindowFrame.h"
+#include "shell/ToolWindow.h"
 
 class QLineEdit;
 class LittleArrows;
 
-class XPWealthWindow : public ToolWindowFrame {
+class XPWealthWindow : public ToolWindow {
     Q_OBJECT
 public:
     XPWealthWindow();
@@ -24,7 +24,6 @@ public:
     void LevelArrows_Down();
 
 private:
-    void Event_Open();
     // True while a handler writes the other fields.
     bool InCascade() const { return m_cascade; }
     class CascadeGuard;

@@ -3,6 +3,7 @@
 #include "ClassApplySupport.h"
 
 #include "core/EasyPrefs.h"
+#include "generators/character/CharacterGenWindow.h"
 #include "shell/WindowFactory.h"
 
 #include <QLineEdit>
@@ -27,7 +28,7 @@ T* GeneratorControl(QWidget* window, const QString& name)
 TEST_F(ClassApplyTest, OptionsAreTheGeneratorWindowsOrThoseItOpensWith)
 {
     EasyPrefs::Clear();
-    ASSERT_EQ(WindowFactory::Existing(u"CharacterGenWindow"_s), nullptr);
+    ASSERT_EQ(WindowFactory::Existing<CharacterGenWindow>(), nullptr);
     GenerationOptions options = CurrentGenerationOptions();
     EXPECT_TRUE(options.randomWeapons);
     EXPECT_TRUE(options.randomArmor);
@@ -38,7 +39,7 @@ TEST_F(ClassApplyTest, OptionsAreTheGeneratorWindowsOrThoseItOpensWith)
     EasyPrefs::SetPrefBoolean(u"CH-OverrideCheck"_s, false);
     EXPECT_FALSE(CurrentGenerationOptions().startingGearWins);
 
-    QWidget* generator = WindowFactory::Instance(u"CharacterGenWindow"_s);
+    QWidget* generator = WindowFactory::Get<CharacterGenWindow>();
     GeneratorControl<QCheckBox>(generator, u"RandomWeaponsCheck"_s)->setChecked(false);
     GeneratorControl<QCheckBox>(generator, u"RandomArmorCheck"_s)->setChecked(true);
     GeneratorControl<QCheckBox>(generator, u"OverrideCheck"_s)->setChecked(true);

@@ -6,6 +6,8 @@
 #include "combat/SheetToCombat.h"
 #include "combat/window/AddCharactersPage.h"
 #include "combat/window/CombatManager.h"
+#include "combat/window/GroupView.h"
+#include "combat/window/ListView.h"
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
 #include "sheet/layout/CharacterW.h"
@@ -117,6 +119,27 @@ TEST_F(AddPageTest, TheSheetButtonAddsNumberToAddCopiesOfThatSheetOnly)
     EXPECT_EQ(manager->TabPanel2->currentIndex(), int(CombatRoster::Page::Detail));
 }
 
+// The view shown draws the combatants a sheet's button adds at once, without a switch of tabs: the
+// list view, and the empty columns of a group view whose first column does not move.
+TEST_F(AddPageTest, TheShownViewDrawsCombatantsAddedFromASheet)
+{
+    CharacterW* goblin = Sheet(QStringLiteral("Goblin"));
+    CharacterW* orc = Sheet(QStringLiteral("Orc"), QStringLiteral("2"));
+    Manager()->TabPanel2->setCurrentIndex(int(CombatRoster::Page::List));
+    goblin->CombatMgrButton->click();
+    EXPECT_EQ(Rows(manager->List().LV_CharacterListBox).size(), 1);
+    orc->CombatMgrButton->click();
+    const QStringList rows = Rows(manager->List().LV_CharacterListBox);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_TRUE(rows[2].startsWith(QStringLiteral("Orc(3)"))) << rows[2].toStdString();
+
+    manager->TabPanel2->setCurrentIndex(int(CombatRoster::Page::Group));
+    EXPECT_TRUE(manager->Group().CHnameEdit[3]->text().isEmpty());
+    goblin->CombatMgrButton->click();
+    EXPECT_EQ(manager->Roster().GroupViewPointer(), 0);
+    EXPECT_EQ(manager->Group().CHnameEdit[3]->text(), QStringLiteral("Goblin(4)"));
+}
+
 TEST_F(AddPageTest, OpenSheetsAreListedAndAddedByExactTitle)
 {
     Sheet(QStringLiteral("Bobby"));
@@ -223,6 +246,12 @@ TEST_F(AddPageTest, OptionForgetsARememberedRowAndCharacterFilesGiveTheirName)
     menu->setCurrentIndex(1);
     EXPECT_EQ(InitRowsOf(), Split(" Anna| Goblin"));
     ASSERT_EQ(menu->count(), 5);
+    // Each chooser says what to choose.
+    const QString campaignPrompt = QStringLiteral("Select a valid Campaign File (NOT a Saved Character File!).");
+    const QString characterPrompt = QStringLiteral("Select a valid Character File (version 3.0.8 or later).");
+    EXPECT_EQ(dialogs->filePrompts, (QStringList{campaignPrompt, campaignPrompt, characterPrompt, characterPrompt}));
+    EXPECT_EQ(dialogs->fileCaptions.value(0), QStringLiteral("Select a Campaign File."));
+    EXPECT_EQ(dialogs->fileCaptions.value(2), QStringLiteral("Select a Saved Character File."));
 
     KeyState::SimulateOption(true);
     menu->setCurrentIndex(1); // a fixed row: nothing, no dialog

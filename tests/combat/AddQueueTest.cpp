@@ -10,6 +10,9 @@
 
 namespace {
 
+// Where the default folder of character files is remembered.
+const QString kDefaultFolderKey = QStringLiteral("CombatManager.CHfileLocation");
+
 using namespace AddTest;
 
 class AddQueueTest : public CombatTest {
@@ -67,7 +70,7 @@ TEST_F(AddQueueTest, AFolderListsItsCharacterFilesAndSubFolders)
 
 TEST_F(AddQueueTest, BrowsingIntoAndOutOfFolders)
 {
-    EasyPrefs::SetPrefFolderItem(AddCharacters::kDefaultFolderPref, folder);
+    EasyPrefs::SetPrefFolderItem(kDefaultFolderKey, folder);
     add.InitializeData();
     EXPECT_EQ(add.PathText(), "Path: " + folder);
     add.AvailableDoubleClick(Row("Monsters"));
@@ -92,10 +95,12 @@ TEST_F(AddQueueTest, TheDefaultFolderIsAskedForOnceAndKept)
     dialogs->AnswerChooseFolder(QString()); // cancelled: nothing changes
     add.ChooseSource(AddCharacters::SourceDefaultFolder);
     EXPECT_TRUE(add.Available().empty());
+    EXPECT_EQ(dialogs->fileCaptions, QStringList{"Select a Folder that contains Character Files"});
+    EXPECT_EQ(dialogs->filePrompts, QStringList{"Choose a Folder that contains Character Files you wish to display."});
     dialogs->AnswerChooseFolder(folder);
     add.ChooseSource(AddCharacters::SourceDefaultFolder);
     EXPECT_EQ(AvailableTexts(), Split("bob.txt|Goblin|[Monsters]"));
-    EXPECT_EQ(EasyPrefs::GetPrefFolderItem(AddCharacters::kDefaultFolderPref), folder);
+    EXPECT_EQ(EasyPrefs::GetPrefFolderItem(kDefaultFolderKey), folder);
     add.ChooseSource(AddCharacters::SourceDefaultFolder); // no second question
     EXPECT_EQ(add.CurrentFileLocation(), folder);
 
@@ -103,11 +108,11 @@ TEST_F(AddQueueTest, TheDefaultFolderIsAskedForOnceAndKept)
     // changing a listing that exists.
     dialogs->AnswerChooseFolder(folder + "/Monsters");
     add.ChooseSource(AddCharacters::SourceFolder);
-    EXPECT_EQ(EasyPrefs::GetPrefFolderItem(AddCharacters::kDefaultFolderPref), folder);
+    EXPECT_EQ(EasyPrefs::GetPrefFolderItem(kDefaultFolderKey), folder);
     dialogs->AnswerChooseFolder(folder + "/Monsters");
     add.SetDefaultFolder();
     EXPECT_EQ(add.PathText(), "Path: " + folder + "/Monsters");
-    EXPECT_EQ(EasyPrefs::GetPrefFolderItem(AddCharacters::kDefaultFolderPref), folder + "/Monsters");
+    EXPECT_EQ(EasyPrefs::GetPrefFolderItem(kDefaultFolderKey), folder + "/Monsters");
 }
 
 TEST_F(AddQueueTest, QueueQuantitiesBecomeNumberedCombatantsWithTheirOwnRolls)

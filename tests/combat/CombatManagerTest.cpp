@@ -24,6 +24,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 struct Expected {
@@ -72,10 +74,10 @@ TEST_F(CombatManagerTest, InitiativeTabControls)
                     {"RollInitButton", -1, "QPushButton", "Roll"},
                     {"AddRowInit", -1, "QPushButton", "Add (New)"},
                     {"AddFromInitMenu", -1, "QComboBox", nullptr},
-                    {"StaticText45", -1, "QLabel", "Hold Option to remove an item from the menu."},
+                    {"StaticText45", -1, "QLabel", "Hold Alt to remove an item from the menu."},
                     {"InitArrows", -1, "LittleArrows", nullptr},
                     {"StaticText30", -1, "QLabel",
-                     "(Double Click to Edit Fields)\n(Option Click (double) to Show Character)"}},
+                     "(Double Click to Edit Fields)\n(Alt Click (double) to Show Character)"}},
                    Page(window->TabPanel1, 0));
     auto* list = Control<ListBox>(window, "InitiativeListBox");
     EXPECT_EQ(list->ColumnCount(), 3);
@@ -175,8 +177,10 @@ TEST_F(CombatManagerTest, OpensOnTheAddPageWithAFreshCombat)
     EXPECT_FALSE(window->NextRoundButton->isDefault());
     EXPECT_TRUE(window->PopupInfoBack->isHidden());
     EXPECT_TRUE(window->PopupInfoText->isHidden());
-    for (const CombatOptionInfo& info : kCombatOptions)
-        EXPECT_EQ(window->OptionBoxes[std::size_t(info.option)]->isChecked(), info.defaultValue) << info.control;
+    // A first run: every option ticked but the percentages.
+    for (const auto& [box, ticked] : {std::pair{"InitRemoveCheck", true}, {"ManagerRemoveCheck", true},
+                                      {"ShowCharCheck", true}, {"AutoInitCheck", true}, {"DisplayHPpercentCB", false}})
+        EXPECT_EQ(Control<QCheckBox>(window, QString::fromLatin1(box))->isChecked(), ticked) << box;
     EXPECT_EQ(window->ScrollBarGV->maximum(), 0);
     EXPECT_EQ(window->SRD_ScrollBar->minimum(), 0);
     EXPECT_EQ(window->SRD_ScrollBar->maximum(), 0);
@@ -271,6 +275,75 @@ TEST_F(CombatManagerTest, InitiativeListShowsTheTurnOrder)
     EXPECT_EQ(window->InitiativeListBox->Cell(3, 1), QStringLiteral("07"));
     EXPECT_EQ(window->InitiativeListBox->CellTypeAt(3, 1), ListBox::CellType::Normal);
     EXPECT_EQ(window->InitiativeListBox->CellTypeAt(3, 2), ListBox::CellType::Editable);
+}
+
+// A name or number typed into a cell, without Return, is what the next command works on: the
+// command stores it first, and the list's redraw does not reset it.
+TEST_F(CombatManagerTest, ACommandStoresTheCellBeingTypedInto)
+{
+    struct Case {
+        const char* what;
+        int tab;                          // 0 initiative, 1 event tracker
+        std::function<void()> prepare;    // makes the cell editable
+        int row, column;                  // the cell typed into
+        const char* typed;
+        std::function<void()> command;    // what the user clicks next, without Return
+        std::function<QString()> stored;  // what the combat holds of that cell afterwards
+        int rows;                         // rows of the list afterwards
+    };
+    CombatRoster& roster = window->Roster();
+    const auto click = [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); };
+    const Case cases[] = {
+        {"a name, then Add (New)", 0, [&] { click(window->AddRowInit); }, 0, 2, "Gnoll",
+         [&] { click(window->AddRowInit); }, [&] { return roster.Initiative().Row(0).Name; }, 2},
+        {"a score, then Roll", 0, [&] { click(window->AddRowInit); }, 0, 1, "15",
+         [&] { click(window->RollInitButton); }, [&] { return roster.Initiative().Row(0).Score; }, 1},
+        {"an event, then Add Event", 1, [&] { click(window->AddEvent); }, 0, 0, "Bless",
+         [&] { click(window->AddEvent); }, [&] { return roster.Events().Row(0).Event; }, 2},
+        {"an event, then the arrows", 1,
+         [&] {
+             click(window->AddEvent);
+             window->EventTrackerListBox->SetListIndex(0);
+         },
+         0, 0, "Haste", [&] { window->LittleArrows1->ClickUp(); }, [&] { return roster.Events().Row(0).Event; }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        roster.InitializeData();
+        window->TabPanel1->setCurrentIndex(c.tab);
+        CellEditListBox* list = c.tab == 0 ? window->InitiativeListBox : window->EventTrackerListBox;
+        c.prepare();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // an earlier editor goes
+        list->EditCell(c.row, c.column);
+        auto* editor = list->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->setText(QString::fromLatin1(c.typed));
+        c.command();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(c.stored(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(list->Cell(c.row, c.column), QString::fromLatin1(c.typed));
+        EXPECT_EQ(list->ListCount(), c.rows);
+    }
+}
+
+// A redraw that comes from elsewhere (combatants added with their initiative) leaves the cell being
+// typed into open, with its text.
+TEST_F(CombatManagerTest, ARedrawFromElsewhereKeepsTheCellBeingTypedInto)
+{
+    CombatRoster& roster = window->Roster();
+    QTest::mouseClick(window->AddRowInit, Qt::LeftButton);
+    window->InitiativeListBox->EditCell(0, 2);
+    auto* editor = window->InitiativeListBox->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("Gnoll"));
+    roster.AddNewInit(QStringLiteral("Orc(1)"), QStringLiteral("12"));
+    roster.SetTurnMark(1, true);
+    EXPECT_EQ(window->InitiativeListBox->ListCount(), 2);
+    ASSERT_EQ(window->InitiativeListBox->findChild<QLineEdit*>(), editor);
+    EXPECT_EQ(editor->text(), QStringLiteral("Gnoll"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(roster.Initiative().Row(0).Name, QStringLiteral("Gnoll"));
 }
 
 TEST_F(CombatManagerTest, ScrollBarsFollowTheRosterAndTheArrowKeys)

@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
 namespace {
 
@@ -40,7 +42,7 @@ TEST_F(ListViewTest, PageControlsAndRows)
     EXPECT_EQ(l.LV_SelectMade->text(), QStringLiteral("Select \"Made\""));
     EXPECT_EQ(Control<QLabel>(window, "StaticText3")->text(),
               QStringLiteral("\u2022 Double click to view character in Detail\n"
-                             "\u2022 Option (double) click to view character in Group View."));
+                             "\u2022 Alt (double) click to view character in Group View."));
     EXPECT_TRUE(l.LV_Weapon1Radio->isChecked());
     EXPECT_EQ(ListRows().first(), QStringLiteral("A(1)|TH:   Dmg: |10|10|15"));
     EXPECT_EQ(ListRows().size(), 6);
@@ -104,6 +106,39 @@ TEST_F(ListViewTest, FireballDamageThenAReflexSave)
     Roster().StoreField(4, RecordField::HPtotal, QString());
     window->RefreshListView();
     EXPECT_EQ(ListBoxOf()->Cell(4, 2), QStringLiteral("--%"));
+}
+
+// Every number of the hit-point, current hit-point and armour-class columns is shown whole, never
+// cut to "10...": percentages, large hit points and the narrower headings alike.
+TEST_F(ListViewTest, NumbersAreNeverCut)
+{
+    ListBox* list = ListBoxOf();
+    Roster().StoreField(1, RecordField::HPtotal, QStringLiteral("12500"));
+    Roster().StoreField(1, RecordField::HPDamage, QStringLiteral("-1250"));
+    Roster().StoreField(2, RecordField::ArmorClass, QStringLiteral("105"));
+    for (const bool percentages : {true, false}) {
+        SCOPED_TRACE(percentages ? "percentages" : "hit points");
+        Control<QCheckBox>(window, "DisplayHPpercentCB")->setChecked(percentages);
+        window->RefreshListView();
+        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        for (int c = 2; c <= 4; ++c) {
+            for (int r = 0; r < list->ListCount(); ++r) {
+                QStyleOptionViewItem cell;
+                cell.initFrom(list);
+                cell.rect = list->visualRect(list->model()->index(r, c));
+                cell.font = list->font();
+                cell.features |= QStyleOptionViewItem::HasDisplay;
+                cell.text = list->Cell(r, c);
+                // The room the list's delegate draws the text in, less its margins on both sides.
+                const int room = list->style()->subElementRect(QStyle::SE_ItemViewItemText, &cell, list).width() - 2 * margin;
+                EXPECT_LE(list->fontMetrics().horizontalAdvance(cell.text), room)
+                    << "row " << r << " column " << c << ": " << cell.text.toStdString();
+            }
+        }
+        EXPECT_EQ(ListBoxOf()->Cell(0, 2), percentages ? QStringLiteral("100%") : QStringLiteral("10"));
+        // The name column keeps its room for names.
+        EXPECT_GE(list->columnWidth(0), 100);
+    }
 }
 
 TEST_F(ListViewTest, ReorderRemoveAndOpenRows)

@@ -220,8 +220,11 @@ TEST_F(RosterTest, OptionsComeFromAndGoToThePreferences)
     // First run: four ticked, the percentage clear.
     roster.LoadOptions();
     EXPECT_EQ(roster.Options(), CombatOptions());
-    for (const CombatOptionInfo& info : kCombatOptions)
-        EXPECT_EQ(roster.Option(info.option), info.defaultValue) << info.control;
+    for (const auto& [option, ticked] :
+         {std::pair{CombatOption::InitRemoveCheck, true}, {CombatOption::ManagerRemoveCheck, true},
+          {CombatOption::ShowCharCheck, true}, {CombatOption::AutoInitCheck, true},
+          {CombatOption::DisplayHPpercentCB, false}})
+        EXPECT_EQ(roster.Option(option), ticked) << int(option);
 
     struct Case { const char* key; const char* stored; CombatOption option; bool expected; };
     const Case cases[] = {

@@ -69,9 +69,11 @@ void ScriptedDialogs::Message(const QString& text, QWidget*)
         EXPECT_EQ(text.toStdString(), a.value.toStdString());
 }
 
-QString ScriptedDialogs::OpenFile(const QString& caption, const QString&, const QString&, QWidget*)
+QString ScriptedDialogs::OpenFile(const QString& caption, const QString&, const QString&, QWidget*,
+                                  const QString& prompt)
 {
     fileCaptions << caption;
+    filePrompts << prompt;
     Answer a;
     return Take(Kind::OpenFile, caption, &a) ? a.value : QString();
 }
@@ -86,9 +88,10 @@ QString ScriptedDialogs::SaveFile(const QString& caption, const QString& propose
     return Take(Kind::SaveFile, caption + QStringLiteral(" / ") + proposedName, &a) ? a.value : QString();
 }
 
-QString ScriptedDialogs::ChooseFolder(const QString& caption, const QString&, QWidget*)
+QString ScriptedDialogs::ChooseFolder(const QString& caption, const QString&, QWidget*, const QString& prompt)
 {
     fileCaptions << caption;
+    filePrompts << prompt;
     Answer a;
     return Take(Kind::ChooseFolder, caption, &a) ? a.value : QString();
 }

@@ -39,16 +39,18 @@ public:
     QStringList urls;         // addresses opened
     QStringList modalTitles;  // titles of modal windows run
     QStringList fileCaptions; // captions of file dialogs
+    QStringList filePrompts;  // prompts of open and folder dialogs ("" for none)
     QStringList proposedNames; // names proposed by save dialogs
     QStringList saveFolders;   // folders save dialogs opened in
 
     // DialogService
     void Message(const QString& text, QWidget* parent) override;
-    QString OpenFile(const QString& caption, const QString& filter, const QString& startFolder,
-                     QWidget* parent) override;
+    QString OpenFile(const QString& caption, const QString& filter, const QString& startFolder, QWidget* parent,
+                     const QString& prompt) override;
     QString SaveFile(const QString& caption, const QString& proposedName, const QString& startFolder,
                      QWidget* parent) override;
-    QString ChooseFolder(const QString& caption, const QString& startFolder, QWidget* parent) override;
+    QString ChooseFolder(const QString& caption, const QString& startFolder, QWidget* parent,
+                         const QString& prompt) override;
     QString PageSetup(const QString& current, QWidget* parent) override;
     bool OpenUrl(const QString& url) override;
     void RunModal(QWidget* window, QWidget* parent) override;

@@ -237,7 +237,7 @@ TEST_F(SharedDialogsTest, HelpWindowIsReusedWhileOpenAndItsTextFollowsItsSize)
     help->resize(200, 100);
     EXPECT_EQ(help->InfoTextEdit->geometry(), QRect(20, 14, 160, 66));
 
-    EXPECT_EQ(WindowFactory::Instance(QStringLiteral("HelpInfoWindow")), help);
+    EXPECT_EQ(WindowFactory::Get<HelpInfoWindow>(), help);
 
     help->close();
     HelpInfoWindow* next = HelpInfoWindow::Instance();

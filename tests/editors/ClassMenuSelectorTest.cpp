@@ -244,9 +244,9 @@ TEST_F(ClassMenuSelectorTest, AFailedWriteIsReportedAndKeepsTheRows)
 
 TEST_F(ClassMenuSelectorTest, TheMenuCommandsOpenTheEditorThroughItsHook)
 {
-    ASSERT_TRUE(WindowFactory::IsRegistered(QStringLiteral("ClassMenuSelector")));
+    ASSERT_TRUE(WindowFactory::IsRegistered<ClassMenuSelector>());
     App::ChooseMenuItem(MenuItemId::CustomizeRaceMenu);
-    window = qobject_cast<ClassMenuSelector*>(WindowFactory::Existing(QStringLiteral("ClassMenuSelector")));
+    window = WindowFactory::Existing<ClassMenuSelector>();
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(App::FrontWindow(), window.data());
@@ -274,7 +274,7 @@ TEST_F(ClassMenuSelectorTest, TheMenuCommandsOpenTheEditorThroughItsHook)
     EXPECT_EQ(TestEnv::ReadFile(UserPath(QStringLiteral("RaceMenuList"))), CrLines({"0,0,Dwarf", "0,0,Elf", "0,0,Tiefling"}));
 
     ASSERT_TRUE(Close());
-    EXPECT_EQ(WindowFactory::Existing(QStringLiteral("ClassMenuSelector")), nullptr);
+    EXPECT_EQ(WindowFactory::Existing<ClassMenuSelector>(), nullptr);
 }
 
 TEST_F(ClassMenuSelectorTest, AtQuitAFailedWriteIsReportedAndTheEditorsClose)

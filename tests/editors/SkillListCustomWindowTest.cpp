@@ -176,12 +176,12 @@ TEST_F(SkillListCustomWindowTest, AFailedWriteIsReportedAndTheWindowCanStayOpen)
 
 TEST_F(SkillListCustomWindowTest, CustomizeMenuGetsTheRealWindow)
 {
-    ASSERT_TRUE(WindowFactory::IsRegistered(QStringLiteral("SkillListCustomWindow")));
-    QPointer<QWidget> w = WindowFactory::Instance(QStringLiteral("SkillListCustomWindow"));
+    ASSERT_TRUE(WindowFactory::IsRegistered<SkillListCustomWindow>());
+    QPointer<QWidget> w = WindowFactory::Get<SkillListCustomWindow>();
     ASSERT_TRUE(qobject_cast<SkillListCustomWindow*>(w));
-    EXPECT_EQ(WindowFactory::Instance(QStringLiteral("SkillListCustomWindow")), w.data());
+    EXPECT_EQ(WindowFactory::Get<SkillListCustomWindow>(), w.data());
     ASSERT_TRUE(Close(w));
-    EXPECT_EQ(WindowFactory::Existing(QStringLiteral("SkillListCustomWindow")), nullptr);
+    EXPECT_EQ(WindowFactory::Existing<SkillListCustomWindow>(), nullptr);
 }
 
 TEST_F(SkillListCustomWindowTest, ShippedListSurvivesOpeningAndClosingTheEditorUnchanged)

@@ -1,10 +1,16 @@
 #include "platform/Controls.h"
+#include "platform/DialogService.h"
 #include "common/TestEnv.h"
 #include "core/Paths.h"
 #include "core/Random.h"
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -80,29 +86,6 @@ TEST_F(DialogSeamTest, ScriptedAnswersAreUsedInOrder)
     EXPECT_EQ(dialogs->Pending(), 0);
 }
 
-#include "shell/WindowFactory.h"
-
-namespace {
-class RegisteredProbeWindow : public QWidget {
-public:
-    RegisteredProbeWindow() { setWindowTitle(QStringLiteral("Probe")); }
-};
-} // namespace
-OAK_REGISTER_WINDOW(RegisteredProbeWindow)
-
-TEST(WindowFactory, RegisteredWindowsAndPlaceholdersAreSingleInstances)
-{
-    QWidget* w = WindowFactory::Instance(QStringLiteral("RegisteredProbeWindow"));
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Probe"));
-    EXPECT_EQ(WindowFactory::Instance(QStringLiteral("RegisteredProbeWindow")), w);
-    WindowFactory::SetPlaceholderTitle(QStringLiteral("NoSuchWindowYet"), QStringLiteral("Later"));
-    QWidget* p = WindowFactory::Instance(QStringLiteral("NoSuchWindowYet"));
-    EXPECT_EQ(p->windowTitle(), QStringLiteral("Later"));
-    delete w;
-    delete p;
-    EXPECT_EQ(WindowFactory::Existing(QStringLiteral("RegisteredProbeWindow")), nullptr);
-}
-
 #include "platform/ListBox.h"
 #include "platform/TextArea.h"
 
@@ -150,4 +133,45 @@ TEST(Controls, GenericTextKeepsCrBetweenLines)
     SetControlText(&window, QStringLiteral("STRmodEdit"), QStringLiteral("+2"));
     EXPECT_EQ(ControlText(&window, QStringLiteral("STRmodEdit")), QStringLiteral("+2"));
     EXPECT_THROW(ControlText(&window, QStringLiteral("Nope")), NilObjectException);
+}
+
+// The real file dialogs show the caller's prompt inside the dialog, and the folder chooser's
+// action button reads "Select"; a dialog closed with Cancel gives "".
+TEST(QtDialogService, FileChoosersShowTheirPrompt)
+{
+    struct Shown {
+        QString title, prompt, accept;
+    };
+    QtDialogService real;
+    const QTemporaryDir folder;
+    const auto look = [](Shown* shown) {
+        QTimer::singleShot(0, [shown] {
+            QFileDialog* dialog = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
+                    dialog = d;
+            if (!dialog) {
+                ADD_FAILURE() << "no file dialog is shown";
+                return;
+            }
+            shown->title = dialog->windowTitle();
+            if (const auto* label = dialog->findChild<QLabel*>(QStringLiteral("PromptLabel")))
+                shown->prompt = label->text();
+            shown->accept = dialog->labelText(QFileDialog::Accept);
+            dialog->reject();
+        });
+    };
+    Shown open, folderShown;
+    look(&open);
+    EXPECT_EQ(real.OpenFile(QStringLiteral("Select a Campaign File."), QString(), folder.path(), nullptr,
+                            QStringLiteral("Select a valid Campaign File (NOT a Saved Character File!).")),
+              QString());
+    EXPECT_EQ(open.title, QStringLiteral("Select a Campaign File."));
+    EXPECT_EQ(open.prompt, QStringLiteral("Select a valid Campaign File (NOT a Saved Character File!)."));
+    look(&folderShown);
+    EXPECT_EQ(real.ChooseFolder(QStringLiteral("Select a Folder that contains Character Files"), folder.path(),
+                                nullptr, QStringLiteral("Choose a Folder that contains Character Files you wish to display.")),
+              QString());
+    EXPECT_EQ(folderShown.prompt, QStringLiteral("Choose a Folder that contains Character Files you wish to display."));
+    EXPECT_EQ(folderShown.accept, QStringLiteral("Select"));
 }

@@ -481,7 +481,7 @@ TEST_F(DiceWindowTest, TheTriangleOpensAndClosesThePanel)
         EXPECT_EQ(w->PanelOpen(), open);
         EXPECT_EQ(w->height(), height);
         EXPECT_EQ(w->StaticCustomDice->text(),
-                  open ? QStringLiteral("Custom Dice (Option Click to Set)") : QStringLiteral("Custom Dice"));
+                  open ? QStringLiteral("Custom Dice (Alt Click to Set)") : QStringLiteral("Custom Dice"));
         EXPECT_EQ(w->CustomDiceButtons[0]->isVisible(), open);
         EXPECT_EQ(w->CustomDiceDisclosure->arrowType(), open ? Qt::DownArrow : Qt::RightArrow);
         // The history grows and shrinks with the window.
@@ -543,10 +543,14 @@ TEST_F(DiceWindowTest, UnderAMenuBarThePanelKeepsItsHeights)
     EXPECT_GT(bar, 0);
     EXPECT_EQ(w->ContentHeight(), 87);
     EXPECT_EQ(w->minimumHeight(), 87 + bar);
-    EXPECT_EQ(w->FourSidedButton->geometry().topLeft(), QPoint(47, 11 + bar));
+    // The controls stand below the bar once it is laid out.
+    QApplication::processEvents();
+    EXPECT_EQ(w->FourSidedButton->mapTo(w, QPoint(0, 0)), QPoint(47, 11 + bar));
     QTest::mouseClick(w->CustomDiceDisclosure, Qt::LeftButton);
     EXPECT_EQ(w->ContentHeight(), 150);
-    EXPECT_EQ(w->CustomDiceButtons[1]->geometry(), QRect(16, 119 + bar, 170, 22));
+    QApplication::processEvents();
+    EXPECT_EQ(QRect(w->CustomDiceButtons[1]->mapTo(w, QPoint(0, 0)), w->CustomDiceButtons[1]->size()),
+              QRect(16, 119 + bar, 170, 22));
     EXPECT_EQ(w->minimumHeight(), 150 + bar);
     w = Restart(w);
     EXPECT_EQ(w->ContentHeight(), 150);

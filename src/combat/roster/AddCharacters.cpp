@@ -87,9 +87,9 @@ void AddCharacters::BuildOpenCharacterList()
 
 QString AddCharacters::AskFolder()
 {
-    // The dialog service's folder chooser has a title only; it carries the question.
-    return DialogService::Instance().ChooseFolder(QStringLiteral("Select a Folder that contains Character Files"),
-                                                  m_currentFolder, m_parent);
+    return DialogService::Instance().ChooseFolder(
+        QStringLiteral("Select a Folder that contains Character Files"), m_currentFolder, m_parent,
+        QStringLiteral("Choose a Folder that contains Character Files you wish to display."));
 }
 
 void AddCharacters::SetDefault(const QString& folder)
@@ -236,4 +236,5 @@ void AddCharacters::FinishAddallCharacters()
     m_queue.clear();
     m_roster.SetGroupViewPointer(first);
     m_roster.SetDetailViewPointer(first);
+    m_roster.RefreshShownView();
 }

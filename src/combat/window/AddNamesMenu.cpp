@@ -59,7 +59,8 @@ void AddParty(const QString& path, CombatRoster& roster)
 void ChooseCharacterFile(CombatRoster& roster, QWidget* parent)
 {
     const QString path =
-        DialogService::Instance().OpenFile(QStringLiteral("Select a Saved Character File."), kFileFilter, QString(), parent);
+        DialogService::Instance().OpenFile(QStringLiteral("Select a Saved Character File."), kFileFilter, QString(),
+                                           parent, QStringLiteral("Select a valid Character File (version 3.0.8 or later)."));
     if (path.isEmpty())
         return;
     if (CombatSources::ValidCharFile(path))
@@ -73,7 +74,8 @@ void ChooseCharacterFile(CombatRoster& roster, QWidget* parent)
 void ChooseCampaignFile(QComboBox* menu, CombatRoster& roster, QWidget* parent)
 {
     const QString path =
-        DialogService::Instance().OpenFile(QStringLiteral("Select a Campaign File."), kFileFilter, QString(), parent);
+        DialogService::Instance().OpenFile(QStringLiteral("Select a Campaign File."), kFileFilter, QString(), parent,
+                                           QStringLiteral("Select a valid Campaign File (NOT a Saved Character File!)."));
     if (path.isEmpty())
         return;
     if (CombatSources::ValidCharFile(path)) {

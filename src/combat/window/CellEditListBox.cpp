@@ -12,6 +12,17 @@ void CellEditListBox::EditCell(int row, int column)
         editItem(item, column);
 }
 
+void CellEditListBox::CommitEdit()
+{
+    if (!m_editing.isValid())
+        return;
+    QWidget* editor = indexWidget(m_editing);
+    if (!editor)
+        return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 bool CellEditListBox::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
     const bool started = DoubleClickLB::edit(index, trigger, event);

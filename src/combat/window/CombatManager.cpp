@@ -146,7 +146,7 @@ CombatManager::~CombatManager()
 
 CombatManager* CombatManager::Instance()
 {
-    auto* w = qobject_cast<CombatManager*>(WindowFactory::Instance(QStringLiteral("CombatManager")));
+    auto* w = WindowFactory::Get<CombatManager>();
     if (w)
         w->show();
     return w;
@@ -154,7 +154,7 @@ CombatManager* CombatManager::Instance()
 
 CombatManager* CombatManager::Existing()
 {
-    return qobject_cast<CombatManager*>(WindowFactory::Existing(QStringLiteral("CombatManager")));
+    return WindowFactory::Existing<CombatManager>();
 }
 
 void CombatManager::BindControls()
@@ -233,8 +233,15 @@ bool CombatManager::OptionHeld() const
 
 void CombatManager::TakeFocus()
 {
+    CommitEdits();
     if (QWidget* f = focusWidget())
         f->clearFocus();
+}
+
+void CombatManager::CommitEdits()
+{
+    InitiativeListBox->CommitEdit();
+    EventTrackerListBox->CommitEdit();
 }
 
 QPoint CombatManager::DesignOrigin() const
@@ -367,22 +374,26 @@ bool CombatManager::eventFilter(QObject* watched, QEvent* event)
 
 void CombatManager::NextTurnButton_Action()
 {
+    CommitEdits();
     if (m_roster.NextTurn())
         TabPanel1->setCurrentIndex(0);
 }
 
 bool CombatManager::NextRoundButton_MouseDown(int, int)
 {
+    CommitEdits();
     return m_roster.NextRoundPress(OptionHeld());
 }
 
 void CombatManager::NextRoundButton_Action()
 {
+    CommitEdits();
     m_roster.NextRoundAction(OptionHeld());
 }
 
 void CombatManager::LV_RollinitiativeAll_Action()
 {
+    CommitEdits();
     m_roster.RollInitiativeForAll();
 }
 
@@ -415,6 +426,7 @@ void CombatManager::InitiativeListBox_Change()
 
 bool CombatManager::InitiativeListBox_SortColumn(int column)
 {
+    CommitEdits();
     if (column == InitiativeList::NameColumn)
         m_nameSortAscending = !m_nameSortAscending;
     m_roster.SortInitiativeColumn(column, m_nameSortAscending);
@@ -450,11 +462,13 @@ void CombatManager::ClearAllinit_Action()
 
 void CombatManager::RollInitButton_Action()
 {
+    CommitEdits();
     m_roster.RollEmptyScores();
 }
 
 void CombatManager::AddRowInit_Action()
 {
+    CommitEdits();
     m_roster.AddRowInit();
 }
 
@@ -470,16 +484,19 @@ void CombatManager::AddFromInitMenu_Close()
 
 void CombatManager::AddFromInitMenu_Change()
 {
+    CommitEdits();
     AddNamesMenu::Choose(AddFromInitMenu, m_roster, OptionHeld(), this);
 }
 
 void CombatManager::InitArrows_Up()
 {
+    CommitEdits();
     m_roster.InitArrowUp();
 }
 
 void CombatManager::InitArrows_Down()
 {
+    CommitEdits();
     m_roster.InitArrowDown();
 }
 
@@ -519,16 +536,19 @@ void CombatManager::RemoveEvent_Action()
 
 void CombatManager::AddEvent_Action()
 {
+    CommitEdits();
     m_roster.AddEvent();
 }
 
 void CombatManager::LittleArrows1_Up()
 {
+    CommitEdits();
     m_roster.StepSelectedEvents(1);
 }
 
 void CombatManager::LittleArrows1_Down()
 {
+    CommitEdits();
     m_roster.StepSelectedEvents(-1);
 }
 

@@ -102,6 +102,9 @@ public:
     // Takes the keyboard focus from the window's fields, so an edit in progress ends (and is
     // stored) before the combat state changes under it.
     void TakeFocus();
+    // Stores the initiative or event cell being typed into, as Return would. Every command that
+    // changes those lists does this first: their redraw would otherwise reset the open cell.
+    void CommitEdits();
     // END Window events
 
     // BEGIN Round bar

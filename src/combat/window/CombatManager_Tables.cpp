@@ -28,11 +28,11 @@ const Row kInitiativeTab[] = {
     {"RollInitButton", K::BevelButton, 1, 32, 412, 35, 18, "Roll", 10, 0, 0, kNoIndex, "TabPanel1"},
     {"AddRowInit", K::BevelButton, 1, 116, 412, 61, 18, "Add (New)", 10, 0, 0, kNoIndex, "TabPanel1"},
     {"AddFromInitMenu", K::PopupMenu, 1, 183, 411, 126, 20, "Add Names from...", 10, 0, 0, kNoIndex, "TabPanel1"},
-    {"StaticText45", K::Label, 1, 183, 436, 126, 23, "Hold Option to remove an item from the menu.", 9,
+    {"StaticText45", K::Label, 1, 183, 436, 126, 23, "Hold Alt to remove an item from the menu.", 9,
      AlignCenter | Wrap, 0, kNoIndex, "TabPanel1"},
     {"InitArrows", K::LittleArrows, 1, 77, 409, 13, 23, "", 0, 0, 0, kNoIndex, "TabPanel1"},
     {"StaticText30", K::Label, 1, 32, 41, 277, 27,
-     "(Double Click to Edit Fields)\r(Option Click (double) to Show Character)", 9, AlignCenter | Wrap, 0, kNoIndex,
+     "(Double Click to Edit Fields)\r(Alt Click (double) to Show Character)", 9, AlignCenter | Wrap, 0, kNoIndex,
      "TabPanel1"},
 };
 // END Initiative

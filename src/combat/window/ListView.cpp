@@ -17,7 +17,9 @@
 #include <QItemSelection>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QRadioButton>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -146,6 +148,7 @@ void ListView::ShowAllRows()
     for (const ListViewRows::Row& row : m_rows.Rows())
         LV_CharacterListBox->AddRow(QStringList(row.cells.begin(), row.cells.end()));
     LV_CharacterListBox->setUpdatesEnabled(true);
+    FitNumberColumns();
     ShowSelection();
 }
 
@@ -159,6 +162,40 @@ void ListView::ShowCells(const std::vector<int>& rows)
         const auto& cells = m_rows.Rows()[std::size_t(i)].cells;
         LV_CharacterListBox->SetCells(i, ListViewRows::InfoColumn, QStringList(cells.begin() + 1, cells.end()));
     }
+    FitNumberColumns();
+}
+
+void ListView::FitNumberColumns()
+{
+    using C = ListViewRows::Column;
+    // The layout's shares: name 37 %, "Info" 36 %, the three numbers share the rest.
+    constexpr double kNameShare = 0.37;
+    constexpr double kInfoShare = 0.36;
+    constexpr int kNarrowestInfo = 40;
+    ListBox* list = LV_CharacterListBox;
+    // A hidden list's viewport has not been laid out yet: its room is the list less its frame.
+    const int total = list->isVisible() ? list->viewport()->width() : list->maximumViewportSize().width();
+    const int name = int(total * kNameShare);
+    const int designInfo = int(total * kInfoShare);
+    const int designNumber = std::max(0, (total - name - designInfo) / 3);
+    // What the item delegate keeps free beside a cell's text, on both sides together.
+    const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1) + 2;
+    const QFontMetrics metrics(list->font());
+    const QFontMetrics headingMetrics(list->header()->font());
+    QStringList widths{QString(), QString()}; // the name takes what the others leave
+    int extra = 0;
+    for (const C column : {C::HPColumn, C::DmgColumn, C::ACColumn}) {
+        int widest = headingMetrics.horizontalAdvance(list->Heading(column));
+        for (const ListViewRows::Row& row : m_rows.Rows())
+            widest = std::max(widest, metrics.horizontalAdvance(row.cells[std::size_t(column)]));
+        const int width = std::max(designNumber, widest + margins);
+        extra += width - designNumber;
+        widths << QString::number(width);
+    }
+    widths[C::InfoColumn] = QString::number(std::max(std::min(designInfo, kNarrowestInfo), designInfo - extra));
+    const QString spec = widths.join(QLatin1Char(','));
+    if (spec != list->ColumnWidths())
+        list->SetColumnWidths(spec);
 }
 
 void ListView::ShowSelection()

@@ -131,6 +131,9 @@ private:
     void ShowAllRows();
     void ShowCells(const std::vector<int>& rows);
     void ShowSelection();
+    // Widens the hit-point, current hit-point and armour-class columns to their widest text, so a
+    // number is never cut; the "Info" column, then the name, give up the room.
+    void FitNumberColumns();
     void AddToCurrent(double amount);
     void StepTotal(int delta);
     void StepAmount(int delta);

@@ -26,7 +26,7 @@ const Row kListPage[] = {
     {"LV_ClearInfoColumn", K::BevelButton, 2, 504, 49, 90, 21, "Clear Column", 10, 0, 0, kNoIndex, "TabPanel2"},
     {"LV_RemoveCharacterButton", K::BevelButton, 2, 722, 110, 118, 20, "Remove Character(s)", 10, 0, 0, kNoIndex, "TabPanel2"},
     {"StaticText3", K::Label, 2, 674, 46, 248, 29,
-     "\u2022 Double click to view character in Detail\r\u2022 Option (double) click to view character in Group View.",
+     "\u2022 Double click to view character in Detail\r\u2022 Alt (double) click to view character in Group View.",
      9, Wrap, 0, kNoIndex, "TabPanel2", 0x666666},
     {"StaticText4", K::Label, 2, 722, 275, 195, 47,
      "You may select multiple characters to apply Damage or Healing to, roll Saving Throws for, Attack Again, or Remove characters.",

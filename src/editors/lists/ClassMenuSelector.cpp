@@ -116,7 +116,7 @@ void ClassMenuSelector::Event_Open()
 
 ClassMenuSelector* ClassMenuSelector::OpenOnList(const QString& listFileName)
 {
-    auto* w = qobject_cast<ClassMenuSelector*>(WindowFactory::Instance(QStringLiteral("ClassMenuSelector")));
+    auto* w = WindowFactory::Get<ClassMenuSelector>();
     if (!w)
         return nullptr;
     for (const ListLook& look : kLooks) {

@@ -1,7 +1,7 @@
 #include "editors/lists/ListEditorSupport.h"
 
 #include "platform/ListBox.h"
-#include "sheet/layout/CharacterW.h"
+#include "shell/ToolWindow.h"
 #include "shell/AppShell.h"
 #include "shell/dialogs/ConfirmD.h"
 
@@ -20,7 +20,7 @@ void PlaceAtTop(QWidget* window)
         const QRect area = screen->availableGeometry();
         left = area.x() + qMax(0, (area.width() - window->width()) / 2);
     }
-    window->move(left, CharacterW::kWindowTop);
+    window->move(left, ToolWindow::kWindowTop);
 }
 
 void MoveSelectedRow(ListBox* list, int step)

@@ -10,7 +10,7 @@ class QWidget;
 namespace ListEditorSupport {
 
 // Places a list editor centred across the screen, its top edge as high as the character sheets open
-// (CharacterW::kWindowTop).
+// (ToolWindow::kWindowTop).
 void PlaceAtTop(QWidget* window);
 
 // Moves the selected row of `list` one place up (step -1) or down (step +1), every cell's text and

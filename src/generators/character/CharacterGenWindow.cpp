@@ -16,12 +16,10 @@
 #include "shell/App.h"
 #include "shell/WindowFactory.h"
 
-#include <QAction>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,8 +29,6 @@ namespace {
 
 using namespace ControlTable;
 using W = CharacterGenWindow;
-
-constexpr int kWindowTop = 165;
 
 const QString kRollTypeKey = QStringLiteral("CH-RollTypeRadio");
 const QString kHitPointRuleKey = QStringLiteral("CH-HProllAdjust");
@@ -106,25 +102,24 @@ bool IsSeparator(const QComboBox* menu, int row)
 
 OAK_REGISTER_WINDOW(CharacterGenWindow)
 
-CharacterGenWindow::CharacterGenWindow()
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-{
-    using namespace CharacterGenLayout;
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("CharacterGenWindow"));
-    setWindowTitle(QString::fromLatin1(kTitle));
-    auto* content = new QWidget(this);
-    content->setFixedSize(kWidth, kHeight);
-    setCentralWidget(content);
-    // Not resizable: the window keeps the size of its content (and of the menu bar, once it has one).
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+namespace {
+// Not resizable: the window keeps the size of its content (and of the menu bar, once it has one).
+const ToolWindow::Frame kFrame = {
+    .title = CharacterGenWindow::kTitle,
+    .design = {CharacterGenLayout::kWidth, CharacterGenLayout::kHeight},
+    .minimum = {CharacterGenLayout::kWidth, CharacterGenLayout::kHeight},
+    .maximum = {CharacterGenLayout::kWidth, CharacterGenLayout::kHeight},
+    .usualSize = CharacterGenLayout::kUsualSize,
+};
+} // namespace
 
-    m_table = new ControlTable::Table(content, {kWidth, kHeight}, kUsualSize);
-    m_table->Build(Rows());
+CharacterGenWindow::CharacterGenWindow() : ToolWindow(kFrame)
+{
+    Table().Build(CharacterGenLayout::Rows());
     BindControls();
     LoadInitialValues();
     // Every design value is in place: from here on a change runs its handler.
-    m_table->Connect(this, kHandlers, &App::Guard);
+    Connect(this, kHandlers);
     // A key in an ability cell or race adjustment field, or any other edit of the user's there (a
     // paste with the mouse), comes before the text change it causes.
     const auto watch = [this](QLineEdit* field) {
@@ -137,21 +132,12 @@ CharacterGenWindow::CharacterGenWindow()
     for (QLineEdit* cell : RaceEdit)
         watch(cell);
 
-    App::Guard([this] { AddMenuHandlers(); });
-    App::SetEnableMenuItemsHandler(this, [this] { App::Guard([this] { Event_EnableMenuItems(); }); });
-    m_table->RunOpenHandlers();
-    App::Guard([this] { Event_Open(); });
-}
-
-CharacterGenWindow::~CharacterGenWindow()
-{
-    // The controls die after this body; none of their last signals may reach a handler.
-    m_table->Disconnect(this);
+    Open();
 }
 
 CharacterGenWindow* CharacterGenWindow::Instance()
 {
-    auto* w = qobject_cast<CharacterGenWindow*>(WindowFactory::Instance(QStringLiteral("CharacterGenWindow")));
+    auto* w = WindowFactory::Get<CharacterGenWindow>();
     if (w)
         w->show();
     return w;
@@ -159,68 +145,68 @@ CharacterGenWindow* CharacterGenWindow::Instance()
 
 CharacterGenWindow* CharacterGenWindow::Existing()
 {
-    return qobject_cast<CharacterGenWindow*>(WindowFactory::Existing(QStringLiteral("CharacterGenWindow")));
+    return WindowFactory::Existing<CharacterGenWindow>();
 }
 
 void CharacterGenWindow::BindControls()
 {
     for (int a = 0; a < kAbilities; ++a) {
-        m_table->Bind(AbilityEdit[size_t(a)], kAbilityCells[a]);
-        m_table->Bind(RaceEdit[size_t(a)], kRaceCells[a]);
-        m_table->Bind(TotalEdit[size_t(a)], kTotals[a]);
+        Table().Bind(AbilityEdit[size_t(a)], kAbilityCells[a]);
+        Table().Bind(RaceEdit[size_t(a)], kRaceCells[a]);
+        Table().Bind(TotalEdit[size_t(a)], kTotals[a]);
     }
-    m_table->Bind(AttributesRadioButton, "AttributesRadioButton");
-    m_table->Bind(RollTypeRadio, "RollTypeRadio", AbilityRolls::kFirstMethod);
-    m_table->Bind(HPadjustRadio, "HPadjustRadio");
-    m_table->Bind(EnableRaceAdjust, "EnableRaceAdjust");
-    m_table->Bind(RaceMenu, "RaceMenu");
-    m_table->Bind(RandomRaceCheck, "RandomRaceCheck");
-    m_table->Bind(ClassMenu, "ClassMenu");
-    m_table->Bind(RandomClassCheck, "RandomClassCheck");
-    m_table->Bind(HitdiceText, "HitdiceText");
-    m_table->Bind(LevelEdit, "LevelEdit");
-    m_table->Bind(LittleArrows1, "LittleArrows1");
-    m_table->Bind(LevelRangeMenu, "LevelRangeMenu");
-    m_table->Bind(RandomLevelCheck, "RandomLevelCheck");
-    m_table->Bind(CharacterNameEdit, "CharacterNameEdit");
-    m_table->Bind(RandomNameCheck, "RandomNameCheck");
-    m_table->Bind(NameTypeMenu, "NameTypeMenu");
-    m_table->Bind(LawfulMenu, "LawfulMenu");
-    m_table->Bind(GoodMenu, "GoodMenu");
-    m_table->Bind(RandomAlignmentCheck, "RandomAlignmentCheck");
-    m_table->Bind(GenderMenu, "GenderMenu");
-    m_table->Bind(RandomGenderCheck, "RandomGenderCheck");
-    m_table->Bind(AgeMenu, "AgeMenu");
-    m_table->Bind(RandomAgeCheck, "RandomAgeCheck");
-    m_table->Bind(SocialStatusMenu, "SocialStatusMenu");
-    m_table->Bind(RandomMoneyCheck, "RandomMoneyCheck");
-    m_table->Bind(RandomEquipmentCheck, "RandomEquipmentCheck");
-    m_table->Bind(EquipmentNumEdit, "EquipmentNumEdit");
-    m_table->Bind(EquipmentArrows, "EquipmentArrows");
-    m_table->Bind(DcustomRollEdit, "DcustomRollEdit");
-    m_table->Bind(KeepCustomRollEdit, "KeepCustomRollEdit");
-    m_table->Bind(RerollButton, "RerollButton");
-    m_table->Bind(RollToughnessRandom, "RollToughnessRandom");
-    m_table->Bind(RandomWeaponsCheck, "RandomWeaponsCheck");
-    m_table->Bind(RandomArmorCheck, "RandomArmorCheck");
-    m_table->Bind(OverrideCheck, "OverrideCheck");
-    m_table->Bind(GenerateGroupEdit, "GenerateGroupEdit");
-    m_table->Bind(LittleArrows2, "LittleArrows2");
-    m_table->Bind(GenerateButton, "GenerateButton");
-    m_table->Bind(MultiRerollCheck, "MultiRerollCheck");
+    Table().Bind(AttributesRadioButton, "AttributesRadioButton");
+    Table().Bind(RollTypeRadio, "RollTypeRadio", AbilityRolls::kFirstMethod);
+    Table().Bind(HPadjustRadio, "HPadjustRadio");
+    Table().Bind(EnableRaceAdjust, "EnableRaceAdjust");
+    Table().Bind(RaceMenu, "RaceMenu");
+    Table().Bind(RandomRaceCheck, "RandomRaceCheck");
+    Table().Bind(ClassMenu, "ClassMenu");
+    Table().Bind(RandomClassCheck, "RandomClassCheck");
+    Table().Bind(HitdiceText, "HitdiceText");
+    Table().Bind(LevelEdit, "LevelEdit");
+    Table().Bind(LittleArrows1, "LittleArrows1");
+    Table().Bind(LevelRangeMenu, "LevelRangeMenu");
+    Table().Bind(RandomLevelCheck, "RandomLevelCheck");
+    Table().Bind(CharacterNameEdit, "CharacterNameEdit");
+    Table().Bind(RandomNameCheck, "RandomNameCheck");
+    Table().Bind(NameTypeMenu, "NameTypeMenu");
+    Table().Bind(LawfulMenu, "LawfulMenu");
+    Table().Bind(GoodMenu, "GoodMenu");
+    Table().Bind(RandomAlignmentCheck, "RandomAlignmentCheck");
+    Table().Bind(GenderMenu, "GenderMenu");
+    Table().Bind(RandomGenderCheck, "RandomGenderCheck");
+    Table().Bind(AgeMenu, "AgeMenu");
+    Table().Bind(RandomAgeCheck, "RandomAgeCheck");
+    Table().Bind(SocialStatusMenu, "SocialStatusMenu");
+    Table().Bind(RandomMoneyCheck, "RandomMoneyCheck");
+    Table().Bind(RandomEquipmentCheck, "RandomEquipmentCheck");
+    Table().Bind(EquipmentNumEdit, "EquipmentNumEdit");
+    Table().Bind(EquipmentArrows, "EquipmentArrows");
+    Table().Bind(DcustomRollEdit, "DcustomRollEdit");
+    Table().Bind(KeepCustomRollEdit, "KeepCustomRollEdit");
+    Table().Bind(RerollButton, "RerollButton");
+    Table().Bind(RollToughnessRandom, "RollToughnessRandom");
+    Table().Bind(RandomWeaponsCheck, "RandomWeaponsCheck");
+    Table().Bind(RandomArmorCheck, "RandomArmorCheck");
+    Table().Bind(OverrideCheck, "OverrideCheck");
+    Table().Bind(GenerateGroupEdit, "GenerateGroupEdit");
+    Table().Bind(LittleArrows2, "LittleArrows2");
+    Table().Bind(GenerateButton, "GenerateButton");
+    Table().Bind(MultiRerollCheck, "MultiRerollCheck");
 }
 
 void CharacterGenWindow::LoadInitialValues()
 {
     for (const CharacterGenLayout::MenuItems& m : CharacterGenLayout::Menus()) {
-        auto* menu = m_table->Find<QComboBox>(m.menu);
+        auto* menu = Table().Find<QComboBox>(m.menu);
         for (const char* item : m.items)
             if (item)
                 menu->addItem(QString::fromUtf8(item));
         menu->setCurrentIndex(0);
     }
     for (const char* name : kCheckedAtStart)
-        m_table->Find<QCheckBox>(name)->setChecked(true);
+        Table().Find<QCheckBox>(name)->setChecked(true);
     AttributesRadioButton[2]->setChecked(true);
     RollTypeRadio[AbilityRolls::kFirstMethod]->setChecked(true);
     HPadjustRadio[0]->setChecked(true);
@@ -345,7 +331,7 @@ bool CharacterGenWindow::eventFilter(QObject* watched, QEvent* event)
     // Only the ability cells and race adjustment fields are watched. The key is never taken.
     if (event->type() == QEvent::KeyPress)
         App::Guard([this] { AbilityField_KeyDown(); });
-    return QMainWindow::eventFilter(watched, event);
+    return ToolWindow::eventFilter(watched, event);
 }
 
 // ---- Menus ------------------------------------------------------------------------------------
@@ -581,20 +567,8 @@ void CharacterGenWindow::RunCloseHandlers()
 
 // ---- The window -------------------------------------------------------------------------------------
 
-void CharacterGenWindow::AddMenuHandlers()
-{
-    // "Close Window" is the application's command; the window handles no menu item of its own.
-}
-
-void CharacterGenWindow::Event_EnableMenuItems()
-{
-    if (QAction* close = App::MenuItem(MenuItemId::FileCloseWindow))
-        close->setEnabled(true);
-}
-
 void CharacterGenWindow::Event_Open()
 {
-    move(x(), kWindowTop);
     RollUp();
     PopulateClassMenu();
     PopulateRaceMenu();
@@ -602,16 +576,5 @@ void CharacterGenWindow::Event_Open()
 
 void CharacterGenWindow::Event_Close()
 {
-    App::DeleteMenu(windowTitle());
-}
-
-void CharacterGenWindow::closeEvent(QCloseEvent* event)
-{
-    // The closing steps run once, also when a close is asked for twice.
-    if (!m_closed) {
-        m_closed = true;
-        RunCloseHandlers();
-        App::Guard([this] { Event_Close(); });
-    }
-    event->accept();
+    RunCloseHandlers();
 }

@@ -16,7 +16,8 @@
 // "CH-DcustomRollEdit", "CH-KeepCustomRollEdit", "CH-OverrideCheck"): restored by the controls'
 // opening handlers before the first roll, stored by their closing handlers. One instance at a time
 // (WindowFactory); closing discards it, so the next opening starts from the design values again.
-#include <QMainWindow>
+#include "shell/ToolWindow.h"
+
 #include <QString>
 
 #include <array>
@@ -29,11 +30,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class LittleArrows;
-namespace ControlTable {
-class Table;
-}
 
-class CharacterGenWindow : public QMainWindow {
+class CharacterGenWindow : public ToolWindow {
     Q_OBJECT
 public:
     static constexpr const char* kTitle = "Character Generator";
@@ -42,7 +40,6 @@ public:
     static constexpr int kColumns = 3;
 
     CharacterGenWindow();
-    ~CharacterGenWindow() override;
 
     // The one generator window: the open one, or a new one built now. Either way it is shown.
     static CharacterGenWindow* Instance();
@@ -85,10 +82,9 @@ public:
     // A press while a run is going on does nothing.
     void GenerateCharacters();
     // What a run does after each member, so the new sheet is painted: the application's pending
-    // events, the user's input excepted (it waits for the end of the run). Tests replace it.
+    // events, the user's input excepted (it waits for the end of the run). Tests replace it. A run
+    // that finds its window closed (IsClosed) stops.
     static std::function<void()>& RunYield();
-    // True from the start of the closing steps on: a run that finds its window closed stops.
-    bool IsClosed() const { return m_closed; }
 
     // ---- Handlers ----
     void RaceMenu_Change();
@@ -140,10 +136,8 @@ public:
     void DcustomRollEdit_Open();
     void DcustomRollEdit_Close();
 
-    void AddMenuHandlers();
-    void Event_EnableMenuItems();
-    void Event_Open();
-    void Event_Close();
+    void Event_Open() override;
+    void Event_Close() override;
 
     // The totals are due for recomputation (see UpdateAbilityTotals).
     bool UserEdited = false;
@@ -194,7 +188,6 @@ public:
     QCheckBox* MultiRerollCheck = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -204,7 +197,5 @@ private:
     // Removes `row` from `menu` without running its change handler, then chooses row 0 (which does).
     static void DropRow(QComboBox* menu, int row);
 
-    ControlTable::Table* m_table = nullptr;
-    bool m_closed = false;
     bool m_generating = false;
 };

@@ -14,9 +14,7 @@
 #include "shell/App.h"
 #include "shell/WindowFactory.h"
 
-#include <QAction>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -108,47 +106,36 @@ constexpr Handler<W> kHandlers[] = {
 
 OAK_REGISTER_WINDOW(MonsterGenWindow)
 
-MonsterGenWindow::MonsterGenWindow() : QMainWindow(nullptr)
-{
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("MonsterGenWindow"));
-    setWindowTitle(kTitle);
-    // A document window with a close box only; its size is fixed.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    auto* content = new QWidget(this);
-    content->setFixedSize(MonsterGenLayout::kWidth, MonsterGenLayout::kHeight);
-    setCentralWidget(content);
-    resize(MonsterGenLayout::kWidth, MonsterGenLayout::kHeight);
+namespace {
+// Its size is fixed.
+const ToolWindow::Frame kFrame = {
+    .title = "Monster Generator",
+    .design = {MonsterGenLayout::kWidth, MonsterGenLayout::kHeight},
+    .minimum = {MonsterGenLayout::kWidth, MonsterGenLayout::kHeight},
+    .maximum = {MonsterGenLayout::kWidth, MonsterGenLayout::kHeight},
+    .usualSize = MonsterGenLayout::kUsualSize,
+};
+} // namespace
 
-    m_table = new ControlTable::Table(content, {MonsterGenLayout::kWidth, MonsterGenLayout::kHeight},
-                                      MonsterGenLayout::kUsualSize);
-    m_table->Build(MonsterGenLayout::Rows());
-    m_table->SetUpLists(MonsterGenLayout::Lists());
+MonsterGenWindow::MonsterGenWindow() : ToolWindow(kFrame)
+{
+    Table().Build(MonsterGenLayout::Rows());
+    Table().SetUpLists(MonsterGenLayout::Lists());
     BindControls();
     LoadInitialValues(); // values first: building raises no handler
-    m_table->Connect(this, kHandlers, &App::Guard);
+    Connect(this, kHandlers);
     WatchKeys();
-
-    App::Guard([this] { AddMenuHandlers(); });
-    App::SetEnableMenuItemsHandler(this, [this] { Event_EnableMenuItems(); });
-    m_table->RunOpenHandlers();
-    App::Guard([this] { Event_Open(); });
-}
-
-MonsterGenWindow::~MonsterGenWindow()
-{
-    // The controls die after this body; none of their last signals may reach a handler.
-    m_table->Disconnect(this);
+    Open();
 }
 
 MonsterGenWindow* MonsterGenWindow::Instance()
 {
-    return qobject_cast<MonsterGenWindow*>(WindowFactory::Instance(QStringLiteral("MonsterGenWindow")));
+    return WindowFactory::Get<MonsterGenWindow>();
 }
 
 MonsterGenWindow* MonsterGenWindow::Existing()
 {
-    return qobject_cast<MonsterGenWindow*>(WindowFactory::Existing(QStringLiteral("MonsterGenWindow")));
+    return WindowFactory::Existing<MonsterGenWindow>();
 }
 
 QString MonsterGenWindow::MissingClassMessage(const QString& className)
@@ -168,76 +155,76 @@ void MonsterGenWindow::BindControls()
     for (int a = 0; a < MonsterGenLayout::kAbilityCount; ++a) {
         const QString ability = QString::fromLatin1(MonsterGenLayout::kAbilities[a]);
         for (int c = 0; c < MonsterGenLayout::kRollColumns; ++c)
-            RollEdit[a][c] = m_table->Find<QLineEdit>((ability + QStringLiteral("edit")).toStdString(), c);
+            RollEdit[a][c] = Table().Find<QLineEdit>((ability + QStringLiteral("edit")).toStdString(), c);
         for (int c = 0; c < MonsterGenLayout::kModColumns; ++c)
-            ModEdit[a][c] = m_table->Find<QLineEdit>((ability + QStringLiteral("ModEdit")).toStdString(), c);
-        TotalEdit[a] = m_table->Find<QLabel>((ability + QStringLiteral("totalEdit")).toStdString());
+            ModEdit[a][c] = Table().Find<QLineEdit>((ability + QStringLiteral("ModEdit")).toStdString(), c);
+        TotalEdit[a] = Table().Find<QLabel>((ability + QStringLiteral("totalEdit")).toStdString());
     }
-    m_table->Bind(AttributesRadioButton, "AttributesRadioButton");
-    m_table->Bind(StandardSizeCheck, "StandardSizeCheck");
-    m_table->Bind(CreatureTypeCheck, "CreatureTypeCheck");
-    m_table->Bind(RollTypeRadio, "RollTypeRadio", 3);
-    m_table->Bind(DcustomRollEdit, "DcustomRollEdit");
-    m_table->Bind(KeepCustomRollEdit, "KeepCustomRollEdit");
-    m_table->Bind(RerollButton, "RerollButton");
-    m_table->Bind(RollToughnessRadio, "RollToughnessRadio");
-    m_table->Bind(HPadjustRadio, "HPadjustRadio");
+    Table().Bind(AttributesRadioButton, "AttributesRadioButton");
+    Table().Bind(StandardSizeCheck, "StandardSizeCheck");
+    Table().Bind(CreatureTypeCheck, "CreatureTypeCheck");
+    Table().Bind(RollTypeRadio, "RollTypeRadio", 3);
+    Table().Bind(DcustomRollEdit, "DcustomRollEdit");
+    Table().Bind(KeepCustomRollEdit, "KeepCustomRollEdit");
+    Table().Bind(RerollButton, "RerollButton");
+    Table().Bind(RollToughnessRadio, "RollToughnessRadio");
+    Table().Bind(HPadjustRadio, "HPadjustRadio");
 
-    m_table->Bind(MonsterRaceEdit, "MonsterRaceEdit");
-    m_table->Bind(ClassMenu, "ClassMenu");
-    m_table->Bind(RandomClassCheck, "RandomClassCheck");
-    m_table->Bind(SizeNAcheck, "SizeNAcheck");
-    m_table->Bind(SizeMenu, "SizeMenu");
-    m_table->Bind(RandomSizeCheck, "RandomSizeCheck");
-    m_table->Bind(NaturalArmorSizeEdit, "NaturalArmorSizeEdit");
-    m_table->Bind(NaturalArmorEdit, "NaturalArmorEdit");
-    m_table->Bind(NaturalArmorArrows, "NaturalArmorArrows");
-    m_table->Bind(NaturalArmorTotalEdit, "NaturalArmorTotalEdit");
-    m_table->Bind(NaturalArmorMenu, "NaturalArmorMenu");
-    m_table->Bind(NaturalArmorCheck, "NaturalArmorCheck");
-    m_table->Bind(RecommendedHD, "RecommendedHD");
-    m_table->Bind(LevelEdit, "LevelEdit");
-    m_table->Bind(LittleArrows1, "LittleArrows1");
-    m_table->Bind(LevelRangeMenu, "LevelRangeMenu");
-    m_table->Bind(RandomLevelCheck, "RandomLevelCheck");
-    m_table->Bind(SpecialAbilEdit, "SpecialAbilEdit");
-    m_table->Bind(SpecialAbilArrows, "SpecialAbilArrows");
-    m_table->Bind(SpecialAbilMenu, "SpecialAbilMenu");
-    m_table->Bind(RandomSpecialAbil, "RandomSpecialAbil");
-    m_table->Bind(GenderMenu, "GenderMenu");
-    m_table->Bind(RandomGenderCheck, "RandomGenderCheck");
-    m_table->Bind(AgeMenu, "AgeMenu");
-    m_table->Bind(RandomAgeCheck, "RandomAgeCheck");
-    m_table->Bind(LawfulMenu, "LawfulMenu");
-    m_table->Bind(GoodMenu, "GoodMenu");
-    m_table->Bind(RandomAlignmentCheck, "RandomAlignmentCheck");
-    m_table->Bind(TerrainMenu, "TerrainMenu");
-    m_table->Bind(RandomTerrain, "RandomTerrain");
+    Table().Bind(MonsterRaceEdit, "MonsterRaceEdit");
+    Table().Bind(ClassMenu, "ClassMenu");
+    Table().Bind(RandomClassCheck, "RandomClassCheck");
+    Table().Bind(SizeNAcheck, "SizeNAcheck");
+    Table().Bind(SizeMenu, "SizeMenu");
+    Table().Bind(RandomSizeCheck, "RandomSizeCheck");
+    Table().Bind(NaturalArmorSizeEdit, "NaturalArmorSizeEdit");
+    Table().Bind(NaturalArmorEdit, "NaturalArmorEdit");
+    Table().Bind(NaturalArmorArrows, "NaturalArmorArrows");
+    Table().Bind(NaturalArmorTotalEdit, "NaturalArmorTotalEdit");
+    Table().Bind(NaturalArmorMenu, "NaturalArmorMenu");
+    Table().Bind(NaturalArmorCheck, "NaturalArmorCheck");
+    Table().Bind(RecommendedHD, "RecommendedHD");
+    Table().Bind(LevelEdit, "LevelEdit");
+    Table().Bind(LittleArrows1, "LittleArrows1");
+    Table().Bind(LevelRangeMenu, "LevelRangeMenu");
+    Table().Bind(RandomLevelCheck, "RandomLevelCheck");
+    Table().Bind(SpecialAbilEdit, "SpecialAbilEdit");
+    Table().Bind(SpecialAbilArrows, "SpecialAbilArrows");
+    Table().Bind(SpecialAbilMenu, "SpecialAbilMenu");
+    Table().Bind(RandomSpecialAbil, "RandomSpecialAbil");
+    Table().Bind(GenderMenu, "GenderMenu");
+    Table().Bind(RandomGenderCheck, "RandomGenderCheck");
+    Table().Bind(AgeMenu, "AgeMenu");
+    Table().Bind(RandomAgeCheck, "RandomAgeCheck");
+    Table().Bind(LawfulMenu, "LawfulMenu");
+    Table().Bind(GoodMenu, "GoodMenu");
+    Table().Bind(RandomAlignmentCheck, "RandomAlignmentCheck");
+    Table().Bind(TerrainMenu, "TerrainMenu");
+    Table().Bind(RandomTerrain, "RandomTerrain");
 
-    m_table->Bind(CharacterNameEdit, "CharacterNameEdit");
-    m_table->Bind(RandomNameCheck, "RandomNameCheck");
-    m_table->Bind(NameTypeMenu, "NameTypeMenu");
-    m_table->Bind(NAcheck, "NAcheck");
-    m_table->Bind(MovementModeList, "MovementModeList");
-    m_table->Bind(NewMovementMode, "NewMovementMode");
-    m_table->Bind(DeleteMovementMode, "DeleteMovementMode");
-    m_table->Bind(MovementListArrows, "MovementListArrows");
-    m_table->Bind(GenerateGroupEdit, "GenerateGroupEdit");
-    m_table->Bind(LittleArrows2, "LittleArrows2");
-    m_table->Bind(GenerateButton, "GenerateButton");
-    m_table->Bind(MultiRerollCheck, "MultiRerollCheck");
+    Table().Bind(CharacterNameEdit, "CharacterNameEdit");
+    Table().Bind(RandomNameCheck, "RandomNameCheck");
+    Table().Bind(NameTypeMenu, "NameTypeMenu");
+    Table().Bind(NAcheck, "NAcheck");
+    Table().Bind(MovementModeList, "MovementModeList");
+    Table().Bind(NewMovementMode, "NewMovementMode");
+    Table().Bind(DeleteMovementMode, "DeleteMovementMode");
+    Table().Bind(MovementListArrows, "MovementListArrows");
+    Table().Bind(GenerateGroupEdit, "GenerateGroupEdit");
+    Table().Bind(LittleArrows2, "LittleArrows2");
+    Table().Bind(GenerateButton, "GenerateButton");
+    Table().Bind(MultiRerollCheck, "MultiRerollCheck");
 }
 
 void MonsterGenWindow::LoadInitialValues()
 {
     for (const MonsterGenLayout::MenuRows& menu : MonsterGenLayout::Menus()) {
-        auto* popup = m_table->Find<QComboBox>(menu.name);
+        auto* popup = Table().Find<QComboBox>(menu.name);
         for (const char* row : menu.rows)
             popup->addItem(QString::fromLatin1(row));
         popup->setCurrentIndex(menu.selected);
     }
     for (const Tick& t : kTicked)
-        m_table->Find<QAbstractButton>(t.name, t.index)->setChecked(true);
+        Table().Find<QAbstractButton>(t.name, t.index)->setChecked(true);
     MovementModeList->setSelectionMode(QAbstractItemView::SingleSelection);
     MovementModeList->SetListIndex(-1);
     GenerateGroupEdit->setToolTip(
@@ -274,7 +261,7 @@ bool MonsterGenWindow::eventFilter(QObject* watched, QEvent* event)
             return false;
         }
     }
-    return QMainWindow::eventFilter(watched, event);
+    return ToolWindow::eventFilter(watched, event);
 }
 
 bool MonsterGenWindow::IsAbilityCell(const QObject* object) const
@@ -372,48 +359,23 @@ void MonsterGenWindow::NameTypeMenu_Open()
         NameTypeMenu->addItem(row.text);
 }
 
-void MonsterGenWindow::AddMenuHandlers()
-{
-    // The window handles no menu item of its own.
-}
-
-void MonsterGenWindow::Event_EnableMenuItems()
-{
-    if (QAction* close = App::MenuItem(QStringLiteral("FileCloseWindow")))
-        close->setEnabled(true);
-}
-
 void MonsterGenWindow::Event_Open()
 {
-    move(x(), kWindowTop);
     RollUp();
     PopulateClassMenu();
 }
 
-void MonsterGenWindow::Event_Close()
+bool MonsterGenWindow::Event_CancelClose(bool /*appQuitting*/)
 {
-    App::DeleteMenu(windowTitle());
+    return m_running;
 }
 
-void MonsterGenWindow::closeEvent(QCloseEvent* event)
+void MonsterGenWindow::Event_Close()
 {
-    // A run holds the window until it ends.
-    if (m_running) {
-        event->ignore();
-        return;
-    }
-    // The closing steps run once, also when a close is asked for twice.
-    if (!m_closed) {
-        m_closed = true;
-        App::Guard([this] { Event_Close(); });
-        App::Guard([this] {
-            for (int i = 3; i <= 7; ++i)
-                RollTypeRadio_Close(i);
-            for (int i = 0; i < int(HPadjustRadio.size()); ++i)
-                HPadjustRadio_Close(i);
-            DcustomRollEdit_Close();
-            KeepCustomRollEdit_Close();
-        });
-    }
-    event->accept();
+    for (int i = 3; i <= 7; ++i)
+        RollTypeRadio_Close(i);
+    for (int i = 0; i < int(HPadjustRadio.size()); ++i)
+        HPadjustRadio_Close(i);
+    DcustomRollEdit_Close();
+    KeepCustomRollEdit_Close();
 }

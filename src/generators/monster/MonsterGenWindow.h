@@ -21,9 +21,9 @@
 // the button is disabled, the window refuses to close, and the sheet in progress stays hidden
 // until it is finished (a run that fails deletes it).
 #include "core/Orlek.h"
+#include "shell/ToolWindow.h"
 
 #include <QList>
-#include <QMainWindow>
 #include <QString>
 
 #include <array>
@@ -37,15 +37,11 @@ class QRadioButton;
 class CharacterW;
 class ListBox;
 class LittleArrows;
-namespace ControlTable {
-class Table;
-}
 
-class MonsterGenWindow : public QMainWindow {
+class MonsterGenWindow : public ToolWindow {
     Q_OBJECT
 public:
     MonsterGenWindow();
-    ~MonsterGenWindow() override;
 
     // The open window, or a new one (built, opened, not yet shown).
     static MonsterGenWindow* Instance();
@@ -53,7 +49,6 @@ public:
     static MonsterGenWindow* Existing();
 
     static inline const QString kTitle = QStringLiteral("Monster Generator");
-    static constexpr int kWindowTop = 165;
 
     // The message of a creature class whose file is missing, as the class menu reports it.
     static QString MissingClassMessage(const QString& className);
@@ -128,10 +123,10 @@ public:
     void MovementListArrows_Down();
 
     // --- Window events ----------------------------------------------------------------------
-    void AddMenuHandlers();
-    void Event_EnableMenuItems();
-    void Event_Close();
-    void Event_Open();
+    void Event_Close() override;
+    void Event_Open() override;
+    // A run under way keeps the window open until it ends.
+    bool Event_CancelClose(bool appQuitting) override;
 
     // --- The window's own operations -------------------------------------------------------
     // One score: see MonsterRules::RollAttribute.
@@ -154,7 +149,6 @@ public:
     bool Running() const { return m_running; }
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -185,9 +179,7 @@ private:
     void RollHitPoints(CharacterW* sheet, int sizeAdjustment);
     void RerollForNextCreature();
 
-    ControlTable::Table* m_table = nullptr;
     QList<Orlek::NameFileRow> m_nameFiles; // NameTypeMenu row i + 2 stands for m_nameFiles[i]
-    bool m_closed = false;
     bool m_running = false;
 
     template <class T>

@@ -1,8 +1,6 @@
 #include "generators/names/NameGenerator.h"
 
 #include "core/AppCore.h"
-#include "core/EasyPrefs.h"
-#include "platform/EasyPrefsWidgets.h"
 #include "generators/names/NameList.h"
 #include "platform/ControlTable.h"
 #include "platform/ListBox.h"
@@ -10,9 +8,7 @@
 #include "shell/App.h"
 #include "shell/WindowFactory.h"
 
-#include <QAction>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -30,12 +26,19 @@ using namespace ControlTable;
 
 constexpr int kWidth = 289;
 constexpr int kHeight = 378;
-constexpr int kMaxHeight = 32000;
-constexpr int kWindowTop = 165;
-constexpr int kUsualSize = 12;
 
-const QString kTitle = QStringLiteral("Name Generator");
-const QString kPlacement = QStringLiteral("NameGeneratorWindow3.1.3");
+// Only the height can change. Without a stored placement the window opens with its top edge at
+// the usual height; a stored one is restored as it was stored.
+const ToolWindow::Frame kFrame = {
+    .title = "Name Generator",
+    .design = {kWidth, kHeight},
+    .minimum = {kWidth, kHeight},
+    .maximum = {kWidth, 32000},
+    .usualSize = 12,
+    .boundsKey = "NameGeneratorWindow3.1.3",
+    .kept = ToolWindow::KeptBounds::AsStored,
+    .ownMenuEntry = true,
+};
 
 // BEGIN layout
 // name, kind, page, left, top, width, height, text, size, flags, anchors
@@ -100,21 +103,9 @@ protected:
 
 OAK_REGISTER_WINDOW(NameGenerator)
 
-NameGenerator::NameGenerator() : QMainWindow(nullptr)
+NameGenerator::NameGenerator() : ToolWindow(kFrame)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("NameGenerator"));
-    setWindowTitle(kTitle);
-    auto* content = new QWidget(this);
-    // Only the height can change.
-    content->setMinimumSize(kWidth, kHeight);
-    content->setMaximumSize(kWidth, kMaxHeight);
-    content->resize(kWidth, kHeight);
-    setCentralWidget(content);
-    resize(kWidth, kHeight);
-
-    m_table = new ControlTable::Table(content, {kWidth, kHeight}, kUsualSize);
-    m_table->SetCustomMaker([this](const Row&, QWidget* parent) -> QWidget* {
+    Table().SetCustomMaker([this](const Row&, QWidget* parent) -> QWidget* {
         auto* list = new NameDragList(parent);
         list->dragRow = [this](QMimeData* drag, int row) {
             bool go = false;
@@ -123,39 +114,29 @@ NameGenerator::NameGenerator() : QMainWindow(nullptr)
         };
         return list;
     });
-    m_table->Build(kControls);
+    Table().Build(kControls);
     BindControls();
     MoreButton->setDefault(true); // drawn as the default button; Return and Enter reach it (keyPressEvent)
     LimitText->setText(QStringLiteral("%1 at most").arg(QLocale(QLocale::English).toString(NameList::kMostNames)));
     NumberNamesEdit->setToolTip(
         QStringLiteral("At most %1 names at a time").arg(QLocale(QLocale::English).toString(NameList::kMostNames)));
-    m_table->Connect(this, kHandlers, &App::Guard);
-
-    App::Guard([this] { AddMenuHandlers(); });
-    App::SetEnableMenuItemsHandler(this, [this] { Event_EnableMenuItems(); });
-    m_table->RunOpenHandlers();
-    App::Guard([this] { Event_Open(); });
-}
-
-NameGenerator::~NameGenerator()
-{
-    // The controls die after this body; none of their last signals may reach a handler.
-    m_table->Disconnect(this);
+    Connect(this, kHandlers);
+    Open();
 }
 
 NameGenerator* NameGenerator::Instance()
 {
-    return qobject_cast<NameGenerator*>(WindowFactory::Instance(QStringLiteral("NameGenerator")));
+    return WindowFactory::Get<NameGenerator>();
 }
 
 void NameGenerator::BindControls()
 {
-    m_table->Bind(NameTypeMenu, "NameTypeMenu");
-    m_table->Bind(MoreButton, "MoreButton");
-    m_table->Bind(NameListBox, "NameListBox");
-    m_table->Bind(CopyButton, "CopyButton");
-    m_table->Bind(NumberNamesEdit, "NumberNamesEdit");
-    m_table->Bind(LimitText, "LimitText");
+    Table().Bind(NameTypeMenu, "NameTypeMenu");
+    Table().Bind(MoreButton, "MoreButton");
+    Table().Bind(NameListBox, "NameListBox");
+    Table().Bind(CopyButton, "CopyButton");
+    Table().Bind(NumberNamesEdit, "NumberNamesEdit");
+    Table().Bind(LimitText, "LimitText");
 }
 
 void NameGenerator::NameTypeMenu_Open()
@@ -211,43 +192,6 @@ void NameGenerator::CopyButton_Action()
     QGuiApplication::clipboard()->setText(NameList::JoinForClipboard(names));
 }
 
-void NameGenerator::AddMenuHandlers()
-{
-    // The window handles no menu item of its own.
-}
-
-void NameGenerator::Event_EnableMenuItems()
-{
-    if (QAction* close = App::MenuItem(QStringLiteral("FileCloseWindow")))
-        close->setEnabled(true);
-}
-
-void NameGenerator::Event_Open()
-{
-    move(x(), kWindowTop);
-    App::AddMenu(kTitle);
-    // Without a stored placement the window keeps its top edge: restoring "the current bounds"
-    // would place the client area, not the frame, at that edge.
-    if (!EasyPrefs::GetPrefString(kPlacement, QString()).isEmpty())
-        EasyPrefs::GetPrefWindow(kPlacement, this);
-}
-
-void NameGenerator::Event_Close()
-{
-    App::DeleteMenu(kTitle);
-    EasyPrefs::SetPrefWindow(kPlacement, this);
-}
-
-void NameGenerator::closeEvent(QCloseEvent* event)
-{
-    // The closing steps run once, also when a close is asked for twice.
-    if (!m_closed) {
-        m_closed = true;
-        App::Guard([this] { Event_Close(); });
-    }
-    event->accept();
-}
-
 void NameGenerator::keyPressEvent(QKeyEvent* event)
 {
     // Return and Enter push "Go" wherever the focus is, as the default button of the window.
@@ -257,5 +201,5 @@ void NameGenerator::keyPressEvent(QKeyEvent* event)
         MoreButton->click();
         return;
     }
-    QMainWindow::keyPressEvent(event);
+    ToolWindow::keyPressEvent(event);
 }

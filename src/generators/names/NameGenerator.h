@@ -9,9 +9,9 @@
 // nothing but its placement, the preference "NameGeneratorWindow3.1.3". One instance at a time
 // (WindowFactory); closing discards it, so the next opening starts afresh at the stored placement.
 #include "core/Orlek.h"
+#include "shell/ToolWindow.h"
 
 #include <QList>
-#include <QMainWindow>
 
 class QComboBox;
 class QLabel;
@@ -19,15 +19,11 @@ class QLineEdit;
 class QMimeData;
 class QPushButton;
 class ListBox;
-namespace ControlTable {
-class Table;
-}
 
-class NameGenerator : public QMainWindow {
+class NameGenerator : public ToolWindow {
     Q_OBJECT
 public:
     NameGenerator();
-    ~NameGenerator() override;
 
     // The open window, or a new one.
     static NameGenerator* Instance();
@@ -42,13 +38,8 @@ public:
     bool NameListBox_DragRow(QMimeData* drag, int row);
     // "Copy Names to Clipboard": the list's names, carriage returns between them.
     void CopyButton_Action();
-    void AddMenuHandlers();
-    void Event_EnableMenuItems();
-    void Event_Close();
-    void Event_Open();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -57,9 +48,7 @@ private:
     // rows; "" for none.
     QString ChosenFile() const;
 
-    ControlTable::Table* m_table = nullptr;
     QList<Orlek::NameFileRow> m_fileRows; // menu row i + 1 stands for m_fileRows[i]
-    bool m_closed = false;
 
     QComboBox* NameTypeMenu = nullptr;
     QPushButton* MoreButton = nullptr;

@@ -87,9 +87,6 @@ public:
     // A member per slot; element 0 is unused (always null).
     template <class T>
     using Slots = std::array<T*, kSlots + 1>;
-    // Where a sheet opens: its top edge this many pixels below the top of the screen (the list
-    // editors open at the same height).
-    static constexpr int kWindowTop = 165;
 
     // --- Properties -------------------------------------------------------------------------
     // The file the sheet was opened from or last saved to (absolute path); empty for none.

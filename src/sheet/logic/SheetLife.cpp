@@ -12,7 +12,7 @@
 #include "platform/ListBox.h"
 #include "print/SheetPrint.h"
 #include "shell/App.h"
-#include "shell/dialogs/SaveChanges.h"
+#include "shell/ToolWindow.h"
 #include "sheet/layout/CharacterW.h"
 
 #include <QAction>
@@ -64,7 +64,7 @@ bool SaveToOwnFile(CharacterW* sheet)
 
 void CharacterW::Event_Open()
 {
-    move(x(), kWindowTop);
+    move(x(), ToolWindow::kWindowTop);
     for (int column : {0, 5, 6})
         SkillsListBox->SetColumnType(column, ListBox::CellType::Editable);
     MovementModeList->SetColumnType(0, ListBox::CellType::Editable);
@@ -131,25 +131,13 @@ bool CharacterW::Event_CancelClose(bool /*appQuitting*/)
     if (TextEquals(CcloseWin, kClose) || !App::ChFileChanged(CharacterFileName, this))
         return false;
 
-    show();
-    App::BringToFront(this);
-    switch (SaveChanges::Ask(this, QStringLiteral("Would you like to save changes to ") + NameEdit->text()
-                                       + QStringLiteral(" before closing?"))) {
-    case SaveChanges::Answer::DontSave:
-        CcloseWin = kClose;
-        hide();
-        return false;
-    case SaveChanges::Answer::Save:
-        // A cancelled save dialog or a failed write keeps the sheet open, its changes intact.
-        if (!SaveToOwnFile(this))
-            return true;
-        CcloseWin = kClose;
-        hide();
-        return false;
-    case SaveChanges::Answer::Cancel: // also the dialog's close box
-        break;
-    }
-    return true;
+    // A cancelled save dialog or a failed write keeps the sheet open, its changes intact.
+    const QString question =
+        QStringLiteral("Would you like to save changes to ") + NameEdit->text() + QStringLiteral(" before closing?");
+    if (!AskToSave(question, [this] { return SaveToOwnFile(this); }, this))
+        return true;
+    CcloseWin = kClose;
+    return false;
 }
 
 void CharacterW::Event_Close()

@@ -2,15 +2,19 @@
 
 #include "platform/ControlTable.h"
 #include "platform/TextArea.h"
-#include "shell/App.h"
 #include "shell/WindowFactory.h"
-
-#include <QAction>
-#include <QCloseEvent>
 
 namespace {
 using namespace ControlTable;
 constexpr int kWidth = 479, kHeight = 298;
+const ToolWindow::Frame kFrame = {
+    .title = "Help and Info",
+    .design = {kWidth, kHeight},
+    .minimum = {64, 64},
+    .maximum = {32000, 32000},
+    .usualSize = 12,
+    .placement = ToolWindow::Placement::AsBuilt,
+};
 // The text field keeps its distances to the window's four edges.
 constexpr Row kControls[] = {
     {"InfoTextEdit", Kind::TextArea, 0, 20, 14, 439, 264, "", 10, 0, kLTRB},
@@ -19,28 +23,16 @@ constexpr Row kControls[] = {
 
 OAK_REGISTER_WINDOW(HelpInfoWindow)
 
-HelpInfoWindow::HelpInfoWindow() : QWidget(nullptr, Qt::Window)
+HelpInfoWindow::HelpInfoWindow() : ToolWindow(kFrame)
 {
-    setObjectName(QStringLiteral("HelpInfoWindow"));
-    setWindowTitle(QStringLiteral("Help and Info"));
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
-    resize(kWidth, kHeight);
-    auto* table = new ControlTable::Table(this, {kWidth, kHeight}, 12);
-    table->Build(kControls);
-    table->Bind(InfoTextEdit, "InfoTextEdit");
-    App::SetEnableMenuItemsHandler(this, [this] { Event_EnableMenuItems(); });
-}
-
-void HelpInfoWindow::Event_EnableMenuItems()
-{
-    if (QAction* close = App::MenuItem(MenuItemId::FileCloseWindow))
-        close->setEnabled(true);
+    Table().Build(kControls);
+    Table().Bind(InfoTextEdit, "InfoTextEdit");
+    Open();
 }
 
 HelpInfoWindow* HelpInfoWindow::Instance()
 {
-    return qobject_cast<HelpInfoWindow*>(WindowFactory::Instance(QStringLiteral("HelpInfoWindow")));
+    return WindowFactory::Get<HelpInfoWindow>();
 }
 
 void HelpInfoWindow::ShowInFront()
@@ -48,11 +40,4 @@ void HelpInfoWindow::ShowInFront()
     show();
     raise();
     activateWindow();
-}
-
-void HelpInfoWindow::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    InfoTextEdit->clear();
-    resize(kWidth, kHeight);
 }

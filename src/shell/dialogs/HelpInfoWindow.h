@@ -7,27 +7,21 @@
 //     help->InfoTextEdit->SetText(firstParagraph + kCR);
 //     help->InfoTextEdit->AppendText(secondParagraph);
 //
-// A second request while it is open reuses the same window. Closing it returns it to its designed
-// state (empty text, designed size), so the next request starts afresh. The text field grows and
-// shrinks with the window. It is the window registry's "HelpInfoWindow", so
-// WindowFactory::Instance("HelpInfoWindow") reaches the same window.
-#include <QWidget>
+// A second request while it is open reuses the same window. Closing it discards it, so the next
+// request starts afresh (empty text, designed size). The text field grows and shrinks with the
+// window.
+#include "shell/ToolWindow.h"
 
 class TextArea;
 
-class HelpInfoWindow : public QWidget {
+class HelpInfoWindow : public ToolWindow {
     Q_OBJECT
 public:
     HelpInfoWindow();
+    // The open window, or a new one.
     static HelpInfoWindow* Instance();
 
     void ShowInFront();
 
     TextArea* InfoTextEdit = nullptr;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void Event_EnableMenuItems();
 };

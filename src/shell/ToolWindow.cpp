@@ -1,0 +1,136 @@
+#include "shell/ToolWindow.h"
+
+#include "core/EasyPrefs.h"
+#include "platform/EasyPrefsWidgets.h"
+#include "shell/App.h"
+#include "shell/AppShell.h"
+#include "shell/WindowFactory.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+
+ToolWindow::ToolWindow(const Frame& frame)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_frame(frame)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString::fromUtf8(frame.title));
+    m_content = new QWidget(this);
+    m_content->setMinimumSize(frame.minimum);
+    m_content->setMaximumSize(frame.maximum);
+    m_content->resize(frame.design);
+    setCentralWidget(m_content);
+    // A fixed window keeps the size of its content (and of the menu bar, once it has one).
+    if (frame.minimum == frame.maximum)
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+    resize(frame.design);
+    m_table = new ControlTable::Table(m_content, frame.design, frame.usualSize);
+    App::SetEnableMenuItemsHandler(this, [this] { App::Guard([this] { Event_EnableMenuItems(); }); });
+}
+
+ToolWindow::~ToolWindow()
+{
+    // The controls go after this body; none of their last signals may reach a handler.
+    m_table->Disconnect(this);
+}
+
+ControlTable::Guard ToolWindow::Guard()
+{
+    return &App::Guard;
+}
+
+void ToolWindow::Open()
+{
+    if (objectName().isEmpty())
+        setObjectName(QString::fromLatin1(metaObject()->className()));
+    switch (m_frame.placement) {
+    case Placement::AsBuilt:
+        break;
+    case Placement::AtTop:
+        move(x(), kWindowTop);
+        break;
+    case Placement::CentredAtTop:
+        PlaceAtTop();
+        break;
+    }
+    RestoreBounds();
+    m_table->RunOpenHandlers();
+    App::Guard([this] { Event_Open(); });
+    if (m_frame.ownMenuEntry)
+        App::AddMenu(windowTitle());
+}
+
+bool ToolWindow::Event_CancelClose(bool /*appQuitting*/)
+{
+    return false;
+}
+
+void ToolWindow::Event_EnableMenuItems()
+{
+    if (QAction* close = App::MenuItem(MenuItemId::FileCloseWindow))
+        close->setEnabled(true);
+}
+
+void ToolWindow::closeEvent(QCloseEvent* event)
+{
+    // A question that fails keeps the window open, and the document in it.
+    bool keepOpen = true;
+    App::Guard([&] { keepOpen = Event_CancelClose(false); });
+    if (keepOpen) {
+        event->ignore();
+        return;
+    }
+    // The closing steps run once, also when a close is asked for twice.
+    if (!m_closed) {
+        m_closed = true;
+        App::Guard([this] { Event_Close(); });
+        // The window's entry goes with it, whoever added it (the window or the command that
+        // showed it).
+        if (AppShell::Exists())
+            App::DeleteMenu(windowTitle());
+        StoreBounds();
+        // The window is deleted soon: the next opening makes a new one.
+        WindowFactory::Forget(this);
+    }
+    event->accept();
+}
+
+void ToolWindow::RestoreBounds()
+{
+    if (!m_frame.boundsKey)
+        return;
+    const QString key = QString::fromUtf8(m_frame.boundsKey);
+    // Without a stored entry the window keeps its placement: "the current bounds" would put the
+    // content area, not the frame, at the top edge.
+    if (EasyPrefs::GetPrefString(key, QString()).isEmpty())
+        return;
+    EasyPrefs::GetPrefWindow(key, this);
+    if (m_frame.kept == KeptBounds::BelowTop) {
+        // The bounds are the content's, as stored; the top is moved the same way, so what is
+        // stored is what comes back.
+        QRect bounds = geometry();
+        if (bounds.top() < kWindowTop) {
+            bounds.moveTop(kWindowTop);
+            setGeometry(bounds);
+        }
+    }
+}
+
+void ToolWindow::StoreBounds() const
+{
+    if (m_frame.boundsKey)
+        EasyPrefs::SetPrefWindow(QString::fromUtf8(m_frame.boundsKey), this);
+}
+
+void ToolWindow::PlaceAtTop()
+{
+    int left = x();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        left = area.x() + qMax(0, (area.width() - width()) / 2);
+    }
+    move(left, kWindowTop);
+}

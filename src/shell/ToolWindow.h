@@ -1,0 +1,117 @@
+#pragma once
+// The frame every single-instance window of the program shares (the generators, the combat manager,
+// the dice and experience tools, the campaign window, the list editors, the help page): a top-level
+// window whose content area is built by the control-table builder, and the life every such window
+// leads, written once here:
+//   - the title, the content area's designed, least and largest size (equal sizes: a fixed
+//     window), the usual font size, and only a close box in the title bar;
+//   - where it opens: its top edge kWindowTop down the screen, at its own left edge or centred
+//     across the screen, or where the user left it (bounds kept in the preferences);
+//   - opening (Open, at the end of the window's constructor): the placement, the controls' open
+//     handlers in table order, then the window's own Event_Open; a window that keeps its own entry
+//     adds its title to the Window menu;
+//   - "Close Window" enabled while it is in front (Event_EnableMenuItems, which a window with menu
+//     items of its own extends);
+//   - closing: Event_CancelClose may keep the window open (a run under way, a document that asks
+//     to be saved); otherwise, once however often a close is asked for, the window's Event_Close
+//     runs, its Window-menu entry is removed and its bounds are stored. The window is deleted when it closes, so the next
+//     opening builds it afresh.
+// Every connection from a control to the window is cut before the window goes, so no control's
+// last signal reaches a half-destroyed window.
+//
+// A window derives from it and, in its constructor, builds its tables, binds its members,
+// connects its handler rows and then opens:
+//
+//     ExampleW::ExampleW() : ToolWindow(kFrame) {
+//         Table().Build(kControls);
+//         Table().Bind(TitleEdit, "TitleEdit");
+//         Connect(this, kHandlers);     // values first: building raised no handler
+//         Open();
+//     }
+//
+// Windows are found by type (shell/WindowFactory.h), never by title or class-name string.
+#include "platform/ControlTable.h"
+
+#include <QMainWindow>
+#include <QSize>
+#include <QString>
+
+#include <span>
+
+class ToolWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Windows open with their top edge this far down the screen (the character sheets too).
+    static constexpr int kWindowTop = 165;
+
+    // Where the window opens.
+    enum class Placement {
+        AsBuilt,      // where Qt puts it; the window places itself in Event_Open
+        AtTop,        // its own left edge, the top edge at kWindowTop
+        CentredAtTop, // centred across the primary screen, the top edge at kWindowTop
+    };
+    // What becomes of the bounds the window keeps under `boundsKey`.
+    enum class KeptBounds {
+        AsStored,     // restored as stored
+        BelowTop,     // restored with the top edge at least kWindowTop down
+    };
+
+    struct Frame {
+        const char* title;
+        QSize design;  // the content area as designed
+        QSize minimum; // the least and largest content area; equal to `design` for a fixed window
+        QSize maximum;
+        int usualSize;                // font pixel size most controls use
+        Placement placement = Placement::AtTop;
+        const char* boundsKey = nullptr; // preference that keeps the window's bounds; null: none
+        KeptBounds kept = KeptBounds::BelowTop;
+        bool ownMenuEntry = false; // adds its title to the Window menu as it opens
+    };
+
+    ~ToolWindow() override;
+
+    // True from the start of the closing steps on (a run under way that finds it set stops).
+    bool IsClosed() const { return m_closed; }
+
+protected:
+    explicit ToolWindow(const Frame& frame);
+
+    ControlTable::Table& Table() const { return *m_table; }
+    QWidget* Content() const { return m_content; }
+
+    // Binds the window's handler rows (the wiring wrapper catches every failure).
+    template <class W>
+    void Connect(W* window, std::span<const ControlTable::Handler<W>> handlers)
+    {
+        m_table->Connect(window, handlers, Guard());
+    }
+    template <class W, std::size_t N>
+    void Connect(W* window, const ControlTable::Handler<W> (&handlers)[N])
+    {
+        Connect(window, std::span<const ControlTable::Handler<W>>(handlers));
+    }
+    // Opens the window (see the top of this file); the last step of the window's constructor.
+    void Open();
+
+    // The window's own steps. Event_CancelClose returns true to keep the window open.
+    virtual void Event_Open() {}
+    virtual void Event_Close() {}
+    virtual bool Event_CancelClose(bool appQuitting);
+    // Enables "Close Window"; a window with menu items of its own enables them too.
+    virtual void Event_EnableMenuItems();
+
+    // The top edge at kWindowTop, the window centred across the screen.
+    void PlaceAtTop();
+
+    void closeEvent(QCloseEvent* event) final;
+
+private:
+    static ControlTable::Guard Guard();
+    void RestoreBounds();
+    void StoreBounds() const;
+
+    Frame m_frame;
+    QWidget* m_content = nullptr;
+    ControlTable::Table* m_table = nullptr;
+    bool m_closed = false;
+};
