@@ -74,7 +74,7 @@ TEST_F(TreasureGenWindowTest, OpensWithItsDefaults)
     EXPECT_EQ(w->windowTitle(), "Treasure Generator");
     EXPECT_EQ(w->centralWidget()->size(), QSize(559, 384));
     EXPECT_EQ(w->centralWidget()->minimumSize(), QSize(400, 384));
-    EXPECT_EQ(w->geometry().top(), 165);
+    EXPECT_EQ(w->pos().y(), 165);
     EXPECT_EQ(Edit("EncounterLevelEdit")->text(), "1");
     EXPECT_EQ(Edit("NumberOfItemsEdit")->text(), "1");
     for (const char* name : {"CoinCheck", "ArtCheck", "MundaneItemsCheck", "MagicItemsCheck", "IntelligentItemsCheck",

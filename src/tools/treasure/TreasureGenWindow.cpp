@@ -4,12 +4,10 @@
 #include "platform/ControlTable.h"
 #include "platform/DialogService.h"
 #include "platform/TextArea.h"
-#include "shell/App.h"
 #include "shell/WindowFactory.h"
 #include "tools/treasure/TreasureMaker.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -20,7 +18,15 @@ constexpr int kWidth = 559;
 constexpr int kHeight = 384;
 constexpr int kMinWidth = 400;
 constexpr int kMaxSize = 32000;
-const QString kBoundsPref = QStringLiteral("TreasureGenWindow");
+
+const ToolWindow::Frame kFrame = {
+    .title = "Treasure Generator",
+    .design = {kWidth, kHeight},
+    .minimum = {kMinWidth, kHeight},
+    .maximum = {kMaxSize, kMaxSize},
+    .usualSize = 11,
+    .boundsKey = "TreasureGenWindow",
+};
 
 // BEGIN layout
 // name, kind, page, left, top, width, height, text, size, flags, anchors
@@ -78,9 +84,7 @@ void AddRows(QComboBox* menu, const char* const (&rows)[N])
 
 } // namespace
 
-TreasureGenWindow::TreasureGenWindow()
-    : ToolWindowFrame(QStringLiteral("Treasure Generator"), {kWidth, kHeight}, {kMinWidth, kHeight},
-                      {kMaxSize, kMaxSize}, 11)
+TreasureGenWindow::TreasureGenWindow() : ToolWindow(kFrame)
 {
     Table().Build(kControls);
     Table().Bind(EncounterLevelEdit, "EncounterLevelEdit");
@@ -101,24 +105,8 @@ TreasureGenWindow::TreasureGenWindow()
     AddRows(MajorItemMenu, kTierRows);
     for (const char* name : kChecked)
         Table().Find<QCheckBox>(name)->setChecked(true);
-    Table().Connect(this, kHandlers, &App::Guard);
-    App::Guard([this] { Event_Open(); });
-}
-
-void TreasureGenWindow::Event_Open()
-{
-    RestoreBounds(kBoundsPref);
-}
-
-void TreasureGenWindow::Event_Close()
-{
-    StoreBounds(kBoundsPref);
-}
-
-void TreasureGenWindow::closeEvent(QCloseEvent* event)
-{
-    App::Guard([this] { Event_Close(); });
-    event->accept();
+    Connect(this, kHandlers);
+    Open();
 }
 
 void TreasureGenWindow::EncounterLevelEdit_TextChange()

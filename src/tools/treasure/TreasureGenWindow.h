@@ -9,7 +9,7 @@
 // from the magic item lists; a list it could not read is named to the user once per request.
 // One instance at a time, not listed in the Window menu; it keeps its bounds in the preference
 // "TreasureGenWindow" and asks nothing on closing.
-#include "tools/ToolWindowFrame.h"
+#include "shell/ToolWindow.h"
 
 class QCheckBox;
 class QComboBox;
@@ -17,7 +17,7 @@ class QLineEdit;
 class TextArea;
 class TreasureMaker;
 
-class TreasureGenWindow : public ToolWindowFrame {
+class TreasureGenWindow : public ToolWindow {
     Q_OBJECT
 public:
     TreasureGenWindow();
@@ -31,12 +31,7 @@ public:
     void MediumItemMenu_Change();
     void MajorItemMenu_Change();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
-    void Event_Open();
-    void Event_Close();
     // The request of a tier menu's chosen row; the menu then shows its tier again.
     void TierMenuChange(QComboBox* menu, int tier);
     // Shows what `maker` wrote (after emptying the field unless "Append" is on) and names the lists
