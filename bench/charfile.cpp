@@ -1,12 +1,13 @@
 // Speed of the character files: saving one full sheet, and opening one full character file into a
 // new sheet (against creating an empty sheet, which opening includes).
 #include "sheet/files/SheetFiles.h"
-#include "charfile/CharacterRecord.h"
+#include "core/ControlRecord.h"
 #include "charfile/TaggedFormat.h"
 #include "core/Paths.h"
 #include "core/StartupItems.h"
 #include "platform/DialogService.h"
 #include "platform/ListBox.h"
+#include "platform/PrintSurface.h"
 #include "sheet/layout/CharacterW.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ public:
     QString SaveFile(const QString&, const QString&, const QString&, QWidget*) override { return {}; }
     QString ChooseFolder(const QString&, const QString&, QWidget*, const QString&) override { return {}; }
     QString PageSetup(const QString&, QWidget*) override { return {}; }
+    std::unique_ptr<PrintJob> Print(const QString&, QWidget*) override { return nullptr; }
     bool OpenUrl(const QString&) override { return false; }
     void RunModal(QWidget*, QWidget*) override {}
 };
@@ -35,7 +37,7 @@ CharacterW* FullSheet()
 {
     auto* sheet = new CharacterW();
     sheet->show();
-    CharacterRecord& r = sheet->Record();
+    ControlRecord& r = sheet->Record();
     for (const TaggedFormat::Element& e : TaggedFormat::Elements()) {
         for (const TaggedFormat::Value& v : e.values) {
             if (v.flag)

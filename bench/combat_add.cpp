@@ -3,7 +3,7 @@
 // appending 100 ready-made records (what the roster itself costs), and reading the file's bytes
 // from disk 100 times (what one read per copy would cost in file access alone).
 #include "charfile/CharacterFile.h"
-#include "charfile/MemoryRecord.h"
+#include "core/MemoryRecord.h"
 #include "combat/SheetToCombat.h"
 #include "combat/roster/AddCharacters.h"
 #include "combat/roster/CombatSources.h"

@@ -9,6 +9,7 @@
 #include "core/Paths.h"
 #include "core/Random.h"
 #include "platform/DialogService.h"
+#include "platform/PrintSurface.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -31,6 +32,7 @@ public:
     QString SaveFile(const QString&, const QString&, const QString&, QWidget*) override { return QString(); }
     QString ChooseFolder(const QString&, const QString&, QWidget*, const QString&) override { return QString(); }
     QString PageSetup(const QString&, QWidget*) override { return QString(); }
+    std::unique_ptr<PrintJob> Print(const QString&, QWidget*) override { return nullptr; }
     bool OpenUrl(const QString&) override { return false; }
     void RunModal(QWidget* window, QWidget*) override
     {

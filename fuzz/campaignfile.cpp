@@ -1,5 +1,5 @@
 // Campaign files from anywhere: reading never fails, and what was read writes and reads back the same.
-#include "tools/CampaignFile.h"
+#include "campaign/CampaignFile.h"
 
 #include <QByteArray>
 
@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const CampaignFile::ReadResult again = CampaignFile::Read(CampaignFile::Write(first.campaign));
     QList<PartyRow> named;
     for (const PartyRow& row : first.campaign.party)
-        if (PartyList::IsNamed(row))
+        if (CampaignFile::IsNamed(row))
             named.append(row);
     if (!again.isCampaign || !again.notesEndSeen || again.campaign.notes != first.campaign.notes
         || again.campaign.party != named)

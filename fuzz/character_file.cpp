@@ -2,7 +2,7 @@
 // them: the binary check, then the reader into a plain record. Whatever the bytes, reading ends
 // without a crash, and what the writer then writes is read back to the same bytes.
 #include "charfile/CharacterFile.h"
-#include "charfile/MemoryRecord.h"
+#include "core/MemoryRecord.h"
 
 #include <QByteArray>
 

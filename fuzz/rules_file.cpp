@@ -3,6 +3,7 @@
 #include "FuzzSupport.h"
 
 #include "rulesdata/RulesFile.h"
+#include "rulesdata/Sections.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -21,14 +22,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const char* section : {"HitDie", "BaseAttack", "Saves", "SpellsPerDay", "SpellsKnown", "SkillPoints",
                                 "Proficiencies", "Abilities", "Size", "HitPointAdjustment", "SpecialAbilities"}) {
         const QString name = QString::fromLatin1(section);
-        (void)RulesFile::FindSection(lines, RulesFile::StartLine(name), RulesFile::EndLine(name));
-        (void)RulesFile::ValueLines(lines, RulesFile::StartLine(name), 20);
+        (void)Sections::FindSection(lines, RulesFile::StartLine(name), RulesFile::EndLine(name));
+        (void)Sections::ValueLines(lines, RulesFile::StartLine(name), 20);
     }
-    (void)RulesFile::FindSection(lines, u"StartClassSkills", u"EndClassSkills");
+    (void)Sections::FindSection(lines, u"StartClassSkills", u"EndClassSkills");
     for (const QString& line : lines)
-        (void)RulesFile::Field(line, QLatin1Char(','), 3);
+        (void)Sections::Field(line, u',', 3);
     // The multi-line texts the editors keep read back as they were written.
-    const QString text = RulesFile::LinesToText(lines);
-    FUZZ_CHECK(RulesFile::LinesToText(RulesFile::TextToLines(text)) == text);
+    const QString text = Sections::LinesToText(lines);
+    FUZZ_CHECK(Sections::LinesToText(Sections::TextToLines(text)) == text);
+    // The lines written out read back as they were.
+    TextInputStream_QZ written(Sections::Writer().Lines(lines).Bytes());
+    QStringList back;
+    while (!written.AtEOF())
+        back << written.ReadLine();
+    FUZZ_CHECK(back == lines);
     return 0;
 }

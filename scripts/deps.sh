@@ -3,9 +3,10 @@
 # Usage: scripts/deps.sh [run|fuzz]   ("run" adds what a desktop session needs to show windows,
 # "fuzz" the clang compiler and its sanitizer and libFuzzer runtimes, for the fuzz targets)
 set -euo pipefail
-pkgs=(cmake g++ ninja-build qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev)
+# poppler-utils and a font: the printing tests draw text and read the printed PDF back.
+pkgs=(cmake g++ ninja-build qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev poppler-utils fonts-dejavu-core)
 if [ "${1:-}" = run ]; then
-  pkgs+=(qt6-qpa-plugins fonts-dejavu-core)
+  pkgs+=(qt6-qpa-plugins)
 fi
 if [ "${1:-}" = fuzz ]; then
   pkgs+=(clang)

@@ -11,7 +11,7 @@ bool LooksBinary(const QByteArray& bytes)
     return bytes.left(4096).contains('\0');
 }
 
-ReadResult ReadTagged(const QByteArray& bytes, CharacterRecord& record)
+ReadResult ReadTagged(const QByteArray& bytes, ControlRecord& record)
 {
     TextInputStream_QZ head(bytes);
     const QStringList& header = TaggedFormat::HeaderLines();
@@ -22,7 +22,7 @@ ReadResult ReadTagged(const QByteArray& bytes, CharacterRecord& record)
     return result;
 }
 
-ReadResult Read(const QByteArray& bytes, CharacterRecord& record)
+ReadResult Read(const QByteArray& bytes, ControlRecord& record)
 {
     TextInputStream_QZ in(bytes);
     QString name;
@@ -34,7 +34,7 @@ ReadResult Read(const QByteArray& bytes, CharacterRecord& record)
     return ReadResult{layout, false};
 }
 
-QByteArray Write(const CharacterRecord& record)
+QByteArray Write(const ControlRecord& record)
 {
     return TaggedFormat::Write(record);
 }

@@ -1,11 +1,11 @@
 #pragma once
 // A character file of any layout, as bytes in and bytes out: the checks that tell a character file
 // from a file of another kind, reading every layout (tagged, and the three older ones) into a
-// CharacterRecord, and writing the current (tagged) layout. No files, windows or dialogs: opening
+// ControlRecord, and writing the current (tagged) layout. No files, windows or dialogs: opening
 // and saving sheets on disk, with their messages, is the sheet's business (sheet/files/SheetFiles.h).
 //
 // What the writer writes, the reader accepts: a written file never trips the checks below.
-#include "charfile/CharacterRecord.h"
+#include "core/ControlRecord.h"
 #include "charfile/OlderLayouts.h"
 
 #include <QByteArray>
@@ -29,11 +29,11 @@ struct ReadResult {
 
 // Reads a file of any layout into `record` (the layout from the file's opening lines). Readers do
 // not throw on bad input; a failure thrown from the record (a missing control) goes to the caller.
-ReadResult Read(const QByteArray& bytes, CharacterRecord& record);
+ReadResult Read(const QByteArray& bytes, ControlRecord& record);
 // Reads `bytes` as a tagged file, whatever their opening lines.
-ReadResult ReadTagged(const QByteArray& bytes, CharacterRecord& record);
+ReadResult ReadTagged(const QByteArray& bytes, ControlRecord& record);
 
 // The current layout (tagged) for `record`.
-QByteArray Write(const CharacterRecord& record);
+QByteArray Write(const ControlRecord& record);
 
 } // namespace CharacterFile

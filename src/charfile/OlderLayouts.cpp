@@ -137,7 +137,7 @@ bool Holds(const Step& s, Layout layout)
     return false;
 }
 
-void ReadClassRows(CharacterRecord& r, TextInputStream_QZ& in, const QString& list)
+void ReadClassRows(ControlRecord& r, TextInputStream_QZ& in, const QString& list)
 {
     r.DeleteAllRows(list);
     QString line;
@@ -157,7 +157,7 @@ void ReadClassRows(CharacterRecord& r, TextInputStream_QZ& in, const QString& li
         r.RemoveRow(list, rows - 1);
 }
 
-void ReadSemicolonRows(CharacterRecord& r, TextInputStream_QZ& in, const Step& s)
+void ReadSemicolonRows(ControlRecord& r, TextInputStream_QZ& in, const Step& s)
 {
     const QString& list = s.controls.front();
     if (s.emptyFirst)
@@ -169,7 +169,7 @@ void ReadSemicolonRows(CharacterRecord& r, TextInputStream_QZ& in, const Step& s
     }
 }
 
-void ReadSkillRows(CharacterRecord& r, TextInputStream_QZ& in, const QString& list)
+void ReadSkillRows(ControlRecord& r, TextInputStream_QZ& in, const QString& list)
 {
     QString line;
     bool got = in.NextLine(line);
@@ -186,7 +186,7 @@ void ReadSkillRows(CharacterRecord& r, TextInputStream_QZ& in, const QString& li
     }
 }
 
-void ReadSpellRows(CharacterRecord& r, TextInputStream_QZ& in, const QString& list, Layout layout)
+void ReadSpellRows(ControlRecord& r, TextInputStream_QZ& in, const QString& list, Layout layout)
 {
     static const QString classList = QStringLiteral("ClassListBox");
     r.DeleteAllRows(list);
@@ -216,7 +216,7 @@ void ReadSpellRows(CharacterRecord& r, TextInputStream_QZ& in, const QString& li
     }
 }
 
-void ReadBlock(CharacterRecord& r, TextInputStream_QZ& in, const Step& s)
+void ReadBlock(ControlRecord& r, TextInputStream_QZ& in, const Step& s)
 {
     const QString& control = s.controls.front();
     const QString before = r.Text(control, s.index);
@@ -263,7 +263,7 @@ Layout Sniff(TextInputStream_QZ& in, QString* name)
     return layout;
 }
 
-void ReadBody(CharacterRecord& r, TextInputStream_QZ& in, Layout layout)
+void ReadBody(ControlRecord& r, TextInputStream_QZ& in, Layout layout)
 {
     for (const Step& s : Steps()) {
         if (!Holds(s, layout))

@@ -4,7 +4,7 @@
 // "Oakenmirror Character Record" + "Version 3.0.8". One table of steps lists, for each value, the
 // controls it fills and the layouts that hold it; one reader walks the table. Nothing writes these
 // layouts: a sheet read from one is saved as a tagged file.
-#include "charfile/CharacterRecord.h"
+#include "core/ControlRecord.h"
 
 #include <QString>
 
@@ -47,6 +47,6 @@ struct Step {
 const std::vector<Step>& Steps();
 
 // Reads the body of `layout` (after the name line) into `record`. The name is written by the caller.
-void ReadBody(CharacterRecord& record, TextInputStream_QZ& in, Layout layout);
+void ReadBody(ControlRecord& record, TextInputStream_QZ& in, Layout layout);
 
 } // namespace OlderLayouts

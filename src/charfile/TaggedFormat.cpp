@@ -238,7 +238,7 @@ void JoinLine(QString& text, const QString& line)
     text += line;
 }
 
-void ReadFixed(CharacterRecord& record, TextInputStream_QZ& in, const Element& e)
+void ReadFixed(ControlRecord& record, TextInputStream_QZ& in, const Element& e)
 {
     QString line;
     for (const Value& v : e.values) {
@@ -252,7 +252,7 @@ void ReadFixed(CharacterRecord& record, TextInputStream_QZ& in, const Element& e
     }
 }
 
-void ReadRows(CharacterRecord& record, TextInputStream_QZ& in, const Element& e)
+void ReadRows(ControlRecord& record, TextInputStream_QZ& in, const Element& e)
 {
     if (e.emptyFirst)
         record.DeleteAllRows(e.control);
@@ -268,7 +268,7 @@ void ReadRows(CharacterRecord& record, TextInputStream_QZ& in, const Element& e)
     }
 }
 
-void ReadCells(CharacterRecord& record, TextInputStream_QZ& in, const Element& e)
+void ReadCells(ControlRecord& record, TextInputStream_QZ& in, const Element& e)
 {
     record.DeleteAllRows(e.control);
     QString line;
@@ -295,7 +295,7 @@ struct Appended {
 };
 using AppendedBlocks = QHash<const Element*, Appended>;
 
-void ReadBlock(CharacterRecord& record, TextInputStream_QZ& in, const Element& e, AppendedBlocks& appended)
+void ReadBlock(ControlRecord& record, TextInputStream_QZ& in, const Element& e, AppendedBlocks& appended)
 {
     QString line;
     switch (e.blockRead) {
@@ -346,7 +346,7 @@ const QStringList& HeaderLines()
     return lines;
 }
 
-QByteArray Write(const CharacterRecord& record)
+QByteArray Write(const ControlRecord& record)
 {
     QString out;
     out.reserve(16384);
@@ -392,7 +392,7 @@ QByteArray Write(const CharacterRecord& record)
     return MacRoman::Encode(out);
 }
 
-void Read(CharacterRecord& record, TextInputStream_QZ& in)
+void Read(ControlRecord& record, TextInputStream_QZ& in)
 {
     static const QHash<QString, const Element*> byOpenLine = [] {
         QHash<QString, const Element*> h;

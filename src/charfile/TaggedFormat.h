@@ -17,7 +17,7 @@
 // Reading: lenient between elements (only open tag lines start anything; any order, gaps, repeats
 // and foreign lines), strict inside them (a fixed element takes its lines by count; a list or text
 // element runs to its close tag line or the end of the file).
-#include "charfile/CharacterRecord.h"
+#include "core/ControlRecord.h"
 
 #include <QByteArray>
 #include <QString>
@@ -69,9 +69,9 @@ const QStringList& HeaderLines();
 
 // The whole file for `record`: MacRoman bytes, CR after every line. The same record always gives
 // the same bytes.
-QByteArray Write(const CharacterRecord& record);
+QByteArray Write(const ControlRecord& record);
 
 // Reads every element of `in` into `record`, writing through its setters.
-void Read(CharacterRecord& record, TextInputStream_QZ& in);
+void Read(ControlRecord& record, TextInputStream_QZ& in);
 
 } // namespace TaggedFormat

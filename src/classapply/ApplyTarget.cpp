@@ -6,7 +6,7 @@
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
 #include "sheet/layout/CharacterW.h"
-#include "shell/dialogs/StyledTextStuff.h"
+#include "platform/StyledTextStuff.h"
 
 #include <QAbstractButton>
 #include <QTextEdit>
@@ -92,13 +92,6 @@ void ApplyTarget::AppendStyled(std::string_view control, const QString& text, bo
 ListBox* ApplyTarget::List(std::string_view control) const
 {
     return Find<ListBox>(control);
-}
-
-void AppendLine(QString& text, const QString& line)
-{
-    if (!text.isEmpty())
-        text += kCR;
-    text += line;
 }
 
 int DrawRow(int count)

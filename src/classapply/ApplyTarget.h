@@ -11,6 +11,7 @@
 // back as plain decimal text; multi-line controls grow by whole lines (a CR first when the control
 // already holds text).
 #include "classapply/GenerationOptions.h"
+#include "core/ControlRecord.h"
 
 #include <QObject>
 #include <QString>
@@ -65,9 +66,6 @@ private:
 
     std::optional<QString> m_raceFile;
 };
-
-// Appends `line` to a multi-line text: a CR first when the text is not empty.
-void AppendLine(QString& text, const QString& line);
 
 // One random row of a list of `count` rows (count above 0), every row as likely: App::DieRoll of
 // the count, as an index from 0 (held inside the list whatever the die says).

@@ -2,7 +2,6 @@
 
 #include "classapply/ApplyTarget.h"
 #include "classapply/RaceAppliers.h"
-#include "classapply/ReadingLoop.h"
 #include "classapply/SharedSteps.h"
 #include "classapply/StartingGear.h"
 #include "core/AppCore.h"
@@ -11,6 +10,7 @@
 #include "core/TextUtil.h"
 #include "core/formula/Formula.h"
 #include "platform/ListBox.h"
+#include "rulesdata/Sections.h"
 #include "shell/lists/ListFile.h"
 #include "sheet/layout/CharacterW.h"
 #include "sheet/logic/SpellChart.h"
@@ -21,6 +21,11 @@
 #include <array>
 #include <cmath>
 #include <limits>
+
+using Sections::Fields;
+using Sections::ReadSections;
+using Sections::SectionStep;
+using Sections::Shape;
 
 using namespace Qt::StringLiterals;
 

@@ -4,7 +4,6 @@
 #include "classapply/ClassAppliers.h"
 #include "classapply/Leveling.h"
 #include "classapply/SharedSteps.h"
-#include "classapply/ReadingLoop.h"
 #include "core/AppCore.h"
 #include "core/EasyPrefs.h"
 #include "core/InputOutput_Module.h"
@@ -12,6 +11,7 @@
 #include "platform/Controls.h"
 #include "platform/DialogService.h"
 #include "platform/ListBox.h"
+#include "rulesdata/Sections.h"
 #include "sheet/layout/CharacterW.h"
 #include "shell/WindowFactory.h"
 
@@ -24,6 +24,11 @@
 
 class MonsterGenWindow;
 #include <cstdint>
+
+using Sections::Fields;
+using Sections::ReadSections;
+using Sections::SectionStep;
+using Sections::Shape;
 
 using namespace Qt::StringLiterals;
 

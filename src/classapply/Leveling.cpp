@@ -4,7 +4,6 @@
 #include "classapply/ClassAppliers.h"
 #include "classapply/CreatureClassApplier.h"
 #include "classapply/RaceAppliers.h"
-#include "classapply/ReadingLoop.h"
 #include "classapply/SharedSteps.h"
 #include "core/AppCore.h"
 #include "core/EasyPrefs.h"
@@ -18,6 +17,7 @@
 #include "platform/DialogService.h"
 #include "platform/ListBox.h"
 #include "rulesdata/RulesFile.h"
+#include "rulesdata/Sections.h"
 #include "sheet/layout/CharacterW.h"
 #include "sheet/logic/SpellChart.h"
 #include "shell/lists/ListBrowserWindow.h"
@@ -29,6 +29,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+using Sections::Fields;
+using Sections::ReadSections;
+using Sections::SectionStep;
+using Sections::Shape;
 
 using namespace Qt::StringLiterals;
 

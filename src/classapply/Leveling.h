@@ -10,8 +10,8 @@
 // die of a creature class (LevelCRclass); then what the race gives at that level (LevelRaceItems).
 // Multi Class adds a chosen class at level 0 and selects it, ready for Level+.
 //
-// Every file is read once with the reading loop of ReadingLoop.h; every change is a write into a
-// named control of the sheet, so the sheet's change handling follows each one.
+// Every file is read once with the section scanner (rulesdata/Sections.h); every change is a write
+// into a named control of the sheet, so the sheet's change handling follows each one.
 #include <QString>
 
 class CharacterW;

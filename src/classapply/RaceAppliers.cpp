@@ -1,13 +1,13 @@
 #include "classapply/RaceAppliers.h"
 
 #include "classapply/ApplyTarget.h"
-#include "classapply/ReadingLoop.h"
 #include "classapply/SharedSteps.h"
 #include "core/AppCore.h"
 #include "core/Orlek.h"
 #include "core/Paths.h"
 #include "core/TextUtil.h"
 #include "platform/ListBox.h"
+#include "rulesdata/Sections.h"
 #include "sheet/layout/CharacterW.h"
 #include "sheet/logic/SpellChart.h"
 
@@ -17,6 +17,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+using Sections::Fields;
+using Sections::ReadSections;
+using Sections::SectionStep;
+using Sections::Shape;
 
 using namespace Qt::StringLiterals;
 

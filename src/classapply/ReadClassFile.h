@@ -11,10 +11,10 @@
 //   - anything else, a prestige class included: nothing.
 // Last, a spell list whose template group no class filled is emptied.
 //
-// Every applier reads its file once with the reading loop of ReadingLoop.h and writes only into
-// the sheet's controls, found by name (ApplyTarget.h), so every write runs the sheet's own change
-// handling. The sheet then holds the character of that level; what is left to the generator is in
-// the outcome below.
+// Every applier reads its file once with the section scanner of rulesdata/Sections.h and writes
+// only into the sheet's controls, found by name (ApplyTarget.h), so every write runs the sheet's own
+// change handling. The sheet then holds the character of that level; what is left to the generator
+// is in the outcome below.
 #include "classapply/GenerationOptions.h"
 
 #include <QString>

@@ -2,16 +2,18 @@
 
 #include "classapply/ApplyTarget.h"
 #include "classapply/Leveling.h"
-#include "classapply/ReadingLoop.h"
 #include "core/AppCore.h"
 #include "core/InputOutput_Module.h"
 #include "core/TextUtil.h"
 #include "platform/DialogService.h"
 #include "platform/ListBox.h"
+#include "rulesdata/Sections.h"
 #include "sheet/layout/CharacterW.h"
 #include "sheet/logic/SpellChart.h"
 
 #include <QSet>
+
+using Sections::Fields;
 
 using namespace Qt::StringLiterals;
 

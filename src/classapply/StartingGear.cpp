@@ -1,15 +1,17 @@
 #include "classapply/StartingGear.h"
 
 #include "classapply/ApplyTarget.h"
-#include "classapply/ReadingLoop.h"
 #include "core/Orlek.h"
 #include "core/Paths.h"
 #include "core/TextUtil.h"
 #include "platform/DialogService.h"
+#include "rulesdata/Sections.h"
 #include "sheet/layout/CharacterW.h"
 #include "shell/lists/ListFile.h"
 
 #include <algorithm>
+
+using Sections::Fields;
 
 using namespace Qt::StringLiterals;
 

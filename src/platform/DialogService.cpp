@@ -1,6 +1,7 @@
 #include "platform/DialogService.h"
 
 #include "platform/PageSettings.h"
+#include "platform/PrintSurface.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -12,6 +13,7 @@
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QUrl>
 
@@ -105,6 +107,22 @@ QString QtDialogService::PageSetup(const QString& current, QWidget* parent)
     if (dlg.exec() != QDialog::Accepted)
         return QString();
     return PageSettings::ToText(printer.pageLayout());
+}
+
+std::unique_ptr<PrintJob> QtDialogService::Print(const QString& pageSettings, QWidget* parent)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!pageSettings.isEmpty())
+        printer->setPageLayout(PageSettings::FromText(pageSettings));
+    QPrintDialog dlg(printer.get(), parent);
+    dlg.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                   QAbstractPrintDialog::PrintShowPageSize);
+    // The number of pages is known only while printing: any range may be asked for, the printing
+    // code keeps it to the pages there are.
+    dlg.setMinMax(1, 9999);
+    if (dlg.exec() != QDialog::Accepted)
+        return nullptr;
+    return std::make_unique<PrintJob>(std::move(printer));
 }
 
 bool QtDialogService::OpenUrl(const QString& url)

@@ -1,10 +1,14 @@
 #pragma once
 // Every prompt the program shows goes through this one service: message boxes, the open, save and
-// folder dialogs, page setup, opening a web or mail address, and our own modal windows. The real
+// folder dialogs, page setup, the print dialog, opening a web or mail address, and our own modal
+// windows. The real
 // service shows Qt dialogs; tests install a scripted one that answers from a script and fails the
 // test on any prompt it was not told about, so no test can hang on a dialog.
 #include <QString>
 
+#include <memory>
+
+class PrintJob;
 class QWidget;
 
 class DialogService {
@@ -28,6 +32,11 @@ public:
     // Page setup: shows the dialog on the page layout `current` (our one-line settings text, "" for
     // the default) and returns the new settings text, or "" when cancelled.
     virtual QString PageSetup(const QString& current, QWidget* parent = nullptr) = 0;
+
+    // The print dialog, on the page layout `pageSettings` (as PageSetup gives it, "" for the
+    // default): the job the user started (printer, page range, copies, the surface to draw on), or
+    // null when cancelled.
+    virtual std::unique_ptr<PrintJob> Print(const QString& pageSettings, QWidget* parent = nullptr) = 0;
 
     // Opens a web or mail address (http:, https:, mailto:) in the user's programs.
     virtual bool OpenUrl(const QString& url) = 0;
@@ -60,6 +69,7 @@ public:
     QString ChooseFolder(const QString& caption, const QString& startFolder, QWidget* parent,
                          const QString& prompt) override;
     QString PageSetup(const QString& current, QWidget* parent) override;
+    std::unique_ptr<PrintJob> Print(const QString& pageSettings, QWidget* parent) override;
     bool OpenUrl(const QString& url) override;
     void RunModal(QWidget* window, QWidget* parent) override;
 };

@@ -3,7 +3,7 @@
 
 namespace Print {
 
-void PrintCharacterSheet(CharacterW& /*sheet*/)
+void PrintCharacterSheet(ControlRecord& /*character*/)
 {
 }
 

@@ -1,12 +1,12 @@
 #pragma once
-// File > Print Sheet while a sheet is in front (CharacterW::_FilePrintSheet_Action calls this):
-// prints the character sheet.
+// File > Print Sheet while a sheet is in front: prints the character the sheet holds, read through
+// its record (the sheet's Print Sheet handler passes CharacterW::Record()).
 //
 // Printing fills this body; until then the command is offered and does nothing.
-class CharacterW;
+class ControlRecord;
 
 namespace Print {
 
-void PrintCharacterSheet(CharacterW& sheet);
+void PrintCharacterSheet(ControlRecord& character);
 
 } // namespace Print

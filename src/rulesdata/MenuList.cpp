@@ -4,6 +4,7 @@
 #include "core/Orlek.h"
 #include "core/Paths.h"
 #include "core/TextUtil.h"
+#include "rulesdata/Sections.h"
 
 #include <QFileInfo>
 
@@ -15,20 +16,24 @@ QList<MenuListEntry> ParseStream(TextInputStream_QZ& in)
     QList<MenuListEntry> entries;
     while (!in.AtEOF()) {
         const QString line = in.ReadLine();
-        MenuListEntry e;
-        e.first = TextEquals(RulesFile::Field(line, QLatin1Char(','), 1), u"X");
-        e.second = TextEquals(RulesFile::Field(line, QLatin1Char(','), 2), u"X");
-        e.name = RulesFile::Field(line, QLatin1Char(','), 3);
-        entries << e;
+        const Sections::Fields f(line, u',');
+        entries << MenuListEntry{TextEquals(f(1), u"X"), TextEquals(f(2), u"X"), f(3)};
     }
     in.Close();
     return entries;
 }
 
-QString Line(const MenuListEntry& e)
+QString Flag(bool set)
 {
-    return (e.first ? QStringLiteral("X,") : QStringLiteral("0,")) + (e.second ? QStringLiteral("X,") : QStringLiteral("0,"))
-        + e.name;
+    return set ? QStringLiteral("X") : QStringLiteral("0");
+}
+
+Sections::Writer Written(const QList<MenuListEntry>& entries)
+{
+    Sections::Writer out;
+    for (const MenuListEntry& e : entries)
+        out.Row({Flag(e.first), Flag(e.second), e.name}, u',');
+    return out;
 }
 } // namespace
 
@@ -67,18 +72,12 @@ QList<MenuListEntry> Read(const QString& path)
 
 QByteArray Format(const QList<MenuListEntry>& entries)
 {
-    TextMemoryStream_QZ out;
-    for (const MenuListEntry& e : entries)
-        out.WriteLine(Line(e));
-    return out.Bytes();
+    return Written(entries).Bytes();
 }
 
 bool Write(const QList<MenuListEntry>& entries, const QString& path)
 {
-    QStringList lines;
-    for (const MenuListEntry& e : entries)
-        lines << Line(e);
-    return RulesFile::WriteLines(path, lines);
+    return Written(entries).Save(path);
 }
 
 bool VerifyValidFile(const QString& listName, const QString& path)

@@ -4,8 +4,7 @@
 #include "core/Orlek.h"
 #include "core/Paths.h"
 #include "core/TextUtil.h"
-
-#include <algorithm>
+#include "rulesdata/Sections.h"
 
 namespace RulesFile {
 
@@ -68,11 +67,8 @@ QStringList ReadLines(const QString& path)
 
 QString TypeLine(const QStringList& lines)
 {
-    for (const QString& line : lines) {
-        if (!TextBeginsWith(line, u"#"))
-            return line;
-    }
-    return QString();
+    Sections::LineCursor in(lines);
+    return Sections::ReadTypeLine(in);
 }
 
 bool IsOpenContent(const QStringList& lines)
@@ -86,12 +82,7 @@ bool VerifyValidFile(Kind kind, const QString& path)
         return false;
     // Only the lines up to the type line are read: the menu-list editor tests every file of a kind.
     TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(Paths::Native(path));
-    QString line;
-    do
-        line = in.ReadLine();
-    while (TextBeginsWith(line, u"#") && !in.AtEOF());
-    in.Close();
-    return !TextBeginsWith(line, u"#") && IsTypeLineOf(kind, line);
+    return IsTypeLineOf(kind, Sections::ReadTypeLine(in));
 }
 
 Existence VerifyExistance(Kind kind, const QString& name)
@@ -112,60 +103,6 @@ QString EndLine(const QString& section)
     return section + QStringLiteral("End");
 }
 
-std::optional<QStringList> FindSection(const QStringList& lines, QStringView startLine, QStringView endLine)
-{
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (!TextEquals(lines[i], startLine))
-            continue;
-        QStringList content;
-        for (qsizetype j = i + 1; j < lines.size() && !TextEquals(lines[j], endLine); ++j)
-            content << lines[j];
-        return content;
-    }
-    return std::nullopt;
-}
-
-std::optional<QStringList> ValueLines(const QStringList& lines, QStringView startLine, int count)
-{
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (!TextEquals(lines[i], startLine))
-            continue;
-        QStringList values;
-        for (int k = 1; k <= count; ++k)
-            values << (i + k < lines.size() ? lines[i + k] : QString());
-        return values;
-    }
-    return std::nullopt;
-}
-
-bool HasLine(const QStringList& lines, QStringView line)
-{
-    return std::any_of(lines.begin(), lines.end(), [line](const QString& l) { return TextEquals(l, line); });
-}
-
-QString Field(const QString& line, QChar separator, int n)
-{
-    if (n < 1)
-        return QString();
-    const QStringList parts = line.split(separator, Qt::KeepEmptyParts);
-    return n <= parts.size() ? parts[n - 1] : QString();
-}
-
-QStringList TextToLines(const QString& text)
-{
-    if (text.isEmpty())
-        return {};
-    QString t = text;
-    t.replace(QStringLiteral("\r\n"), QString(kCR));
-    t.replace(QLatin1Char('\n'), kCR);
-    return t.split(kCR, Qt::KeepEmptyParts);
-}
-
-QString LinesToText(const QStringList& lines)
-{
-    return lines.join(kCR);
-}
-
 QString NameProblem(const QString& name)
 {
     if (name.isEmpty())
@@ -176,16 +113,6 @@ QString NameProblem(const QString& name)
             .arg(name);
     }
     return QString();
-}
-
-bool WriteLines(const QString& path, const QStringList& lines)
-{
-    if (path.isEmpty())
-        return false;
-    TextOutputStream_QZ out = InputOutput_Module::CreateTextFile_QZ(Paths::Native(path));
-    for (const QString& line : lines)
-        out.WriteLine(line);
-    return out.Close();
 }
 
 } // namespace RulesFile

@@ -1,8 +1,8 @@
 #pragma once
 // What the three kinds of rules file (class, creature class, race) have in common: their type
 // lines and folders, the Open Gaming Content line, finding a file by name in a kind's folders, the
-// section scan, the type test and the existence test, the check of names that become file names,
-// and writing a file's lines.
+// type test and the existence test, and the check of names that become file names. Sections are
+// read and written with rulesdata/Sections.h.
 //
 // A rules file is lines of MacRoman text: an optional Open Gaming Content line, the type line, then
 // sections, each opened by "<Name>Start" and closed by "<Name>End" (the skill sections put the word
@@ -16,8 +16,6 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-
-#include <optional>
 
 namespace RulesFile {
 
@@ -78,35 +76,14 @@ struct Existence {
 };
 Existence VerifyExistance(Kind kind, const QString& name);
 
-// Section markers: "HitDie" -> "HitDieStart" / "HitDieEnd".
+// Section markers: "HitDie" -> "HitDieStart" / "HitDieEnd". The scanner and the writer of the
+// sections are in rulesdata/Sections.h.
 QString StartLine(const QString& section);
 QString EndLine(const QString& section);
-
-// The content lines of the first section opened by `startLine`: the lines after it up to (not
-// including) `endLine`, or to the end of the file when the end line is missing. None when no line
-// equals `startLine`. A start line that is the file's last line gives an empty section.
-std::optional<QStringList> FindSection(const QStringList& lines, QStringView startLine, QStringView endLine);
-// The `count` lines right after the first `startLine` (a value section), padded with "" at end of
-// file; none when the start line is missing.
-std::optional<QStringList> ValueLines(const QStringList& lines, QStringView startLine, int count);
-// True when some line equals `line` exactly (flag lines between sections).
-bool HasLine(const QStringList& lines, QStringView line);
-
-// Field `n` (from 1) of `line` split at `separator`; "" when the line has fewer fields.
-QString Field(const QString& line, QChar separator, int n);
-
-// Multi-line texts: one file line per text line (CR between lines inside the program).
-QStringList TextToLines(const QString& text);
-QString LinesToText(const QStringList& lines);
 
 // --- Names -----------------------------------------------------------------------------------
 // A name that becomes a file name and a field of the menu lists must be a bare file name without a
 // comma. Returns "" when `name` can be used, else the message to show the user.
 QString NameProblem(const QString& name);
-
-// --- Writing ---------------------------------------------------------------------------------
-// Writes `lines` (each followed by a CR) to `path` through a temporary file renamed over the old
-// one. False when the file could not be written; the old file is then kept as it was.
-bool WriteLines(const QString& path, const QStringList& lines);
 
 } // namespace RulesFile

@@ -4,6 +4,7 @@
 #include "core/Paths.h"
 #include "core/TextUtil.h"
 #include "rulesdata/RulesFile.h"
+#include "rulesdata/Sections.h"
 
 namespace SkillList {
 
@@ -15,22 +16,20 @@ QList<SkillRecord> ParseStream(TextInputStream_QZ& in)
         const QString line = in.ReadLine();
         if (TextBeginsWith(line, u"#"))
             continue;
-        SkillRecord s;
-        s.active = TextEquals(RulesFile::Field(line, QLatin1Char(','), 1), u"X");
-        s.ability = RulesFile::Field(line, QLatin1Char(','), 2);
-        s.name = RulesFile::Field(line, QLatin1Char(','), 3);
-        skills << s;
+        const Sections::Fields f(line, u',');
+        skills << SkillRecord{TextEquals(f(1), u"X"), f(2), f(3)};
     }
     in.Close();
     return skills;
 }
 
-QStringList Lines(const QList<SkillRecord>& skills)
+Sections::Writer Written(const QList<SkillRecord>& skills)
 {
-    QStringList lines{RulesFile::OpenContentLine()};
+    Sections::Writer out;
+    out.Line(RulesFile::OpenContentLine());
     for (const SkillRecord& s : skills)
-        lines << (s.active ? QStringLiteral("X,") : QStringLiteral("0,")) + s.ability + QLatin1Char(',') + s.name;
-    return lines;
+        out.Row({s.active ? QStringLiteral("X") : QStringLiteral("0"), s.ability, s.name}, u',');
+    return out;
 }
 } // namespace
 
@@ -63,15 +62,12 @@ QList<SkillRecord> ReadActive(const QString& path)
 
 QByteArray Format(const QList<SkillRecord>& skills)
 {
-    TextMemoryStream_QZ out;
-    for (const QString& line : Lines(skills))
-        out.WriteLine(line);
-    return out.Bytes();
+    return Written(skills).Bytes();
 }
 
 bool Write(const QList<SkillRecord>& skills, const QString& path)
 {
-    return RulesFile::WriteLines(path, Lines(skills));
+    return Written(skills).Save(path);
 }
 
 QString NameProblem(const QString& name)

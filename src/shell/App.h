@@ -9,11 +9,12 @@
 //     (the sheet's file handling installs App::OpenCharacterFile here).
 //   - App::SetImportDataHandler(void()): the hidden "Import Data" command runs it (the PCGen
 //     import).
-//   - App::SetStatBlockHandler(void(window, allCharacters, sheets)): the two stat block commands
-//     show the stat block window (SBWindow, registered with OAK_REGISTER_WINDOW), add its title
-//     to the Window menu and call the handler once with that window, whether the blocks are of all
-//     open characters, and the sheets, front to back. The handler sets the window's AllCharacters
-//     and appends one block per sheet.
+//   - App::SetStatBlockHandler(void(window, allCharacters, characters)): the two stat block
+//     commands show the stat block window (SBWindow, registered with OAK_REGISTER_WINDOW), add
+//     its title to the Window menu and call the handler once with that window, whether the blocks
+//     are of all open characters, and the character windows (CharacterWindow: each offers its
+//     character as a record), front to back. The handler sets the window's AllCharacters and
+//     appends one block per character.
 //   - App::SetMenuListEditorHandler(void(listFileName)): Customize > Class / Creature / Race Menu
 //     hand the list file's name ("ChClassMenuList", "CrClassMenuList", "RaceMenuList") to it; the
 //     menu-list editor opens itself on that list and shows itself.
@@ -29,8 +30,9 @@
 // shell only declares their classes, shell/ToolWindows.h); PreferencesD is shown modally through
 // DialogService::RunModal.
 //
-// Windows are recognised by type, never by title: a character sheet by CharacterW::FromWindow, a
-// window that asks about unsaved changes before closing by DocumentWindow::FromWindow.
+// Windows are recognised by type, never by title: a window holding a character by
+// CharacterWindow::FromWindow, a window that asks about unsaved changes before closing by
+// DocumentWindow::FromWindow.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -40,7 +42,7 @@
 
 #include "shell/MenuBar1.h"
 
-class CharacterW;
+class CharacterWindow;
 class QAction;
 class QWidget;
 
@@ -146,7 +148,7 @@ void DoPageSetup();
 using OpenCharacterHandler = std::function<void(const QString& path)>;
 using ImportDataHandler = std::function<void()>;
 using StatBlockHandler =
-    std::function<void(QWidget* statBlockWindow, bool allCharacters, const QList<CharacterW*>& sheets)>;
+    std::function<void(QWidget* statBlockWindow, bool allCharacters, const QList<CharacterWindow*>& characters)>;
 using MenuListEditorHandler = std::function<void(const QString& listFileName)>;
 using OpenCampaignHandler = std::function<void(QWidget* campaignWindow)>;
 

@@ -3,13 +3,13 @@
 #include "shell/App.h"
 
 #include "shell/AppShell.h"
+#include "shell/CharacterWindow.h"
 #include "shell/InfoWindow.h"
 #include "shell/ToolWindows.h"
 #include "shell/WindowFactory.h"
 
 #include "core/EasyPrefs.h"
 #include "platform/DialogService.h"
-#include "sheet/layout/CharacterW.h"
 
 #include <QWidget>
 
@@ -39,10 +39,10 @@ QWidget* ShowStatBlockWindow()
     return sb;
 }
 
-void MakeStatBlocks(QWidget* sb, bool allCharacters, const QList<CharacterW*>& sheets)
+void MakeStatBlocks(QWidget* sb, bool allCharacters, const QList<CharacterWindow*>& characters)
 {
     if (const auto& statBlock = App::Hooks().statBlock)
-        statBlock(sb, allCharacters, sheets);
+        statBlock(sb, allCharacters, characters);
 }
 
 // The one menu-list editor, turned to one of the three list files. Until the editor has set its
@@ -131,10 +131,10 @@ bool _GenerateStatBlockforthisCharacter_Action()
 {
     // Only a character sheet in front has a stat block; with any other window, or none, the
     // command does nothing.
-    CharacterW* sheet = CharacterW::FromWindow(FrontWindow());
-    if (!sheet)
+    CharacterWindow* character = CharacterWindow::FromWindow(FrontWindow());
+    if (!character)
         return false;
-    MakeStatBlocks(ShowStatBlockWindow(), false, {sheet});
+    MakeStatBlocks(ShowStatBlockWindow(), false, {character});
     return false;
 }
 
@@ -142,11 +142,11 @@ bool _GenerateStatBlockforAllOpenCharacters_Action()
 {
     // The sheets front to back, taken once the stat block window is in front.
     QWidget* sb = ShowStatBlockWindow();
-    QList<CharacterW*> sheets;
+    QList<CharacterWindow*> characters;
     for (QWidget* w : Windows())
-        if (CharacterW* sheet = CharacterW::FromWindow(w))
-            sheets.append(sheet);
-    MakeStatBlocks(sb, true, sheets);
+        if (CharacterWindow* character = CharacterWindow::FromWindow(w))
+            characters.append(character);
+    MakeStatBlocks(sb, true, characters);
     return false;
 }
 

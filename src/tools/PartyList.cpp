@@ -16,11 +16,6 @@ QList<PartyRow> StartingRows()
     return QList<PartyRow>(6, row);
 }
 
-bool IsNamed(const PartyRow& row)
-{
-    return !row[NameColumn].isEmpty();
-}
-
 int NamedCount(const QList<PartyRow>& rows)
 {
     int n = 0;

@@ -4,18 +4,16 @@
 // moved, and the party averages with the level-table figures they lead to. No controls here: the
 // window reads its party list and tool fields, calls these and writes the results back.
 //
-// A party row holds six texts: "Character Name", "Player Name", "EXP", "Treasure", "HP" and "DMG"
-// (the hit points the character has at present). A row counts as named when its name is not the
-// empty text (a single blank counts). Numbers are the numeric value of a cell's text (0 for an
-// empty or non-numeric text) and are written back as plain decimals.
+// A party row is the campaign file's PartyRow, named as that file counts it. Numbers are the numeric
+// value of a cell's text (0 for an empty or non-numeric text) and are written back as plain decimals.
+#include "campaign/CampaignFile.h"
+
 #include <QList>
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <optional>
-
-using PartyRow = std::array<QString, 6>;
 
 namespace PartyList {
 
@@ -24,7 +22,7 @@ enum Column { NameColumn = 0, PlayerColumn = 1, ExpColumn = 2, TreasureColumn = 
 // The rows a new campaign window starts with: six, "0" under "EXP" and "Treasure", the rest empty.
 QList<PartyRow> StartingRows();
 
-bool IsNamed(const PartyRow& row);
+using CampaignFile::IsNamed;
 int NamedCount(const QList<PartyRow>& rows);
 
 // "Add One" / "Add All": the cell's number plus the amount's, as text.

@@ -1,5 +1,6 @@
 #include "tools/PlayerCharacterWindow.h"
 
+#include "campaign/CampaignFile.h"
 #include "core/TextUtil.h"
 #include "platform/ControlTable.h"
 #include "platform/DialogService.h"
@@ -7,7 +8,6 @@
 #include "platform/TextArea.h"
 #include "shell/App.h"
 #include "shell/WindowFactory.h"
-#include "tools/CampaignFile.h"
 
 #include <QFileInfo>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // The three older character file layouts, read into a plain record: the opening lines, the step
 // table on whole fixture files, and the special rules of each kind of step.
-#include "charfile/MemoryRecord.h"
+#include "core/MemoryRecord.h"
 #include "charfile/OlderLayouts.h"
 #include "common/TestEnv.h"
 #include "core/InputOutput_Module.h"

@@ -1,5 +1,5 @@
 // The tagged character file's layout, written from and read into a plain record.
-#include "charfile/MemoryRecord.h"
+#include "core/MemoryRecord.h"
 #include "charfile/TaggedFormat.h"
 #include "core/InputOutput_Module.h"
 #include "core/MacRoman.h"

@@ -2,7 +2,7 @@
 // Character files and sheets for the adding tests: a goblin as the sheet would hold it, written with
 // the character files' own writer, and folders of such files.
 #include "charfile/CharacterFile.h"
-#include "charfile/MemoryRecord.h"
+#include "core/MemoryRecord.h"
 #include "common/TestEnv.h"
 
 #include <QByteArray>

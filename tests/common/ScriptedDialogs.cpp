@@ -1,5 +1,9 @@
 #include "common/ScriptedDialogs.h"
 
+#include "platform/PageSettings.h"
+#include "platform/PrintSurface.h"
+
+#include <QPrinter>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -12,6 +16,7 @@ const char* KindName(ScriptedDialogs::Kind k)
     case ScriptedDialogs::Kind::SaveFile: return "save dialog";
     case ScriptedDialogs::Kind::ChooseFolder: return "folder dialog";
     case ScriptedDialogs::Kind::PageSetup: return "page setup";
+    case ScriptedDialogs::Kind::Print: return "print dialog";
     case ScriptedDialogs::Kind::OpenUrl: return "web address";
     case ScriptedDialogs::Kind::Modal: return "modal window";
     }
@@ -40,6 +45,29 @@ void ScriptedDialogs::AnswerOpenFile(const QString& path) { m_answers.push_back(
 void ScriptedDialogs::AnswerSaveFile(const QString& path) { m_answers.push_back({Kind::SaveFile, path, {}}); }
 void ScriptedDialogs::AnswerChooseFolder(const QString& path) { m_answers.push_back({Kind::ChooseFolder, path, {}}); }
 void ScriptedDialogs::AnswerPageSetup(const QString& settings) { m_answers.push_back({Kind::PageSetup, settings, {}}); }
+void ScriptedDialogs::AnswerPrint(PrintSurface& surface, int firstPage, int lastPage, int copies)
+{
+    Answer a{Kind::Print, QString(), {}};
+    a.surface = &surface;
+    a.firstPage = firstPage;
+    a.lastPage = lastPage;
+    a.copies = copies;
+    m_answers.push_back(std::move(a));
+}
+void ScriptedDialogs::AnswerPrintToPdf(const QString& pdfPath, int firstPage, int lastPage, int copies)
+{
+    Answer a{Kind::Print, pdfPath, {}};
+    a.firstPage = firstPage;
+    a.lastPage = lastPage;
+    a.copies = copies;
+    m_answers.push_back(std::move(a));
+}
+void ScriptedDialogs::AnswerPrintCancel()
+{
+    Answer a{Kind::Print, QString(), {}};
+    a.cancel = true;
+    m_answers.push_back(std::move(a));
+}
 void ScriptedDialogs::AnswerOpenUrl() { m_answers.push_back({Kind::OpenUrl, QString(), {}}); }
 void ScriptedDialogs::AnswerModal(std::function<void(QWidget*)> act) { m_answers.push_back({Kind::Modal, QString(), std::move(act)}); }
 
@@ -100,6 +128,24 @@ QString ScriptedDialogs::PageSetup(const QString& current, QWidget*)
 {
     Answer a;
     return Take(Kind::PageSetup, current, &a) ? a.value : QString();
+}
+
+std::unique_ptr<PrintJob> ScriptedDialogs::Print(const QString& pageSettings, QWidget*)
+{
+    printSettings << pageSettings;
+    Answer a;
+    if (!Take(Kind::Print, pageSettings, &a) || a.cancel)
+        return nullptr;
+    if (a.surface)
+        return std::make_unique<PrintJob>(*a.surface, a.firstPage, a.lastPage, a.copies);
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(a.value);
+    if (!pageSettings.isEmpty())
+        printer->setPageLayout(PageSettings::FromText(pageSettings));
+    printer->setFromTo(a.firstPage, a.lastPage);
+    printer->setCopyCount(a.copies);
+    return std::make_unique<PrintJob>(std::move(printer));
 }
 
 bool ScriptedDialogs::OpenUrl(const QString& url)

@@ -10,9 +10,11 @@
 #include <deque>
 #include <functional>
 
+class PrintSurface;
+
 class ScriptedDialogs : public DialogService {
 public:
-    enum class Kind { Message, OpenFile, SaveFile, ChooseFolder, PageSetup, OpenUrl, Modal };
+    enum class Kind { Message, OpenFile, SaveFile, ChooseFolder, PageSetup, Print, OpenUrl, Modal };
 
     ScriptedDialogs();
     ~ScriptedDialogs() override; // fails the test when scripted answers were left unused
@@ -24,6 +26,12 @@ public:
     void AnswerSaveFile(const QString& path);
     void AnswerChooseFolder(const QString& path);
     void AnswerPageSetup(const QString& settings);
+    // The print dialog: a job that draws on `surface` (a RecordingSurface, say; it must outlive
+    // the job), or on a real printer writing the PDF file `pdfPath` through Qt's PDF output, on the
+    // page layout the program handed to the dialog. Pages numbered from 1; 0 and 0 = all pages.
+    void AnswerPrint(PrintSurface& surface, int firstPage = 0, int lastPage = 0, int copies = 1);
+    void AnswerPrintToPdf(const QString& pdfPath, int firstPage = 0, int lastPage = 0, int copies = 1);
+    void AnswerPrintCancel();
     void AnswerOpenUrl();
     // Our own modal windows: `act` works the window (sets fields, clicks buttons). If the window
     // is still visible afterwards, it is closed with its close box.
@@ -42,6 +50,7 @@ public:
     QStringList filePrompts;  // prompts of open and folder dialogs ("" for none)
     QStringList proposedNames; // names proposed by save dialogs
     QStringList saveFolders;   // folders save dialogs opened in
+    QStringList printSettings; // page layouts print dialogs opened on
 
     // DialogService
     void Message(const QString& text, QWidget* parent) override;
@@ -52,6 +61,7 @@ public:
     QString ChooseFolder(const QString& caption, const QString& startFolder, QWidget* parent,
                          const QString& prompt) override;
     QString PageSetup(const QString& current, QWidget* parent) override;
+    std::unique_ptr<PrintJob> Print(const QString& pageSettings, QWidget* parent) override;
     bool OpenUrl(const QString& url) override;
     void RunModal(QWidget* window, QWidget* parent) override;
 
@@ -60,6 +70,11 @@ private:
         Kind kind;
         QString value;
         std::function<void(QWidget*)> act;
+        PrintSurface* surface = nullptr;
+        int firstPage = 0;
+        int lastPage = 0;
+        int copies = 1;
+        bool cancel = false;
     };
     bool Take(Kind kind, const QString& what, Answer* out);
 

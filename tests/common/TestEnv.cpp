@@ -1,5 +1,6 @@
 #include "common/TestEnv.h"
 
+#include "common/TreeSnapshot.h"
 #include "core/EasyPrefs.h"
 #include "core/Orlek.h"
 #include "core/Paths.h"
@@ -135,7 +136,10 @@ QString OakTest::DataDir() const
 
 void OakTest::CopyShippedData()
 {
-    ASSERT_TRUE(TestEnv::CopyTree(TestEnv::ShippedAppFolder() + QStringLiteral("/OakenmirrorData"), DataDir()));
+    // The shipped folder is read once per test program; each test writes its own copy from memory.
+    static const TreeSnapshot shipped(TestEnv::ShippedAppFolder() + QStringLiteral("/OakenmirrorData"));
+    ASSERT_TRUE(shipped.IsValid());
+    ASSERT_TRUE(shipped.WriteTo(DataDir()));
 }
 
 void OakTest::UseShippedDataReadOnly()

@@ -24,6 +24,7 @@ const Layer kLayers[] = {
     {"core", {"core"}},
     {"charfile", {"core", "charfile"}},
     {"rulesdata", {"core", "charfile", "rulesdata"}},
+    {"campaign", {"core", "rulesdata", "campaign"}},
 };
 
 // The Qt modules a widget-free layer must not use.

@@ -10,6 +10,7 @@
 #include "platform/ListBox.h"
 #include "rulesdata/MenuList.h"
 #include "rulesdata/RulesFile.h"
+#include "rulesdata/Sections.h"
 #include "rulesdata/SkillList.h"
 
 #include "ShippedFiles.h"
@@ -126,14 +127,14 @@ constexpr Group kRaceLayout[] = {
     {"NotesStart", "NotesEnd", 0, kAny, false},
 };
 
-using Sections = QMap<QString, QStringList>;
+using SectionMap = QMap<QString, QStringList>;
 
 // Walks the lines from `from` through the groups in their order: every line must belong to a
 // group, and each group holds as many lines as it may. Returns each group found, by start line.
-Sections WalkLayout(const QStringList& lines, qsizetype from, std::span<const Group> groups, int damageRows,
+SectionMap WalkLayout(const QStringList& lines, qsizetype from, std::span<const Group> groups, int damageRows,
                     const std::string& file)
 {
-    Sections found;
+    SectionMap found;
     qsizetype i = from;
     for (const Group& g : groups) {
         const QString start = QString::fromLatin1(g.start);
@@ -183,7 +184,7 @@ bool IsDice(const QString& text)
 
 QString Field(const QString& line, char separator, int n)
 {
-    return RulesFile::Field(line, QLatin1Char(separator), n);
+    return Sections::Field(line, QLatin1Char(separator), n);
 }
 
 // The rules lists the files name: the skill list and the item lines of the weapon and armour lists.
@@ -237,7 +238,7 @@ const ShippedLists& Lists()
 struct RulesFileRead {
     QString name;
     QStringList lines;
-    Sections sections;
+    SectionMap sections;
 };
 
 QList<RulesFileRead> ReadRulesFiles(Kind kind)
@@ -355,7 +356,7 @@ TEST_F(ShippedRulesFiles, ClassFilesAreValidAndLaidOutAsTheEditorWritesThem)
         const std::string file = f.name.toStdString();
         const RulesFile::Existence exists = RulesFile::VerifyExistance(Kind::CharacterClass, f.name);
         EXPECT_TRUE(exists.valid && exists.place == RulesFile::Place::Standard) << file;
-        const Sections& s = f.sections;
+        const SectionMap& s = f.sections;
         EXPECT_TRUE(QStringList({"4", "6", "8", "10", "12"}).contains(s.value("HitDieStart").value(0))) << file;
         const QStringList points = s.value("SkillPointsStart");
         EXPECT_TRUE(points.size() == 2 && points[0] == points[1] && points[0].toInt() > 0) << file;
@@ -417,7 +418,7 @@ TEST_F(ShippedRulesFiles, CreatureClassFilesAreValidAndLaidOutAsTheEditorWritesT
         const std::string file = f.name.toStdString();
         const RulesFile::Existence exists = RulesFile::VerifyExistance(Kind::CreatureClass, f.name);
         EXPECT_TRUE(exists.valid && exists.place == RulesFile::Place::Standard) << file;
-        const Sections& s = f.sections;
+        const SectionMap& s = f.sections;
         EXPECT_TRUE(QStringList({"4", "6", "8", "10", "12"}).contains(s.value("HitDieStart").value(0))) << file;
         const QStringList points = s.value("CreatureSkillPointsStart");
         ASSERT_EQ(points.size(), 2) << file;
@@ -464,7 +465,7 @@ TEST_F(ShippedRulesFiles, RaceFilesAreValidAndLaidOutAsTheEditorWritesThem)
         const RulesFile::Existence exists = RulesFile::VerifyExistance(Kind::Race, f.name);
         EXPECT_TRUE(exists.valid && exists.place == RulesFile::Place::Standard) << file;
         EXPECT_TRUE(RulesFile::VerifyExistance(Kind::CreatureClass, f.lines.value(2)).valid) << file << ": race type";
-        const Sections& s = f.sections;
+        const SectionMap& s = f.sections;
         for (const char* value : {"BonusSkillPointsL1Start", "BonusSkillPointsL2Start", "BonusFeatsStart",
                                   "NaturalArmorStart", "MiscACadjustmentStart"})
             EXPECT_TRUE(IsWholeNumber(s.value(value).value(0))) << file << ": " << value;
@@ -565,7 +566,7 @@ TEST_F(ShippedRulesFiles, SrdSpotChecks)
         if (spot.start) {
             const QString start = QString::fromLatin1(spot.start);
             const QString end = QString::fromLatin1(spot.end);
-            const auto section = RulesFile::FindSection(ReadLines(path), start, end);
+            const auto section = Sections::FindSection(ReadLines(path), start, end);
             ASSERT_TRUE(section) << spot.file << " " << spot.start;
             lines = *section;
         }

@@ -1,4 +1,4 @@
-#include "shell/dialogs/StyledTextStuff.h"
+#include "platform/StyledTextStuff.h"
 #include "shell/lists/DoubleClickLB.h"
 #include "shell/lists/HFileListBoxCustom.h"
 

@@ -2,6 +2,8 @@
 // without ctest's environment) still finds the source tree's data and fixtures.
 #include "common/TestEnv.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -21,3 +23,44 @@ TEST(TestEnv, TheSourceTreeIsFoundWithoutCtestsEnvironment)
     EXPECT_TRUE(QFileInfo(data).isFile()) << data.toStdString();
     EXPECT_TRUE(QFileInfo(fixture).isFile()) << fixture.toStdString();
 }
+
+// Every test that asks for the shipped data gets the whole folder, byte for byte, as its own
+// writable copy: what one test changes, the next one never sees.
+class ShippedDataCopy : public OakTest {
+protected:
+    QString StartupFile() const { return DataDir() + QStringLiteral("/StartupItemsData"); }
+    static QByteArray Shipped()
+    {
+        return TestEnv::ReadFile(TestEnv::ShippedAppFolder() + QStringLiteral("/OakenmirrorData/StartupItemsData"));
+    }
+    // Each of the two tests changes the copy, and each first checks that the other's change is gone.
+    void ChangeAfterCheckingTheCopy()
+    {
+        CopyShippedData();
+        ASSERT_FALSE(Shipped().isEmpty());
+        EXPECT_EQ(TestEnv::ReadFile(StartupFile()), Shipped());
+        EXPECT_FALSE(QFileInfo::exists(DataDir() + QStringLiteral("/UserData/Left behind")));
+
+        const QStringList copied = Files(DataDir());
+        EXPECT_EQ(copied, Files(TestEnv::ShippedAppFolder() + QStringLiteral("/OakenmirrorData")));
+        for (const QString& file : copied)
+            EXPECT_TRUE(QFileInfo(DataDir() + QLatin1Char('/') + file).permissions() & QFileDevice::WriteOwner)
+                << file.toStdString();
+
+        TestEnv::WriteFile(StartupFile(), "changed\r");
+        TestEnv::WriteFile(DataDir() + QStringLiteral("/UserData/Left behind"), "x");
+    }
+    // The files below `root`, relative to it, in name order.
+    static QStringList Files(const QString& root)
+    {
+        QStringList files;
+        QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << QDir(root).relativeFilePath(it.next());
+        files.sort();
+        return files;
+    }
+};
+
+TEST_F(ShippedDataCopy, OneTestsChangesStayWithIt) { ChangeAfterCheckingTheCopy(); }
+TEST_F(ShippedDataCopy, AndTheNextTestStartsFromTheShippedFolder) { ChangeAfterCheckingTheCopy(); }

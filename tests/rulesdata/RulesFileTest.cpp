@@ -70,42 +70,15 @@ TEST_F(RulesDataTest, ExistenceTestTriesTheShippedFolderFirst)
     EXPECT_FALSE(RulesFile::VerifyExistance(Kind::CharacterClass, QStringLiteral("Monk")).valid);
 }
 
-TEST(RulesFileSections, ScanFindsWholeLineMarkersAndEndsAtEndOfFile)
+TEST(RulesFileLines, TheOpenContentLineIsTheWholeFirstLine)
 {
-    struct Case {
-        const char* what;
-        QStringList lines;
-        std::optional<QStringList> section;
-    };
-    const Case cases[] = {
-        {"closed section", {"RaceFile", "HitDieStart", "8", "HitDieEnd", "NotesStart", "x", "NotesEnd"}, QStringList{"8"}},
-        {"end line missing: section ends at end of file", {"HitDieStart", "8", "NotesStart"}, QStringList{"8", "NotesStart"}},
-        {"start line last: empty section", {"RaceFile", "HitDieStart"}, QStringList{}},
-        {"empty text: start then end", {"HitDieStart", "HitDieEnd"}, QStringList{}},
-        {"only whole lines match", {" HitDieStart", "HitDieStart ", "hitdiestart", "x"}, std::nullopt},
-        {"first occurrence", {"HitDieStart", "6", "HitDieEnd", "HitDieStart", "8", "HitDieEnd"}, QStringList{"6"}},
-        {"missing", {"RaceFile"}, std::nullopt},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(RulesFile::FindSection(c.lines, RulesFile::StartLine(QStringLiteral("HitDie")),
-                                         RulesFile::EndLine(QStringLiteral("HitDie"))),
-                  c.section);
-    }
-    const QStringList skills{"StartClassSkills", "Climb", "Jump", "EndClassSkills"};
-    EXPECT_EQ(RulesFile::FindSection(skills, u"StartClassSkills", u"EndClassSkills"), (QStringList{"Climb", "Jump"}));
-    EXPECT_EQ(RulesFile::ValueLines({"SkillPointsStart", "4"}, u"SkillPointsStart", 2), (QStringList{"4", ""}));
-    EXPECT_TRUE(RulesFile::HasLine({"HitDieEnd", "MonkWISmodACcheck"}, u"MonkWISmodACcheck"));
-    EXPECT_FALSE(RulesFile::HasLine({"NoMonkWISmodACcheck"}, u"MonkWISmodACcheck"));
-
     EXPECT_TRUE(RulesFile::IsOpenContent({kOgc, "RaceFile"}));
     EXPECT_FALSE(RulesFile::IsOpenContent({kOgc + " ", "RaceFile"}));
     EXPECT_FALSE(RulesFile::IsOpenContent({"#Open Gaming Content", "RaceFile"}));
-
-    EXPECT_EQ(RulesFile::Field(QStringLiteral("1;Darkvision"), QLatin1Char(';'), 2), QStringLiteral("Darkvision"));
-    EXPECT_EQ(RulesFile::Field(QStringLiteral("1"), QLatin1Char(';'), 3), QString());
-    EXPECT_EQ(RulesFile::LinesToText(RulesFile::TextToLines(QStringLiteral("a\rb\r\rc"))), QStringLiteral("a\rb\r\rc"));
-    EXPECT_TRUE(RulesFile::TextToLines(QString()).isEmpty());
+    EXPECT_FALSE(RulesFile::IsOpenContent({"RaceFile", kOgc}));
+    EXPECT_EQ(RulesFile::TypeLine({kOgc, "#x", "RaceFile"}), "RaceFile");
+    EXPECT_EQ(RulesFile::StartLine(QStringLiteral("HitDie")), "HitDieStart");
+    EXPECT_EQ(RulesFile::EndLine(QStringLiteral("HitDie")), "HitDieEnd");
 }
 
 TEST(RulesFileNames, NamesThatBecomeFileNamesAndListFieldsAreChecked)
@@ -117,14 +90,4 @@ TEST(RulesFileNames, NamesThatBecomeFileNamesAndListFieldsAreChecked)
     EXPECT_EQ(RulesFile::NameProblem(QStringLiteral("a:b")),
               QStringLiteral("The name \"a:b\" cannot be used. A name cannot be \".\" or \"..\" and cannot contain "
                              "\":\", \"/\", \"\\\", \",\" or control characters."));
-}
-
-TEST_F(RulesDataTest, WritingReplacesTheFileWholeOrNotAtAll)
-{
-    const QString path = DataDir() + QStringLiteral("/RaceFiles/Elf");
-    ASSERT_TRUE(RulesFile::WriteLines(path, {kOgc, "RaceFile", "Fey"}));
-    EXPECT_EQ(TestEnv::ReadFile(path), CrLines({kOgc, "RaceFile", "Fey"}));
-    // A target whose folder cannot exist (a file stands where the folder should be) fails and says so.
-    EXPECT_FALSE(RulesFile::WriteLines(path + QStringLiteral("/Sub"), {"RaceFile"}));
-    EXPECT_EQ(TestEnv::ReadFile(path), CrLines({kOgc, "RaceFile", "Fey"}));
 }

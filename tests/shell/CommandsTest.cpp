@@ -79,11 +79,11 @@ TEST_F(ShellTest, StatBlockCommandsHandTheSheetsToTheStatBlockHook)
     struct Call {
         QWidget* window;
         bool all;
-        QList<CharacterW*> sheets;
+        QList<CharacterWindow*> characters;
     };
     QList<Call> calls;
-    App::SetStatBlockHandler([&calls](QWidget* w, bool all, const QList<CharacterW*>& sheets) {
-        calls.append({w, all, sheets});
+    App::SetStatBlockHandler([&calls](QWidget* w, bool all, const QList<CharacterWindow*>& characters) {
+        calls.append({w, all, characters});
     });
     // With no window, or another window in front, nothing happens; a window titled like a sheet
     // is not a sheet.
@@ -106,7 +106,9 @@ TEST_F(ShellTest, StatBlockCommandsHandTheSheetsToTheStatBlockHook)
     ASSERT_EQ(calls.size(), 1);
     EXPECT_EQ(calls[0].window, sb);
     EXPECT_FALSE(calls[0].all);
-    EXPECT_EQ(calls[0].sheets, QList<CharacterW*>{aldo});
+    ASSERT_EQ(calls[0].characters.size(), 1);
+    EXPECT_EQ(calls[0].characters[0]->Window(), aldo);
+    EXPECT_EQ(calls[0].characters[0]->Record().Text("NameEdit"), "Aldo");
 
     // All open sheets, front to back, with the stat block window in front.
     App::BringToFront(bo);
@@ -114,7 +116,8 @@ TEST_F(ShellTest, StatBlockCommandsHandTheSheetsToTheStatBlockHook)
     ASSERT_EQ(calls.size(), 2);
     EXPECT_EQ(calls[1].window, sb);
     EXPECT_TRUE(calls[1].all);
-    EXPECT_EQ(calls[1].sheets, (QList<CharacterW*>{bo, aldo}));
+    EXPECT_EQ(calls[1].characters, (QList<CharacterWindow*>{bo, aldo}));
+    EXPECT_EQ(calls[1].characters[0]->Record().Text("NameEdit"), "Bo");
     EXPECT_EQ(App::FrontWindow(), sb);
     delete aldo; // unsaved: closing them would ask
     delete bo;

@@ -2,10 +2,10 @@
 // file's Save and Load, and the question on closing.
 #include "ToolsTestEnv.h"
 
+#include "campaign/CampaignFile.h"
 #include "core/TextUtil.h"
 #include "platform/ListBox.h"
 #include "platform/TextArea.h"
-#include "tools/CampaignFile.h"
 #include "tools/LevelTable.h"
 #include "tools/PlayerCharacterWindow.h"
 

@@ -1,6 +1,6 @@
 #include "combat/roster/AddCharacters.h"
 
-#include "charfile/CharacterRecord.h"
+#include "core/ControlRecord.h"
 #include "core/EasyPrefs.h"
 #include "core/TextUtil.h"
 #include "platform/DialogService.h"

@@ -1,11 +1,11 @@
 #include "combat/roster/CombatSources.h"
 
+#include "campaign/CampaignFile.h"
 #include "charfile/CharacterFile.h"
-#include "charfile/MemoryRecord.h"
+#include "core/MemoryRecord.h"
 #include "charfile/TaggedFormat.h"
 #include "core/InputOutput_Module.h"
 #include "core/TextUtil.h"
-#include "tools/CampaignFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,7 +23,7 @@ constexpr qint64 kHeaderBytes = 4096;
 const QString kSheetPrefix = QStringLiteral("Character Record:");
 
 // The sheet's texts as a combatant needs them; the file and the sheet fill the same fields.
-CombatCharRecord FromCharacter(const CharacterRecord& c, const QString& file)
+CombatCharRecord FromCharacter(const ControlRecord& c, const QString& file)
 {
     CombatCharRecord r;
     r.CharFile = file;
@@ -83,7 +83,7 @@ QString SheetTitle(const QString& name)
     return kSheetPrefix + name;
 }
 
-CombatCharRecord FromSheet(const CharacterRecord& sheet, const QString& file)
+CombatCharRecord FromSheet(const ControlRecord& sheet, const QString& file)
 {
     CombatCharRecord r = FromCharacter(sheet, file);
     r.TouchAC = sheet.Text(QStringLiteral("TouchST"));

@@ -15,7 +15,7 @@
 
 #include <optional>
 
-class CharacterRecord;
+class ControlRecord;
 
 namespace CombatSources {
 
@@ -23,7 +23,7 @@ namespace CombatSources {
 // sheet never saved or loaded).
 struct OpenSheet {
     QString title;
-    const CharacterRecord* record = nullptr;
+    const ControlRecord* record = nullptr;
     QString file;
 };
 
@@ -32,7 +32,7 @@ QString SheetTitle(const QString& name);
 
 // The combatant a sheet's controls describe, not yet numbered (Name is the sheet's NameEdit).
 // CharFile is `file`; the flat-footed and touch armour classes are the sheet's own labels.
-CombatCharRecord FromSheet(const CharacterRecord& sheet, const QString& file);
+CombatCharRecord FromSheet(const ControlRecord& sheet, const QString& file);
 
 // True when `path` is a tagged character file: a regular file small enough to be one, whose line 1
 // is "Oakenmirror Character Record", line 2 holds "Tagged" and line 3 holds "QZML".

@@ -1,19 +1,14 @@
 #include "generators/character/CharGenFiles.h"
 
 #include "core/InputOutput_Module.h"
-#include "core/Orlek.h"
 #include "core/TextUtil.h"
 #include "rulesdata/MenuList.h"
 #include "rulesdata/RulesFile.h"
+#include "rulesdata/Sections.h"
 
 namespace CharGenFiles {
 
-namespace {
-QString Field(const QString& line, char separator, int n)
-{
-    return RulesFile::Field(line, QLatin1Char(separator), n);
-}
-} // namespace
+using Sections::Field;
 
 QList<MenuRow> ClassMenuRows(TextInputStream_QZ& in)
 {
@@ -21,12 +16,12 @@ QList<MenuRow> ClassMenuRows(TextInputStream_QZ& in)
     QList<MenuRow> rows;
     QString line;
     while (in.NextLine(line)) {
-        if (TextEquals(Field(line, ',', 1), u"0"))
+        if (TextEquals(Field(line, u',', 1), u"0"))
             continue;
         if (TextContains(line, separator))
             rows << MenuRow{true, QString()};
         else if (!line.isEmpty())
-            rows << MenuRow{false, Field(line, ',', 3)};
+            rows << MenuRow{false, Field(line, u',', 3)};
     }
     in.Close();
     return rows;
@@ -38,9 +33,9 @@ QList<MenuRow> RaceMenuRows(TextInputStream_QZ& in)
     QList<MenuRow> rows;
     QString line;
     while (in.NextLine(line)) {
-        if (!TextEquals(Field(line, ',', 2), u"X"))
+        if (!TextEquals(Field(line, u',', 2), u"X"))
             continue;
-        const QString name = Field(line, ',', 3);
+        const QString name = Field(line, u',', 3);
         if (TextEquals(name, separator))
             rows << MenuRow{true, QString()};
         else
@@ -52,53 +47,44 @@ QList<MenuRow> RaceMenuRows(TextInputStream_QZ& in)
 
 QString ReadHitDie(TextInputStream_QZ& in)
 {
-    QString line;
-    while (in.NextLine(line)) {
-        if (TextEquals(line, u"HitDieStart")) {
-            const QString die = in.ReadLine();
-            in.Close();
-            return die;
-        }
-    }
+    struct Run {
+        std::optional<QString> die;
+    } run;
+    constexpr Sections::SectionStep<Run> steps[] = {
+        {u"HitDieStart", Sections::Shape::Values, {}, 1, [](Run& r, const QStringList& values) { r.die = values[0]; }},
+    };
+    Sections::ReadSections(in, steps, run, [](const Run& r) { return r.die.has_value(); });
     in.Close();
-    return QString();
+    return run.die.value_or(QString());
 }
 
 QString ReadClassKind(TextInputStream_QZ& in)
 {
-    QString line;
-    while (in.NextLine(line)) {
-        if (!TextBeginsWith(line, u"#")) {
-            in.Close();
-            return line;
-        }
-    }
+    const QString kind = Sections::ReadTypeLine(in);
     in.Close();
-    return QString();
+    return kind;
 }
 
 std::optional<std::array<QString, 6>> ReadAbilityAdjustments(TextInputStream_QZ& in)
 {
-    QString line;
-    while (in.NextLine(line)) {
-        if (TextEquals(line, u"AbilityAdjustmentListStart")) {
-            std::array<QString, 6> adjustments;
-            for (QString& a : adjustments)
-                a = Field(in.ReadLine(), ';', 2);
-            in.Close();
-            return adjustments;
-        }
-    }
+    using Adjustments = std::optional<std::array<QString, 6>>;
+    constexpr Sections::SectionStep<Adjustments> steps[] = {
+        {u"AbilityAdjustmentListStart", Sections::Shape::Values, {}, 6,
+         [](Adjustments& found, const QStringList& rows) {
+             found.emplace();
+             for (int i = 0; i < 6; ++i)
+                 (*found)[i] = Field(rows[i], u';', 2);
+         }},
+    };
+    Adjustments found;
+    Sections::ReadSections(in, steps, found, [](const Adjustments& f) { return f.has_value(); });
     in.Close();
-    return std::nullopt;
+    return found;
 }
 
 QString FindRaceFile(const QString& race)
 {
-    const QString found = Orlek::FindFolderItem(race, QStringLiteral(":OakenmirrorData:RaceFiles"));
-    if (!found.isEmpty())
-        return found;
-    return Orlek::FindFolderItem(race, QStringLiteral(":OakenmirrorData:UserData:RaceFiles"));
+    return RulesFile::FindRulesFile(RulesFile::Kind::Race, race).path;
 }
 
 } // namespace CharGenFiles

@@ -10,7 +10,7 @@
 // pointers, looks at them after every step that may have let events through, and stops cleanly.
 #include "generators/character/CharacterGenWindow.h"
 
-#include "charfile/CharacterRecord.h"
+#include "core/ControlRecord.h"
 #include "classapply/ReadClassFile.h"
 #include "core/AppCore.h"
 #include "core/InputOutput_Module.h"
@@ -272,7 +272,7 @@ private:
 
     // The member's options into the sheet, in this order: each write runs the sheet's own change
     // handling, and the later writes and the class application see the earlier ones.
-    void Fill(CharacterRecord& record)
+    void Fill(ControlRecord& record)
     {
         record.SetText(u"RaceEdit"_s, Chosen(w->RaceMenu));
         record.SetText(u"SocialStatusEdit"_s, Chosen(w->SocialStatusMenu));
@@ -294,7 +294,7 @@ private:
     // HitPointsTotalEdit); the race's one-time hit points are added once.
     void RollHitPoints(CharacterW& sheet, std::int32_t raceHitPoints)
     {
-        CharacterRecord& record = sheet.Record();
+        ControlRecord& record = sheet.Record();
         const int rule = w->HitPointRule();
         const double total = CharGenDraws::RollHitPoints(
             Val(record.Text(u"HitPointsTotalEdit"_s)), Val(record.Text(u"CONmodEdit"_s)),

@@ -3,7 +3,7 @@
 #include "core/Paths.h"
 #include "core/TextUtil.h"
 #include "rulesdata/MenuList.h"
-#include "rulesdata/RulesFile.h"
+#include "rulesdata/Sections.h"
 #include "shell/lists/ListFile.h"
 
 namespace MonsterData {
@@ -12,7 +12,7 @@ namespace {
 
 QString Field(const QString& line, int n)
 {
-    return RulesFile::Field(line, QLatin1Char(';'), n);
+    return Sections::Field(line, u';', n);
 }
 
 AbilityFields AbilitiesOf(const QString& line)
@@ -61,54 +61,43 @@ std::optional<QString> NaturalArmorSizeBonus(const QStringList& lines, const QSt
 
 std::optional<AbilityFields> ClassSizeAbilities(const QStringList& lines, const QString& size)
 {
-    std::optional<AbilityFields> found;
-    qsizetype i = 0;
-    while (i < lines.size()) {
-        if (!TextEquals(lines[i++], u"SizeAbilityAdjustmentStart"))
-            continue;
-        for (; i < lines.size(); ++i) {
-            const QString& row = lines[i];
-            if (TextEquals(row, u"SizeAbilityAdjustmentEnd")) {
-                ++i;
-                break;
-            }
-            if (TextEquals(Field(row, 1), size))
-                found = AbilitiesOf(row);
-        }
-        if (found)
-            break;
-    }
-    return found;
+    struct Run {
+        const QString& size;
+        std::optional<AbilityFields> found;
+    } run{size, std::nullopt};
+    constexpr Sections::SectionStep<Run> steps[] = {
+        {u"SizeAbilityAdjustmentStart", Sections::Shape::List, u"SizeAbilityAdjustmentEnd", 0,
+         [](Run& r, const QStringList& rows) {
+             for (const QString& row : rows)
+                 if (TextEquals(Field(row, 1), r.size))
+                     r.found = AbilitiesOf(row);
+         }},
+    };
+    Sections::LineCursor in(lines);
+    Sections::ReadSections(in, steps, run, [](const Run& r) { return r.found.has_value(); });
+    return run.found;
 }
 
 std::optional<QString> RecommendedHitDice(const QStringList& lines, const QString& size)
 {
-    std::optional<QString> found;
-    QString hitDie;
-    qsizetype i = 0;
-    while (i < lines.size()) {
-        const QString& line = lines[i++];
-        if (TextEquals(line, u"HitDieStart")) {
-            if (i < lines.size())
-                hitDie = lines[i++];
-            continue;
-        }
-        if (!TextEquals(line, u"HDsizeChartStart"))
-            continue;
-        for (; i < lines.size(); ++i) {
-            const QString& row = lines[i];
-            if (TextEquals(row, u"HDsizeChartEnd")) {
-                ++i;
-                break;
-            }
-            if (TextEquals(Field(row, 1), size))
-                found = QStringLiteral("Recommended Minimum HD: ") + Field(row, 2) + QStringLiteral(" (D") + hitDie
-                    + QLatin1Char(')');
-        }
-        if (found)
-            break;
-    }
-    return found;
+    struct Run {
+        const QString& size;
+        QString hitDie;
+        std::optional<QString> found;
+    } run{size, QString(), std::nullopt};
+    constexpr Sections::SectionStep<Run> steps[] = {
+        {u"HitDieStart", Sections::Shape::Values, {}, 1, [](Run& r, const QStringList& values) { r.hitDie = values[0]; }},
+        {u"HDsizeChartStart", Sections::Shape::List, u"HDsizeChartEnd", 0,
+         [](Run& r, const QStringList& rows) {
+             for (const QString& row : rows)
+                 if (TextEquals(Field(row, 1), r.size))
+                     r.found = QStringLiteral("Recommended Minimum HD: ") + Field(row, 2) + QStringLiteral(" (D")
+                         + r.hitDie + QLatin1Char(')');
+         }},
+    };
+    Sections::LineCursor in(lines);
+    Sections::ReadSections(in, steps, run, [](const Run& r) { return r.found.has_value(); });
+    return run.found;
 }
 
 QList<ClassMenuRow> ClassMenuRows(const QByteArray& menuListBytes)

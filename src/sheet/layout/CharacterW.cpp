@@ -6,6 +6,7 @@
 #include "platform/ControlTable.h"
 #include "platform/ListBox.h"
 #include "platform/TextArea.h"
+#include "platform/WindowRecord.h"
 #include "sheet/layout/SheetLayout.h"
 #include "shell/App.h"
 
@@ -94,6 +95,13 @@ CharacterW::~CharacterW()
 QWidget* CharacterW::NamedControl(std::string_view name, int index) const
 {
     return m_table->Widget(name, index);
+}
+
+ControlRecord& CharacterW::Record()
+{
+    if (!m_record)
+        m_record = std::make_unique<WindowRecord>(this);
+    return *m_record;
 }
 
 CharacterW* CharacterW::FromWindow(QObject* window)

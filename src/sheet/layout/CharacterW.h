@@ -18,7 +18,9 @@
 // the window deletes it, so a sheet is always created with new.
 //
 // A sheet is a DocumentWindow: it asks about unsaved changes when it closes, and quitting leaves
-// it to that prompt. Other code finds sheets among the open windows with FromWindow.
+// it to that prompt. It is a CharacterWindow: the shell hands it to other subsystems as a window
+// that offers its character as a record. Other code finds sheets among the open windows with
+// FromWindow.
 //
 // Every handler runs through a catching wrapper: a failure (a missing control, a bad index, a
 // formula error) is reported and the program goes on; nothing crosses Qt's event loop.
@@ -30,8 +32,9 @@
 //
 // One-line fields (QLineEdit) hold no line breaks: the lines of a text written or pasted into one
 // are joined with one blank. Multi-line fields (TextArea) hold CR between lines.
-#include "charfile/CharacterRecord.h"
+#include "core/ControlRecord.h"
 #include "platform/Controls.h"
+#include "shell/CharacterWindow.h"
 #include "shell/DocumentWindow.h"
 
 #include <QMainWindow>
@@ -55,7 +58,7 @@ namespace ControlTable {
 class Table;
 }
 
-class CharacterW : public QMainWindow, public DocumentWindow {
+class CharacterW : public QMainWindow, public DocumentWindow, public CharacterWindow {
     Q_OBJECT
 public:
     // A new sheet, ready but hidden (see above).
@@ -69,14 +72,16 @@ public:
     // the Window menu.
     void Present();
 
-    // The window as a sheet, or null for any other window (and for null). The shell, the combat
-    // manager and the stat block find sheets among the open windows this way.
+    // The window as a sheet, or null for any other window (and for null). The combat manager and
+    // the sheet's own commands find sheets among the open windows this way; the shell and the
+    // subsystems it hands characters to use CharacterWindow::FromWindow.
     static CharacterW* FromWindow(QObject* window);
 
     // The sheet as a character record (over its real controls, so writes run their handlers): the
     // way the character files, generators, the combat manager, the stat block and the import read
     // and write the character where they only need values.
-    CharacterRecord& Record();
+    ControlRecord& Record() override;
+    QWidget* Window() override { return this; }
 
     // Every sheet's title begins with this; the name follows directly.
     static inline const QString kTitlePrefix = QStringLiteral("Character Record:");
@@ -465,5 +470,5 @@ private:
 
     QWidget* m_content = nullptr; // the content area: 785 x 545 and more
     ControlTable::Table* m_table = nullptr; // the built controls; belongs to m_content
-    std::unique_ptr<CharacterRecord> m_record; // made on first use of Record()
+    std::unique_ptr<ControlRecord> m_record; // made on first use of Record()
 };

@@ -3,6 +3,7 @@
 #include "core/Paths.h"
 #include "core/TextUtil.h"
 #include "rulesdata/RulesFile.h"
+#include "rulesdata/Sections.h"
 #include "sheet/layout/CharacterW.h"
 
 #include <QLineEdit>
@@ -25,8 +26,8 @@ QString CharacterW::FindNaturalAttackDamage(const QString& attackKind)
     // end line) holds rows "X;size;damage": the last row of the sheet's size wins; no such row
     // gives "".
     const std::optional<QStringList> rows =
-        RulesFile::FindSection(RulesFile::ReadLines(file), attackKind + QStringLiteral("AttackStart"),
-                               attackKind + QStringLiteral("AttackEnd"));
+        Sections::FindSection(RulesFile::ReadLines(file), attackKind + QStringLiteral("AttackStart"),
+                              attackKind + QStringLiteral("AttackEnd"));
     if (!rows)
         return error;
     QString damage;

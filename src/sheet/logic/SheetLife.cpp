@@ -122,7 +122,7 @@ bool CharacterW::_FileSaveCharacteras_Action()
 
 bool CharacterW::_FilePrintSheet_Action()
 {
-    Print::PrintCharacterSheet(*this);
+    Print::PrintCharacterSheet(Record());
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "core/TextUtil.h"
 #include "platform/ListBox.h"
 #include "rulesdata/RulesFile.h"
+#include "rulesdata/Sections.h"
 #include "sheet/layout/CharacterW.h"
 
 #include <algorithm>
@@ -45,8 +46,7 @@ void ReadSpellChart(CharacterW* sheet, const QString& className)
         return;
 
     const QStringList lines = RulesFile::ReadLines(found.path);
-    const std::optional<QStringList> chart =
-        RulesFile::FindSection(lines, u"SpellsChartStart", u"SpellsChartEnd");
+    const std::optional<QStringList> chart = Sections::FindSection(lines, u"SpellsChartStart", u"SpellsChartEnd");
     if (!chart)
         return;
     const int level = SpellChart::CasterLevel(list->Cell(knownRow, 0));

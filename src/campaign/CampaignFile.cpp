@@ -1,18 +1,8 @@
-#include "tools/CampaignFile.h"
+#include "campaign/CampaignFile.h"
 
 #include "core/InputOutput_Module.h"
 #include "core/TextUtil.h"
-
-namespace {
-
-QString OneLine(const QString& cell)
-{
-    if (!cell.contains(QLatin1Char('\r')) && !cell.contains(QLatin1Char('\n')))
-        return cell;
-    return LfToCr(cell).split(kCR, Qt::SkipEmptyParts).join(QLatin1Char(' '));
-}
-
-} // namespace
+#include "rulesdata/Sections.h"
 
 namespace CampaignFile {
 
@@ -41,24 +31,31 @@ QString NotACampaignMessage()
     return QStringLiteral("This is not a Campaign File.... Please choose a campaign file.");
 }
 
+bool IsNamed(const PartyRow& row)
+{
+    return !row[0].isEmpty();
+}
+
 QByteArray Write(const Campaign& campaign)
 {
-    TextMemoryStream_QZ out;
-    out.WriteLine(VersionLine());
+    Sections::Writer out;
+    out.Line(VersionLine());
     for (const PartyRow& row : campaign.party) {
-        if (!PartyList::IsNamed(row))
+        if (!IsNamed(row))
             continue;
-        QString line;
+        QStringList cells;
         for (const QString& cell : row)
-            line += OneLine(cell) + kSeparator;
-        out.WriteLine(line);
+            cells << OneLine(cell);
+        out.TerminatedRow(cells, kSeparator);
     }
-    out.WriteLine(PartyEndLine());
+    out.Line(PartyEndLine());
     for (int i = 0; i < int(campaign.notes.size()); ++i) {
-        out.WriteLine(campaign.notes[i]);
-        out.WriteLine(NoteEndLine(i));
+        // A note is at least one line, so the reader can take a note's first line as text.
+        const QStringList lines = Sections::TextToLines(campaign.notes[i]);
+        out.Lines(lines.isEmpty() ? QStringList{QString()} : lines);
+        out.Line(NoteEndLine(i));
     }
-    out.WriteLine(NotesEndLine());
+    out.Line(NotesEndLine());
     return out.Bytes();
 }
 
@@ -70,43 +67,36 @@ ReadResult Read(const QByteArray& bytes)
         return result;
     result.isCampaign = true;
 
-    QString line;
-    if (!in.NextLine(line))
-        return result;
-    while (!TextEquals(line, PartyEndLine())) {
+    const Sections::Closed party = Sections::ReadUntil(in, {PartyEndLine()});
+    for (const QString& line : party.lines) {
         PartyRow row;
         const QList<QStringView> fields = QStringView(line).split(kSeparator);
         for (int c = 0; c < int(row.size()) && c < fields.size(); ++c)
             row[c] = fields[c].toString();
         result.campaign.party.append(row);
-        if (!in.NextLine(line))
-            return result;
     }
+    if (party.by < 0)
+        return result;
     result.partyEndSeen = true;
 
-    std::array<QStringList, 4> notes;
-    const auto finishNotes = [&] {
-        for (int i = 0; i < int(notes.size()); ++i)
-            result.campaign.notes[i] = notes[i].join(kCR);
-    };
-    int note = 0;
-    if (!in.NextLine(line)) {
-        finishNotes();
-        return result;
-    }
-    while (!TextEquals(line, NotesEndLine())) {
-        if (note < int(notes.size()))
-            notes[note].append(line);
-        if (!in.NextLine(line))
+    // Each note: its first line is text whatever it holds (but the notes' end line), then the lines
+    // up to its own end line; the notes' end line ends the notes wherever it stands.
+    const QString notesEnd = NotesEndLine();
+    for (int note = 0; !in.AtEOF(); ++note) {
+        const QString first = in.ReadLine();
+        if (TextEquals(first, notesEnd)) {
+            result.notesEndSeen = true;
             break;
-        if (TextEquals(line, NoteEndLine(note))) {
-            ++note;
-            if (!in.NextLine(line))
-                break;
+        }
+        const QString noteEnd = NoteEndLine(note);
+        const Sections::Closed rest = Sections::ReadUntil(in, {noteEnd, notesEnd});
+        if (note < int(result.campaign.notes.size()))
+            result.campaign.notes[note] = Sections::LinesToText(QStringList{first} + rest.lines);
+        if (rest.by != 0) {
+            result.notesEndSeen = rest.by == 1;
+            break;
         }
     }
-    result.notesEndSeen = TextEquals(line, NotesEndLine());
-    finishNotes();
     return result;
 }
 

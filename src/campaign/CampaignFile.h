@@ -11,15 +11,20 @@
 //   "EndCampaignNotes"
 // A note's end line is only looked for after a line of its text: a note's first line is always
 // text (unless it is "EndCampaignNotes", which ends the notes wherever it stands).
-#include "tools/PartyList.h"
-
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
 #include <array>
 
+// One row of the party list: six texts, "Character Name", "Player Name", "EXP", "Treasure", "HP"
+// and "DMG" (the hit points the character has at present).
+using PartyRow = std::array<QString, 6>;
+
 namespace CampaignFile {
+
+// A row counts as named when its name is not the empty text (a single blank counts).
+bool IsNamed(const PartyRow& row);
 
 inline constexpr QChar kSeparator = QChar(0x222B); // "∫", MacRoman 0xBA
 

@@ -1,6 +1,6 @@
 // The campaign file: its bytes, reading them back, the reader's treatment of odd and cut-short
 // files, and saving that never loses the old file.
-#include "tools/CampaignFile.h"
+#include "campaign/CampaignFile.h"
 
 #include "common/TestEnv.h"
 #include "core/TextUtil.h"
@@ -71,7 +71,7 @@ TEST(CampaignFile, WritesTheLayoutByteForByte)
 {
     EXPECT_EQ(CampaignFile::Write(SampleCampaign()), Bytes(kSampleBytes));
     CampaignFile::Campaign empty;
-    empty.party = PartyList::StartingRows();
+    empty.party = QList<PartyRow>(6, PartyRow{"", "", "0", "0", "", ""}); // a new window's rows, none named
     EXPECT_EQ(CampaignFile::Write(empty),
               Bytes("Version 3.0.5\rEndPlayerCharacters\r\rEndNote0\r\rEndNote1\r\rEndNote2\r\rEndNote3\rEndCampaignNotes\r"));
 }

@@ -1,10 +1,8 @@
-#include "sheet/files/WindowRecord.h"
+#include "platform/WindowRecord.h"
 
-#include "core/TextUtil.h"
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
-#include "sheet/layout/CharacterW.h"
-#include "shell/dialogs/StyledTextStuff.h"
+#include "platform/StyledTextStuff.h"
 
 #include <QAbstractButton>
 #include <QTextEdit>
@@ -19,24 +17,34 @@ QString Key(const QString& name, int index)
 
 WindowRecord::WindowRecord(QWidget* window) : m_window(window) {}
 
+void WindowRecord::Index() const
+{
+    // One walk over the window's children; the first control of a name (and index) wins, as the
+    // lookup by name does.
+    m_controls.clear();
+    const auto all = m_window->findChildren<QWidget*>(Qt::FindChildrenRecursively);
+    m_controls.reserve(all.size());
+    for (QWidget* w : all) {
+        const QString n = w->objectName();
+        if (n.isEmpty())
+            continue;
+        const QString key = Key(n, Controls::IndexOf(w));
+        if (!m_controls.contains(key))
+            m_controls.insert(key, w);
+    }
+    m_indexed = true;
+}
+
 QObject* WindowRecord::Find(const QString& name, int index) const
 {
-    if (!m_indexed) {
-        // One walk over the window's children; the first control of a name (and index) wins, as
-        // the lookup by name does.
-        const auto all = m_window->findChildren<QWidget*>(Qt::FindChildrenRecursively);
-        m_controls.reserve(all.size());
-        for (QWidget* w : all) {
-            const QString n = w->objectName();
-            if (n.isEmpty())
-                continue;
-            const QString key = Key(n, Controls::IndexOf(w));
-            if (!m_controls.contains(key))
-                m_controls.insert(key, w);
-        }
-        m_indexed = true;
+    if (!m_indexed)
+        Index();
+    const QString key = Key(name, index);
+    QObject* c = m_controls.value(key);
+    if (!c) {
+        Index();
+        c = m_controls.value(key);
     }
-    QObject* c = m_controls.value(Key(name, index));
     if (!c)
         Controls::ThrowMissing(m_window, name, index, "control");
     return c;
@@ -86,6 +94,31 @@ void WindowRecord::SetCell(const QString& list, int row, int column, const QStri
     FindAs<ListBox>(list, -1)->SetCell(row, column, text);
 }
 
+void WindowRecord::SetCells(const QString& list, int row, int firstColumn, const QStringList& texts)
+{
+    FindAs<ListBox>(list, -1)->SetCells(row, firstColumn, texts);
+}
+
+bool WindowRecord::CellCheck(const QString& list, int row, int column) const
+{
+    return FindAs<ListBox>(list, -1)->CellCheck(row, column);
+}
+
+void WindowRecord::SetCellCheck(const QString& list, int row, int column, bool checked)
+{
+    FindAs<ListBox>(list, -1)->SetCellCheck(row, column, checked);
+}
+
+bool WindowRecord::CellBold(const QString& list, int row, int column) const
+{
+    return FindAs<ListBox>(list, -1)->CellBold(row, column);
+}
+
+void WindowRecord::SetCellBold(const QString& list, int row, int column, bool bold)
+{
+    FindAs<ListBox>(list, -1)->SetCellBold(row, column, bold);
+}
+
 int WindowRecord::AddRow(const QString& list, const QStringList& cells)
 {
     return FindAs<ListBox>(list, -1)->AddRow(cells);
@@ -101,20 +134,8 @@ void WindowRecord::DeleteAllRows(const QString& list)
     FindAs<ListBox>(list, -1)->DeleteAllRows();
 }
 
-void WindowRecord::SetCellBold(const QString& list, int row, int column, bool bold)
-{
-    FindAs<ListBox>(list, -1)->SetCellBold(row, column, bold);
-}
-
 void WindowRecord::AppendStyled(const QString& control, const QString& text, bool bold)
 {
     StyledTextStuff::AddStyledText(FindAs<QTextEdit>(control, -1), text,
                                    bold ? QStringLiteral("bold") : QStringLiteral("plain"));
-}
-
-CharacterRecord& CharacterW::Record()
-{
-    if (!m_record)
-        m_record = std::make_unique<WindowRecord>(this);
-    return *m_record;
 }

@@ -1,4 +1,4 @@
-#include "shell/dialogs/StyledTextStuff.h"
+#include "platform/StyledTextStuff.h"
 
 #include "core/TextUtil.h"
 

@@ -1,0 +1,45 @@
+#include "core/ControlRecord.h"
+
+#include "core/TextUtil.h"
+
+void ControlRecord::SetCells(const QString& list, int row, int firstColumn, const QStringList& texts)
+{
+    for (int i = 0; i < texts.size(); ++i)
+        SetCell(list, row, firstColumn + i, texts[i]);
+}
+
+double ControlRecord::Number(const QString& control, int index) const
+{
+    return Val(Text(control, index));
+}
+
+void ControlRecord::AddNumber(const QString& control, double amount, int index)
+{
+    SetText(control, NumText(Number(control, index) + amount), index);
+}
+
+void ControlRecord::AppendLines(const QString& control, const QStringList& lines)
+{
+    if (lines.isEmpty())
+        return;
+    QString text = Text(control);
+    for (const QString& line : lines)
+        AppendLine(text, line);
+    SetText(control, text);
+}
+
+int ControlRecord::FindRow(const QString& list, int column, const QString& text) const
+{
+    const int rows = RowCount(list);
+    for (int row = 0; row < rows; ++row)
+        if (TextEquals(Cell(list, row, column), text))
+            return row;
+    return -1;
+}
+
+void AppendLine(QString& text, const QString& line)
+{
+    if (!text.isEmpty())
+        text += kCR;
+    text += line;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The values of a window's named controls, read and written by name without the window: a text,
+// a check mark, or rows of cells (with their check marks and bold style). The names are the
+// controls' names ("NameEdit", "ArmorBonusEdit" slot 2, "SkillsListBox"), so a record is the one
+// seam through which the file formats, class application, the generators, the combat manager, the
+// stat block, printing and the import read and write a character (or any other window's values)
+// without knowing the window's members.
+//
+// Implementations: WindowRecord (platform/WindowRecord.h) over a real window's controls, so every
+// write runs the control's own change handling as a user's edit does (a character sheet holds one:
+// CharacterW::Record()); MemoryRecord (core/MemoryRecord.h), plain maps, for building or checking
+// values without a window.
+//
+// A missing control is a broken contract: a window's record throws NilObjectException naming it,
+// a row outside a list OutOfBoundsException.
+//
+// Multi-line fields hold CR between lines. Two ways to add lines, both one write of the field:
+// AppendLines adds lines at once; code that gathers lines over a whole section (a rules file's
+// repeated rows) collects them in a QStringList and hands them over at the end.
+#include <QString>
+#include <QStringList>
+
+class ControlRecord {
+public:
+    virtual ~ControlRecord() = default;
+
+    // index -1 = a plain control, 1 and up = a member of a control array.
+    virtual QString Text(const QString& control, int index = -1) const = 0;
+    virtual void SetText(const QString& control, const QString& text, int index = -1) = 0;
+    virtual bool Flag(const QString& control, int index = -1) const = 0;
+    virtual void SetFlag(const QString& control, bool ticked, int index = -1) = 0;
+
+    // List boxes: rows and columns from 0.
+    virtual int RowCount(const QString& list) const = 0;
+    virtual QString Cell(const QString& list, int row, int column) const = 0;
+    virtual void SetCell(const QString& list, int row, int column, const QString& text) = 0;
+    // The cells of `row` from `firstColumn` on, as one change.
+    virtual void SetCells(const QString& list, int row, int firstColumn, const QStringList& texts);
+    virtual bool CellCheck(const QString& list, int row, int column) const = 0;
+    virtual void SetCellCheck(const QString& list, int row, int column, bool checked) = 0;
+    virtual bool CellBold(const QString& list, int row, int column) const = 0;
+    virtual void SetCellBold(const QString& list, int row, int column, bool bold) = 0;
+    virtual int AddRow(const QString& list, const QStringList& cells) = 0; // the new row's index
+    virtual void RemoveRow(const QString& list, int row) = 0;
+    virtual void DeleteAllRows(const QString& list) = 0;
+
+    // Appends to a styled multi-line field, in bold or plain style.
+    virtual void AppendStyled(const QString& control, const QString& text, bool bold) = 0;
+
+    // The number the control's text begins with (0 for none).
+    double Number(const QString& control, int index = -1) const;
+    // The control's number plus `amount`, written back as plain decimal text.
+    void AddNumber(const QString& control, double amount, int index = -1);
+    // Appends each of `lines` as a line of its own to a multi-line field (a CR before each line
+    // when the field already holds text), in one write.
+    void AppendLines(const QString& control, const QStringList& lines);
+    // The row of `list` whose cell in `column` equals `text`, or -1.
+    int FindRow(const QString& list, int column, const QString& text) const;
+};
+
+// Appends `line` to a multi-line text: a CR first when the text is not empty.
+void AppendLine(QString& text, const QString& line);

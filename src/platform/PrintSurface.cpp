@@ -1,0 +1,162 @@
+#include "platform/PrintSurface.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPen>
+#include <QPrinter>
+#include <QRect>
+
+#include <cmath>
+
+namespace {
+QFont ToQFont(const PrintFont& f)
+{
+    QFont font(f.family);
+    if (f.size > 0)
+        font.setPixelSize(f.size);
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    font.setUnderline(f.underline);
+    return font;
+}
+} // namespace
+
+PainterSurface::PainterSurface(QPaintDevice* device)
+    : m_device(device), m_painter(std::make_unique<QPainter>(device))
+{
+    m_font.family = QGuiApplication::font().family();
+    SetFont(m_font);
+}
+
+PainterSurface::~PainterSurface()
+{
+    End();
+}
+
+bool PainterSurface::End()
+{
+    return m_painter->isActive() && m_painter->end();
+}
+
+bool PainterSurface::IsActive() const
+{
+    return m_painter->isActive();
+}
+
+PrintPage PainterSurface::Page() const
+{
+    return {m_device->width(), m_device->height(), m_device->logicalDpiX(), m_device->logicalDpiY()};
+}
+
+void PainterSurface::SetFont(const PrintFont& font)
+{
+    m_font = font;
+    if (m_painter->isActive())
+        m_painter->setFont(ToQFont(font));
+}
+
+void PainterSurface::SetColor(const QColor& color)
+{
+    m_color = color;
+}
+
+int PainterSurface::TextWidth(const QString& text) const
+{
+    if (m_font.size <= 0)
+        return 0;
+    return int(std::ceil(QFontMetricsF(ToQFont(m_font), m_device).horizontalAdvance(text)));
+}
+
+int PainterSurface::Ascent() const
+{
+    if (m_font.size <= 0)
+        return 0;
+    return int(std::ceil(QFontMetricsF(ToQFont(m_font), m_device).ascent()));
+}
+
+int PainterSurface::LineSpacing() const
+{
+    if (m_font.size <= 0)
+        return 0;
+    return int(std::ceil(QFontMetricsF(ToQFont(m_font), m_device).lineSpacing()));
+}
+
+void PainterSurface::DrawText(int x, int baseline, const QString& text)
+{
+    if (!m_painter->isActive() || m_font.size <= 0 || text.isEmpty())
+        return;
+    m_painter->setPen(QPen(m_color));
+    m_painter->drawText(QPointF(x, baseline), text);
+}
+
+void PainterSurface::UsePen()
+{
+    m_painter->setPen(QPen(QBrush(m_color), m_pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+}
+
+void PainterSurface::DrawLine(int x1, int y1, int x2, int y2)
+{
+    if (!m_painter->isActive() || m_pen <= 0)
+        return;
+    UsePen();
+    m_painter->drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void PainterSurface::FillRect(const QRect& rect)
+{
+    if (m_painter->isActive() && !rect.isEmpty())
+        m_painter->fillRect(rect, m_color);
+}
+
+void PainterSurface::FrameRect(const QRect& rect)
+{
+    if (!m_painter->isActive() || m_pen <= 0 || rect.isEmpty())
+        return;
+    // Four bands of the pen's width inside the rectangle, so the frame keeps to the rectangle's
+    // bounds whatever the pen (Qt centres a stroked pen on the outline instead).
+    const int p = m_pen;
+    if (2 * p >= rect.width() || 2 * p >= rect.height()) {
+        m_painter->fillRect(rect, m_color);
+        return;
+    }
+    const int x = rect.x(), y = rect.y(), w = rect.width(), h = rect.height();
+    m_painter->fillRect(QRect(x, y, w, p), m_color);
+    m_painter->fillRect(QRect(x, y + h - p, w, p), m_color);
+    m_painter->fillRect(QRect(x, y + p, p, h - 2 * p), m_color);
+    m_painter->fillRect(QRect(x + w - p, y + p, p, h - 2 * p), m_color);
+}
+
+void PainterSurface::DrawPicture(const QImage& picture, const QRect& target, const QRect& source)
+{
+    if (!m_painter->isActive() || picture.isNull() || target.isEmpty())
+        return;
+    const QRect from = source.isEmpty() ? picture.rect() : source;
+    m_painter->drawImage(QRectF(target), picture, QRectF(from));
+}
+
+void PainterSurface::NewPage()
+{
+    if (auto* paged = dynamic_cast<QPagedPaintDevice*>(m_device); paged && m_painter->isActive())
+        paged->newPage();
+}
+
+PrintJob::PrintJob(std::unique_ptr<QPrinter> printer) : m_printer(std::move(printer))
+{
+    m_firstPage = m_printer->fromPage();
+    m_lastPage = m_printer->toPage();
+    m_copies = m_printer->copyCount();
+    m_printer->setCopyCount(1);
+    m_ownSurface = std::make_unique<PainterSurface>(m_printer.get());
+    m_surface = m_ownSurface.get();
+}
+
+PrintJob::PrintJob(PrintSurface& surface, int firstPage, int lastPage, int copies)
+    : m_surface(&surface), m_firstPage(firstPage), m_lastPage(lastPage), m_copies(copies)
+{
+}
+
+PrintJob::~PrintJob() = default;

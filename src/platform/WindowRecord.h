@@ -1,0 +1,51 @@
+#pragma once
+// The record over a window's real controls, any window's: edit fields, multi-line fields, labels,
+// pop-up menus and buttons by their text, check boxes and radio buttons by their check mark, list
+// boxes by their rows, cells, cell check marks and bold cells, styled fields by appended runs.
+// Every write goes to the control itself, so it runs the control's own change handling as a
+// user's edit does (a character sheet holds one: CharacterW::Record()).
+//
+// Controls are found by one walk over the window's children on first use and kept, so a whole
+// file costs one walk; a name not found is looked for once more (a control made after the walk)
+// before it fails. A missing control, or one of another kind than the call needs, throws
+// NilObjectException naming window, control and index.
+#include "core/ControlRecord.h"
+
+#include <QHash>
+#include <QPointer>
+
+class QObject;
+class QWidget;
+
+class WindowRecord : public ControlRecord {
+public:
+    explicit WindowRecord(QWidget* window);
+
+    QString Text(const QString& control, int index = -1) const override;
+    void SetText(const QString& control, const QString& text, int index = -1) override;
+    bool Flag(const QString& control, int index = -1) const override;
+    void SetFlag(const QString& control, bool ticked, int index = -1) override;
+    int RowCount(const QString& list) const override;
+    QString Cell(const QString& list, int row, int column) const override;
+    void SetCell(const QString& list, int row, int column, const QString& text) override;
+    void SetCells(const QString& list, int row, int firstColumn, const QStringList& texts) override;
+    bool CellCheck(const QString& list, int row, int column) const override;
+    void SetCellCheck(const QString& list, int row, int column, bool checked) override;
+    bool CellBold(const QString& list, int row, int column) const override;
+    void SetCellBold(const QString& list, int row, int column, bool bold) override;
+    int AddRow(const QString& list, const QStringList& cells) override;
+    void RemoveRow(const QString& list, int row) override;
+    void DeleteAllRows(const QString& list) override;
+    void AppendStyled(const QString& control, const QString& text, bool bold) override;
+
+private:
+    // The control, or a NilObjectException naming it.
+    QObject* Find(const QString& name, int index) const;
+    template <class T>
+    T* FindAs(const QString& name, int index) const;
+    void Index() const;
+
+    QWidget* m_window;
+    mutable QHash<QString, QPointer<QObject>> m_controls; // "name" or "name#index"
+    mutable bool m_indexed = false;
+};

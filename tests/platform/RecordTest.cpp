@@ -1,0 +1,156 @@
+// The record seam: one script of reads and writes gives the same values on a window's controls
+// (WindowRecord, any window) and in memory (MemoryRecord); the window's controls run their own
+// change handling on every write.
+#include "core/Exceptions.h"
+#include "core/MemoryRecord.h"
+#include "platform/Controls.h"
+#include "platform/ListBox.h"
+#include "platform/TextArea.h"
+#include "platform/WindowRecord.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A window that is no character sheet: a name, two members of a slot array, a check box, a label,
+// a pop-up menu, a styled field and a list with a check column.
+struct SmallWindow {
+    QWidget window;
+    QLineEdit* title;
+    QCheckBox* enabled;
+    ListBox* list;
+    int titleChanges = 0;
+    int cellChanges = 0;
+
+    SmallWindow()
+    {
+        window.setObjectName(QStringLiteral("SmallW"));
+        title = new QLineEdit(&window);
+        title->setObjectName(QStringLiteral("TitleEdit"));
+        QObject::connect(title, &QLineEdit::textChanged, [this] { ++titleChanges; });
+        for (int i = 1; i <= 2; ++i) {
+            auto* e = new QLineEdit(&window);
+            e->setObjectName(QStringLiteral("CountEdit"));
+            Controls::SetIndex(e, i);
+        }
+        enabled = new QCheckBox(&window);
+        enabled->setObjectName(QStringLiteral("EnabledCheck"));
+        (new QLabel(&window))->setObjectName(QStringLiteral("TotalLabel"));
+        auto* menu = new QComboBox(&window);
+        menu->setObjectName(QStringLiteral("StyleMenu"));
+        menu->addItems({QStringLiteral("Magazine"), QStringLiteral("Undead")});
+        (new TextArea(&window))->setObjectName(QStringLiteral("NotesEdit"));
+        list = new ListBox(&window);
+        list->setObjectName(QStringLiteral("PagesList"));
+        list->SetColumnCount(2);
+        list->SetColumnType(0, ListBox::CellType::CheckBox);
+        QObject::connect(list->model(), &QAbstractItemModel::dataChanged, [this] { ++cellChanges; });
+    }
+};
+
+// What a script of writes reads back, the same on every record.
+QStringList Script(ControlRecord& r)
+{
+    r.SetText(QStringLiteral("TitleEdit"), QStringLiteral("Page queue"));
+    r.SetText(QStringLiteral("CountEdit"), QStringLiteral("3"), 2);
+    r.AddNumber(QStringLiteral("CountEdit"), 4.5, 2);
+    r.SetFlag(QStringLiteral("EnabledCheck"), true);
+    r.SetText(QStringLiteral("TotalLabel"), QStringLiteral("Total: 7"));
+    r.AppendLines(QStringLiteral("NotesEdit"), {QStringLiteral("one"), QStringLiteral("two")});
+    r.AppendLines(QStringLiteral("NotesEdit"), {QStringLiteral("three")});
+    for (const char* page : {"First Page", "Second Page", "Spell Page"})
+        r.AddRow(QStringLiteral("PagesList"), {QString(), QString::fromLatin1(page)});
+    r.SetCellCheck(QStringLiteral("PagesList"), 1, 0, true);
+    r.SetCellCheck(QStringLiteral("PagesList"), 2, 0, true);
+    r.SetCellBold(QStringLiteral("PagesList"), 2, 1, true);
+    r.SetCells(QStringLiteral("PagesList"), 0, 0, {QStringLiteral("x"), QStringLiteral("Cover")});
+    r.RemoveRow(QStringLiteral("PagesList"), 1); // the marks of the rows below move up with them
+
+    QStringList seen;
+    seen << r.Text(QStringLiteral("TitleEdit")) << r.Text(QStringLiteral("CountEdit"), 2)
+         << r.Text(QStringLiteral("CountEdit"), 1) << QString::number(r.Number(QStringLiteral("CountEdit"), 2))
+         << (r.Flag(QStringLiteral("EnabledCheck")) ? QStringLiteral("ticked") : QStringLiteral("clear"))
+         << r.Text(QStringLiteral("TotalLabel")) << r.Text(QStringLiteral("NotesEdit"))
+         << QString::number(r.RowCount(QStringLiteral("PagesList")));
+    for (int row = 0; row < r.RowCount(QStringLiteral("PagesList")); ++row)
+        seen << r.Cell(QStringLiteral("PagesList"), row, 1)
+                    + (r.CellCheck(QStringLiteral("PagesList"), row, 0) ? QStringLiteral(" [x]") : QString())
+                    + (r.CellBold(QStringLiteral("PagesList"), row, 1) ? QStringLiteral(" bold") : QString());
+    seen << QString::number(r.FindRow(QStringLiteral("PagesList"), 1, QStringLiteral("Spell Page")))
+         << QString::number(r.FindRow(QStringLiteral("PagesList"), 1, QStringLiteral("spell page")));
+    return seen;
+}
+
+const QStringList kExpected{
+    "Page queue", "7.5", "", "7.5", "ticked", "Total: 7", "one\rtwo\rthree", "2",
+    "Cover", "Spell Page [x] bold", "1", "-1",
+};
+
+} // namespace
+
+TEST(Record, OneScriptReadsTheSameFromAWindowAndFromMemory)
+{
+    SmallWindow w;
+    WindowRecord window(&w.window);
+    MemoryRecord memory;
+    EXPECT_EQ(Script(window), kExpected);
+    EXPECT_EQ(Script(memory), kExpected);
+    // The window's controls hold the values and ran their own change handling.
+    EXPECT_EQ(w.title->text(), "Page queue");
+    EXPECT_EQ(w.titleChanges, 1);
+    EXPECT_TRUE(w.enabled->isChecked());
+    EXPECT_EQ(w.list->Cell(1, 1), "Spell Page");
+    EXPECT_TRUE(w.list->CellCheck(1, 0));
+    EXPECT_GT(w.cellChanges, 0);
+}
+
+TEST(Record, MissingControlsAndRowsFailLoudly)
+{
+    SmallWindow w;
+    WindowRecord window(&w.window);
+    EXPECT_THROW(window.Text(QStringLiteral("NoSuchEdit")), NilObjectException);
+    EXPECT_THROW(window.Text(QStringLiteral("CountEdit"), 3), NilObjectException);
+    EXPECT_THROW(window.Flag(QStringLiteral("TitleEdit")), NilObjectException);     // not a check box
+    EXPECT_THROW(window.RowCount(QStringLiteral("TitleEdit")), NilObjectException); // not a list
+    EXPECT_THROW(window.Cell(QStringLiteral("PagesList"), 0, 0), OutOfBoundsException);
+
+    MemoryRecord memory;
+    EXPECT_EQ(memory.Text(QStringLiteral("NoSuchEdit")), "");
+    EXPECT_EQ(memory.RowCount(QStringLiteral("NoSuchList")), 0);
+    EXPECT_THROW(memory.Cell(QStringLiteral("NoSuchList"), 0, 0), OutOfBoundsException);
+    memory.AddRow(QStringLiteral("PagesList"), {QStringLiteral("a")});
+    EXPECT_THROW(memory.SetCellCheck(QStringLiteral("PagesList"), 1, 0, true), OutOfBoundsException);
+    EXPECT_EQ(memory.Cell(QStringLiteral("PagesList"), 0, 5), ""); // a cell past the row's last
+}
+
+TEST(Record, AControlMadeAfterTheFirstLookupIsFound)
+{
+    SmallWindow w;
+    WindowRecord window(&w.window);
+    EXPECT_EQ(window.Text(QStringLiteral("TitleEdit")), "");
+    auto* late = new QLineEdit(&w.window);
+    late->setObjectName(QStringLiteral("LateEdit"));
+    window.SetText(QStringLiteral("LateEdit"), QStringLiteral("here"));
+    EXPECT_EQ(late->text(), "here");
+}
+
+TEST(Record, ClearingAMemoryListDropsItsMarks)
+{
+    MemoryRecord memory;
+    memory.AddRow(QStringLiteral("A"), {QStringLiteral("1")});
+    memory.AddRow(QStringLiteral("B"), {QStringLiteral("1")});
+    memory.SetCellCheck(QStringLiteral("A"), 0, 0, true);
+    memory.SetCellBold(QStringLiteral("B"), 0, 0, true);
+    memory.DeleteAllRows(QStringLiteral("A"));
+    memory.AddRow(QStringLiteral("A"), {QStringLiteral("new")});
+    EXPECT_FALSE(memory.CellCheck(QStringLiteral("A"), 0, 0));
+    EXPECT_TRUE(memory.CellBold(QStringLiteral("B"), 0, 0));
+}
