@@ -11,6 +11,7 @@
 #include "core/TextUtil.h"
 #include "generators/monster/MonsterData.h"
 #include "generators/monster/MonsterRules.h"
+#include "platform/RadioGroup.h"
 #include "platform/Controls.h"
 #include "platform/DialogService.h"
 #include "platform/ListBox.h"
@@ -302,7 +303,7 @@ void MonsterGenWindow::RollHitPoints(CharacterW* sheet, int sizeAdjustment)
     roll.hitDiceText = LevelEdit->text();
     roll.hitDice = IntVal(Read(sheet, "LevelEdit"));
     roll.conModifier = IntVal(Read(sheet, "CONmodEdit"));
-    roll.rerollDivisor = MonsterRules::RerollDivisor(std::max(0, Ticked(HPadjustRadio, 0)));
+    roll.rerollDivisor = MonsterRules::RerollDivisor(std::max(0, RadioGroup::Checked(HPadjustRadio)));
     roll.sizeAdjustment = sizeAdjustment;
     const QString total = QString::number(MonsterRules::RollHitPoints(roll));
     Write(sheet, "HitPointsTotalEdit", total);
