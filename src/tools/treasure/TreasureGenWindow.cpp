@@ -1,5 +1,6 @@
 #include "tools/treasure/TreasureGenWindow.h"
 
+#include "core/Steps.h"
 #include "core/TextUtil.h"
 #include "platform/ControlTable.h"
 #include "platform/DialogService.h"
@@ -64,11 +65,14 @@ const QString kRandomRow = QStringLiteral("Random item type");
 constexpr const char* kChecked[] = {"CoinCheck",        "ArtCheck",         "MundaneItemsCheck", "MagicItemsCheck",
                                     "IntelligentItemsCheck", "CursedItemsCheck", "AppendCheck"};
 
+// Intelligent and cursed items are choices about magic items.
+constexpr const char* kMagicItemChoices[] = {"IntelligentItemsCheck", "CursedItemsCheck"};
+
 constexpr Handler<TreasureGenWindow> kHandlers[] = {
     OnText("EncounterLevelEdit", &TreasureGenWindow::EncounterLevelEdit_TextChange),
-    OnUp("EncounterLevelArrows", &TreasureGenWindow::EncounterLevelArrows_Up),
-    OnDown("EncounterLevelArrows", &TreasureGenWindow::EncounterLevelArrows_Down),
-    OnClick("MagicItemsCheck", &TreasureGenWindow::MagicItemsCheck_Action),
+    // Up adds 1 (no upper bound here: Generate uses at most 20); down stops at 1.
+    StepField("EncounterLevelArrows", "EncounterLevelEdit", Steps::kDownWhileAboveOne),
+    Enables("MagicItemsCheck", kMagicItemChoices),
     OnClick("GenerateTreasureButton", &TreasureGenWindow::GenerateTreasureButton_Action),
     OnChange("MinorItemMenu", &TreasureGenWindow::MinorItemMenu_Change),
     OnChange("MediumItemMenu", &TreasureGenWindow::MediumItemMenu_Change),
@@ -115,24 +119,6 @@ void TreasureGenWindow::EncounterLevelEdit_TextChange()
     // empty text).
     if (EncounterLevelEdit->text().contains(u'.'))
         EncounterLevelEdit->clear();
-}
-
-void TreasureGenWindow::EncounterLevelArrows_Up()
-{
-    EncounterLevelEdit->setText(NumText(double(IntVal(EncounterLevelEdit->text())) + 1));
-}
-
-void TreasureGenWindow::EncounterLevelArrows_Down()
-{
-    const std::int32_t level = IntVal(EncounterLevelEdit->text());
-    if (level > 1)
-        EncounterLevelEdit->setText(QString::number(level - 1));
-}
-
-void TreasureGenWindow::MagicItemsCheck_Action()
-{
-    IntelligentItemsCheck->setEnabled(MagicItemsCheck->isChecked());
-    CursedItemsCheck->setEnabled(MagicItemsCheck->isChecked());
 }
 
 void TreasureGenWindow::GenerateTreasureButton_Action()

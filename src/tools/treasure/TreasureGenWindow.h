@@ -23,9 +23,6 @@ public:
     TreasureGenWindow();
 
     void EncounterLevelEdit_TextChange();
-    void EncounterLevelArrows_Up();
-    void EncounterLevelArrows_Down();
-    void MagicItemsCheck_Action();
     void GenerateTreasureButton_Action();
     void MinorItemMenu_Change();
     void MediumItemMenu_Change();
