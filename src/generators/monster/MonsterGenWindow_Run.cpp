@@ -85,9 +85,18 @@ void MonsterGenWindow::GenerateCharacters()
 bool MonsterGenWindow::MakeCreature()
 {
     QPointer<MonsterGenWindow> self(this);
-    // The sheet stays hidden until the creature is finished; a creature that fails takes it away.
+    // The sheet stays hidden until the creature is finished. A creature that ends before anything
+    // was copied into its sheet takes the empty sheet away; one that fails later (its creature
+    // class cannot be applied, or a failure ends the run) leaves it open with what was written so
+    // far, without a Window-menu entry.
     QPointer<CharacterW> sheet = new CharacterW();
-    const auto discard = qScopeGuard([&sheet] { delete sheet.data(); });
+    bool filled = false;
+    const auto unfinished = qScopeGuard([&sheet, &filled] {
+        if (filled && sheet)
+            sheet->show();
+        else
+            delete sheet.data();
+    });
     if (!DrawClass() || !self)
         return false;
     DrawNaturalArmor();
@@ -99,6 +108,7 @@ bool MonsterGenWindow::MakeCreature()
     DrawDetails();
     if (!sheet)
         return false;
+    filled = true;
     CopyToSheet(sheet);
     AddSpecialAbilities(sheet);
 
