@@ -75,9 +75,9 @@ void Writer::NoteFields(const QStringList& fields, QChar separator)
     if (!m_splitField.isNull())
         return;
     for (const QString& field : fields) {
-        if (field.contains(separator)) {
+        if (field.contains(separator) || HasLineBreak(field)) {
             m_splitField = field;
-            m_splitSeparator = separator;
+            m_splitSeparator = field.contains(separator) ? separator : QChar();
             return;
         }
     }
@@ -125,6 +125,11 @@ Writer& Writer::Marker(QStringView line)
 
 QString Writer::Unreadable(std::span<const QStringView> markers) const
 {
+    if (!m_splitField.isNull() && m_splitSeparator.isNull()) {
+        return QStringLiteral("The text \"%1\" cannot be saved: it must stay on one line. Please remove its line "
+                              "breaks.")
+            .arg(OneLine(m_splitField));
+    }
     if (!m_splitField.isNull()) {
         return QStringLiteral("The text \"%1\" cannot be saved: \"%2\" separates the fields of a line in this file. "
                               "Please remove the \"%2\".")

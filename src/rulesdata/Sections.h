@@ -274,8 +274,8 @@ private:
 
     QStringList m_lines;
     QList<bool> m_isMarker;          // one per line: written as an opening, closing or marker line
-    QString m_splitField;            // the first field that held its row's separator
-    QChar m_splitSeparator;
+    QString m_splitField;   // the first field that held its row's separator or a line break
+    QChar m_splitSeparator; // that separator; none for a line break
 };
 
 } // namespace Sections
