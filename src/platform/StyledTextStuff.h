@@ -13,4 +13,8 @@ namespace StyledTextStuff {
 // field is overwritten.
 void AddStyledText(QTextEdit* field, const QString& text, const QString& style);
 
+// Appends `text` at the end of `field` in exactly the style given: nothing is taken over from the
+// text before it.
+void AddRun(QTextEdit* field, const QString& text, bool bold, bool italic, bool underline);
+
 } // namespace StyledTextStuff

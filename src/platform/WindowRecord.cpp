@@ -136,6 +136,5 @@ void WindowRecord::DeleteAllRows(const QString& list)
 
 void WindowRecord::AppendStyled(const QString& control, const QString& text, bool bold)
 {
-    StyledTextStuff::AddStyledText(FindAs<QTextEdit>(control, -1), text,
-                                   bold ? QStringLiteral("bold") : QStringLiteral("plain"));
+    StyledTextStuff::AddRun(FindAs<QTextEdit>(control, -1), text, bold, false, false);
 }
