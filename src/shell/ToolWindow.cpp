@@ -86,6 +86,7 @@ void ToolWindow::closeEvent(QCloseEvent* event)
     // The closing steps run once, also when a close is asked for twice.
     if (!m_closed) {
         m_closed = true;
+        m_table->RunCloseHandlers();
         App::Guard([this] { Event_Close(); });
         // The window's entry goes with it, whoever added it (the window or the command that
         // showed it).

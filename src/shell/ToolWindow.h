@@ -13,8 +13,9 @@
 //   - "Close Window" enabled while it is in front (Event_EnableMenuItems, which a window with menu
 //     items of its own extends);
 //   - closing: Event_CancelClose may keep the window open (a run under way, a document that asks
-//     to be saved); otherwise, once however often a close is asked for, the window's Event_Close
-//     runs, its Window-menu entry is removed and its bounds are stored. The window is deleted when it closes, so the next
+//     to be saved); otherwise, once however often a close is asked for, the controls' close
+//     handlers run in table order, then the window's Event_Close, its Window-menu entry is removed
+//     and its bounds are stored. The window is deleted when it closes, so the next
 //     opening builds it afresh.
 // Every connection from a control to the window is cut before the window goes, so no control's
 // last signal reaches a half-destroyed window.

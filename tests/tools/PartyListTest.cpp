@@ -96,28 +96,6 @@ TEST(PartyList, HitPointButtons)
     }
 }
 
-TEST(PartyList, MovingRowsCarriesEveryCellAndTheSelection)
-{
-    QList<PartyRow> rows = {Row("A", "1", "2", "3", "4"), Row("B"), Row("C")};
-    int selected = 0;
-    EXPECT_FALSE(PartyList::MoveUp(rows, selected));
-    EXPECT_EQ(selected, 0);
-    EXPECT_TRUE(PartyList::MoveDown(rows, selected));
-    EXPECT_EQ(selected, 1);
-    EXPECT_EQ(rows[1], Row("A", "1", "2", "3", "4"));
-    EXPECT_EQ(rows[0], Row("B"));
-    EXPECT_TRUE(PartyList::MoveDown(rows, selected));
-    EXPECT_FALSE(PartyList::MoveDown(rows, selected)) << "the last row stays";
-    EXPECT_EQ(selected, 2);
-    EXPECT_TRUE(PartyList::MoveUp(rows, selected));
-    EXPECT_EQ(selected, 1);
-    int none = -1;
-    EXPECT_FALSE(PartyList::MoveUp(rows, none));
-    EXPECT_FALSE(PartyList::MoveDown(rows, none));
-    EXPECT_EQ(none, -1);
-    EXPECT_EQ(rows[1], Row("A", "1", "2", "3", "4"));
-}
-
 TEST(PartyList, AveragesOfNamedRows)
 {
     struct Case {

@@ -8,7 +8,6 @@
 #include "generators/character/AbilityRolls.h"
 #include "generators/character/CharGenFiles.h"
 #include "generators/character/CharacterGenLayout.h"
-#include "generators/character/Steppers.h"
 #include "platform/ControlTable.h"
 #include "platform/DialogService.h"
 #include "platform/ListBox.h"
@@ -18,7 +17,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,18 +77,42 @@ constexpr Handler<W> kHandlers[] = {
     OnClick("EnableRaceAdjust", &W::EnableRaceAdjust_Action),
     OnClick("GenerateButton", &W::GenerateButton_Action),
     OnChange("GoodMenu", &W::GoodMenu_Change),
-    OnUp("LittleArrows1", &W::LittleArrows1_Up),
-    OnDown("LittleArrows1", &W::LittleArrows1_Down),
-    OnUp("LittleArrows2", &W::LittleArrows2_Up),
-    OnDown("LittleArrows2", &W::LittleArrows2_Down),
+    // Stepping the level fixes it for the next run, also when the text stays "1".
+    StepField("LittleArrows1", "LevelEdit", Steps::kAtLeastOne, StepSameTextCounts),
+    StepField("LittleArrows2", "GenerateGroupEdit", Steps::kAtLeastOne),
     OnOpen("RollTypeRadio", &W::RollTypeRadio_Open),
     OnClick("RerollButton", &W::RerollButton_Action),
     OnOpen("KeepCustomRollEdit", &W::KeepCustomRollEdit_Open),
     OnOpen("HPadjustRadio", &W::HPadjustRadio_Open),
     OnOpen("OverrideCheck", &W::OverrideCheck_Open),
     OnOpen("DcustomRollEdit", &W::DcustomRollEdit_Open),
-    OnUp("EquipmentArrows", &W::EquipmentArrows_Up),
-    OnDown("EquipmentArrows", &W::EquipmentArrows_Down),
+    StepField("EquipmentArrows", "EquipmentNumEdit", Steps::kDownWhileAboveOne),
+    // A key in an ability cell or race adjustment field, or any other edit of the user's there (a
+    // paste with the mouse), comes before the text change it causes.
+    OnKeyDown("STRedit", &W::AbilityField_KeyDown),
+    OnKeyDown("DEXedit", &W::AbilityField_KeyDown),
+    OnKeyDown("CONedit", &W::AbilityField_KeyDown),
+    OnKeyDown("INTedit", &W::AbilityField_KeyDown),
+    OnKeyDown("WISedit", &W::AbilityField_KeyDown),
+    OnKeyDown("CHAedit", &W::AbilityField_KeyDown),
+    OnKeyDown("STRRaceEdit", &W::AbilityField_KeyDown),
+    OnKeyDown("DEXRaceEdit", &W::AbilityField_KeyDown),
+    OnKeyDown("CONRaceEdit", &W::AbilityField_KeyDown),
+    OnKeyDown("INTRaceEdit", &W::AbilityField_KeyDown),
+    OnKeyDown("WISRaceEdit", &W::AbilityField_KeyDown),
+    OnKeyDown("CHARaceEdit", &W::AbilityField_KeyDown),
+    OnEdit("STRedit", &W::AbilityField_KeyDown),
+    OnEdit("DEXedit", &W::AbilityField_KeyDown),
+    OnEdit("CONedit", &W::AbilityField_KeyDown),
+    OnEdit("INTedit", &W::AbilityField_KeyDown),
+    OnEdit("WISedit", &W::AbilityField_KeyDown),
+    OnEdit("CHAedit", &W::AbilityField_KeyDown),
+    OnEdit("STRRaceEdit", &W::AbilityField_KeyDown),
+    OnEdit("DEXRaceEdit", &W::AbilityField_KeyDown),
+    OnEdit("CONRaceEdit", &W::AbilityField_KeyDown),
+    OnEdit("INTRaceEdit", &W::AbilityField_KeyDown),
+    OnEdit("WISRaceEdit", &W::AbilityField_KeyDown),
+    OnEdit("CHARaceEdit", &W::AbilityField_KeyDown),
 };
 
 bool IsSeparator(const QComboBox* menu, int row)
@@ -120,17 +142,6 @@ CharacterGenWindow::CharacterGenWindow() : ToolWindow(kFrame)
     LoadInitialValues();
     // Every design value is in place: from here on a change runs its handler.
     Connect(this, kHandlers);
-    // A key in an ability cell or race adjustment field, or any other edit of the user's there (a
-    // paste with the mouse), comes before the text change it causes.
-    const auto watch = [this](QLineEdit* field) {
-        field->installEventFilter(this);
-        connect(field, &QLineEdit::textEdited, this, [this] { AbilityField_KeyDown(); });
-    };
-    for (const auto& column : AbilityEdit)
-        for (QLineEdit* cell : column)
-            watch(cell);
-    for (QLineEdit* cell : RaceEdit)
-        watch(cell);
 
     Open();
 }
@@ -326,14 +337,6 @@ void CharacterGenWindow::RerollButton_Action()
     RollUp();
 }
 
-bool CharacterGenWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    // Only the ability cells and race adjustment fields are watched. The key is never taken.
-    if (event->type() == QEvent::KeyPress)
-        App::Guard([this] { AbilityField_KeyDown(); });
-    return ToolWindow::eventFilter(watched, event);
-}
-
 // ---- Menus ------------------------------------------------------------------------------------
 
 namespace {
@@ -452,46 +455,6 @@ void CharacterGenWindow::NameTypeMenu_Change() { RandomNameCheck->setChecked(tru
 void CharacterGenWindow::GenderMenu_Change() { RandomGenderCheck->setChecked(false); }
 void CharacterGenWindow::AgeMenu_Change() { RandomAgeCheck->setChecked(false); }
 void CharacterGenWindow::SocialStatusMenu_Change() { RandomMoneyCheck->setChecked(false); }
-
-// ---- Arrows ---------------------------------------------------------------------------------------
-
-void CharacterGenWindow::LittleArrows1_Up()
-{
-    const QString stepped = Steppers::StepLevel(LevelEdit->text(), true);
-    LevelEdit->setText(stepped);
-}
-
-void CharacterGenWindow::LittleArrows1_Down()
-{
-    // Stepping the level fixes it for the next run, also when the text stays "1".
-    const QString stepped = Steppers::StepLevel(LevelEdit->text(), false);
-    if (TextEquals(stepped, LevelEdit->text()))
-        LevelEdit_TextChange();
-    else
-        LevelEdit->setText(stepped);
-}
-
-void CharacterGenWindow::LittleArrows2_Up()
-{
-    GenerateGroupEdit->setText(Steppers::StepLevel(GenerateGroupEdit->text(), true));
-}
-
-void CharacterGenWindow::LittleArrows2_Down()
-{
-    GenerateGroupEdit->setText(Steppers::StepLevel(GenerateGroupEdit->text(), false));
-}
-
-void CharacterGenWindow::EquipmentArrows_Up()
-{
-    if (const auto stepped = Steppers::StepEquipment(EquipmentNumEdit->text(), true))
-        EquipmentNumEdit->setText(*stepped);
-}
-
-void CharacterGenWindow::EquipmentArrows_Down()
-{
-    if (const auto stepped = Steppers::StepEquipment(EquipmentNumEdit->text(), false))
-        EquipmentNumEdit->setText(*stepped);
-}
 
 // ---- Remembered choices ---------------------------------------------------------------------------
 

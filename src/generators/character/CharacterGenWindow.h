@@ -6,8 +6,8 @@
 // whether weapons, armour and equipment are drawn.
 //
 // Its state is its controls (numbers as text) and the flag UserEdited that lets the totals be
-// recomputed. Rolling is AbilityRolls', the rules files are read through CharGenFiles, the arrows
-// step through Steppers. "Generate >>" (CharacterGenWindow_Run.cpp) draws into these controls,
+// recomputed. Rolling is AbilityRolls', the rules files are read through CharGenFiles; the arrows
+// step their fields by the rules of core/Steps.h. "Generate >>" (CharacterGenWindow_Run.cpp) draws into these controls,
 // turning dice into rows and hit points with CharGenDraws, and makes one sheet per member with the
 // class application (App::ReadClassFile), handing it the gear options of RandomWeaponsCheck,
 // RandomArmorCheck, OverrideCheck, RandomEquipmentCheck and EquipmentNumEdit
@@ -122,12 +122,6 @@ public:
     void AttributesRadioButton_Action(int index);
     void RerollButton_Action();
     void GenerateButton_Action();
-    void LittleArrows1_Up();
-    void LittleArrows1_Down();
-    void LittleArrows2_Up();
-    void LittleArrows2_Down();
-    void EquipmentArrows_Up();
-    void EquipmentArrows_Down();
     // Remembered choices: Open restores, Close stores.
     void RollTypeRadio_Open(int index);
     void RollTypeRadio_Close(int index);
@@ -190,9 +184,6 @@ public:
     LittleArrows* LittleArrows2 = nullptr;
     QPushButton* GenerateButton = nullptr;
     QCheckBox* MultiRerollCheck = nullptr;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BindControls();

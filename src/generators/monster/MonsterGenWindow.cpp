@@ -16,7 +16,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,27 +78,49 @@ constexpr Handler<W> kHandlers[] = {
     OnChange("AgeMenu", &W::AgeMenu_Change),
     OnClick("GenerateButton", &W::GenerateButton_Action),
     OnChange("GoodMenu", &W::GoodMenu_Change),
-    OnUp("LittleArrows1", &W::LittleArrows1_Up),
-    OnDown("LittleArrows1", &W::LittleArrows1_Down),
-    OnUp("LittleArrows2", &W::LittleArrows2_Up),
-    OnDown("LittleArrows2", &W::LittleArrows2_Down),
+    StepField("LittleArrows1", "LevelEdit", MonsterRules::kHitDiceSteps),
+    StepField("LittleArrows2", "GenerateGroupEdit", Steps::kAtLeastOne),
     OnChange("NaturalArmorMenu", &W::NaturalArmorMenu_Change),
     OnChange("SpecialAbilMenu", &W::SpecialAbilMenu_Change),
     OnChange("TerrainMenu", &W::TerrainMenu_Change),
     OnClick("RerollButton", &W::RerollButton_Action),
     OnOpen("DcustomRollEdit", &W::DcustomRollEdit_Open),
     OnOpen("KeepCustomRollEdit", &W::KeepCustomRollEdit_Open),
-    OnUp("NaturalArmorArrows", &W::NaturalArmorArrows_Up),
-    OnDown("NaturalArmorArrows", &W::NaturalArmorArrows_Down),
-    OnUp("SpecialAbilArrows", &W::SpecialAbilArrows_Up),
-    OnDown("SpecialAbilArrows", &W::SpecialAbilArrows_Down),
+    StepField("NaturalArmorArrows", "NaturalArmorEdit", Steps::kDownWhileAboveZero),
+    StepField("SpecialAbilArrows", "SpecialAbilEdit", Steps::kDownWhileAboveZero),
     OnClick("NAcheck", &W::NAcheck_Action),
     OnClick("SizeNAcheck", &W::SizeNAcheck_Action),
     OnOpen("HPadjustRadio", &W::HPadjustRadio_Open),
     OnClick("NewMovementMode", &W::NewMovementMode_Action),
     OnClick("DeleteMovementMode", &W::DeleteMovementMode_Action),
-    OnUp("MovementListArrows", &W::MovementListArrows_Up),
-    OnDown("MovementListArrows", &W::MovementListArrows_Down),
+    StepCell("MovementListArrows", "MovementModeList", 1, Steps::kSpeed),
+    // A key in a roll or modifier cell marks the totals out of date before the key acts; an edit
+    // made without a key (pasted, dropped) forms them at once.
+    OnKeyDown("STRedit", &W::AbilityCell_KeyDown),
+    OnKeyDown("DEXedit", &W::AbilityCell_KeyDown),
+    OnKeyDown("CONedit", &W::AbilityCell_KeyDown),
+    OnKeyDown("INTedit", &W::AbilityCell_KeyDown),
+    OnKeyDown("WISedit", &W::AbilityCell_KeyDown),
+    OnKeyDown("CHAedit", &W::AbilityCell_KeyDown),
+    OnKeyDown("STRModEdit", &W::AbilityCell_KeyDown),
+    OnKeyDown("DEXModEdit", &W::AbilityCell_KeyDown),
+    OnKeyDown("CONModEdit", &W::AbilityCell_KeyDown),
+    OnKeyDown("INTModEdit", &W::AbilityCell_KeyDown),
+    OnKeyDown("WISModEdit", &W::AbilityCell_KeyDown),
+    OnKeyDown("CHAModEdit", &W::AbilityCell_KeyDown),
+    OnEdit("STRedit", &W::AbilityCellChanged),
+    OnEdit("DEXedit", &W::AbilityCellChanged),
+    OnEdit("CONedit", &W::AbilityCellChanged),
+    OnEdit("INTedit", &W::AbilityCellChanged),
+    OnEdit("WISedit", &W::AbilityCellChanged),
+    OnEdit("CHAedit", &W::AbilityCellChanged),
+    OnEdit("STRModEdit", &W::AbilityCellChanged),
+    OnEdit("DEXModEdit", &W::AbilityCellChanged),
+    OnEdit("CONModEdit", &W::AbilityCellChanged),
+    OnEdit("INTModEdit", &W::AbilityCellChanged),
+    OnEdit("WISModEdit", &W::AbilityCellChanged),
+    OnEdit("CHAModEdit", &W::AbilityCellChanged),
+    OnKeyDown("LevelEdit", &W::LevelEdit_KeyDown),
 };
 
 } // namespace
@@ -124,7 +145,6 @@ MonsterGenWindow::MonsterGenWindow() : ToolWindow(kFrame)
     BindControls();
     LoadInitialValues(); // values first: building raises no handler
     Connect(this, kHandlers);
-    WatchKeys();
     Open();
 }
 
@@ -229,52 +249,6 @@ void MonsterGenWindow::LoadInitialValues()
     MovementModeList->SetListIndex(-1);
     GenerateGroupEdit->setToolTip(
         QStringLiteral("At most %1 creatures at a time").arg(MonsterRules::kMostCreatures));
-}
-
-void MonsterGenWindow::WatchKeys()
-{
-    // A key in a roll or modifier cell marks the totals out of date before the key acts; an edit
-    // made without a key (pasted, dropped) forms them at once.
-    for (int a = 0; a < MonsterGenLayout::kAbilityCount; ++a) {
-        for (QLineEdit* cell : {RollEdit[a][0], RollEdit[a][1], RollEdit[a][2], ModEdit[a][0], ModEdit[a][1]}) {
-            cell->installEventFilter(this);
-            connect(cell, &QLineEdit::textEdited, this, [this] { App::Guard([this] { AbilityCellChanged(); }); });
-        }
-    }
-    LevelEdit->installEventFilter(this);
-}
-
-bool MonsterGenWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (watched == LevelEdit) {
-            // Shortcuts (copy, paste, select all) are no typed text.
-            if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
-                return false;
-            bool dropped = false;
-            App::Guard([&] { dropped = LevelEdit_KeyDown(key->text()); });
-            return dropped;
-        }
-        if (IsAbilityCell(watched)) {
-            App::Guard([&] { AbilityCell_KeyDown(key->text()); });
-            return false;
-        }
-    }
-    return ToolWindow::eventFilter(watched, event);
-}
-
-bool MonsterGenWindow::IsAbilityCell(const QObject* object) const
-{
-    for (int a = 0; a < MonsterGenLayout::kAbilityCount; ++a) {
-        for (int c = 0; c < MonsterGenLayout::kRollColumns; ++c)
-            if (object == RollEdit[a][c])
-                return true;
-        for (int c = 0; c < MonsterGenLayout::kModColumns; ++c)
-            if (object == ModEdit[a][c])
-                return true;
-    }
-    return false;
 }
 
 template <std::size_t N>

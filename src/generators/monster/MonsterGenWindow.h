@@ -75,6 +75,9 @@ public:
     void WISedit_TextChange(int index);
     void CHAedit_TextChange(int index);
     bool AbilityCell_KeyDown(const QString& key);
+    // An edit of a roll or modifier cell made without a key (pasted, dropped): the totals are formed
+    // at once.
+    void AbilityCellChanged();
     void STRModEdit_TextChange(int index);
     void DEXModEdit_TextChange(int index);
     void CONModEdit_TextChange(int index);
@@ -103,10 +106,6 @@ public:
     void AgeMenu_Change();
     void GenerateButton_Action();
     void GoodMenu_Change();
-    void LittleArrows1_Up();
-    void LittleArrows1_Down();
-    void LittleArrows2_Up();
-    void LittleArrows2_Down();
     void NaturalArmorMenu_Change();
     void SpecialAbilMenu_Change();
     void TerrainMenu_Change();
@@ -115,18 +114,12 @@ public:
     void DcustomRollEdit_Close();
     void KeepCustomRollEdit_Open();
     void KeepCustomRollEdit_Close();
-    void NaturalArmorArrows_Up();
-    void NaturalArmorArrows_Down();
-    void SpecialAbilArrows_Up();
-    void SpecialAbilArrows_Down();
     void NAcheck_Action(int index);
     void SizeNAcheck_Action();
     void HPadjustRadio_Open(int index);
     void HPadjustRadio_Close(int index);
     void NewMovementMode_Action();
     void DeleteMovementMode_Action();
-    void MovementListArrows_Up();
-    void MovementListArrows_Down();
 
     // --- Window events ----------------------------------------------------------------------
     void Event_Close() override;
@@ -154,15 +147,9 @@ public:
     // True while a generation run is under way.
     bool Running() const { return m_running; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void BindControls();
     void LoadInitialValues();
-    void WatchKeys();
-    void AbilityCellChanged();
-    bool IsAbilityCell(const QObject* object) const;
     // Sets a menu to `row` as a user's choice would; when it already shows that row its change
     // handler runs all the same, so a draw always recomputes what depends on the menu.
     void Choose(QComboBox* menu, int row, void (MonsterGenWindow::*handler)());

@@ -238,17 +238,6 @@ void MonsterGenWindow::NaturalArmorSizeEdit_TextChange()
 {
     NaturalArmorEdit_TextChange();
 }
-
-void MonsterGenWindow::NaturalArmorArrows_Up()
-{
-    NaturalArmorEdit->setText(MonsterRules::StepUp(NaturalArmorEdit->text(), 1));
-}
-
-void MonsterGenWindow::NaturalArmorArrows_Down()
-{
-    if (const auto lower = MonsterRules::StepDown(NaturalArmorEdit->text(), 1))
-        NaturalArmorEdit->setText(*lower);
-}
 // END natural armour
 
 void MonsterGenWindow::PopulateClassMenu()
