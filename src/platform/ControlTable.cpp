@@ -450,6 +450,16 @@ QWidget* Table::Widget(std::string_view name, int index) const
     return nullptr;
 }
 
+std::vector<std::pair<int, QWidget*>> Table::Named(std::string_view name) const
+{
+    std::vector<std::pair<int, QWidget*>> out;
+    const auto it = m_byName.find(name);
+    if (it != m_byName.end())
+        for (const Member& m : it->second)
+            out.emplace_back(m.index, m.widget);
+    return out;
+}
+
 QWidget* Table::WidgetOf(const Row& row) const
 {
     const auto it = m_byName.find(std::string_view(row.name));

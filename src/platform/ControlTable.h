@@ -458,6 +458,9 @@ public:
 
     // The widget built for the control `name` (member `index` of an array), or null.
     QWidget* Widget(std::string_view name, int index = kNoIndex) const;
+    // Every control built under `name` with its index (kNoIndex for a plain control), in creation
+    // order; empty when there is none.
+    std::vector<std::pair<int, QWidget*>> Named(std::string_view name) const;
     // The widget built for `row` (one of the rows given to Build), or null.
     QWidget* WidgetOf(const Row& row) const;
     // The row a widget was built from, or null.

@@ -242,6 +242,7 @@ TEST(MonsterRulesTest, HitPoints)
         {"a die of 0 rolls nothing", {0, "3", 3, 0, 12, 0}, {}, 1 + 1 + 1},
         {"a negative die rolls nothing", {-4, "2", 2, 2, 2, 0}, {}, 3 + 3},
         {"a negative adjustment leaves at least 1", {4, "1", 1, 0, 12, -30}, {}, 1},
+        {"... at least 1 a hit die", {4, "3", 3, 0, 12, -30}, {2, 2}, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

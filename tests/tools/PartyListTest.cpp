@@ -11,6 +11,9 @@
 
 namespace {
 
+const QString kLevelTableMissing =
+    QStringLiteral("The file 'Level_Exp_Wealth' is missing from the Tables Folder in the Data folder!");
+
 PartyRow Row(const char* name, const char* exp = "0", const char* treasure = "0", const char* hp = "",
              const char* dmg = "")
 {
@@ -176,7 +179,7 @@ TEST_F(PartyLabelsTest, NobodyNamedShowsTheBareCaptions)
 
 TEST_F(PartyLabelsTest, MissingLevelTableGivesZerosAndOneMessage)
 {
-    dialogs->AnswerMessage(LevelTable::MissingMessage());
+    dialogs->AnswerMessage(kLevelTableMissing);
     const PartyList::AverageLabels labels = PartyList::AverageLabelsOf({Row("Vessa", "5000")});
     EXPECT_EQ(labels.level, QStringLiteral("Level: 0"));
     EXPECT_EQ(labels.experience, QStringLiteral("Exp: 5,000"));

@@ -4,6 +4,7 @@
 #include "platform/ControlTable.h"
 #include "platform/DialogService.h"
 #include "platform/ListBox.h"
+#include "platform/RadioGroup.h"
 #include "rulesdata/SkillList.h"
 #include "shell/App.h"
 #include "shell/WindowFactory.h"
@@ -102,18 +103,9 @@ bool SkillListCustomWindow::SaveListFile()
     return SkillList::Write(skills);
 }
 
-int SkillListCustomWindow::ChosenAbility() const
-{
-    for (int i = 0; i < 6; ++i) {
-        if (KeyAbilityRadio[i]->isChecked())
-            return i;
-    }
-    return -1;
-}
-
 void SkillListCustomWindow::AddItemToList()
 {
-    const int ability = ChosenAbility();
+    const int ability = RadioGroup::Checked(KeyAbilityRadio);
     const QString name = SkillEdit->text();
     if (name.isEmpty() || ability < 0)
         return;
@@ -125,12 +117,7 @@ void SkillListCustomWindow::AddItemToList()
     const int row = SkillsListBox->AddRow({QString(), KeyAbilityRadio[ability]->text(), name});
     SkillsListBox->SetCellCheck(row, 0, true);
     SkillEdit->clear();
-    for (QRadioButton* radio : KeyAbilityRadio) {
-        // An exclusive radio button cannot be turned off on its own.
-        radio->setAutoExclusive(false);
-        radio->setChecked(false);
-        radio->setAutoExclusive(true);
-    }
+    RadioGroup::Clear(KeyAbilityRadio);
 }
 
 void SkillListCustomWindow::AddSkillButton_Action()

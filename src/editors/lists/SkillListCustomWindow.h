@@ -38,7 +38,6 @@ protected:
 
 private:
     void BindControls();
-    int ChosenAbility() const;
 
     QRadioButton* KeyAbilityRadio[6] = {};
     LittleArrows* MoveSkillButtons = nullptr;

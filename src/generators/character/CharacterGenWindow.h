@@ -14,8 +14,8 @@
 // (ClassApplicationOptions).
 //
 // Five choices outlive the window in the preferences ("CH-RollTypeRadio", "CH-HProllAdjust",
-// "CH-DcustomRollEdit", "CH-KeepCustomRollEdit", "CH-OverrideCheck"): restored by the controls'
-// opening handlers before the first roll, stored by their closing handlers. One instance at a time
+// "CH-DcustomRollEdit", "CH-KeepCustomRollEdit", "CH-OverrideCheck"): remembered rows of its table,
+// restored as it opens (before the first roll) and stored as it closes. One instance at a time
 // (WindowFactory); closing discards it, so the next opening starts from the design values again.
 #include "classapply/GenerationOptions.h"
 #include "shell/ToolWindow.h"
@@ -122,20 +122,7 @@ public:
     void AttributesRadioButton_Action(int index);
     void RerollButton_Action();
     void GenerateButton_Action();
-    // Remembered choices: Open restores, Close stores.
-    void RollTypeRadio_Open(int index);
-    void RollTypeRadio_Close(int index);
-    void KeepCustomRollEdit_Open();
-    void KeepCustomRollEdit_Close();
-    void HPadjustRadio_Open(int index);
-    void HPadjustRadio_Close(int index);
-    void OverrideCheck_Open();
-    void OverrideCheck_Close();
-    void DcustomRollEdit_Open();
-    void DcustomRollEdit_Close();
-
     void Event_Open() override;
-    void Event_Close() override;
 
     // The totals are due for recomputation (see UpdateAbilityTotals).
     bool UserEdited = false;
@@ -188,7 +175,6 @@ public:
 private:
     void BindControls();
     void LoadInitialValues();
-    void RunCloseHandlers();
     // Removes `row` from `menu` without running its change handler, then chooses row 0 (which does).
     static void DropRow(QComboBox* menu, int row);
 

@@ -5,12 +5,12 @@
 // (the generation run).
 #include "generators/monster/MonsterGenWindow.h"
 
-#include "core/EasyPrefs.h"
 #include "core/TextUtil.h"
 #include "generators/monster/MonsterGenLayout.h"
 #include "generators/monster/MonsterRules.h"
 #include "platform/ControlTable.h"
 #include "platform/ListBox.h"
+#include "platform/RememberedControls.h"
 #include "shell/App.h"
 #include "shell/WindowFactory.h"
 
@@ -27,10 +27,13 @@ namespace {
 using namespace ControlTable;
 using W = MonsterGenWindow;
 
-const QString kRollTypeKey = QStringLiteral("CR-RollTypeRadio");
-const QString kHitPointKey = QStringLiteral("CR-HProllAdjust");
-const QString kCustomDiceKey = QStringLiteral("CR-DcustomRollEdit");
-const QString kCustomKeepKey = QStringLiteral("CR-KeepCustomRollEdit");
+// The options that outlive the window, stored in this order as it closes.
+constexpr RememberedControls::Row kRemembered[] = {
+    {"RollTypeRadio", "CR-RollTypeRadio", "3D6"},
+    {"HPadjustRadio", "CR-HProllAdjust", "Unadjusted Rolls"},
+    {"DcustomRollEdit", "CR-DcustomRollEdit", "5"},
+    {"KeepCustomRollEdit", "CR-KeepCustomRollEdit", "4"},
+};
 
 // The controls the window starts with ticked (the radio groups' starting buttons among them).
 struct Tick {
@@ -67,7 +70,6 @@ constexpr Handler<W> kHandlers[] = {
     OnText("NaturalArmorSizeEdit", &W::NaturalArmorSizeEdit_TextChange),
     OnText("LevelEdit", &W::LevelEdit_TextChange),
     OnOpen("MovementModeList", &W::MovementModeList_Open),
-    OnOpen("RollTypeRadio", &W::RollTypeRadio_Open),
     OnChange("ClassMenu", &W::ClassMenu_Change),
     OnChange("LawfulMenu", &W::LawfulMenu_Change),
     OnOpen("NameTypeMenu", &W::NameTypeMenu_Open),
@@ -84,13 +86,10 @@ constexpr Handler<W> kHandlers[] = {
     OnChange("SpecialAbilMenu", &W::SpecialAbilMenu_Change),
     OnChange("TerrainMenu", &W::TerrainMenu_Change),
     OnClick("RerollButton", &W::RerollButton_Action),
-    OnOpen("DcustomRollEdit", &W::DcustomRollEdit_Open),
-    OnOpen("KeepCustomRollEdit", &W::KeepCustomRollEdit_Open),
     StepField("NaturalArmorArrows", "NaturalArmorEdit", Steps::kDownWhileAboveZero),
     StepField("SpecialAbilArrows", "SpecialAbilEdit", Steps::kDownWhileAboveZero),
     OnClick("NAcheck", &W::NAcheck_Action),
     OnClick("SizeNAcheck", &W::SizeNAcheck_Action),
-    OnOpen("HPadjustRadio", &W::HPadjustRadio_Open),
     OnClick("NewMovementMode", &W::NewMovementMode_Action),
     OnClick("DeleteMovementMode", &W::DeleteMovementMode_Action),
     StepCell("MovementListArrows", "MovementModeList", 1, Steps::kSpeed),
@@ -145,6 +144,7 @@ MonsterGenWindow::MonsterGenWindow() : ToolWindow(kFrame)
     BindControls();
     LoadInitialValues(); // values first: building raises no handler
     Connect(this, kHandlers);
+    Remember(kRemembered);
     Open();
 }
 
@@ -251,18 +251,6 @@ void MonsterGenWindow::LoadInitialValues()
         QStringLiteral("At most %1 creatures at a time").arg(MonsterRules::kMostCreatures));
 }
 
-template <std::size_t N>
-int MonsterGenWindow::Ticked(const std::array<QRadioButton*, N>& radios, int first)
-{
-    for (int i = first; i < int(N); ++i)
-        if (radios[std::size_t(i)] && radios[std::size_t(i)]->isChecked())
-            return i;
-    return -1;
-}
-template int MonsterGenWindow::Ticked(const std::array<QRadioButton*, 3>&, int);
-template int MonsterGenWindow::Ticked(const std::array<QRadioButton*, 4>&, int);
-template int MonsterGenWindow::Ticked(const std::array<QRadioButton*, 8>&, int);
-
 void MonsterGenWindow::Choose(QComboBox* menu, int row, void (MonsterGenWindow::*handler)())
 {
     if (menu->currentIndex() == row)
@@ -270,56 +258,6 @@ void MonsterGenWindow::Choose(QComboBox* menu, int row, void (MonsterGenWindow::
     else
         menu->setCurrentIndex(row);
 }
-
-// BEGIN remembered options
-void MonsterGenWindow::RollTypeRadio_Open(int index)
-{
-    QRadioButton* radio = RollTypeRadio[std::size_t(index)];
-    if (TextEquals(radio->text(), EasyPrefs::GetPrefString(kRollTypeKey, QStringLiteral("3D6"))))
-        radio->setChecked(true);
-}
-
-void MonsterGenWindow::RollTypeRadio_Close(int index)
-{
-    const QRadioButton* radio = RollTypeRadio[std::size_t(index)];
-    if (radio->isChecked())
-        EasyPrefs::SetPrefString(kRollTypeKey, radio->text());
-}
-
-void MonsterGenWindow::HPadjustRadio_Open(int index)
-{
-    QRadioButton* radio = HPadjustRadio[std::size_t(index)];
-    if (TextEquals(radio->text(), EasyPrefs::GetPrefString(kHitPointKey, QStringLiteral("Unadjusted Rolls"))))
-        radio->setChecked(true);
-}
-
-void MonsterGenWindow::HPadjustRadio_Close(int index)
-{
-    const QRadioButton* radio = HPadjustRadio[std::size_t(index)];
-    if (radio->isChecked())
-        EasyPrefs::SetPrefString(kHitPointKey, radio->text());
-}
-
-void MonsterGenWindow::DcustomRollEdit_Open()
-{
-    DcustomRollEdit->setText(EasyPrefs::GetPrefString(kCustomDiceKey, QStringLiteral("5")));
-}
-
-void MonsterGenWindow::DcustomRollEdit_Close()
-{
-    EasyPrefs::SetPrefString(kCustomDiceKey, DcustomRollEdit->text());
-}
-
-void MonsterGenWindow::KeepCustomRollEdit_Open()
-{
-    KeepCustomRollEdit->setText(EasyPrefs::GetPrefString(kCustomKeepKey, QStringLiteral("4")));
-}
-
-void MonsterGenWindow::KeepCustomRollEdit_Close()
-{
-    EasyPrefs::SetPrefString(kCustomKeepKey, KeepCustomRollEdit->text());
-}
-// END remembered options
 
 void MonsterGenWindow::MovementModeList_Open()
 {
@@ -344,12 +282,3 @@ bool MonsterGenWindow::Event_CancelClose(bool /*appQuitting*/)
     return m_running;
 }
 
-void MonsterGenWindow::Event_Close()
-{
-    for (int i = 3; i <= 7; ++i)
-        RollTypeRadio_Close(i);
-    for (int i = 0; i < int(HPadjustRadio.size()); ++i)
-        HPadjustRadio_Close(i);
-    DcustomRollEdit_Close();
-    KeepCustomRollEdit_Close();
-}

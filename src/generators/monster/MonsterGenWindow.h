@@ -12,11 +12,11 @@
 // the name data file each name menu row stands for. The rules without widgets are MonsterRules,
 // the data files' readers MonsterData; App::ReadClassFile applies the creature class.
 //
-// One instance at a time (WindowFactory, Instance()). Building it runs no handler; then the
-// controls' open handlers restore the four remembered options ("CR-RollTypeRadio",
-// "CR-HProllAdjust", "CR-DcustomRollEdit", "CR-KeepCustomRollEdit") and fill the name menu, and
-// Event_Open rolls the abilities and fills the class menu. Closing stores the same four options
-// and discards the window.
+// One instance at a time (WindowFactory, Instance()). Building it runs no handler; then its
+// remembered rows restore the four remembered options ("CR-RollTypeRadio", "CR-HProllAdjust",
+// "CR-DcustomRollEdit", "CR-KeepCustomRollEdit"), the controls' open handlers fill the name menu,
+// and Event_Open rolls the abilities and fills the class menu. Closing stores the same four
+// options and discards the window.
 //
 // A run holds the event thread from the press of the button to its end and lets no user input in:
 // the button is disabled, the window refuses to close, and the sheet in progress stays hidden
@@ -94,8 +94,6 @@ public:
     // True drops the key (see MonsterRules::DropsHitDiceKey).
     bool LevelEdit_KeyDown(const QString& key);
     void MovementModeList_Open();
-    void RollTypeRadio_Open(int index);
-    void RollTypeRadio_Close(int index);
     void ClassMenu_Change();
     void LawfulMenu_Change();
     void NameTypeMenu_Open();
@@ -110,19 +108,12 @@ public:
     void SpecialAbilMenu_Change();
     void TerrainMenu_Change();
     void RerollButton_Action();
-    void DcustomRollEdit_Open();
-    void DcustomRollEdit_Close();
-    void KeepCustomRollEdit_Open();
-    void KeepCustomRollEdit_Close();
     void NAcheck_Action(int index);
     void SizeNAcheck_Action();
-    void HPadjustRadio_Open(int index);
-    void HPadjustRadio_Close(int index);
     void NewMovementMode_Action();
     void DeleteMovementMode_Action();
 
     // --- Window events ----------------------------------------------------------------------
-    void Event_Close() override;
     void Event_Open() override;
     // A run under way keeps the window open until it ends.
     bool Event_CancelClose(bool appQuitting) override;
@@ -153,9 +144,6 @@ private:
     // Sets a menu to `row` as a user's choice would; when it already shows that row its change
     // handler runs all the same, so a draw always recomputes what depends on the menu.
     void Choose(QComboBox* menu, int row, void (MonsterGenWindow::*handler)());
-    // The index of the ticked radio among `radios` (from `first` on), or -1.
-    template <std::size_t N>
-    static int Ticked(const std::array<QRadioButton*, N>& radios, int first);
 
     // The phases of one creature (MonsterGenWindow_Run.cpp). Each returns false when the run ends.
     bool MakeCreature();

@@ -211,7 +211,8 @@ int RollHitPoints(const HitPointRoll& roll)
         total += std::max<std::int64_t>(1, std::int64_t(kept) + roll.conModifier);
     }
     total += roll.sizeAdjustment;
-    return int(std::clamp<std::int64_t>(total, 1, INT32_MAX));
+    // A size adjustment below 0 still leaves every hit die at least 1 hit point.
+    return int(std::clamp<std::int64_t>(total, std::max(1, hitDice), INT32_MAX));
 }
 
 } // namespace MonsterRules

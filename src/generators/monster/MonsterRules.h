@@ -104,7 +104,8 @@ struct HitPointRoll {
 // The creature's maximum hit points. The first hit die counts the die (divided by the fraction's
 // divisor for fractional hit dice), at least 1, plus the Constitution modifier, at least 1 in all.
 // Each further hit die rolls the die again while the roll is below die div divisor and adds the
-// roll plus the modifier, at least 1. The size adjustment is added once; the total is at least 1.
+// roll plus the modifier, at least 1. The size adjustment is added once; the total is at least 1
+// per hit die.
 // A die of 0 or less rolls nothing: each further hit die then counts 1 plus the modifier.
 int RollHitPoints(const HitPointRoll& roll);
 
