@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     Random::Seed(1);
-    MonsterRules::HitDiceUp(text);
-    MonsterRules::HitDiceDown(text);
+    MonsterRules::StepHitDice(text, true);
+    MonsterRules::StepHitDice(text, false);
     if (MonsterRules::FractionDivisor(text) < 1)
         std::abort();
     if (Val(MonsterRules::SheetLevelText(text)) > MonsterRules::kMostHitDice)
