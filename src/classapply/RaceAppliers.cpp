@@ -163,7 +163,7 @@ struct SecondPass {
 };
 
 // Rows "X or 0;skill;adjustment": "X" makes the skill a class skill; the adjustment is added to
-// the skill's miscellaneous modifier. Then the sheet recomputes its skill totals.
+// the skill's miscellaneous modifier. Then the record's window recomputes its skill totals.
 void SkillAdjustments(SecondPass& run, const QStringList& lines)
 {
     ControlRecord& r = run.t.record;
