@@ -8,18 +8,17 @@
 namespace StyledTextStuff {
 
 namespace {
-void Insert(QTextEdit* field, QTextCursor& cursor, const QString& text, const QTextCharFormat& format)
+// Inserts `text` (lines separated by CR) at the cursor in `format`.
+void Insert(QTextCursor& cursor, const QString& text, const QTextCharFormat& format)
 {
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     cursor.insertText(CrToLf(lines), format);
-    field->setTextCursor(cursor);
 }
 } // namespace
 
-void AddStyledText(QTextEdit* field, const QString& text, const QString& style)
+void AddStyledText(QTextCursor& cursor, const QString& text, const QString& style)
 {
-    QTextCursor cursor = field->textCursor();
     cursor.movePosition(QTextCursor::End);
     QTextCharFormat format = cursor.charFormat();
     if (TextContains(style, u"bold"))
@@ -33,7 +32,14 @@ void AddStyledText(QTextEdit* field, const QString& text, const QString& style)
         format.setFontItalic(false);
         format.setFontUnderline(false);
     }
-    Insert(field, cursor, text, format);
+    Insert(cursor, text, format);
+}
+
+void AddStyledText(QTextEdit* field, const QString& text, const QString& style)
+{
+    QTextCursor cursor = field->textCursor();
+    AddStyledText(cursor, text, style);
+    field->setTextCursor(cursor);
 }
 
 void AddRun(QTextEdit* field, const QString& text, bool bold, bool italic, bool underline)
@@ -44,7 +50,8 @@ void AddRun(QTextEdit* field, const QString& text, bool bold, bool italic, bool 
     format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
     format.setFontItalic(italic);
     format.setFontUnderline(underline);
-    Insert(field, cursor, text, format);
+    Insert(cursor, text, format);
+    field->setTextCursor(cursor);
 }
 
 } // namespace StyledTextStuff
