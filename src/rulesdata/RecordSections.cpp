@@ -74,6 +74,29 @@ void ReplaceRows(ControlRecord& record, const QString& list, const QStringList& 
     }
 }
 
+void FillRows(ControlRecord& record, const QString& list, const QStringList& lines, QChar separator, int firstColumn,
+              int columns, int firstRow)
+{
+    const int rows = record.RowCount(list);
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        const qsizetype row = firstRow + n;
+        if (row < 0)
+            continue;
+        if (row >= rows)
+            break;
+        QStringList cells;
+        if (separator.isNull()) {
+            cells << lines[n];
+        } else {
+            const Sections::Fields f(lines[n], separator);
+            for (int c = 1; c <= columns; ++c)
+                cells << f(c);
+        }
+        cells = cells.mid(0, columns);
+        record.SetCells(list, int(row), firstColumn, cells);
+    }
+}
+
 QStringList MarkedSkills(const ControlRecord& record, const QString& list, int column)
 {
     QStringList names;

@@ -43,6 +43,14 @@ QList<QStringList> Rows(const ControlRecord& record, const QString& list, int co
 // column k - 1 for the first `columns` fields; missing fields are empty.
 void ReplaceRows(ControlRecord& record, const QString& list, const QStringList& lines, QChar separator, int columns);
 
+// Fills the fixed rows of a level table (one row per level, made with the editor, never added
+// here): line n of `lines` goes into row `firstRow` + n, its fields (split at `separator`; the
+// whole line as one field when `separator` is null) into the `columns` cells from `firstColumn`
+// on, missing fields empty. Lines past the table's last row are passed over; rows past the last
+// line keep their cells.
+void FillRows(ControlRecord& record, const QString& list, const QStringList& lines, QChar separator, int firstColumn,
+              int columns, int firstRow = 0);
+
 // ---- Skill marks ----------------------------------------------------------------------------
 // A skill list box: column 0 the class-skill mark, column 1 the cross-class mark, column 2 the name.
 inline constexpr int kClassColumn = 0;

@@ -222,6 +222,7 @@ TEST(CreatureClassFile, ReadersTakeWhatTheFileHoldsAndLeaveTheRest)
              EXPECT_FALSE(r.texts.contains(MemoryRecord::Key(N::InitialPointsEdit, 7)));
              EXPECT_FALSE(r.Flag(N::InitialPlusInt));
              EXPECT_EQ(RecordSections::Chosen(r, kExtraPointsGroup), 0);
+             EXPECT_EQ(r.Text(N::ExtraPointsEdit), QStringLiteral("2"));
          }},
         {"skills: names the list lacks are passed over, a name in both sections is marked twice",
          Lines({"StartClassSkills", "Hide", "Swim", "EndClassSkills", "StartCrossClassSkills", "Hide",
