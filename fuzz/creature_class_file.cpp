@@ -46,7 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)DamageTexts(lines);
     for (const QStringList& row : StandardSizeRows(lines))
         FUZZ_CHECK(row.size() == 4);
-    (void)HoldsMultiplier(lines);
 
     const QStringList table = RecordSections::ReadSavingThrowTable();
     MemoryRecord loaded = NewEditor();

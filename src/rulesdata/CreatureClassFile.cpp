@@ -121,37 +121,6 @@ constexpr Step kSkillSteps[] = {
      [](ControlRecord& r, const QStringList& names) { MarkSkills(r, Names::SkillList, kCrossClassColumn, names); }},
 };
 
-// ---- Special abilities and size tables ----------------------------------------------------------
-// A section that stands twice adds its rows again: rows are appended after the list was emptied once.
-
-void AppendRows(ControlRecord& record, const QString& list, const QStringList& lines, QChar separator, int columns)
-{
-    for (const QString& line : lines) {
-        const Fields f(line, separator);
-        QStringList cells;
-        for (int c = 1; c <= columns; ++c)
-            cells << f(c);
-        record.AddRow(list, cells);
-    }
-}
-
-constexpr Step kSpecialAbilitySteps[] = {
-    {kSpecialAbilStart, Shape::List, kSpecialAbilEnd, 0,
-     [](ControlRecord& r, const QStringList& l) { AppendRows(r, Names::SpecialAbilities, l, kSpecialAbilSeparator, 2); }},
-};
-constexpr Step kHDsizeSteps[] = {
-    {kHDsizeStart, Shape::List, kHDsizeEnd, 0,
-     [](ControlRecord& r, const QStringList& l) { AppendRows(r, Names::HDsizeList, l, u';', 2); }},
-};
-constexpr Step kHPsizeSteps[] = {
-    {kHPsizeStart, Shape::List, kHPsizeEnd, 0,
-     [](ControlRecord& r, const QStringList& l) { AppendRows(r, Names::HPsizeList, l, u';', 2); }},
-};
-constexpr Step kAbilitySizeSteps[] = {
-    {kAbilitySizeStart, Shape::List, kAbilitySizeEnd, 0,
-     [](ControlRecord& r, const QStringList& l) { AppendRows(r, Names::AbilitySizeList, l, u';', 4); }},
-};
-
 // ---- The remaining items ------------------------------------------------------------------------
 
 // Value sections: the line after the opening line, whatever it holds; a file that ends at the
@@ -255,26 +224,22 @@ void ReadSkills(ControlRecord& record, const QStringList& lines)
 
 void ReadSpecialAbilities(ControlRecord& record, const QStringList& lines)
 {
-    record.DeleteAllRows(Names::SpecialAbilities);
-    Read(record, lines, kSpecialAbilitySteps);
+    ReadListSection(record, lines, kSpecialAbilStart, kSpecialAbilEnd, Names::SpecialAbilities, kSpecialAbilSeparator, 2);
 }
 
 void ReadHDsizeChart(ControlRecord& record, const QStringList& lines)
 {
-    record.DeleteAllRows(Names::HDsizeList);
-    Read(record, lines, kHDsizeSteps);
+    ReadListSection(record, lines, kHDsizeStart, kHDsizeEnd, Names::HDsizeList, u';', 2);
 }
 
 void ReadHPsizeAdj(ControlRecord& record, const QStringList& lines)
 {
-    record.DeleteAllRows(Names::HPsizeList);
-    Read(record, lines, kHPsizeSteps);
+    ReadListSection(record, lines, kHPsizeStart, kHPsizeEnd, Names::HPsizeList, u';', 2);
 }
 
 void ReadAbilitySizeAdj(ControlRecord& record, const QStringList& lines)
 {
-    record.DeleteAllRows(Names::AbilitySizeList);
-    Read(record, lines, kAbilitySizeSteps);
+    ReadListSection(record, lines, kAbilitySizeStart, kAbilitySizeEnd, Names::AbilitySizeList, u';', 4);
 }
 
 void ReadBaseAttacks(ControlRecord& record, const QStringList& lines)
@@ -286,11 +251,6 @@ void ReadRemainingItems(ControlRecord& record, const QStringList& lines)
 {
     record.SetFlag(Names::OpenContent, RulesFile::IsOpenContent(lines));
     Read(record, lines, kRemainingSteps);
-}
-
-bool HoldsMultiplier(const QStringList& lines)
-{
-    return Sections::ValueLines(lines, kMultiplierStart, 0).has_value();
 }
 
 void ReadAll(ControlRecord& record, const QStringList& lines)

@@ -103,9 +103,6 @@ void ReadBaseAttacks(ControlRecord& record, const QStringList& lines);
 // the chart also turns every base attack radio off), the multiplier, the starting feats and the
 // notes.
 void ReadRemainingItems(ControlRecord& record, const QStringList& lines);
-// True when the file holds the multiplier (the editor then works its base attack column out again,
-// also when the multiplier read is the one it showed).
-bool HoldsMultiplier(const QStringList& lines);
 // The whole-file load without the name: LoadNaturalAttacks, ReadSkills, ReadSpecialAbilities,
 // ReadHDsizeChart, ReadHPsizeAdj, ReadAbilitySizeAdj, ReadRemainingItems.
 void ReadAll(ControlRecord& record, const QStringList& lines);

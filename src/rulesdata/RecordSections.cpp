@@ -62,9 +62,9 @@ QList<QStringList> Rows(const ControlRecord& record, const QString& list, int co
     return rows;
 }
 
-void ReplaceRows(ControlRecord& record, const QString& list, const QStringList& lines, QChar separator, int columns)
+namespace {
+void AppendRows(ControlRecord& record, const QString& list, const QStringList& lines, QChar separator, int columns)
 {
-    record.DeleteAllRows(list);
     for (const QString& line : lines) {
         const Sections::Fields f(line, separator);
         QStringList cells;
@@ -72,6 +72,25 @@ void ReplaceRows(ControlRecord& record, const QString& list, const QStringList& 
             cells << f(c);
         record.AddRow(list, cells);
     }
+}
+} // namespace
+
+void ReadListSection(ControlRecord& record, const QStringList& fileLines, QStringView opening, QStringView closing,
+                     const QString& list, QChar separator, int columns)
+{
+    struct Run {
+        ControlRecord& record;
+        const QString& list;
+        QChar separator;
+        int columns;
+    } run{record, list, separator, columns};
+    const Sections::SectionStep<Run> steps[] = {
+        {opening, Sections::Shape::List, closing, 0,
+         [](Run& r, const QStringList& lines) { AppendRows(r.record, r.list, lines, r.separator, r.columns); }},
+    };
+    record.DeleteAllRows(list);
+    Sections::LineCursor in(fileLines);
+    Sections::ReadSections(in, steps, run);
 }
 
 void FillRows(ControlRecord& record, const QString& list, const QStringList& lines, QChar separator, int firstColumn,
@@ -128,11 +147,6 @@ void MarkSkills(ControlRecord& record, const QString& list, int column, const QS
             }
         }
     }
-}
-
-void ReadSpecialAbilities(ControlRecord& record, const QString& list, const QStringList& sectionLines)
-{
-    ReplaceRows(record, list, sectionLines, kSpecialAbilSeparator, 2);
 }
 
 QString SavingThrowTablePath()

@@ -39,9 +39,13 @@ void ChoosePair(ControlRecord& record, const QString& on, const QString& off);
 // ---- Rows of list boxes -------------------------------------------------------------------
 // The first `columns` cells of every row, in row order.
 QList<QStringList> Rows(const ControlRecord& record, const QString& list, int columns);
-// Replaces the rows of `list` with one row per line: field k (split at `separator`, from 1) in
-// column k - 1 for the first `columns` fields; missing fields are empty.
-void ReplaceRows(ControlRecord& record, const QString& list, const QStringList& lines, QChar separator, int columns);
+
+// A section of rows kept in one list box ("HDsizeChartStart" ... "HDsizeChartEnd" in HDsizeList):
+// empties the list, then adds one row per line of each such section of the file (twice when it
+// stands twice), fields split at `separator` into the first `columns` columns. A file without the
+// section leaves the list empty.
+void ReadListSection(ControlRecord& record, const QStringList& fileLines, QStringView opening, QStringView closing,
+                     const QString& list, QChar separator, int columns);
 
 // Fills the fixed rows of a level table (one row per level, made with the editor, never added
 // here): line n of `lines` goes into row `firstRow` + n, its fields (split at `separator`; the
@@ -69,9 +73,8 @@ void MarkSkills(ControlRecord& record, const QString& list, int column, const QS
 inline constexpr QStringView kSpecialAbilStart = u"SpecialAbilStart";
 inline constexpr QStringView kSpecialAbilEnd = u"SpecialAbilEnd";
 inline constexpr QChar kSpecialAbilSeparator = u',';
-// Replaces the rows of `list` with the section's lines (level = field 1, ability = field 2; text
-// after a second "," is dropped).
-void ReadSpecialAbilities(ControlRecord& record, const QString& list, const QStringList& sectionLines);
+// Read with ReadListSection into two columns (level = field 1, ability = field 2; text after a
+// second "," is dropped).
 
 // ---- Attack and save chart ------------------------------------------------------------------
 inline constexpr QStringView kChartStart = u"AttackRolls/SaveChartStart";

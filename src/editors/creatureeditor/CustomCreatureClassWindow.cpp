@@ -158,19 +158,8 @@ void CustomCreatureClassWindow::LoadButton_Action()
 
 void CustomCreatureClassWindow::LoadCreatureClassFile()
 {
-    if (LoadWholeFile([this](const QStringList& lines) {
-            CreatureClassFile::ReadAll(Record(), lines);
-            RecalculateFor(lines);
-        }))
+    if (LoadWholeFile([this](const QStringList& lines) { CreatureClassFile::ReadAll(Record(), lines); }))
         CheckSaveStatus();
-}
-
-void CustomCreatureClassWindow::RecalculateFor(const QStringList& lines)
-{
-    // A multiplier read from a file makes the column, also when the field held that text already
-    // (the field then raised no change).
-    if (CreatureClassFile::HoldsMultiplier(lines))
-        CalculateBaseAttack();
 }
 
 void CustomCreatureClassWindow::TabPanel1_Change()
@@ -195,7 +184,8 @@ std::span<const QStringView> CustomCreatureClassWindow::Markers() const
 void CustomCreatureClassWindow::CalculateBaseAttack()
 {
     // The whole part of hit dice times the multiplier, as class application works it out past the
-    // chart; a base attack bonus is never below 0.
+    // chart; a base attack bonus is never below 0. The column a new window shows is the one of its
+    // multiplier, so the column always follows the multiplier's text.
     const double multiplier = Val(BaseAttackMultiplierEdit->text());
     for (int r = 0; r < BaseAttackListBox->ListCount(); ++r) {
         const std::int32_t bonus = ToInt32(std::floor((r + 1) * multiplier));
@@ -226,10 +216,7 @@ void CustomCreatureClassWindow::LoadBaseAttack_Action()
 {
     // The multiplier loaded may be any: no radio stands for it, also when the dialog is cancelled.
     RecordSections::ClearChoice(Record(), CreatureClassFile::kBaseAttackGroup);
-    EditorFiles::LoadFrom(this, [this](const QStringList& lines) {
-        CreatureClassFile::ReadBaseAttacks(Record(), lines);
-        RecalculateFor(lines);
-    });
+    EditorFiles::LoadFrom(this, [this](const QStringList& lines) { CreatureClassFile::ReadBaseAttacks(Record(), lines); });
 }
 
 // END hit die, base attack and saves

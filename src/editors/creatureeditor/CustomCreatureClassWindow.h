@@ -74,7 +74,6 @@ private:
     void BindControls();
     void SetUpLists();
     void StepAbility(int index, bool up);
-    void RecalculateFor(const QStringList& lines);
     void RelabelSizes(ListBox* list);
 
     QTabWidget* TabPanel1 = nullptr;
