@@ -46,9 +46,12 @@ protected:
         const QString question = SaveValidation::OverwriteQuestion(kCreature, name);
         dialogs->AnswerModal([question, button](QWidget* prompt) {
             EXPECT_EQ(Control<QLabel>(prompt, QStringLiteral("InfoText"))->text(), question);
-            if (QString::fromLatin1(button) == QLatin1String("Return"))
-                QTest::keyClick(prompt, Qt::Key_Return);
-            else
+            if (QString::fromLatin1(button) == QLatin1String("Return")) {
+                // Return presses the default button.
+                for (QPushButton* b : prompt->findChildren<QPushButton*>())
+                    if (b->isDefault())
+                        b->click();
+            } else
                 Control<QPushButton>(prompt, QString::fromLatin1(button))->click();
         });
     }
