@@ -38,7 +38,7 @@ TEST(PrintScale, TheDimensionWithTheSmallerMarginDecides)
         {{567, 738, 72, 72}, 1.0},            // 7.875 x 10.25 in: the height's is
         {{2400, 3150, 300, 300}, 2400 / 560.0},
         {{2240, 2952, 288, 288}, 4.0},
-        {{558, 732, 72, 72}, 558 / 560.0},    // equal margins choose the width
+        {{3875, 5083, 500, 500}, 3875 / 560.0}, // 7.75 x 10.166 in: equal margins choose the width
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page.width);
