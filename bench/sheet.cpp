@@ -1,10 +1,13 @@
 // How long a character sheet takes to make: one sheet made and destroyed, 100 sheets made at once,
-// and the 1st against the 100th of sheets made one after another (the cost of a sheet should not grow
-// with the sheets already open). Each next to a window of the same Qt controls made by hand (no
-// tables, no bindings), which is what Qt itself costs, in the same run.
+// and the 1st against the 100th of sheets made one after another as the user's commands make them
+// (shown, brought to the front, entered in the Window menu; the cost of a sheet should not grow with
+// the sheets already open). Each next to a window of the same Qt controls made by hand (no tables,
+// no bindings), shown and brought to the front, which is what Qt itself costs, in the same run: once
+// with Qt's own font and once with the sheet's fonts set on the controls.
 #include "sheet/layout/CharacterW.h"
 #include "sheet/layout/SheetLayout.h"
 
+#include "platform/ControlTable.h"
 #include "platform/ListBox.h"
 #include "platform/TextArea.h"
 #include "shell/App.h"
@@ -30,10 +33,14 @@ namespace {
 using namespace SheetLayout;
 
 // A window holding one widget of the same class per sheet control, placed, shown; no tables
-// consulted for fonts, texts or anchors, no handlers.
-QWidget* MakePlainWindow()
+// consulted for texts or anchors, no handlers. With `sheetFonts`, the window and each control get
+// the pixel size and weight the sheet gives them (the sheet's text metrics), else Qt's own font.
+QWidget* MakePlainWindow(bool sheetFonts = false)
 {
+    constexpr int kUsualSize = 10;
     auto* window = new QWidget;
+    if (sheetFonts)
+        window->setFont(ControlTable::Font(kUsualSize, false));
     window->resize(785, 545);
     auto* tabs = new QTabWidget(window);
     tabs->setGeometry(205, 184, 565, 346);
@@ -66,9 +73,38 @@ QWidget* MakePlainWindow()
         case K::Custom: continue;
         }
         w->setGeometry(row->left, row->top, row->width, row->height);
+        if (sheetFonts && row->size > 0
+            && (w->font().pixelSize() != row->size || w->font().bold() != bool(row->flags & ControlTable::Bold)))
+            w->setFont(ControlTable::Font(row->size, row->flags & ControlTable::Bold));
     }
     window->show();
     return window;
+}
+
+// What every command that makes a sheet does last (opening a file, the generators): shown, brought
+// to the front, in the Window menu. Each sheet has a name of its own, as a user's sheets have, so
+// the Window menu holds one entry per open sheet.
+QWidget* PresentSheet(int number)
+{
+    auto* sheet = new CharacterW();
+    sheet->Record().SetText(QStringLiteral("NameEdit"), QStringLiteral("Sheet %1").arg(number));
+    sheet->Present();
+    return sheet;
+}
+
+// The same plain widgets, shown and brought to the front.
+QWidget* PresentPlainWindow(bool sheetFonts)
+{
+    QWidget* window = MakePlainWindow(sheetFonts);
+    App::BringToFront(window);
+    return window;
+}
+
+void DeleteWindow(QWidget* w)
+{
+    if (CharacterW::FromWindow(w))
+        App::DeleteMenu(w->windowTitle());
+    delete w;
 }
 
 void BM_CreateAndDestroyOneSheet(benchmark::State& state)
@@ -127,8 +163,8 @@ void BM_Create100PlainWindows(benchmark::State& state)
 }
 BENCHMARK(BM_Create100PlainWindows)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The 1st and the 100th: windows made one after another (each shown and polished by the event loop
-// before the next) up to 100, as a user opens sheets. A window's cost is the thread's CPU time from
+// The 1st and the 100th: windows made one after another (each shown, brought to the front and
+// polished by the event loop before the next) up to 100, as a user opens sheets. A window's cost is the thread's CPU time from
 // its creation to the end of the event loop's work (less disturbed than wall time by other work on
 // the machine, though other processes still evict the caches that Qt's walk over every widget of the
 // program on each window activation depends on). Reported per run of 100: "first" is the median of the windows made while 0 to 4 others were open,
@@ -158,7 +194,7 @@ void OneByOne(benchmark::State& state, Make make)
         open.reserve(kWindows);
         for (int i = 0; i < kWindows; ++i) {
             const double start = ThreadMs();
-            open.push_back(make());
+            open.push_back(make(i));
             QApplication::processEvents();
             const double ms = ThreadMs() - start;
             if (warm && i < kEnd)
@@ -168,7 +204,7 @@ void OneByOne(benchmark::State& state, Make make)
         }
         state.PauseTiming();
         for (QWidget* w : open)
-            delete w;
+            DeleteWindow(w);
         QApplication::processEvents();
         warm = true;
         state.ResumeTiming();
@@ -181,15 +217,21 @@ void OneByOne(benchmark::State& state, Make make)
 
 void BM_SheetsOneByOne(benchmark::State& state)
 {
-    OneByOne(state, [] { return new CharacterW(); });
+    OneByOne(state, [](int i) { return PresentSheet(i); });
 }
 BENCHMARK(BM_SheetsOneByOne)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_PlainWindowsOneByOne(benchmark::State& state)
 {
-    OneByOne(state, [] { return MakePlainWindow(); });
+    OneByOne(state, [](int) { return PresentPlainWindow(false); });
 }
 BENCHMARK(BM_PlainWindowsOneByOne)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_PlainWindowsWithSheetFontsOneByOne(benchmark::State& state)
+{
+    OneByOne(state, [](int) { return PresentPlainWindow(true); });
+}
+BENCHMARK(BM_PlainWindowsWithSheetFontsOneByOne)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Bringing the menus up to date (before every shortcut with a modifier and every menu shown) while
 // 0 or 100 sheets are open: the look-up of the frontmost window must not walk every widget.

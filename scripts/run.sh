@@ -1,7 +1,8 @@
 #!/bin/bash
-# Installs what is missing, builds, and starts Oakenmirror on the shipped data folder.
+# Installs what is missing, builds the application and its data folder (not the tests or the
+# benchmarks: scripts/test.sh builds those), and starts Oakenmirror on the shipped data folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh run
-scripts/build.sh build
+scripts/build.sh --target Oakenmirror build
 exec build/Oakenmirror --app-folder build "$@"

@@ -37,6 +37,8 @@ namespace {
 
 // The chart holds one row per hit die up to 20; above, base attack and saves follow formulas.
 constexpr int kChartRows = 20;
+// A creature gains a feat at every third hit die.
+constexpr int kHitDicePerFeat = 3;
 
 // "whole": the value with its fraction dropped.
 std::int64_t Whole(double value)
@@ -185,17 +187,18 @@ bool NaturalAttackTicked(const CreatureRun& run)
 // --- Feats, hit points by size, notes -------------------------------------------------------
 
 // "0;n": n feats; "1;n": n plus the Intelligence modifier, at least 1; "2;None": none. Each form
-// that gives feats adds one per four hit dice, on top of the "Bonus Feat" entries already counted.
+// that gives feats adds one per three hit dice (a creature has 1 + 1 per 3 hit dice), on top of
+// the "Bonus Feat" entries already counted.
 void StartingFeats(CreatureRun& run, const QStringList& lines)
 {
     ApplyTarget& t = run.t;
     const Fields f(lines[0], u';');
-    const std::int64_t perFourHitDice = Whole(std::floor(t.level / 4));
+    const std::int64_t perThreeHitDice = Whole(std::floor(t.level / kHitDicePerFeat));
     if (TextEquals(f(1), u"0")) {
-        t.AddNumber("NumberOfFeatsEdit", double(Whole(Val(f(2)))) + double(perFourHitDice));
+        t.AddNumber("NumberOfFeatsEdit", double(Whole(Val(f(2)))) + double(perThreeHitDice));
     } else if (TextEquals(f(1), u"1")) {
         const std::int64_t feats = std::max<std::int64_t>(1, Whole(Val(f(2)) + t.Number("INTmodEdit")));
-        t.AddNumber("NumberOfFeatsEdit", double(feats + perFourHitDice));
+        t.AddNumber("NumberOfFeatsEdit", double(feats + perThreeHitDice));
     }
 }
 
@@ -268,16 +271,18 @@ void OneHitDieSkillPoints(HitDieRun& run, const QStringList& lines)
     t.AddNumber("SkillPointsEdit", points + run.raceBonus);
 }
 
-bool EveryFourthLevel(const ApplyTarget& t)
+// True when the total level in LevelEdit is a whole multiple of `step`.
+bool EveryLevels(const ApplyTarget& t, int step)
 {
     const std::int64_t level = Whole(t.Number("LevelEdit"));
-    return level != 0 && level % 4 == 0;
+    return level != 0 && level % step == 0;
 }
 
+// A class that gives feats gives one more at every third hit die of the total.
 void OneHitDieFeats(HitDieRun& run, const QStringList& lines)
 {
     const Fields f(lines[0], u';');
-    if ((TextEquals(f(1), u"0") || TextEquals(f(1), u"1")) && EveryFourthLevel(run.t))
+    if ((TextEquals(f(1), u"0") || TextEquals(f(1), u"1")) && EveryLevels(run.t, kHitDicePerFeat))
         run.t.AddNumber("NumberOfFeatsEdit", 1);
 }
 
@@ -327,7 +332,7 @@ void LevelCreatureHitDie(CharacterW& sheet, int classLevel, const QString& class
     TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(classFile);
     ReadSections(in, kHitDieSteps, run);
     in.Close();
-    if (EveryFourthLevel(target))
+    if (EveryLevels(target, 4))
         target.AddNumber("BonusAbilityEdit", 1);
 }
 

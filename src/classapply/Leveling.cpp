@@ -47,13 +47,6 @@ const QString kClassFileNotFoundMessage =
     u"or OakenmirrorData:UserData:CreatureClassFiles folder to Level up."_s;
 const QString kInvalidClassFileMessage = u"The class file you wish to level is invalid!!! The class will not be leveled."_s;
 
-QString LastLevelMessage(const QString& className)
-{
-    return u"%1 is already at level %2, the last level its class file describes. The class will not be leveled."_s
-        .arg(className)
-        .arg(kLastClassLevel);
-}
-
 QString NoClassRowMessage(const QString& mainClass)
 {
     return u"Please select the class to level in the class list: no row of the list holds the class \"%1\"."_s.arg(
@@ -489,15 +482,11 @@ void LevelUp(CharacterW& sheet)
         MsgBox(kInvalidClassFileMessage, &sheet);
         return;
     }
-    // A standard or prestige class ends with the last row of its charts; a creature's hit dice
-    // go on past 20 by the base attack multiplier.
+    // No upper limit: past the charts' twentieth row a class level keeps that row's base attack,
+    // saves, spells and monk values, and a creature grows by its base attack multiplier.
     const std::int32_t classLevel = IntVal(classes->Cell(row, 1));
-    if (!creature && classLevel >= kLastClassLevel) {
-        MsgBox(LastLevelMessage(className), &sheet);
-        return;
-    }
-
-    const std::int32_t newLevel = std::max<std::int32_t>(classLevel, 0) + 1;
+    const std::int32_t newLevel = std::int32_t(
+        std::clamp<std::int64_t>(std::int64_t(classLevel) + 1, 1, std::numeric_limits<std::int32_t>::max()));
     sheet.LevelEdit->setText(NumText(std::int64_t(IntVal(sheet.LevelEdit->text())) + 1));
     classes->SetCell(row, 1, NumText(newLevel));
     try {

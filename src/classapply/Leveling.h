@@ -22,17 +22,12 @@ namespace ClassApply {
 extern const QString kMissingClassesMessage;
 extern const QString kClassFileNotFoundMessage;
 extern const QString kInvalidClassFileMessage;
-// "<class> is at level 20 ...": a standard or prestige class has no level past its chart.
-QString LastLevelMessage(const QString& className);
 // No row of the class list is selected and none holds the main class.
 QString NoClassRowMessage(const QString& mainClass);
 // A skill-point formula that could not be evaluated stopped the level.
 QString LevelFailedMessage(const QString& className, const QString& error);
 // A class skill of a class file that the sheet's skill list lacks.
 QString MissingSkillMessage(const QString& skill);
-
-// The highest class level a standard or prestige class can reach (its charts' last row).
-inline constexpr int kLastClassLevel = 20;
 
 // Level+ (the sheet's LevelUpButton).
 void LevelUp(CharacterW& sheet);

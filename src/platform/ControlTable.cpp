@@ -9,10 +9,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
+#include <QAbstractScrollArea>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -112,16 +115,74 @@ const char* EventName(On on)
 {
     switch (on) {
     case On::Text: return "Text";
+    case On::Edit: return "Edit";
     case On::Click: return "Click";
     case On::Change: return "Change";
+    case On::TabChange: return "TabChange";
     case On::Up: return "Up";
     case On::Down: return "Down";
     case On::Return: return "Return";
     case On::Focus: return "Focus";
+    case On::LostFocus: return "LostFocus";
+    case On::KeyDown: return "KeyDown";
+    case On::DoubleClick: return "DoubleClick";
+    case On::CellAction: return "CellAction";
+    case On::MouseDown: return "MouseDown";
+    case On::MouseMove: return "MouseMove";
+    case On::MouseEnter: return "MouseEnter";
+    case On::MouseExit: return "MouseExit";
     case On::Sort: return "Sort";
     case On::Open: return "Open";
+    case On::Close: return "Close";
+    case On::Step: return "Step";
+    case On::MoveRow: return "MoveRow";
+    case On::Enables: return "Enables";
     }
     return "?";
+}
+
+// The events a table watches through its event filter, and the rows they raise.
+bool WatchedKind(QEvent::Type type, On* on)
+{
+    switch (type) {
+    case QEvent::FocusIn: *on = On::Focus; return true;
+    case QEvent::FocusOut: *on = On::LostFocus; return true;
+    case QEvent::KeyPress: *on = On::KeyDown; return true;
+    case QEvent::MouseButtonDblClick: *on = On::DoubleClick; return true;
+    case QEvent::MouseButtonPress: *on = On::MouseDown; return true;
+    case QEvent::MouseMove: *on = On::MouseMove; return true;
+    case QEvent::Enter: *on = On::MouseEnter; return true;
+    case QEvent::Leave: *on = On::MouseExit; return true;
+    default: return false;
+    }
+}
+
+// The text a key types, with the keys that type nothing given the characters the rules use for
+// them (the arrows 28 to 31, Home 1, End 4, Page Up 11, Page Down 12, Delete 127, keypad Enter 3).
+QString KeyText(const QKeyEvent* key)
+{
+    switch (key->key()) {
+    case Qt::Key_Left: return QString(QChar(28));
+    case Qt::Key_Right: return QString(QChar(29));
+    case Qt::Key_Up: return QString(QChar(30));
+    case Qt::Key_Down: return QString(QChar(31));
+    case Qt::Key_Home: return QString(QChar(1));
+    case Qt::Key_End: return QString(QChar(4));
+    case Qt::Key_PageUp: return QString(QChar(11));
+    case Qt::Key_PageDown: return QString(QChar(12));
+    case Qt::Key_Delete: return QString(QChar(127));
+    case Qt::Key_Enter: return QString(QChar(3));
+    case Qt::Key_Return: return QStringLiteral("\r");
+    default: return key->text();
+    }
+}
+
+// Where a control's mouse events arrive: a scrolling control's viewport, else the control.
+QWidget* MouseTarget(QWidget* w)
+{
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+        return area->viewport();
+    return w;
 }
 
 } // namespace
@@ -389,6 +450,16 @@ QWidget* Table::Widget(std::string_view name, int index) const
     return nullptr;
 }
 
+std::vector<std::pair<int, QWidget*>> Table::Named(std::string_view name) const
+{
+    std::vector<std::pair<int, QWidget*>> out;
+    const auto it = m_byName.find(name);
+    if (it != m_byName.end())
+        for (const Member& m : it->second)
+            out.emplace_back(m.index, m.widget);
+    return out;
+}
+
 QWidget* Table::WidgetOf(const Row& row) const
 {
     const auto it = m_byName.find(std::string_view(row.name));
@@ -418,15 +489,37 @@ void Table::ThrowMissing(std::string_view name, int index, const char* kind) con
     Controls::ThrowMissing(window, QString::fromUtf8(name.data(), qsizetype(name.size())), index, kind);
 }
 
-void Table::ConnectEvent(QObject* context, const char* name, On on, const Call& call)
+const std::vector<Table::Member>& Table::Members(const char* name, On on) const
 {
     const auto it = m_byName.find(std::string_view(name));
     if (it == m_byName.end())
         ThrowMissing(name, kNoIndex, EventName(on));
-    for (const Member& m : it->second) {
+    return it->second;
+}
+
+void Table::Watch(QObject* object, On on, const Call& call, int index)
+{
+    std::vector<Watched>& watched = m_watched[object];
+    if (watched.empty())
+        object->installEventFilter(this);
+    watched.push_back({on, index, call});
+}
+
+void Table::ConnectEvent(QObject* context, const char* name, On on, const Call& call)
+{
+    if (on == On::KeyDown && std::string_view(name) == kWindow) {
+        // Keys that no control took reach the content area on their way to the window.
+        Watch(m_content, on, call, kNoIndex);
+        return;
+    }
+    for (const Member& m : Members(name, on)) {
         QWidget* w = m.widget;
         const int index = m.index;
-        auto run = [call, index] { call(index, 0); };
+        auto run = [call, index] {
+            Fired fired;
+            fired.index = index;
+            call(fired);
+        };
         bool bound = false;
         switch (on) {
         case On::Text:
@@ -436,6 +529,12 @@ void Table::ConnectEvent(QObject* context, const char* name, On on, const Call& 
                 bound = connect(t, &TextArea::TextChange, context, run);
             else if (auto* c = qobject_cast<QComboBox*>(w))
                 bound = connect(c, &QComboBox::editTextChanged, context, run);
+            if (bound)
+                m_textRuns[w].push_back(run);
+            break;
+        case On::Edit:
+            if (auto* e = qobject_cast<QLineEdit*>(w))
+                bound = connect(e, &QLineEdit::textEdited, context, run);
             break;
         case On::Click:
             // A check box's or radio button's click is any change of its mark, also one made by code.
@@ -452,6 +551,10 @@ void Table::ConnectEvent(QObject* context, const char* name, On on, const Call& 
             else if (auto* s = qobject_cast<QScrollBar*>(w))
                 bound = connect(s, &QScrollBar::valueChanged, context, run);
             break;
+        case On::TabChange:
+            if (auto* t = qobject_cast<QTabWidget*>(w))
+                bound = connect(t, &QTabWidget::currentChanged, context, run);
+            break;
         case On::Up:
             if (auto* a = qobject_cast<LittleArrows*>(w))
                 bound = connect(a, &LittleArrows::Up, context, run);
@@ -466,27 +569,150 @@ void Table::ConnectEvent(QObject* context, const char* name, On on, const Call& 
             break;
         case On::Sort:
             if (auto* l = qobject_cast<ListBox*>(w))
-                bound = connect(l->header(), &QHeaderView::sectionClicked, context,
-                                [call, index](int column) { call(index, column); });
+                bound = connect(l->header(), &QHeaderView::sectionClicked, context, [call, index](int column) {
+                    Fired fired;
+                    fired.index = index;
+                    fired.a = column;
+                    call(fired);
+                });
+            break;
+        case On::DoubleClick:
+            if (auto* l = qobject_cast<ListBox*>(w)) {
+                bound = connect(l, &QTreeWidget::itemDoubleClicked, context,
+                                [call, index, l](QTreeWidgetItem* item, int column) {
+                                    Fired fired;
+                                    fired.index = index;
+                                    fired.a = l->indexOfTopLevelItem(item);
+                                    fired.b = column;
+                                    call(fired);
+                                });
+            } else {
+                Watch(MouseTarget(w), on, call, index);
+                bound = true;
+            }
+            break;
+        case On::CellAction:
+            if (auto* l = qobject_cast<ListBox*>(w))
+                bound = connect(l, &ListBox::CellAction, context, [call, index](int row, int column) {
+                    Fired fired;
+                    fired.index = index;
+                    fired.a = row;
+                    fired.b = column;
+                    call(fired);
+                });
+            break;
+        case On::MouseDown:
+            Watch(MouseTarget(w), on, call, index);
+            bound = true;
+            break;
+        case On::MouseMove:
+            MouseTarget(w)->setMouseTracking(true);
+            Watch(MouseTarget(w), on, call, index);
+            bound = true;
             break;
         case On::Focus:
-            w->installEventFilter(this);
-            m_focus.emplace_back(w, run);
+        case On::LostFocus:
+        case On::KeyDown:
+        case On::MouseEnter:
+        case On::MouseExit:
+            Watch(w, on, call, index);
             bound = true;
             break;
         case On::Open:
             m_open.push_back(run);
             bound = true;
             break;
+        case On::Close:
+            m_close.push_back(run);
+            bound = true;
+            break;
+        case On::Step:
+        case On::MoveRow:
+        case On::Enables:
+            break; // rows of their own (ConnectStep, ConnectEnables)
         }
         if (!bound)
             ThrowMissing(name, index, (std::string(w->metaObject()->className()) + " raising " + EventName(on)).c_str());
     }
 }
 
+void Table::ConnectStep(QObject* context, const char* arrows, const char* target, int column, const StepRule& rule,
+                        unsigned flags, Guard guard)
+{
+    QWidget* field = Widget(target);
+    auto* edit = qobject_cast<QLineEdit*>(field);
+    auto* list = qobject_cast<ListBox*>(field);
+    if (!(column < 0 ? edit != nullptr : list != nullptr))
+        ThrowMissing(target, kNoIndex, column < 0 ? "QLineEdit stepped by arrows" : "ListBox stepped by arrows");
+    const auto step = [this, edit, list, column, &rule, flags](bool up) {
+        if (list) {
+            const int row = list->ListIndex();
+            if (row < 0)
+                return;
+            if (const std::optional<QString> next = Step(list->Cell(row, column), rule, up))
+                list->SetCell(row, column, *next);
+            return;
+        }
+        const std::optional<QString> next = Step(edit->text(), rule, up);
+        if (!next)
+            return;
+        if (flags & StepFocus)
+            edit->setFocus();
+        if (*next != edit->text()) {
+            edit->setText(*next);
+        } else if (flags & StepSameTextCounts) {
+            // The step still counts as a change of the field: its handlers run as for one.
+            const auto runs = m_textRuns.find(edit);
+            if (runs != m_textRuns.end())
+                for (const auto& run : runs->second)
+                    run();
+        }
+    };
+    for (const Member& m : Members(arrows, On::Step)) {
+        auto* a = qobject_cast<LittleArrows*>(m.widget);
+        if (!a)
+            ThrowMissing(arrows, m.index, "LittleArrows");
+        connect(a, &LittleArrows::Up, context, [guard, step] { guard([&] { step(true); }); });
+        connect(a, &LittleArrows::Down, context, [guard, step] { guard([&] { step(false); }); });
+    }
+}
+
+void Table::ConnectMoveRow(QObject* context, const char* arrows, const char* list, Guard guard)
+{
+    auto* rows = Find<ListBox>(list);
+    for (const Member& m : Members(arrows, On::MoveRow)) {
+        auto* a = qobject_cast<LittleArrows*>(m.widget);
+        if (!a)
+            ThrowMissing(arrows, m.index, "LittleArrows");
+        connect(a, &LittleArrows::Up, context, [guard, rows] { guard([&] { rows->MoveSelectedRow(-1); }); });
+        connect(a, &LittleArrows::Down, context, [guard, rows] { guard([&] { rows->MoveSelectedRow(+1); }); });
+    }
+}
+
+void Table::ConnectEnables(QObject* context, const char* box, std::span<const char* const> group)
+{
+    auto* check = Find<QAbstractButton>(box);
+    std::vector<QWidget*> controls;
+    for (const char* name : group)
+        for (const Member& m : Members(name, On::Enables))
+            controls.push_back(m.widget);
+    const auto apply = [check, controls] {
+        for (QWidget* w : controls)
+            w->setEnabled(check->isChecked());
+    };
+    apply();
+    connect(check, &QAbstractButton::toggled, context, apply);
+}
+
 void Table::RunOpenHandlers()
 {
     for (const auto& run : m_open)
+        run();
+}
+
+void Table::RunCloseHandlers()
+{
+    for (const auto& run : m_close)
         run();
 }
 
@@ -498,7 +724,10 @@ void Table::Disconnect(QObject* context)
         for (const Member& m : members)
             if (auto* l = qobject_cast<ListBox*>(m.widget))
                 QObject::disconnect(l->header(), nullptr, context, nullptr);
-    m_focus.clear();
+    m_watched.clear();
+    m_textRuns.clear();
+    m_open.clear();
+    m_close.clear();
 }
 
 void Table::PlaceAll()
@@ -536,14 +765,39 @@ bool Table::eventFilter(QObject* watched, QEvent* event)
                 }
             }
         }
-    } else if (type == QEvent::FocusIn) {
-        for (const auto& [w, run] : m_focus) {
-            if (w == watched) {
-                run();
-                break;
-            }
-        }
+        return QObject::eventFilter(watched, event);
     }
+    On on;
+    if (!WatchedKind(type, &on))
+        return QObject::eventFilter(watched, event);
+    const auto it = m_watched.find(watched);
+    if (it == m_watched.end())
+        return QObject::eventFilter(watched, event);
+    Fired fired;
+    if (on == On::KeyDown) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Shortcuts (copy, paste, select all) are no typed text.
+        if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+            return QObject::eventFilter(watched, event);
+        fired.key = KeyText(key);
+    } else if (on == On::MouseDown || on == On::MouseMove || on == On::DoubleClick) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (on != On::MouseMove && mouse->button() != Qt::LeftButton)
+            return QObject::eventFilter(watched, event);
+        const QPoint at = mouse->position().toPoint();
+        fired.a = at.x();
+        fired.b = at.y();
+    }
+    // A handler may close the window and with it this table: the list is copied first.
+    const std::vector<Watched> calls = it->second;
+    for (const Watched& w : calls) {
+        if (w.on != on)
+            continue;
+        fired.index = w.index;
+        w.call(fired);
+    }
+    if (fired.taken && (on == On::KeyDown || on == On::MouseDown))
+        return true;
     return QObject::eventFilter(watched, event);
 }
 

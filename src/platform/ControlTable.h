@@ -78,6 +78,7 @@
 //
 // Rows are read while the table lives (names, anchors, caption fits): keep them in static storage
 // (constexpr tables are).
+#include "core/Steps.h"
 #include "platform/Controls.h"
 
 #include <QObject>
@@ -179,52 +180,166 @@ const QFont& Font(int pixelSize, bool bold);
 std::vector<const Row*> Ordered(std::initializer_list<std::span<const Row>> tables);
 
 // ---- Handlers ---------------------------------------------------------------------------------
-// A window's handlers, one row per control (or control array) and event. A handler taking an int
-// binds every member of the array named, and receives the member's index.
+// A window's handlers, one row per control (or control array) and event; every event a window
+// handles is a row here, so no window needs a signal connection or an event filter of its own. A
+// handler taking an int binds every member of the array named, and receives the member's index.
 //
 //   constexpr Handler<ExampleW> kHandlers[] = {
 //       OnText("TitleEdit", &ExampleW::TitleEdit_TextChange),
 //       OnText("CountEdit", &ExampleW::CountEdit_TextChange),   // void CountEdit_TextChange(int index)
 //       OnClick("OkButton", &ExampleW::OkButton_Action),
+//       OnKeyDown("CodeEdit", &ExampleW::CodeEdit_KeyDown),     // bool CodeEdit_KeyDown(const QString& key)
+//       OnMouseEnter("SaveButton", &ExampleW::SaveButton_MouseEnter),
+//       StepField("CountArrows", "CountEdit", Steps::kAtLeastOne), // no handler: the arrows step it
+//       Enables("EnableSpells", kSpellControls),               // no handler: the box enables a group
 //   };
 //
 // Events and what raises them:
-//   Text    a text changed, by the user or by code (QLineEdit, TextArea, editable QComboBox)
-//   Click   a button was clicked; for a check box or radio button any change of its mark, also one
-//           made by code
-//   Change  a list box's selection, a pop-up menu's chosen item, a scroll bar's value changed
-//   Up/Down an arrow of a LittleArrows was clicked
-//   Return  Return was pressed in an edit field
-//   Focus   the control got the keyboard focus
-//   Sort    a list box's column heading was clicked (the handler gets the column)
-//   Open    the window opened: Table::RunOpenHandlers runs these, in table order
-enum class On : std::uint8_t { Text, Click, Change, Up, Down, Return, Focus, Sort, Open };
+//   Text       a text changed, by the user or by code (QLineEdit, TextArea, editable QComboBox)
+//   Edit       the user changed a field's text (typed, pasted, dropped); code that sets it raises
+//              no Edit (QLineEdit, TextArea)
+//   Click      a button was clicked; for a check box or radio button any change of its mark, also
+//              one made by code
+//   Change     a list box's selection, a pop-up menu's chosen item, a scroll bar's value changed
+//   TabChange  a tab panel shows another page, chosen by the user or by code
+//   Up/Down    an arrow of a LittleArrows was clicked
+//   Return     Return was pressed in an edit field
+//   Focus      the control got the keyboard focus
+//   LostFocus  the control lost the keyboard focus
+//   KeyDown    a key was pressed in the control, before the control sees it; a handler that returns
+//              true drops the key. Keys held with Ctrl or Meta are shortcuts, not typed text: they
+//              reach no KeyDown handler. The key is the text it types; the arrow keys are the
+//              characters 28 (left) to 31 (down), Home 1, End 4, Page Up 11, Page Down 12, the
+//              forward Delete 127 and the keypad's Enter 3. A row named kWindow receives the keys
+//              no control took.
+//   DoubleClick  a list box's cell (the handler may take the row and column) or another control
+//              was double-clicked
+//   CellAction the user changed a list box cell's text or check mark (row and column)
+//   MouseDown  the left mouse button was pressed on the control (x, y in the control); a handler
+//              that returns true takes the press, which then reaches neither the control nor what
+//              lies beneath it
+//   MouseMove  the mouse moved over the control (x, y)
+//   MouseEnter / MouseExit  the mouse came over the control or left it, also while the control is
+//              disabled (a hint over a button that cannot be pressed yet)
+//   Sort       a list box's column heading was clicked (the handler gets the column)
+//   Open       the window opened: Table::RunOpenHandlers runs these, in table order
+//   Close      the window closes: Table::RunCloseHandlers runs these, in table order
+// And two kinds of row without a handler:
+//   Step       the arrows named step the field named (an edit field; or, with a column, that cell of
+//              a list box's selected row) by a StepRule (core/Steps.h). StepFocus gives the field the
+//              keyboard focus when an arrow writes it; StepSameTextCounts runs the field's Text
+//              handlers also when a step leaves its text as it was.
+//   MoveRow    the arrows named move the selected row of the list box named one place up or down
+//              (ListBox::MoveSelectedRow)
+//   Enables    a check box enables the controls named (every member of an array) while it is on and
+//              disables them while it is off; they keep their values. The state is applied when the
+//              rows are connected and at every change of the mark.
+enum class On : std::uint8_t {
+    Text,
+    Edit,
+    Click,
+    Change,
+    TabChange,
+    Up,
+    Down,
+    Return,
+    Focus,
+    LostFocus,
+    KeyDown,
+    DoubleClick,
+    CellAction,
+    MouseDown,
+    MouseMove,
+    MouseEnter,
+    MouseExit,
+    Sort,
+    Open,
+    Close,
+    Step,
+    MoveRow,
+    Enables,
+};
+
+// The name a row gives for the window itself (its content area), for keys no control took.
+inline constexpr const char* kWindow = "(window)";
+
+// Step flags.
+inline constexpr unsigned StepFocus = 1u << 0;
+inline constexpr unsigned StepSameTextCounts = 1u << 1;
 
 template <class W>
 struct Handler {
     const char* name;
     On on;
     void (W::*plain)() = nullptr;
-    void (W::*indexed)(int) = nullptr;
-    bool (W::*sort)(int) = nullptr;
+    void (W::*indexed)(int index) = nullptr;
+    bool (W::*sort)(int column) = nullptr;
+    void (W::*cell)(int row, int column) = nullptr;
+    bool (W::*key)(const QString& key) = nullptr;
+    bool (W::*indexedKey)(int index, const QString& key) = nullptr;
+    bool (W::*press)(int x, int y) = nullptr;
+    void (W::*point)(int x, int y) = nullptr;
+    // Step: the field stepped, the list box column (kNoIndex for an edit field), rule and flags.
+    const char* target = nullptr;
+    int column = -1;
+    const StepRule* rule = nullptr;
+    unsigned flags = 0;
+    // Enables: the controls enabled with the check box.
+    std::span<const char* const> group = {};
 };
 
 template <class W>
 constexpr Handler<W> Make(const char* name, On on, void (W::*h)())
 {
-    return {name, on, h, nullptr, nullptr};
+    Handler<W> r{name, on};
+    r.plain = h;
+    return r;
 }
 template <class W>
 constexpr Handler<W> Make(const char* name, On on, void (W::*h)(int))
 {
-    return {name, on, nullptr, h, nullptr};
+    Handler<W> r{name, on};
+    r.indexed = h;
+    return r;
+}
+template <class W>
+constexpr Handler<W> Make(const char* name, On on, void (W::*h)(int, int))
+{
+    Handler<W> r{name, on};
+    r.cell = h;
+    return r;
+}
+template <class W>
+constexpr Handler<W> Make(const char* name, On on, bool (W::*h)(const QString&))
+{
+    Handler<W> r{name, on};
+    r.key = h;
+    return r;
+}
+template <class W>
+constexpr Handler<W> Make(const char* name, On on, bool (W::*h)(int, const QString&))
+{
+    Handler<W> r{name, on};
+    r.indexedKey = h;
+    return r;
+}
+template <class W>
+constexpr Handler<W> Make(const char* name, On on, bool (W::*h)(int, int))
+{
+    Handler<W> r{name, on};
+    r.press = h;
+    return r;
 }
 template <class W, class H>
 constexpr Handler<W> OnText(const char* name, H W::*h) { return Make<W>(name, On::Text, h); }
 template <class W, class H>
+constexpr Handler<W> OnEdit(const char* name, H W::*h) { return Make<W>(name, On::Edit, h); }
+template <class W, class H>
 constexpr Handler<W> OnClick(const char* name, H W::*h) { return Make<W>(name, On::Click, h); }
 template <class W, class H>
 constexpr Handler<W> OnChange(const char* name, H W::*h) { return Make<W>(name, On::Change, h); }
+template <class W, class H>
+constexpr Handler<W> OnTabChange(const char* name, H W::*h) { return Make<W>(name, On::TabChange, h); }
 template <class W, class H>
 constexpr Handler<W> OnUp(const char* name, H W::*h) { return Make<W>(name, On::Up, h); }
 template <class W, class H>
@@ -234,12 +349,90 @@ constexpr Handler<W> OnReturn(const char* name, H W::*h) { return Make<W>(name, 
 template <class W, class H>
 constexpr Handler<W> OnFocus(const char* name, H W::*h) { return Make<W>(name, On::Focus, h); }
 template <class W, class H>
-constexpr Handler<W> OnOpen(const char* name, H W::*h) { return Make<W>(name, On::Open, h); }
+constexpr Handler<W> OnLostFocus(const char* name, H W::*h) { return Make<W>(name, On::LostFocus, h); }
+template <class W, class H>
+constexpr Handler<W> OnKeyDown(const char* name, H W::*h) { return Make<W>(name, On::KeyDown, h); }
+template <class W, class H>
+constexpr Handler<W> OnDoubleClick(const char* name, H W::*h) { return Make<W>(name, On::DoubleClick, h); }
+template <class W, class H>
+constexpr Handler<W> OnCellAction(const char* name, H W::*h) { return Make<W>(name, On::CellAction, h); }
+template <class W, class H>
+constexpr Handler<W> OnMouseDown(const char* name, H W::*h) { return Make<W>(name, On::MouseDown, h); }
 template <class W>
-constexpr Handler<W> OnSort(const char* name, bool (W::*h)(int)) { return {name, On::Sort, nullptr, nullptr, h}; }
+constexpr Handler<W> OnMouseMove(const char* name, void (W::*h)(int x, int y))
+{
+    Handler<W> r{name, On::MouseMove};
+    r.point = h;
+    return r;
+}
+template <class W, class H>
+constexpr Handler<W> OnMouseEnter(const char* name, H W::*h) { return Make<W>(name, On::MouseEnter, h); }
+template <class W, class H>
+constexpr Handler<W> OnMouseExit(const char* name, H W::*h) { return Make<W>(name, On::MouseExit, h); }
+template <class W, class H>
+constexpr Handler<W> OnOpen(const char* name, H W::*h) { return Make<W>(name, On::Open, h); }
+template <class W, class H>
+constexpr Handler<W> OnClose(const char* name, H W::*h) { return Make<W>(name, On::Close, h); }
+template <class W>
+constexpr Handler<W> OnSort(const char* name, bool (W::*h)(int))
+{
+    Handler<W> r{name, On::Sort};
+    r.sort = h;
+    return r;
+}
+// A row without a handler (Step, Enables): it fits the handler table of any window.
+struct PlainRow {
+    const char* name;
+    On on;
+    const char* target = nullptr;
+    int column = -1;
+    const StepRule* rule = nullptr;
+    unsigned flags = 0;
+    std::span<const char* const> group = {};
+
+    template <class W>
+    constexpr operator Handler<W>() const
+    {
+        Handler<W> r{name, on};
+        r.target = target;
+        r.column = column;
+        r.rule = rule;
+        r.flags = flags;
+        r.group = group;
+        return r;
+    }
+};
+// The arrows `arrows` step the edit field `field` by `rule`.
+constexpr PlainRow StepField(const char* arrows, const char* field, const StepRule& rule, unsigned flags = 0)
+{
+    return {arrows, On::Step, field, -1, &rule, flags};
+}
+// The arrows `arrows` step cell `column` of the selected row of the list box `list` by `rule`.
+constexpr PlainRow StepCell(const char* arrows, const char* list, int column, const StepRule& rule)
+{
+    return {arrows, On::Step, list, column, &rule};
+}
+// The arrows `arrows` move the selected row of the list box `list`.
+constexpr PlainRow MoveRow(const char* arrows, const char* list)
+{
+    return {arrows, On::MoveRow, list};
+}
+// The check box `box` enables the controls `group` while it is on.
+constexpr PlainRow Enables(const char* box, std::span<const char* const> group)
+{
+    return {box, On::Enables, nullptr, -1, nullptr, 0, group};
+}
 
 // Runs a handler so that a failure inside it never crosses Qt's event loop (the shell's App::Guard).
 using Guard = void (*)(const std::function<void()>& work);
+
+// What an event hands its handler, and what the handler hands back.
+struct Fired {
+    int index = -1;      // the member of the control array
+    int a = 0, b = 0;    // Sort: the column; cells: row and column; mouse: x and y
+    QString key;         // KeyDown: the key's text
+    bool taken = false;  // a KeyDown handler dropped the key, a MouseDown handler took the press
+};
 
 // ---- The table --------------------------------------------------------------------------------
 
@@ -265,6 +458,9 @@ public:
 
     // The widget built for the control `name` (member `index` of an array), or null.
     QWidget* Widget(std::string_view name, int index = kNoIndex) const;
+    // Every control built under `name` with its index (kNoIndex for a plain control), in creation
+    // order; empty when there is none.
+    std::vector<std::pair<int, QWidget*>> Named(std::string_view name) const;
     // The widget built for `row` (one of the rows given to Build), or null.
     QWidget* WidgetOf(const Row& row) const;
     // The row a widget was built from, or null.
@@ -311,19 +507,16 @@ public:
     void Connect(W* window, std::span<const Handler<W>> handlers, Guard guard)
     {
         for (const Handler<W>& h : handlers) {
-            if (h.sort) {
-                ConnectEvent(window, h.name, h.on, [window, guard, sort = h.sort](int, int column) {
-                    guard([&] { (window->*sort)(column); });
+            if (h.on == On::Step)
+                ConnectStep(window, h.name, h.target, h.column, *h.rule, h.flags, guard);
+            else if (h.on == On::MoveRow)
+                ConnectMoveRow(window, h.name, h.target, guard);
+            else if (h.on == On::Enables)
+                ConnectEnables(window, h.name, h.group);
+            else
+                ConnectEvent(window, h.name, h.on, [window, guard, h](Fired& fired) {
+                    guard([&] { Dispatch(window, h, fired); });
                 });
-            } else if (h.indexed) {
-                ConnectEvent(window, h.name, h.on, [window, guard, f = h.indexed](int index, int) {
-                    guard([&] { (window->*f)(index); });
-                });
-            } else {
-                ConnectEvent(window, h.name, h.on, [window, guard, f = h.plain](int, int) {
-                    guard([&] { (window->*f)(); });
-                });
-            }
         }
     }
     template <class W, std::size_t N>
@@ -333,6 +526,8 @@ public:
     }
     // Runs the Open handlers, in the order they were connected.
     void RunOpenHandlers();
+    // Runs the Close handlers, in the order they were connected.
+    void RunCloseHandlers();
     // Cuts every connection from a built control to `context` (a window about to go, whose controls
     // would otherwise raise their last signals into a half-destroyed window).
     void Disconnect(QObject* context);
@@ -344,8 +539,34 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    using Call = std::function<void(int index, int argument)>;
+    using Call = std::function<void(Fired& fired)>;
+    template <class W>
+    static void Dispatch(W* w, const Handler<W>& h, Fired& f)
+    {
+        if (h.plain)
+            (w->*h.plain)();
+        else if (h.indexed)
+            (w->*h.indexed)(f.index);
+        else if (h.sort)
+            f.taken = (w->*h.sort)(f.a);
+        else if (h.cell)
+            (w->*h.cell)(f.a, f.b);
+        else if (h.key)
+            f.taken = (w->*h.key)(f.key);
+        else if (h.indexedKey)
+            f.taken = (w->*h.indexedKey)(f.index, f.key);
+        else if (h.press)
+            f.taken = (w->*h.press)(f.a, f.b);
+        else if (h.point)
+            (w->*h.point)(f.a, f.b);
+    }
     void ConnectEvent(QObject* context, const char* name, On on, const Call& call);
+    void ConnectStep(QObject* context, const char* arrows, const char* target, int column, const StepRule& rule,
+                     unsigned flags, Guard guard);
+    void ConnectMoveRow(QObject* context, const char* arrows, const char* list, Guard guard);
+    void ConnectEnables(QObject* context, const char* box, std::span<const char* const> group);
+    // Watches `object`'s events of the kind `on` for `call`.
+    void Watch(QObject* object, On on, const Call& call, int index);
     [[noreturn]] void ThrowMissing(std::string_view name, int index, const char* kind) const;
     QWidget* Make(const Row& row, QWidget* parent);
     QWidget* ParentOf(const Row& row);
@@ -361,6 +582,8 @@ private:
         QWidget* parent;
         std::vector<Member> controls;
     };
+    // The members of the control (array) `name`; throws when there is none (for an `on` row).
+    const std::vector<Member>& Members(const char* name, On on) const;
     QWidget* m_content;
     QSize m_design;
     QValidator* m_oneLine = nullptr;
@@ -372,7 +595,15 @@ private:
     std::unordered_map<const QWidget*, std::vector<QWidget*>> m_pages; // tab panel -> its pages
     QWidget* m_lastTabPanel = nullptr;
     std::vector<std::function<void()>> m_open;
-    std::vector<std::pair<QWidget*, std::function<void()>>> m_focus;
+    std::vector<std::function<void()>> m_close;
+    struct Watched {
+        On on;
+        int index;
+        Call call;
+    };
+    std::unordered_map<const QObject*, std::vector<Watched>> m_watched;
+    // The Text handlers of each field, for a step that leaves its text as it was.
+    std::unordered_map<const QWidget*, std::vector<std::function<void()>>> m_textRuns;
 };
 
 } // namespace ControlTable

@@ -396,6 +396,26 @@ QString ListBox::RowText(int row) const
     return cells.join(QLatin1Char('\t'));
 }
 
+void ListBox::MoveSelectedRow(int step)
+{
+    const int from = ListIndex();
+    const int to = from + step;
+    if (from < 0 || to < 0 || to >= ListCount())
+        return;
+    for (int c = 0; c < ColumnCount(); ++c) {
+        const QString text = Cell(from, c);
+        SetCell(from, c, Cell(to, c));
+        SetCell(to, c, text);
+        if (CellTypeAt(from, c) == CellType::CheckBox
+            || CellTypeAt(to, c) == CellType::CheckBox) {
+            const bool check = CellCheck(from, c);
+            SetCellCheck(from, c, CellCheck(to, c));
+            SetCellCheck(to, c, check);
+        }
+    }
+    SetListIndex(to);
+}
+
 LittleArrows::LittleArrows(QWidget* parent) : QWidget(parent)
 {
     m_up = new QToolButton(this);

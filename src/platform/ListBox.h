@@ -70,6 +70,11 @@ public:
     void SetCellType(int row, int column, CellType type);
     CellType CellTypeAt(int row, int column) const; // the cell's own type, else its column's
 
+    // Moves the selected row one place up (step -1) or down (step +1), every cell's text and check
+    // mark with it, and keeps it selected; nothing without a selection or at the end it moves
+    // towards.
+    void MoveSelectedRow(int step);
+
     bool Selected(int row) const;
     void SetSelected(int row, bool selected);
     void SetMultipleSelection(bool multiple);

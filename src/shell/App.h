@@ -7,8 +7,7 @@
 // own module, usually from a static initialiser of its .cpp file, so the shell never names them):
 //   - App::SetOpenCharacterHandler(void(path)): File > Open Character hands the chosen file to it
 //     (the sheet's file handling installs App::OpenCharacterFile here).
-//   - App::SetImportDataHandler(void()): the hidden "Import Data" command runs it (the PCGen
-//     import).
+//   - App::SetImportDataHandler(void()): File > Import Data runs it (the PCGen import).
 //   - App::SetStatBlockHandler(void(window, allCharacters, characters)): the two stat block
 //     commands show the stat block window (SBWindow, registered with OAK_REGISTER_WINDOW), add
 //     its title to the Window menu and call the handler once with that window, whether the blocks
@@ -54,8 +53,8 @@ namespace App {
 QString DirSep();
 
 // Runs the start-up sequence: startup rules, preferences, name files, splash, the auto-open window,
-// the hidden items, the file type pass. Returns false when the startup rules could not be read (the
-// message has been shown and the application asked to quit).
+// the hidden Window-menu template, the file type pass. Returns false when the startup rules could
+// not be read (the message has been shown and the application asked to quit).
 bool Event_Open();
 
 // Closes every window except the document windows (DocumentWindow: the character sheets and the

@@ -175,14 +175,6 @@ AppShell::AppShell()
     m_menuBar->setParent(this);
     InstallCommandTable();
 
-    // The hidden "Import Data" item keeps its shortcut through this action, which every window
-    // carries (Qt ignores the shortcut of an invisible action).
-    const QString importName = MenuBar1::Name(MenuItemId::AppleImportData);
-    m_importShortcut = new QAction(this);
-    m_importShortcut->setObjectName(importName + QStringLiteral("Shortcut"));
-    m_importShortcut->setShortcut(m_menuBar->Item(MenuItemId::AppleImportData)->shortcut());
-    connect(m_importShortcut, &QAction::triggered, this, [this, importName] { Dispatch(importName); });
-
     for (QMenu* m : m_menuBar->Menus())
         connect(m, &QMenu::aboutToShow, this, [this] { UpdateMenuItems(); });
     // The Edit items' shortcuts follow the focus too, not only the menus' opening.
@@ -450,7 +442,6 @@ void AppShell::AttachMenuBar(QWidget* window)
         return; // a window with a menu bar of its own keeps it
     QMenuBar* bar = m_menuBar->MakeBarFor(window);
     window->setProperty(kMenuBarProperty, QVariant::fromValue(bar));
-    window->addAction(m_importShortcut);
     if (mainWindow) {
         mainWindow->setMenuBar(bar);
         return;
@@ -511,7 +502,6 @@ void AppShell::CheckMenuBarWindow()
     if (!m_menuBarWindow) {
         m_menuBarWindow = new MenuBarOnlyWindow();
         QMenuBar* bar = m_menuBar->MakeBarFor(m_menuBarWindow);
-        m_menuBarWindow->addAction(m_importShortcut);
         m_menuBarWindow->setProperty(kMenuBarProperty, QVariant::fromValue(bar));
         const int h = bar->sizeHint().height();
         const int w = std::max(480, bar->sizeHint().width());

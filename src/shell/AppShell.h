@@ -104,5 +104,4 @@ private:
     bool m_windowMenuBars = false;
     bool m_checkPending = false;
     QPointer<QWidget> m_menuBarWindow;
-    QAction* m_importShortcut = nullptr;
 };

@@ -114,8 +114,6 @@ bool Event_Open()
     if (QAction* templateEntry = ViewWindowName(-1))
         templateEntry->setVisible(false);
     UpdateMenuItems();
-    if (QAction* import = MenuItem(MenuItemId::AppleImportData))
-        import->setVisible(false);
     FixCreatorCodes(Paths::DataFolder());
     if (shell.WindowMenuBars() && Windows().isEmpty())
         shell.ScheduleMenuBarWindowCheck(); // the menu-bar window stands in when nothing opened

@@ -41,6 +41,18 @@ constexpr Row kControls[] = {
 };
 // END controls
 
+constexpr Handler<InfoWindow> kHandlers[] = {
+    OnMouseEnter("StaticText2", &InfoWindow::StaticText2_MouseEnter),
+    OnMouseExit("StaticText2", &InfoWindow::StaticText2_MouseExit),
+    OnMouseEnter("Infotext", &InfoWindow::Infotext_MouseEnter),
+    OnMouseExit("Infotext", &InfoWindow::Infotext_MouseExit),
+    OnMouseDown("Infotext", &InfoWindow::Infotext_MouseDown),
+    OnMouseDown("StaticText3", &InfoWindow::StaticText3_MouseDown),
+    OnMouseEnter("StaticText5", &InfoWindow::StaticText5_MouseEnter),
+    OnMouseExit("StaticText5", &InfoWindow::StaticText5_MouseExit),
+    OnMouseDown("StaticText5", &InfoWindow::StaticText5_MouseDown),
+};
+
 } // namespace
 
 InfoWindow::InfoWindow()
@@ -71,8 +83,7 @@ InfoWindow::InfoWindow()
     table->Bind(StaticText3, "StaticText3");
     table->Bind(StaticText5, "StaticText5");
     StaticText5->setText(QStringLiteral("email: ") + kSupportMail);
-    for (QLabel* l : {StaticText2, Infotext, StaticText3, StaticText5})
-        l->installEventFilter(this);
+    table->Connect(this, kHandlers, &App::Guard);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -166,14 +177,16 @@ void InfoWindow::Infotext_MouseExit()
     SetUnderline(Infotext, false);
 }
 
-void InfoWindow::Infotext_MouseDown()
+bool InfoWindow::Infotext_MouseDown(int, int)
 {
     DialogService::Instance().OpenUrl(kWebsite);
+    return true;
 }
 
-void InfoWindow::StaticText3_MouseDown()
+bool InfoWindow::StaticText3_MouseDown(int, int)
 {
     DialogService::Instance().OpenUrl(kMessageBoard);
+    return true;
 }
 
 void InfoWindow::StaticText5_MouseEnter()
@@ -186,9 +199,10 @@ void InfoWindow::StaticText5_MouseExit()
     SetUnderline(StaticText5, false);
 }
 
-void InfoWindow::StaticText5_MouseDown()
+bool InfoWindow::StaticText5_MouseDown(int, int)
 {
     DialogService::Instance().OpenUrl(QStringLiteral("mailto:") + kSupportMail);
+    return true;
 }
 
 void InfoWindow::Event_MouseDown()
@@ -207,38 +221,4 @@ void InfoWindow::paintEvent(QPaintEvent*)
 void InfoWindow::mousePressEvent(QMouseEvent*)
 {
     App::Guard([this] { Event_MouseDown(); });
-}
-
-bool InfoWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    const QEvent::Type t = event->type();
-    if (t != QEvent::Enter && t != QEvent::Leave && t != QEvent::MouseButtonPress)
-        return QWidget::eventFilter(watched, event);
-    App::Guard([&] {
-        if (watched == StaticText2) {
-            if (t == QEvent::Enter)
-                StaticText2_MouseEnter();
-            else if (t == QEvent::Leave)
-                StaticText2_MouseExit();
-        } else if (watched == Infotext) {
-            if (t == QEvent::Enter)
-                Infotext_MouseEnter();
-            else if (t == QEvent::Leave)
-                Infotext_MouseExit();
-            else
-                Infotext_MouseDown();
-        } else if (watched == StaticText3) {
-            if (t == QEvent::MouseButtonPress)
-                StaticText3_MouseDown();
-        } else if (watched == StaticText5) {
-            if (t == QEvent::Enter)
-                StaticText5_MouseEnter();
-            else if (t == QEvent::Leave)
-                StaticText5_MouseExit();
-            else
-                StaticText5_MouseDown();
-        }
-    });
-    // A click on a link is not taken as a click on the window: the window stays open.
-    return t == QEvent::MouseButtonPress && watched != StaticText2;
 }

@@ -35,11 +35,12 @@ public:
     void StaticText2_MouseExit();
     void Infotext_MouseEnter();
     void Infotext_MouseExit();
-    void Infotext_MouseDown();
-    void StaticText3_MouseDown();
+    // A click on a link opens it and is taken: it is no click on the window, which stays open.
+    bool Infotext_MouseDown(int x, int y);
+    bool StaticText3_MouseDown(int x, int y);
     void StaticText5_MouseEnter();
     void StaticText5_MouseExit();
-    void StaticText5_MouseDown();
+    bool StaticText5_MouseDown(int x, int y);
     void Event_MouseDown();
 
     QTimer* Timer1 = nullptr;
@@ -52,7 +53,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static void SetUnderline(QLabel* label, bool on);

@@ -28,6 +28,7 @@ const QList<MenuTitleRow> kTitles = {
 const QList<MenuItemRow> kItems = {
     {"UntitledMenu9", Id::FileNewCharacter, "FileNewCharacter", "New Character...", "Cmd+N", &App::_FileNewCharacter_Action, E::App},
     {"UntitledMenu9", Id::FileOpenCharacter, "FileOpenCharacter", "Open Character...", "Cmd+O", &App::_FileOpenCharacter_Action, E::App},
+    {"UntitledMenu9", Id::AppleImportData, "AppleImportData", "Import Data", "Cmd+Shift+Option+Control+I", &App::_AppleImportData_Action, E::App},
     {"UntitledMenu9", Id::FileSaveCharacter, "FileSaveCharacter", "Save Character", "Cmd+S", nullptr, E::Window},
     {"UntitledMenu9", Id::FileSaveCharacteras, "FileSaveCharacteras", "Save Character as...", "Cmd+Option+S", nullptr, E::Window},
     {"UntitledMenu9", Id::Separator, "UntitledMenu12", "-", "", nullptr, E::App},
@@ -78,7 +79,6 @@ const QList<MenuItemRow> kItems = {
 
     {"View", Id::ViewWindowName, "ViewWindowName", "WindowName", "", nullptr, E::App},
     {"View", Id::AppleAboutOakenmirror, "AppleAboutOakenmirror", "About Oakenmirror", "", &App::_AppleAboutOakenmirror_Action, E::App},
-    {"View", Id::AppleImportData, "AppleImportData", "Import Data", "Cmd+Shift+Option+Control+I", &App::_AppleImportData_Action, E::App},
 
     {"InfoMenu", Id::InfoOakenmirrorSoftWebsite, "InfoOakenmirrorSoftWebsite", "OakenmirrorSoft Website...", "", &App::_InfoOakenmirrorSoftWebsite_Action, E::App},
     {"InfoMenu", Id::InfoOakenmirrorSoftMessageBoard, "InfoOakenmirrorSoftMessageBoard", "OakenmirrorSoft Message Board...", "", &App::_InfoOakenmirrorSoftMessageBoard_Action, E::App},

@@ -25,6 +25,7 @@ class QWidget;
 enum class MenuItemId {
     FileNewCharacter,
     FileOpenCharacter,
+    AppleImportData, // File > Import Data (the PCGen import)
     FileSaveCharacter,
     FileSaveCharacteras,
     FilePrintSheet,
@@ -59,7 +60,6 @@ enum class MenuItemId {
     CustomizeSkillList,
     ViewWindowName, // the hidden template of the Window-menu entries
     AppleAboutOakenmirror,
-    AppleImportData,
     InfoOakenmirrorSoftWebsite,
     InfoOakenmirrorSoftMessageBoard,
     Separator, // not an item: the rows of separators carry it

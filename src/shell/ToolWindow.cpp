@@ -57,6 +57,7 @@ void ToolWindow::Open()
         break;
     }
     RestoreBounds();
+    App::Guard([this] { RememberedControls::Restore(*m_table, m_remembered); });
     m_table->RunOpenHandlers();
     App::Guard([this] { Event_Open(); });
     if (m_frame.ownMenuEntry)
@@ -86,6 +87,8 @@ void ToolWindow::closeEvent(QCloseEvent* event)
     // The closing steps run once, also when a close is asked for twice.
     if (!m_closed) {
         m_closed = true;
+        App::Guard([this] { RememberedControls::Store(*m_table, m_remembered); });
+        m_table->RunCloseHandlers();
         App::Guard([this] { Event_Close(); });
         // The window's entry goes with it, whoever added it (the window or the command that
         // showed it).

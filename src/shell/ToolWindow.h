@@ -7,14 +7,16 @@
 //     window), the usual font size, and only a close box in the title bar;
 //   - where it opens: its top edge kWindowTop down the screen, at its own left edge or centred
 //     across the screen, or where the user left it (bounds kept in the preferences);
-//   - opening (Open, at the end of the window's constructor): the placement, the controls' open
-//     handlers in table order, then the window's own Event_Open; a window that keeps its own entry
-//     adds its title to the Window menu;
+//   - opening (Open, at the end of the window's constructor): the placement, the remembered
+//     choices restored (platform/RememberedControls.h), the controls' open handlers in table
+//     order, then the window's own Event_Open; a window that keeps its own entry adds its title
+//     to the Window menu;
 //   - "Close Window" enabled while it is in front (Event_EnableMenuItems, which a window with menu
 //     items of its own extends);
 //   - closing: Event_CancelClose may keep the window open (a run under way, a document that asks
-//     to be saved); otherwise, once however often a close is asked for, the window's Event_Close
-//     runs, its Window-menu entry is removed and its bounds are stored. The window is deleted when it closes, so the next
+//     to be saved); otherwise, once however often a close is asked for, the remembered choices are
+//     stored, the controls' close handlers run in table order, then the window's Event_Close, its
+//     Window-menu entry is removed and its bounds are stored. The window is deleted when it closes, so the next
 //     opening builds it afresh.
 // Every connection from a control to the window is cut before the window goes, so no control's
 // last signal reaches a half-destroyed window.
@@ -26,11 +28,13 @@
 //         Table().Build(kControls);
 //         Table().Bind(TitleEdit, "TitleEdit");
 //         Connect(this, kHandlers);     // values first: building raised no handler
+//         Remember(kRemembered);        // optional: the choices that outlive the window
 //         Open();
 //     }
 //
 // Windows are found by type (shell/WindowFactory.h), never by title or class-name string.
 #include "platform/ControlTable.h"
+#include "platform/RememberedControls.h"
 
 #include <QMainWindow>
 #include <QSize>
@@ -90,6 +94,9 @@ protected:
     {
         Connect(window, std::span<const ControlTable::Handler<W>>(handlers));
     }
+    // The controls whose values outlive the window (restored as it opens, stored as it closes).
+    void Remember(std::span<const RememberedControls::Row> rows) { m_remembered = rows; }
+
     // Opens the window (see the top of this file); the last step of the window's constructor.
     void Open();
 
@@ -113,5 +120,6 @@ private:
     Frame m_frame;
     QWidget* m_content = nullptr;
     ControlTable::Table* m_table = nullptr;
+    std::span<const RememberedControls::Row> m_remembered;
     bool m_closed = false;
 };

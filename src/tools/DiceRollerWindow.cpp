@@ -4,6 +4,7 @@
 #include "core/EasyPrefs.h"
 #include "core/TextUtil.h"
 #include "platform/ControlTable.h"
+#include "platform/RememberedControls.h"
 #include "platform/TextArea.h"
 #include "shell/App.h"
 #include "shell/AppPictures.h"
@@ -34,7 +35,6 @@ using namespace ControlTable;
 
 const QString kPanelClosedCaption = QStringLiteral("Custom Dice");
 const QString kPanelOpenCaption = QStringLiteral("Custom Dice (Alt Click to Set)");
-const QString kPanelPref = QStringLiteral("DisclosureTriangleCustomDice");
 const QString kHeightPref = QStringLiteral("DiceWindowHeightMax");
 
 constexpr std::int32_t kDarkRed = 0xA80000;
@@ -49,10 +49,11 @@ const ToolWindow::Frame kFrame = {
     .ownMenuEntry = true,
 };
 
-QString CustomDicePref(int index)
-{
-    return QStringLiteral("CustomDiceButton") + QString::number(index);
-}
+// The captions ("CustomDiceButton0" to "13") and whether the panel is open outlive the window.
+constexpr RememberedControls::Row kRemembered[] = {
+    {"CustomDiceButton", "CustomDiceButton", "0"},
+    {"CustomDiceDisclosure", "DisclosureTriangleCustomDice", "false"},
+};
 
 // name, kind, page, left, top, width, height, text, size, flags, anchors, index
 constexpr Row kControls[] = {
@@ -123,7 +124,7 @@ constexpr Handler<W> kHandlers[] = {
     OnReturn("MultiRollEdit", &W::MultiRollButton_Action),
     OnOpen("CustomDiceDisclosure", &W::CustomDiceDisclosure_Open),
     OnClick("CustomDiceDisclosure", &W::CustomDiceDisclosure_Action),
-    OnOpen("CustomDiceButton", &W::CustomDiceButton_Open),
+    OnClose("CustomDiceDisclosure", &W::CustomDiceDisclosure_Close),
     OnClick("CustomDiceButton", &W::CustomDiceButton_Action),
     OnClick("ClearHistory", &W::ClearHistory_Action),
 };
@@ -237,7 +238,7 @@ DiceRollerWindow::DiceRollerWindow() : ToolWindow(kFrame)
     Connect(this, kHandlers);
     for (int i = 0; i < kCustomDice; ++i)
         Wire(CustomDiceButtons[size_t(i)], &CustomDiceButton::EditRequested, this, [this, i] { CustomDiceButton_Edit(i); });
-    // Opening: the controls' open events first, then the window's own.
+    Remember(kRemembered);
     Open();
 }
 
@@ -350,17 +351,6 @@ void DiceRollerWindow::ClearHistory_Action()
 
 // ---- Custom dice ----
 
-void DiceRollerWindow::CustomDiceButton_Open(int index)
-{
-    CustomDiceButtons[size_t(index)]->SetCaption(
-        EasyPrefs::GetPrefString(CustomDicePref(index), QStringLiteral("0")));
-}
-
-void DiceRollerWindow::CustomDiceButton_Close(int index)
-{
-    EasyPrefs::SetPrefString(CustomDicePref(index), CustomDiceButtons[size_t(index)]->Caption());
-}
-
 void DiceRollerWindow::CustomDiceButton_Action(int index)
 {
     CustomDiceButton* button = CustomDiceButtons[size_t(index)];
@@ -406,8 +396,8 @@ int DiceRollerWindow::StoredOpenHeight()
 
 void DiceRollerWindow::CustomDiceDisclosure_Open()
 {
-    const bool open = EasyPrefs::GetPrefBoolean(kPanelPref, false);
-    CustomDiceDisclosure->setChecked(open);
+    // The triangle's state is remembered; the panel follows it.
+    const bool open = PanelOpen();
     ShowPanel(open, open ? StoredOpenHeight() : kClosedHeight);
 }
 
@@ -423,7 +413,6 @@ void DiceRollerWindow::CustomDiceDisclosure_Action()
 
 void DiceRollerWindow::CustomDiceDisclosure_Close()
 {
-    EasyPrefs::SetPrefBoolean(kPanelPref, PanelOpen());
     if (PanelOpen())
         EasyPrefs::SetPrefNumber(kHeightPref, ContentHeight());
 }
@@ -486,17 +475,9 @@ void DiceRollerWindow::showEvent(QShowEvent* event)
     KeepHeightUnderBar();
 }
 
-// ---- Opening, closing, menus ----
+// ---- Opening ----
 
 void DiceRollerWindow::Event_Open()
 {
     move(5, 45);
-}
-
-void DiceRollerWindow::Event_Close()
-{
-    // The controls' close events store what lasts to the next run.
-    for (int i = 0; i < kCustomDice; ++i)
-        App::Guard([this, i] { CustomDiceButton_Close(i); });
-    App::Guard([this] { CustomDiceDisclosure_Close(); });
 }

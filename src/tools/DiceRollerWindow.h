@@ -41,6 +41,8 @@ class TextArea;
 // click.
 class CustomDiceButton : public QPushButton {
     Q_OBJECT
+    // The caption is the button's value: what the window remembers of it.
+    Q_PROPERTY(QString caption READ Caption WRITE SetCaption USER true)
 public:
     explicit CustomDiceButton(QWidget* parent = nullptr);
 
@@ -132,13 +134,10 @@ public:
     void CustomDiceDisclosure_Close();
     void CustomDiceDisclosure_Open();
     void CustomDiceDisclosure_Action();
-    void CustomDiceButton_Close(int index);
-    void CustomDiceButton_Open(int index);
     void CustomDiceButton_Action(int index);
     // Option-click (or its stand-ins) on a custom dice button: asks for a new expression.
     void CustomDiceButton_Edit(int index);
     void ClearHistory_Action();
-    void Event_Close() override;
     void Event_Open() override;
     // Asks for a dice expression; the entered text after "OK", else `current`.
     QString GetDiceRoll(const QString& current, const QString& prefill);

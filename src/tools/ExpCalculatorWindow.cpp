@@ -59,15 +59,12 @@ constexpr Handler<ExpCalculatorWindow> kHandlers[] = {
     OnText("PartyLevelEdit", &ExpCalculatorWindow::PartyLevelEdit_TextChange),
     OnText("DivideNumberEdit", &ExpCalculatorWindow::DivideNumberEdit_TextChange),
     OnText("ExperienceEdit", &ExpCalculatorWindow::ExperienceEdit_TextChange),
-    OnUp("LittleArrows1", &ExpCalculatorWindow::LittleArrows1_Up),
-    OnDown("LittleArrows1", &ExpCalculatorWindow::LittleArrows1_Down),
-    OnUp("LittleArrows2", &ExpCalculatorWindow::LittleArrows2_Up),
-    OnDown("LittleArrows2", &ExpCalculatorWindow::LittleArrows2_Down),
-    OnUp("LittleArrows3", &ExpCalculatorWindow::LittleArrows3_Up),
-    OnDown("LittleArrows3", &ExpCalculatorWindow::LittleArrows3_Down),
+    // The three inputs step freely: their handlers keep them in range.
+    StepField("LittleArrows1", "ChallengeRatingEdit", Steps::kFree),
+    StepField("LittleArrows2", "NumCalcEdit", Steps::kFree),
+    StepField("LittleArrows3", "PartyLevelEdit", Steps::kFree),
     OnClick("ClearButton", &ExpCalculatorWindow::ClearButton_Action),
-    OnUp("DivideArrows", &ExpCalculatorWindow::DivideArrows_Up),
-    OnDown("DivideArrows", &ExpCalculatorWindow::DivideArrows_Down),
+    StepField("DivideArrows", "DivideNumberEdit", Steps::kDownWhileAboveOne),
 };
 
 } // namespace
@@ -96,11 +93,6 @@ void ExpCalculatorWindow::Clamp(QLineEdit* field, bool atMost20)
         field->setText(settled);
 }
 
-void ExpCalculatorWindow::Step(QLineEdit* field, double by)
-{
-    field->setText(NumText(Val(field->text()) + by));
-}
-
 void ExpCalculatorWindow::ChallengeRatingEdit_TextChange()
 {
     Clamp(ChallengeRatingEdit, true);
@@ -114,20 +106,6 @@ void ExpCalculatorWindow::NumCalcEdit_TextChange()
 void ExpCalculatorWindow::PartyLevelEdit_TextChange()
 {
     Clamp(PartyLevelEdit, true);
-}
-
-void ExpCalculatorWindow::LittleArrows1_Up() { Step(ChallengeRatingEdit, 1); }
-void ExpCalculatorWindow::LittleArrows1_Down() { Step(ChallengeRatingEdit, -1); }
-void ExpCalculatorWindow::LittleArrows2_Up() { Step(NumCalcEdit, 1); }
-void ExpCalculatorWindow::LittleArrows2_Down() { Step(NumCalcEdit, -1); }
-void ExpCalculatorWindow::LittleArrows3_Up() { Step(PartyLevelEdit, 1); }
-void ExpCalculatorWindow::LittleArrows3_Down() { Step(PartyLevelEdit, -1); }
-void ExpCalculatorWindow::DivideArrows_Up() { Step(DivideNumberEdit, 1); }
-
-void ExpCalculatorWindow::DivideArrows_Down()
-{
-    if (Val(DivideNumberEdit->text()) > 1)
-        Step(DivideNumberEdit, -1);
 }
 
 void ExpCalculatorWindow::ClearButton_Action()

@@ -23,21 +23,12 @@ public:
     void PartyLevelEdit_TextChange();
     void DivideNumberEdit_TextChange();
     void ExperienceEdit_TextChange();
-    void LittleArrows1_Up();
-    void LittleArrows1_Down();
-    void LittleArrows2_Up();
-    void LittleArrows2_Down();
-    void LittleArrows3_Up();
-    void LittleArrows3_Down();
     void ClearButton_Action();
-    void DivideArrows_Up();
-    void DivideArrows_Down();
     // The total of the award list and the share per party member.
     void CalcExp();
 
 private:
     static void Clamp(QLineEdit* field, bool atMost20);
-    static void Step(QLineEdit* field, double by);
 
     QLineEdit* ChallengeRatingEdit = nullptr;
     QLineEdit* NumCalcEdit = nullptr;

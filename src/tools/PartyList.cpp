@@ -69,24 +69,6 @@ void ApplyHitPointTool(PartyRow& row, HitPointTool tool, const QString& amountFi
     }
 }
 
-bool MoveUp(QList<PartyRow>& rows, int& selected)
-{
-    if (selected < 1 || selected >= rows.size())
-        return false;
-    rows.swapItemsAt(selected - 1, selected);
-    --selected;
-    return true;
-}
-
-bool MoveDown(QList<PartyRow>& rows, int& selected)
-{
-    if (selected < 0 || selected >= rows.size() - 1)
-        return false;
-    rows.swapItemsAt(selected, selected + 1);
-    ++selected;
-    return true;
-}
-
 Averages AveragesOf(const QList<PartyRow>& rows)
 {
     std::int32_t treasure = 0;

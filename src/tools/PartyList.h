@@ -43,11 +43,6 @@ double ToolAmount(const QString& amountField);
 // DMG plus the amount, DMG receives the HP cell's text unchanged.
 void ApplyHitPointTool(PartyRow& row, HitPointTool tool, const QString& amountField);
 
-// Moving the selected row: false (nothing moved) at the edge or without a selection; otherwise the
-// two rows are exchanged and `selected` follows the row.
-bool MoveUp(QList<PartyRow>& rows, int& selected);
-bool MoveDown(QList<PartyRow>& rows, int& selected);
-
 struct Averages {
     int count = 0;               // named rows
     std::int32_t experience = 0; // average EXP of the named rows, truncated toward zero

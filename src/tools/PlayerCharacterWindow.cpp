@@ -93,8 +93,7 @@ constexpr Handler<PlayerCharacterWindow> kHandlers[] = {
     OnClick("NewRowButton", &PlayerCharacterWindow::NewRowButton_Action),
     OnClick("HealHP", &PlayerCharacterWindow::HealHP_Action),
     OnClick("DamageHP", &PlayerCharacterWindow::DamageHP_Action),
-    OnUp("CharacterListArrows", &PlayerCharacterWindow::CharacterListArrows_Up),
-    OnDown("CharacterListArrows", &PlayerCharacterWindow::CharacterListArrows_Down),
+    MoveRow("CharacterListArrows", "CharacterListBox"),
 };
 
 const QString kClosePrompt =
@@ -253,28 +252,6 @@ void PlayerCharacterWindow::RemoveRowButton_Action()
     const int r = CharacterListBox->ListIndex();
     if (r >= 0)
         CharacterListBox->RemoveRow(r);
-}
-
-void PlayerCharacterWindow::CharacterListArrows_Up()
-{
-    QList<PartyRow> rows = PartyRows();
-    int selected = CharacterListBox->ListIndex();
-    if (!PartyList::MoveUp(rows, selected))
-        return;
-    SetRowAt(selected, rows[selected]);
-    SetRowAt(selected + 1, rows[selected + 1]);
-    CharacterListBox->SetListIndex(selected);
-}
-
-void PlayerCharacterWindow::CharacterListArrows_Down()
-{
-    QList<PartyRow> rows = PartyRows();
-    int selected = CharacterListBox->ListIndex();
-    if (!PartyList::MoveDown(rows, selected))
-        return;
-    SetRowAt(selected - 1, rows[selected - 1]);
-    SetRowAt(selected, rows[selected]);
-    CharacterListBox->SetListIndex(selected);
 }
 
 // END party tools

@@ -48,8 +48,6 @@ public:
     void DamageDMG_Action();
     void NewRowButton_Action();
     void RemoveRowButton_Action();
-    void CharacterListArrows_Up();
-    void CharacterListArrows_Down();
     void SaveButton_Action();
     void LoadButton_Action();
 

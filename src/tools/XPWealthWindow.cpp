@@ -45,8 +45,9 @@ constexpr Handler<XPWealthWindow> kHandlers[] = {
     OnText("ExpEdit", &XPWealthWindow::ExpEdit_TextChange),
     OnText("LevelEdit", &XPWealthWindow::LevelEdit_TextChange),
     OnText("WealthEdit", &XPWealthWindow::WealthEdit_TextChange),
-    OnUp("LevelArrows", &XPWealthWindow::LevelArrows_Up),
-    OnDown("LevelArrows", &XPWealthWindow::LevelArrows_Down),
+    // The arrows write the level from outside any cascade, so it drives the other two fields as
+    // typing does; the field takes the focus.
+    StepField("LevelArrows", "LevelEdit", Steps::kDownWhileAboveOne, StepFocus),
 };
 
 // The window shows experience and wealth with grouping commas; a user who goes on typing in such a
@@ -109,21 +110,6 @@ void XPWealthWindow::WealthEdit_TextChange()
     const CascadeGuard guard(*this);
     LevelEdit->setText(QString::number(LevelTable::LevelForWealth(FieldValue(WealthEdit))));
     ExpEdit->setText(GroupedNumber(App::CharExp(ToInt32(Val(LevelEdit->text())))));
-}
-
-void XPWealthWindow::LevelArrows_Up()
-{
-    LevelEdit->setFocus();
-    LevelEdit->setText(NumText(Val(LevelEdit->text()) + 1));
-}
-
-void XPWealthWindow::LevelArrows_Down()
-{
-    const double level = Val(LevelEdit->text());
-    if (level <= 1)
-        return;
-    LevelEdit->setFocus();
-    LevelEdit->setText(NumText(level - 1));
 }
 
 OAK_REGISTER_WINDOW(XPWealthWindow)

@@ -20,8 +20,6 @@ public:
     void ExpEdit_TextChange();
     void LevelEdit_TextChange();
     void WealthEdit_TextChange();
-    void LevelArrows_Up();
-    void LevelArrows_Down();
 
 private:
     // True while a handler writes the other fields.

@@ -1,12 +1,11 @@
 // The generator's rules without a window: rolling one score, the counts of each method, totals,
-// the arrows' steps and the readers of the menu lists, class files and race files.
+// and the readers of the menu lists, class files and race files.
 #include "common/TestEnv.h"
 
 #include "core/InputOutput_Module.h"
 #include "core/Random.h"
 #include "generators/character/AbilityRolls.h"
 #include "generators/character/CharGenFiles.h"
-#include "generators/character/Steppers.h"
 
 #include <deque>
 
@@ -105,32 +104,6 @@ TEST(AbilityRollsTest, TotalAddsTheNumbersTheTextsBeginWith)
         EXPECT_EQ(AbilityRolls::TotalText(QString::fromLatin1(c.score), QString::fromLatin1(c.adjustment)),
                   QString::fromLatin1(c.total))
             << c.score << " + " << c.adjustment;
-}
-
-TEST(SteppersTest, ArrowsStepTheirFieldsWithinTheirBounds)
-{
-    struct Case {
-        const char* text;
-        bool up;
-        const char* level;     // what the level and group arrows write
-        const char* equipment; // what the equipment arrows write; null: nothing
-    };
-    const Case cases[] = {
-        {"1", false, "1", nullptr},  {"5", false, "4", "4"},     {"20", true, "21", "21"},
-        {"", true, "1", "1"},        {"abc", true, "1", "1"},   {"", false, "1", nullptr},
-        {"abc", false, "1", nullptr}, {"0", true, "1", "1"},    {"0", false, "1", nullptr},
-        {"-3", true, "-2", "-2"},    {"-1", true, "0", "0"},    {"-3", false, "1", nullptr},
-        {"8", true, "9", "9"},       {"2", false, "1", "1"},    {"2.5", true, "3.5", "3.5"},
-        {"1.5", false, "0.5", "0.5"}, {"99999", true, "100000", "100000"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.text) + (c.up ? " up" : " down"));
-        EXPECT_EQ(Steppers::StepLevel(QString::fromLatin1(c.text), c.up), QString::fromLatin1(c.level));
-        const auto equipment = Steppers::StepEquipment(QString::fromLatin1(c.text), c.up);
-        EXPECT_EQ(equipment.has_value(), c.equipment != nullptr);
-        if (equipment && c.equipment)
-            EXPECT_EQ(*equipment, QString::fromLatin1(c.equipment));
-    }
 }
 
 QList<MenuRow> ClassRows(const char* bytes)

@@ -615,9 +615,11 @@ TEST_F(ChargenTest, ShippedMenusOfferTheShippedClassesAndRaces)
     ListNameFiles();
     CharacterGenWindow* w = OpenWithKnownGrid();
     ASSERT_TRUE(w);
+    // Every shipped class: the base classes, the NPC classes and the psionic classes.
     EXPECT_EQ(MenuRows(w->ClassMenu),
               QStringList({"Choose a Class", "Barbarian", "Bard", "Cleric", "Druid", "Fighter", "Monk", "Paladin",
-                           "Ranger", "Rogue", "Sorcerer", "Wizard"}));
+                           "Ranger", "Rogue", "Sorcerer", "Wizard", "-", "Adept", "Aristocrat", "Commoner", "Expert",
+                           "Warrior", "-", "Clairsentience (Seer Psion)", "Psychic Warrior"}));
     EXPECT_EQ(MenuRows(w->RaceMenu),
               QStringList({"Choose a Race", "Human", "Dwarf", "Elf", "Gnome", "Half-Elf", "Half-Orc", "Halfling"}));
     EXPECT_GE(w->NameTypeMenu->count(), 3);

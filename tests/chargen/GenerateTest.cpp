@@ -105,10 +105,11 @@ TEST_F(DrawTest, HitPointsFollowTheRuleLevelByLevel)
         {"half rerolls below 6 on a d12", 12, 0, 2, HitPointRule::Half, {5, 1, 6}, 18},
         {"a d4 under a quarter rerolls nothing", 4, 0, 2, HitPointRule::Quarter, {1}, 5},
         {"a later level gives at least 1", 6, -3, 2, HitPointRule::Unadjusted, {1}, 4},
-        {"the first level has no floor", 4, -4, 1, HitPointRule::Unadjusted, {}, 0},
-        {"a die of 0 rolls nothing, unadjusted", 0, 0, 3, HitPointRule::Unadjusted, {}, 2},
+        {"the first level gives at least 1", 4, -4, 1, HitPointRule::Unadjusted, {}, 1},
+        {"so does the first of two", 6, -6, 2, HitPointRule::Unadjusted, {3}, 2},
+        {"a die of 0 rolls nothing, unadjusted", 0, 0, 3, HitPointRule::Unadjusted, {}, 3},
         {"a die of 0 rolls nothing, a third", 0, 2, 2, HitPointRule::Third, {}, 5},
-        {"a negative die rolls nothing", -4, 0, 2, HitPointRule::Half, {}, -3},
+        {"a negative die rolls nothing", -4, 0, 2, HitPointRule::Half, {}, 2},
         {"a fraction counts at the first level", 8.5, 0, 2, HitPointRule::Unadjusted, {3}, 11.5},
         {"a level below 2 counts one level", 10, 1, 0, HitPointRule::Unadjusted, {}, 11},
         {"a 100-sided die never overflows", 100, 0, 2, HitPointRule::Unadjusted, {100}, 200},
@@ -525,6 +526,28 @@ TEST_F(GenerateTest, EveryLevelRollsTheClassDieAndTheRaceHitPointsCountOnce)
         // A d10 with the race's 5 beside it, never a d15.
         EXPECT_GE(hp, 10 + con + 5 + later * std::max(1.0, 5 + con));
         EXPECT_LE(hp, 10 + con + 5 + later * std::max(1.0, 10 + con));
+        CloseEverything();
+    }
+}
+
+// However much a race takes away, a new character has at least 1 hit point per level.
+TEST_F(GenerateTest, EveryLevelKeepsAtLeastOneHitPoint)
+{
+    QByteArray human = TestEnv::ReadFile(DataDir() + QStringLiteral("/RaceFiles/Human"));
+    human.replace("HitPointAdjustmentStart\rHitPointAdjustmentEnd", "HitPointAdjustmentStart\r-40\rHitPointAdjustmentEnd");
+    TestEnv::WriteFile(DataDir() + QStringLiteral("/UserData/RaceFiles/Frail"), human);
+    WriteMenuList("RaceMenuList", "X,X,Frail\r");
+    for (const char* level : {"1", "3"}) {
+        SCOPED_TRACE(level);
+        CharacterGenWindow* w = Open();
+        ASSERT_TRUE(w);
+        Choose(w->ClassMenu, "Wizard");
+        w->LevelEdit->setText(QString::fromLatin1(level));
+        w->GenerateButton->click();
+        const QList<CharacterW*> sheets = Sheets();
+        ASSERT_EQ(sheets.size(), 1);
+        EXPECT_EQ(Text(sheets[0], "HitPointsTotalEdit"), QString::fromLatin1(level));
+        EXPECT_EQ(Text(sheets[0], "HitPointsCurrentEdit"), QString::fromLatin1(level));
         CloseEverything();
     }
 }

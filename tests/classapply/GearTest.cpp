@@ -8,6 +8,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+const QString kMissingArmorList = QStringLiteral(
+    "Armor Data has been moved, renamed or deleted from the DataFolder, some armor was not randomly selected.");
+
 struct Slots {
     QStringList names;  // slots 1 to 3
     QString ticks;      // "1"/"0" per slot: the ranged box (weapons) or in use (armour)
@@ -192,7 +195,7 @@ TEST_F(GearTest, TheShieldListAtItsEdges)
         if (!c.userList.isEmpty())
             WriteData(u"UserData/Armor/Shields"_s, c.userList);
         if (c.message)
-            dialogs->AnswerMessage(ClassApply::kMissingArmorList);
+            dialogs->AnswerMessage(kMissingArmorList);
         QStringList file = File({"PreferredArmorStart", "RandomShields"});
         if (c.message)
             file << QString::fromLatin1(kMail);
@@ -206,7 +209,7 @@ TEST_F(GearTest, TheShieldListAtItsEdges)
         EXPECT_EQ(Text(sheet, "ArmorNameEdit", 2), c.shield);
         EXPECT_EQ(dialogs->Pending(), 0);
         if (c.message) {
-            EXPECT_EQ(dialogs->messages, QStringList{ClassApply::kMissingArmorList});
+            EXPECT_EQ(dialogs->messages, QStringList{kMissingArmorList});
             EXPECT_EQ(Text(sheet, "ArmorNameEdit", 1), "Mail");
         }
     }

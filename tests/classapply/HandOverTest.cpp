@@ -287,8 +287,8 @@ TEST_F(ClassApplyTest, AMissingClassFileStopsTheSheetAndSaysWhichFile)
         SCOPED_TRACE(name);
         CharacterW* sheet = Create({QString::fromLatin1(name), u"Dwarf"_s, 2});
         EXPECT_FALSE(last.completed);
-        EXPECT_EQ(last.failure, App::MissingClassFileMessage(QString::fromLatin1(name)));
-        EXPECT_TRUE(last.failure.contains(u'"' + QString::fromLatin1(name) + u'"'));
+        EXPECT_EQ(last.failure, u"The class file \"%1\" was not found in the data folder (ClassFiles, CreatureClassFiles "
+                                u"or their twins in UserData). The character was not completed."_s.arg(QString::fromLatin1(name)));
         // Nothing was applied, not even the race.
         EXPECT_EQ(Text(sheet, "HitPointsTotalEdit"), "0");
         EXPECT_EQ(List(sheet, "MovementModeList")->ListCount(), 5);

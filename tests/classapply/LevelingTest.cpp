@@ -240,6 +240,121 @@ TEST_F(LevelingTest, AWizard4GainsACasterLevelAndItsChartLine)
     EXPECT_EQ(Attacks(sheet), (QStringList{"2", "1", "1", "4", "1"}));
 }
 
+// --- Past level 20 -------------------------------------------------------------------------------
+
+// There is no last level: level 20 goes to 21, and level 21 keeps what row 20 of the charts gives.
+TEST_F(LevelingTest, Level20GoesTo21AndKeepsTheLastRows)
+{
+    CharacterW* fighter = Character("Fighter", 20);
+    const Counters before = Count(fighter);
+    PressLevelUp(fighter);
+    EXPECT_EQ(Text(fighter, "LevelEdit"), QStringLiteral("21"));
+    EXPECT_EQ(Column(fighter, "ClassListBox", 1), QStringList{"21"});
+    EXPECT_EQ(Attacks(fighter), (QStringList{"20", "12", "6", "6", "4"}));
+    EXPECT_EQ(Count(fighter).feats - before.feats, 1); // total level 21 is a multiple of 3
+    EXPECT_GT(Count(fighter).hp, before.hp);
+
+    CharacterW* wizard = Character("Wizard", 20);
+    PressLevelUp(wizard);
+    EXPECT_EQ(List(wizard, "SpellListBox")->Cell(2, 0), QStringLiteral("Spell Level:21"));
+    EXPECT_EQ(Row(wizard, "SpellListBox", 0, 2, 10), QStringLiteral("4,4,4,4,4,4,4,4,4,4").split(u','));
+
+    // A monk past 20: the last row's damage and armour-class bonus, the speed as it was.
+    CharacterW* monk = Character("Monk", 20);
+    const QString speed = List(monk, "MovementModeList")->Cell(0, 1);
+    PressLevelUp(monk);
+    EXPECT_EQ(Text(monk, "SAdamageEdit"), QStringLiteral("2d10"));
+    EXPECT_EQ(Text(monk, "ACMonkLvLEdit"), QStringLiteral("4"));
+    EXPECT_EQ(List(monk, "MovementModeList")->Cell(0, 1), speed);
+}
+
+// --- Monk, psionic, speed and prestige levels ----------------------------------------------------
+
+// A monk level takes its row of the monk table: the damage of its size, the armour-class bonus,
+// and the row's speed gain; the unarmed attacks follow the new base attack.
+TEST_F(LevelingTest, AMonkLevelTakesItsRowOfTheMonkTable)
+{
+    struct Case {
+        const char* race;
+        int from;
+        const char* damage;
+        const char* acBonus;
+        int speedGain;
+    };
+    // Rows 3 ("1d4;1d6;0;10;10") and 5 ("1d6;1d8;1;0;0").
+    for (const Case& c : {Case{"Human", 2, "1d6", "0", 10}, Case{"Halfling", 2, "1d4", "0", 10},
+                          Case{"Human", 4, "1d8", "1", 0}}) {
+        SCOPED_TRACE(std::string(c.race) + " monk " + std::to_string(c.from));
+        CharacterW* sheet = Create({QStringLiteral("Monk"), QString::fromLatin1(c.race), c.from, {12, 14, 12, 10, 14, 8}});
+        ASSERT_TRUE(last.completed);
+        const int speed = IntVal(List(sheet, "MovementModeList")->Cell(0, 1));
+        PressLevelUp(sheet);
+        EXPECT_EQ(Text(sheet, "SpecialAttackEdit"), QStringLiteral("Unarmed Attack(s) / Flurry of Blows"));
+        EXPECT_EQ(Text(sheet, "SAdamageEdit"), QString::fromLatin1(c.damage));
+        EXPECT_EQ(Text(sheet, "ACMonkLvLEdit"), QString::fromLatin1(c.acBonus));
+        EXPECT_EQ(IntVal(List(sheet, "MovementModeList")->Cell(0, 1)) - speed, c.speedGain);
+        EXPECT_EQ(Text(sheet, "SAtypeEdit"), QStringLiteral("Monk"));
+        EXPECT_EQ(Text(sheet, "SpecialAbilEdit").count(QStringLiteral("WIS mod to AC")), 1);
+    }
+}
+
+// A psion's level adds the power points of its row and the bonus points of its key ability; the
+// psionic skills are on the sheet and marked, so no message comes.
+TEST_F(LevelingTest, APsionLevelAddsItsPowerPointsAndTheBonusPoints)
+{
+    CharacterW* sheet = Character("Clairsentience (Seer Psion)", 1, {10, 10, 12, 16, 10, 10}); // INT +3
+    ASSERT_TRUE(last.completed);
+    const int total = Number(sheet, "PsionicPointsTotalEdit");
+    const int remaining = Number(sheet, "PsionicPointsRemainEdit");
+    PressLevelUp(sheet);
+    // Row 2 of the class gives 4; the bonus of modifier +3 at class level 2 gives 1 more.
+    EXPECT_EQ(Number(sheet, "PsionicPointsTotalEdit") - total, 5);
+    EXPECT_EQ(Number(sheet, "PsionicPointsRemainEdit") - remaining, 5);
+    EXPECT_EQ(List(sheet, "SpellListBox")->Cell(2, 0), QStringLiteral("Spell Level:2"));
+    EXPECT_EQ(Mark(sheet, QStringLiteral("Knowledge (psionics)")), QStringLiteral("C"));
+    EXPECT_EQ(Mark(sheet, QStringLiteral("Psicraft")), QStringLiteral("C"));
+    EXPECT_EQ(Mark(sheet, QStringLiteral("Autohypnosis")), QStringLiteral("X"));
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+// A class whose speed list gains at the class level raises the standard speed: a fighter's first
+// barbarian level runs 10 feet faster.
+TEST_F(LevelingTest, AClassWithASpeedGainRaisesTheSpeed)
+{
+    CharacterW* sheet = Character("Fighter", 2);
+    const int speed = IntVal(List(sheet, "MovementModeList")->Cell(0, 1));
+    List(sheet, "ClassListBox")->AddRow({QStringLiteral("Barbarian"), QStringLiteral("0")});
+    List(sheet, "ClassListBox")->SetListIndex(1);
+    PressLevelUp(sheet);
+    EXPECT_EQ(IntVal(List(sheet, "MovementModeList")->Cell(0, 1)) - speed, 10);
+    PressLevelUp(sheet); // barbarian level 2 gains nothing
+    EXPECT_EQ(IntVal(List(sheet, "MovementModeList")->Cell(0, 1)) - speed, 10);
+}
+
+// A prestige class that raises the caster level of another class: its level moves the wizard's
+// spell group one caster level on, to the wizard chart's next line.
+TEST_F(LevelingTest, APrestigeLevelRaisesAnotherClasssCasterLevel)
+{
+    WriteClass(QStringLiteral("Loremaster"),
+               {"#The following is Open Gaming Content", "PrestigeCharacterClass", "HitDieStart", "4", "HitDieEnd",
+                "SkillPointsStart", "4", "4", "SkillPointsEnd", "SLAclassListStart", "Wizard", "SLAclassListEnd",
+                "SpellLevelAdjustmentListStart", "1;1", "2;1", "3;0", "SpellLevelAdjustmentListEnd"});
+    CharacterW* sheet = Character("Wizard", 5);
+    ListBox* spells = List(sheet, "SpellListBox");
+    ASSERT_EQ(spells->Cell(2, 0), QStringLiteral("Spell Level:5"));
+    List(sheet, "ClassListBox")->AddRow({QStringLiteral("Loremaster"), QStringLiteral("0")});
+    List(sheet, "ClassListBox")->SetListIndex(1);
+    PressLevelUp(sheet);
+    EXPECT_EQ(Column(sheet, "ClassListBox", 1), (QStringList{"5", "1"}));
+    EXPECT_EQ(spells->ListCount(), 4) << "the prestige class has no spell group of its own";
+    EXPECT_EQ(spells->Cell(2, 0), QStringLiteral("Spell Level:6"));
+    EXPECT_EQ(Row(sheet, "SpellListBox", 0, 2, 4), QStringLiteral("4,3,3,2").split(u','));
+    PressLevelUp(sheet);
+    PressLevelUp(sheet); // its third level moves nothing
+    EXPECT_EQ(spells->Cell(2, 0), QStringLiteral("Spell Level:7"));
+    EXPECT_EQ(Text(sheet, "ClassEdit"), QStringLiteral("Wizard"));
+}
+
 // --- The round trip a user makes -----------------------------------------------------------------
 
 TEST_F(LevelingTest, ALeveledCharacterIsSavedAndReopenedWhole)
@@ -287,18 +402,22 @@ TEST_F(LevelingTest, AHumanoidGainsAHitDie)
     EXPECT_EQ(after.hp - before.hp, 8);
     // "0;2;X" with Intelligence modifier -1, plus the human's 1 per level.
     EXPECT_EQ(after.skillPoints - before.skillPoints, 2);
-    EXPECT_EQ(after.feats - before.feats, 1);
+    // A feat every third hit die, an ability point every fourth.
+    EXPECT_EQ(after.feats - before.feats, 0);
     EXPECT_EQ(after.abilityPoints - before.abilityPoints, 1);
     // Hit die 4 of the chart; the notes come with the first hit die only.
     EXPECT_EQ(Attacks(sheet), (QStringList{"3", "1", "4", "1", "1"}));
     EXPECT_EQ(Mark(sheet, QStringLiteral("Move Silently")), QStringLiteral("C"));
     EXPECT_FALSE(TextContains(Text(sheet, "RaceandClassNotesEdit"), u"Creature Class Notes"));
 
-    // Hit die 5: no feat and no ability point at a total level of 5.
+    // Hit die 5: no feat and no ability point at a total level of 5; hit die 6: a feat.
     PressLevelUp(sheet);
     EXPECT_EQ(Count(sheet).feats, after.feats);
     EXPECT_EQ(Count(sheet).abilityPoints, after.abilityPoints);
     EXPECT_EQ(Attacks(sheet), (QStringList{"3", "1", "4", "1", "1"}));
+    PressLevelUp(sheet);
+    EXPECT_EQ(Count(sheet).feats, after.feats + 1);
+    EXPECT_EQ(Count(sheet).abilityPoints, after.abilityPoints);
 }
 
 TEST_F(LevelingTest, ACreaturesFirstHitDieBringsItsNotes)
@@ -396,7 +515,9 @@ TEST_F(LevelingTest, AMissingClassFileRefusesTheLevelAndItalicisesItsRow)
     CharacterW* sheet = Character("Fighter", 3);
     List(sheet, "ClassListBox")->AddRow({QStringLiteral("Wizard2"), QStringLiteral("1")});
     const Counters before = Count(sheet);
-    dialogs->AnswerMessage(ClassApply::kMissingClassesMessage);
+    dialogs->AnswerMessage(QStringLiteral("One or more Class files are missing. Please make sure your Class files are "
+                                          "named correctly and in the correct folder. (Missing Classes have been "
+                                          "changed to italics in the list)"));
     PressLevelUp(sheet);
     EXPECT_TRUE(List(sheet, "ClassListBox")->CellItalic(1, 0));
     EXPECT_FALSE(List(sheet, "ClassListBox")->CellItalic(0, 0));
@@ -421,16 +542,14 @@ TEST_F(LevelingTest, LevelPlusRefusesWhatItCannotLevelWithAMessage)
     const Case cases[] = {
         {"no row holds the main class",
          [](CharacterW* s) { SetText(s, "ClassEdit", QStringLiteral("Bard")); },
-         ClassApply::NoClassRowMessage(QStringLiteral("Bard"))},
+         QStringLiteral("Please select the class to level in the class list: no row of the list holds the class "
+                        "\"Bard\".")},
         {"a class file of another kind",
          [](CharacterW* s) {
              List(s, "ClassListBox")->AddRow({QStringLiteral("Oddity"), QStringLiteral("1")});
              List(s, "ClassListBox")->SetListIndex(1);
          },
-         ClassApply::kInvalidClassFileMessage},
-        {"a class at its last level",
-         [](CharacterW* s) { List(s, "ClassListBox")->SetCell(0, 1, QStringLiteral("20")); },
-         ClassApply::LastLevelMessage(QStringLiteral("Fighter"))},
+         QStringLiteral("The class file you wish to level is invalid!!! The class will not be leveled.")},
     };
     for (const Case& c : cases) {
         CharacterW* sheet = Character("Fighter", 3);

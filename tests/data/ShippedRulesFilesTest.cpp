@@ -76,6 +76,8 @@ constexpr Group kClassLayout[] = {
 
 // The creature class file: every section always, the natural attacks one row per damage text.
 constexpr int kDamageRows = -2; // stands for the number of lines of the damage list
+// The damage list's lines and one more: a Fine row above a smallest damage that is Diminutive's.
+constexpr int kDamageRowsAndFine = -3;
 constexpr Group kCreatureLayout[] = {
     {"HitDieStart", "HitDieEnd", 1, 1, false},
     {"StartClassSkills", "EndClassSkills", 0, kAny, false},
@@ -84,10 +86,10 @@ constexpr Group kCreatureLayout[] = {
     {"BaseAttackMultiplierStart", "BaseAttackMultiplierEnd", 1, 1, false},
     {"AttackRolls/SaveChartStart", "AttackRolls/SaveChartEnd", 20, 20, false},
     {"SpecialAbilStart", "SpecialAbilEnd", 0, kAny, false},
-    {"ClawAttackStart", "ClawAttackEnd", kDamageRows, kDamageRows, false},
-    {"BiteAttackStart", "BiteAttackEnd", kDamageRows, kDamageRows, false},
-    {"SlamAttackStart", "SlamAttackEnd", kDamageRows, kDamageRows, false},
-    {"GoreAttackStart", "GoreAttackEnd", kDamageRows, kDamageRows, false},
+    {"ClawAttackStart", "ClawAttackEnd", kDamageRows, kDamageRowsAndFine, false},
+    {"BiteAttackStart", "BiteAttackEnd", kDamageRows, kDamageRowsAndFine, false},
+    {"SlamAttackStart", "SlamAttackEnd", kDamageRows, kDamageRowsAndFine, false},
+    {"GoreAttackStart", "GoreAttackEnd", kDamageRows, kDamageRowsAndFine, false},
     {"HDsizeChartStart", "HDsizeChartEnd", 9, 9, false},
     {"StartingFeatsStart", "StartingFeatsEnd", 1, 1, false},
     {"SizeAbilityAdjustmentStart", "SizeAbilityAdjustmentEnd", 9, 9, false},
@@ -159,7 +161,7 @@ SectionMap WalkLayout(const QStringList& lines, qsizetype from, std::span<const 
         }
         ++i;
         const int least = g.minLines == kDamageRows ? damageRows : g.minLines;
-        const int most = g.maxLines == kDamageRows ? damageRows : g.maxLines;
+        const int most = g.maxLines == kDamageRows ? damageRows : g.maxLines == kDamageRowsAndFine ? damageRows + 1 : g.maxLines;
         EXPECT_GE(content.size(), least) << file << ": " << g.start;
         if (most != kAny)
             EXPECT_LE(content.size(), most) << file << ": " << g.start;
@@ -430,9 +432,16 @@ TEST_F(ShippedRulesFiles, CreatureClassFilesAreValidAndLaidOutAsTheEditorWritesT
         CheckSpecialAbilities(s.value("SpecialAbilStart"), file);
 
         // Each natural attack repeats the damage list; the ticked row is the Colossal damage and
-        // the rows above it take the next smaller sizes, as the editor labels them on a tick.
+        // the rows above it take the next smaller sizes, as the editor labels them on a tick. Where
+        // that leaves Fine without a row (the smallest damage is Diminutive's), a Fine row of the
+        // smallest damage stands above, so that no size strikes for 0.
         for (const char* attack : {"ClawAttackStart", "BiteAttackStart", "SlamAttackStart", "GoreAttackStart"}) {
-            const QStringList rows = s.value(attack);
+            QStringList rows = s.value(attack);
+            if (rows.size() == damage.size() + 1) {
+                EXPECT_EQ(rows.takeFirst(), QStringLiteral("O;Fine;") + damage[0]) << file << " " << attack;
+                EXPECT_EQ(Field(rows[0], ';', 2), QStringLiteral("Diminutive")) << file << " " << attack;
+            }
+            EXPECT_TRUE(s.value(attack).indexOf(QRegularExpression(QStringLiteral("O;Fine;.*"))) >= 0) << file << " " << attack;
             ASSERT_EQ(rows.size(), damage.size()) << file << " " << attack;
             const qsizetype tick = rows.indexOf(QRegularExpression(QStringLiteral("X;.*")));
             ASSERT_GE(tick, 0) << file << " " << attack;
@@ -610,20 +619,18 @@ TEST_F(ShippedRulesFiles, TablesHoldEveryLevelAndSize)
 }
 
 // Each menu list names only valid rules files of its kind in the shipped folders, each once, and
-// every one of them, so the editor adds nothing; the base classes are drawn at random, the NPC and
-// psionic classes only offered for multiclassing; every creature class and race is ticked.
+// every one of them, so the editor adds nothing; every class, creature class and race is ticked in
+// both columns (offered by the generators and for multiclassing).
 TEST_F(ShippedRulesFiles, MenuListsNameEveryShippedFileAndNothingElse)
 {
     struct List {
         const char* name;
         int files;
-        QStringList randomClasses; // names whose first flag is set; empty: every entry
     };
     const List lists[] = {
-        {MenuList::kClassList, 18,
-         {"Barbarian", "Bard", "Cleric", "Druid", "Fighter", "Monk", "Paladin", "Ranger", "Rogue", "Sorcerer", "Wizard"}},
-        {MenuList::kCreatureList, 15, {}},
-        {MenuList::kRaceList, 7, {}},
+        {MenuList::kClassList, 18},
+        {MenuList::kCreatureList, 15},
+        {MenuList::kRaceList, 7},
     };
     for (const List& list : lists) {
         const QString listName = QString::fromLatin1(list.name);
@@ -638,8 +645,7 @@ TEST_F(ShippedRulesFiles, MenuListsNameEveryShippedFileAndNothingElse)
             EXPECT_EQ(RulesFile::FindRulesFile(*MenuList::KindOf(listName), e.name).place, RulesFile::Place::Standard);
             EXPECT_FALSE(names.contains(e.name)) << list.name << ": " << e.name.toStdString();
             names << e.name;
-            EXPECT_EQ(e.first, list.randomClasses.isEmpty() || list.randomClasses.contains(e.name))
-                << list.name << ": " << e.name.toStdString();
+            EXPECT_TRUE(e.first) << list.name << ": " << e.name.toStdString();
         }
         EXPECT_EQ(names.size(), list.files) << list.name;
         EXPECT_EQ(MenuList::UnlistedFiles(listName, names), QStringList()) << list.name;

@@ -232,7 +232,7 @@ TEST_F(ChooserTest, CategoryClicksAndArrowKeysShowTheFileReached)
     ListBrowserWindow* lb = Open(QStringLiteral("Weapon"));
     lb->show();
     // Rows: Standard Weapons, Exotic, Simple Weapons, User Weapons, My Weapons.
-    lb->CategoryListB_KeyDown(31); // nothing selected: row 0, a folder
+    lb->CategoryListB_KeyDown(QString(QChar(31))); // nothing selected: row 0, a folder
     EXPECT_EQ(lb->Listbox1->ListCount(), 0);
     lb->CategoryListB->SetListIndex(1);
     lb->CategoryListB->setFocus();
@@ -240,9 +240,9 @@ TEST_F(ChooserTest, CategoryClicksAndArrowKeysShowTheFileReached)
     EXPECT_EQ(lb->CategoryListB->ListIndex(), 2);
     EXPECT_EQ(lb->Listbox1->ListCount(), 5);
     lb->CategoryListB->SetListIndex(4);
-    lb->CategoryListB_KeyDown(31); // at the end: no target, the list stays
+    lb->CategoryListB_KeyDown(QString(QChar(31))); // at the end: no target, the list stays
     EXPECT_EQ(lb->Listbox1->ListCount(), 5);
-    lb->CategoryListB_KeyDown(30);
+    lb->CategoryListB_KeyDown(QString(QChar(30)));
     EXPECT_EQ(lb->Listbox1->ListCount(), 5); // a folder row above: unchanged
     const QRect myWeapons = lb->CategoryListB->visualItemRect(lb->CategoryListB->ItemAtRow(4));
     QTest::mouseClick(lb->CategoryListB->viewport(), Qt::LeftButton, Qt::NoModifier, myWeapons.center());

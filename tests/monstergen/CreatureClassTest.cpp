@@ -113,24 +113,29 @@ TEST_F(CreatureClassTest, ShippedCreatureClassesGiveCreaturesOfTheRules)
           {"WeaponTypeEdit", u"Slashing"_s, 1},
           {"WeaponNameEdit", u"Bite"_s, 2}, {"WeaponDamageEdit", u"2d6"_s, 2}, {"WeaponTypeEdit", u"Slashing/Piercing"_s, 2},
           {"WeaponNameEdit", none, 3},
-          {"NumberOfFeatsEdit", u"4"_s}, {"BonusAbilityEdit", u"3"_s},
+          {"NumberOfFeatsEdit", u"5"_s}, {"BonusAbilityEdit", u"3"_s},
           {"SpecialAbilEdit", u"Darkvision 60 ft.\rLow-light vision\rImmunity to magic sleep and paralysis effects"_s}}},
-        {"huge construct of 5 hit dice, slam only: its size's hit points stay out of the die",
-         "Construct", "Huge", "5", 0, {false, false, true, false}, 40,
+        {"huge construct of 5 hit dice, slam only: its size's hit points stay out of the die; with an "
+         "Intelligence score it has skill points and feats",
+         "Construct", "Huge", "5", 10, {false, false, true, false}, 40,
          {{"HitPointsTotalEdit", u"10"_s}, {"BaseAttackBonusEdit", u"3"_s}, {"FortBaseSaveEdit", u"1"_s},
-          {"SkillPointsEdit", u"0"_s}, {"NumberOfFeatsEdit", u"0"_s}, {"BonusAbilityEdit", u"1"_s},
+          {"SkillPointsEdit", u"16"_s}, {"NumberOfFeatsEdit", u"2"_s}, {"BonusAbilityEdit", u"1"_s},
           {"WeaponNameEdit", u"Slam"_s, 1}, {"WeaponDamageEdit", u"2d6"_s, 1}, {"WeaponTypeEdit", u"Crushing"_s, 1},
           {"WeaponNameEdit", none, 2}}},
         {"medium undead of 24 hit dice: base attack and saves past the chart",
          "Undead", "Medium", "24", 10, {false, false, false, false}, 0,
          {{"HitPointsTotalEdit", u"12"_s}, {"BaseAttackBonusEdit", u"12"_s}, {"NumberAttacksEdit", u"3"_s},
           {"FortBaseSaveEdit", u"8"_s}, {"RefBaseSaveEdit", u"8"_s}, {"WillBaseSaveEdit", u"14"_s},
-          {"WeaponNameEdit", none, 1}, {"NumberOfFeatsEdit", u"7"_s}, {"BonusAbilityEdit", u"6"_s}}},
+          {"WeaponNameEdit", none, 1}, {"NumberOfFeatsEdit", u"9"_s}, {"BonusAbilityEdit", u"6"_s}}},
         {"colossal outsider of 21 hit dice, gore: full multiplier",
          "Outsider", "Colossal", "21", 10, {false, false, false, true}, 0,
          {{"HitPointsTotalEdit", u"8"_s}, {"BaseAttackBonusEdit", u"21"_s}, {"NumberAttacksEdit", u"5"_s},
           {"FortBaseSaveEdit", u"12"_s}, {"RefBaseSaveEdit", u"12"_s}, {"WillBaseSaveEdit", u"12"_s},
           {"WeaponNameEdit", u"Gore"_s, 1}, {"WeaponDamageEdit", u"4d6"_s, 1}, {"WeaponTypeEdit", u"Piercing"_s, 1}}},
+        {"fine animal of 1 hit die: its claw and bite strike for 1",
+         "Animal", "Fine", "1", 2, {true, true, false, false}, 0,
+         {{"WeaponNameEdit", u"Claw"_s, 1}, {"WeaponDamageEdit", u"1"_s, 1},
+          {"WeaponNameEdit", u"Bite"_s, 2}, {"WeaponDamageEdit", u"1"_s, 2}}},
         {"small animal of 1 hit die, low intelligence",
          "Animal", "Small", "1", 2, {true, true, false, false}, 0,
          {{"HitPointsTotalEdit", u"8"_s}, {"BaseAttackBonusEdit", u"0"_s}, {"FortBaseSaveEdit", u"2"_s},
@@ -222,21 +227,22 @@ TEST_F(CreatureClassTest, ThroughTheClassApplicationTheGeneratorsBoxesChooseTheA
 TEST_F(CreatureClassTest, OneMoreHitDieOfACreatureClass)
 {
     EasyPrefs::SetPrefString(u"HProllAdjust"_s, u"50%  (1/2)"_s);
-    CharacterW* sheet = HandOver(u"Dragon"_s, u"Large"_s, u"8"_s, 10, 4);
+    CharacterW* sheet = HandOver(u"Dragon"_s, u"Large"_s, u"9"_s, 10, 4);
     Set(sheet, "HitPointsTotalEdit", u"50"_s);
     Set(sheet, "HitPointsCurrentEdit", u"40"_s);
     Set(sheet, "SkillPointsEdit", u"3"_s);
     Set(sheet, "RaceandClassNotesEdit", u"Old notes"_s);
     // A roll below 12 / 2 is rolled again; 7 - 3 for Constitution 4.
     Random::Script({2, 5, 7});
-    ClassApply::LevelCreatureHitDie(*sheet, 8, Orlek::FindClassFile(u"Dragon"_s));
+    ClassApply::LevelCreatureHitDie(*sheet, 9, Orlek::FindClassFile(u"Dragon"_s));
     EXPECT_EQ(Random::ScriptLeft(), 0);
     EXPECT_EQ(Text(sheet, "HitPointsTotalEdit"), "54");
     EXPECT_EQ(Text(sheet, "HitPointsCurrentEdit"), "44");
     EXPECT_EQ(Text(sheet, "SkillPointsEdit"), "9");
-    // Total level 8: one feat and one ability point; no abilities of class level 8; notes only at 1.
+    // Total level 9: a feat (every third hit die), no ability point (every fourth); no abilities of
+    // class level 9; notes only at 1.
     EXPECT_EQ(Text(sheet, "NumberOfFeatsEdit"), "1");
-    EXPECT_EQ(Text(sheet, "BonusAbilityEdit"), "1");
+    EXPECT_EQ(Text(sheet, "BonusAbilityEdit"), "");
     EXPECT_EQ(Text(sheet, "SpecialAbilEdit"), "");
     EXPECT_EQ(Text(sheet, "RaceandClassNotesEdit"), "Old notes");
     EXPECT_EQ(Mark(sheet, u"Spot"_s), "C");

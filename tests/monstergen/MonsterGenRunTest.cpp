@@ -5,7 +5,9 @@
 #include "core/TextUtil.h"
 #include "sheet/layout/CharacterW.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QSet>
 
 #include <deque>
@@ -208,6 +210,26 @@ TEST_F(MonsterGenRunTest, WithoutAClassToDrawTheRunSaysSoOnceAndMakesNothing)
     Generate(w);
     EXPECT_TRUE(Sheets().empty());
     EXPECT_EQ(dialogs->messages.size(), 2);
+    EXPECT_TRUE(Control<QPushButton>(w, u"GenerateButton"_s)->isEnabled());
+}
+
+// A creature whose class cannot be applied (its file went after it was chosen) ends the run; its
+// sheet stays open with what was written into it, without a Window-menu entry.
+TEST_F(MonsterGenRunTest, ACreatureWhoseClassCannotBeAppliedStaysOpenAsFarAsItWasMade)
+{
+    MonsterGenWindow* w = Fixed(u"Dragon"_s, u"Large"_s, u"3"_s);
+    ASSERT_TRUE(w);
+    Edit(w, "GenerateGroupEdit")->setText(u"2"_s);
+    ASSERT_TRUE(QFile::remove(DataDir() + u"/CreatureClassFiles/Dragon"_s));
+    dialogs->AnswerMessage();
+    Generate(w);
+    ASSERT_EQ(Sheets().size(), 1u);
+    CharacterW* sheet = Sheets()[0];
+    EXPECT_EQ(Text(sheet, "NameEdit"), "Vermithrax");
+    EXPECT_EQ(Text(sheet, "ClassEdit"), "Dragon");
+    EXPECT_EQ(Text(sheet, "SizeEdit"), "Large");
+    for (int i = 0; App::ViewWindowName(i); ++i)
+        EXPECT_NE(App::ViewWindowName(i)->text(), sheet->windowTitle());
     EXPECT_TRUE(Control<QPushButton>(w, u"GenerateButton"_s)->isEnabled());
 }
 

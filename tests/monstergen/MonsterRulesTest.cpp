@@ -1,5 +1,5 @@
-// The monster generator's rules without a window: rolls, the hit dice sequence, the draws, the
-// steppers and the hit points, each over a table of cases with a scripted die.
+// The monster generator's rules without a window: rolls, the hit dice keys, the draws and the
+// hit points, each over a table of cases with a scripted die.
 #include "generators/monster/MonsterRules.h"
 
 #include "core/Random.h"
@@ -78,26 +78,6 @@ TEST(MonsterRulesTest, MethodOfTheRollRadios)
         const RollMethod m = MethodOf(c.index, QString::fromLatin1(c.dice), QString::fromLatin1(c.keep));
         EXPECT_EQ(m.dice, c.expectDice) << c.index << " " << c.dice;
         EXPECT_EQ(m.keep, c.expectKeep) << c.index << " " << c.keep;
-    }
-}
-
-TEST(MonsterRulesTest, HitDiceStepperWalksTheSequence)
-{
-    struct Case {
-        const char* text;
-        const char* up;   // nullptr: unchanged
-        const char* down; // nullptr: unchanged
-    };
-    const Case cases[] = {
-        {"1/16", "1/8", nullptr}, {"1/8", "1/4", "1/16"}, {"1/4", "1/2", "1/8"}, {"1/2", "1", "1/4"},
-        {"1", "2", "1/2"},        {"2", "3", "1"},        {"12", "13", "11"},    {"3/4", "4", "2"},
-        {"", nullptr, nullptr},   {"0", nullptr, nullptr}, {"1/3", nullptr, nullptr}, {"01", nullptr, nullptr},
-        {"1.0", nullptr, nullptr}, {"2.5", "3.5", "1.5"},
-    };
-    for (const Case& c : cases) {
-        const QString text = QString::fromLatin1(c.text);
-        EXPECT_EQ(Show(HitDiceUp(text)), c.up ? c.up : "(unchanged)") << "up from " << c.text;
-        EXPECT_EQ(Show(HitDiceDown(text)), c.down ? c.down : "(unchanged)") << "down from " << c.text;
     }
 }
 
@@ -229,31 +209,6 @@ TEST(MonsterRulesTest, NaturalArmorBonusOfAMenuRow)
         EXPECT_EQ(NaturalArmorBonus(QString::fromLatin1(c.row)).toStdString(), c.bonus) << c.row;
 }
 
-TEST(MonsterRulesTest, Steppers)
-{
-    struct Case {
-        const char* text;
-        const char* groupUp;
-        const char* groupDown;
-        const char* countUp;
-        const char* countDown; // nullptr: unchanged
-    };
-    const Case cases[] = {
-        {"1", "2", "1", "2", "0"},  {"5", "6", "4", "6", "4"},     {"", "1", "1", "1", nullptr},
-        {"0", "1", "1", "1", nullptr}, {"-3", "-2", "1", "-2", nullptr}, {"0.5", "1.5", "1", "1.5", "-0.5"},
-    };
-    for (const Case& c : cases) {
-        const QString text = QString::fromLatin1(c.text);
-        EXPECT_EQ(GroupUp(text).toStdString(), c.groupUp) << c.text;
-        EXPECT_EQ(GroupDown(text).toStdString(), c.groupDown) << c.text;
-        EXPECT_EQ(StepUp(text, 1).toStdString(), c.countUp) << c.text;
-        EXPECT_EQ(Show(StepDown(text, 1)), c.countDown ? c.countDown : "(unchanged)") << c.text;
-    }
-    EXPECT_EQ(StepUp(QStringLiteral("30"), 5), "35");
-    EXPECT_EQ(Show(StepDown(QStringLiteral("30"), 5)), "25");
-    EXPECT_EQ(StepUp(QString(), 5), "5");
-}
-
 TEST(MonsterRulesTest, RerollDivisorOfEachHitPointRule)
 {
     EXPECT_EQ(RerollDivisor(0), 12);
@@ -287,6 +242,7 @@ TEST(MonsterRulesTest, HitPoints)
         {"a die of 0 rolls nothing", {0, "3", 3, 0, 12, 0}, {}, 1 + 1 + 1},
         {"a negative die rolls nothing", {-4, "2", 2, 2, 2, 0}, {}, 3 + 3},
         {"a negative adjustment leaves at least 1", {4, "1", 1, 0, 12, -30}, {}, 1},
+        {"... at least 1 a hit die", {4, "3", 3, 0, 12, -30}, {2, 2}, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -118,9 +118,9 @@ TEST_F(SheetContract, TablesListEveryControlOnceInCreationOrder)
         bindings += members;
         handlers.insert(QLatin1String(h.name) + QString::number(int(h.on)));
     }
-    EXPECT_EQ(bindings, 115);
-    EXPECT_EQ(handlers.size(), 97); // one handler per array and event, shared by its members
-    EXPECT_EQ(kHandlers.size(), 97u);
+    EXPECT_EQ(bindings, 112);
+    EXPECT_EQ(handlers.size(), 94); // one handler per array and event, shared by its members
+    EXPECT_EQ(kHandlers.size(), 94u);
 }
 
 TEST_F(SheetContract, EveryControlIsFoundByNameWithItsKindTextPageAndState)
@@ -299,8 +299,9 @@ TEST_F(SheetContract, EveryHandledEventIsBoundToTheSheetAndNoOther)
             text |= h.on == On::Text;
             click |= h.on == On::Click;
             change |= h.on == On::Change;
-            up |= h.on == On::Up;
-            down |= h.on == On::Down;
+            // A step row binds both arrows.
+            up |= h.on == On::Up || h.on == On::Step;
+            down |= h.on == On::Down || h.on == On::Step;
             sort |= h.on == On::Sort;
         }
         bound += text + click + change + up + down + sort;
@@ -319,7 +320,8 @@ TEST_F(SheetContract, EveryHandledEventIsBoundToTheSheetAndNoOther)
             EXPECT_EQ(QObject::disconnect(a, &LittleArrows::Down, s, nullptr), down);
         }
     }
-    EXPECT_EQ(bound, 115 - 2); // all but got focus (NameEdit) and open (SkillsListBox)
+    // All but got focus (NameEdit) and open (SkillsListBox); the three step rows bind two each.
+    EXPECT_EQ(bound, 112 - 2 + 3);
 }
 
 TEST_F(SheetContract, OneLineFieldsHoldNoLineBreaksMultiLineFieldsKeepThemAsCr)

@@ -152,18 +152,24 @@ TEST_F(ShellTest, OpenCharacterHandsTheChosenFileToTheReader)
     EXPECT_EQ(dialogs->fileCaptions, (QStringList{"Open Character", "Open Character", "Open Character"}));
 }
 
-TEST_F(ShellTest, ImportDataRunsTheImportHookAndKeepsItsShortcut)
+TEST_F(ShellTest, ImportDataRunsTheImportHookFromTheFileMenuAndItsShortcut)
 {
     int imports = 0;
-    App::ChooseMenuItem("AppleImportData"); // no import yet: nothing
+    App::SetImportDataHandler(nullptr);
+    App::ChooseMenuItem("AppleImportData"); // no import: nothing
     App::SetImportDataHandler([&] { ++imports; });
     App::ChooseMenuItem("AppleImportData");
     EXPECT_EQ(imports, 1);
-    App::MenuItem("AppleImportData")->setVisible(false);
-    QAction* shortcut = AppShell::Instance().findChild<QAction*>("AppleImportDataShortcut");
-    ASSERT_NE(shortcut, nullptr);
-    EXPECT_EQ(shortcut->shortcut(), QKeySequence("Ctrl+Shift+Alt+Meta+I"));
-    shortcut->trigger();
+
+    // The item is in the File menu, and its four-key shortcut answers in a window with the menus.
+    QAction* item = App::MenuItem("AppleImportData");
+    EXPECT_TRUE(item->isVisible());
+    EXPECT_TRUE(AppShell::Instance().MenuBar().Menu("UntitledMenu9")->actions().contains(item));
+    AppShell::Instance().SetWindowMenuBars(true);
+    QWidget* w = NewWindow("Master Dice");
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w, Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
     EXPECT_EQ(imports, 2);
 }
 

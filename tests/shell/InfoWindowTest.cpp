@@ -70,6 +70,20 @@ TEST_F(ShellTest, TheOracleAnswersOnHoverAndFallsSilentOnLeaving)
     EXPECT_TRUE(w->Infotext->font().underline());
     w->Infotext_MouseExit();
     EXPECT_FALSE(w->Infotext->font().underline());
+
+    // The mouse itself: over the answer area and away again, over a link and away.
+    w->ShowAsAbout();
+    w->show();
+    QTest::mouseMove(w, QPoint(5, 5));
+    Random::Script({3});
+    QTest::mouseMove(w->StaticText2, QPoint(10, 10));
+    EXPECT_EQ(w->StaticText2->text(), "You Bet");
+    QTest::mouseMove(w, QPoint(5, 5));
+    EXPECT_EQ(w->StaticText2->text(), "");
+    QTest::mouseMove(w->StaticText5, QPoint(10, 5));
+    EXPECT_TRUE(w->StaticText5->font().underline());
+    QTest::mouseMove(w, QPoint(5, 5));
+    EXPECT_FALSE(w->StaticText5->font().underline());
 }
 
 TEST_F(ShellTest, PicturesAreDrawnOnceAndKept)

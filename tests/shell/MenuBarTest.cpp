@@ -23,6 +23,7 @@ struct ItemCase {
 const ItemCase kItems[] = {
     {"File", "FileNewCharacter", "New Character...", "Cmd+N", "Ctrl+N"},
     {"File", "FileOpenCharacter", "Open Character...", "Cmd+O", "Ctrl+O"},
+    {"File", "AppleImportData", "Import Data", "Cmd+Shift+Option+Control+I", "Ctrl+Shift+Alt+Meta+I"},
     {"File", "FileSaveCharacter", "Save Character", "Cmd+S", "Ctrl+S"},
     {"File", "FileSaveCharacteras", "Save Character as...", "Cmd+Option+S", "Ctrl+Alt+S"},
     {"File", "UntitledMenu12", "-", "", ""},
@@ -68,7 +69,6 @@ const ItemCase kItems[] = {
     {"Customize", "CustomizeSkillList", "Skill List", "Cmd+Option+K", "Ctrl+Alt+K"},
     {"Window", "ViewWindowName", "WindowName", "", ""},
     {"Window", "AppleAboutOakenmirror", "About Oakenmirror", "", ""},
-    {"Window", "AppleImportData", "Import Data", "Cmd+Shift+Option+Control+I", "Ctrl+Shift+Alt+Meta+I"},
     {"Info", "InfoOakenmirrorSoftWebsite", "OakenmirrorSoft Website...", "", ""},
     {"Info", "InfoOakenmirrorSoftMessageBoard", "OakenmirrorSoft Message Board...", "", ""},
 };

@@ -116,7 +116,7 @@ TEST_F(ShellTest, StartUpOpensTheWindowTheAutoOpenPreferenceNames)
         const bool dice = c.expectedFront && QString(c.expectedFront) == "Master Dice";
         EXPECT_EQ(EntryTexts(), dice ? QStringList{"Master Dice"} : QStringList{});
         EXPECT_FALSE(App::ViewWindowName(-1)->isVisible());
-        EXPECT_FALSE(App::MenuItem("AppleImportData")->isVisible());
+        EXPECT_TRUE(App::MenuItem("AppleImportData")->isVisible());
         EXPECT_GT(Orlek::NameFiles.size(), 1); // the name files are listed
         EXPECT_TRUE(dialogs->modalTitles.isEmpty()); // no splash
         CloseAllWindows();

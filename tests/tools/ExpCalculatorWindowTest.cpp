@@ -168,7 +168,7 @@ TEST_F(ExpCalculatorWindowTest, MissingAwardTableIsReported)
 {
     UseEmptyDataFolder();
     ExpCalculatorWindow* w = Open();
-    dialogs->AnswerMessage(ExperienceAward::MissingMessage());
+    dialogs->AnswerMessage(kAwardTableMissing);
     Click(w, "CalculateButton");
     EXPECT_EQ(Awards(w)->Text(), "");
 }

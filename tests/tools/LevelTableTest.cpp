@@ -13,6 +13,9 @@
 
 namespace {
 
+const QString kLevelTableMissing =
+    QStringLiteral("The file 'Level_Exp_Wealth' is missing from the Tables Folder in the Data folder!");
+
 QByteArray Table(const char* crSeparatedLines)
 {
     return QByteArray(crSeparatedLines);
@@ -145,8 +148,8 @@ TEST_F(LevelTableTest, MissingTableGivesZeroAndCharExpSaysSoEveryTime)
     EXPECT_EQ(App::CharLevel(5000), 0);
     EXPECT_EQ(App::CharWealth(5), 0);
     EXPECT_TRUE(dialogs->messages.isEmpty());
-    dialogs->AnswerMessage(LevelTable::MissingMessage());
-    dialogs->AnswerMessage(LevelTable::MissingMessage());
+    dialogs->AnswerMessage(kLevelTableMissing);
+    dialogs->AnswerMessage(kLevelTableMissing);
     EXPECT_EQ(App::CharExp(3), 0);
     EXPECT_EQ(App::CharExp(4), 0);
     EXPECT_EQ(dialogs->messages.size(), 2);
@@ -154,7 +157,7 @@ TEST_F(LevelTableTest, MissingTableGivesZeroAndCharExpSaysSoEveryTime)
     // A folder where the table should be is no table either.
     ASSERT_TRUE(QDir().mkpath(TablePath()));
     EXPECT_EQ(App::CharLevel(5000), 0);
-    dialogs->AnswerMessage(LevelTable::MissingMessage());
+    dialogs->AnswerMessage(kLevelTableMissing);
     EXPECT_EQ(App::CharExp(3), 0);
 }
 

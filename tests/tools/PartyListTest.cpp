@@ -11,6 +11,9 @@
 
 namespace {
 
+const QString kLevelTableMissing =
+    QStringLiteral("The file 'Level_Exp_Wealth' is missing from the Tables Folder in the Data folder!");
+
 PartyRow Row(const char* name, const char* exp = "0", const char* treasure = "0", const char* hp = "",
              const char* dmg = "")
 {
@@ -96,28 +99,6 @@ TEST(PartyList, HitPointButtons)
     }
 }
 
-TEST(PartyList, MovingRowsCarriesEveryCellAndTheSelection)
-{
-    QList<PartyRow> rows = {Row("A", "1", "2", "3", "4"), Row("B"), Row("C")};
-    int selected = 0;
-    EXPECT_FALSE(PartyList::MoveUp(rows, selected));
-    EXPECT_EQ(selected, 0);
-    EXPECT_TRUE(PartyList::MoveDown(rows, selected));
-    EXPECT_EQ(selected, 1);
-    EXPECT_EQ(rows[1], Row("A", "1", "2", "3", "4"));
-    EXPECT_EQ(rows[0], Row("B"));
-    EXPECT_TRUE(PartyList::MoveDown(rows, selected));
-    EXPECT_FALSE(PartyList::MoveDown(rows, selected)) << "the last row stays";
-    EXPECT_EQ(selected, 2);
-    EXPECT_TRUE(PartyList::MoveUp(rows, selected));
-    EXPECT_EQ(selected, 1);
-    int none = -1;
-    EXPECT_FALSE(PartyList::MoveUp(rows, none));
-    EXPECT_FALSE(PartyList::MoveDown(rows, none));
-    EXPECT_EQ(none, -1);
-    EXPECT_EQ(rows[1], Row("A", "1", "2", "3", "4"));
-}
-
 TEST(PartyList, AveragesOfNamedRows)
 {
     struct Case {
@@ -198,7 +179,7 @@ TEST_F(PartyLabelsTest, NobodyNamedShowsTheBareCaptions)
 
 TEST_F(PartyLabelsTest, MissingLevelTableGivesZerosAndOneMessage)
 {
-    dialogs->AnswerMessage(LevelTable::MissingMessage());
+    dialogs->AnswerMessage(kLevelTableMissing);
     const PartyList::AverageLabels labels = PartyList::AverageLabelsOf({Row("Vessa", "5000")});
     EXPECT_EQ(labels.level, QStringLiteral("Level: 0"));
     EXPECT_EQ(labels.experience, QStringLiteral("Exp: 5,000"));

@@ -216,7 +216,7 @@ TEST_F(PlayerCharacterWindowTest, FileThatIsNoCampaignChangesNothing)
     PlayerCharacterWindow* w = Open();
     Load(w, a);
     dialogs->AnswerOpenFile(other);
-    dialogs->AnswerMessage(CampaignFile::NotACampaignMessage());
+    dialogs->AnswerMessage(kNotACampaign);
     Click(w, "LoadButton");
     EXPECT_EQ(w->PlayerFile, a);
     EXPECT_EQ(Names(w), QStringList{"Aria"});
@@ -334,7 +334,7 @@ TEST_F(PlayerCharacterWindowTest, MissingLevelTableTellsOncePerRecount)
     UseEmptyDataFolder();
     PlayerCharacterWindow* w = Open();
     SetRow(w, 0, {"Vessa", "", "500"});
-    dialogs->AnswerMessage(LevelTable::MissingMessage());
+    dialogs->AnswerMessage(kLevelTableMissing);
     Click(w, "AddOneExpButton");
     EXPECT_EQ(Label(w, "LevelStatic"), "Level: 0");
     EXPECT_EQ(dialogs->messages.size(), 1);

@@ -18,6 +18,13 @@
 
 #include <ostream>
 
+// The messages of a missing table and of a file that is no campaign, as the user reads them.
+inline const QString kLevelTableMissing =
+    QStringLiteral("The file 'Level_Exp_Wealth' is missing from the Tables Folder in the Data folder!");
+inline const QString kAwardTableMissing =
+    QStringLiteral("The file 'Experience Award Table' is missing from the Tables Folder in the Data folder!");
+inline const QString kNotACampaign = QStringLiteral("This is not a Campaign File.... Please choose a campaign file.");
+
 inline void PrintTo(const QString& s, std::ostream* os)
 {
     *os << '"' << s.toStdString() << '"';

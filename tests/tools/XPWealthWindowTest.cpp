@@ -107,10 +107,10 @@ TEST_F(XPWealthWindowTest, MissingTableShowsZerosAndTellsOnLevelChanges)
     Field(w, "ExpEdit")->setText("5000");
     EXPECT_EQ(Fields(w), (QStringList{"5000", "0", "0"}));
     EXPECT_TRUE(dialogs->messages.isEmpty());
-    dialogs->AnswerMessage(LevelTable::MissingMessage());
+    dialogs->AnswerMessage(kLevelTableMissing);
     Field(w, "WealthEdit")->setText("400");
     EXPECT_EQ(Fields(w), (QStringList{"0", "1", "400"}));
-    dialogs->AnswerMessage(LevelTable::MissingMessage());
+    dialogs->AnswerMessage(kLevelTableMissing);
     Control<LittleArrows>(w, "LevelArrows")->ClickUp();
     EXPECT_EQ(Fields(w), (QStringList{"0", "2", "0"}));
 }

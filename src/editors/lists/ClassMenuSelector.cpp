@@ -13,7 +13,6 @@
 #include "shell/Wire.h"
 #include "shell/dialogs/HelpInfoWindow.h"
 
-#include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +22,16 @@ namespace {
 using namespace ControlTable;
 
 constexpr int kWidth = 415, kHeight = 452;
+
+// Opens centred across the screen at the usual top edge; the list grows with the window.
+const ToolWindow::Frame kFrame = {
+    .title = "Customize Class Menus",
+    .design = {kWidth, kHeight},
+    .minimum = {64, 64},
+    .maximum = {32000, 32000},
+    .usualSize = 10,
+    .placement = ToolWindow::Placement::CentredAtTop,
+};
 
 // name, kind, page, left, top, width, height, text, size, flags, anchors
 // BEGIN layout
@@ -59,16 +68,22 @@ constexpr ListLook kLooks[] = {
     {MenuList::kCreatureList, "Customize Creature Menus", "", ""},
     {MenuList::kRaceList, "Customize Race Menus", "0,15%", "-\tEnable\tRace Name"},
 };
+
+using W = ClassMenuSelector;
+constexpr Handler<W> kHandlers[] = {
+    OnReturn("ClassNameEdit", &W::AddClassNameToList),
+    MoveRow("MoveArrows", "ClassMenuList"),
+    OnClick("ChooseClassFile", &W::ChooseClassFile_Action),
+    OnClick("AddSeparatorButton", &W::AddSeparatorButton_Action),
+    OnClick("AddtoListButton", &W::AddtoListButton_Action),
+    OnClick("DeleteRowButton", &W::DeleteRowButton_Action),
+    OnClick("HelpButton", &W::HelpButton_Action),
+};
 } // namespace
 
-ClassMenuSelector::ClassMenuSelector(QWidget* parent) : QWidget(parent, Qt::Window)
+ClassMenuSelector::ClassMenuSelector() : ToolWindow(kFrame)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Customize Class Menus"));
-    resize(kWidth, kHeight);
-    setMinimumSize(64, 64);
-    m_table = new ControlTable::Table(this, {kWidth, kHeight}, 10);
-    m_table->Build(kControls);
+    Table().Build(kControls);
     BindControls();
     ClassMenuList->SetHeadings(kClassHeadings);
     ClassMenuList->SetColumnWidths(kClassWidths);
@@ -76,42 +91,21 @@ ClassMenuSelector::ClassMenuSelector(QWidget* parent) : QWidget(parent, Qt::Wind
     ClassMenuList->setSortingEnabled(false);
     ClassMenuList->SetColumnType(0, ListBox::CellType::CheckBox);
     ClassMenuList->SetColumnType(1, ListBox::CellType::CheckBox);
-    Event_Open();
-    ConnectHandlers();
+    Connect(this, kHandlers);
+    Open();
 }
 
 void ClassMenuSelector::BindControls()
 {
-    m_table->Bind(MessageText, "MessageText");
-    m_table->Bind(ClassNameEdit, "ClassNameEdit");
-    m_table->Bind(ClassMenuList, "ClassMenuList");
-    m_table->Bind(MoveArrows, "MoveArrows");
-    m_table->Bind(ChooseClassFile, "ChooseClassFile");
-    m_table->Bind(AddSeparatorButton, "AddSeparatorButton");
-    m_table->Bind(AddtoListButton, "AddtoListButton");
-    m_table->Bind(DeleteRowButton, "DeleteRowButton");
-    m_table->Bind(HelpButton, "HelpButton");
-}
-
-void ClassMenuSelector::ConnectHandlers()
-{
-    using namespace ControlTable;
-    static constexpr Handler<ClassMenuSelector> kHandlers[] = {
-        OnReturn("ClassNameEdit", &ClassMenuSelector::AddClassNameToList),
-        OnUp("MoveArrows", &ClassMenuSelector::MoveArrows_Up),
-        OnDown("MoveArrows", &ClassMenuSelector::MoveArrows_Down),
-        OnClick("ChooseClassFile", &ClassMenuSelector::ChooseClassFile_Action),
-        OnClick("AddSeparatorButton", &ClassMenuSelector::AddSeparatorButton_Action),
-        OnClick("AddtoListButton", &ClassMenuSelector::AddtoListButton_Action),
-        OnClick("DeleteRowButton", &ClassMenuSelector::DeleteRowButton_Action),
-        OnClick("HelpButton", &ClassMenuSelector::HelpButton_Action),
-    };
-    m_table->Connect(this, kHandlers, &App::Guard);
-}
-
-void ClassMenuSelector::Event_Open()
-{
-    ListEditorSupport::PlaceAtTop(this);
+    Table().Bind(MessageText, "MessageText");
+    Table().Bind(ClassNameEdit, "ClassNameEdit");
+    Table().Bind(ClassMenuList, "ClassMenuList");
+    Table().Bind(MoveArrows, "MoveArrows");
+    Table().Bind(ChooseClassFile, "ChooseClassFile");
+    Table().Bind(AddSeparatorButton, "AddSeparatorButton");
+    Table().Bind(AddtoListButton, "AddtoListButton");
+    Table().Bind(DeleteRowButton, "DeleteRowButton");
+    Table().Bind(HelpButton, "HelpButton");
 }
 
 ClassMenuSelector* ClassMenuSelector::OpenOnList(const QString& listFileName)
@@ -227,16 +221,6 @@ void ClassMenuSelector::AddClassNameToList()
     ClassMenuList->scrollToBottom();
 }
 
-void ClassMenuSelector::MoveArrows_Up()
-{
-    ListEditorSupport::MoveSelectedRow(ClassMenuList, -1);
-}
-
-void ClassMenuSelector::MoveArrows_Down()
-{
-    ListEditorSupport::MoveSelectedRow(ClassMenuList, +1);
-}
-
 void ClassMenuSelector::ChooseClassFile_Action()
 {
     QString start;
@@ -288,27 +272,19 @@ bool ClassMenuSelector::SaveOrAsk(const QString& goOnQuestion)
         QStringLiteral("Discard"), QStringLiteral("Keep Open"));
 }
 
-bool ClassMenuSelector::Event_Close()
+bool ClassMenuSelector::Event_CancelClose(bool /*appQuitting*/)
 {
     // A window that was never opened on a list has nothing to write.
     if (CharacterClassFileName.isEmpty())
-        return true;
+        return false;
     if (ListEditorSupport::Quitting()) {
         if (!SaveClassMenuList())
             MsgBox(QStringLiteral("The menu list \"%1\" could not be saved, so your changes to it are lost.")
                        .arg(CharacterClassFileName),
                    this);
-        return true;
+        return false;
     }
-    return SaveOrAsk(QStringLiteral("Close the window anyway and lose your changes?"));
-}
-
-void ClassMenuSelector::closeEvent(QCloseEvent* event)
-{
-    if (Event_Close())
-        event->accept();
-    else
-        event->ignore();
+    return !SaveOrAsk(QStringLiteral("Close the window anyway and lose your changes?"));
 }
 
 OAK_REGISTER_WINDOW(ClassMenuSelector)

@@ -8,24 +8,21 @@
 //
 // A list that cannot be written is not lost silently: the user is told and may keep the window
 // (and its rows) or go on without saving them.
+#include "shell/ToolWindow.h"
+
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
-namespace ControlTable {
-class Table;
-}
-class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class ListBox;
 class LittleArrows;
 
-class ClassMenuSelector : public QWidget {
+class ClassMenuSelector : public ToolWindow {
     Q_OBJECT
 public:
-    explicit ClassMenuSelector(QWidget* parent = nullptr);
+    ClassMenuSelector();
 
     // Opens the window on a list: writes the rows shown (when a list is shown), then sets the list
     // name, the title, the headings and column widths of ClassMenuList (empty ones restore the
@@ -51,8 +48,6 @@ public:
     // Adds the name typed in ClassNameEdit, after checking it.
     void AddClassNameToList();
 
-    void MoveArrows_Up();
-    void MoveArrows_Down();
     void ChooseClassFile_Action();
     void AddSeparatorButton_Action();
     void AddtoListButton_Action();
@@ -60,13 +55,12 @@ public:
     void HelpButton_Action();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    // Writes the list shown; true keeps the window open (the list could not be written and the
+    // user keeps it).
+    bool Event_CancelClose(bool appQuitting) override;
 
 private:
     void BindControls();
-    void ConnectHandlers();
-    void Event_Open();
-    bool Event_Close(); // false: the window stays open
     bool SaveOrAsk(const QString& goOnQuestion);
     int AppendRow(const QString& name, bool first, bool second);
 
@@ -79,5 +73,4 @@ private:
     QPushButton* AddtoListButton = nullptr;
     QPushButton* DeleteRowButton = nullptr;
     QPushButton* HelpButton = nullptr;
-    ControlTable::Table* m_table = nullptr; // the built controls; belongs to the window
 };

@@ -1,7 +1,7 @@
 #pragma once
-// What the two list editors (SkillListCustomWindow, ClassMenuSelector) share: their row commands
-// (move the selected row up or down, delete it), where they open, and the question asked when a
-// list could not be written. Their controls are built from control tables (platform/ControlTable.h).
+// What the two list editors (SkillListCustomWindow, ClassMenuSelector) share: deleting the selected
+// row and the question asked when a list could not be written (their arrows move the selected row
+// through their tables' MoveRow rows). Their controls are built from control tables (platform/ControlTable.h).
 #include <QString>
 
 class ListBox;
@@ -9,14 +9,6 @@ class QWidget;
 
 namespace ListEditorSupport {
 
-// Places a list editor centred across the screen, its top edge as high as the character sheets open
-// (ToolWindow::kWindowTop).
-void PlaceAtTop(QWidget* window);
-
-// Moves the selected row of `list` one place up (step -1) or down (step +1), every cell's text and
-// check mark with it, and keeps it selected; nothing without a selection or at the end it moves
-// towards.
-void MoveSelectedRow(ListBox* list, int step);
 // Removes the selected row; nothing without a selection.
 void DeleteSelectedRow(ListBox* list);
 

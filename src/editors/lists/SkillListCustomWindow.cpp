@@ -4,11 +4,11 @@
 #include "platform/ControlTable.h"
 #include "platform/DialogService.h"
 #include "platform/ListBox.h"
+#include "platform/RadioGroup.h"
 #include "rulesdata/SkillList.h"
 #include "shell/App.h"
 #include "shell/WindowFactory.h"
 
-#include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +18,16 @@ using namespace ControlTable;
 
 constexpr int kWidth = 358;
 constexpr int kHeight = 528;
+
+// Opens centred across the screen at the usual top edge; the list grows with the window.
+const ToolWindow::Frame kFrame = {
+    .title = "Customize Skill List",
+    .design = {kWidth, kHeight},
+    .minimum = {64, 64},
+    .maximum = {32000, 32000},
+    .usualSize = 10,
+    .placement = ToolWindow::Placement::CentredAtTop,
+};
 
 // name, kind, page, left, top, width, height, text, size, flags, anchors, index, parent
 // BEGIN layout
@@ -41,49 +51,39 @@ constexpr Row kControls[] = {
 // END layout
 
 constexpr ListSetup kLists[] = {{"SkillsListBox", 3, "15%,15%", "Active|Ability|Skill Name", ""}};
+
+using W = SkillListCustomWindow;
+// Return in SkillEdit adds the skill; the key still reaches the field.
+constexpr Handler<W> kHandlers[] = {
+    OnReturn("SkillEdit", &W::AddItemToList),
+    OnClick("AddSkillButton", &W::AddSkillButton_Action),
+    OnClick("DeleteSkillButton", &W::DeleteSkillButton_Action),
+    MoveRow("MoveSkillButtons", "SkillsListBox"),
+};
 } // namespace
 
-SkillListCustomWindow::SkillListCustomWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+SkillListCustomWindow::SkillListCustomWindow() : ToolWindow(kFrame)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Customize Skill List"));
-    resize(kWidth, kHeight);
-    m_table = new ControlTable::Table(this, {kWidth, kHeight}, 10);
-    m_table->Build(kControls);
-    m_table->SetUpLists(kLists);
+    Table().Build(kControls);
+    Table().SetUpLists(kLists);
     BindControls();
     SkillsListBox->SetColumnType(0, ListBox::CellType::CheckBox);
-    Event_Open();
-    ConnectHandlers();
+    Connect(this, kHandlers);
+    Open();
 }
 
 void SkillListCustomWindow::BindControls()
 {
-    m_table->Bind(KeyAbilityRadio, "KeyAbilityRadio");
-    m_table->Bind(MoveSkillButtons, "MoveSkillButtons");
-    m_table->Bind(AddSkillButton, "AddSkillButton");
-    m_table->Bind(DeleteSkillButton, "DeleteSkillButton");
-    m_table->Bind(SkillEdit, "SkillEdit");
-    m_table->Bind(SkillsListBox, "SkillsListBox");
-}
-
-void SkillListCustomWindow::ConnectHandlers()
-{
-    using namespace ControlTable;
-    // Return in SkillEdit adds the skill; the key still reaches the field.
-    static constexpr Handler<SkillListCustomWindow> kHandlers[] = {
-        OnReturn("SkillEdit", &SkillListCustomWindow::AddItemToList),
-        OnClick("AddSkillButton", &SkillListCustomWindow::AddSkillButton_Action),
-        OnClick("DeleteSkillButton", &SkillListCustomWindow::DeleteSkillButton_Action),
-        OnUp("MoveSkillButtons", &SkillListCustomWindow::MoveSkillButtons_Up),
-        OnDown("MoveSkillButtons", &SkillListCustomWindow::MoveSkillButtons_Down),
-    };
-    m_table->Connect(this, kHandlers, &App::Guard);
+    Table().Bind(KeyAbilityRadio, "KeyAbilityRadio");
+    Table().Bind(MoveSkillButtons, "MoveSkillButtons");
+    Table().Bind(AddSkillButton, "AddSkillButton");
+    Table().Bind(DeleteSkillButton, "DeleteSkillButton");
+    Table().Bind(SkillEdit, "SkillEdit");
+    Table().Bind(SkillsListBox, "SkillsListBox");
 }
 
 void SkillListCustomWindow::Event_Open()
 {
-    ListEditorSupport::PlaceAtTop(this);
     ReadListFile();
 }
 
@@ -103,18 +103,9 @@ bool SkillListCustomWindow::SaveListFile()
     return SkillList::Write(skills);
 }
 
-int SkillListCustomWindow::ChosenAbility() const
-{
-    for (int i = 0; i < 6; ++i) {
-        if (KeyAbilityRadio[i]->isChecked())
-            return i;
-    }
-    return -1;
-}
-
 void SkillListCustomWindow::AddItemToList()
 {
-    const int ability = ChosenAbility();
+    const int ability = RadioGroup::Checked(KeyAbilityRadio);
     const QString name = SkillEdit->text();
     if (name.isEmpty() || ability < 0)
         return;
@@ -126,12 +117,7 @@ void SkillListCustomWindow::AddItemToList()
     const int row = SkillsListBox->AddRow({QString(), KeyAbilityRadio[ability]->text(), name});
     SkillsListBox->SetCellCheck(row, 0, true);
     SkillEdit->clear();
-    for (QRadioButton* radio : KeyAbilityRadio) {
-        // An exclusive radio button cannot be turned off on its own.
-        radio->setAutoExclusive(false);
-        radio->setChecked(false);
-        radio->setAutoExclusive(true);
-    }
+    RadioGroup::Clear(KeyAbilityRadio);
 }
 
 void SkillListCustomWindow::AddSkillButton_Action()
@@ -139,41 +125,23 @@ void SkillListCustomWindow::AddSkillButton_Action()
     AddItemToList();
 }
 
-void SkillListCustomWindow::MoveSkillButtons_Up()
-{
-    ListEditorSupport::MoveSelectedRow(SkillsListBox, -1);
-}
-
-void SkillListCustomWindow::MoveSkillButtons_Down()
-{
-    ListEditorSupport::MoveSelectedRow(SkillsListBox, +1);
-}
-
 void SkillListCustomWindow::DeleteSkillButton_Action()
 {
     ListEditorSupport::DeleteSelectedRow(SkillsListBox);
 }
 
-bool SkillListCustomWindow::Event_Close()
+bool SkillListCustomWindow::Event_CancelClose(bool /*appQuitting*/)
 {
     if (SaveListFile())
-        return true;
+        return false;
     if (ListEditorSupport::Quitting()) {
         MsgBox(QStringLiteral("The skill list could not be saved, so your changes to it are lost."), this);
-        return true;
+        return false;
     }
-    return ListEditorSupport::AskToGoOnWithoutSaving(
+    return !ListEditorSupport::AskToGoOnWithoutSaving(
         this,
         QStringLiteral("The skill list could not be saved. Close the window anyway and lose your changes?"),
         QStringLiteral("Discard"), QStringLiteral("Keep Open"));
-}
-
-void SkillListCustomWindow::closeEvent(QCloseEvent* event)
-{
-    if (Event_Close())
-        event->accept();
-    else
-        event->ignore();
 }
 
 OAK_REGISTER_WINDOW(SkillListCustomWindow)

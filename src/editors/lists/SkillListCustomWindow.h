@@ -7,22 +7,18 @@
 //
 // A list that cannot be written is not lost silently: the user is told and may keep the window
 // open (the close is refused) or close it without saving.
-#include <QWidget>
+#include "shell/ToolWindow.h"
 
-namespace ControlTable {
-class Table;
-}
-class QCloseEvent;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class ListBox;
 class LittleArrows;
 
-class SkillListCustomWindow : public QWidget {
+class SkillListCustomWindow : public ToolWindow {
     Q_OBJECT
 public:
-    explicit SkillListCustomWindow(QWidget* parent = nullptr);
+    SkillListCustomWindow();
 
     // Adds one row per skill line of the skill list file to SkillsListBox.
     void ReadListFile();
@@ -32,21 +28,16 @@ public:
     void AddItemToList();
 
     void AddSkillButton_Action();
-    void MoveSkillButtons_Up();
-    void MoveSkillButtons_Down();
     void DeleteSkillButton_Action();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void Event_Open() override;
+    // Writes the list; true keeps the window open (the list could not be written and the user
+    // keeps it).
+    bool Event_CancelClose(bool appQuitting) override;
 
 private:
     void BindControls();
-    void ConnectHandlers();
-    void Event_Open();
-    bool Event_Close(); // false: the window stays open
-    int ChosenAbility() const;
-
-    ControlTable::Table* m_table = nullptr; // the built controls; belongs to the window
 
     QRadioButton* KeyAbilityRadio[6] = {};
     LittleArrows* MoveSkillButtons = nullptr;

@@ -59,7 +59,8 @@ int DrawLevel(int rangeRow)
 
 double RollHitPoints(double hitDie, double conMod, double level, HitPointRule rule)
 {
-    double total = hitDie + conMod;
+    // Every level gives at least 1 hit point, the first one too.
+    double total = std::max(1.0, hitDie + conMod);
     const double wholeDie = std::trunc(hitDie);
     // A die too large for a roll is no die a class file holds; it rolls as the largest roll.
     const int die = wholeDie > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : int(wholeDie);

@@ -38,7 +38,7 @@ enum class HitPointRule { Unadjusted = 0, Quarter = 1, Third = 2, Half = 3 };
 
 // The hit points of a new character of `level` levels with hit die `hitDie` (the number the class
 // file writes; a fraction counts at the first level only) and Constitution modifier `conMod`:
-// the first level gives hitDie + conMod, with no lower bound; each further level rolls
+// the first level gives hitDie + conMod, at least 1; each further level rolls
 // DieRoll(H) (H the whole part of hitDie) until the roll reaches H div d (d = H for unadjusted
 // rolls, else 4, 3 or 2), adds the modifier, and gives at least 1. A die below 1 rolls nothing:
 // such a level gives 1 + conMod, at least 1. Levels above kMostHitPointLevels are not counted;

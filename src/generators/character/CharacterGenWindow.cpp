@@ -1,6 +1,5 @@
 #include "generators/character/CharacterGenWindow.h"
 
-#include "core/EasyPrefs.h"
 #include "core/InputOutput_Module.h"
 #include "core/Orlek.h"
 #include "core/Paths.h"
@@ -8,33 +7,38 @@
 #include "generators/character/AbilityRolls.h"
 #include "generators/character/CharGenFiles.h"
 #include "generators/character/CharacterGenLayout.h"
-#include "generators/character/Steppers.h"
 #include "platform/ControlTable.h"
 #include "platform/DialogService.h"
 #include "platform/ListBox.h"
+#include "platform/RadioGroup.h"
+#include "platform/RememberedControls.h"
 #include "rulesdata/MenuList.h"
 #include "shell/App.h"
 #include "shell/WindowFactory.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace {
 
 using namespace ControlTable;
 using W = CharacterGenWindow;
 
-const QString kRollTypeKey = QStringLiteral("CH-RollTypeRadio");
-const QString kHitPointRuleKey = QStringLiteral("CH-HProllAdjust");
-const QString kCustomDiceKey = QStringLiteral("CH-DcustomRollEdit");
-const QString kCustomKeepKey = QStringLiteral("CH-KeepCustomRollEdit");
-const QString kOverrideKey = QStringLiteral("CH-OverrideCheck");
+// The choices that outlive the window, stored in this order as it closes.
+constexpr RememberedControls::Row kRemembered[] = {
+    {"RollTypeRadio", "CH-RollTypeRadio", "3D6"},
+    {"KeepCustomRollEdit", "CH-KeepCustomRollEdit", "4"},
+    {"HPadjustRadio", "CH-HProllAdjust", "Unadjusted Rolls"},
+    {"OverrideCheck", "CH-OverrideCheck", "true"},
+    {"DcustomRollEdit", "CH-DcustomRollEdit", "5"},
+};
 
 const char* const kAbilityCells[W::kAbilities] = {"STRedit", "DEXedit", "CONedit", "INTedit", "WISedit", "CHAedit"};
 const char* const kRaceCells[W::kAbilities] = {"STRRaceEdit", "DEXRaceEdit", "CONRaceEdit",
@@ -79,18 +83,37 @@ constexpr Handler<W> kHandlers[] = {
     OnClick("EnableRaceAdjust", &W::EnableRaceAdjust_Action),
     OnClick("GenerateButton", &W::GenerateButton_Action),
     OnChange("GoodMenu", &W::GoodMenu_Change),
-    OnUp("LittleArrows1", &W::LittleArrows1_Up),
-    OnDown("LittleArrows1", &W::LittleArrows1_Down),
-    OnUp("LittleArrows2", &W::LittleArrows2_Up),
-    OnDown("LittleArrows2", &W::LittleArrows2_Down),
-    OnOpen("RollTypeRadio", &W::RollTypeRadio_Open),
+    // Stepping the level fixes it for the next run, also when the text stays "1".
+    StepField("LittleArrows1", "LevelEdit", Steps::kAtLeastOne, StepSameTextCounts),
+    StepField("LittleArrows2", "GenerateGroupEdit", Steps::kAtLeastOne),
     OnClick("RerollButton", &W::RerollButton_Action),
-    OnOpen("KeepCustomRollEdit", &W::KeepCustomRollEdit_Open),
-    OnOpen("HPadjustRadio", &W::HPadjustRadio_Open),
-    OnOpen("OverrideCheck", &W::OverrideCheck_Open),
-    OnOpen("DcustomRollEdit", &W::DcustomRollEdit_Open),
-    OnUp("EquipmentArrows", &W::EquipmentArrows_Up),
-    OnDown("EquipmentArrows", &W::EquipmentArrows_Down),
+    StepField("EquipmentArrows", "EquipmentNumEdit", Steps::kDownWhileAboveOne),
+    // A key in an ability cell or race adjustment field, or any other edit of the user's there (a
+    // paste with the mouse), comes before the text change it causes.
+    OnKeyDown("STRedit", &W::AbilityField_KeyDown),
+    OnKeyDown("DEXedit", &W::AbilityField_KeyDown),
+    OnKeyDown("CONedit", &W::AbilityField_KeyDown),
+    OnKeyDown("INTedit", &W::AbilityField_KeyDown),
+    OnKeyDown("WISedit", &W::AbilityField_KeyDown),
+    OnKeyDown("CHAedit", &W::AbilityField_KeyDown),
+    OnKeyDown("STRRaceEdit", &W::AbilityField_KeyDown),
+    OnKeyDown("DEXRaceEdit", &W::AbilityField_KeyDown),
+    OnKeyDown("CONRaceEdit", &W::AbilityField_KeyDown),
+    OnKeyDown("INTRaceEdit", &W::AbilityField_KeyDown),
+    OnKeyDown("WISRaceEdit", &W::AbilityField_KeyDown),
+    OnKeyDown("CHARaceEdit", &W::AbilityField_KeyDown),
+    OnEdit("STRedit", &W::AbilityField_KeyDown),
+    OnEdit("DEXedit", &W::AbilityField_KeyDown),
+    OnEdit("CONedit", &W::AbilityField_KeyDown),
+    OnEdit("INTedit", &W::AbilityField_KeyDown),
+    OnEdit("WISedit", &W::AbilityField_KeyDown),
+    OnEdit("CHAedit", &W::AbilityField_KeyDown),
+    OnEdit("STRRaceEdit", &W::AbilityField_KeyDown),
+    OnEdit("DEXRaceEdit", &W::AbilityField_KeyDown),
+    OnEdit("CONRaceEdit", &W::AbilityField_KeyDown),
+    OnEdit("INTRaceEdit", &W::AbilityField_KeyDown),
+    OnEdit("WISRaceEdit", &W::AbilityField_KeyDown),
+    OnEdit("CHARaceEdit", &W::AbilityField_KeyDown),
 };
 
 bool IsSeparator(const QComboBox* menu, int row)
@@ -120,18 +143,7 @@ CharacterGenWindow::CharacterGenWindow() : ToolWindow(kFrame)
     LoadInitialValues();
     // Every design value is in place: from here on a change runs its handler.
     Connect(this, kHandlers);
-    // A key in an ability cell or race adjustment field, or any other edit of the user's there (a
-    // paste with the mouse), comes before the text change it causes.
-    const auto watch = [this](QLineEdit* field) {
-        field->installEventFilter(this);
-        connect(field, &QLineEdit::textEdited, this, [this] { AbilityField_KeyDown(); });
-    };
-    for (const auto& column : AbilityEdit)
-        for (QLineEdit* cell : column)
-            watch(cell);
-    for (QLineEdit* cell : RaceEdit)
-        watch(cell);
-
+    Remember(kRemembered);
     Open();
 }
 
@@ -216,26 +228,17 @@ void CharacterGenWindow::LoadInitialValues()
 
 int CharacterGenWindow::RollMethod() const
 {
-    for (int m = AbilityRolls::kFirstMethod; m <= AbilityRolls::kCustomMethod; ++m)
-        if (RollTypeRadio[size_t(m)]->isChecked())
-            return m;
-    return 0;
+    return std::max(0, RadioGroup::Checked(RollTypeRadio));
 }
 
 int CharacterGenWindow::ChosenColumn() const
 {
-    for (int c = 0; c < kColumns; ++c)
-        if (AttributesRadioButton[size_t(c)]->isChecked())
-            return c;
-    return -1;
+    return RadioGroup::Checked(AttributesRadioButton);
 }
 
 int CharacterGenWindow::HitPointRule() const
 {
-    for (int r = 0; r < int(HPadjustRadio.size()); ++r)
-        if (HPadjustRadio[size_t(r)]->isChecked())
-            return r;
-    return -1;
+    return RadioGroup::Checked(HPadjustRadio);
 }
 
 bool CharacterGenWindow::IsChoice(const QComboBox* menu, int row)
@@ -324,14 +327,6 @@ void CharacterGenWindow::AttributesRadioButton_Action(int)
 void CharacterGenWindow::RerollButton_Action()
 {
     RollUp();
-}
-
-bool CharacterGenWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    // Only the ability cells and race adjustment fields are watched. The key is never taken.
-    if (event->type() == QEvent::KeyPress)
-        App::Guard([this] { AbilityField_KeyDown(); });
-    return ToolWindow::eventFilter(watched, event);
 }
 
 // ---- Menus ------------------------------------------------------------------------------------
@@ -453,118 +448,6 @@ void CharacterGenWindow::GenderMenu_Change() { RandomGenderCheck->setChecked(fal
 void CharacterGenWindow::AgeMenu_Change() { RandomAgeCheck->setChecked(false); }
 void CharacterGenWindow::SocialStatusMenu_Change() { RandomMoneyCheck->setChecked(false); }
 
-// ---- Arrows ---------------------------------------------------------------------------------------
-
-void CharacterGenWindow::LittleArrows1_Up()
-{
-    const QString stepped = Steppers::StepLevel(LevelEdit->text(), true);
-    LevelEdit->setText(stepped);
-}
-
-void CharacterGenWindow::LittleArrows1_Down()
-{
-    // Stepping the level fixes it for the next run, also when the text stays "1".
-    const QString stepped = Steppers::StepLevel(LevelEdit->text(), false);
-    if (TextEquals(stepped, LevelEdit->text()))
-        LevelEdit_TextChange();
-    else
-        LevelEdit->setText(stepped);
-}
-
-void CharacterGenWindow::LittleArrows2_Up()
-{
-    GenerateGroupEdit->setText(Steppers::StepLevel(GenerateGroupEdit->text(), true));
-}
-
-void CharacterGenWindow::LittleArrows2_Down()
-{
-    GenerateGroupEdit->setText(Steppers::StepLevel(GenerateGroupEdit->text(), false));
-}
-
-void CharacterGenWindow::EquipmentArrows_Up()
-{
-    if (const auto stepped = Steppers::StepEquipment(EquipmentNumEdit->text(), true))
-        EquipmentNumEdit->setText(*stepped);
-}
-
-void CharacterGenWindow::EquipmentArrows_Down()
-{
-    if (const auto stepped = Steppers::StepEquipment(EquipmentNumEdit->text(), false))
-        EquipmentNumEdit->setText(*stepped);
-}
-
-// ---- Remembered choices ---------------------------------------------------------------------------
-
-void CharacterGenWindow::RollTypeRadio_Open(int index)
-{
-    QRadioButton* member = RollTypeRadio[size_t(index)];
-    if (TextEquals(EasyPrefs::GetPrefString(kRollTypeKey, QStringLiteral("3D6")), member->text()))
-        member->setChecked(true);
-}
-
-void CharacterGenWindow::RollTypeRadio_Close(int index)
-{
-    QRadioButton* member = RollTypeRadio[size_t(index)];
-    if (member->isChecked())
-        EasyPrefs::SetPrefString(kRollTypeKey, member->text());
-}
-
-void CharacterGenWindow::KeepCustomRollEdit_Open()
-{
-    KeepCustomRollEdit->setText(EasyPrefs::GetPrefString(kCustomKeepKey, QStringLiteral("4")));
-}
-
-void CharacterGenWindow::KeepCustomRollEdit_Close()
-{
-    EasyPrefs::SetPrefString(kCustomKeepKey, KeepCustomRollEdit->text());
-}
-
-void CharacterGenWindow::HPadjustRadio_Open(int index)
-{
-    QRadioButton* member = HPadjustRadio[size_t(index)];
-    if (TextEquals(EasyPrefs::GetPrefString(kHitPointRuleKey, QStringLiteral("Unadjusted Rolls")), member->text()))
-        member->setChecked(true);
-}
-
-void CharacterGenWindow::HPadjustRadio_Close(int index)
-{
-    QRadioButton* member = HPadjustRadio[size_t(index)];
-    if (member->isChecked())
-        EasyPrefs::SetPrefString(kHitPointRuleKey, member->text());
-}
-
-void CharacterGenWindow::OverrideCheck_Open()
-{
-    OverrideCheck->setChecked(EasyPrefs::GetPrefBoolean(kOverrideKey, true));
-}
-
-void CharacterGenWindow::OverrideCheck_Close()
-{
-    EasyPrefs::SetPrefBoolean(kOverrideKey, OverrideCheck->isChecked());
-}
-
-void CharacterGenWindow::DcustomRollEdit_Open()
-{
-    DcustomRollEdit->setText(EasyPrefs::GetPrefString(kCustomDiceKey, QStringLiteral("5")));
-}
-
-void CharacterGenWindow::DcustomRollEdit_Close()
-{
-    EasyPrefs::SetPrefString(kCustomDiceKey, DcustomRollEdit->text());
-}
-
-void CharacterGenWindow::RunCloseHandlers()
-{
-    // In the order of the window's event wiring, as the Open handlers ran.
-    for (int m = AbilityRolls::kFirstMethod; m <= AbilityRolls::kCustomMethod; ++m)
-        App::Guard([&] { RollTypeRadio_Close(m); });
-    App::Guard([this] { KeepCustomRollEdit_Close(); });
-    for (int r = 0; r < int(HPadjustRadio.size()); ++r)
-        App::Guard([&] { HPadjustRadio_Close(r); });
-    App::Guard([this] { OverrideCheck_Close(); });
-    App::Guard([this] { DcustomRollEdit_Close(); });
-}
-
 // ---- The window -------------------------------------------------------------------------------------
 
 void CharacterGenWindow::Event_Open()
@@ -574,7 +457,3 @@ void CharacterGenWindow::Event_Open()
     PopulateRaceMenu();
 }
 
-void CharacterGenWindow::Event_Close()
-{
-    RunCloseHandlers();
-}

@@ -6,15 +6,15 @@
 // whether weapons, armour and equipment are drawn.
 //
 // Its state is its controls (numbers as text) and the flag UserEdited that lets the totals be
-// recomputed. Rolling is AbilityRolls', the rules files are read through CharGenFiles, the arrows
-// step through Steppers. "Generate >>" (CharacterGenWindow_Run.cpp) draws into these controls,
+// recomputed. Rolling is AbilityRolls', the rules files are read through CharGenFiles; the arrows
+// step their fields by the rules of core/Steps.h. "Generate >>" (CharacterGenWindow_Run.cpp) draws into these controls,
 // turning dice into rows and hit points with CharGenDraws, and makes one sheet per member with the
 // class application (App::ReadClassFile). The class application reads the option controls RandomWeaponsCheck,
 // RandomArmorCheck, OverrideCheck, RandomEquipmentCheck and EquipmentNumEdit by name.
 //
 // Five choices outlive the window in the preferences ("CH-RollTypeRadio", "CH-HProllAdjust",
-// "CH-DcustomRollEdit", "CH-KeepCustomRollEdit", "CH-OverrideCheck"): restored by the controls'
-// opening handlers before the first roll, stored by their closing handlers. One instance at a time
+// "CH-DcustomRollEdit", "CH-KeepCustomRollEdit", "CH-OverrideCheck"): remembered rows of its table,
+// restored as it opens (before the first roll) and stored as it closes. One instance at a time
 // (WindowFactory); closing discards it, so the next opening starts from the design values again.
 #include "shell/ToolWindow.h"
 
@@ -118,26 +118,7 @@ public:
     void AttributesRadioButton_Action(int index);
     void RerollButton_Action();
     void GenerateButton_Action();
-    void LittleArrows1_Up();
-    void LittleArrows1_Down();
-    void LittleArrows2_Up();
-    void LittleArrows2_Down();
-    void EquipmentArrows_Up();
-    void EquipmentArrows_Down();
-    // Remembered choices: Open restores, Close stores.
-    void RollTypeRadio_Open(int index);
-    void RollTypeRadio_Close(int index);
-    void KeepCustomRollEdit_Open();
-    void KeepCustomRollEdit_Close();
-    void HPadjustRadio_Open(int index);
-    void HPadjustRadio_Close(int index);
-    void OverrideCheck_Open();
-    void OverrideCheck_Close();
-    void DcustomRollEdit_Open();
-    void DcustomRollEdit_Close();
-
     void Event_Open() override;
-    void Event_Close() override;
 
     // The totals are due for recomputation (see UpdateAbilityTotals).
     bool UserEdited = false;
@@ -187,13 +168,9 @@ public:
     QPushButton* GenerateButton = nullptr;
     QCheckBox* MultiRerollCheck = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void BindControls();
     void LoadInitialValues();
-    void RunCloseHandlers();
     // Removes `row` from `menu` without running its change handler, then chooses row 0 (which does).
     static void DropRow(QComboBox* menu, int row);
 

@@ -36,6 +36,9 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 using W = CharacterGenWindow;
@@ -291,16 +294,18 @@ private:
     }
 
     // Every level rolled with the class's hit die (what the class application left in
-    // HitPointsTotalEdit); the race's one-time hit points are added once.
+    // HitPointsTotalEdit); the race's one-time hit points are added once. Whatever the race takes
+    // away, every level keeps at least 1 hit point.
     void RollHitPoints(CharacterW& sheet, std::int32_t raceHitPoints)
     {
         ControlRecord& record = sheet.Record();
         const int rule = w->HitPointRule();
+        const double level = Val(record.Text(u"LevelEdit"_s));
         const double total = CharGenDraws::RollHitPoints(
-            Val(record.Text(u"HitPointsTotalEdit"_s)), Val(record.Text(u"CONmodEdit"_s)),
-            Val(record.Text(u"LevelEdit"_s)),
+            Val(record.Text(u"HitPointsTotalEdit"_s)), Val(record.Text(u"CONmodEdit"_s)), level,
             rule < 0 ? CharGenDraws::HitPointRule::Unadjusted : CharGenDraws::HitPointRule(rule));
-        record.SetText(u"HitPointsTotalEdit"_s, NumText(total + raceHitPoints));
+        const double levels = std::clamp(std::floor(level), 1.0, double(CharGenDraws::kMostHitPointLevels));
+        record.SetText(u"HitPointsTotalEdit"_s, NumText(std::max(levels, total + raceHitPoints)));
         record.SetText(u"HitPointsCurrentEdit"_s, record.Text(u"HitPointsTotalEdit"_s));
     }
 

@@ -5,18 +5,17 @@
 // (the generation run).
 #include "generators/monster/MonsterGenWindow.h"
 
-#include "core/EasyPrefs.h"
 #include "core/TextUtil.h"
 #include "generators/monster/MonsterGenLayout.h"
 #include "generators/monster/MonsterRules.h"
 #include "platform/ControlTable.h"
 #include "platform/ListBox.h"
+#include "platform/RememberedControls.h"
 #include "shell/App.h"
 #include "shell/WindowFactory.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,10 +27,13 @@ namespace {
 using namespace ControlTable;
 using W = MonsterGenWindow;
 
-const QString kRollTypeKey = QStringLiteral("CR-RollTypeRadio");
-const QString kHitPointKey = QStringLiteral("CR-HProllAdjust");
-const QString kCustomDiceKey = QStringLiteral("CR-DcustomRollEdit");
-const QString kCustomKeepKey = QStringLiteral("CR-KeepCustomRollEdit");
+// The options that outlive the window, stored in this order as it closes.
+constexpr RememberedControls::Row kRemembered[] = {
+    {"RollTypeRadio", "CR-RollTypeRadio", "3D6"},
+    {"HPadjustRadio", "CR-HProllAdjust", "Unadjusted Rolls"},
+    {"DcustomRollEdit", "CR-DcustomRollEdit", "5"},
+    {"KeepCustomRollEdit", "CR-KeepCustomRollEdit", "4"},
+};
 
 // The controls the window starts with ticked (the radio groups' starting buttons among them).
 struct Tick {
@@ -68,7 +70,6 @@ constexpr Handler<W> kHandlers[] = {
     OnText("NaturalArmorSizeEdit", &W::NaturalArmorSizeEdit_TextChange),
     OnText("LevelEdit", &W::LevelEdit_TextChange),
     OnOpen("MovementModeList", &W::MovementModeList_Open),
-    OnOpen("RollTypeRadio", &W::RollTypeRadio_Open),
     OnChange("ClassMenu", &W::ClassMenu_Change),
     OnChange("LawfulMenu", &W::LawfulMenu_Change),
     OnOpen("NameTypeMenu", &W::NameTypeMenu_Open),
@@ -79,27 +80,46 @@ constexpr Handler<W> kHandlers[] = {
     OnChange("AgeMenu", &W::AgeMenu_Change),
     OnClick("GenerateButton", &W::GenerateButton_Action),
     OnChange("GoodMenu", &W::GoodMenu_Change),
-    OnUp("LittleArrows1", &W::LittleArrows1_Up),
-    OnDown("LittleArrows1", &W::LittleArrows1_Down),
-    OnUp("LittleArrows2", &W::LittleArrows2_Up),
-    OnDown("LittleArrows2", &W::LittleArrows2_Down),
+    StepField("LittleArrows1", "LevelEdit", MonsterRules::kHitDiceSteps),
+    StepField("LittleArrows2", "GenerateGroupEdit", Steps::kAtLeastOne),
     OnChange("NaturalArmorMenu", &W::NaturalArmorMenu_Change),
     OnChange("SpecialAbilMenu", &W::SpecialAbilMenu_Change),
     OnChange("TerrainMenu", &W::TerrainMenu_Change),
     OnClick("RerollButton", &W::RerollButton_Action),
-    OnOpen("DcustomRollEdit", &W::DcustomRollEdit_Open),
-    OnOpen("KeepCustomRollEdit", &W::KeepCustomRollEdit_Open),
-    OnUp("NaturalArmorArrows", &W::NaturalArmorArrows_Up),
-    OnDown("NaturalArmorArrows", &W::NaturalArmorArrows_Down),
-    OnUp("SpecialAbilArrows", &W::SpecialAbilArrows_Up),
-    OnDown("SpecialAbilArrows", &W::SpecialAbilArrows_Down),
+    StepField("NaturalArmorArrows", "NaturalArmorEdit", Steps::kDownWhileAboveZero),
+    StepField("SpecialAbilArrows", "SpecialAbilEdit", Steps::kDownWhileAboveZero),
     OnClick("NAcheck", &W::NAcheck_Action),
     OnClick("SizeNAcheck", &W::SizeNAcheck_Action),
-    OnOpen("HPadjustRadio", &W::HPadjustRadio_Open),
     OnClick("NewMovementMode", &W::NewMovementMode_Action),
     OnClick("DeleteMovementMode", &W::DeleteMovementMode_Action),
-    OnUp("MovementListArrows", &W::MovementListArrows_Up),
-    OnDown("MovementListArrows", &W::MovementListArrows_Down),
+    StepCell("MovementListArrows", "MovementModeList", 1, Steps::kSpeed),
+    // A key in a roll or modifier cell marks the totals out of date before the key acts; an edit
+    // made without a key (pasted, dropped) forms them at once.
+    OnKeyDown("STRedit", &W::AbilityCell_KeyDown),
+    OnKeyDown("DEXedit", &W::AbilityCell_KeyDown),
+    OnKeyDown("CONedit", &W::AbilityCell_KeyDown),
+    OnKeyDown("INTedit", &W::AbilityCell_KeyDown),
+    OnKeyDown("WISedit", &W::AbilityCell_KeyDown),
+    OnKeyDown("CHAedit", &W::AbilityCell_KeyDown),
+    OnKeyDown("STRModEdit", &W::AbilityCell_KeyDown),
+    OnKeyDown("DEXModEdit", &W::AbilityCell_KeyDown),
+    OnKeyDown("CONModEdit", &W::AbilityCell_KeyDown),
+    OnKeyDown("INTModEdit", &W::AbilityCell_KeyDown),
+    OnKeyDown("WISModEdit", &W::AbilityCell_KeyDown),
+    OnKeyDown("CHAModEdit", &W::AbilityCell_KeyDown),
+    OnEdit("STRedit", &W::AbilityCellChanged),
+    OnEdit("DEXedit", &W::AbilityCellChanged),
+    OnEdit("CONedit", &W::AbilityCellChanged),
+    OnEdit("INTedit", &W::AbilityCellChanged),
+    OnEdit("WISedit", &W::AbilityCellChanged),
+    OnEdit("CHAedit", &W::AbilityCellChanged),
+    OnEdit("STRModEdit", &W::AbilityCellChanged),
+    OnEdit("DEXModEdit", &W::AbilityCellChanged),
+    OnEdit("CONModEdit", &W::AbilityCellChanged),
+    OnEdit("INTModEdit", &W::AbilityCellChanged),
+    OnEdit("WISModEdit", &W::AbilityCellChanged),
+    OnEdit("CHAModEdit", &W::AbilityCellChanged),
+    OnKeyDown("LevelEdit", &W::LevelEdit_KeyDown),
 };
 
 } // namespace
@@ -124,7 +144,7 @@ MonsterGenWindow::MonsterGenWindow() : ToolWindow(kFrame)
     BindControls();
     LoadInitialValues(); // values first: building raises no handler
     Connect(this, kHandlers);
-    WatchKeys();
+    Remember(kRemembered);
     Open();
 }
 
@@ -231,64 +251,6 @@ void MonsterGenWindow::LoadInitialValues()
         QStringLiteral("At most %1 creatures at a time").arg(MonsterRules::kMostCreatures));
 }
 
-void MonsterGenWindow::WatchKeys()
-{
-    // A key in a roll or modifier cell marks the totals out of date before the key acts; an edit
-    // made without a key (pasted, dropped) forms them at once.
-    for (int a = 0; a < MonsterGenLayout::kAbilityCount; ++a) {
-        for (QLineEdit* cell : {RollEdit[a][0], RollEdit[a][1], RollEdit[a][2], ModEdit[a][0], ModEdit[a][1]}) {
-            cell->installEventFilter(this);
-            connect(cell, &QLineEdit::textEdited, this, [this] { App::Guard([this] { AbilityCellChanged(); }); });
-        }
-    }
-    LevelEdit->installEventFilter(this);
-}
-
-bool MonsterGenWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (watched == LevelEdit) {
-            // Shortcuts (copy, paste, select all) are no typed text.
-            if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
-                return false;
-            bool dropped = false;
-            App::Guard([&] { dropped = LevelEdit_KeyDown(key->text()); });
-            return dropped;
-        }
-        if (IsAbilityCell(watched)) {
-            App::Guard([&] { AbilityCell_KeyDown(key->text()); });
-            return false;
-        }
-    }
-    return ToolWindow::eventFilter(watched, event);
-}
-
-bool MonsterGenWindow::IsAbilityCell(const QObject* object) const
-{
-    for (int a = 0; a < MonsterGenLayout::kAbilityCount; ++a) {
-        for (int c = 0; c < MonsterGenLayout::kRollColumns; ++c)
-            if (object == RollEdit[a][c])
-                return true;
-        for (int c = 0; c < MonsterGenLayout::kModColumns; ++c)
-            if (object == ModEdit[a][c])
-                return true;
-    }
-    return false;
-}
-
-template <std::size_t N>
-int MonsterGenWindow::Ticked(const std::array<QRadioButton*, N>& radios, int first)
-{
-    for (int i = first; i < int(N); ++i)
-        if (radios[std::size_t(i)] && radios[std::size_t(i)]->isChecked())
-            return i;
-    return -1;
-}
-template int MonsterGenWindow::Ticked(const std::array<QRadioButton*, 3>&, int);
-template int MonsterGenWindow::Ticked(const std::array<QRadioButton*, 4>&, int);
-template int MonsterGenWindow::Ticked(const std::array<QRadioButton*, 8>&, int);
-
 void MonsterGenWindow::Choose(QComboBox* menu, int row, void (MonsterGenWindow::*handler)())
 {
     if (menu->currentIndex() == row)
@@ -296,56 +258,6 @@ void MonsterGenWindow::Choose(QComboBox* menu, int row, void (MonsterGenWindow::
     else
         menu->setCurrentIndex(row);
 }
-
-// BEGIN remembered options
-void MonsterGenWindow::RollTypeRadio_Open(int index)
-{
-    QRadioButton* radio = RollTypeRadio[std::size_t(index)];
-    if (TextEquals(radio->text(), EasyPrefs::GetPrefString(kRollTypeKey, QStringLiteral("3D6"))))
-        radio->setChecked(true);
-}
-
-void MonsterGenWindow::RollTypeRadio_Close(int index)
-{
-    const QRadioButton* radio = RollTypeRadio[std::size_t(index)];
-    if (radio->isChecked())
-        EasyPrefs::SetPrefString(kRollTypeKey, radio->text());
-}
-
-void MonsterGenWindow::HPadjustRadio_Open(int index)
-{
-    QRadioButton* radio = HPadjustRadio[std::size_t(index)];
-    if (TextEquals(radio->text(), EasyPrefs::GetPrefString(kHitPointKey, QStringLiteral("Unadjusted Rolls"))))
-        radio->setChecked(true);
-}
-
-void MonsterGenWindow::HPadjustRadio_Close(int index)
-{
-    const QRadioButton* radio = HPadjustRadio[std::size_t(index)];
-    if (radio->isChecked())
-        EasyPrefs::SetPrefString(kHitPointKey, radio->text());
-}
-
-void MonsterGenWindow::DcustomRollEdit_Open()
-{
-    DcustomRollEdit->setText(EasyPrefs::GetPrefString(kCustomDiceKey, QStringLiteral("5")));
-}
-
-void MonsterGenWindow::DcustomRollEdit_Close()
-{
-    EasyPrefs::SetPrefString(kCustomDiceKey, DcustomRollEdit->text());
-}
-
-void MonsterGenWindow::KeepCustomRollEdit_Open()
-{
-    KeepCustomRollEdit->setText(EasyPrefs::GetPrefString(kCustomKeepKey, QStringLiteral("4")));
-}
-
-void MonsterGenWindow::KeepCustomRollEdit_Close()
-{
-    EasyPrefs::SetPrefString(kCustomKeepKey, KeepCustomRollEdit->text());
-}
-// END remembered options
 
 void MonsterGenWindow::MovementModeList_Open()
 {
@@ -370,12 +282,3 @@ bool MonsterGenWindow::Event_CancelClose(bool /*appQuitting*/)
     return m_running;
 }
 
-void MonsterGenWindow::Event_Close()
-{
-    for (int i = 3; i <= 7; ++i)
-        RollTypeRadio_Close(i);
-    for (int i = 0; i < int(HPadjustRadio.size()); ++i)
-        HPadjustRadio_Close(i);
-    DcustomRollEdit_Close();
-    KeepCustomRollEdit_Close();
-}

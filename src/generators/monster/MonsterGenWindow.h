@@ -11,11 +11,11 @@
 // the name data file each name menu row stands for. The rules without widgets are MonsterRules,
 // the data files' readers MonsterData; App::ReadClassFile applies the creature class.
 //
-// One instance at a time (WindowFactory, Instance()). Building it runs no handler; then the
-// controls' open handlers restore the four remembered options ("CR-RollTypeRadio",
-// "CR-HProllAdjust", "CR-DcustomRollEdit", "CR-KeepCustomRollEdit") and fill the name menu, and
-// Event_Open rolls the abilities and fills the class menu. Closing stores the same four options
-// and discards the window.
+// One instance at a time (WindowFactory, Instance()). Building it runs no handler; then its
+// remembered rows restore the four remembered options ("CR-RollTypeRadio", "CR-HProllAdjust",
+// "CR-DcustomRollEdit", "CR-KeepCustomRollEdit"), the controls' open handlers fill the name menu,
+// and Event_Open rolls the abilities and fills the class menu. Closing stores the same four
+// options and discards the window.
 //
 // A run holds the event thread from the press of the button to its end and lets no user input in:
 // the button is disabled, the window refuses to close, and the sheet in progress stays hidden
@@ -69,6 +69,9 @@ public:
     void WISedit_TextChange(int index);
     void CHAedit_TextChange(int index);
     bool AbilityCell_KeyDown(const QString& key);
+    // An edit of a roll or modifier cell made without a key (pasted, dropped): the totals are formed
+    // at once.
+    void AbilityCellChanged();
     void STRModEdit_TextChange(int index);
     void DEXModEdit_TextChange(int index);
     void CONModEdit_TextChange(int index);
@@ -85,8 +88,6 @@ public:
     // True drops the key (see MonsterRules::DropsHitDiceKey).
     bool LevelEdit_KeyDown(const QString& key);
     void MovementModeList_Open();
-    void RollTypeRadio_Open(int index);
-    void RollTypeRadio_Close(int index);
     void ClassMenu_Change();
     void LawfulMenu_Change();
     void NameTypeMenu_Open();
@@ -97,33 +98,16 @@ public:
     void AgeMenu_Change();
     void GenerateButton_Action();
     void GoodMenu_Change();
-    void LittleArrows1_Up();
-    void LittleArrows1_Down();
-    void LittleArrows2_Up();
-    void LittleArrows2_Down();
     void NaturalArmorMenu_Change();
     void SpecialAbilMenu_Change();
     void TerrainMenu_Change();
     void RerollButton_Action();
-    void DcustomRollEdit_Open();
-    void DcustomRollEdit_Close();
-    void KeepCustomRollEdit_Open();
-    void KeepCustomRollEdit_Close();
-    void NaturalArmorArrows_Up();
-    void NaturalArmorArrows_Down();
-    void SpecialAbilArrows_Up();
-    void SpecialAbilArrows_Down();
     void NAcheck_Action(int index);
     void SizeNAcheck_Action();
-    void HPadjustRadio_Open(int index);
-    void HPadjustRadio_Close(int index);
     void NewMovementMode_Action();
     void DeleteMovementMode_Action();
-    void MovementListArrows_Up();
-    void MovementListArrows_Down();
 
     // --- Window events ----------------------------------------------------------------------
-    void Event_Close() override;
     void Event_Open() override;
     // A run under way keeps the window open until it ends.
     bool Event_CancelClose(bool appQuitting) override;
@@ -148,21 +132,12 @@ public:
     // True while a generation run is under way.
     bool Running() const { return m_running; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void BindControls();
     void LoadInitialValues();
-    void WatchKeys();
-    void AbilityCellChanged();
-    bool IsAbilityCell(const QObject* object) const;
     // Sets a menu to `row` as a user's choice would; when it already shows that row its change
     // handler runs all the same, so a draw always recomputes what depends on the menu.
     void Choose(QComboBox* menu, int row, void (MonsterGenWindow::*handler)());
-    // The index of the ticked radio among `radios` (from `first` on), or -1.
-    template <std::size_t N>
-    static int Ticked(const std::array<QRadioButton*, N>& radios, int first);
 
     // The phases of one creature (MonsterGenWindow_Run.cpp). Each returns false when the run ends.
     bool MakeCreature();

@@ -11,6 +11,7 @@
 #include "generators/monster/MonsterData.h"
 #include "generators/monster/MonsterGenLayout.h"
 #include "generators/monster/MonsterRules.h"
+#include "platform/RadioGroup.h"
 #include "platform/DialogService.h"
 #include "platform/ListBox.h"
 #include "rulesdata/RulesFile.h"
@@ -45,7 +46,7 @@ int MonsterGenWindow::RollAttribute(int dice, int keep)
 
 void MonsterGenWindow::RollUp()
 {
-    const int method = Ticked(RollTypeRadio, 3);
+    const int method = RadioGroup::Checked(RollTypeRadio);
     if (method >= 3) {
         const MonsterRules::RollMethod m =
             MonsterRules::MethodOf(method, DcustomRollEdit->text(), KeepCustomRollEdit->text());
@@ -61,7 +62,7 @@ void MonsterGenWindow::TotalAttributes()
 {
     if (!UserEdited)
         return;
-    const int column = Ticked(AttributesRadioButton, 0);
+    const int column = RadioGroup::Checked(AttributesRadioButton);
     if (column < 0)
         return;
     for (int a = 0; a < kAbilityCount; ++a) {
@@ -237,17 +238,6 @@ void MonsterGenWindow::NaturalArmorEdit_TextChange()
 void MonsterGenWindow::NaturalArmorSizeEdit_TextChange()
 {
     NaturalArmorEdit_TextChange();
-}
-
-void MonsterGenWindow::NaturalArmorArrows_Up()
-{
-    NaturalArmorEdit->setText(MonsterRules::StepUp(NaturalArmorEdit->text(), 1));
-}
-
-void MonsterGenWindow::NaturalArmorArrows_Down()
-{
-    if (const auto lower = MonsterRules::StepDown(NaturalArmorEdit->text(), 1))
-        NaturalArmorEdit->setText(*lower);
 }
 // END natural armour
 

@@ -28,45 +28,13 @@ void MonsterGenWindow::AgeMenu_Change() { RandomAgeCheck->setChecked(false); }
 void MonsterGenWindow::TerrainMenu_Change() { RandomTerrain->setChecked(false); }
 // END "Random" boxes
 
-// BEGIN steppers
+// BEGIN hit dice keys
 bool MonsterGenWindow::LevelEdit_KeyDown(const QString& key)
 {
     return MonsterRules::DropsHitDiceKey(key);
 }
 
-void MonsterGenWindow::LittleArrows1_Up()
-{
-    if (const auto next = MonsterRules::HitDiceUp(LevelEdit->text()))
-        LevelEdit->setText(*next);
-}
-
-void MonsterGenWindow::LittleArrows1_Down()
-{
-    if (const auto next = MonsterRules::HitDiceDown(LevelEdit->text()))
-        LevelEdit->setText(*next);
-}
-
-void MonsterGenWindow::LittleArrows2_Up()
-{
-    GenerateGroupEdit->setText(MonsterRules::GroupUp(GenerateGroupEdit->text()));
-}
-
-void MonsterGenWindow::LittleArrows2_Down()
-{
-    GenerateGroupEdit->setText(MonsterRules::GroupDown(GenerateGroupEdit->text()));
-}
-
-void MonsterGenWindow::SpecialAbilArrows_Up()
-{
-    SpecialAbilEdit->setText(MonsterRules::StepUp(SpecialAbilEdit->text(), 1));
-}
-
-void MonsterGenWindow::SpecialAbilArrows_Down()
-{
-    if (const auto lower = MonsterRules::StepDown(SpecialAbilEdit->text(), 1))
-        SpecialAbilEdit->setText(*lower);
-}
-// END steppers
+// END hit dice keys
 
 void MonsterGenWindow::NAcheck_Action(int index)
 {
@@ -87,21 +55,5 @@ void MonsterGenWindow::DeleteMovementMode_Action()
     const int row = MovementModeList->ListIndex();
     if (row > 0)
         MovementModeList->RemoveRow(row);
-}
-
-void MonsterGenWindow::MovementListArrows_Up()
-{
-    const int row = MovementModeList->ListIndex();
-    if (row >= 0)
-        MovementModeList->SetCell(row, 1, MonsterRules::StepUp(MovementModeList->Cell(row, 1), 5));
-}
-
-void MonsterGenWindow::MovementListArrows_Down()
-{
-    const int row = MovementModeList->ListIndex();
-    if (row < 0)
-        return;
-    if (const auto lower = MonsterRules::StepDown(MovementModeList->Cell(row, 1), 5))
-        MovementModeList->SetCell(row, 1, *lower);
 }
 // END movement modes

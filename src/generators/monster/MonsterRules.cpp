@@ -83,27 +83,17 @@ RollMethod MethodOf(int index, const QString& customDice, const QString& customK
     return {index, 3};
 }
 
-std::optional<QString> HitDiceUp(const QString& text)
+std::optional<QString> StepHitDice(QStringView text, bool up)
 {
     const double n = Val(text);
     if (n > 1)
-        return NumText(n + 1);
-    const int place = PlaceOf(text);
-    if (place < 0 || place + 1 >= int(kSequence.size()))
-        return std::nullopt;
-    return QString::fromLatin1(kSequence[std::size_t(place + 1)]);
-}
-
-std::optional<QString> HitDiceDown(const QString& text)
-{
-    const double n = Val(text);
-    if (n > 1)
-        return NumText(n - 1);
-    const int place = PlaceOf(text);
+        return NumText(up ? n + 1 : n - 1);
+    const int place = PlaceOf(text.toString());
     // "2" counts above 1 and never gets here; "1/16" is the lowest place.
-    if (place <= 0)
+    const int next = up ? place + 1 : place - 1;
+    if (place < 0 || next < 0 || next >= int(kSequence.size()))
         return std::nullopt;
-    return QString::fromLatin1(kSequence[std::size_t(place - 1)]);
+    return QString::fromLatin1(kSequence[std::size_t(next)]);
 }
 
 bool DropsHitDiceKey(const QString& keyText)
@@ -197,31 +187,6 @@ QString NaturalArmorBonus(const QString& rowText)
     return next < 0 ? rowText.mid(plus + 1) : rowText.mid(plus + 1, next - plus - 1);
 }
 
-QString GroupUp(const QString& text)
-{
-    const double n = Val(text);
-    return n != 0 ? NumText(n + 1) : QStringLiteral("1");
-}
-
-QString GroupDown(const QString& text)
-{
-    const double n = Val(text);
-    return n > 1 ? NumText(n - 1) : QStringLiteral("1");
-}
-
-QString StepUp(const QString& text, int step)
-{
-    return NumText(Val(text) + step);
-}
-
-std::optional<QString> StepDown(const QString& text, int step)
-{
-    const double n = Val(text);
-    if (n > 0)
-        return NumText(n - step);
-    return std::nullopt;
-}
-
 int RerollDivisor(int index)
 {
     static constexpr int kDivisors[] = {12, 4, 3, 2};
@@ -246,7 +211,8 @@ int RollHitPoints(const HitPointRoll& roll)
         total += std::max<std::int64_t>(1, std::int64_t(kept) + roll.conModifier);
     }
     total += roll.sizeAdjustment;
-    return int(std::clamp<std::int64_t>(total, 1, INT32_MAX));
+    // A size adjustment below 0 still leaves every hit die at least 1 hit point.
+    return int(std::clamp<std::int64_t>(total, std::max(1, hitDice), INT32_MAX));
 }
 
 } // namespace MonsterRules

@@ -8,6 +8,8 @@
 //
 // Counts that come from typed text or from the preferences are outside input: each is held to a
 // bound here, where it is used, so no text can make a run roll, draw or create without end.
+#include "core/Steps.h"
+
 #include <QString>
 
 #include <optional>
@@ -40,11 +42,11 @@ RollMethod MethodOf(int index, const QString& customDice, const QString& customK
 
 // ---- Hit dice ---------------------------------------------------------------------------------
 
-// The hit dice stepper: one place up or down in "1/16", "1/8", "1/4", "1/2", "1", "2", 3, ... A
+// The hit dice arrows: one place up or down in "1/16", "1/8", "1/4", "1/2", "1", "2", 3, ... A
 // value above 1 steps by one (a fraction counts as its numerator: "3/4" up gives "4"); any other
 // text that is not a place of the sequence stays: none is returned, and nothing is written.
-std::optional<QString> HitDiceUp(const QString& text);
-std::optional<QString> HitDiceDown(const QString& text);
+std::optional<QString> StepHitDice(QStringView text, bool up);
+inline constexpr StepRule kHitDiceSteps{.own = &StepHitDice};
 
 // True when the hit dice field drops a typed key: only digits, "/", backspace and tab go in. A key
 // without a character (an arrow, Home, End) is no typed text and is never dropped.
@@ -83,15 +85,6 @@ int SpecialAbilitiesFor(const QString& countText);
 // "" for a row without "+".
 QString NaturalArmorBonus(const QString& rowText);
 
-// ---- Steppers ---------------------------------------------------------------------------------
-
-// Group size: up adds 1 (a field of 0 or no number becomes "1"); down takes 1 off down to "1".
-QString GroupUp(const QString& text);
-QString GroupDown(const QString& text);
-// A count or bonus that never goes below 0 by its down arrow: up adds `step`, down takes `step` off
-// while the value is above 0; none when down leaves the field as it is.
-QString StepUp(const QString& text, int step);
-std::optional<QString> StepDown(const QString& text, int step);
 
 // ---- Hit points -------------------------------------------------------------------------------
 
@@ -111,7 +104,8 @@ struct HitPointRoll {
 // The creature's maximum hit points. The first hit die counts the die (divided by the fraction's
 // divisor for fractional hit dice), at least 1, plus the Constitution modifier, at least 1 in all.
 // Each further hit die rolls the die again while the roll is below die div divisor and adds the
-// roll plus the modifier, at least 1. The size adjustment is added once; the total is at least 1.
+// roll plus the modifier, at least 1. The size adjustment is added once; the total is at least 1
+// per hit die.
 // A die of 0 or less rolls nothing: each further hit die then counts 1 plus the modifier.
 int RollHitPoints(const HitPointRoll& roll);
 

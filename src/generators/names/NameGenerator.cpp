@@ -11,7 +11,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -60,6 +59,7 @@ constexpr Handler<NameGenerator> kHandlers[] = {
     OnChange("NameTypeMenu", &NameGenerator::NameTypeMenu_Change),
     OnClick("MoreButton", &NameGenerator::MoreButton_Action),
     OnClick("CopyButton", &NameGenerator::CopyButton_Action),
+    OnKeyDown(kWindow, &NameGenerator::Event_KeyDown),
 };
 
 // The name list: one column without a heading, one selected row, rows that can be dragged out as
@@ -192,14 +192,10 @@ void NameGenerator::CopyButton_Action()
     QGuiApplication::clipboard()->setText(NameList::JoinForClipboard(names));
 }
 
-void NameGenerator::keyPressEvent(QKeyEvent* event)
+bool NameGenerator::Event_KeyDown(const QString& key)
 {
-    // Return and Enter push "Go" wherever the focus is, as the default button of the window.
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && plain) {
-        event->accept();
-        MoreButton->click();
-        return;
-    }
-    ToolWindow::keyPressEvent(event);
+    if (key != QStringLiteral("\r") && key != QString(QChar(3)))
+        return false;
+    MoreButton->click();
+    return true;
 }

@@ -38,9 +38,8 @@ public:
     bool NameListBox_DragRow(QMimeData* drag, int row);
     // "Copy Names to Clipboard": the list's names, carriage returns between them.
     void CopyButton_Action();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    // Return and Enter push "Go" wherever the focus is, as the default button of the window does.
+    bool Event_KeyDown(const QString& key);
 
 private:
     void BindControls();

@@ -143,8 +143,6 @@ public:
     void WillTempModEdit_TextChange();
     void NewCondSave_Action();
     void DeleteCondSave_Action();
-    void CondSaveArrows_Up();
-    void CondSaveArrows_Down();
     void ACarmorBonusEdit_TextChange();
     void ACshieldBonusEdit_TextChange();
     void ACdexModEdit_TextChange();
@@ -160,8 +158,6 @@ public:
     bool MovementModeList_SortColumn(int column); // true: the sort is done (rows keep their order)
     void NewMovementMode_Action();
     void DeleteMovementMode_Action();
-    void MovementListArrows_Up();
-    void MovementListArrows_Down();
     void MeleeAttackBonusEdit_TextChange();
     void MeleeSTRmodEdit_TextChange();
     void MeleeBaseAttackBonusEdit_TextChange();
@@ -196,8 +192,6 @@ public:
     void ChooseSpecialButton_Action();
     void FeatChooseButton_Action();
     bool SpellListBox_SortColumn(int column); // true: the sort is done (rows keep their order)
-    void SLAarrows_Up();
-    void SLAarrows_Down();
     void SLAapply_Action();
     void BevelButton1_Action();
     void HealButton_Action();

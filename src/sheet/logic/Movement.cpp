@@ -22,20 +22,3 @@ void CharacterW::DeleteMovementMode_Action()
         MovementModeList->RemoveRow(row);
 }
 
-void CharacterW::MovementListArrows_Up()
-{
-    const int row = MovementModeList->ListIndex();
-    if (row >= 0)
-        MovementModeList->SetCell(row, 1, NumText(Val(MovementModeList->Cell(row, 1)) + 5));
-}
-
-void CharacterW::MovementListArrows_Down()
-{
-    // Only a speed above 0 goes down, and it is not held at 0: 3 becomes -2, and stays there.
-    const int row = MovementModeList->ListIndex();
-    if (row < 0)
-        return;
-    const double speed = Val(MovementModeList->Cell(row, 1));
-    if (speed > 0)
-        MovementModeList->SetCell(row, 1, NumText(speed - 5));
-}

@@ -17,15 +17,6 @@ void WriteSaveTotal(QLabel* total, std::initializer_list<const QLineEdit*> parts
     total->setText(NumText(sum));
 }
 
-// Adds `step` to the "Adj." cell of the selected row; nothing without a selection.
-void StepAdjustment(ListBox* list, double step)
-{
-    const int row = list->ListIndex();
-    if (row < 0)
-        return;
-    list->SetCell(row, 1, NumText(Val(list->Cell(row, 1)) + step));
-}
-
 } // namespace
 
 void CharacterW::FortBaseSaveEdit_TextChange() { FortitudeUpdate(); }
@@ -72,5 +63,3 @@ void CharacterW::DeleteCondSave_Action()
         CondSaveList->RemoveRow(row);
 }
 
-void CharacterW::CondSaveArrows_Up() { StepAdjustment(CondSaveList, 1); }
-void CharacterW::CondSaveArrows_Down() { StepAdjustment(CondSaveList, -1); }

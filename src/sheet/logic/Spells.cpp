@@ -52,16 +52,6 @@ void CharacterW::BonusSpells(int abilityMod, int groupFirstRow)
         SpellListBox->SetCell(row, level + kLevel0Column, NumText(1 + (abilityMod - level) / 4));
 }
 
-void CharacterW::SLAarrows_Up()
-{
-    SpellAdjustmentEdit->setText(NumText(Val(SpellAdjustmentEdit->text()) + 1));
-}
-
-void CharacterW::SLAarrows_Down()
-{
-    SpellAdjustmentEdit->setText(NumText(Val(SpellAdjustmentEdit->text()) - 1));
-}
-
 void CharacterW::SLAapply_Action()
 {
     const int first = SpellListBox->ListIndex();

@@ -5,16 +5,14 @@
 #include "platform/ControlTable.h"
 #include "platform/ListBox.h"
 #include "platform/TextArea.h"
-#include "shell/Wire.h"
+#include "shell/App.h"
 #include "shell/lists/HFileListBoxCustom.h"
 #include "shell/lists/KeyState.h"
 #include "shell/lists/ListFile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 
 #include <functional>
@@ -22,8 +20,8 @@
 namespace {
 
 constexpr int kRawLineRole = Qt::UserRole + 17;
-constexpr int kUpArrowChar = 30;
-constexpr int kDownArrowChar = 31;
+const QString kUpArrow = QString(QChar(30));
+const QString kDownArrow = QString(QChar(31));
 
 struct Category {
     const char* itemType;
@@ -68,13 +66,25 @@ constexpr Row kControls[] = {
     {"AddTabFinishButton", Kind::PushButton, 0, 52, 401, 172, 35, "Add this item to my tab\nAnd Finish"},
 };
 
+using W = ListBrowserWindow;
+constexpr Handler<W> kHandlers[] = {
+    OnKeyDown("CategoryListB", &W::CategoryListB_KeyDown),
+    OnMouseDown("CategoryListB", &W::CategoryListB_MouseDown),
+    OnChange("Listbox1", &W::Listbox1_Change),
+    OnClick("SubmitSelection", &W::SubmitSelection_Action),
+    OnClick("CancelButton", &W::CancelButton_Action),
+    OnText("BarTabEdit", &W::BarTabEdit_TextChange),
+    OnClick("AddTabButton", &W::AddTabButton_Action),
+    OnClick("AddTabFinishButton", &W::AddTabFinishButton_Action),
+};
+
 } // namespace
 
 ListBrowserWindow::ListBrowserWindow() : ModalWindow(QStringLiteral("Listless List Lister"), 780, 450)
 {
     setObjectName(QStringLiteral("ListBrowserWindow"));
     // The folder tree (the custom row) is the chooser's own kind of list.
-    const ControlTable::Table* table =
+    ControlTable::Table* table =
         BuildControls(kControls, [](const Row&, QWidget* parent) { return new HFileListBoxCustom(parent); });
     table->Bind(CategoryListB, "CategoryListB");
     table->Bind(Listbox1, "Listbox1");
@@ -94,14 +104,7 @@ ListBrowserWindow::ListBrowserWindow() : ModalWindow(QStringLiteral("Listless Li
     AddTabFinishButton->setEnabled(false);
 
     KeyState::Watch();
-    CategoryListB->installEventFilter(this);
-    CategoryListB->viewport()->installEventFilter(this);
-    Wire(Listbox1, &ListBox::Change, this, &ListBrowserWindow::Listbox1_Change);
-    Wire(SubmitSelection, &QPushButton::clicked, this, &ListBrowserWindow::SubmitSelection_Action);
-    Wire(CancelButton, &QPushButton::clicked, this, &ListBrowserWindow::CancelButton_Action);
-    Wire(BarTabEdit, &TextArea::TextChange, this, &ListBrowserWindow::BarTabEdit_TextChange);
-    Wire(AddTabButton, &QPushButton::clicked, this, &ListBrowserWindow::AddTabButton_Action);
-    Wire(AddTabFinishButton, &QPushButton::clicked, this, &ListBrowserWindow::AddTabFinishButton_Action);
+    table->Connect(this, kHandlers, &App::Guard);
 }
 
 ListBrowserWindow::Choice ListBrowserWindow::Choose(QWidget* owner, const QString& listItemType, Mode mode)
@@ -283,17 +286,24 @@ void ListBrowserWindow::AddTabFinishButton_Action()
     SubmitSelection_Action();
 }
 
-bool ListBrowserWindow::CategoryListB_KeyDown(int key)
+bool ListBrowserWindow::CategoryListB_KeyDown(const QString& key)
 {
     const int n = CategoryListB->ListCount();
     const int selected = CategoryListB->ListIndex();
     int target = -1;
-    if (key == kUpArrowChar && selected > 0)
+    if (key == kUpArrow && selected > 0)
         target = selected - 1;
-    else if (key == kDownArrowChar)
+    else if (key == kDownArrow)
         target = selected < 0 ? 0 : selected + 1;
     if (target >= 0 && target < n)
         ShowCategoryRow(target);
+    return false;
+}
+
+bool ListBrowserWindow::CategoryListB_MouseDown(int x, int y)
+{
+    if (QTreeWidgetItem* item = CategoryListB->itemAt(QPoint(x, y)))
+        CategoryListB_CellClick(CategoryListB->RowOfItem(item), CategoryListB->columnAt(x));
     return false;
 }
 
@@ -308,22 +318,6 @@ void ListBrowserWindow::ShowCategoryRow(int row)
     const QString path = CategoryListB->RowPath(row);
     if (!IsFolder(path) && !IsClasses())
         ReadList(path);
-}
-
-bool ListBrowserWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == CategoryListB && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Up)
-            CategoryListB_KeyDown(kUpArrowChar);
-        else if (key == Qt::Key_Down)
-            CategoryListB_KeyDown(kDownArrowChar);
-    } else if (watched == CategoryListB->viewport() && event->type() == QEvent::MouseButtonPress) {
-        const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
-        if (QTreeWidgetItem* item = CategoryListB->itemAt(pos))
-            CategoryListB_CellClick(CategoryListB->RowOfItem(item), CategoryListB->columnAt(pos.x()));
-    }
-    return ModalWindow::eventFilter(watched, event);
 }
 
 // BEGIN Working the window

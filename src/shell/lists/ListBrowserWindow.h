@@ -110,14 +110,16 @@ public:
     void BarTabEdit_TextChange();
     void AddTabButton_Action();
     void AddTabFinishButton_Action();
-    // `key` is the character code: 30 up arrow, 31 down arrow. Returns false (the list box moves
+    // `key` is the key's character: 30 up arrow, 31 down arrow. Returns false (the list box moves
     // the selection as usual).
-    bool CategoryListB_KeyDown(int key);
+    bool CategoryListB_KeyDown(const QString& key);
+    // A press in the folder tree: the row and column under it are clicked. Returns false (the tree
+    // takes the press as usual).
+    bool CategoryListB_MouseDown(int x, int y);
     bool CategoryListB_CellClick(int row, int column);
 
 protected:
     QPushButton* CancelByEscape() const override { return CancelButton; }
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowCategoryRow(int row);

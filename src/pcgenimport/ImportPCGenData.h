@@ -1,0 +1,29 @@
+#pragma once
+// The "Import Data" command: asks for a PCGen race file and for how many of its races to import,
+// then opens one new character sheet per race, each filled from its race line and shown with its
+// Window-menu entry before the next line is read. The sheets are unsaved; the import writes no
+// file.
+//
+// Cancel in either dialog imports nothing. More than kLargestUnconfirmedImport sheets at once are
+// opened only after the user confirms. A file that cannot be read is reported. A failure while a
+// sheet is built leaves that sheet and the ones before it open and goes on to the action's net.
+//
+// The reader (RaceFileReader) and the sheet builder (RaceSheetBuilder) know nothing of dialogs or
+// of each other; this module joins them and registers the command with the shell.
+#include <QString>
+
+struct CharacterRec;
+class CharacterW;
+
+class ImportPCGenData {
+public:
+    static constexpr int kLargestUnconfirmedImport = 50;
+    static inline const QString kCountPrompt = QStringLiteral("How many to import?");
+
+    // The command: the open-file dialog, then ProcessDataFile with the chosen file.
+    void StartImport();
+    // The count dialog, then the import of `path`'s races.
+    void ProcessDataFile(const QString& path);
+    // One new sheet filled from `rec`, shown in front with its Window-menu entry.
+    CharacterW* CreateCharacterRecord(const CharacterRec& rec);
+};

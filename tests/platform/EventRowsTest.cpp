@@ -1,0 +1,278 @@
+// The handler rows beyond change and click, raised by real input on a window built from a table:
+// tab changes, double-clicks and cell actions, keys (dropped or passed on, the window's own keys),
+// the user's edits, the loss of the focus, mouse presses, moves, entering and leaving (a disabled
+// button too), closing; the rows without a handler: arrows stepping a field or a list cell, and a
+// check box enabling a group.
+#include "platform/ControlTable.h"
+
+#include "platform/ListBox.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace ControlTable;
+
+namespace {
+
+// name, kind, page, left, top, width, height, text, size, flags, anchors, index, parent
+constexpr Row kRows[] = {
+    {"Pages", Kind::TabPanel, 0, 10, 10, 200, 60, "One|Two|Three"},
+    {"Rows", Kind::ListBox, 0, 10, 80, 200, 80},
+    {"CodeEdit", Kind::Edit, 0, 220, 10, 80, 20},
+    {"NameEdit", Kind::Edit, 0, 220, 40, 80, 20},
+    {"SaveButton", Kind::PushButton, 0, 220, 70, 80, 20, "Save", 0, Disabled},
+    {"Picture", Kind::Canvas, 0, 220, 100, 60, 40, "", 0, TakesMouse},
+    {"CountEdit", Kind::Edit, 0, 310, 10, 40, 20, "1"},
+    {"CountArrows", Kind::LittleArrows, 0, 352, 10, 13, 23},
+    {"LevelEdit", Kind::Edit, 0, 310, 40, 40, 20, "3"},
+    {"LevelArrows", Kind::LittleArrows, 0, 352, 40, 13, 23},
+    {"RowArrows", Kind::LittleArrows, 0, 352, 80, 13, 23},
+    {"EnableBox", Kind::CheckBox, 0, 310, 120, 80, 20, "Enable"},
+    {"PartEdit", Kind::Edit, 0, 310, 145, 60, 20},
+    {"PartRadio", Kind::RadioButton, 0, 310, 170, 40, 20, "A", 0, 0, 0, 0},
+    {"PartRadio", Kind::RadioButton, 0, 350, 170, 40, 20, "B", 0, 0, 0, 1},
+};
+
+// A window that records what its handlers were told.
+class EventProbe : public QWidget {
+public:
+    std::vector<std::string> log;
+    QTabWidget* pages = nullptr;
+
+    void Pages_Change() { log.push_back("page " + std::to_string(pages->currentIndex())); }
+    void Rows_DoubleClick(int row, int column) { log.push_back("double " + Cell(row, column)); }
+    void Rows_CellAction(int row, int column) { log.push_back("cell " + Cell(row, column)); }
+    bool CodeEdit_KeyDown(const QString& key)
+    {
+        log.push_back("key " + std::to_string(key.isEmpty() ? 0 : key.at(0).unicode()));
+        return key == QStringLiteral("x"); // an "x" is never typed
+    }
+    bool Window_KeyDown(const QString& key)
+    {
+        log.push_back("window key " + std::to_string(key.isEmpty() ? 0 : key.at(0).unicode()));
+        return true;
+    }
+    void NameEdit_Edit() { log.push_back("edited"); }
+    void NameEdit_LostFocus() { log.push_back("name lost focus"); }
+    void SaveButton_MouseEnter() { log.push_back("enter save"); }
+    void SaveButton_MouseExit() { log.push_back("leave save"); }
+    bool Picture_MouseDown(int x, int y)
+    {
+        log.push_back("press " + std::to_string(x) + "," + std::to_string(y));
+        return true;
+    }
+    void Picture_MouseMove(int x, int y) { log.push_back("move " + std::to_string(x) + "," + std::to_string(y)); }
+    void LevelEdit_TextChange() { log.push_back("level " + Control<QLineEdit>(this, QStringLiteral("LevelEdit"))->text().toStdString()); }
+    void CodeEdit_Close() { log.push_back("close code"); }
+    void NameEdit_Close() { log.push_back("close name"); }
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+
+private:
+    std::string Cell(int row, int column) const
+    {
+        return std::to_string(row) + "," + std::to_string(column) + " "
+            + Control<ListBox>(this, QStringLiteral("Rows"))->Cell(row, column).toStdString();
+    }
+};
+
+constexpr const char* kPart[] = {"PartEdit", "PartRadio"};
+constexpr StepRule kByFive{.by = 5, .floor = 0};
+constexpr StepRule kLevelRule{.floor = 1, .downToFloor = true};
+
+constexpr Handler<EventProbe> kHandlers[] = {
+    OnTabChange("Pages", &EventProbe::Pages_Change),
+    OnDoubleClick("Rows", &EventProbe::Rows_DoubleClick),
+    OnCellAction("Rows", &EventProbe::Rows_CellAction),
+    OnKeyDown("CodeEdit", &EventProbe::CodeEdit_KeyDown),
+    OnKeyDown(kWindow, &EventProbe::Window_KeyDown),
+    OnEdit("NameEdit", &EventProbe::NameEdit_Edit),
+    OnLostFocus("NameEdit", &EventProbe::NameEdit_LostFocus),
+    OnMouseEnter("SaveButton", &EventProbe::SaveButton_MouseEnter),
+    OnMouseExit("SaveButton", &EventProbe::SaveButton_MouseExit),
+    OnMouseDown("Picture", &EventProbe::Picture_MouseDown),
+    OnMouseMove("Picture", &EventProbe::Picture_MouseMove),
+    OnText("LevelEdit", &EventProbe::LevelEdit_TextChange),
+    OnClose("NameEdit", &EventProbe::NameEdit_Close),
+    OnClose("CodeEdit", &EventProbe::CodeEdit_Close),
+    StepField("CountArrows", "CountEdit", Steps::kDownWhileAboveOne, StepFocus),
+    StepField("LevelArrows", "LevelEdit", kLevelRule, StepSameTextCounts),
+    StepCell("RowArrows", "Rows", 1, kByFive),
+    Enables("EnableBox", kPart),
+};
+
+void NoGuard(const std::function<void()>& work)
+{
+    work();
+}
+
+class EventRowsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        probe.resize(400, 200);
+        table = new Table(&probe, {400, 200}, 10);
+        table->Build(kRows);
+        probe.pages = table->Find<QTabWidget>("Pages");
+        auto* rows = table->Find<ListBox>("Rows");
+        rows->SetColumnCount(2);
+        rows->AddRow({"a", "10"});
+        rows->AddRow({"b", "3"});
+        rows->SetColumnType(0, ListBox::CellType::CheckBox);
+        table->Connect(&probe, kHandlers, &NoGuard);
+        probe.show();
+        QApplication::setActiveWindow(&probe);
+        QApplication::processEvents();
+        probe.log.clear();
+    }
+    template <class T>
+    T* Find(const char* name, int index = kNoIndex) const
+    {
+        return table->Find<T>(name, index);
+    }
+    EventProbe probe;
+    Table* table = nullptr;
+};
+
+TEST_F(EventRowsTest, PagesCellsKeysAndEditsReachTheirHandlers)
+{
+    QTabBar* bar = probe.pages->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    probe.pages->setCurrentIndex(1); // by code too
+
+    auto* rows = Find<ListBox>("Rows");
+    const QRect cell = rows->visualItemRect(rows->topLevelItem(1));
+    const QPoint at(rows->columnViewportPosition(1) + 5, cell.center().y());
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, at); // a click, then the second click
+    QTest::mouseDClick(rows->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(rows->viewport(), Qt::LeftButton, {}, at);
+    rows->topLevelItem(0)->setCheckState(0, Qt::Checked); // as a click on the check mark does
+    rows->SetCellCheck(1, 0, true);                       // code: no cell action
+
+    auto* code = Find<QLineEdit>("CodeEdit");
+    QTest::keyClicks(code, QStringLiteral("axb"));
+    QTest::keyClick(code, Qt::Key_Up); // a field takes no arrow up or down, nor Return:
+    QTest::keyClick(code, Qt::Key_A, Qt::ControlModifier); // (a shortcut, not a typed key)
+    EXPECT_EQ(code->text(), QStringLiteral("ab"));
+    QTest::keyClick(code, Qt::Key_Return); // they reach the window
+
+    auto* name = Find<QLineEdit>("NameEdit");
+    name->setText(QStringLiteral("by code"));
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("z"));
+    code->setFocus();
+
+    EXPECT_EQ(probe.log, (std::vector<std::string>{
+                             "page 2", "page 1", "double 1,1 3", "cell 0,0 a", "key 97", "key 120", "key 98", "key 30",
+                             "window key 30", "key 13", "window key 13", "edited", "name lost focus"}));
+}
+
+TEST_F(EventRowsTest, TheMouseOverAControlAndOverADisabledButton)
+{
+    auto* save = Find<QPushButton>("SaveButton");
+    ASSERT_FALSE(save->isEnabled());
+    QTest::mouseMove(&probe, QPoint(5, 190));
+    QTest::mouseMove(save, QPoint(10, 10));
+    QTest::mouseMove(&probe, QPoint(5, 190));
+
+    auto* picture = Find<QLabel>("Picture");
+    QTest::mouseMove(picture, QPoint(7, 9));
+    QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(3, 4));
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(3, 4));
+    EXPECT_EQ(probe.presses, 0); // taken: the window beneath never saw it
+    QTest::mousePress(picture, Qt::RightButton, {}, QPoint(3, 4));
+    EXPECT_EQ(probe.presses, 1); // only the left button is a MouseDown
+
+    EXPECT_EQ(probe.log, (std::vector<std::string>{"enter save", "leave save", "move 7,9", "press 3,4"}));
+}
+
+TEST_F(EventRowsTest, ArrowsStepTheirFieldOrCellByTheirRule)
+{
+    struct Case {
+        const char* arrows;
+        bool up;
+        const char* field; // after the click
+    };
+    auto* count = Find<QLineEdit>("CountEdit");
+    Find<QLineEdit>("NameEdit")->setFocus();
+    Find<LittleArrows>("CountArrows")->ClickDown(); // at 1: stays, and takes no focus
+    EXPECT_EQ(count->text(), QStringLiteral("1"));
+    EXPECT_FALSE(count->hasFocus());
+    Find<LittleArrows>("CountArrows")->ClickUp();
+    EXPECT_EQ(count->text(), QStringLiteral("2"));
+    EXPECT_TRUE(count->hasFocus());
+
+    auto* level = Find<QLineEdit>("LevelEdit");
+    for (const char* expected : {"2", "1", "1"}) {
+        Find<LittleArrows>("LevelArrows")->ClickDown();
+        EXPECT_EQ(level->text(), QString::fromLatin1(expected));
+    }
+    // The last step left "1" as it was: its handler ran all the same.
+    EXPECT_EQ(probe.log, (std::vector<std::string>{"name lost focus", "level 2", "level 1", "level 1"}));
+
+    auto* rows = Find<ListBox>("Rows");
+    Find<LittleArrows>("RowArrows")->ClickUp(); // no row selected: nothing
+    EXPECT_EQ(rows->Cell(0, 1), QStringLiteral("10"));
+    rows->SetListIndex(1);
+    Find<LittleArrows>("RowArrows")->ClickUp();
+    EXPECT_EQ(rows->Cell(1, 1), QStringLiteral("8"));
+    Find<LittleArrows>("RowArrows")->ClickDown();
+    Find<LittleArrows>("RowArrows")->ClickDown();
+    EXPECT_EQ(rows->Cell(1, 1), QStringLiteral("-2"));
+    Find<LittleArrows>("RowArrows")->ClickDown(); // at or below 0 the down arrow stops
+    EXPECT_EQ(rows->Cell(1, 1), QStringLiteral("-2"));
+}
+
+TEST_F(EventRowsTest, ACheckBoxEnablesItsGroupAndCloseRowsRunInTableOrder)
+{
+    // Off when connected: the group starts disabled, every member of an array with it.
+    auto* box = Find<QCheckBox>("EnableBox");
+    const QList<QWidget*> group = {Find<QLineEdit>("PartEdit"), Find<QRadioButton>("PartRadio", 0),
+                                   Find<QRadioButton>("PartRadio", 1)};
+    for (QWidget* w : group)
+        EXPECT_FALSE(w->isEnabled());
+    Find<QLineEdit>("PartEdit")->setText(QStringLiteral("kept"));
+    QTest::mouseClick(box, Qt::LeftButton);
+    for (QWidget* w : group)
+        EXPECT_TRUE(w->isEnabled());
+    box->setChecked(false); // by code too
+    for (QWidget* w : group)
+        EXPECT_FALSE(w->isEnabled());
+    EXPECT_EQ(Find<QLineEdit>("PartEdit")->text(), QStringLiteral("kept"));
+
+    table->RunCloseHandlers();
+    EXPECT_EQ(probe.log, (std::vector<std::string>{"close name", "close code"}));
+}
+
+TEST(EventRows, AStepRowNeedsArrowsAndAFieldOfItsKind)
+{
+    static constexpr Row rows[] = {
+        {"Arrows", Kind::LittleArrows, 0, 0, 0, 13, 23},
+        {"Label", Kind::Label, 0, 20, 0, 40, 20},
+        {"Field", Kind::Edit, 0, 60, 0, 40, 20},
+    };
+    static constexpr Handler<EventProbe> notAField[] = {StepField("Arrows", "Label", Steps::kFree)};
+    static constexpr Handler<EventProbe> notAList[] = {StepCell("Arrows", "Label", 1, Steps::kFree)};
+    static constexpr Handler<EventProbe> notArrows[] = {StepField("Label", "Field", Steps::kFree)};
+    EventProbe probe;
+    Table table(&probe, {100, 40});
+    table.Build(rows);
+    EXPECT_THROW(table.Connect(&probe, notAField, &NoGuard), NilObjectException);
+    EXPECT_THROW(table.Connect(&probe, notAList, &NoGuard), NilObjectException);
+    EXPECT_THROW(table.Connect(&probe, notArrows, &NoGuard), NilObjectException);
+}
+
+} // namespace
