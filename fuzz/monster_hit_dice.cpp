@@ -1,8 +1,10 @@
-// Typed hit dice, group sizes and counts as the monster generator reads them: the stepper, the
-// fraction's divisor, the level written into the sheet and the hit points of a creature. Whatever
-// the text, the divisor is at least 1, the level at most the bound, and the hit points come out
-// at least 1 without rolling past the bound of hit dice.
+// Typed hit dice, group sizes and counts as the monster generator reads them: the arrows (the hit
+// dice rule and the rules the windows share), the fraction's divisor, the level written into the
+// sheet and the hit points of a creature. Whatever the text, the divisor is at least 1, the level
+// at most the bound, and the hit points come out at least 1 without rolling past the bound of hit
+// dice.
 #include "core/Random.h"
+#include "core/Steps.h"
 #include "generators/monster/MonsterRules.h"
 
 #include "core/TextUtil.h"
@@ -17,8 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     Random::Seed(1);
-    MonsterRules::HitDiceUp(text);
-    MonsterRules::HitDiceDown(text);
+    for (const StepRule* rule : {&MonsterRules::kHitDiceSteps, &Steps::kFree, &Steps::kAtLeastOne,
+                                 &Steps::kDownWhileAboveOne, &Steps::kDownWhileAboveZero, &Steps::kSpeed})
+        for (bool up : {true, false})
+            (void)Step(text, *rule, up);
     if (MonsterRules::FractionDivisor(text) < 1)
         std::abort();
     if (Val(MonsterRules::SheetLevelText(text)) > MonsterRules::kMostHitDice)

@@ -134,6 +134,7 @@ const char* EventName(On on)
     case On::Sort: return "Sort";
     case On::Open: return "Open";
     case On::Close: return "Close";
+    case On::Signal: return "Signal";
     case On::Step: return "Step";
     case On::MoveRow: return "MoveRow";
     case On::Enables: return "Enables";
@@ -505,7 +506,7 @@ void Table::Watch(QObject* object, On on, const Call& call, int index)
     watched.push_back({on, index, call});
 }
 
-void Table::ConnectEvent(QObject* context, const char* name, On on, const Call& call)
+void Table::ConnectEvent(QObject* context, const char* name, On on, const Call& call, SignalConnector signal)
 {
     if (on == On::KeyDown && std::string_view(name) == kWindow) {
         // Keys that no control took reach the content area on their way to the window.
@@ -617,6 +618,12 @@ void Table::ConnectEvent(QObject* context, const char* name, On on, const Call& 
         case On::MouseExit:
             Watch(w, on, call, index);
             bound = true;
+            break;
+        case On::Signal:
+            bound = signal && signal(w, context, [call, index](Fired& fired) {
+                fired.index = index;
+                call(fired);
+            });
             break;
         case On::Open:
             m_open.push_back(run);

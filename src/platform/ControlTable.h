@@ -224,6 +224,9 @@ std::vector<const Row*> Ordered(std::initializer_list<std::span<const Row>> tabl
 //   Sort       a list box's column heading was clicked (the handler gets the column)
 //   Open       the window opened: Table::RunOpenHandlers runs these, in table order
 //   Close      the window closes: Table::RunCloseHandlers runs these, in table order
+//   Signal     a signal of a control's own class (a window's own kind of control), named in the
+//              row: OnSignal<&CellEditList::EditEnded>("EventList", &W::EventList_EditEnded). The
+//              handler takes nothing, the member's index, or the signal's two int arguments.
 // And two kinds of row without a handler:
 //   Step       the arrows named step the field named (an edit field; or, with a column, that cell of
 //              a list box's selected row) by a StepRule (core/Steps.h). StepFocus gives the field the
@@ -255,10 +258,25 @@ enum class On : std::uint8_t {
     Sort,
     Open,
     Close,
+    Signal,
     Step,
     MoveRow,
     Enables,
 };
+
+// What an event hands its handler, and what the handler hands back.
+struct Fired {
+    int index = -1;      // the member of the control array
+    int a = 0, b = 0;    // Sort: the column; cells: row and column; mouse: x and y
+    QString key;         // KeyDown: the key's text
+    bool taken = false;  // a KeyDown handler dropped the key, a MouseDown handler took the press
+};
+
+// Runs a row's handler for one event.
+using EventCall = std::function<void(Fired& fired)>;
+
+// Connects a control's own signal to a call (OnSignal); false when the control is of another class.
+using SignalConnector = bool (*)(QWidget* control, QObject* context, const EventCall& call);
 
 // The name a row gives for the window itself (its content area), for keys no control took.
 inline constexpr const char* kWindow = "(window)";
@@ -279,6 +297,10 @@ struct Handler {
     bool (W::*indexedKey)(int index, const QString& key) = nullptr;
     bool (W::*press)(int x, int y) = nullptr;
     void (W::*point)(int x, int y) = nullptr;
+    bool (W::*indexedPress)(int index, int x, int y) = nullptr;
+    void (W::*indexedPoint)(int index, int x, int y) = nullptr;
+    // Signal: connects the control's own signal.
+    SignalConnector signal = nullptr;
     // Step: the field stepped, the list box column (kNoIndex for an edit field), rule and flags.
     const char* target = nullptr;
     int column = -1;
@@ -330,6 +352,13 @@ constexpr Handler<W> Make(const char* name, On on, bool (W::*h)(int, int))
     r.press = h;
     return r;
 }
+template <class W>
+constexpr Handler<W> Make(const char* name, On on, bool (W::*h)(int, int, int))
+{
+    Handler<W> r{name, on};
+    r.indexedPress = h;
+    return r;
+}
 template <class W, class H>
 constexpr Handler<W> OnText(const char* name, H W::*h) { return Make<W>(name, On::Text, h); }
 template <class W, class H>
@@ -365,6 +394,13 @@ constexpr Handler<W> OnMouseMove(const char* name, void (W::*h)(int x, int y))
     r.point = h;
     return r;
 }
+template <class W>
+constexpr Handler<W> OnMouseMove(const char* name, void (W::*h)(int index, int x, int y))
+{
+    Handler<W> r{name, On::MouseMove};
+    r.indexedPoint = h;
+    return r;
+}
 template <class W, class H>
 constexpr Handler<W> OnMouseEnter(const char* name, H W::*h) { return Make<W>(name, On::MouseEnter, h); }
 template <class W, class H>
@@ -380,6 +416,40 @@ constexpr Handler<W> OnSort(const char* name, bool (W::*h)(int))
     r.sort = h;
     return r;
 }
+namespace Detail {
+template <class>
+struct SignalOf;
+template <class C, class... A>
+struct SignalOf<void (C::*)(A...)> {
+    using Sender = C;
+};
+template <auto Signal>
+bool ConnectSignal(QWidget* control, QObject* context, const EventCall& call)
+{
+    using Sender = typename SignalOf<decltype(Signal)>::Sender;
+    auto* sender = qobject_cast<Sender*>(control);
+    if (!sender)
+        return false;
+    QObject::connect(sender, Signal, context, [call](auto... args) {
+        static_assert(sizeof...(args) <= 2, "a signal row passes at most two int arguments");
+        const int values[] = {0, int(args)..., 0, 0};
+        Fired fired;
+        fired.a = values[1];
+        fired.b = values[2];
+        call(fired);
+    });
+    return true;
+}
+} // namespace Detail
+
+template <auto Signal, class W, class H>
+constexpr Handler<W> OnSignal(const char* name, H W::*h)
+{
+    Handler<W> r = Make<W>(name, On::Signal, h);
+    r.signal = &Detail::ConnectSignal<Signal>;
+    return r;
+}
+
 // A row without a handler (Step, Enables): it fits the handler table of any window.
 struct PlainRow {
     const char* name;
@@ -425,14 +495,6 @@ constexpr PlainRow Enables(const char* box, std::span<const char* const> group)
 
 // Runs a handler so that a failure inside it never crosses Qt's event loop (the shell's App::Guard).
 using Guard = void (*)(const std::function<void()>& work);
-
-// What an event hands its handler, and what the handler hands back.
-struct Fired {
-    int index = -1;      // the member of the control array
-    int a = 0, b = 0;    // Sort: the column; cells: row and column; mouse: x and y
-    QString key;         // KeyDown: the key's text
-    bool taken = false;  // a KeyDown handler dropped the key, a MouseDown handler took the press
-};
 
 // ---- The table --------------------------------------------------------------------------------
 
@@ -516,7 +578,7 @@ public:
             else
                 ConnectEvent(window, h.name, h.on, [window, guard, h](Fired& fired) {
                     guard([&] { Dispatch(window, h, fired); });
-                });
+                }, h.signal);
         }
     }
     template <class W, std::size_t N>
@@ -539,7 +601,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    using Call = std::function<void(Fired& fired)>;
+    using Call = EventCall;
     template <class W>
     static void Dispatch(W* w, const Handler<W>& h, Fired& f)
     {
@@ -559,8 +621,12 @@ private:
             f.taken = (w->*h.press)(f.a, f.b);
         else if (h.point)
             (w->*h.point)(f.a, f.b);
+        else if (h.indexedPress)
+            f.taken = (w->*h.indexedPress)(f.index, f.a, f.b);
+        else if (h.indexedPoint)
+            (w->*h.indexedPoint)(f.index, f.a, f.b);
     }
-    void ConnectEvent(QObject* context, const char* name, On on, const Call& call);
+    void ConnectEvent(QObject* context, const char* name, On on, const Call& call, SignalConnector signal);
     void ConnectStep(QObject* context, const char* arrows, const char* target, int column, const StepRule& rule,
                      unsigned flags, Guard guard);
     void ConnectMoveRow(QObject* context, const char* arrows, const char* list, Guard guard);

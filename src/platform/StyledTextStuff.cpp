@@ -7,9 +7,8 @@
 
 namespace StyledTextStuff {
 
-void AddStyledText(QTextEdit* field, const QString& text, const QString& style)
+void AddStyledText(QTextCursor& cursor, const QString& text, const QString& style)
 {
-    QTextCursor cursor = field->textCursor();
     cursor.movePosition(QTextCursor::End);
     QTextCharFormat format = cursor.charFormat();
     if (TextContains(style, u"bold"))
@@ -26,6 +25,12 @@ void AddStyledText(QTextEdit* field, const QString& text, const QString& style)
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     cursor.insertText(CrToLf(lines), format);
+}
+
+void AddStyledText(QTextEdit* field, const QString& text, const QString& style)
+{
+    QTextCursor cursor = field->textCursor();
+    AddStyledText(cursor, text, style);
     field->setTextCursor(cursor);
 }
 

@@ -2,6 +2,7 @@
 // Appending styled pieces to a styled edit field (the stat block text, a sheet's race information).
 #include <QString>
 
+class QTextCursor;
 class QTextEdit;
 
 namespace StyledTextStuff {
@@ -12,5 +13,9 @@ namespace StyledTextStuff {
 // The field's selection becomes an insertion point after the new text; nothing already in the
 // field is overwritten.
 void AddStyledText(QTextEdit* field, const QString& text, const QString& style);
+// The same through `cursor`, which is moved to the end of its document first and left after the
+// new text; the field's own selection is not touched. For many pieces in a row (one edit block),
+// where moving the field's selection after each piece would lay the text out each time.
+void AddStyledText(QTextCursor& cursor, const QString& text, const QString& style);
 
 } // namespace StyledTextStuff

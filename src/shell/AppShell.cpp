@@ -2,6 +2,7 @@
 
 #include "shell/App.h"
 #include "shell/MenuBar1.h"
+#include "shell/ToolWindow.h"
 
 #include "core/TextUtil.h"
 
@@ -656,6 +657,17 @@ bool _ViewWindowName_Action(int index)
         if (w && TextEquals(w->windowTitle(), entry->text())) {
             w->show();
             BringToFront(w);
+        }
+    }
+    // A tool window hidden without closing (the stat block window after a refused close) keeps
+    // its entry, and its entry shows it again.
+    if (QAction* entry = ViewWindowName(index); entry && index >= 0) {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* tool = qobject_cast<ToolWindow*>(w);
+            if (tool && !tool->isVisible() && !tool->IsClosed() && TextEquals(w->windowTitle(), entry->text())) {
+                w->show();
+                BringToFront(w);
+            }
         }
     }
     return false;

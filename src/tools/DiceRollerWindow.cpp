@@ -9,7 +9,6 @@
 #include "shell/App.h"
 #include "shell/AppPictures.h"
 #include "shell/WindowFactory.h"
-#include "shell/Wire.h"
 #include "shell/dialogs/UserStringInputD.h"
 #include "shell/lists/KeyState.h"
 
@@ -126,6 +125,7 @@ constexpr Handler<W> kHandlers[] = {
     OnClick("CustomDiceDisclosure", &W::CustomDiceDisclosure_Action),
     OnClose("CustomDiceDisclosure", &W::CustomDiceDisclosure_Close),
     OnClick("CustomDiceButton", &W::CustomDiceButton_Action),
+    OnSignal<&CustomDiceButton::EditRequested>("CustomDiceButton", &W::CustomDiceButton_Edit),
     OnClick("ClearHistory", &W::ClearHistory_Action),
 };
 
@@ -236,8 +236,6 @@ DiceRollerWindow::DiceRollerWindow() : ToolWindow(kFrame)
 
     // Every initial text is set: from here on a change runs its handler.
     Connect(this, kHandlers);
-    for (int i = 0; i < kCustomDice; ++i)
-        Wire(CustomDiceButtons[size_t(i)], &CustomDiceButton::EditRequested, this, [this, i] { CustomDiceButton_Edit(i); });
     Remember(kRemembered);
     Open();
 }

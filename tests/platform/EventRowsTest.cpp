@@ -257,6 +257,66 @@ TEST_F(EventRowsTest, ACheckBoxEnablesItsGroupAndCloseRowsRunInTableOrder)
     EXPECT_EQ(probe.log, (std::vector<std::string>{"close name", "close code"}));
 }
 
+// A window's own kind of control, with a signal of its own.
+class Gauge : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    void Report(int a, int b) { emit Reported(a, b); }
+    void Ping() { emit Pinged(); }
+signals:
+    void Reported(int a, int b);
+    void Pinged();
+};
+
+class GaugeProbe : public QWidget {
+public:
+    std::vector<std::string> log;
+    void Gauge_Reported(int a, int b) { log.push_back("reported " + std::to_string(a) + " " + std::to_string(b)); }
+    void Gauge_Pinged(int index) { log.push_back("pinged " + std::to_string(index)); }
+    void Gauge_MouseMove(int index, int x, int y)
+    {
+        log.push_back("move " + std::to_string(index) + " at " + std::to_string(x) + "," + std::to_string(y));
+    }
+    bool Gauge_MouseDown(int index, int, int)
+    {
+        log.push_back("press " + std::to_string(index));
+        return index == 1;
+    }
+};
+
+TEST(EventRows, AControlsOwnSignalAndMouseRowsOfAnArray)
+{
+    static constexpr Row rows[] = {
+        {"Gauge", Kind::Custom, 0, 0, 0, 40, 20, "", 0, TakesMouse, 0, 0},
+        {"Gauge", Kind::Custom, 0, 50, 0, 40, 20, "", 0, TakesMouse, 0, 1},
+    };
+    static constexpr Handler<GaugeProbe> handlers[] = {
+        OnSignal<&Gauge::Reported>("Gauge", &GaugeProbe::Gauge_Reported),
+        OnSignal<&Gauge::Pinged>("Gauge", &GaugeProbe::Gauge_Pinged),
+        OnMouseMove("Gauge", &GaugeProbe::Gauge_MouseMove),
+        OnMouseDown("Gauge", &GaugeProbe::Gauge_MouseDown),
+    };
+    static constexpr Handler<GaugeProbe> wrongClass[] = {OnSignal<&Gauge::Pinged>("Plain", &GaugeProbe::Gauge_Pinged)};
+    static constexpr Row plain[] = {{"Plain", Kind::Label, 0, 0, 30, 40, 20}};
+    GaugeProbe probe;
+    Table table(&probe, {100, 60});
+    table.SetCustomMaker([](const Row&, QWidget* parent) { return new Gauge(parent); });
+    table.Build(rows);
+    table.Build(plain);
+    table.Connect(&probe, handlers, &NoGuard);
+    EXPECT_THROW(table.Connect(&probe, wrongClass, &NoGuard), NilObjectException);
+    probe.show();
+    QApplication::processEvents();
+
+    table.Find<Gauge>("Gauge", 0)->Report(3, 4);
+    table.Find<Gauge>("Gauge", 1)->Ping();
+    QTest::mouseMove(table.Find<Gauge>("Gauge", 1), QPoint(6, 7));
+    QTest::mousePress(table.Find<Gauge>("Gauge", 0), Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(table.Find<Gauge>("Gauge", 0), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(probe.log, (std::vector<std::string>{"reported 3 4", "pinged 1", "move 1 at 6,7", "press 0"}));
+}
+
 TEST(EventRows, AStepRowNeedsArrowsAndAFieldOfItsKind)
 {
     static constexpr Row rows[] = {
@@ -276,3 +336,5 @@ TEST(EventRows, AStepRowNeedsArrowsAndAFieldOfItsKind)
 }
 
 } // namespace
+
+#include "EventRowsTest.moc"

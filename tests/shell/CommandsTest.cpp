@@ -121,6 +121,9 @@ TEST_F(ShellTest, StatBlockCommandsHandTheSheetsToTheStatBlockHook)
     EXPECT_EQ(App::FrontWindow(), sb);
     delete aldo; // unsaved: closing them would ask
     delete bo;
+    // The stat block window asks before it closes.
+    dialogs->AnswerModal([](QWidget* prompt) { Control<QPushButton>(prompt, "DontSave")->click(); });
+    sb->close();
 }
 
 TEST_F(ShellTest, OpenCampaignFileHandsTheCampaignWindowToItsHook)

@@ -1,6 +1,6 @@
 #include "shell/dialogs/ConfirmD.h"
 
-#include "shell/Wire.h"
+#include "shell/App.h"
 #include "shell/dialogs/CautionIcon.h"
 
 #include <QLabel>
@@ -15,20 +15,22 @@ constexpr Row kControls[] = {
     {"CancelButton", Kind::PushButton, 0, 20, 104, 69, 20, "Cancel"},
     {"AlertIcon", Kind::Canvas, 0, 20, 19, 64, 64},
 };
+constexpr Handler<ConfirmD> kHandlers[] = {
+    OnClick("OkayButton", &ConfirmD::OkayButton_Action),
+    OnClick("CancelButton", &ConfirmD::CancelButton_Action),
+};
 } // namespace
 
 ConfirmD::ConfirmD() : ModalWindow(QStringLiteral("Untitled"), 316, 142)
 {
     setObjectName(QStringLiteral("ConfirmD"));
-    const ControlTable::Table* table = BuildControls(kControls);
+    ControlTable::Table* table = BuildControls(kControls);
     table->Bind(Message, "Message");
     table->Bind(OkayButton, "OkayButton");
     table->Bind(CancelButton, "CancelButton");
     table->Bind(AlertIcon, "AlertIcon");
     CautionIcon::PaintInto(AlertIcon);
-
-    Wire(OkayButton, &QPushButton::clicked, this, &ConfirmD::OkayButton_Action);
-    Wire(CancelButton, &QPushButton::clicked, this, &ConfirmD::CancelButton_Action);
+    table->Connect(this, kHandlers, &App::Guard);
 }
 
 bool ConfirmD::Ask(QWidget* owner, const QString& message, const QString& okayCaption,

@@ -1,6 +1,6 @@
 #include "shell/dialogs/SaveChanges.h"
 
-#include "shell/Wire.h"
+#include "shell/App.h"
 #include "shell/dialogs/CautionIcon.h"
 
 #include <QKeyEvent>
@@ -17,12 +17,17 @@ constexpr Row kControls[] = {
     {"Cancel", Kind::PushButton, 0, 170, 114, 60, 20, "Cancel"},
     {"Save", Kind::PushButton, 0, 251, 114, 60, 20, "Save"},
 };
+constexpr Handler<SaveChanges> kHandlers[] = {
+    OnClick("DontSave", &SaveChanges::DontSave_Action),
+    OnClick("Cancel", &SaveChanges::Cancel_Action),
+    OnClick("Save", &SaveChanges::Save_Action),
+};
 } // namespace
 
 SaveChanges::SaveChanges() : ModalWindow(QString(), 330, 152)
 {
     setObjectName(QStringLiteral("SaveChanges"));
-    const ControlTable::Table* table = BuildControls(kControls);
+    ControlTable::Table* table = BuildControls(kControls);
     table->Bind(AlertIcon, "AlertIcon");
     table->Bind(InfoText, "InfoText");
     table->Bind(DontSave, "DontSave");
@@ -30,10 +35,7 @@ SaveChanges::SaveChanges() : ModalWindow(QString(), 330, 152)
     table->Bind(Save, "Save");
     CautionIcon::PaintInto(AlertIcon);
     SetDefaultButton(Save);
-
-    Wire(DontSave, &QPushButton::clicked, this, &SaveChanges::DontSave_Action);
-    Wire(Cancel, &QPushButton::clicked, this, &SaveChanges::Cancel_Action);
-    Wire(Save, &QPushButton::clicked, this, &SaveChanges::Save_Action);
+    table->Connect(this, kHandlers, &App::Guard);
 }
 
 SaveChanges::Answer SaveChanges::Ask(QWidget* owner, const QString& question)

@@ -1,6 +1,6 @@
 #include "shell/dialogs/UserStringInputD.h"
 
-#include "shell/Wire.h"
+#include "shell/App.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -18,12 +18,16 @@ constexpr Row kControls[] = {
      "Valid (Example):\r3D6\r3D6+3\r3D6+4D4+3\r3D6+4D4+6D8+3\r3+5D20+1D50", 10},
     {"StaticText2", Kind::Label, 0, 193, 30, 150, 79, "Invalid (Example):\r3(3D6)\r3D6++3\r3(3D6+2D4)\r3DA+2DY", 10},
 };
+constexpr Handler<UserStringInputD> kHandlers[] = {
+    OnClick("OKbutton", &UserStringInputD::OKbutton_Action),
+    OnClick("CancelButton", &UserStringInputD::CancelButton_Action),
+};
 } // namespace
 
 UserStringInputD::UserStringInputD() : ModalWindow(QStringLiteral("User Input"), 363, 185)
 {
     setObjectName(QStringLiteral("UserStringInputD"));
-    const ControlTable::Table* table = BuildControls(kControls);
+    ControlTable::Table* table = BuildControls(kControls);
     table->Bind(UserEdit, "UserEdit");
     table->Bind(MainCaption, "MainCaption");
     table->Bind(OKbutton, "OKbutton");
@@ -32,9 +36,7 @@ UserStringInputD::UserStringInputD() : ModalWindow(QStringLiteral("User Input"),
     table->Bind(StaticText2, "StaticText2");
     SetDefaultButton(OKbutton);
     UserEdit->setFocus();
-
-    Wire(OKbutton, &QPushButton::clicked, this, &UserStringInputD::OKbutton_Action);
-    Wire(CancelButton, &QPushButton::clicked, this, &UserStringInputD::CancelButton_Action);
+    table->Connect(this, kHandlers, &App::Guard);
 }
 
 std::optional<QString> UserStringInputD::Ask(QWidget* owner, const QString& prompt, const QString& preset,

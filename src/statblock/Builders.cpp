@@ -1,0 +1,397 @@
+#include "statblock/Builders.h"
+
+#include "core/AppCore.h"
+#include "core/ControlRecord.h"
+#include "core/TextUtil.h"
+
+#include <QChar>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace StatBlock {
+
+namespace {
+
+// The program's cap on iterative attacks: a typed slip (a base attack bonus of 99999999) does not
+// grow the line without end.
+constexpr qint64 kMostAttacks = App::kMaxIterativeAttacks;
+
+constexpr int kSlots = 3;
+
+QString Signed(qint64 value)
+{
+    return value >= 0 ? u"+"_s + QString::number(value) : QString::number(value);
+}
+
+QString SignedReal(double value)
+{
+    return value >= 0 ? u"+"_s + NumText(value) : NumText(value);
+}
+
+// The sorted texts joined by ", ".
+QString SortedJoin(QStringList items)
+{
+    std::sort(items.begin(), items.end());
+    return items.join(u", "_s);
+}
+
+} // namespace
+
+// ---- Class and level ----
+
+QString AbbreviateClass(const QString& className)
+{
+    struct Short {
+        const char* name;
+        const char* abbreviation;
+    };
+    static constexpr Short kTable[] = {
+        {"Fighter", "Ftr"},
+        {"Barbarian", "Bbn"},
+        {"Paladin", "Pal"},
+        {"Ranger", "Ran"},
+        {"Wizard", "Wiz"},
+        {"Sorceror", "Sor"},
+        // The shipped class file spells the class this way.
+        {"Sorcerer", "Sor"},
+        {"Aristocrat", "Ari"},
+        {"Warrior", "War"},
+        {"Assassin", "Asn"},
+        {"Loremaster", "Lor"},
+        {"Cleric", "Clr"},
+        {"Druid", "Drd"},
+        {"Rogue", "Rog"},
+        {"Bard", "Brd"},
+        {"Monk", "Mnk"},
+        {"Expert", "Exp"},
+        {"Commoner", "Com"},
+        {"Adept", "Adp"},
+        {"Arcane Archer", "Arc"},
+        {"Shadowdancer", "Shd"},
+        {"Blackguard", "Blk"},
+        {"Dwarven Defender", "Def"},
+        {"Abjurer", "Abj"},
+        {"Conjurer", "Cjr"},
+        {"Diviner", "Div"},
+        {"Enchanter", "Enc"},
+        {"Evoker", "Evo"},
+        {"Illusionist", "Ill"},
+        {"Necromancer", "Nec"},
+        {"Transmuter", "Tra"},
+        {"Psychic Warrior", "PsyW"},
+        {"Egoist Psion", "Psion(Egoist)"},
+        {"Nomad Psion", "Psion(Nomad)"},
+        {"Savant Psion", "Psion(Savant)"},
+        {"Shaper Psion", "Psion(Shaper)"},
+        {"Seer Psion", "Psion(Seer)"},
+        {"Telepath Psion", "Psion(Telepath)"},
+        {"Metamind", "MetaMind"},
+        {"Pyrokineticist", "Pyro"},
+        {"Slayer", "Slayer"},
+        {"Soulknife", "Soulknife"},
+    };
+    for (const Short& s : kTable)
+        if (className == QLatin1String(s.name))
+            return QString::fromLatin1(s.abbreviation);
+    return className;
+}
+
+QString BuildClassLevelString(const ControlRecord& sheet, bool nonHumanoid, bool multiClass, StyleWord style)
+{
+    const QString name = sheet.Text(u"NameEdit"_s);
+    const QString race = sheet.Text(u"RaceEdit"_s);
+    const QString namePiece = name + u", "_s;
+    const QString genderPiece = sheet.Text(u"GenderEdit"_s).toLower() + u' ';
+    const QString racePiece = race.toLower() + u' ';
+    const QString countPiece = sheet.Text(u"CombatTrackerEdit"_s) + u' ';
+    const bool one = WholeNumber(countPiece) == 1;
+
+    if (!nonHumanoid || multiClass) {
+        QStringList classes;
+        const int rows = sheet.RowCount(u"ClassListBox"_s);
+        for (int r = 0; r < rows; ++r)
+            classes << AbbreviateClass(sheet.Cell(u"ClassListBox"_s, r, 0)) + sheet.Cell(u"ClassListBox"_s, r, 1);
+        const QString classList = classes.join(u'/');
+        if (style == StyleWord::Magazine || one)
+            return namePiece + genderPiece + racePiece + classList;
+        return namePiece + u'(' + countPiece + u')' + genderPiece + racePiece + classList;
+    }
+    // A creature of one class: its race, named when its name is its own.
+    if (one)
+        return name.isEmpty() || TextEquals(name, race) ? racePiece : namePiece + racePiece;
+    return racePiece + u'(' + countPiece + u')';
+}
+
+// ---- Armour class ----
+
+QString BuildACModsString(const ControlRecord& sheet, StyleWord style)
+{
+    struct Part {
+        const char* control;
+        const char* label;
+    };
+    // Natural armour before Dex; the miscellaneous part last, after the two monk parts.
+    static constexpr Part kParts[] = {
+        {"ACarmorBonusEdit", " armor"}, {"ACshieldBonusEdit", " shield"}, {"ACnaturalArEdit", " natural"},
+        {"ACdexModEdit", " Dex"},       {"ACsizeModEdit", " size"},       {"ACMonkLvLEdit", " monk level"},
+        {"ACMonkWisEdit", " monk Wis"}, {"ACmiscModEdit", " misc"},
+    };
+    auto number = [&](const char* control) { return qint64(WholeNumber(sheet.Text(QString::fromLatin1(control)))); };
+    const qint64 total = number("ACtotalEdit");
+    QString out = u"AC "_s + QString::number(total);
+    if (style == StyleWord::Magazine) {
+        const qint64 touch = total - number("ACarmorBonusEdit") - number("ACshieldBonusEdit") - number("ACnaturalArEdit");
+        const qint64 dex = number("ACdexModEdit");
+        const qint64 flatFooted = dex < 0 ? total : total - dex;
+        out += u", touch "_s + QString::number(touch) + u", flat-footed "_s + QString::number(flatFooted);
+    }
+    QStringList parts;
+    for (const Part& p : kParts)
+        if (const qint64 value = number(p.control); value != 0)
+            parts << Signed(value) + QLatin1String(p.label);
+    if (!parts.isEmpty())
+        out += u" ("_s + parts.join(u", "_s) + u')';
+    return out;
+}
+
+// ---- Attacks ----
+
+QString BuildAttackString(const ControlRecord& sheet, StyleWord style)
+{
+    auto sum = [&](std::initializer_list<const char*> controls) {
+        double total = 0;
+        for (const char* c : controls)
+            total += Val(sheet.Text(QString::fromLatin1(c)));
+        return qint64(ToInt32(total));
+    };
+    const double base = Val(sheet.Text(u"BaseAttackBonusEdit"_s));
+    const qint64 melee = sum({"MeleeSTRmodEdit", "MeleeSizeModEdit", "MeleeMiscModEdit", "MeleeTempModEdit"});
+    const qint64 ranged = sum({"RangeDexModEdit", "RangeSizeModEdit", "RangeMiscModEdit", "RangeTempModEdit"});
+
+    // One value per 5 points of base attack bonus (at least one), each 5 lower than the one before.
+    const double count = std::ceil(base / 5) - 1;
+    const qint64 further = std::isfinite(count) && count > 0 ? qint64(std::min<double>(count, kMostAttacks - 1)) : 0;
+    auto sequence = [&](double featBonus, qint64 modifier) {
+        QStringList values;
+        for (qint64 k = 0; k <= further; ++k)
+            values << SignedReal(base - 5.0 * double(k) + featBonus + double(modifier));
+        return values.join(u'/');
+    };
+
+    QString meleePieces[kSlots + 1];
+    QString rangedPieces[kSlots + 1];
+    bool isMelee[kSlots + 1] = {};
+    for (int i = 1; i <= kSlots; ++i) {
+        const QString name = sheet.Text(u"WeaponNameEdit"_s, i);
+        if (name.isEmpty())
+            continue;
+        const double feat = Val(sheet.Text(u"WeaponFeatBonusEdit"_s, i));
+        const QString critical = sheet.Text(u"WeaponCriticalEdit"_s, i);
+        const QString special = sheet.Text(u"WeaponSpecialPropertiesEdit"_s, i);
+        QString damage = sheet.Text(u"WeaponDamageEdit"_s, i);
+        const QString bonus = sheet.Text(u"WeaponDamageBonusEdit"_s, i);
+        if (const double b = Val(bonus); b != 0)
+            damage += (b > 0 ? u"+"_s : QString()) + bonus;
+
+        const bool isRanged = sheet.Flag(u"WeaponRangedCheckBox"_s, i);
+        QString piece = isRanged ? sequence(feat, ranged) + u" ranged ("_s : sequence(feat, melee) + u" melee ("_s;
+        piece += damage;
+        if (style == StyleWord::Magazine) {
+            if (!critical.isEmpty())
+                piece += u"/crit "_s + critical;
+            piece += u", "_s + name + u')';
+        } else {
+            if (!special.isEmpty())
+                piece += u" plus "_s + special;
+            piece += u", "_s + name;
+            if (!critical.isEmpty())
+                piece += u", crit "_s + critical;
+            piece += u')';
+        }
+        if (isRanged) {
+            rangedPieces[i] = piece;
+        } else {
+            meleePieces[i] = piece;
+            isMelee[i] = true;
+        }
+    }
+
+    QStringList pieces;
+    for (int i = 1; i <= kSlots; ++i)
+        if (isMelee[i] && !meleePieces[i].isEmpty())
+            pieces << meleePieces[i];
+    if (pieces.size() < kSlots)
+        for (int i = 1; i <= kSlots; ++i)
+            if (!isMelee[i] && !rangedPieces[i].isEmpty())
+                pieces << rangedPieces[i];
+    return u"Atk "_s + pieces.join(u" or "_s);
+}
+
+// ---- Size and type, initiative, speed, special attack, alignment ----
+
+QString AddNumSignToString(const QString& text)
+{
+    return Val(text) > 0 ? u"+"_s + text : text;
+}
+
+QString BuildSizeAndTypeString(const ControlRecord& sheet, StyleWord style)
+{
+    const QString size = CapitalizeWords(sheet.Text(u"SizeEdit"_s));
+    const QString type = CapitalizeWords(sheet.Text(u"RaceTypeEdit"_s));
+    if (style == StyleWord::Magazine) {
+        const QString height = sheet.Text(u"HeightEdit"_s);
+        QString out = size + u' ' + type;
+        if (!height.isEmpty())
+            out += u" ("_s + height + u')';
+        return out;
+    }
+    QString out = u"SZ "_s + size.left(1);
+    if (!TextEquals(type, u"Humanoid"))
+        out += u' ' + type;
+    return out;
+}
+
+QString BuildInitString(const ControlRecord& sheet, StyleWord style)
+{
+    QString out = u"Init "_s + AddNumSignToString(sheet.Text(u"InitTotalEdit"_s));
+    if (style == StyleWord::Magazine)
+        return out;
+    const QString dex = AddNumSignToString(sheet.Text(u"InitDexModEdit"_s));
+    const QString other = AddNumSignToString(sheet.Text(u"InitMiscModEdit"_s));
+    bool open = false;
+    if (Val(dex) != 0) {
+        out += u" ("_s + dex + u" Dex"_s;
+        open = true;
+    }
+    if (Val(other) != 0) {
+        out += (open ? u", "_s : u" ("_s) + other + u" Other"_s;
+        open = true;
+    }
+    if (open)
+        out += u')';
+    return out;
+}
+
+QString BuildSpeedListString(const ControlRecord& sheet, StyleWord)
+{
+    QString out = u"Spd"_s;
+    bool first = true;
+    const int rows = sheet.RowCount(u"MovementModeList"_s);
+    for (int r = 0; r < rows; ++r) {
+        const int speed = WholeNumber(sheet.Cell(u"MovementModeList"_s, r, 1));
+        if (speed <= 0)
+            continue;
+        if (!first)
+            out += u", "_s + sheet.Cell(u"MovementModeList"_s, r, 0);
+        out += u' ' + QString::number(speed) + u"ft."_s;
+        first = false;
+    }
+    return out;
+}
+
+QString BuildSpecialAttackString(const ControlRecord& sheet, StyleWord)
+{
+    return u"SA "_s + sheet.Text(u"SpecialAttackEdit"_s);
+}
+
+QString BuildAlignmentString(const ControlRecord& sheet, StyleWord)
+{
+    const QString alignment = sheet.Text(u"AlignmentEdit"_s);
+    QString code = alignment.left(1) + alignment.section(u' ', 1, 1).left(1);
+    if (TextEquals(code, u"NN"))
+        code = u"N"_s;
+    return u"AL "_s + code;
+}
+
+// ---- Special qualities, skills, feats, possessions ----
+
+QString RemoveBracketedInfo(const QString& text)
+{
+    const qsizetype open = text.indexOf(u'[');
+    const qsizetype close = text.indexOf(u']');
+    // A note that does not open before it closes is no note: the line stays as it is.
+    if (open < 0 || close < open)
+        return text;
+    return text.left(open) + text.mid(close + 1);
+}
+
+QString BuildSpecialQualityString(const ControlRecord& sheet, StyleWord)
+{
+    QStringList items;
+    for (const QString& line : Lines(sheet.Text(u"SpecialAbilEdit"_s)))
+        items << RemoveBracketedInfo(line);
+    return u"SQ "_s + items.join(u", "_s).toLower();
+}
+
+QString BuildSkillsString(const ControlRecord& sheet, StyleWord)
+{
+    QStringList items;
+    const int rows = sheet.RowCount(u"SkillsListBox"_s);
+    for (int r = 0; r < rows; ++r)
+        if (WholeNumber(sheet.Cell(u"SkillsListBox"_s, r, 5)) > 0)
+            items << sheet.Cell(u"SkillsListBox"_s, r, 1) + u" +"_s
+                         + QString::number(WholeNumber(sheet.Cell(u"SkillsListBox"_s, r, 3)));
+    // Sorted with the markers in, shown without them.
+    return SortedJoin(items).remove(QChar(0x2022));
+}
+
+QString BuildFeatsString(const ControlRecord& sheet, StyleWord)
+{
+    return SortedJoin(Lines(sheet.Text(u"FeatsEdit"_s)));
+}
+
+QString BuildPossessionsString(const ControlRecord& sheet, StyleWord)
+{
+    QStringList items;
+    for (int i = 1; i <= kSlots; ++i)
+        items << sheet.Text(u"WeaponNameEdit"_s, i) << sheet.Text(u"ArmorNameEdit"_s, i);
+    items << Lines(sheet.Text(u"EquipmentEdit"_s));
+    std::sort(items.begin(), items.end());
+    items.removeAll(QString());
+    return items.join(u", "_s);
+}
+
+// ---- Helpers ----
+
+QStringList Lines(const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    return text.split(kCR);
+}
+
+QString CapitalizeWords(const QString& text)
+{
+    QString out = text;
+    bool wordStart = true;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const QChar c = out.at(i);
+        if (c == u' ') {
+            wordStart = true;
+        } else if (wordStart) {
+            // A letter whose capital is more than one character keeps its one character.
+            const QString upper = QString(c).toUpper();
+            if (upper.size() == 1)
+                out[i] = upper.at(0);
+            wordStart = false;
+        }
+    }
+    return out;
+}
+
+QString CellOrEmpty(const ControlRecord& sheet, const QString& list, int row, int column)
+{
+    if (row < 0 || row >= sheet.RowCount(list))
+        return QString();
+    return sheet.Cell(list, row, column);
+}
+
+int WholeNumber(const QString& text)
+{
+    return IntVal(text);
+}
+
+} // namespace StatBlock

@@ -1,0 +1,40 @@
+#pragma once
+// The whole stat block of one sheet in each style, made from the sheet's record:
+//   - "Magazine" and "Undead": a fixed sequence of styled runs, the bold title, the plain statistics
+//     paragraph, the skills and feats line with italic labels, the possessions line and one line
+//     per spell group (possessions before the spells in "Magazine", after them in "Undead"), ended
+//     by two CRs;
+//   - "QZ Standard": plain labelled lines ended by the block separator CR, TAB, CR, which printing
+//     cuts the text at.
+// No widgets: the window appends what these give to its text.
+#include "statblock/Builders.h"
+#include "statblock/StyledRuns.h"
+
+#include <QString>
+
+class ControlRecord;
+class HitDieTable;
+class QFont;
+class SpellLists;
+
+namespace StatBlock {
+
+// The three styles the window offers, in the order of its menu.
+enum class Style { Magazine, Undead, QZStandard };
+// The menu's texts: "Magazine", "Undead", "QZ Standard".
+QString StyleName(Style style);
+
+// Ends every "QZ Standard" block.
+inline const QString kBlockSeparator = QStringLiteral("\r\t\r");
+
+// NonHumanoid: the race type is not "Humanoid" (an empty one is not). MultiClass: more than one
+// class row.
+bool NonHumanoid(const ControlRecord& sheet);
+bool MultiClass(const ControlRecord& sheet);
+
+// Appends the "Magazine" or "Undead" block of `sheet` to `out`. The hit dice are taken from
+// `hitDice` as loaded (PopulateHDList first), the spells from `spells`.
+void GenerateStyledBlock(const ControlRecord& sheet, StyleWord style, const HitDieTable& hitDice,
+                         const SpellLists& spells, StyledText& out);
+
+} // namespace StatBlock

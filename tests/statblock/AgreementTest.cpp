@@ -1,0 +1,136 @@
+// Stat blocks of characters and monsters the generators made on real sheets: what the block states
+// is what the sheet holds (hit points, armour class, saves, attack totals) and what the rules give
+// (the class's hit die).
+#include "StatBlockWindowEnv.h"
+
+#include "classapply/GenerationOptions.h"
+#include "classapply/ReadClassFile.h"
+#include "core/AppCore.h"
+#include "core/Random.h"
+#include "core/StartupItems.h"
+#include "generators/monster/MonsterGenWindow.h"
+
+#include <QHash>
+#include <QLineEdit>
+
+class AgreementTest : public StatBlockWindowTest {
+protected:
+    void SetUp() override
+    {
+        StatBlockWindowTest::SetUp();
+        ASSERT_TRUE(StartupItems::ReadStartupFile());
+    }
+    void TearDown() override
+    {
+        StatBlockWindowTest::TearDown();
+        StartupItems::Reset();
+    }
+
+    static QString Text(CharacterW* sheet, const char* control, int index = -1)
+    {
+        return sheet->Record().Text(QString::fromLatin1(control), index);
+    }
+
+    // The block's first paragraph cut at its separators.
+    static QStringList Pieces(const StyledText& block)
+    {
+        return block.PlainText().section(kCR, 0, 0).split(u"; "_s);
+    }
+
+    // Checks one sheet's block against the sheet and the rules.
+    static void ExpectAgrees(CharacterW* sheet, const QStringList& pieces)
+    {
+        static const QHash<QString, int> kHitDie = {
+            {u"Fighter"_s, 10},  {u"Aberration"_s, 8}, {u"Animal"_s, 8},          {u"Construct"_s, 10},
+            {u"Dragon"_s, 12},   {u"Elemental"_s, 8},  {u"Fey"_s, 6},             {u"Giant"_s, 8},
+            {u"Humanoid"_s, 8},  {u"Magical Beast"_s, 10}, {u"Monstrous Humanoid"_s, 8}, {u"Ooze"_s, 10},
+            {u"Outsider"_s, 8},  {u"Plant"_s, 8},      {u"Undead"_s, 12},         {u"Vermin"_s, 8},
+        };
+        ControlRecord& r = sheet->Record();
+        ASSERT_EQ(r.RowCount(u"ClassListBox"_s), 1);
+        const QString className = r.Cell(u"ClassListBox"_s, 0, 0);
+        const int level = IntVal(r.Cell(u"ClassListBox"_s, 0, 1));
+        const int con = IntVal(Text(sheet, "CONmodEdit"));
+        ASSERT_TRUE(kHitDie.contains(className)) << className.toStdString();
+        QString hitDice = u"HD "_s + QString::number(level) + u'd' + QString::number(kHitDie[className]);
+        if (con > 0)
+            hitDice += u'+' + QString::number(level * con);
+        EXPECT_TRUE(pieces.contains(hitDice)) << hitDice.toStdString();
+        EXPECT_TRUE(pieces.contains(u"hp "_s + Text(sheet, "HitPointsTotalEdit")));
+        const int total = IntVal(Text(sheet, "ACtotalEdit"));
+        const int touch = total - IntVal(Text(sheet, "ACarmorBonusEdit")) - IntVal(Text(sheet, "ACshieldBonusEdit"))
+                          - IntVal(Text(sheet, "ACnaturalArEdit"));
+        const QString ac = u"AC "_s + QString::number(total) + u", touch "_s + QString::number(touch);
+        EXPECT_TRUE(std::any_of(pieces.begin(), pieces.end(), [&](const QString& p) { return p.startsWith(ac); }))
+            << ac.toStdString();
+        EXPECT_TRUE(pieces.contains(u"SV Fort "_s + StatBlock::AddNumSignToString(Text(sheet, "FORTtotalEdit")) + u", Ref "_s
+                                    + StatBlock::AddNumSignToString(Text(sheet, "REFtotalEdit")) + u", Will "_s
+                                    + StatBlock::AddNumSignToString(Text(sheet, "WILLtotalEdit"))));
+        // Each weapon's first attack is the sheet's attack total for it.
+        QString attacks;
+        for (const QString& p : pieces)
+            if (p.startsWith(u"Atk "_s))
+                attacks = p;
+        for (int i = 1; i <= 3; ++i) {
+            const QString name = Text(sheet, "WeaponNameEdit", i);
+            if (name.isEmpty())
+                continue;
+            const QString first = App::SignString(Text(sheet, "WeaponTotalAttackBonusEdit", i));
+            const bool ranged = r.Flag(u"WeaponRangedCheckBox"_s, i);
+            const QRegularExpression piece(QRegularExpression::escape(first) + u"(/[-+0-9]+)* "_s
+                                           + (ranged ? u"ranged"_s : u"melee"_s) + u" \\([^)]*, "_s
+                                           + QRegularExpression::escape(name) + u"\\)"_s);
+            EXPECT_TRUE(piece.match(attacks).hasMatch()) << attacks.toStdString() << " / " << name.toStdString();
+        }
+    }
+};
+
+TEST_F(AgreementTest, AGeneratedFighterAgreesWithItsSheet)
+{
+    Random::Seed(7);
+    auto* sheet = new CharacterW();
+    ControlRecord& r = sheet->Record();
+    for (const auto& [control, text] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"ClassEdit", "Fighter"}, {"RaceEdit", "Human"}, {"LevelEdit", "1"}, {"NameEdit", "Aldric"},
+             {"AgeEdit", "20"}, {"AlignmentEdit", "Lawful Good"}, {"GenderEdit", "Male"},
+             {"STRbaseEdit", "16"}, {"DEXbaseEdit", "13"}, {"CONbaseEdit", "14"}, {"INTbaseEdit", "10"},
+             {"WISbaseEdit", "12"}, {"CHAbaseEdit", "8"}})
+        r.SetText(QString::fromLatin1(control), QString::fromLatin1(text));
+    r.AddRow(u"ClassListBox"_s, {u"Fighter"_s, u"1"_s});
+    App::ReadClassFile(sheet, GenerationOptions());
+    sheet->Present();
+
+    App::ChooseMenuItem(u"GenerateStatBlockforthisCharacter"_s);
+    ASSERT_TRUE(Window());
+    const QStringList pieces = Pieces(Window()->Text());
+    EXPECT_EQ(pieces.value(0), u"Aldric, male human Ftr1: CR "_s + Text(sheet, "ChallengeRatingEdit"));
+    ASSERT_FALSE(Text(sheet, "WeaponNameEdit", 1).isEmpty());
+    ExpectAgrees(sheet, pieces);
+}
+
+TEST_F(AgreementTest, GeneratedMonstersAgreeWithTheirSheets)
+{
+    Orlek::ResetNameFiles();
+    Load::NameFilesSetup();
+    Random::Seed(20);
+    App::ChooseMenuItem(u"GenerateCreateMonster"_s);
+    MonsterGenWindow* generator = MonsterGenWindow::Existing();
+    ASSERT_TRUE(generator);
+    Control<QLineEdit>(generator, u"GenerateGroupEdit"_s)->setText(u"4"_s);
+    Control<QPushButton>(generator, u"GenerateButton"_s)->click();
+    QList<CharacterW*> sheets;
+    for (QWidget* w : App::Windows())
+        if (CharacterW* sheet = CharacterW::FromWindow(w))
+            sheets << sheet;
+    ASSERT_EQ(sheets.size(), 4);
+
+    App::BringToFront(sheets.first());
+    App::ChooseMenuItem(u"GenerateStatBlockforAllOpenCharacters"_s);
+    ASSERT_TRUE(Window());
+    const std::vector<StyledText> blocks = Window()->Text().SplitAfter(QString(kCR) + kCR);
+    ASSERT_EQ(blocks.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(sheets[i]->windowTitle().toStdString());
+        ExpectAgrees(sheets[i], Pieces(blocks[size_t(i)]));
+    }
+}

@@ -1,0 +1,201 @@
+// The stat block window as the user meets it: the two Generate commands, the style menu rewriting
+// the text, sheets closed under it, the missing class file message, the close prompt and the width
+// taken from the page setup.
+#include "StatBlockWindowEnv.h"
+
+#include "core/EasyPrefs.h"
+#include "platform/Controls.h"
+#include "platform/PageSettings.h"
+#include "platform/TextArea.h"
+#include "sheet/layout/CharacterW.h"
+#include "shell/App.h"
+#include "shell/WindowFactory.h"
+#include "statblock/SBWindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+class SBWindowTest : public StatBlockWindowTest {};
+
+TEST_F(SBWindowTest, ThisCharacterOpensTheWindowAndAppendsItsBlock)
+{
+    Sheet(u"Aldric"_s);
+    App::ChooseMenuItem(u"GenerateStatBlockforthisCharacter"_s);
+    SBWindow* w = Window();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), u"Stat Block Text Output"_s);
+    EXPECT_TRUE(EntryTexts().contains(u"Stat Block Text Output"_s));
+    EXPECT_EQ(Control<QComboBox>(w, u"FormatPU"_s)->currentText(), u"Magazine"_s);
+    EXPECT_EQ(Control<QComboBox>(w, u"FormatPU"_s)->count(), 3);
+    EXPECT_FALSE(w->AllCharacters);
+    EXPECT_EQ(Titles(), QStringList{T("Aldric")});
+    // The field shows the runs, styles and all.
+    const QString shown = Control<TextArea>(w, u"SBEdit"_s)->Text();
+    EXPECT_EQ(shown, w->Text().PlainText());
+
+    // Chosen again for the same sheet: the block twice, one after the other.
+    App::BringToFront(CharacterW::FromWindow(App::Windows().value(1)));
+    App::ChooseMenuItem(u"GenerateStatBlockforthisCharacter"_s);
+    EXPECT_EQ(Titles(), (QStringList{T("Aldric"), T("Aldric")}));
+    EXPECT_EQ(EntryTexts().count(u"Stat Block Text Output"_s), 1);
+}
+
+TEST_F(SBWindowTest, ThisCharacterWithoutASheetInFrontDoesNothing)
+{
+    App::ChooseMenuItem(u"GenerateStatBlockforthisCharacter"_s);
+    EXPECT_EQ(Window(), nullptr);
+}
+
+TEST_F(SBWindowTest, AStyleChangeRewritesTheBlocksOfTheSheetsOpenNow)
+{
+    CharacterW* back = Sheet(u"Brom"_s);
+    Sheet(u"Ana"_s);
+    App::ChooseMenuItem(u"GenerateStatBlockforAllOpenCharacters"_s);
+    SBWindow* w = Window();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->AllCharacters);
+    EXPECT_EQ(Titles(), (QStringList{T("Ana"), T("Brom")}));
+
+    Pick("Undead");
+    EXPECT_EQ(Titles(), (QStringList{T("Ana"), T("Brom")}));
+    EXPECT_TRUE(w->Text().PlainText().contains(u"SZ "_s));
+    EXPECT_FALSE(w->Text().PlainText().contains(u"touch"_s));
+
+    // A sheet closed meanwhile drops out, one opened meanwhile comes in.
+    Drop(back);
+    Sheet(u"Cade"_s);
+    App::BringToFront(w);
+    Pick("Magazine");
+    EXPECT_EQ(Titles(), (QStringList{T("Cade"), T("Ana")}));
+    EXPECT_TRUE(w->Text().PlainText().contains(u"touch"_s));
+}
+
+TEST_F(SBWindowTest, AfterSingleBlocksAStyleChangeKeepsOnlyTheLastSheet)
+{
+    Sheet(u"Ana"_s);
+    App::ChooseMenuItem(u"GenerateStatBlockforthisCharacter"_s);
+    CharacterW* bram = Sheet(u"Bram"_s);
+    App::ChooseMenuItem(u"GenerateStatBlockforthisCharacter"_s);
+    EXPECT_EQ(Titles(), (QStringList{T("Ana"), T("Bram")}));
+    Pick("Undead");
+    EXPECT_EQ(Titles(), QStringList{T("Bram")});
+    EXPECT_EQ(Window()->SingleCharacter(), static_cast<CharacterWindow*>(bram));
+
+    // The sheet is closed under the open block: a style change writes nothing.
+    Drop(bram);
+    EXPECT_EQ(Window()->SingleCharacter(), nullptr);
+    Pick("Magazine");
+    EXPECT_TRUE(Window()->Text().Runs().empty());
+    EXPECT_TRUE(Control<TextArea>(Window(), u"SBEdit"_s)->Text().isEmpty());
+}
+
+TEST_F(SBWindowTest, AMissingClassFileIsToldOncePerAction)
+{
+    const QString message = HitDieTable::MissingClassMessage(u"Tinker"_s);
+    Sheet(u"Ana"_s, u"Tinker"_s);
+    Sheet(u"Bo"_s, u"Tinker"_s);
+    dialogs->AnswerMessage(message);
+    App::ChooseMenuItem(u"GenerateStatBlockforAllOpenCharacters"_s);
+    EXPECT_EQ(dialogs->messages, QStringList{message});
+    // Both blocks were written, the die left empty.
+    EXPECT_EQ(Window()->Text().PlainText().count(u"HD 1d; "_s), 2);
+
+    dialogs->AnswerMessage(message);
+    Pick("Undead");
+    EXPECT_EQ(dialogs->messages, (QStringList{message, message}));
+}
+
+TEST_F(SBWindowTest, TheWindowIsAsWideAsThePrintablePage)
+{
+    QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                       QPageLayout::Millimeter);
+    EasyPrefs::SetPrefString(u"PrinterSettings"_s, PageSettings::ToText(layout));
+    Sheet(u"Ana"_s);
+    App::ChooseMenuItem(u"GenerateStatBlockforthisCharacter"_s);
+    const int printable = qRound(layout.paintRect(QPageLayout::Point).width());
+    EXPECT_EQ(Window()->width(), printable + 58);
+    EXPECT_EQ(Window()->PrintSettings, PageSettings::ToText(layout));
+    EXPECT_EQ(Control<TextArea>(Window(), u"SBEdit"_s)->width(), printable + 18);
+}
+
+TEST_F(SBWindowTest, TheClosePromptIsAskedOnce)
+{
+    Sheet(u"Ana"_s);
+    App::ChooseMenuItem(u"GenerateStatBlockforthisCharacter"_s);
+    QPointer<SBWindow> w = Window();
+
+    // Cancel hides the window, text and Window-menu entry kept.
+    QString asked;
+    AnswerSaveChanges("Cancel", &asked);
+    EXPECT_FALSE(w->close());
+    EXPECT_EQ(asked, u"Would you like to save this to a file before closing?"_s);
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(EntryTexts().contains(u"Stat Block Text Output"_s));
+    App::_ViewWindowName_Action(EntryTexts().indexOf(u"Stat Block Text Output"_s));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(Titles(), QStringList{T("Ana")});
+
+    // Closed again: no question.
+    EXPECT_TRUE(w->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+    EXPECT_FALSE(EntryTexts().contains(u"Stat Block Text Output"_s));
+
+    // A new window asks again; "Save" with the file dialog cancelled behaves like "Cancel".
+    App::BringToFront(CharacterW::FromWindow(App::Windows().value(0)));
+    App::ChooseMenuItem(u"GenerateStatBlockforthisCharacter"_s);
+    w = Window();
+    EXPECT_EQ(Titles(), QStringList{T("Ana")});
+    AnswerSaveChanges("Save");
+    dialogs->AnswerSaveFile(QString());
+    EXPECT_FALSE(w->close());
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(SBWindowTest, AFailedSaveKeepsTheWindowAndAsksAgain)
+{
+    Sheet(u"Ana"_s);
+    App::ChooseMenuItem(u"GenerateStatBlockforthisCharacter"_s);
+    QPointer<SBWindow> w = Window();
+    const QString nowhere = appDir.path() + u"/no such folder/Ana.odt"_s;
+    AnswerSaveChanges("Save");
+    dialogs->AnswerSaveFile(nowhere);
+    dialogs->AnswerMessage();
+    EXPECT_FALSE(w->close());
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(dialogs->messages.value(0).contains(nowhere));
+
+    // Asked again; a save that works closes the window.
+    const QString path = appDir.path() + u"/Ana.odt"_s;
+    AnswerSaveChanges("Save");
+    dialogs->AnswerSaveFile(path);
+    EXPECT_TRUE(w->close());
+    EXPECT_TRUE(QFileInfo(path).size() > 0);
+}
+
+TEST_F(SBWindowTest, DontSaveClosesAndTheNextCommandOpensAFreshWindow)
+{
+    Sheet(u"Ana"_s);
+    App::ChooseMenuItem(u"GenerateStatBlockforthisCharacter"_s);
+    Pick("Undead");
+    QPointer<SBWindow> w = Window();
+    AnswerSaveChanges("DontSave");
+    EXPECT_TRUE(w->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+
+    App::BringToFront(CharacterW::FromWindow(App::Windows().value(0)));
+    App::ChooseMenuItem(u"GenerateStatBlockforthisCharacter"_s);
+    EXPECT_EQ(Control<QComboBox>(Window(), u"FormatPU"_s)->currentText(), u"Magazine"_s);
+    EXPECT_EQ(Titles(), QStringList{T("Ana")});
+    EXPECT_FALSE(Window()->Closing);
+}
