@@ -3,6 +3,7 @@
 #include "core/AppCore.h"
 #include "core/ControlRecord.h"
 #include "core/TextUtil.h"
+#include "platform/TitleCase.h"
 
 #include <QChar>
 
@@ -369,21 +370,7 @@ QStringList Lines(const QString& text)
 
 QString CapitalizeWords(const QString& text)
 {
-    QString out = text;
-    bool wordStart = true;
-    for (qsizetype i = 0; i < out.size(); ++i) {
-        const QChar c = out.at(i);
-        if (c == u' ') {
-            wordStart = true;
-        } else if (wordStart) {
-            // A letter whose capital is more than one character keeps its one character.
-            const QString upper = QString(c).toUpper();
-            if (upper.size() == 1)
-                out[i] = upper.at(0);
-            wordStart = false;
-        }
-    }
-    return out;
+    return TitleCase(text, TitleCaseRest::AsTyped);
 }
 
 QString CellOrEmpty(const ControlRecord& sheet, const QString& list, int row, int column)
