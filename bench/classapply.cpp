@@ -133,7 +133,7 @@ void BM_NewSheetCompletedAsLevel20Wizard(benchmark::State& state)
 {
     for (auto _ : state) {
         CharacterW* sheet = HandOver();
-        const ClassFileOutcome outcome = App::ReadClassFile(sheet);
+        const ClassFileOutcome outcome = App::ReadClassFile(sheet, GenerationOptions{});
         QApplication::processEvents();
         benchmark::DoNotOptimize(outcome.completed);
         delete sheet;
@@ -150,7 +150,7 @@ void BM_ReadClassFileLevel20Wizard(benchmark::State& state)
         CharacterW* sheet = HandOver();
         QApplication::processEvents();
         state.ResumeTiming();
-        const ClassFileOutcome outcome = App::ReadClassFile(sheet);
+        const ClassFileOutcome outcome = App::ReadClassFile(sheet, GenerationOptions{});
         benchmark::DoNotOptimize(outcome.completed);
         state.PauseTiming();
         delete sheet;

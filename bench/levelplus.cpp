@@ -90,7 +90,7 @@ void BM_BaselineReadClassFileLevel20Wizard(benchmark::State& state)
         Control<ListBox>(sheet, QStringLiteral("ClassListBox"))->AddRow({QStringLiteral("Wizard"), QStringLiteral("20")});
         QApplication::processEvents();
         state.ResumeTiming();
-        const ClassFileOutcome outcome = App::ReadClassFile(sheet);
+        const ClassFileOutcome outcome = App::ReadClassFile(sheet, GenerationOptions{});
         benchmark::DoNotOptimize(outcome.completed);
         state.PauseTiming();
         delete sheet;

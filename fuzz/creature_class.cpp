@@ -5,7 +5,7 @@
 // more hit die never lowers the hit points.
 #include "FuzzSupport.h"
 
-#include "classapply/ApplyTarget.h"
+#include "classapply/Application.h"
 #include "classapply/CreatureClassApplier.h"
 #include "core/StartupItems.h"
 #include "core/TextUtil.h"
@@ -44,15 +44,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const char* hitDice : {"7", "27"}) {
         CharacterW* sheet = NewCreature(QString::fromLatin1(hitDice));
         {
-            ClassApply::ApplyTarget target(sheet, GenerationOptions{});
-            ClassApply::ReadCRclassFile(target, file, [](int index) { return index != 1; });
+            GenerationOptions options;
+            options.naturalAttacks = {true, false, true, true};
+            ClassApply::SheetRecompute recompute(*sheet);
+            ClassApply::Application target(sheet->Record(), recompute, options);
+            ClassApply::ReadCRclassFile(target, file);
         }
         delete sheet;
     }
 
     CharacterW* sheet = NewCreature(QStringLiteral("4"));
     SetControlText(sheet, QStringLiteral("HitPointsTotalEdit"), QStringLiteral("20"));
-    ClassApply::LevelCreatureHitDie(*sheet, 1, file);
+    {
+        ClassApply::SheetRecompute recompute(*sheet);
+        ClassApply::Application target(sheet->Record(), recompute, GenerationOptions{});
+        ClassApply::LevelCreatureHitDie(target, 1, file);
+    }
     FUZZ_CHECK(Val(ControlText(sheet, QStringLiteral("HitPointsTotalEdit"))) >= 20);
     delete sheet;
     return 0;

@@ -1,6 +1,6 @@
 #include "classapply/ClassAppliers.h"
 
-#include "classapply/ApplyTarget.h"
+#include "classapply/Application.h"
 #include "classapply/RaceAppliers.h"
 #include "classapply/SharedSteps.h"
 #include "classapply/StartingGear.h"
@@ -9,7 +9,6 @@
 #include "core/StartupItems.h"
 #include "core/TextUtil.h"
 #include "core/formula/Formula.h"
-#include "platform/ListBox.h"
 #include "rulesdata/Sections.h"
 #include "shell/lists/ListFile.h"
 #include "sheet/layout/CharacterW.h"
@@ -40,7 +39,7 @@ constexpr int kMaxEquipmentDraws = 1000;
 
 // One run of the standard class applier.
 struct ClassRun {
-    ApplyTarget& t;
+    Application& t;
     QString className;   // the class file's name, for the notes
     QString raceBonus;   // "L1;L2;feats" of the race
     QStringList adjustedClasses; // classes whose caster level this class's adjustments raise
@@ -68,52 +67,50 @@ using SpellChart::kLevelRow;
 using SpellChart::kLevels;
 using SpellChart::kTypeRow;
 
-ListBox* SpellList(const ApplyTarget& t)
-{
-    return t.List("SpellListBox");
-}
+const QString kSpells = u"SpellListBox"_s;
+const QString kSkills = u"SkillsListBox"_s;
+const QString kClasses = u"ClassListBox"_s;
 
-bool HasSpellGroup(const ApplyTarget& t)
+bool HasSpellGroup(const ControlRecord& r)
 {
-    return SpellList(t)->ListCount() >= SpellChart::kGroupRows;
+    return r.RowCount(kSpells) >= SpellChart::kGroupRows;
 }
 
 // Marks the first skill row of each name; a name without a row marks nothing.
-void MarkSkills(ApplyTarget& t, const QStringList& names, const QString& mark)
+void MarkSkills(ControlRecord& r, const QStringList& names, const QString& mark)
 {
-    ListBox* skills = t.List("SkillsListBox");
     QHash<QString, int> firstRow;
-    for (int row = skills->ListCount() - 1; row >= 0; --row)
-        firstRow.insert(skills->Cell(row, 1), row);
+    for (int row = r.RowCount(kSkills) - 1; row >= 0; --row)
+        firstRow.insert(r.Cell(kSkills, row, 1), row);
     for (const QString& name : names)
         if (const auto it = firstRow.constFind(name); it != firstRow.cend())
-            skills->SetCell(*it, 0, mark);
+            r.SetCell(kSkills, *it, 0, mark);
 }
 
 // --- Hit die, skills, skill points, proficiencies ------------------------------------------------
 
 void HitDie(ClassRun& run, const QStringList& lines)
 {
-    run.t.SetText("HitPointsTotalEdit", lines[0]);
+    run.t.record.SetText(u"HitPointsTotalEdit"_s, lines[0]);
 }
 
 void ClassSkills(ClassRun& run, const QStringList& lines)
 {
-    MarkSkills(run.t, lines, u"C"_s);
+    MarkSkills(run.t.record, lines, u"C"_s);
 }
 
 void CrossClassSkills(ClassRun& run, const QStringList& lines)
 {
-    MarkSkills(run.t, lines, u"X"_s);
+    MarkSkills(run.t.record, lines, u"X"_s);
 }
 
 // First level: max(4, Floor(first formula) + first-level race bonus); each later level adds
 // max(1, Floor(later formula) + per-level race bonus).
 void SkillPoints(ClassRun& run, const QStringList& lines)
 {
-    ApplyTarget& t = run.t;
+    Application& t = run.t;
     const double num = Val(lines[0]);
-    const double intMod = t.Number("INTmodEdit");
+    const double intMod = t.record.Number(u"INTmodEdit"_s);
     const Fields bonus(run.raceBonus, u';');
     double points = Formula::EvaluateFloor(StartupItems::SkillPts1stFormula, {{u"INTmod"_s, intMod}, {u"Num"_s, num}});
     points += std::floor(Val(bonus(1)));
@@ -124,17 +121,17 @@ void SkillPoints(ClassRun& run, const QStringList& lines)
     if (perLevel < 1)
         perLevel = 1;
     const double laterLevels = std::max(0.0, std::floor(t.level) - 1);
-    t.SetText("SkillPointsEdit", NumText(ToInt32(points + perLevel * laterLevels)));
+    t.record.SetText(u"SkillPointsEdit"_s, NumText(ToInt32(points + perLevel * laterLevels)));
 }
 
 void WeaponProficiencies(ClassRun& run, const QStringList& lines)
 {
-    run.t.AppendLines("WeaponProfEdit", lines);
+    run.t.record.AppendLines(u"WeaponProfEdit"_s, lines);
 }
 
 void ArmorProficiencies(ClassRun& run, const QStringList& lines)
 {
-    run.t.AppendLines("ArmorProfEdit", lines);
+    run.t.record.AppendLines(u"ArmorProfEdit"_s, lines);
 }
 
 // --- Special abilities, feats, attack and save chart --------------------------------------------
@@ -142,23 +139,23 @@ void ArmorProficiencies(ClassRun& run, const QStringList& lines)
 // Rows "level,text" up to the character level.
 void SpecialAbilities(ClassRun& run, const QStringList& lines)
 {
-    ApplySpecialAbilityRows(run.t, lines, std::numeric_limits<double>::lowest(), run.t.level);
+    ApplySpecialAbilityRows(run.t.record, lines, std::numeric_limits<double>::lowest(), run.t.level);
 }
 
 // Row n of the chart is class level n: attacks, base attack bonus, Fortitude, Reflex, Will, copied
 // as they stand.
 void AttackSaveChart(ClassRun& run, const QStringList& lines)
 {
-    ApplyTarget& t = run.t;
+    Application& t = run.t;
     const int row = ChartRow(t.level, lines.size());
     if (row == 0)
         return;
     const Fields f(lines[row - 1], u',');
-    t.SetText("NumberAttacksEdit", f(1));
-    t.SetText("BaseAttackBonusEdit", f(2));
-    t.SetText("FortBaseSaveEdit", f(3));
-    t.SetText("RefBaseSaveEdit", f(4));
-    t.SetText("WillBaseSaveEdit", f(5));
+    t.record.SetText(u"NumberAttacksEdit"_s, f(1));
+    t.record.SetText(u"BaseAttackBonusEdit"_s, f(2));
+    t.record.SetText(u"FortBaseSaveEdit"_s, f(3));
+    t.record.SetText(u"RefBaseSaveEdit"_s, f(4));
+    t.record.SetText(u"WillBaseSaveEdit"_s, f(5));
 }
 
 // --- Spellcasting -----------------------------------------------------------------------------
@@ -167,25 +164,25 @@ void AttackSaveChart(ClassRun& run, const QStringList& lines)
 
 void AbilityForSpells(ClassRun& run, const QStringList& lines)
 {
-    ApplyTarget& t = run.t;
-    if (!HasSpellGroup(t))
+    Application& t = run.t;
+    ControlRecord& r = t.record;
+    if (!HasSpellGroup(r))
         return;
-    ListBox* spells = SpellList(t);
     if (!TextEquals(lines[0], u"AbilityForSpellsEnd"))
-        spells->SetCell(kAbilityRow, 0, lines[0]);
-    const QString shown = spells->Cell(kLevelRow, 0);
+        r.SetCell(kSpells, kAbilityRow, 0, lines[0]);
+    const QString shown = r.Cell(kSpells, kLevelRow, 0);
     if (shown.isEmpty())
-        spells->SetCell(kLevelRow, 0, u"Spell Level:"_s + t.Text("LevelEdit"));
+        r.SetCell(kSpells, kLevelRow, 0, u"Spell Level:"_s + r.Text(u"LevelEdit"_s));
     else
-        spells->SetCell(kLevelRow, 0, u"Spell Level:"_s + NumText(SpellChart::CasterLevel(shown) + t.level));
+        r.SetCell(kSpells, kLevelRow, 0, u"Spell Level:"_s + NumText(SpellChart::CasterLevel(shown) + t.level));
 }
 
 // The chart row of the character level: spells per day of levels 0 to 9, then spells known.
 void SpellsChart(ClassRun& run, const QStringList& lines)
 {
-    ApplyTarget& t = run.t;
+    Application& t = run.t;
     const int row = ChartRow(t.level, lines.size());
-    if (row == 0 || !HasSpellGroup(t))
+    if (row == 0 || !HasSpellGroup(t.record))
         return;
     const Fields f(lines[row - 1], u',');
     QStringList perDay, known;
@@ -193,28 +190,27 @@ void SpellsChart(ClassRun& run, const QStringList& lines)
         perDay << f(k + 1);
         known << f(k + 1 + kLevels);
     }
-    SpellList(t)->SetCells(kNameRow, kLevel0Column, perDay);
-    SpellList(t)->SetCells(kLevelRow, kLevel0Column, known);
+    t.record.SetCells(kSpells, kNameRow, kLevel0Column, perDay);
+    t.record.SetCells(kSpells, kLevelRow, kLevel0Column, known);
 }
 
 void SpellType(ClassRun& run, const QStringList& lines)
 {
-    ApplyTarget& t = run.t;
-    if (!HasSpellGroup(t))
+    ControlRecord& r = run.t.record;
+    if (!HasSpellGroup(r))
         return;
-    ListBox* spells = SpellList(t);
-    spells->SetCell(kTypeRow, 0, u"Type:"_s + lines[0]);
-    spells->SetCellBold(kNameRow, 0, true);
-    spells->SetCell(kNameRow, 0, t.Text("ClassEdit"));
+    r.SetCell(kSpells, kTypeRow, 0, u"Type:"_s + lines[0]);
+    r.SetCellBold(kSpells, kNameRow, 0, true);
+    r.SetCell(kSpells, kNameRow, 0, r.Text(u"ClassEdit"_s));
 }
 
 // Each listed class enters the adjusted list once for every class row of that name.
 void AdjustedClasses(ClassRun& run, const QStringList& lines)
 {
-    const ListBox* classes = run.t.List("ClassListBox");
+    const ControlRecord& r = run.t.record;
     for (const QString& line : lines)
-        for (int row = 0; row < classes->ListCount(); ++row)
-            if (TextEquals(classes->Cell(row, 0), line))
+        for (int row = 0; row < r.RowCount(kClasses); ++row)
+            if (TextEquals(r.Cell(kClasses, row, 0), line))
                 run.adjustedClasses << line;
 }
 
@@ -222,27 +218,26 @@ void AdjustedClasses(ClassRun& run, const QStringList& lines)
 // a class row and an equal adjusted-list entry; then the chart is read again for the new level.
 void SpellLevelAdjustments(ClassRun& run, const QStringList& lines)
 {
-    ApplyTarget& t = run.t;
-    if (HasSpellGroup(t)) {
-        const ListBox* classes = t.List("ClassListBox");
-        ListBox* spells = SpellList(t);
+    Application& t = run.t;
+    ControlRecord& r = t.record;
+    if (HasSpellGroup(r)) {
         for (const QString& line : lines) {
             const Fields f(line, u';');
             if (Val(f(1)) > t.level)
                 continue;
             const double adjustment = Val(f(2));
-            for (int row = 0; row < classes->ListCount(); ++row) {
-                const QString name = classes->Cell(row, 0);
+            for (int row = 0; row < r.RowCount(kClasses); ++row) {
+                const QString name = r.Cell(kClasses, row, 0);
                 for (const QString& adjusted : run.adjustedClasses) {
                     if (!TextEquals(adjusted, name))
                         continue;
-                    const int casterLevel = SpellChart::CasterLevel(spells->Cell(kLevelRow, 0));
-                    spells->SetCell(kLevelRow, 0, u"Spell Level:"_s + NumText(casterLevel + adjustment));
+                    const int casterLevel = SpellChart::CasterLevel(r.Cell(kSpells, kLevelRow, 0));
+                    r.SetCell(kSpells, kLevelRow, 0, u"Spell Level:"_s + NumText(casterLevel + adjustment));
                 }
             }
         }
     }
-    App::ReadSpellChart(t.sheet, t.Text("ClassEdit"));
+    App::ReadSpellChart(r, r.Text(u"ClassEdit"_s));
 }
 
 // --- Speed, monk, psionics ----------------------------------------------------------------------
@@ -250,27 +245,27 @@ void SpellLevelAdjustments(ClassRun& run, const QStringList& lines)
 // Rows "level;gain": every gain up to the character level raises the standard speed.
 void SpeedAdjustments(ClassRun& run, const QStringList& lines)
 {
-    ApplyTarget& t = run.t;
+    Application& t = run.t;
     for (const QString& line : lines) {
         const Fields f(line, u';');
         if (Val(f(1)) <= t.level)
-            AddToSpeed(t, Val(f(2)));
+            AddToSpeed(t.record, Val(f(2)));
     }
 }
 
 void MonkWisdomToAC(ClassRun& run, const QStringList&)
 {
-    run.t.SetText("SpecialAbilEdit", u"WIS mod to AC"_s + kCR + run.t.Text("SpecialAbilEdit"));
+    run.t.record.SetText(u"SpecialAbilEdit"_s, u"WIS mod to AC"_s + kCR + run.t.record.Text(u"SpecialAbilEdit"_s));
 }
 
 // Row n is monk level n: unarmed damage (small sizes; larger sizes), armour-class bonus, speed
 // gained (small; larger). Every row up to the level applies: the last one's damage and bonus
-// stay, the speed gains add up. Then the unarmed attack line and the sheet's monk update.
+// stay, the speed gains add up. Then the unarmed attack line and the monk update.
 void MonkSpecial(ClassRun& run, const QStringList& lines)
 {
-    ApplyTarget& t = run.t;
+    Application& t = run.t;
     static const QStringList kSmallSizes = {u"Fine"_s, u"Diminutive"_s, u"Tiny"_s, u"Small"_s};
-    const bool small = kSmallSizes.contains(t.Text("SizeEdit"));
+    const bool small = kSmallSizes.contains(t.record.Text(u"SizeEdit"_s));
     const int rows = int(std::min<qsizetype>(lines.size(), kChartRows));
     int last = 0;
     double speed = 0;
@@ -282,10 +277,10 @@ void MonkSpecial(ClassRun& run, const QStringList& lines)
     }
     if (last > 0) {
         const Fields f(lines[last - 1], u';');
-        t.SetText("SpecialAttackEdit", u"Unarmed Attack(s) / Flurry of Blows"_s);
-        t.SetText("SAdamageEdit", f(small ? 1 : 2));
-        AddToSpeed(t, speed);
-        t.SetText("ACMonkLvLEdit", NumText(Val(f(3))));
+        t.record.SetText(u"SpecialAttackEdit"_s, u"Unarmed Attack(s) / Flurry of Blows"_s);
+        t.record.SetText(u"SAdamageEdit"_s, f(small ? 1 : 2));
+        AddToSpeed(t.record, speed);
+        t.record.SetText(u"ACMonkLvLEdit"_s, NumText(Val(f(3))));
     }
     WriteUnarmedAttacks(t);
 }
@@ -298,7 +293,7 @@ void AllowBonusPowerPoints(ClassRun& run, const QStringList&)
 // Line n holds the power points of class level n; lines 1 to L add up.
 void PowerPoints(ClassRun& run, const QStringList& lines)
 {
-    ApplyTarget& t = run.t;
+    Application& t = run.t;
     double points = 0;
     bool any = false;
     for (qsizetype n = 1; n <= lines.size() && n <= t.level; ++n) {
@@ -307,15 +302,15 @@ void PowerPoints(ClassRun& run, const QStringList& lines)
     }
     if (!any)
         return;
-    t.AddNumber("PsionicPointsTotalEdit", points);
-    t.AddNumber("PsionicPointsRemainEdit", points);
+    t.record.AddNumber(u"PsionicPointsTotalEdit"_s, points);
+    t.record.AddNumber(u"PsionicPointsRemainEdit"_s, points);
 }
 
 // --- Notes ------------------------------------------------------------------------------------
 
 void Notes(ClassRun& run, const QStringList& lines)
 {
-    AppendNotes(run.t, u"Class Notes: "_s + run.className, lines);
+    AppendNotes(run.t.record, u"Class Notes: "_s + run.className, lines);
 }
 
 // --- The section table ------------------------------------------------------------------------
@@ -348,7 +343,7 @@ constexpr SectionStep<ClassRun> kClassSteps[] = {
     {u"AllowBonusPsionicPoints", Shape::Lone, {}, 0, &AllowBonusPowerPoints},
     {u"PsionSpecialStart", Shape::List, u"PsionSpecialEnd", 0, &PowerPoints},
     {u"StartingGoldStart", Shape::Values, {}, 1,
-     [](ClassRun& run, const QStringList& lines) { run.t.SetText("GoldEdit", lines[0]); }},
+     [](ClassRun& run, const QStringList& lines) { run.t.record.SetText(u"GoldEdit"_s, lines[0]); }},
     {u"PreferredWeaponsStart", Shape::List, u"PreferredWeaponsEnd", 0,
      [](ClassRun& run, const QStringList& rows) { PreferredWeapons(run.t, rows); }, &DrawsWeapons},
     {u"PreferredArmorStart", Shape::List, u"PreferredArmorEnd", 0,
@@ -360,7 +355,7 @@ constexpr SectionStep<ClassRun> kClassSteps[] = {
 
 // Lines of the equipment list drawn at random, each followed by a CR. Comment lines and a list
 // header are never drawn; an equipment list without items draws nothing.
-void RandomEquipment(ApplyTarget& t)
+void RandomEquipment(Application& t)
 {
     const int draws = std::min(IntVal(t.options.equipmentCount), kMaxEquipmentDraws);
     if (draws <= 0)
@@ -369,18 +364,19 @@ void RandomEquipment(ApplyTarget& t)
         ListFile::Read(Paths::Native(u":OakenmirrorData:Equipment:Equipment.txt"_s), ListColumns{});
     if (list.rows.isEmpty())
         return;
-    constexpr std::string_view control = "EquipmentEdit";
-    QString equipment = t.Text(control);
+    const QString control = u"EquipmentEdit"_s;
+    QString equipment = t.record.Text(control);
     for (int i = 0; i < draws; ++i)
         equipment += list.rows[DrawRow(int(list.rows.size()))].raw + kCR;
-    t.SetText(control, equipment);
+    t.record.SetText(control, equipment);
 }
 
 // The key ability's modifier m gives 2m - 1 points, then a ladder down by 2 (held every fourth
 // step), each step counting once Ceil(L / 2) reaches it.
-void BonusPowerPoints(ApplyTarget& t)
+void BonusPowerPoints(Application& t)
 {
-    const std::int64_t m = HasSpellGroup(t) ? KeyAbilityModifier(t, SpellList(t)->Cell(kAbilityRow, 0)) : 0;
+    const std::int64_t m =
+        HasSpellGroup(t.record) ? KeyAbilityModifier(t.record, t.record.Cell(kSpells, kAbilityRow, 0)) : 0;
     // Every step up to Ceil(L / 2) counts once.
     const double reached = std::ceil(t.level / 2);
     std::int64_t points = 0;
@@ -391,16 +387,16 @@ void BonusPowerPoints(ApplyTarget& t)
     }
     if (!any)
         return;
-    t.AddNumber("PsionicPointsTotalEdit", double(points));
-    t.AddNumber("PsionicPointsRemainEdit", double(points));
+    t.record.AddNumber(u"PsionicPointsTotalEdit"_s, double(points));
+    t.record.AddNumber(u"PsionicPointsRemainEdit"_s, double(points));
 }
 
 void Finish(ClassRun& run)
 {
-    ApplyTarget& t = run.t;
+    Application& t = run.t;
     const double raceFeats = std::floor(Val(Fields(run.raceBonus, u';')(3)));
-    t.AddNumber("NumberOfFeatsEdit", std::floor(t.level / 3) + 1 + raceFeats);
-    t.SetText("BonusAbilityEdit", NumText(std::floor(t.level / 4)));
+    t.record.AddNumber(u"NumberOfFeatsEdit"_s, std::floor(t.level / 3) + 1 + raceFeats);
+    t.record.SetText(u"BonusAbilityEdit"_s, NumText(std::floor(t.level / 4)));
     CheckArmorSlots(t);
     if (t.options.randomEquipment)
         RandomEquipment(t);
@@ -448,12 +444,12 @@ QString RaceBonusTextOf(const QString& path)
     return run.values[0] + u';' + run.values[1] + u';' + run.values[2];
 }
 
-void MarkClassSkills(ApplyTarget& target, const QStringList& names, const QString& mark)
+void MarkClassSkills(ControlRecord& record, const QStringList& names, const QString& mark)
 {
-    MarkSkills(target, names, mark);
+    MarkSkills(record, names, mark);
 }
 
-void ReadCHclassFile(ApplyTarget& target, const QString& classFile)
+void ReadCHclassFile(Application& target, const QString& classFile)
 {
     ClassRun run{target, QFileInfo(classFile).fileName(), RaceBonusTextOf(target.RaceFile()), {}, false};
     TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(classFile);

@@ -9,17 +9,19 @@
 #include <QString>
 #include <QStringList>
 
+class ControlRecord;
+
 namespace ClassApply {
 
-class ApplyTarget;
+class Application;
 
 // Applies the standard class file at `classFile` (its name is the class name of the notes).
 // A skill-point formula of the startup rules that cannot be evaluated throws ExpressionError.
-void ReadCHclassFile(ApplyTarget& target, const QString& classFile);
+void ReadCHclassFile(Application& target, const QString& classFile);
 
 // Marks the first row of each skill name of `names` in the skill list with `mark` ("C" class
 // skill, "X" cross-class); a name without a row marks nothing.
-void MarkClassSkills(ApplyTarget& target, const QStringList& names, const QString& mark);
+void MarkClassSkills(ControlRecord& record, const QStringList& names, const QString& mark);
 
 // The race's bonus text for the race file named `raceName` (a bare name, looked up in the shipped
 // race files, then the user's): "first-level skill points;skill points per later level;bonus

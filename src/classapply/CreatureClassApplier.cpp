@@ -1,6 +1,6 @@
 #include "classapply/CreatureClassApplier.h"
 
-#include "classapply/ApplyTarget.h"
+#include "classapply/Application.h"
 #include "classapply/ClassAppliers.h"
 #include "classapply/Leveling.h"
 #include "classapply/SharedSteps.h"
@@ -8,22 +8,15 @@
 #include "core/EasyPrefs.h"
 #include "core/InputOutput_Module.h"
 #include "core/TextUtil.h"
-#include "platform/Controls.h"
-#include "platform/DialogService.h"
-#include "platform/ListBox.h"
 #include "rulesdata/Sections.h"
 #include "sheet/layout/CharacterW.h"
-#include "shell/WindowFactory.h"
 
-#include <QCheckBox>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-
-class MonsterGenWindow;
 #include <cstdint>
+#include <limits>
 
 using Sections::Fields;
 using Sections::ReadSections;
@@ -48,8 +41,7 @@ std::int64_t Whole(double value)
 
 // One run of the creature class applier at creation.
 struct CreatureRun {
-    ApplyTarget& t;
-    const NaturalAttackTicks& ticks;
+    Application& t;
     QString className;    // the class file's name, for the notes
     double multiplier = 0; // base attack per hit die, used above 20 hit dice
     int nextSlot = 1;      // the weapon slot the next natural attack takes
@@ -59,21 +51,21 @@ struct CreatureRun {
 
 void HitDie(CreatureRun& run, const QStringList& lines)
 {
-    run.t.SetText("HitPointsTotalEdit", lines[0]);
+    run.t.record.SetText(u"HitPointsTotalEdit"_s, lines[0]);
 }
 
 // Line 1, the first hit die: form;number;flag. Line 2, each further hit die: "0;number;flag" (any
 // other form gives none). Flag "X" adds the Intelligence modifier, at least 1 point in all.
 void SkillPoints(CreatureRun& run, const QStringList& lines)
 {
-    ApplyTarget& t = run.t;
-    const double intMod = t.Number("INTmodEdit");
+    Application& t = run.t;
+    const double intMod = t.record.Number(u"INTmodEdit"_s);
     const Fields first(lines[0], u';');
     const Fields later(lines[1], u';');
     const double number = Val(first(2));
     std::int64_t points = 0;
     if (TextEquals(first(1), u"0"))
-        points = Whole(number * t.Number("INTbaseEdit"));
+        points = Whole(number * t.record.Number(u"INTbaseEdit"_s));
     else if (TextEquals(first(1), u"1") || TextEquals(first(1), u"3"))
         points = Whole(number);
     else if (TextEquals(first(1), u"2"))
@@ -89,7 +81,7 @@ void SkillPoints(CreatureRun& run, const QStringList& lines)
     }
     // A creature of less than one whole hit die has no further hit dice.
     const std::int64_t furtherHitDice = std::max<std::int64_t>(0, Whole(t.level) - 1);
-    t.SetText("SkillPointsEdit", NumText(points + perHitDie * furtherHitDice));
+    t.record.SetText(u"SkillPointsEdit"_s, NumText(points + perHitDie * furtherHitDice));
 }
 
 void BaseAttackMultiplier(CreatureRun& run, const QStringList& lines)
@@ -101,39 +93,39 @@ void BaseAttackMultiplier(CreatureRun& run, const QStringList& lines)
 // Above, row 1 tells only which saves are good ("2"); the numbers follow from the hit dice.
 void AttackSaveChart(CreatureRun& run, const QStringList& rows)
 {
-    ApplyTarget& t = run.t;
+    Application& t = run.t;
     const double level = t.level;
     if (level > kChartRows) {
         const Fields kinds(rows.value(0), u',');
         const std::int64_t hitDice = Whole(std::floor(level));
         const double baseAttack = std::floor(run.multiplier * level);
-        t.SetText("BaseAttackBonusEdit", NumText(baseAttack));
-        const double written = t.Number("BaseAttackBonusEdit");
-        t.SetText("NumberAttacksEdit", NumText(std::ceil(written / 5)));
+        t.record.SetText(u"BaseAttackBonusEdit"_s, NumText(baseAttack));
+        const double written = t.record.Number(u"BaseAttackBonusEdit"_s);
+        t.record.SetText(u"NumberAttacksEdit"_s, NumText(std::ceil(written / 5)));
         const auto save = [hitDice](const QString& kind) {
             return TextEquals(kind, u"2") ? hitDice / 2 + 2 : hitDice / 3;
         };
-        t.SetText("FortBaseSaveEdit", NumText(save(kinds(3))));
-        t.SetText("RefBaseSaveEdit", NumText(save(kinds(4))));
-        t.SetText("WillBaseSaveEdit", NumText(save(kinds(5))));
+        t.record.SetText(u"FortBaseSaveEdit"_s, NumText(save(kinds(3))));
+        t.record.SetText(u"RefBaseSaveEdit"_s, NumText(save(kinds(4))));
+        t.record.SetText(u"WillBaseSaveEdit"_s, NumText(save(kinds(5))));
         return;
     }
     for (int n = 1; n <= int(std::min<qsizetype>(rows.size(), kChartRows)); ++n) {
         if (level != n)
             continue;
         const Fields f(rows[n - 1], u',');
-        t.SetText("NumberAttacksEdit", f(1));
-        t.SetText("BaseAttackBonusEdit", f(2));
-        t.SetText("FortBaseSaveEdit", f(3));
-        t.SetText("RefBaseSaveEdit", f(4));
-        t.SetText("WillBaseSaveEdit", f(5));
+        t.record.SetText(u"NumberAttacksEdit"_s, f(1));
+        t.record.SetText(u"BaseAttackBonusEdit"_s, f(2));
+        t.record.SetText(u"FortBaseSaveEdit"_s, f(3));
+        t.record.SetText(u"RefBaseSaveEdit"_s, f(4));
+        t.record.SetText(u"WillBaseSaveEdit"_s, f(5));
         return;
     }
 }
 
 void SpecialAbilities(CreatureRun& run, const QStringList& rows)
 {
-    ApplySpecialAbilityRows(run.t, rows, std::numeric_limits<double>::lowest(), run.t.level);
+    ApplySpecialAbilityRows(run.t.record, rows, std::numeric_limits<double>::lowest(), run.t.level);
 }
 
 // --- Natural attacks ------------------------------------------------------------------------
@@ -149,12 +141,12 @@ constexpr NaturalAttack kNaturalAttacks[kNaturalAttackKinds] = {
     {u"Gore", u"Piercing"},
 };
 
-void WriteSlot(ApplyTarget& t, int slot, const NaturalAttack& attack, const QString& damage)
+void WriteSlot(Application& t, int slot, const NaturalAttack& attack, const QString& damage)
 {
-    t.SetText("WeaponNameEdit", QString::fromUtf16(attack.name), slot);
-    t.SetText("WeaponCriticalEdit", u"X2"_s, slot);
-    t.SetText("WeaponDamageEdit", damage, slot);
-    t.SetText("WeaponTypeEdit", QString::fromUtf16(attack.damageType), slot);
+    t.record.SetText(u"WeaponNameEdit"_s, QString::fromUtf16(attack.name), slot);
+    t.record.SetText(u"WeaponCriticalEdit"_s, u"X2"_s, slot);
+    t.record.SetText(u"WeaponDamageEdit"_s, damage, slot);
+    t.record.SetText(u"WeaponTypeEdit"_s, QString::fromUtf16(attack.damageType), slot);
 }
 
 // Rows "mark;size;damage": the last row of the creature's size gives the damage; without one the
@@ -163,25 +155,25 @@ void WriteSlot(ApplyTarget& t, int slot, const NaturalAttack& attack, const QStr
 template <int Kind>
 void NaturalAttackRows(CreatureRun& run, const QStringList& rows)
 {
-    ApplyTarget& t = run.t;
+    Application& t = run.t;
     const NaturalAttack& attack = kNaturalAttacks[Kind];
     const int slot = run.nextSlot++;
     if (slot > CharacterW::kSlots)
         return;
-    const QString size = t.Text("SizeEdit");
+    const QString size = t.record.Text(u"SizeEdit"_s);
     for (const QString& row : rows) {
         const Fields f(row, u';');
         if (TextEquals(f(2), size))
             WriteSlot(t, slot, attack, f(3));
     }
-    if (t.Text("WeaponDamageEdit", slot).isEmpty())
+    if (t.record.Text(u"WeaponDamageEdit"_s, slot).isEmpty())
         WriteSlot(t, slot, attack, u"0"_s);
 }
 
 template <int Kind>
 bool NaturalAttackTicked(const CreatureRun& run)
 {
-    return run.ticks && run.ticks(Kind);
+    return run.t.options.naturalAttacks[Kind];
 }
 
 // --- Feats, hit points by size, notes -------------------------------------------------------
@@ -191,14 +183,14 @@ bool NaturalAttackTicked(const CreatureRun& run)
 // the "Bonus Feat" entries already counted.
 void StartingFeats(CreatureRun& run, const QStringList& lines)
 {
-    ApplyTarget& t = run.t;
+    Application& t = run.t;
     const Fields f(lines[0], u';');
     const std::int64_t perThreeHitDice = Whole(std::floor(t.level / kHitDicePerFeat));
     if (TextEquals(f(1), u"0")) {
-        t.AddNumber("NumberOfFeatsEdit", double(Whole(Val(f(2)))) + double(perThreeHitDice));
+        t.record.AddNumber(u"NumberOfFeatsEdit"_s, double(Whole(Val(f(2)))) + double(perThreeHitDice));
     } else if (TextEquals(f(1), u"1")) {
-        const std::int64_t feats = std::max<std::int64_t>(1, Whole(Val(f(2)) + t.Number("INTmodEdit")));
-        t.AddNumber("NumberOfFeatsEdit", double(feats + perThreeHitDice));
+        const std::int64_t feats = std::max<std::int64_t>(1, Whole(Val(f(2)) + t.record.Number(u"INTmodEdit"_s)));
+        t.record.AddNumber(u"NumberOfFeatsEdit"_s, double(feats + perThreeHitDice));
     }
 }
 
@@ -206,7 +198,7 @@ void StartingFeats(CreatureRun& run, const QStringList& lines)
 // creature, beside its hit die (never as part of it).
 void HitPointSizeAdjustment(CreatureRun& run, const QStringList& rows)
 {
-    const QString size = run.t.Text("SizeEdit");
+    const QString size = run.t.record.Text(u"SizeEdit"_s);
     std::int32_t adjustment = 0;
     for (const QString& row : rows) {
         const Fields f(row, u';');
@@ -219,15 +211,15 @@ void HitPointSizeAdjustment(CreatureRun& run, const QStringList& rows)
 
 void Notes(CreatureRun& run, const QStringList& lines)
 {
-    AppendNotes(run.t, u"Creature Class Notes: "_s + run.className, lines);
+    AppendNotes(run.t.record, u"Creature Class Notes: "_s + run.className, lines);
 }
 
 constexpr SectionStep<CreatureRun> kCreatureSteps[] = {
     {u"HitDieStart", Shape::Values, {}, 1, &HitDie},
     {u"StartClassSkills", Shape::List, u"EndClassSkills", 0,
-     [](CreatureRun& run, const QStringList& lines) { MarkClassSkills(run.t, lines, u"C"_s); }},
+     [](CreatureRun& run, const QStringList& lines) { MarkClassSkills(run.t.record, lines, u"C"_s); }},
     {u"StartCrossClassSkills", Shape::List, u"EndCrossClassSkills", 0,
-     [](CreatureRun& run, const QStringList& lines) { MarkClassSkills(run.t, lines, u"X"_s); }},
+     [](CreatureRun& run, const QStringList& lines) { MarkClassSkills(run.t.record, lines, u"X"_s); }},
     {u"CreatureSkillPointsStart", Shape::Values, {}, 2, &SkillPoints},
     {u"BaseAttackMultiplierStart", Shape::Values, {}, 1, &BaseAttackMultiplier},
     {u"AttackRolls/SaveChartStart", Shape::List, u"AttackRolls/SaveChartEnd", 0, &AttackSaveChart},
@@ -244,7 +236,7 @@ constexpr SectionStep<CreatureRun> kCreatureSteps[] = {
 // --- One further hit die (Level+) -----------------------------------------------------------
 
 struct HitDieRun {
-    ApplyTarget& t;
+    Application& t;
     int classLevel = 1;
     QString className;
     double raceBonus = 0; // the race's skill points per level
@@ -253,28 +245,28 @@ struct HitDieRun {
 // The hit die rolled by the remembered hit-point rule, the same for every kind of class.
 void OneHitDie(HitDieRun& run, const QStringList& lines)
 {
-    const int hitPoints = RollLevelHitPoints(lines[0], run.t.Number("CONmodEdit"));
-    run.t.AddNumber("HitPointsTotalEdit", hitPoints);
-    run.t.AddNumber("HitPointsCurrentEdit", hitPoints);
+    const int hitPoints = RollLevelHitPoints(lines[0], run.t.record.Number(u"CONmodEdit"_s));
+    run.t.record.AddNumber(u"HitPointsTotalEdit"_s, hitPoints);
+    run.t.record.AddNumber(u"HitPointsCurrentEdit"_s, hitPoints);
 }
 
 void OneHitDieSkillPoints(HitDieRun& run, const QStringList& lines)
 {
-    ApplyTarget& t = run.t;
+    Application& t = run.t;
     const Fields later(lines[1], u';');
     double points = 0;
     if (TextEquals(later(1), u"0")) {
         points = double(Whole(Val(later(2))));
         if (TextEquals(later(3), u"X"))
-            points = std::max(1.0, points + t.Number("INTmodEdit"));
+            points = std::max(1.0, points + t.record.Number(u"INTmodEdit"_s));
     }
-    t.AddNumber("SkillPointsEdit", points + run.raceBonus);
+    t.record.AddNumber(u"SkillPointsEdit"_s, points + run.raceBonus);
 }
 
 // True when the total level in LevelEdit is a whole multiple of `step`.
-bool EveryLevels(const ApplyTarget& t, int step)
+bool EveryLevels(const Application& t, int step)
 {
-    const std::int64_t level = Whole(t.Number("LevelEdit"));
+    const std::int64_t level = Whole(t.record.Number(u"LevelEdit"_s));
     return level != 0 && level % step == 0;
 }
 
@@ -283,7 +275,7 @@ void OneHitDieFeats(HitDieRun& run, const QStringList& lines)
 {
     const Fields f(lines[0], u';');
     if ((TextEquals(f(1), u"0") || TextEquals(f(1), u"1")) && EveryLevels(run.t, kHitDicePerFeat))
-        run.t.AddNumber("NumberOfFeatsEdit", 1);
+        run.t.record.AddNumber(u"NumberOfFeatsEdit"_s, 1);
 }
 
 constexpr SectionStep<HitDieRun> kHitDieSteps[] = {
@@ -292,48 +284,34 @@ constexpr SectionStep<HitDieRun> kHitDieSteps[] = {
      [](HitDieRun& run, const QStringList& names) { MarkLevelClassSkills(run.t, names); }},
     {u"CreatureSkillPointsStart", Shape::Values, {}, 2, &OneHitDieSkillPoints},
     {u"SpecialAbilStart", Shape::List, u"SpecialAbilEnd", 0,
-     [](HitDieRun& run, const QStringList& rows) { ApplySpecialAbilityRows(run.t, rows, run.classLevel, run.classLevel); }},
+     [](HitDieRun& run, const QStringList& rows) { ApplySpecialAbilityRows(run.t.record, rows, run.classLevel, run.classLevel); }},
     {u"StartingFeatsStart", Shape::Values, {}, 1, &OneHitDieFeats},
     {u"NotesStart", Shape::List, u"NotesEnd", 0,
-     [](HitDieRun& run, const QStringList& lines) { AppendNotes(run.t, u"Creature Class Notes: "_s + run.className, lines); },
+     [](HitDieRun& run, const QStringList& lines) { AppendNotes(run.t.record, u"Creature Class Notes: "_s + run.className, lines); },
      [](const HitDieRun& run) { return run.classLevel == 1; }},
 };
 
 } // namespace
 
-bool MonsterGeneratorTicks(int index)
+void ReadCRclassFile(Application& target, const QString& classFile)
 {
-    if (const QWidget* generator = WindowFactory::ExistingWindow(WindowFactory::KeyOf<MonsterGenWindow>()))
-        if (const auto* box = FindControl<QCheckBox>(generator, u"NAcheck"_s, index))
-            return box->isChecked();
-    return index == 0 || index == 1;
-}
-
-void ReadCRclassFile(ApplyTarget& target, const QString& classFile)
-{
-    ReadCRclassFile(target, classFile, &MonsterGeneratorTicks);
-}
-
-void ReadCRclassFile(ApplyTarget& target, const QString& classFile, const NaturalAttackTicks& ticks)
-{
-    CreatureRun run{target, ticks, QFileInfo(classFile).fileName()};
+    CreatureRun run{target, QFileInfo(classFile).fileName()};
     TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(classFile);
     ReadSections(in, kCreatureSteps, run);
     in.Close();
     // One ability point per four hit dice.
-    target.SetText("BonusAbilityEdit", NumText(std::floor(target.Number("LevelEdit") / 4)));
+    target.record.SetText(u"BonusAbilityEdit"_s, NumText(std::floor(target.record.Number(u"LevelEdit"_s) / 4)));
 }
 
-void LevelCreatureHitDie(CharacterW& sheet, int classLevel, const QString& classFile)
+void LevelCreatureHitDie(Application& target, int classLevel, const QString& classFile)
 {
-    ApplyTarget target(&sheet, GenerationOptions{});
-    const Fields bonus(App::ReadRaceSkillPointsNfeats(target.Text("RaceEdit")), u';');
+    const Fields bonus(App::ReadRaceSkillPointsNfeats(target.record.Text(u"RaceEdit"_s)), u';');
     HitDieRun run{target, classLevel, QFileInfo(classFile).fileName(), Val(bonus(2))};
     TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(classFile);
     ReadSections(in, kHitDieSteps, run);
     in.Close();
     if (EveryLevels(target, 4))
-        target.AddNumber("BonusAbilityEdit", 1);
+        target.record.AddNumber(u"BonusAbilityEdit"_s, 1);
 }
 
 } // namespace ClassApply

@@ -10,44 +10,31 @@
 //
 // The sheet's HitPointsTotalEdit is left holding the class's hit die alone: the generator rolls
 // every hit die with it. The size's hit points come back in ClassFileOutcome::extraHitPoints (via
-// ApplyTarget::extraHitPoints), to be added once to the total, never to the die.
+// Application::extraHitPoints), to be added once to the total, never to the die.
 //
 // LevelCreatureHitDie is the one-hit-die counterpart for Level+ on an existing sheet.
 #include <QString>
 
-#include <array>
-#include <functional>
-
-class CharacterW;
-
 namespace ClassApply {
 
-class ApplyTarget;
+class Application;
 
-// The natural attacks in the order of their boxes on the monster generator: claw, bite, slam, gore.
+// The natural attacks in the order of their boxes on the monster generator: claw, bite, slam, gore
+// (GenerationOptions::naturalAttacks).
 inline constexpr int kNaturalAttackKinds = 4;
-// Whether the natural attack of box `index` (0 claw, 1 bite, 2 slam, 3 gore) is wanted; asked each
-// time the file's section of that attack is met.
-using NaturalAttackTicks = std::function<bool(int index)>;
 
-// The boxes NAcheck 0 to 3 of the open monster generator; without that window, its starting
-// state (claw and bite ticked).
-bool MonsterGeneratorTicks(int index);
+// Applies the creature class file at `classFile` to a new creature, with the natural attacks the
+// options tick.
+void ReadCRclassFile(Application& target, const QString& classFile);
 
-// Applies the creature class file at `classFile` to a new creature's sheet, with the natural
-// attacks of the monster generator's boxes.
-void ReadCRclassFile(ApplyTarget& target, const QString& classFile);
-// The same with the natural attacks that `ticks` says.
-void ReadCRclassFile(ApplyTarget& target, const QString& classFile, const NaturalAttackTicks& ticks);
-
-// One more hit die of a creature class on an existing sheet, whose LevelEdit already holds the new
-// total level: the hit die rolled by the remembered hit-point rule ("HProllAdjust") plus the
+// One more hit die of a creature class on an existing character, whose LevelEdit already holds
+// the new total level: the hit die rolled by the remembered hit-point rule ("HProllAdjust") plus the
 // Constitution modifier, at least 1, added to the maximum and current hit points; the class skills
 // marked (a skill missing from the skill list is reported); the further hit die's skill points
 // plus the race's per-level bonus; the special abilities and feats of `classLevel` (the class's
 // level after the rise, 1 for its first hit die); a feat and an ability point when the total level
 // is a multiple of 4 (the feat only for a class that gains feats); the notes at class level 1.
 // The base attack and saves are left to the caller.
-void LevelCreatureHitDie(CharacterW& sheet, int classLevel, const QString& classFile);
+void LevelCreatureHitDie(Application& target, int classLevel, const QString& classFile);
 
 } // namespace ClassApply

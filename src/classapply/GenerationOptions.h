@@ -1,14 +1,16 @@
 #pragma once
-// The character generator's options that the class application follows while it completes a new
-// sheet: which gear is drawn at random and whether the class's starting gear keeps its slots.
-//
-// The appliers take these as a plain value, so a generator (or a test) hands them over directly;
-// CurrentGenerationOptions() reads them by control name from the open character generator window,
-// and falls back to the states that window has when it opens.
+// The generators' options that the class application follows while it completes a new character:
+// which gear is drawn at random, whether the class's starting gear keeps its slots, and which
+// natural attacks a creature gets. A plain value: the generator fills it from its own controls
+// and hands it over (App::ReadClassFile); the defaults are the states the generators' controls
+// open with.
 #include <QString>
 
+#include <array>
+
 struct GenerationOptions {
-    // "RandomWeaponsCheck": draw weapons from the class's preferred weapons.
+    // The character generator's "RandomWeaponsCheck": draw weapons from the class's preferred
+    // weapons.
     bool randomWeapons = true;
     // "RandomArmorCheck": draw an armour (and the random shield) from the class's preferred armour.
     bool randomArmor = true;
@@ -18,9 +20,6 @@ struct GenerationOptions {
     bool randomEquipment = false;
     // "EquipmentNumEdit": how many equipment lines to draw, as typed.
     QString equipmentCount = QStringLiteral("8");
+    // The monster generator's natural attack boxes "NAcheck" 0 to 3: claw, bite, slam, gore.
+    std::array<bool, 4> naturalAttacks{true, true, false, false};
 };
-
-// The options as the character generator window shows them now. Without that window (or a control
-// it lacks) the option is as the window would open: weapons and armour drawn, equipment not, eight
-// lines, and the starting-gear option as last remembered ("CH-OverrideCheck", on by default).
-GenerationOptions CurrentGenerationOptions();

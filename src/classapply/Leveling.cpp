@@ -1,6 +1,6 @@
 #include "classapply/Leveling.h"
 
-#include "classapply/ApplyTarget.h"
+#include "classapply/Application.h"
 #include "classapply/ClassAppliers.h"
 #include "classapply/CreatureClassApplier.h"
 #include "classapply/RaceAppliers.h"
@@ -89,28 +89,31 @@ ListBox* ClassList(CharacterW& sheet)
     return sheet.ClassListBox;
 }
 
-void AddHitPoints(ApplyTarget& t, const QString& hitDie)
+void AddHitPoints(Application& t, const QString& hitDie)
 {
-    const int points = RollLevelHitPoints(hitDie, t.Number("CONmodEdit"));
-    t.AddNumber("HitPointsTotalEdit", points);
-    t.AddNumber("HitPointsCurrentEdit", points);
+    const int points = RollLevelHitPoints(hitDie, t.record.Number(u"CONmodEdit"_s));
+    t.record.AddNumber(u"HitPointsTotalEdit"_s, points);
+    t.record.AddNumber(u"HitPointsCurrentEdit"_s, points);
 }
 
+const QString kSpells = u"SpellListBox"_s;
+const QString kClasses = u"ClassListBox"_s;
+
 // The caster level of the spell group whose first row is `first`, and writing it back.
-int GroupCasterLevel(ListBox* spells, int first)
+int GroupCasterLevel(const ControlRecord& r, int first)
 {
-    return SpellChart::CasterLevel(spells->Cell(first + SpellChart::kLevelRow, 0));
+    return SpellChart::CasterLevel(r.Cell(kSpells, first + SpellChart::kLevelRow, 0));
 }
-void SetGroupCasterLevel(ListBox* spells, int first, double level)
+void SetGroupCasterLevel(ControlRecord& r, int first, double level)
 {
-    spells->SetCell(first + SpellChart::kLevelRow, 0, u"Spell Level:"_s + NumText(ToInt32(level)));
+    r.SetCell(kSpells, first + SpellChart::kLevelRow, 0, u"Spell Level:"_s + NumText(ToInt32(level)));
 }
 
 // The first rows of the spell list's whole groups.
-QList<int> GroupRows(const ListBox* spells)
+QList<int> GroupRows(const ControlRecord& r)
 {
     QList<int> rows;
-    for (int first = 0; first + SpellChart::kAbilityRow < spells->ListCount(); first += SpellChart::kGroupRows)
+    for (int first = 0; first + SpellChart::kAbilityRow < r.RowCount(kSpells); first += SpellChart::kGroupRows)
         rows << first;
     return rows;
 }
@@ -118,7 +121,7 @@ QList<int> GroupRows(const ListBox* spells)
 // --- One level of a standard or prestige class ------------------------------------------------
 
 struct LevelRun {
-    ApplyTarget& t;
+    Application& t;
     TextInputStream_QZ& in;
     QString className;
     int classLevel;
@@ -138,41 +141,41 @@ void LevelHitDie(LevelRun& run, const QStringList& lines)
 // it before the startup rules' formula for later levels.
 void LevelSkillPoints(LevelRun& run, const QStringList& lines)
 {
-    ApplyTarget& t = run.t;
+    Application& t = run.t;
     const double num = std::trunc(IntVal(lines[1]) + Val(Fields(run.raceBonus, u';')(2)));
     int points = Formula::EvaluateFloor(StartupItems::SkillPts2ndFormula,
-                                        {{u"INTmod"_s, t.Number("INTmodEdit")}, {u"Num"_s, num}});
+                                        {{u"INTmod"_s, t.record.Number(u"INTmodEdit"_s)}, {u"Num"_s, num}});
     if (points < 1)
         points = 1;
-    t.AddNumber("SkillPointsEdit", points);
+    t.record.AddNumber(u"SkillPointsEdit"_s, points);
 }
 
 // Row n is monk level n; only the row of the class level gained applies. Above level 20 the last
 // row's damage and armour-class bonus stand, and the speed stays.
 void LevelMonkRows(LevelRun& run, const QStringList& lines)
 {
-    ApplyTarget& t = run.t;
+    Application& t = run.t;
     static const QStringList kSmallSizes = {u"Fine"_s, u"Diminutive"_s, u"Tiny"_s, u"Small"_s};
     const int rows = int(std::min<qsizetype>(lines.size(), kLevelRows));
     const bool pastLast = run.classLevel > kLevelRows;
     const int row = pastLast ? rows : (run.classLevel >= 1 && run.classLevel <= rows ? run.classLevel : 0);
     if (row > 0) {
         const Fields f(lines[row - 1], u';');
-        const bool small = kSmallSizes.contains(t.Text("SizeEdit"));
-        t.SetText("SpecialAttackEdit", u"Unarmed Attack(s) / Flurry of Blows"_s);
-        t.SetText("SAdamageEdit", f(small ? 1 : 2));
+        const bool small = kSmallSizes.contains(t.record.Text(u"SizeEdit"_s));
+        t.record.SetText(u"SpecialAttackEdit"_s, u"Unarmed Attack(s) / Flurry of Blows"_s);
+        t.record.SetText(u"SAdamageEdit"_s, f(small ? 1 : 2));
         if (!pastLast)
-            AddToSpeed(t, Val(f(small ? 4 : 5)));
-        t.SetText("ACMonkLvLEdit", NumText(Val(f(3))));
+            AddToSpeed(t.record, Val(f(small ? 4 : 5)));
+        t.record.SetText(u"ACMonkLvLEdit"_s, NumText(Val(f(3))));
     }
     WriteUnarmedAttacks(t);
 }
 
 void LevelMonkWisdom(LevelRun& run, const QStringList&)
 {
-    const QString abilities = run.t.Text("SpecialAbilEdit");
+    const QString abilities = run.t.record.Text(u"SpecialAbilEdit"_s);
     if (!TextContains(abilities, u"WIS mod to AC"))
-        run.t.SetText("SpecialAbilEdit", u"WIS mod to AC"_s + kCR + abilities);
+        run.t.record.SetText(u"SpecialAbilEdit"_s, u"WIS mod to AC"_s + kCR + abilities);
 }
 
 // Line n holds the power points gained at class level n.
@@ -182,8 +185,8 @@ void LevelPowerPoints(LevelRun& run, const QStringList& lines)
     if (run.classLevel < 1 || run.classLevel > rows)
         return;
     const double points = Val(lines[run.classLevel - 1]);
-    run.t.AddNumber("PsionicPointsTotalEdit", points);
-    run.t.AddNumber("PsionicPointsRemainEdit", points);
+    run.t.record.AddNumber(u"PsionicPointsTotalEdit"_s, points);
+    run.t.record.AddNumber(u"PsionicPointsRemainEdit"_s, points);
 }
 
 // Rows "level;gain" of the class level gained raise the standard speed.
@@ -192,7 +195,7 @@ void LevelSpeed(LevelRun& run, const QStringList& lines)
     for (const QString& line : lines) {
         const Fields f(line, u';');
         if (Val(f(1)) == run.classLevel)
-            AddToSpeed(run.t, Val(f(2)));
+            AddToSpeed(run.t.record, Val(f(2)));
     }
 }
 
@@ -200,29 +203,28 @@ void LevelSpeed(LevelRun& run, const QStringList& lines)
 // the spell list, at caster level 1, whose key ability is the section's line.
 void LevelAbilityForSpells(LevelRun& run, const QStringList&)
 {
-    ApplyTarget& t = run.t;
-    ListBox* spells = t.List("SpellListBox");
+    ControlRecord& r = run.t.record;
     bool found = false;
-    for (const int first : GroupRows(spells)) {
-        if (!TextEquals(spells->Cell(first, 0), run.className))
+    for (const int first : GroupRows(r)) {
+        if (!TextEquals(r.Cell(kSpells, first, 0), run.className))
             continue;
         found = true;
-        SetGroupCasterLevel(spells, first, GroupCasterLevel(spells, first) + 1.0);
-        App::ReadSpellChart(t.sheet, spells->Cell(first, 0));
+        SetGroupCasterLevel(r, first, GroupCasterLevel(r, first) + 1.0);
+        App::ReadSpellChart(r, r.Cell(kSpells, first, 0));
     }
     if (found)
         return;
 
-    const int first = spells->ListCount();
-    spells->AddRow({run.className, u"Spells per Day"_s});
-    spells->AddRow({QString(), u"Bonus Spells"_s});
-    spells->AddRow({u"Spell Level:1"_s, u"Spells Known"_s});
-    spells->AddRow({QString(), u"Spell Save DC"_s});
-    spells->SetCellBold(first, 0, true);
+    const int first = r.RowCount(kSpells);
+    r.AddRow(kSpells, {run.className, u"Spells per Day"_s});
+    r.AddRow(kSpells, {QString(), u"Bonus Spells"_s});
+    r.AddRow(kSpells, {u"Spell Level:1"_s, u"Spells Known"_s});
+    r.AddRow(kSpells, {QString(), u"Spell Save DC"_s});
+    r.SetCellBold(kSpells, first, 0, true);
     run.newGroup = first;
     const QString key = run.in.ReadLine();
     if (!TextEquals(key, u"AbilityForSpellsEnd"))
-        spells->SetCell(first + SpellChart::kAbilityRow, 0, key);
+        r.SetCell(kSpells, first + SpellChart::kAbilityRow, 0, key);
 }
 
 bool HasNewGroup(const LevelRun& run)
@@ -233,8 +235,8 @@ bool HasNewGroup(const LevelRun& run)
 // The new group's chart line: its caster level's, or the last of the twenty above level 20.
 void LevelSpellsChart(LevelRun& run, const QStringList& lines)
 {
-    ListBox* spells = run.t.List("SpellListBox");
-    const int casterLevel = GroupCasterLevel(spells, run.newGroup);
+    ControlRecord& r = run.t.record;
+    const int casterLevel = GroupCasterLevel(r, run.newGroup);
     const int usable = int(std::min<qsizetype>(lines.size(), SpellChart::kChartLines));
     const int n = casterLevel > SpellChart::kChartLines ? usable : casterLevel;
     if (n < 1 || n > usable)
@@ -245,33 +247,33 @@ void LevelSpellsChart(LevelRun& run, const QStringList& lines)
         perDay << f(k + 1);
         known << f(k + 1 + SpellChart::kLevels);
     }
-    spells->SetCells(run.newGroup, SpellChart::kLevel0Column, perDay);
-    spells->SetCells(run.newGroup + SpellChart::kLevelRow, SpellChart::kLevel0Column, known);
+    r.SetCells(kSpells, run.newGroup, SpellChart::kLevel0Column, perDay);
+    r.SetCells(kSpells, run.newGroup + SpellChart::kLevelRow, SpellChart::kLevel0Column, known);
 }
 
 void LevelSpellType(LevelRun& run, const QStringList& lines)
 {
-    run.t.List("SpellListBox")->SetCell(run.newGroup + SpellChart::kTypeRow, 0, u"Type:"_s + lines[0]);
-    run.t.sheet->SpellAbilityChange();
+    run.t.record.SetCell(kSpells, run.newGroup + SpellChart::kTypeRow, 0, u"Type:"_s + lines[0]);
+    run.t.recompute.SpellAbilityChange();
 }
 
 // Rows "level;adjustment" of the class level gained move the caster level of every group of a
 // listed class (once per listing); then every group reads its chart again.
 void LevelSpellLevelAdjustments(LevelRun& run, const QStringList& lines)
 {
-    ListBox* spells = run.t.List("SpellListBox");
+    ControlRecord& r = run.t.record;
     for (const QString& line : lines) {
         const Fields f(line, u';');
         if (Val(f(1)) != run.classLevel)
             continue;
         const double adjustment = Val(f(2));
-        for (const int first : GroupRows(spells))
+        for (const int first : GroupRows(r))
             for (const QString& adjusted : run.adjustedClasses)
-                if (TextEquals(spells->Cell(first, 0), adjusted))
-                    SetGroupCasterLevel(spells, first, GroupCasterLevel(spells, first) + adjustment);
+                if (TextEquals(r.Cell(kSpells, first, 0), adjusted))
+                    SetGroupCasterLevel(r, first, GroupCasterLevel(r, first) + adjustment);
     }
-    for (const int first : GroupRows(spells))
-        App::ReadSpellChart(run.t.sheet, spells->Cell(first, 0));
+    for (const int first : GroupRows(r))
+        App::ReadSpellChart(r, r.Cell(kSpells, first, 0));
 }
 
 bool FirstClassLevel(const LevelRun& run)
@@ -283,14 +285,14 @@ constexpr SectionStep<LevelRun> kLevelSteps[] = {
     {u"HitDieStart", Shape::Values, {}, 1, &LevelHitDie},
     {u"SkillPointsStart", Shape::Values, {}, 2, &LevelSkillPoints},
     {u"SpecialAbilStart", Shape::List, u"SpecialAbilEnd", 0,
-     [](LevelRun& run, const QStringList& rows) { ApplySpecialAbilityRows(run.t, rows, run.classLevel, run.classLevel); }},
+     [](LevelRun& run, const QStringList& rows) { ApplySpecialAbilityRows(run.t.record, rows, run.classLevel, run.classLevel); }},
     {u"MonkSpecialStart", Shape::List, u"MonkSpecialEnd", 0, &LevelMonkRows},
     {u"MonkWISmodACcheck", Shape::Lone, {}, 0, &LevelMonkWisdom},
     {u"PsionSpecialStart", Shape::List, u"PsionSpecialEnd", 0, &LevelPowerPoints},
     {u"WeaponPStart", Shape::List, u"WeaponPEnd", 0,
-     [](LevelRun& run, const QStringList& lines) { AppendMissingLines(run.t, "WeaponProfEdit", lines); }},
+     [](LevelRun& run, const QStringList& lines) { AppendMissingLines(run.t.record, u"WeaponProfEdit"_s, lines); }},
     {u"ArmorPStart", Shape::List, u"ArmorPEnd", 0,
-     [](LevelRun& run, const QStringList& lines) { AppendMissingLines(run.t, "ArmorProfEdit", lines); }},
+     [](LevelRun& run, const QStringList& lines) { AppendMissingLines(run.t.record, u"ArmorProfEdit"_s, lines); }},
     {u"StartClassSkills", Shape::List, u"EndClassSkills", 0,
      [](LevelRun& run, const QStringList& lines) { MarkLevelClassSkills(run.t, lines); }},
     {u"AllowBonusPsionicPoints", Shape::Lone, {}, 0,
@@ -304,36 +306,32 @@ constexpr SectionStep<LevelRun> kLevelSteps[] = {
      [](LevelRun& run, const QStringList& lines) { run.adjustedClasses << lines; }},
     {u"SpellLevelAdjustmentListStart", Shape::List, u"SpellLevelAdjustmentListEnd", 0, &LevelSpellLevelAdjustments},
     {u"NotesStart", Shape::List, u"NotesEnd", 0,
-     [](LevelRun& run, const QStringList& lines) { AppendNotes(run.t, u"Class Notes: "_s + run.fileName, lines); },
+     [](LevelRun& run, const QStringList& lines) { AppendNotes(run.t.record, u"Class Notes: "_s + run.fileName, lines); },
      &FirstClassLevel},
 };
 
 // The raised class's groups gain the bonus power points of the key ability at the step of its
 // class level.
-void LevelBonusPowerPoints(LevelRun& run, CharacterW& sheet)
+void LevelBonusPowerPoints(LevelRun& run)
 {
-    ListBox* classes = ClassList(sheet);
-    const int selected = classes->ListIndex();
-    const QString className = selected >= 0 ? classes->Cell(selected, 0) : run.className;
-    const double classLevel = selected >= 0 ? Val(classes->Cell(selected, 1)) : run.classLevel;
-    const std::int64_t step = std::int64_t(std::ceil(classLevel / 2));
-    ListBox* spells = run.t.List("SpellListBox");
-    for (const int first : GroupRows(spells)) {
-        if (!TextEquals(spells->Cell(first, 0), className))
+    ControlRecord& r = run.t.record;
+    const std::int64_t step = std::int64_t(std::ceil(run.classLevel / 2.0));
+    for (const int first : GroupRows(r)) {
+        if (!TextEquals(r.Cell(kSpells, first, 0), run.className))
             continue;
-        const std::int64_t m = KeyAbilityModifier(run.t, spells->Cell(first + SpellChart::kAbilityRow, 0));
+        const std::int64_t m = KeyAbilityModifier(r, r.Cell(kSpells, first + SpellChart::kAbilityRow, 0));
         const std::int64_t points = BonusPowerPointsAtStep(m, step);
         if (points == 0)
             continue;
-        run.t.AddNumber("PsionicPointsTotalEdit", double(points));
-        run.t.AddNumber("PsionicPointsRemainEdit", double(points));
+        r.AddNumber(u"PsionicPointsTotalEdit"_s, double(points));
+        r.AddNumber(u"PsionicPointsRemainEdit"_s, double(points));
     }
 }
 
 // --- The race's items of a level ---------------------------------------------------------------
 
 struct RaceLevelRun {
-    ApplyTarget& t;
+    Application& t;
     QString className;
     int classLevel;
     QStringList powers;
@@ -345,7 +343,7 @@ void RaceCasterLevels(RaceLevelRun& run, const QStringList& rows)
         return;
     for (const QString& row : rows)
         if (TextEquals(Fields(row, u';')(1), run.className))
-            AdjustRaceCasterLevel(run.t, row);
+            AdjustRaceCasterLevel(run.t.record, row);
 }
 
 // Rows "level;count" of the new total level draw their count of powers from the list.
@@ -362,7 +360,7 @@ void RacePowersOfTheLevel(RaceLevelRun& run, const QStringList& rows)
         for (int k = 1; k <= count; ++k)
             drawn << run.powers[DrawRow(int(run.powers.size()))] + u" [Race Ability]"_s;
     }
-    run.t.AppendLines("SpecialAbilEdit", drawn);
+    run.t.record.AppendLines(u"SpecialAbilEdit"_s, drawn);
 }
 
 constexpr SectionStep<RaceLevelRun> kRaceLevelSteps[] = {
@@ -375,7 +373,7 @@ constexpr SectionStep<RaceLevelRun> kRaceLevelSteps[] = {
 // --- Base attack and saves over all classes ----------------------------------------------------
 
 struct ChartRun {
-    ApplyTarget& t;
+    ControlRecord& r;
     double level;
     double multiplier = 0;
 };
@@ -385,23 +383,23 @@ struct ChartRun {
 // the hit dice plus 2 when row 1 marks it high ("2"), a third otherwise.
 void ChartOfTheLevel(ChartRun& run, const QStringList& rows)
 {
-    ApplyTarget& t = run.t;
-    static constexpr std::string_view kSaves[] = {"FortBaseSaveEdit", "RefBaseSaveEdit", "WillBaseSaveEdit"};
+    ControlRecord& r = run.r;
+    static const QString kSaves[] = {u"FortBaseSaveEdit"_s, u"RefBaseSaveEdit"_s, u"WillBaseSaveEdit"_s};
     const double level = run.level;
     if (level > SpellChart::kChartLines && run.multiplier != 0) {
         const Fields first(rows.value(0), u',');
-        t.AddNumber("BaseAttackBonusEdit", std::floor(run.multiplier * level));
+        r.AddNumber(u"BaseAttackBonusEdit"_s, std::floor(run.multiplier * level));
         for (int s = 0; s < 3; ++s)
-            t.AddNumber(kSaves[s], TextEquals(first(3 + s), u"2") ? std::floor(level / 2) + 2 : std::floor(level / 3));
+            r.AddNumber(kSaves[s], TextEquals(first(3 + s), u"2") ? std::floor(level / 2) + 2 : std::floor(level / 3));
         return;
     }
     const int wanted = level > SpellChart::kChartLines ? SpellChart::kChartLines : int(std::floor(level));
     if (wanted < 1 || wanted > rows.size())
         return;
     const Fields f(rows[wanted - 1], u',');
-    t.AddNumber("BaseAttackBonusEdit", Val(f(2)));
+    r.AddNumber(u"BaseAttackBonusEdit"_s, Val(f(2)));
     for (int s = 0; s < 3; ++s)
-        t.AddNumber(kSaves[s], Val(f(3 + s)));
+        r.AddNumber(kSaves[s], Val(f(3 + s)));
 }
 
 constexpr SectionStep<ChartRun> kChartSteps[] = {
@@ -515,38 +513,41 @@ void MultiClass(CharacterW& sheet)
     classes->SetListIndex(row);
 }
 
-void LevelCHclass(CharacterW& sheet, const QString& className, int classLevel, const QString& classFile)
+void LevelCHclass(ControlRecord& character, Recompute& recompute, const QString& className, int classLevel,
+                  const QString& classFile)
 {
-    ApplyTarget target(&sheet, GenerationOptions{});
+    Application target(character, recompute, GenerationOptions{});
     const QString raceBonus = RaceBonusTextOf(target.RaceFile());
     // The feat and ability point of the total level: every third and every fourth.
-    const std::int32_t total = IntVal(target.Text("LevelEdit"));
+    const std::int32_t total = IntVal(character.Text(u"LevelEdit"_s));
     if (total > 0 && total % 3 == 0)
-        target.AddNumber("NumberOfFeatsEdit", 1);
+        character.AddNumber(u"NumberOfFeatsEdit"_s, 1);
     if (total > 0 && total % 4 == 0)
-        target.AddNumber("BonusAbilityEdit", 1);
+        character.AddNumber(u"BonusAbilityEdit"_s, 1);
 
     TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(classFile);
     LevelRun run{target, in, className, classLevel, QFileInfo(classFile).fileName(), raceBonus, -1, {}, false};
     ReadSections(in, kLevelSteps, run);
     in.Close();
 
-    sheet.LevelBaseAttacksAndSaves();
+    LevelBaseAttacksAndSaves(character);
     if (run.bonusPowerPoints)
-        LevelBonusPowerPoints(run, sheet);
-    sheet.ClassListBox_Change();
-    sheet.MonkUpdate();
+        LevelBonusPowerPoints(run);
+    recompute.ClassListChange();
+    recompute.MonkUpdate();
 }
 
-void LevelCRclass(CharacterW& sheet, const QString& /*className*/, int classLevel, const QString& classFile)
+void LevelCRclass(ControlRecord& character, Recompute& recompute, const QString& /*className*/, int classLevel,
+                  const QString& classFile)
 {
-    LevelCreatureHitDie(sheet, classLevel, classFile);
-    sheet.LevelBaseAttacksAndSaves();
+    Application target(character, recompute, GenerationOptions{});
+    LevelCreatureHitDie(target, classLevel, classFile);
+    LevelBaseAttacksAndSaves(character);
 }
 
-void LevelRaceItems(CharacterW& sheet, const QString& className, int classLevel)
+void LevelRaceItems(ControlRecord& character, Recompute& recompute, const QString& className, int classLevel)
 {
-    ApplyTarget target(&sheet, GenerationOptions{});
+    Application target(character, recompute, GenerationOptions{});
     const QString path = target.RaceFile();
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
@@ -556,27 +557,25 @@ void LevelRaceItems(CharacterW& sheet, const QString& className, int classLevel)
     in.Close();
 }
 
-void LevelBaseAttacksAndSaves(CharacterW& sheet)
+void LevelBaseAttacksAndSaves(ControlRecord& character)
 {
-    ApplyTarget target(&sheet, GenerationOptions{});
-    for (const char* control : {"FortBaseSaveEdit", "RefBaseSaveEdit", "WillBaseSaveEdit", "NumberAttacksEdit",
-                                "BaseAttackBonusEdit"})
-        target.SetText(control, u"0"_s);
-    ListBox* classes = ClassList(sheet);
-    for (int row = 0; row < classes->ListCount(); ++row) {
-        const double level = Val(classes->Cell(row, 1));
+    for (const char16_t* control : {u"FortBaseSaveEdit", u"RefBaseSaveEdit", u"WillBaseSaveEdit",
+                                    u"NumberAttacksEdit", u"BaseAttackBonusEdit"})
+        character.SetText(QString::fromUtf16(control), u"0"_s);
+    for (int row = 0; row < character.RowCount(kClasses); ++row) {
+        const double level = Val(character.Cell(kClasses, row, 1));
         if (!(level > 0))
             continue;
-        const QString file = ClassFileOf(classes->Cell(row, 0));
+        const QString file = ClassFileOf(character.Cell(kClasses, row, 0));
         if (file.isEmpty())
             continue;
-        ChartRun run{target, level};
+        ChartRun run{character, level};
         TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(file);
         ReadSections(in, kChartSteps, run);
         in.Close();
     }
-    const double base = target.Number("BaseAttackBonusEdit");
-    target.SetText("NumberAttacksEdit", base == 0 ? u"1"_s : NumText(std::ceil(base / 5)));
+    const double base = character.Number(u"BaseAttackBonusEdit"_s);
+    character.SetText(u"NumberAttacksEdit"_s, base == 0 ? u"1"_s : NumText(std::ceil(base / 5)));
 }
 
 } // namespace ClassApply

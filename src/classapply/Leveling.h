@@ -11,12 +11,16 @@
 // Multi Class adds a chosen class at level 0 and selects it, ready for Level+.
 //
 // Every file is read once with the section scanner (rulesdata/Sections.h); every change is a write
-// into a named control of the sheet, so the sheet's change handling follows each one.
+// through the character's record (on a sheet, into a named control, so the sheet's change handling
+// follows each one).
 #include <QString>
 
 class CharacterW;
+class ControlRecord;
 
 namespace ClassApply {
+
+class Recompute;
 
 // The texts Level+ shows when it cannot level.
 extern const QString kMissingClassesMessage;
@@ -34,19 +38,25 @@ void LevelUp(CharacterW& sheet);
 // Multi Class (the sheet's MultiClassButton): a chosen class joins the class list at level 0.
 void MultiClass(CharacterW& sheet);
 
+// The level operations below work on the character's record; `recompute` is the recomputing of
+// the record's window (a sheet's SheetRecompute), called where the sheet's values derive from what
+// a level changed.
+//
 // One level `classLevel` (already entered in the class row and LevelEdit) of a standard or prestige
 // class, read from `classFile`. A skill-point formula of the startup rules that cannot be evaluated
 // throws ExpressionError; what was written before stays.
-void LevelCHclass(CharacterW& sheet, const QString& className, int classLevel, const QString& classFile);
+void LevelCHclass(ControlRecord& character, Recompute& recompute, const QString& className, int classLevel,
+                  const QString& classFile);
 // One hit die `classLevel` of a creature class, read from `classFile`.
-void LevelCRclass(CharacterW& sheet, const QString& className, int classLevel, const QString& classFile);
-// What the race file of the sheet's race gives when `className` reaches `classLevel` and the
+void LevelCRclass(ControlRecord& character, Recompute& recompute, const QString& className, int classLevel,
+                  const QString& classFile);
+// What the race file of the character's race gives when `className` reaches `classLevel` and the
 // character the total level in LevelEdit: the race's caster-level adjustment of that class (at
 // class level 1) and the random powers of the total level.
-void LevelRaceItems(CharacterW& sheet, const QString& className, int classLevel);
+void LevelRaceItems(ControlRecord& character, Recompute& recompute, const QString& className, int classLevel);
 // Sets the base attack bonus, the base saves and the number of attacks from every class of the
 // class list at its level.
-void LevelBaseAttacksAndSaves(CharacterW& sheet);
+void LevelBaseAttacksAndSaves(ControlRecord& character);
 // True when every class of the class list has a class file; the rows of missing ones turn italic,
 // the others upright.
 bool OKtoLevel(CharacterW& sheet);

@@ -18,12 +18,12 @@
 
 namespace ClassApply {
 
-class ApplyTarget;
+class Application;
 
 // The race file of that name, or "" (also for a name that is no bare file name).
 QString FindRaceFile(const QString& raceName);
 
-void ReadInitalRaceItems(ApplyTarget& target);
-void ReadFinalRaceItems(ApplyTarget& target);
+void ReadInitalRaceItems(Application& target);
+void ReadFinalRaceItems(Application& target);
 
 } // namespace ClassApply

@@ -1,6 +1,6 @@
 #include "classapply/ReadClassFile.h"
 
-#include "classapply/ApplyTarget.h"
+#include "classapply/Application.h"
 #include "classapply/ClassAppliers.h"
 #include "classapply/CreatureClassApplier.h"
 #include "classapply/RaceAppliers.h"
@@ -10,7 +10,7 @@
 #include "core/Paths.h"
 #include "core/TextUtil.h"
 #include "core/formula/ExpressionError.h"
-#include "platform/ListBox.h"
+#include "sheet/layout/CharacterW.h"
 #include "rulesdata/RulesFile.h"
 #include "shell/App.h"
 
@@ -21,11 +21,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A new sheet holds one template spell group; a sheet whose class filled none keeps no spell list.
-void RemoveUnusedSpellGroup(ClassApply::ApplyTarget& target)
+void RemoveUnusedSpellGroup(ControlRecord& r)
 {
-    ListBox* spells = target.List("SpellListBox");
-    if (spells->ListCount() > 0 && spells->Cell(0, 0).isEmpty())
-        spells->DeleteAllRows();
+    const QString spells = u"SpellListBox"_s;
+    if (r.RowCount(spells) > 0 && r.Cell(spells, 0, 0).isEmpty())
+        r.DeleteAllRows(spells);
 }
 
 } // namespace
@@ -39,16 +39,18 @@ QString MissingClassFileMessage(const QString& className)
         .arg(className);
 }
 
-ClassFileOutcome ReadClassFile(CharacterW* sheet)
-{
-    return ReadClassFile(sheet, CurrentGenerationOptions());
-}
-
 ClassFileOutcome ReadClassFile(CharacterW* sheet, const GenerationOptions& options)
 {
+    ClassApply::SheetRecompute recompute(*sheet);
+    return ReadClassFile(sheet->Record(), recompute, options);
+}
+
+ClassFileOutcome ReadClassFile(ControlRecord& character, ClassApply::Recompute& recompute,
+                               const GenerationOptions& options)
+{
     ClassFileOutcome outcome;
-    ClassApply::ApplyTarget target(sheet, options);
-    const QString className = target.Text("ClassEdit");
+    ClassApply::Application target(character, recompute, options);
+    const QString className = character.Text(u"ClassEdit"_s);
     // The class name may have been typed: it only ever names a file inside the data folders.
     const QString classFile = Paths::IsBareFileName(className) ? Orlek::FindClassFile(className) : QString();
     if (classFile.isEmpty()) {
@@ -77,7 +79,7 @@ ClassFileOutcome ReadClassFile(CharacterW* sheet, const GenerationOptions& optio
         outcome.failure = UnhandledExceptionMessage(std::current_exception());
         return outcome;
     }
-    RemoveUnusedSpellGroup(target);
+    RemoveUnusedSpellGroup(character);
     outcome.extraHitPoints = target.extraHitPoints;
     return outcome;
 }

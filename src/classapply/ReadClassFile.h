@@ -11,10 +11,11 @@
 //   - anything else, a prestige class included: nothing.
 // Last, a spell list whose template group no class filled is emptied.
 //
-// Every applier reads its file once with the section scanner of rulesdata/Sections.h and writes
-// only into the sheet's controls, found by name (ApplyTarget.h), so every write runs the sheet's own
-// change handling. The sheet then holds the character of that level; what is left to the generator
-// is in the outcome below.
+// Every applier reads its file once with the section scanner of rulesdata/Sections.h and reads and
+// writes only through the character's record (Application.h): on a sheet every write runs the
+// sheet's own change handling, and the same application runs on a MemoryRecord without a window.
+// The record then holds the character of that level; what is left to the generator is in the
+// outcome below.
 #include "classapply/GenerationOptions.h"
 
 #include <QString>
@@ -22,6 +23,11 @@
 #include <cstdint>
 
 class CharacterW;
+class ControlRecord;
+
+namespace ClassApply {
+class Recompute;
+}
 
 struct ClassFileOutcome {
     // False when the sheet could not be completed: no class file of that name, or a failure inside
@@ -43,11 +49,13 @@ struct ClassFileOutcome {
 
 namespace App {
 
-// Applies the class and race files to a sheet handed over by a generator, with `options` for the
-// randomly drawn gear.
+// Applies the class and race files to a sheet handed over by a generator, with the generator's
+// `options` (the randomly drawn gear, a creature's natural attacks).
 ClassFileOutcome ReadClassFile(CharacterW* sheet, const GenerationOptions& options);
-// The same with the options of the character generator window (CurrentGenerationOptions).
-ClassFileOutcome ReadClassFile(CharacterW* sheet);
+// The same on any record of a character; `recompute` is the recomputing of the record's window
+// (ClassApply::Recompute itself, which recomputes nothing, for a record without one).
+ClassFileOutcome ReadClassFile(ControlRecord& character, ClassApply::Recompute& recompute,
+                               const GenerationOptions& options);
 
 // The text of the message a missing class file gives.
 QString MissingClassFileMessage(const QString& className);

@@ -1,14 +1,13 @@
 #include "classapply/SharedSteps.h"
 
-#include "classapply/ApplyTarget.h"
+#include "classapply/Application.h"
 #include "classapply/Leveling.h"
 #include "core/AppCore.h"
+#include "core/ControlRecord.h"
 #include "core/InputOutput_Module.h"
 #include "core/TextUtil.h"
 #include "platform/DialogService.h"
-#include "platform/ListBox.h"
 #include "rulesdata/Sections.h"
-#include "sheet/layout/CharacterW.h"
 #include "sheet/logic/SpellChart.h"
 
 #include <QSet>
@@ -34,62 +33,63 @@ QString ClassFileKind(const QString& classFile)
     return kind;
 }
 
-void AddToSpeed(ApplyTarget& t, double gain)
+void AddToSpeed(ControlRecord& r, double gain)
 {
-    ListBox* moves = t.List("MovementModeList");
-    if (moves->ListCount() == 0)
+    const QString moves = u"MovementModeList"_s;
+    if (r.RowCount(moves) == 0)
         return;
-    moves->SetCell(0, 1, NumText(Val(moves->Cell(0, 1)) + gain));
+    r.SetCell(moves, 0, 1, NumText(Val(r.Cell(moves, 0, 1)) + gain));
 }
 
-void AppendMissingLines(ApplyTarget& t, std::string_view control, const QStringList& lines)
+void AppendMissingLines(ControlRecord& r, const QString& control, const QStringList& lines)
 {
-    QString text = t.Text(control);
+    QString text = r.Text(control);
     const QString before = text;
     for (const QString& line : lines)
         if (!TextContains(text, line))
             AppendLine(text, line);
     if (text != before)
-        t.SetText(control, text);
+        r.SetText(control, text);
 }
 
-void AppendNotes(ApplyTarget& t, const QString& heading, const QStringList& lines)
+void AppendNotes(ControlRecord& r, const QString& heading, const QStringList& lines)
 {
     if (lines.isEmpty())
         return;
-    constexpr std::string_view control = "RaceandClassNotesEdit";
-    QString notes = t.Text(control);
+    const QString control = u"RaceandClassNotesEdit"_s;
+    QString notes = r.Text(control);
     if (!notes.isEmpty())
         notes += QString(2, kCR);
     notes += heading;
     for (const QString& line : lines)
         notes += kCR + line;
-    t.SetText(control, notes);
+    r.SetText(control, notes);
 }
 
-void WriteUnarmedAttacks(ApplyTarget& t)
+void WriteUnarmedAttacks(Application& t)
 {
-    t.SetText("SAtypeEdit", u"Monk"_s);
-    const double base = t.Number("BaseAttackBonusEdit");
+    ControlRecord& r = t.record;
+    r.SetText(u"SAtypeEdit"_s, u"Monk"_s);
+    const double base = r.Number(u"BaseAttackBonusEdit"_s);
     std::int64_t b = ToInt32(base);
-    const std::int64_t d = ToInt32(t.Number("MeleeAttackBonusEdit") - base);
+    const std::int64_t d = ToInt32(r.Number(u"MeleeAttackBonusEdit"_s) - base);
     QString values = App::SignString(NumText(b + d));
     int count = 1;
     for (b -= 3; b >= 0 && count < App::kMaxIterativeAttacks; b -= 3, ++count)
         values += u'/' + App::SignString(NumText(b + d));
-    t.SetText("SAspecialpropEdit", NumText(count) + u" Unarmed Attacks "_s + values);
-    t.sheet->MonkUpdate();
+    r.SetText(u"SAspecialpropEdit"_s, NumText(count) + u" Unarmed Attacks "_s + values);
+    t.recompute.MonkUpdate();
 }
 
-std::int32_t KeyAbilityModifier(const ApplyTarget& t, const QString& key)
+std::int32_t KeyAbilityModifier(const ControlRecord& r, const QString& key)
 {
-    static constexpr std::pair<QStringView, std::string_view> kModifiers[] = {
-        {u"STR", "STRmodEdit"}, {u"DEX", "DEXmodEdit"}, {u"CON", "CONmodEdit"},
-        {u"INT", "INTmodEdit"}, {u"WIS", "WISmodEdit"}, {u"CHA", "CHAmodEdit"},
+    static constexpr std::pair<QStringView, QStringView> kModifiers[] = {
+        {u"STR", u"STRmodEdit"}, {u"DEX", u"DEXmodEdit"}, {u"CON", u"CONmodEdit"},
+        {u"INT", u"INTmodEdit"}, {u"WIS", u"WISmodEdit"}, {u"CHA", u"CHAmodEdit"},
     };
     for (const auto& [ability, control] : kModifiers)
         if (TextEquals(key, ability))
-            return IntVal(t.Text(control));
+            return IntVal(r.Text(control.toString()));
     return 0;
 }
 
@@ -102,41 +102,38 @@ std::int64_t BonusPowerPointsAtStep(std::int64_t m, std::int64_t step)
     return 2 * m - 1 - 2 * (down - down / 4);
 }
 
-void AdjustRaceCasterLevel(ApplyTarget& t, const QString& row)
+void AdjustRaceCasterLevel(ControlRecord& r, const QString& row)
 {
     const Fields f(row, u';');
     const QString className = f(1);
-    ListBox* spells = t.List("SpellListBox");
-    for (int first = 0; first + SpellChart::kLevelRow < spells->ListCount(); first += SpellChart::kGroupRows) {
-        if (!TextEquals(spells->Cell(first, 0), className))
+    const QString spells = u"SpellListBox"_s;
+    for (int first = 0; first + SpellChart::kLevelRow < r.RowCount(spells); first += SpellChart::kGroupRows) {
+        if (!TextEquals(r.Cell(spells, first, 0), className))
             continue;
         const int levelRow = first + SpellChart::kLevelRow;
-        const int casterLevel = SpellChart::CasterLevel(spells->Cell(levelRow, 0));
-        spells->SetCell(levelRow, 0, u"Spell Level:"_s + NumText(ToInt32(casterLevel + Val(f(2)))));
-        App::ReadSpellChart(t.sheet, className);
+        const int casterLevel = SpellChart::CasterLevel(r.Cell(spells, levelRow, 0));
+        r.SetCell(spells, levelRow, 0, u"Spell Level:"_s + NumText(ToInt32(casterLevel + Val(f(2)))));
+        App::ReadSpellChart(r, className);
     }
 }
 
-void MarkLevelClassSkills(ApplyTarget& t, const QStringList& names)
+void MarkLevelClassSkills(Application& t, const QStringList& names)
 {
-    ListBox* skills = t.List("SkillsListBox");
+    ControlRecord& r = t.record;
+    const QString skills = u"SkillsListBox"_s;
     QSet<QString> told;
     for (const QString& name : names) {
-        bool found = false;
-        for (int row = 0; row < skills->ListCount() && !found; ++row) {
-            if (TextEquals(skills->Cell(row, 1), name)) {
-                skills->SetCell(row, 0, u"C"_s);
-                found = true;
-            }
-        }
-        if (!found && !told.contains(name)) {
+        const int row = r.FindRow(skills, 1, name);
+        if (row >= 0) {
+            r.SetCell(skills, row, 0, u"C"_s);
+        } else if (!told.contains(name)) {
             told.insert(name);
-            MsgBox(MissingSkillMessage(name), t.sheet);
+            MsgBox(MissingSkillMessage(name), t.recompute.Window());
         }
     }
 }
 
-void ApplySpecialAbilityRows(ApplyTarget& t, const QStringList& rows, double fromLevel, double toLevel)
+void ApplySpecialAbilityRows(ControlRecord& r, const QStringList& rows, double fromLevel, double toLevel)
 {
     QStringList abilities, feats;
     int bonusFeats = 0;
@@ -153,10 +150,10 @@ void ApplySpecialAbilityRows(ApplyTarget& t, const QStringList& rows, double fro
         else
             feats << text;
     }
-    t.AppendLines("SpecialAbilEdit", abilities);
-    t.AppendLines("FeatsEdit", feats);
+    r.AppendLines(u"SpecialAbilEdit"_s, abilities);
+    r.AppendLines(u"FeatsEdit"_s, feats);
     if (bonusFeats > 0)
-        t.AddNumber("NumberOfFeatsEdit", bonusFeats);
+        r.AddNumber(u"NumberOfFeatsEdit"_s, bonusFeats);
 }
 
 } // namespace ClassApply

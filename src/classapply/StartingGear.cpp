@@ -1,6 +1,6 @@
 #include "classapply/StartingGear.h"
 
-#include "classapply/ApplyTarget.h"
+#include "classapply/Application.h"
 #include "core/Orlek.h"
 #include "core/Paths.h"
 #include "core/TextUtil.h"
@@ -20,62 +20,67 @@ namespace {
 
 constexpr int kSlots = CharacterW::kSlots;
 
-constexpr std::string_view kWeaponName = "WeaponNameEdit";
-constexpr std::string_view kWeaponRange = "WeaponRangeEdit";
-constexpr std::string_view kWeaponRanged = "WeaponRangedCheckBox";
-constexpr std::string_view kArmorName = "ArmorNameEdit";
-constexpr std::string_view kArmorInUse = "ArmorInUseCheck";
-constexpr std::string_view kArmorShield = "ArmorShieldCheck";
-constexpr std::string_view kArmorBonus = "ArmorBonusEdit";
+const QString kWeaponName = u"WeaponNameEdit"_s;
+const QString kWeaponRange = u"WeaponRangeEdit"_s;
+const QString kWeaponRanged = u"WeaponRangedCheckBox"_s;
+const QString kArmorName = u"ArmorNameEdit"_s;
+const QString kArmorInUse = u"ArmorInUseCheck"_s;
+const QString kArmorShield = u"ArmorShieldCheck"_s;
+const QString kArmorBonus = u"ArmorBonusEdit"_s;
 
-void FillWeapon(ApplyTarget& t, int slot, const QString& row)
+void FillWeapon(Application& t, int slot, const QString& row)
 {
-    static constexpr std::string_view kControls[] = {kWeaponName,  "WeaponDamageEdit", "WeaponCriticalEdit",
-                                                     kWeaponRange, "WeaponWeightEdit", "WeaponTypeEdit"};
+    static const QString kControls[] = {kWeaponName,  u"WeaponDamageEdit"_s, u"WeaponCriticalEdit"_s,
+                                        kWeaponRange, u"WeaponWeightEdit"_s, u"WeaponTypeEdit"_s};
     const Fields f(row, u',');
     for (int n = 0; n < 6; ++n)
-        t.SetText(kControls[n], f(n + 1), slot);
+        t.record.SetText(kControls[n], f(n + 1), slot);
 }
 
-void FillArmor(ApplyTarget& t, int slot, const QString& row)
+void FillArmor(Application& t, int slot, const QString& row)
 {
-    static constexpr std::string_view kControls[] = {kArmorName,        kArmorBonus,       "ArmorMaxDexBonusEdit",
-                                                     "ArmorCheckPenaltyEdit", "ArmorSpellFailureEdit", "ArmorSpeedEdit",
-                                                     "ArmorWeightEdit",   "ArmorTypeEdit"};
+    static const QString kControls[] = {kArmorName,
+                                        kArmorBonus,
+                                        u"ArmorMaxDexBonusEdit"_s,
+                                        u"ArmorCheckPenaltyEdit"_s,
+                                        u"ArmorSpellFailureEdit"_s,
+                                        u"ArmorSpeedEdit"_s,
+                                        u"ArmorWeightEdit"_s,
+                                        u"ArmorTypeEdit"_s};
     const Fields f(row, u',');
-    t.SetFlag(kArmorInUse, true, slot);
+    t.record.SetFlag(kArmorInUse, true, slot);
     for (int n = 0; n < 8; ++n)
-        t.SetText(kControls[n], f(n + 1), slot);
+        t.record.SetText(kControls[n], f(n + 1), slot);
     // Only ever ticked: a row that is no shield leaves the box as it was.
     if (TextEquals(f(9), u"Yes"))
-        t.SetFlag(kArmorShield, true, slot);
+        t.record.SetFlag(kArmorShield, true, slot);
 }
 
 // The slot fill rule of the draws.
-bool MayFill(const ApplyTarget& t, std::string_view nameControl, int slot)
+bool MayFill(const Application& t, const QString& nameControl, int slot)
 {
-    return !t.options.startingGearWins || t.Text(nameControl, slot).isEmpty();
+    return !t.options.startingGearWins || t.record.Text(nameControl, slot).isEmpty();
 }
 
 } // namespace
 
-void StartingWeapons(ApplyTarget& t, const QStringList& rows)
+void StartingWeapons(Application& t, const QStringList& rows)
 {
     for (int slot = 1; slot <= kSlots && slot <= rows.size(); ++slot) {
         FillWeapon(t, slot, rows[slot - 1]);
-        const QString range = t.Text(kWeaponRange, slot);
+        const QString range = t.record.Text(kWeaponRange, slot);
         if (!range.isEmpty() && !TextEquals(range, u"-"))
-            t.SetFlag(kWeaponRanged, true, slot);
+            t.record.SetFlag(kWeaponRanged, true, slot);
     }
 }
 
-void StartingArmor(ApplyTarget& t, const QStringList& rows)
+void StartingArmor(Application& t, const QStringList& rows)
 {
     for (int slot = 1; slot <= kSlots && slot <= rows.size(); ++slot)
         FillArmor(t, slot, rows[slot - 1]);
 }
 
-void PreferredWeapons(ApplyTarget& t, const QStringList& rows)
+void PreferredWeapons(Application& t, const QStringList& rows)
 {
     const int count = int(rows.size());
     for (int slot = 1; slot <= std::min(kSlots, count); ++slot) {
@@ -85,12 +90,12 @@ void PreferredWeapons(ApplyTarget& t, const QStringList& rows)
             continue;
         FillWeapon(t, slot, row);
         // A drawn weapon never ticks the ranged box; one without range clears it.
-        if (TextEquals(t.Text(kWeaponRange, slot), u"-"))
-            t.SetFlag(kWeaponRanged, false, slot);
+        if (TextEquals(t.record.Text(kWeaponRange, slot), u"-"))
+            t.record.SetFlag(kWeaponRanged, false, slot);
     }
 }
 
-void PreferredArmor(ApplyTarget& t, const QStringList& rows)
+void PreferredArmor(Application& t, const QStringList& rows)
 {
     QStringList armor = rows;
     if (!armor.isEmpty() && TextEquals(armor.first(), u"RandomShields")) {
@@ -105,7 +110,7 @@ void PreferredArmor(ApplyTarget& t, const QStringList& rows)
         FillArmor(t, 1, row);
 }
 
-void ReadRandomArmor(ApplyTarget& t, int slot, const QString& listName)
+void ReadRandomArmor(Application& t, int slot, const QString& listName)
 {
     QString path;
     if (Paths::IsBareFileName(listName)) {
@@ -125,35 +130,30 @@ void ReadRandomArmor(ApplyTarget& t, int slot, const QString& listName)
     FillArmor(t, slot, list.rows[DrawRow(int(list.rows.size()))].raw);
 }
 
-void CheckArmorSlots(ApplyTarget& t)
+void CheckArmorSlots(Application& t)
 {
     int armors = 0, shields = 0;
     QList<int> surplus;
     for (int slot = 1; slot <= kSlots; ++slot) {
-        if (!t.Flag(kArmorInUse, slot) || Val(t.Text(kArmorBonus, slot)) <= 0)
+        if (!t.record.Flag(kArmorInUse, slot) || Val(t.record.Text(kArmorBonus, slot)) <= 0)
             continue;
-        int& seen = t.Flag(kArmorShield, slot) ? shields : armors;
+        int& seen = t.record.Flag(kArmorShield, slot) ? shields : armors;
         if (++seen >= 2)
             surplus << slot;
     }
     for (auto it = surplus.crbegin(); it != surplus.crend(); ++it)
-        t.SetFlag(kArmorInUse, false, *it);
-    t.sheet->ACupdate();
+        t.record.SetFlag(kArmorInUse, false, *it);
+    t.recompute.ACupdate();
 }
 
 } // namespace ClassApply
 
 namespace App {
 
-void ReadRandomArmor(CharacterW* sheet, int slot, const QString& listName)
-{
-    ClassApply::ApplyTarget target(sheet, GenerationOptions{});
-    ClassApply::ReadRandomArmor(target, slot, listName);
-}
-
 void CheckArmorSlots(CharacterW* sheet)
 {
-    ClassApply::ApplyTarget target(sheet, GenerationOptions{});
+    ClassApply::SheetRecompute recompute(*sheet);
+    ClassApply::Application target(sheet->Record(), recompute, GenerationOptions{});
     ClassApply::CheckArmorSlots(target);
 }
 

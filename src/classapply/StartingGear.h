@@ -14,26 +14,27 @@ class CharacterW;
 
 namespace ClassApply {
 
-class ApplyTarget;
+class Application;
 
 // Section steps of the standard class applier.
 // The first three rows into weapon slots 1 to 3; a row with a range ticks the slot's ranged box.
-void StartingWeapons(ApplyTarget& t, const QStringList& rows);
+void StartingWeapons(Application& t, const QStringList& rows);
 // The first three rows into armour slots 1 to 3, each put in use (and marked a shield for "Yes").
-void StartingArmor(ApplyTarget& t, const QStringList& rows);
+void StartingArmor(Application& t, const QStringList& rows);
 // One draw from the rows for each of the slots 1 to min(3, rows).
-void PreferredWeapons(ApplyTarget& t, const QStringList& rows);
+void PreferredWeapons(Application& t, const QStringList& rows);
 // A first row "RandomShields" draws a shield into armour slot 2; one draw from the other rows goes
 // into armour slot 1.
-void PreferredArmor(ApplyTarget& t, const QStringList& rows);
+void PreferredArmor(Application& t, const QStringList& rows);
 
 // Fills armour slot `slot` (1 to 3) with a random row of the armour list `listName` (shipped armour
 // lists first, then the user's). A missing list shows kMissingArmorList; a list without rows draws
 // nothing.
-void ReadRandomArmor(ApplyTarget& t, int slot, const QString& listName);
+void ReadRandomArmor(Application& t, int slot, const QString& listName);
 // Keeps the first armour and the first shield in use (a slot counts when it is in use with a bonus
-// above 0), takes the later ones out of use, and has the sheet recompute its armour class.
-void CheckArmorSlots(ApplyTarget& t);
+// above 0), takes the later ones out of use, and has the record's window recompute its armour
+// class.
+void CheckArmorSlots(Application& t);
 
 inline const QString kMissingArmorList = QStringLiteral(
     "Armor Data has been moved, renamed or deleted from the DataFolder, some armor was not randomly selected.");
@@ -41,6 +42,6 @@ inline const QString kMissingArmorList = QStringLiteral(
 } // namespace ClassApply
 
 namespace App {
-void ReadRandomArmor(CharacterW* sheet, int slot, const QString& listName);
+// The armour slot check on a sheet.
 void CheckArmorSlots(CharacterW* sheet);
 } // namespace App

@@ -44,7 +44,8 @@ public:
     virtual void RemoveRow(const QString& list, int row) = 0;
     virtual void DeleteAllRows(const QString& list) = 0;
 
-    // Appends to a styled multi-line field, in bold or plain style.
+    // Appends to a styled multi-line field, bold or plain (never italic or underlined, whatever the
+    // text before it).
     virtual void AppendStyled(const QString& control, const QString& text, bool bold) = 0;
 
     // The number the control's text begins with (0 for none).

@@ -7,6 +7,16 @@
 
 namespace StyledTextStuff {
 
+namespace {
+// Inserts `text` (lines separated by CR) at the cursor in `format`.
+void Insert(QTextCursor& cursor, const QString& text, const QTextCharFormat& format)
+{
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    cursor.insertText(CrToLf(lines), format);
+}
+} // namespace
+
 void AddStyledText(QTextCursor& cursor, const QString& text, const QString& style)
 {
     cursor.movePosition(QTextCursor::End);
@@ -22,15 +32,25 @@ void AddStyledText(QTextCursor& cursor, const QString& text, const QString& styl
         format.setFontItalic(false);
         format.setFontUnderline(false);
     }
-    QString lines = text;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    cursor.insertText(CrToLf(lines), format);
+    Insert(cursor, text, format);
 }
 
 void AddStyledText(QTextEdit* field, const QString& text, const QString& style)
 {
     QTextCursor cursor = field->textCursor();
     AddStyledText(cursor, text, style);
+    field->setTextCursor(cursor);
+}
+
+void AddRun(QTextEdit* field, const QString& text, bool bold, bool italic, bool underline)
+{
+    QTextCursor cursor = field->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    QTextCharFormat format = cursor.charFormat();
+    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(italic);
+    format.setFontUnderline(underline);
+    Insert(cursor, text, format);
     field->setTextCursor(cursor);
 }
 

@@ -18,4 +18,8 @@ void AddStyledText(QTextEdit* field, const QString& text, const QString& style);
 // where moving the field's selection after each piece would lay the text out each time.
 void AddStyledText(QTextCursor& cursor, const QString& text, const QString& style);
 
+// Appends `text` at the end of `field` in exactly the style given: nothing is taken over from the
+// text before it.
+void AddRun(QTextEdit* field, const QString& text, bool bold, bool italic, bool underline);
+
 } // namespace StyledTextStuff

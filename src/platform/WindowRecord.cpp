@@ -1,5 +1,6 @@
 #include "platform/WindowRecord.h"
 
+#include "platform/ControlTable.h"
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
 #include "platform/StyledTextStuff.h"
@@ -15,7 +16,7 @@ QString Key(const QString& name, int index)
 }
 } // namespace
 
-WindowRecord::WindowRecord(QWidget* window) : m_window(window) {}
+WindowRecord::WindowRecord(QWidget* window, const ControlTable::Table* table) : m_window(window), m_table(table) {}
 
 void WindowRecord::Index() const
 {
@@ -37,6 +38,12 @@ void WindowRecord::Index() const
 
 QObject* WindowRecord::Find(const QString& name, int index) const
 {
+    if (m_table) {
+        const QByteArray latin = name.toLatin1();
+        if (QWidget* w = m_table->Widget(std::string_view(latin.constData(), std::size_t(latin.size())),
+                                         index < 0 ? ControlTable::kNoIndex : index))
+            return w;
+    }
     if (!m_indexed)
         Index();
     const QString key = Key(name, index);
@@ -136,6 +143,5 @@ void WindowRecord::DeleteAllRows(const QString& list)
 
 void WindowRecord::AppendStyled(const QString& control, const QString& text, bool bold)
 {
-    StyledTextStuff::AddStyledText(FindAs<QTextEdit>(control, -1), text,
-                                   bold ? QStringLiteral("bold") : QStringLiteral("plain"));
+    StyledTextStuff::AddRun(FindAs<QTextEdit>(control, -1), text, bold, false, false);
 }

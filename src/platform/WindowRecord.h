@@ -5,9 +5,10 @@
 // Every write goes to the control itself, so it runs the control's own change handling as a
 // user's edit does (a character sheet holds one: CharacterW::Record()).
 //
-// Controls are found by one walk over the window's children on first use and kept, so a whole
-// file costs one walk; a name not found is looked for once more (a control made after the walk)
-// before it fails. A missing control, or one of another kind than the call needs, throws
+// A window built from a control table gives its table, and controls are found in it by name; any
+// other window's controls (and a name the table lacks) are found by one walk over the window's
+// children on first use and kept, so a whole file costs one walk; a name not found is looked for
+// once more (a control made after the walk) before it fails. A missing control, or one of another kind than the call needs, throws
 // NilObjectException naming window, control and index.
 #include "core/ControlRecord.h"
 
@@ -17,9 +18,13 @@
 class QObject;
 class QWidget;
 
+namespace ControlTable {
+class Table;
+}
+
 class WindowRecord : public ControlRecord {
 public:
-    explicit WindowRecord(QWidget* window);
+    explicit WindowRecord(QWidget* window, const ControlTable::Table* table = nullptr);
 
     QString Text(const QString& control, int index = -1) const override;
     void SetText(const QString& control, const QString& text, int index = -1) override;
@@ -46,6 +51,7 @@ private:
     void Index() const;
 
     QWidget* m_window;
+    const ControlTable::Table* m_table;
     mutable QHash<QString, QPointer<QObject>> m_controls; // "name" or "name#index"
     mutable bool m_indexed = false;
 };

@@ -2,7 +2,7 @@
 // stand; an attack gained once the three are taken is left out, never written past them.
 #include "ClassApplySupport.h"
 
-#include "classapply/ApplyTarget.h"
+#include "classapply/Application.h"
 #include "classapply/CreatureClassApplier.h"
 
 TEST_F(ClassApplyTest, NaturalAttacksPastTheThirdSlotAreLeftOut)
@@ -14,10 +14,12 @@ TEST_F(ClassApplyTest, NaturalAttacksPastTheThirdSlotAreLeftOut)
                "ClawAttackEnd"});
     CharacterW* sheet = HandOver({QStringLiteral("Clawed"), QString(), 2});
     SetText(sheet, "SizeEdit", QStringLiteral("Medium"));
-    ClassApply::ApplyTarget target(sheet, NoDraws());
     // Every box ticked, which the generator's boxes never allow: four kinds and a second claw.
-    EXPECT_NO_THROW(ClassApply::ReadCRclassFile(target, DataDir() + QStringLiteral("/CreatureClassFiles/Clawed"),
-                                                [](int) { return true; }));
+    GenerationOptions options = NoDraws();
+    options.naturalAttacks = {true, true, true, true};
+    ClassApply::SheetRecompute recompute(*sheet);
+    ClassApply::Application target(sheet->Record(), recompute, options);
+    EXPECT_NO_THROW(ClassApply::ReadCRclassFile(target, DataDir() + QStringLiteral("/CreatureClassFiles/Clawed")));
     QStringList names, damage;
     for (int slot = 1; slot <= CharacterW::kSlots; ++slot) {
         names << Text(sheet, "WeaponNameEdit", slot);

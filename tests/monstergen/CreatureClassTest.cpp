@@ -2,7 +2,7 @@
 // sizes and hit dice, and small class files for the rules of each section.
 #include "monstergen/MonsterGenTestEnv.h"
 
-#include "classapply/ApplyTarget.h"
+#include "classapply/Application.h"
 #include "classapply/CreatureClassApplier.h"
 #include "classapply/ReadClassFile.h"
 #include "core/EasyPrefs.h"
@@ -56,12 +56,22 @@ protected:
     // Applies the class file of `className` with the natural attacks `ticks` (claw, bite, slam, gore).
     ClassFileOutcome Apply(CharacterW* sheet, std::array<bool, 4> ticks)
     {
-        ClassApply::ApplyTarget target(sheet, GenerationOptions{});
-        ClassApply::ReadCRclassFile(target, Orlek::FindClassFile(Text(sheet, "ClassEdit")),
-                                    [ticks](int i) { return ticks[std::size_t(i)]; });
+        GenerationOptions options;
+        options.naturalAttacks = ticks;
+        ClassApply::SheetRecompute recompute(*sheet);
+        ClassApply::Application target(sheet->Record(), recompute, options);
+        ClassApply::ReadCRclassFile(target, Orlek::FindClassFile(Text(sheet, "ClassEdit")));
         ClassFileOutcome outcome;
         outcome.extraHitPoints = target.extraHitPoints;
         return outcome;
+    }
+
+    // One more hit die of a creature class on the sheet.
+    static void LevelHitDie(CharacterW* sheet, int classLevel, const QString& classFile)
+    {
+        ClassApply::SheetRecompute recompute(*sheet);
+        ClassApply::Application target(sheet->Record(), recompute, GenerationOptions{});
+        ClassApply::LevelCreatureHitDie(target, classLevel, classFile);
     }
 
     void WriteClass(const QString& name, const QStringList& lines)
@@ -201,11 +211,11 @@ TEST_F(CreatureClassTest, SectionRules)
     EXPECT_EQ(Text(sheet, "RaceandClassNotesEdit"), "");
 }
 
-TEST_F(CreatureClassTest, ThroughTheClassApplicationTheGeneratorsBoxesChooseTheAttacks)
+TEST_F(CreatureClassTest, TheGeneratorsBoxesBecomeTheNaturalAttacksOfTheClassApplication)
 {
-    // Without the generator its starting boxes count: claw and bite.
+    // The options' defaults are the generator's starting boxes: claw and bite.
     CharacterW* alone = HandOver(u"Dragon"_s, u"Huge"_s, u"3"_s);
-    EXPECT_TRUE(App::ReadClassFile(alone).completed);
+    EXPECT_TRUE(App::ReadClassFile(alone, GenerationOptions{}).completed);
     EXPECT_EQ(Text(alone, "WeaponNameEdit", 1), "Claw");
     EXPECT_EQ(Text(alone, "WeaponNameEdit", 2), "Bite");
     EXPECT_EQ(Text(alone, "WeaponNameEdit", 3), "");
@@ -215,7 +225,7 @@ TEST_F(CreatureClassTest, ThroughTheClassApplicationTheGeneratorsBoxesChooseTheA
     Check(w, "NAcheck", 0)->setChecked(false);
     Check(w, "NAcheck", 2)->setChecked(true);
     CharacterW* sheet = HandOver(u"Dragon"_s, u"Huge"_s, u"3"_s);
-    const ClassFileOutcome outcome = App::ReadClassFile(sheet);
+    const ClassFileOutcome outcome = App::ReadClassFile(sheet, w->ClassApplicationOptions());
     EXPECT_TRUE(outcome.completed);
     EXPECT_EQ(outcome.kind, "CreatureClass");
     EXPECT_EQ(Text(sheet, "WeaponNameEdit", 1), "Bite");
@@ -234,7 +244,7 @@ TEST_F(CreatureClassTest, OneMoreHitDieOfACreatureClass)
     Set(sheet, "RaceandClassNotesEdit", u"Old notes"_s);
     // A roll below 12 / 2 is rolled again; 7 - 3 for Constitution 4.
     Random::Script({2, 5, 7});
-    ClassApply::LevelCreatureHitDie(*sheet, 9, Orlek::FindClassFile(u"Dragon"_s));
+    LevelHitDie(sheet, 9, Orlek::FindClassFile(u"Dragon"_s));
     EXPECT_EQ(Random::ScriptLeft(), 0);
     EXPECT_EQ(Text(sheet, "HitPointsTotalEdit"), "54");
     EXPECT_EQ(Text(sheet, "HitPointsCurrentEdit"), "44");
@@ -251,7 +261,7 @@ TEST_F(CreatureClassTest, OneMoreHitDieOfACreatureClass)
     CharacterW* weak = HandOver(u"Animal"_s, u"Small"_s, u"1"_s, 10, 1);
     EasyPrefs::SetPrefString(u"HProllAdjust"_s, u"Unadjusted Rolls"_s);
     Random::Script({1});
-    ClassApply::LevelCreatureHitDie(*weak, 1, Orlek::FindClassFile(u"Animal"_s));
+    LevelHitDie(weak, 1, Orlek::FindClassFile(u"Animal"_s));
     EXPECT_EQ(Text(weak, "HitPointsTotalEdit"), "1");
     EXPECT_EQ(Text(weak, "SpecialAbilEdit"), "Low-light vision");
     EXPECT_TRUE(Text(weak, "RaceandClassNotesEdit").startsWith(u"Creature Class Notes: Animal"_s));

@@ -255,17 +255,17 @@ TEST_F(SheetSpells, ReadSpellChartFindsUserClassFilesAndRefusesPaths)
     SheetGuard sheet;
     ListBox* list = sheet->SpellListBox;
     SetGroup(list, 0, "Bard", "Type:Arcane", "Spell Level:2", "CHA");
-    App::ReadSpellChart(sheet.get(), QStringLiteral("Bard"));
+    App::ReadSpellChart(sheet->Record(), QStringLiteral("Bard"));
     EXPECT_EQ(Levels(list, 0), (QStringList{"4", "5", "6", "7", "8", "9", "10", "11", "12", "13"}));
     EXPECT_EQ(Levels(list, 2), (QStringList{"14", "15", "", "", "", "", "", "", "", ""}));
 
     list->SetCell(2, 0, QStringLiteral("Spell Level:3")); // beyond the last line: cells stay
-    App::ReadSpellChart(sheet.get(), QStringLiteral("Bard"));
+    App::ReadSpellChart(sheet->Record(), QStringLiteral("Bard"));
     EXPECT_EQ(list->Cell(0, 2), QStringLiteral("4"));
 
     list->SetCell(2, 0, QStringLiteral("Spell Level:1"));
     for (const char* name : {"../Escape", "..", "", "Nobody", "ClassFiles/../../Escape"}) {
-        App::ReadSpellChart(sheet.get(), QLatin1String(name));
+        App::ReadSpellChart(sheet->Record(), QLatin1String(name));
         EXPECT_EQ(list->Cell(0, 2), QStringLiteral("4")) << name;
     }
 }
@@ -294,7 +294,7 @@ TEST_F(SheetSpells, ReadSpellChartFillsTheLastGroupNamedForTheClass)
     SetGroup(list, 0, "Level", "Type:Arcane", "Spell Level:1", "INT");
     SetGroup(list, 4, "Wizard", "Type:Arcane", "Spell Level:1", "INT");
     SetGroup(list, 8, "Cleric", "Type:Divine", "Spell Level:1", "WIS");
-    App::ReadSpellChart(sheet.get(), QStringLiteral("Level"));
+    App::ReadSpellChart(sheet->Record(), QStringLiteral("Level"));
     EXPECT_EQ(Levels(list, 0), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
     EXPECT_EQ(Levels(list, 2), (QStringList{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}));
     for (int row = 3; row < 12; ++row)
@@ -302,7 +302,7 @@ TEST_F(SheetSpells, ReadSpellChartFillsTheLastGroupNamedForTheClass)
 
     // Two groups whose names contain the class name: the lower one is filled.
     SetGroup(list, 4, "Cleric (old)", "Type:Divine", "Spell Level:2", "WIS");
-    App::ReadSpellChart(sheet.get(), QStringLiteral("Cleric"));
+    App::ReadSpellChart(sheet->Record(), QStringLiteral("Cleric"));
     EXPECT_EQ(Levels(list, 8), ChartRow('d', 1));
     EXPECT_EQ(list->Cell(4, 2), QString());
 }

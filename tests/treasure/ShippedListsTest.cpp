@@ -113,6 +113,31 @@ std::vector<WeightedList> WeightedLists()
         {"Cursed Intermittent Dependent", 1, 2, {}},
         {"Cursed Drawback", 1, 2, {}},
         {"Cursed Items(Specific)", 1, 3, {}},
+        {"Weapon Type", 1, 2, {}, 0b111, 2, {"Common Melee Weapons", "Uncommon Melee Weapons", "Common ranged weapons"}},
+        {"Weapon Bonus Base Price", 3, 5, {5}},
+        {"Specific Weapons", 3, 5, {5}},
+        {"Melee Weapon Special Abil", 3, 5, {5}},
+        {"Ranged Weapons Special Abil", 3, 5, {5}},
+        {"Armor Bonus Base Price",
+         3,
+         6,
+         {4, 6},
+         0b111,
+         5,
+         {"armor", "shield", "Specific Armor", "Specific Shields", "Special ability and roll again"}},
+        {"Armor Type", 1, 3, {3}},
+        {"Shield Type", 1, 3, {3}},
+        {"Specific Armor", 3, 5, {5}, 0b111},
+        {"Specific Shields", 3, 5, {5}},
+        {"Armor Special Abilities", 3, 5, {5}},
+        {"Shield Special Abilities", 3, 5, {5}},
+        {"Intelligent Item Capabilities", 1, 8, {2, 3, 5, 6, 8}},
+        {"Intelligent Item Lesser Abil", 1, 3, {3}},
+        {"Intelligent Item Greater Abil", 1, 3, {3}},
+        {"Intelligent SpPur Chance", 1, 2, {}},
+        {"Intelligent Item Purpose", 1, 2, {}},
+        {"Special Purpose Powers", 1, 3, {3}},
+        {"Item Alignment", 1, 2, {}},
     };
     for (const QString& type : {QStringLiteral("Arcane"), QStringLiteral("Divine")})
         for (int level = 0; level <= 9; ++level)
@@ -207,6 +232,23 @@ TEST(ShippedMagicItemLists, WeightedListsHaveTheirShape)
 {
     for (const WeightedList& list : WeightedLists())
         CheckWeighted(list);
+}
+
+// Every effective bonus from 1 to 10 has its price, also those no tier draws.
+TEST(ShippedMagicItemLists, EveryEffectiveBonusHasAPrice)
+{
+    for (int bonus = 1; bonus <= 10; ++bonus) {
+        SCOPED_TRACE(bonus);
+        int weapon = 0;
+        for (const QString& line : Entries(QStringLiteral("Weapon Bonus Base Price")))
+            weapon += Fields(line)[3] == QString::number(bonus) && Fields(line)[4].toInt() > 0;
+        EXPECT_EQ(weapon, 1);
+        int armor = 0;
+        for (const QString& line : Entries(QStringLiteral("Armor Bonus Base Price")))
+            armor += Fields(line)[3] == QString::number(bonus) && Fields(line)[4] == QStringLiteral("armor") &&
+                     Fields(line)[5].toInt() > 0;
+        EXPECT_EQ(armor, 1);
+    }
 }
 
 TEST(ShippedMagicItemLists, ScrollSpellListsExistForEveryTypeAndLevel)

@@ -193,16 +193,16 @@ TEST_F(TreasureGenWindowTest, TierMenusGenerateItemsOfTheChosenType)
     struct Case {
         const char* menu;
         const char* row;
-        std::deque<int> dice; // per item: the draws, then the curse roll
+        std::deque<int> dice; // per item: the draws (a staff's intelligence roll), then the curse roll
         const char* text;
     };
     const Case cases[] = {
         {"MinorItemMenu", "Potions", {1, 50, 1, 50}, "Potion/Oil: Jump (50 gp)\r   \rPotion/Oil: Jump (50 gp)\r   \r"},
         {"MediumItemMenu", "Potions", {1, 50, 1, 50}, "Potion/Oil: Fly (750 gp)\r   \rPotion/Oil: Fly (750 gp)\r   \r"},
-        {"MajorItemMenu", "Staffs", {1, 50, 1, 50}, "Staff: Power (211000 gp)\r   \rStaff: Power (211000 gp)\r   \r"},
+        {"MajorItemMenu", "Staffs", {1, 50, 50, 1, 50, 50}, "Staff: Power (211000 gp)\r   \rStaff: Power (211000 gp)\r   \r"},
         {"MediumItemMenu", "Random item type", {1, 1, 50, 1, 1, 50},
          "Potion/Oil: Fly (750 gp)\r   \rPotion/Oil: Fly (750 gp)\r   \r"},
-        {"MajorItemMenu", "Random item type", {1, 1, 50, 1, 1, 50},
+        {"MajorItemMenu", "Random item type", {1, 1, 50, 50, 1, 1, 50, 50},
          "Staff: Power (211000 gp)\r   \rStaff: Power (211000 gp)\r   \r"},
     };
     Check("AppendCheck")->setChecked(false);

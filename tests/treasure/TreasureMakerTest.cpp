@@ -204,19 +204,20 @@ TEST_F(TreasureMakerTest, MagicItemsOfAChosenType)
     struct Case {
         const char* type;
         int tier;
-        std::deque<int> dice; // the draws, then the curse roll
+        std::deque<int> dice; // the draws (and the intelligence roll of a ring, rod, staff or wondrous
+                              // item), then the curse roll
         const char* text;
     };
     const Case cases[] = {
         {"Potions", 1, {1, 50}, "Potion/Oil: Jump (50 gp)\r   \r"},
         {"Potions", 2, {1, 50}, "Potion/Oil: Fly (1,500 gp)\r   \r"}, // a price copied as text
         {"Wands", 3, {1, 50}, "Wand: Fireball (11,250 gp)\r   \r"},
-        {"Rings", 2, {1, 50}, "Ring of Protection +1 (1 gp)\r   \r"}, // a price read as a number
-        {"Rods", 3, {1, 50}, "Rod: Cancellation (11000 gp)\r   \r"},
-        {"Staffs", 2, {1, 50}, "Staff: Fire (17750 gp)\r   \r"},
-        {"Wondrous items", 1, {1, 50}, "Wondrous Item: Bag of holding (2500 gp)\r   \r"},
-        {"Wondrous items", 2, {1, 50}, "Wondrous Item: Cape of the mountebank (10080 gp)\r   \r"},
-        {"Wondrous items", 3, {1, 50}, "Wondrous Item: Robe of stars (58000 gp)\r   \r"},
+        {"Rings", 2, {1, 50, 50}, "Ring of Protection +1 (1 gp)\r   \r"}, // a price read as a number
+        {"Rods", 3, {1, 50, 50}, "Rod: Cancellation (11000 gp)\r   \r"},
+        {"Staffs", 2, {1, 50, 50}, "Staff: Fire (17750 gp)\r   \r"},
+        {"Wondrous items", 1, {1, 50, 50}, "Wondrous Item: Bag of holding (2500 gp)\r   \r"},
+        {"Wondrous items", 2, {1, 50, 50}, "Wondrous Item: Cape of the mountebank (10080 gp)\r   \r"},
+        {"Wondrous items", 3, {1, 50, 50}, "Wondrous Item: Robe of stars (58000 gp)\r   \r"},
         // a scroll ends with its spell indent, which the curse line continues
         {"Scrolls", 1, {1, 1, 1, 1, 50}, "Arcane Scroll (25 gp)\r  Sleep (SL 1 CL 1)\r     \r"},
         {"Trinkets", 1, {50}, "   \r"},

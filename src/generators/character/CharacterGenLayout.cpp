@@ -147,7 +147,7 @@ constexpr Row kRows[] = {
     {"StaticText37", Kind::Label, 0, 224, 429, 125, 40,
      "Rolls below the percentage listed above will be thrown out.", 10, Wrap, 0, kNoIndex, kHitPoints},
 
-    // "Weapons and Armor": the options the class application reads by name.
+    // "Weapons and Armor": the options handed to the class application (ClassApplicationOptions).
     {"GroupBox2", Kind::GroupBox, 0, 367, 328, 207, 145, "Weapons and Armor"},
     {"RandomWeaponsCheck", Kind::CheckBox, 0, 375, 346, 20, 20, "", 10, 0, 0, kNoIndex, kGear},
     {"StaticText28", Kind::Label, 0, 397, 348, 172, 30,

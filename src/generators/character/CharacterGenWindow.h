@@ -9,13 +9,15 @@
 // recomputed. Rolling is AbilityRolls', the rules files are read through CharGenFiles; the arrows
 // step their fields by the rules of core/Steps.h. "Generate >>" (CharacterGenWindow_Run.cpp) draws into these controls,
 // turning dice into rows and hit points with CharGenDraws, and makes one sheet per member with the
-// class application (App::ReadClassFile). The class application reads the option controls RandomWeaponsCheck,
-// RandomArmorCheck, OverrideCheck, RandomEquipmentCheck and EquipmentNumEdit by name.
+// class application (App::ReadClassFile), handing it the gear options of RandomWeaponsCheck,
+// RandomArmorCheck, OverrideCheck, RandomEquipmentCheck and EquipmentNumEdit
+// (ClassApplicationOptions).
 //
 // Five choices outlive the window in the preferences ("CH-RollTypeRadio", "CH-HProllAdjust",
 // "CH-DcustomRollEdit", "CH-KeepCustomRollEdit", "CH-OverrideCheck"): remembered rows of its table,
 // restored as it opens (before the first roll) and stored as it closes. One instance at a time
 // (WindowFactory); closing discards it, so the next opening starts from the design values again.
+#include "classapply/GenerationOptions.h"
 #include "shell/ToolWindow.h"
 
 #include <QString>
@@ -53,6 +55,8 @@ public:
     int ChosenColumn() const;
     // The hit-point rule on: the HPadjustRadio member 0 to 3, or -1 when none is on.
     int HitPointRule() const;
+    // The gear options the class application follows, as the window's boxes show them.
+    GenerationOptions ClassApplicationOptions() const;
     // True when row `row` of `menu` is a choice: not the title row 0, not a separator, not empty.
     static bool IsChoice(const QComboBox* menu, int row);
     // The text of a menu row as the generator reads it: "-" for a separator.

@@ -122,7 +122,7 @@ private:
             return Member::Dropped;
 
         Fill(sheet->Record());
-        const ClassFileOutcome applied = App::ReadClassFile(sheet);
+        const ClassFileOutcome applied = App::ReadClassFile(sheet, w->ClassApplicationOptions());
         if (!sheet)
             return Member::Dropped;
         if (!applied.completed) {
@@ -329,6 +329,17 @@ private:
 };
 
 } // namespace
+
+GenerationOptions CharacterGenWindow::ClassApplicationOptions() const
+{
+    GenerationOptions options;
+    options.randomWeapons = RandomWeaponsCheck->isChecked();
+    options.randomArmor = RandomArmorCheck->isChecked();
+    options.startingGearWins = OverrideCheck->isChecked();
+    options.randomEquipment = RandomEquipmentCheck->isChecked();
+    options.equipmentCount = EquipmentNumEdit->text();
+    return options;
+}
 
 std::function<void()>& CharacterGenWindow::RunYield()
 {

@@ -5,8 +5,9 @@
 // rule, each identity option fixed or drawn at random) and "Generate >>" makes one creature or a
 // group, each on a new character sheet.
 //
-// The window's state is its controls: they are the option record that the generation run and the
-// creature class application (which reads the natural attack boxes NAcheck 0 to 3 by name) read.
+// The window's state is its controls: they are the option record that the generation run reads;
+// the creature class application gets the natural attack boxes NAcheck 0 to 3 as options
+// (ClassApplicationOptions). The run writes each new creature's sheet through its record.
 // Besides them it keeps UserEdited (the ability totals are formed again only while it is set) and
 // the name data file each name menu row stands for. The rules without widgets are MonsterRules,
 // the data files' readers MonsterData; App::ReadClassFile applies the creature class.
@@ -20,6 +21,7 @@
 // A run holds the event thread from the press of the button to its end and lets no user input in:
 // the button is disabled, the window refuses to close, and the sheet in progress stays hidden
 // until it is finished (a run that fails deletes it).
+#include "classapply/GenerationOptions.h"
 #include "core/Orlek.h"
 #include "shell/ToolWindow.h"
 
@@ -35,6 +37,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class CharacterW;
+class ControlRecord;
 class ListBox;
 class LittleArrows;
 
@@ -54,6 +57,9 @@ public:
     static QString MissingClassMessage(const QString& className);
     // The message of a run that finds no creature class to draw.
     static QString NoClassMessage();
+
+    // The options the creature class application follows: the natural attacks ticked.
+    GenerationOptions ClassApplicationOptions() const;
 
     // The ability totals are out of date and are formed again by the next TotalAttributes.
     bool UserEdited = false;
@@ -148,10 +154,11 @@ private:
     void DrawHitDice();
     void DrawDetails();
     void DrawName();
-    void CopyToSheet(CharacterW* sheet);
-    void AddSpecialAbilities(CharacterW* sheet);
-    void CopyMovement(CharacterW* sheet);
-    void RollHitPoints(CharacterW* sheet, int sizeAdjustment);
+    // The new creature's sheet is written through its record.
+    void CopyToSheet(ControlRecord& creature);
+    void AddSpecialAbilities(ControlRecord& creature);
+    void CopyMovement(ControlRecord& creature);
+    void RollHitPoints(ControlRecord& creature, int sizeAdjustment);
     void RerollForNextCreature();
 
     QList<Orlek::NameFileRow> m_nameFiles; // NameTypeMenu row i + 2 stands for m_nameFiles[i]

@@ -11,6 +11,7 @@
 #include "core/TextUtil.h"
 #include "generators/monster/MonsterData.h"
 #include "generators/monster/MonsterRules.h"
+#include "core/ControlRecord.h"
 #include "platform/RadioGroup.h"
 #include "platform/Controls.h"
 #include "platform/DialogService.h"
@@ -30,6 +31,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Row 13 of the level range menu, "Any".
@@ -41,16 +44,6 @@ constexpr int kFirstNameFileRow = 2;
 int DrawIndex(int count)
 {
     return std::clamp(App::DieRoll(count), 1, count) - 1;
-}
-
-void Write(CharacterW* sheet, const char* name, const QString& text)
-{
-    SetControlText(sheet, QString::fromLatin1(name), text);
-}
-
-QString Read(const CharacterW* sheet, const char* name)
-{
-    return ControlText(sheet, QString::fromLatin1(name));
 }
 
 } // namespace
@@ -109,18 +102,19 @@ bool MonsterGenWindow::MakeCreature()
     if (!sheet)
         return false;
     filled = true;
-    CopyToSheet(sheet);
-    AddSpecialAbilities(sheet);
+    ControlRecord& creature = sheet->Record();
+    CopyToSheet(creature);
+    AddSpecialAbilities(creature);
 
-    const ClassFileOutcome outcome = App::ReadClassFile(sheet, GenerationOptions{});
+    const ClassFileOutcome outcome = App::ReadClassFile(sheet, ClassApplicationOptions());
     if (!self || !sheet)
         return false;
     if (!outcome.completed) {
         MsgBox(outcome.failure);
         return false;
     }
-    CopyMovement(sheet);
-    RollHitPoints(sheet, outcome.extraHitPoints);
+    CopyMovement(creature);
+    RollHitPoints(creature, outcome.extraHitPoints);
     RerollForNextCreature();
 
     CharacterW* finished = sheet.data();
@@ -250,31 +244,38 @@ void MonsterGenWindow::DrawName()
 // END details
 
 // BEGIN the new sheet
-void MonsterGenWindow::CopyToSheet(CharacterW* sheet)
+GenerationOptions MonsterGenWindow::ClassApplicationOptions() const
 {
-    // In this order: each write runs the sheet's own handling before the next.
-    Write(sheet, "ACnaturalArEdit", NaturalArmorTotalEdit->text());
-    if (!TextEquals(NaturalArmorMenu->currentText(), u"Natural Armor"))
-        Write(sheet, "DescriptionEdit", NaturalArmorMenu->currentText() + kCR);
-    Write(sheet, "RaceEdit", MonsterRaceEdit->text());
-    Write(sheet, "RaceTypeEdit", ClassMenu->currentText());
-    Write(sheet, "ClimateTerrainEdit", TerrainMenu->currentText());
-    Write(sheet, "ClassEdit", ClassMenu->currentText());
-    Write(sheet, "LevelEdit", MonsterRules::SheetLevelText(LevelEdit->text()));
-    Control<ListBox>(sheet, QStringLiteral("ClassListBox"))
-        ->AddRow(QStringList{Read(sheet, "ClassEdit"), Read(sheet, "LevelEdit")});
-    Write(sheet, "NameEdit", CharacterNameEdit->text());
-    Write(sheet, "AgeEdit", AgeMenu->currentText());
-    Write(sheet, "SizeEdit", SizeMenu->currentText());
-    Write(sheet, "AlignmentEdit", LawfulMenu->currentText() + QLatin1Char(' ') + GoodMenu->currentText());
-    Write(sheet, "GenderEdit", GenderMenu->currentText());
-    static const char* const kBaseScores[] = {"STRbaseEdit", "DEXbaseEdit", "CONbaseEdit",
-                                              "INTbaseEdit", "WISbaseEdit", "CHAbaseEdit"};
-    for (int a = 0; a < int(std::size(kBaseScores)); ++a)
-        Write(sheet, kBaseScores[a], TotalEdit[std::size_t(a)]->text());
+    GenerationOptions options;
+    for (std::size_t kind = 0; kind < options.naturalAttacks.size(); ++kind)
+        options.naturalAttacks[kind] = NAcheck[kind]->isChecked();
+    return options;
 }
 
-void MonsterGenWindow::AddSpecialAbilities(CharacterW* sheet)
+void MonsterGenWindow::CopyToSheet(ControlRecord& creature)
+{
+    // In this order: each write runs the sheet's own handling before the next.
+    creature.SetText(u"ACnaturalArEdit"_s, NaturalArmorTotalEdit->text());
+    if (!TextEquals(NaturalArmorMenu->currentText(), u"Natural Armor"))
+        creature.SetText(u"DescriptionEdit"_s, NaturalArmorMenu->currentText() + kCR);
+    creature.SetText(u"RaceEdit"_s, MonsterRaceEdit->text());
+    creature.SetText(u"RaceTypeEdit"_s, ClassMenu->currentText());
+    creature.SetText(u"ClimateTerrainEdit"_s, TerrainMenu->currentText());
+    creature.SetText(u"ClassEdit"_s, ClassMenu->currentText());
+    creature.SetText(u"LevelEdit"_s, MonsterRules::SheetLevelText(LevelEdit->text()));
+    creature.AddRow(u"ClassListBox"_s, {creature.Text(u"ClassEdit"_s), creature.Text(u"LevelEdit"_s)});
+    creature.SetText(u"NameEdit"_s, CharacterNameEdit->text());
+    creature.SetText(u"AgeEdit"_s, AgeMenu->currentText());
+    creature.SetText(u"SizeEdit"_s, SizeMenu->currentText());
+    creature.SetText(u"AlignmentEdit"_s, LawfulMenu->currentText() + QLatin1Char(' ') + GoodMenu->currentText());
+    creature.SetText(u"GenderEdit"_s, GenderMenu->currentText());
+    static const QString kBaseScores[] = {u"STRbaseEdit"_s, u"DEXbaseEdit"_s, u"CONbaseEdit"_s,
+                                          u"INTbaseEdit"_s, u"WISbaseEdit"_s, u"CHAbaseEdit"_s};
+    for (std::size_t a = 0; a < std::size(kBaseScores); ++a)
+        creature.SetText(kBaseScores[a], TotalEdit[a]->text());
+}
+
+void MonsterGenWindow::AddSpecialAbilities(ControlRecord& creature)
 {
     // "0" draws none and leaves the list file alone.
     const QString countText = SpecialAbilEdit->text();
@@ -288,36 +289,33 @@ void MonsterGenWindow::AddSpecialAbilities(CharacterW* sheet)
     const int draws = MonsterRules::SpecialAbilitiesFor(countText);
     if (draws <= 0)
         return;
-    QString abilities = Read(sheet, "SpecialAbilEdit");
-    for (int i = 0; i < draws; ++i) {
-        if (!abilities.isEmpty() || i > 0)
-            abilities += kCR;
-        abilities += names[DrawIndex(int(names.size()))];
-    }
-    Write(sheet, "SpecialAbilEdit", abilities);
+    QStringList drawn;
+    for (int i = 0; i < draws; ++i)
+        drawn << names[DrawIndex(int(names.size()))];
+    creature.AppendLines(u"SpecialAbilEdit"_s, drawn);
 }
 
-void MonsterGenWindow::CopyMovement(CharacterW* sheet)
+void MonsterGenWindow::CopyMovement(ControlRecord& creature)
 {
-    ListBox* modes = Control<ListBox>(sheet, QStringLiteral("MovementModeList"));
-    modes->DeleteAllRows();
+    const QString modes = u"MovementModeList"_s;
+    creature.DeleteAllRows(modes);
     for (int row = 0; row < MovementModeList->ListCount(); ++row)
-        modes->AddRow(QStringList{MovementModeList->Cell(row, 0), MovementModeList->Cell(row, 1)});
+        creature.AddRow(modes, {MovementModeList->Cell(row, 0), MovementModeList->Cell(row, 1)});
 }
 
-void MonsterGenWindow::RollHitPoints(CharacterW* sheet, int sizeAdjustment)
+void MonsterGenWindow::RollHitPoints(ControlRecord& creature, int sizeAdjustment)
 {
     MonsterRules::HitPointRoll roll;
     // The class's hit die as the class application left it: every hit die is rolled with it.
-    roll.hitDie = IntVal(Read(sheet, "HitPointsTotalEdit"));
+    roll.hitDie = IntVal(creature.Text(u"HitPointsTotalEdit"_s));
     roll.hitDiceText = LevelEdit->text();
-    roll.hitDice = IntVal(Read(sheet, "LevelEdit"));
-    roll.conModifier = IntVal(Read(sheet, "CONmodEdit"));
+    roll.hitDice = IntVal(creature.Text(u"LevelEdit"_s));
+    roll.conModifier = IntVal(creature.Text(u"CONmodEdit"_s));
     roll.rerollDivisor = MonsterRules::RerollDivisor(std::max(0, RadioGroup::Checked(HPadjustRadio)));
     roll.sizeAdjustment = sizeAdjustment;
     const QString total = QString::number(MonsterRules::RollHitPoints(roll));
-    Write(sheet, "HitPointsTotalEdit", total);
-    Write(sheet, "HitPointsCurrentEdit", total);
+    creature.SetText(u"HitPointsTotalEdit"_s, total);
+    creature.SetText(u"HitPointsCurrentEdit"_s, total);
 }
 
 void MonsterGenWindow::RerollForNextCreature()

@@ -100,7 +100,7 @@ QWidget* CharacterW::NamedControl(std::string_view name, int index) const
 ControlRecord& CharacterW::Record()
 {
     if (!m_record)
-        m_record = std::make_unique<WindowRecord>(this);
+        m_record = std::make_unique<WindowRecord>(this, m_table);
     return *m_record;
 }
 

@@ -25,7 +25,7 @@ int CasterLevel(const QString& cellText)
 
 namespace App {
 
-void ReadSpellChart(CharacterW* sheet, const QString& className)
+void ReadSpellChart(ControlRecord& character, const QString& className)
 {
     // The class name comes from the sheet or a file: it may only name a file inside the folders.
     if (!Paths::IsBareFileName(className))
@@ -34,22 +34,23 @@ void ReadSpellChart(CharacterW* sheet, const QString& className)
     if (found.place == RulesFile::Place::None)
         return;
 
-    ListBox* list = sheet->SpellListBox;
+    const QString list = QStringLiteral("SpellListBox");
+    const int rows = character.RowCount(list);
     // Only a group's first row holds a class name: a name that happens to appear in another row's
     // cell ("Level" in "Spell Level:3") must not move the chart onto the wrong rows.
     int first = 0;
-    for (int row = 0; row < list->ListCount(); row += SpellChart::kGroupRows)
-        if (TextContains(list->Cell(row, 0), className))
+    for (int row = 0; row < rows; row += SpellChart::kGroupRows)
+        if (TextContains(character.Cell(list, row, 0), className))
             first = row;
     const int knownRow = first + SpellChart::kLevelRow;
-    if (knownRow >= list->ListCount())
+    if (knownRow >= rows)
         return;
 
     const QStringList lines = RulesFile::ReadLines(found.path);
     const std::optional<QStringList> chart = Sections::FindSection(lines, u"SpellsChartStart", u"SpellsChartEnd");
     if (!chart)
         return;
-    const int level = SpellChart::CasterLevel(list->Cell(knownRow, 0));
+    const int level = SpellChart::CasterLevel(character.Cell(list, knownRow, 0));
     // A chart has one line per caster level 1 to 20; lines beyond the twentieth are never used. A
     // level above 20 takes the last line.
     const int usable = int(std::min<qsizetype>(chart->size(), SpellChart::kChartLines));
@@ -62,8 +63,8 @@ void ReadSpellChart(CharacterW* sheet, const QString& className)
         perDay << fields.value(k);
         known << fields.value(k + SpellChart::kLevels);
     }
-    list->SetCells(first, SpellChart::kLevel0Column, perDay);
-    list->SetCells(knownRow, SpellChart::kLevel0Column, known);
+    character.SetCells(list, first, SpellChart::kLevel0Column, perDay);
+    character.SetCells(list, knownRow, SpellChart::kLevel0Column, known);
 }
 
 } // namespace App

@@ -9,7 +9,7 @@
 // levels 0 to 9, then the spells known of levels 0 to 9.
 #include <QString>
 
-class CharacterW;
+class ControlRecord;
 
 namespace SpellChart {
 
@@ -32,12 +32,12 @@ int CasterLevel(const QString& cellText);
 
 namespace App {
 
-// Re-reads the spells per day and spells known of the class `className`'s spell group on `sheet`
-// from that class's file, for the group's caster level (a level above 20 takes the chart's last
+// Re-reads the spells per day and spells known of the class `className`'s spell group in the
+// character's SpellListBox (a sheet's record, or a record without a window) from that class's file, for the group's caster level (a level above 20 takes the chart's last
 // line; lines past the twentieth are never used). The file is looked up by name in
 // ":OakenmirrorData:ClassFiles", then in ":OakenmirrorData:UserData:ClassFiles"; a name that is
 // not a bare file name, a class without a file, or a file without a chart changes nothing. The group is the last one whose first row's
 // class cell contains the class name (the first group when none does).
-void ReadSpellChart(CharacterW* sheet, const QString& className);
+void ReadSpellChart(ControlRecord& character, const QString& className);
 
 } // namespace App

@@ -71,5 +71,5 @@ void CharacterW::SLAapply_Action()
     if (SpellChart::CasterLevel(SpellListBox->Cell(levelRow, 0)) < 1)
         SpellListBox->SetCell(levelRow, 0, prefix + QStringLiteral("1"));
     SpellAdjustmentEdit->setText(QStringLiteral("0"));
-    App::ReadSpellChart(this, name);
+    App::ReadSpellChart(Record(), name);
 }

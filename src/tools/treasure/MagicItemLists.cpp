@@ -171,6 +171,16 @@ QString LevelRow(const QByteArray& bytes, int roll, int level)
     return chosen;
 }
 
+QStringList Lines(const QByteArray& bytes)
+{
+    QStringList lines;
+    ForEachLine(bytes, [&](QByteArrayView line) {
+        lines << MacRoman::Decode(line.data(), line.size());
+        return true;
+    });
+    return lines;
+}
+
 QString FolderPath()
 {
     return QStringLiteral(":OakenmirrorData:Magic Item Lists:");

@@ -55,6 +55,9 @@ QString ChooseWeighted(const QByteArray& bytes, int weightField);
 // the roll.
 QString LevelRow(const QByteArray& bytes, int roll, int level);
 
+// Every line of a list's text (the price lookups read a list whole).
+QStringList Lines(const QByteArray& bytes);
+
 // The folder of the lists, as a ":" path.
 QString FolderPath();
 
@@ -68,6 +71,7 @@ public:
 
     QString Draw(const QString& name, int weightField) { return ChooseWeighted(Bytes(name), weightField); }
     QString Row(const QString& name, int roll, int level) { return LevelRow(Bytes(name), roll, level); }
+    QStringList Lines(const QString& name) { return MagicItemLists::Lines(Bytes(name)); }
 
     // The lists asked for that could not be read, each named once, in the order first asked for.
     const QStringList& Missing() const { return m_missing; }

@@ -278,23 +278,6 @@ QString TreasureMaker::GenerateScroll(int tier)
     return type + QStringLiteral(" Scroll") + Gp(price) + u'\r' + spells;
 }
 
-QString TreasureMaker::GenerateMagicWeapon(int /*tier*/)
-{
-    // Filled by the magic weapon tables; until then the entry names its type.
-    return QStringLiteral("Weapons");
-}
-
-QString TreasureMaker::GenerateMagicArmor(int /*tier*/)
-{
-    // Filled by the magic armour and shield tables; until then the entry names its type.
-    return QStringLiteral("Armor and shields");
-}
-
-void TreasureMaker::GenerateIntellientItem(QString& /*itemText*/, std::int32_t& /*price*/, int /*chance*/)
-{
-    // Filled by the intelligent item tables; until then no item is intelligent.
-}
-
 QString TreasureMaker::GenerateCursedItem(int chance)
 {
     const bool cursed = App::DieRoll(100) <= chance && m_options.cursed;

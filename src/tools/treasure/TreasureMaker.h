@@ -67,11 +67,23 @@ public:
     // One scroll of a tier: its heading "<type> Scroll (<price> gp)" and one line per spell, the
     // text ending in a CR and the two blanks that indent a spell line.
     QString GenerateScroll(int tier);
-    // One magic weapon, or one magic armour or shield, of a tier, as one entry without a line end.
+    // One magic weapon, or one magic armour or shield, of a tier, as one entry without a line end:
+    // a specific item with the price its list gives, or "+<enhancement> <base item>", its special
+    // abilities each in brackets, and its price: the base item's, the price of its effective bonus
+    // (enhancement plus the abilities' bonus equivalents, at most 10), and for armour and shields
+    // the abilities priced in gold pieces. Generic items may be intelligent (melee weapons 15 %,
+    // ranged weapons 5 %, armour and shields 1 %).
     QString GenerateMagicWeapon(int tier);
     QString GenerateMagicArmor(int tier);
+    // The price of an effective bonus: the last row of "Weapon Bonus Base Price" with that bonus,
+    // and the last armour row of "Armor Bonus Base Price" (shields are priced as armour); 0 when
+    // there is none.
+    std::int32_t FindWeaponCost(std::int32_t effectiveBonus);
+    std::int32_t FindArmorCost(std::int32_t effectiveBonus);
     // With `chance` percent (and intelligent items allowed), makes the item intelligent: appends its
-    // description to `itemText` and adds its cost to `price`.
+    // description to `itemText` (lines that begin with a CR and five blanks; the last, its senses,
+    // ends with "} " and no line break) and adds the costs of its capabilities and powers to
+    // `price`.
     void GenerateIntellientItem(QString& itemText, std::int32_t& price, int chance);
     // With `chance` percent (and cursed items allowed): "{Cursed item: <curse>}" and a CR; otherwise
     // the empty text.

@@ -1,0 +1,35 @@
+#include "classapply/Application.h"
+
+#include "classapply/RaceAppliers.h"
+#include "core/AppCore.h"
+#include "sheet/layout/CharacterW.h"
+
+#include <algorithm>
+
+namespace ClassApply {
+
+void SheetRecompute::MonkUpdate() { m_sheet.MonkUpdate(); }
+void SheetRecompute::ACupdate() { m_sheet.ACupdate(); }
+void SheetRecompute::UpdateSkillListbox() { m_sheet.UpdateSkillListbox(); }
+void SheetRecompute::SpellAbilityChange() { m_sheet.SpellAbilityChange(); }
+void SheetRecompute::ClassListChange() { m_sheet.ClassListBox_Change(); }
+QWidget* SheetRecompute::Window() { return &m_sheet; }
+
+Application::Application(ControlRecord& record_, Recompute& recompute_, const GenerationOptions& options_)
+    : record(record_), recompute(recompute_), options(options_), level(record_.Number(QStringLiteral("LevelEdit")))
+{
+}
+
+const QString& Application::RaceFile()
+{
+    if (!m_raceFile)
+        m_raceFile = FindRaceFile(record.Text(QStringLiteral("RaceEdit")));
+    return *m_raceFile;
+}
+
+int DrawRow(int count)
+{
+    return std::clamp(App::DieRoll(count), 1, std::max(count, 1)) - 1;
+}
+
+} // namespace ClassApply

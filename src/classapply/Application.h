@@ -1,0 +1,87 @@
+#pragma once
+// What every applier works on while a character is completed or raised a level: the character's
+// record (every value is read and written through it), the recomputing that the record's window
+// does when an applier asks for it, the generator's options, the character level, the race file,
+// and what is handed back to the generator.
+//
+// The appliers know nothing but the record, so class application runs the same on a character
+// sheet (its record writes into the real controls, each write running the sheet's own change
+// handling, and SheetRecompute runs the sheet's operations) and on a MemoryRecord without any
+// window (Recompute itself recomputes nothing).
+//
+// Numbers are read from control texts as the number they begin with (0 for none) and written back
+// as plain decimal text; multi-line controls grow by whole lines (ControlRecord::AppendLines).
+#include "classapply/GenerationOptions.h"
+#include "core/ControlRecord.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+class CharacterW;
+class QWidget;
+
+namespace ClassApply {
+
+// The operations of a character sheet that recompute values derived from others, called where an
+// applier has changed what they derive from. On a record without a window there is nothing to
+// recompute: every operation here does nothing.
+class Recompute {
+public:
+    virtual ~Recompute() = default;
+    // The monk's armour-class part and flurry line.
+    virtual void MonkUpdate() {}
+    // The armour class from the armour slots and its parts.
+    virtual void ACupdate() {}
+    // The skill totals.
+    virtual void UpdateSkillListbox() {}
+    // The spell groups' bonus spells and save DCs from their key abilities.
+    virtual void SpellAbilityChange() {}
+    // The main class (ClassEdit) from the class list.
+    virtual void ClassListChange() {}
+    // The window prompts are shown over (null: application-modal).
+    virtual QWidget* Window() { return nullptr; }
+};
+
+// A character sheet's own recomputing.
+class SheetRecompute : public Recompute {
+public:
+    explicit SheetRecompute(CharacterW& sheet) : m_sheet(sheet) {}
+    void MonkUpdate() override;
+    void ACupdate() override;
+    void UpdateSkillListbox() override;
+    void SpellAbilityChange() override;
+    void ClassListChange() override;
+    QWidget* Window() override;
+
+private:
+    CharacterW& m_sheet;
+};
+
+class Application {
+public:
+    Application(ControlRecord& record, Recompute& recompute, const GenerationOptions& options);
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    ControlRecord& record;
+    Recompute& recompute;
+    const GenerationOptions options;
+    // The number in LevelEdit when the application started (0 when it holds none).
+    const double level;
+    // The race's one-time hit points, for the generator (ClassFileOutcome::extraHitPoints).
+    std::int32_t extraHitPoints = 0;
+
+    // The race file named by RaceEdit (looked up once per application), or "" when there is none.
+    const QString& RaceFile();
+
+private:
+    std::optional<QString> m_raceFile;
+};
+
+// One random row of a list of `count` rows (count above 0), every row as likely: App::DieRoll of
+// the count, as an index from 0 (held inside the list whatever the die says).
+int DrawRow(int count);
+
+} // namespace ClassApply
