@@ -217,7 +217,8 @@ std::vector<const Row*> Ordered(std::initializer_list<std::span<const Row>> tabl
 //              Shift-Tab types a tab, as Tab does.
 //   DoubleClick  a list box's cell (the handler may take the row and column) or another control
 //              was double-clicked
-//   CellAction the user changed a list box cell's text or check mark (row and column)
+//   CellAction the user changed a list box cell's text or check mark (row and column; a member of
+//              an array of list boxes also gives its index: void (int index, int row, int column))
 //   MouseDown  the left mouse button was pressed on the control (x, y in the control); a handler
 //              that returns true takes the press, which then reaches neither the control nor what
 //              lies beneath it
@@ -361,6 +362,14 @@ constexpr Handler<W> Make(const char* name, On on, bool (W::*h)(int, int))
 {
     Handler<W> r{name, on};
     r.press = h;
+    return r;
+}
+// A handler taking the member's index and the event's two numbers (a cell's row and column).
+template <class W>
+constexpr Handler<W> Make(const char* name, On on, void (W::*h)(int, int, int))
+{
+    Handler<W> r{name, on};
+    r.indexedPoint = h;
     return r;
 }
 template <class W>

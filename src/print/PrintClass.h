@@ -92,6 +92,9 @@ public:
     std::int32_t SplOverflowTotal = 0;
 
 private:
+    // A skill name shortened to fit `room` units: the longest beginning narrower than the room,
+    // less three characters, then " ...".
+    static QString FitSkillName(const QString& name, int room, const PrintSurface& g);
     void LoadPageDesign(const QString& pageName);
     void UseDesign(const PrintDesignFile::Result& read);
     void DrawPage(PrintSurface& g);

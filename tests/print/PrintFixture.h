@@ -93,7 +93,13 @@ inline QStringList Pages(const QString& path)
                       << p.readAllStandardError().toStdString();
         return {};
     }
-    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    // Fonts join some letter pairs into one glyph, which poppler gives back as one character.
+    QString text = QString::fromUtf8(p.readAllStandardOutput());
+    const std::pair<const char16_t*, const char*> ligatures[] = {
+        {u"\uFB00", "ff"}, {u"\uFB01", "fi"}, {u"\uFB02", "fl"}, {u"\uFB03", "ffi"}, {u"\uFB04", "ffl"}};
+    for (const auto& [glyph, letters] : ligatures)
+        text.replace(QString::fromUtf16(glyph), QLatin1String(letters));
+    QStringList pages = text.split(QLatin1Char('\f'));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();
     return pages;
