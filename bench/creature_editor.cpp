@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSaveFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -168,6 +170,24 @@ void BM_LoadShippedCreatureClass(benchmark::State& state)
 }
 BENCHMARK(BM_LoadShippedCreatureClass)->Unit(benchmark::kMillisecond);
 
+// Baseline: bare Qt reading the same file, cutting it into lines and putting each line into a row
+// of a list, about as many rows as the editor's lists take.
+void BM_QtBareReadIntoAList(benchmark::State& state)
+{
+    const QString path = DataFolder() + QStringLiteral("/CreatureClassFiles/Dragon");
+    QTreeWidget list;
+    list.setColumnCount(3);
+    for (auto _ : state) {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        const QList<QByteArray> lines = f.readAll().split('\r');
+        list.clear();
+        for (const QByteArray& line : lines)
+            new QTreeWidgetItem(&list, QString::fromLatin1(line).split(QLatin1Char(';')));
+    }
+}
+BENCHMARK(BM_QtBareReadIntoAList)->Unit(benchmark::kMillisecond);
+
 void BM_SaveCreatureClass(benchmark::State& state)
 {
     const QString data = DataFolder();
@@ -187,6 +207,24 @@ void BM_SaveCreatureClass(benchmark::State& state)
     DialogService::Install(nullptr);
 }
 BENCHMARK(BM_SaveCreatureClass)->Unit(benchmark::kMillisecond);
+
+// Baseline: bare Qt writing the same bytes through QSaveFile (write, flush, commit).
+void BM_QtBareSaveFile(benchmark::State& state)
+{
+    const QString data = DataFolder();
+    QFile shipped(data + QStringLiteral("/CreatureClassFiles/Dragon"));
+    shipped.open(QIODevice::ReadOnly);
+    const QByteArray bytes = shipped.readAll();
+    const QString target = data + QStringLiteral("/UserData/CreatureClassFiles/Bare Dragon");
+    for (auto _ : state) {
+        QSaveFile f(target);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        f.flush();
+        benchmark::DoNotOptimize(f.commit());
+    }
+}
+BENCHMARK(BM_QtBareSaveFile)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

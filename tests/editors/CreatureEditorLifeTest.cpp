@@ -89,6 +89,24 @@ TEST_F(CreatureEditorTest, EveryCloseAsksAndOnlyASavedOrDeclinedClassLetsTheWind
     }
 }
 
+TEST_F(CreatureEditorTest, QuittingAsksWhatClosingAsks)
+{
+    TestEnv::WriteFile(DataDir() + QStringLiteral("/UserData/CrClassMenuList"), "X,X,Beast\r");
+    QPointer<W> w = Open();
+    ASSERT_TRUE(w);
+    MakeSaveable(w, QStringLiteral("Beast"));
+    AnswerPrompt(kSaveQuestion, "Cancel");
+    EXPECT_FALSE(App::Quit());
+    EXPECT_EQ(WindowFactory::Existing<W>(), w);
+    EXPECT_FALSE(QFile::exists(UserFile(QStringLiteral("Beast"))));
+
+    AnswerPrompt(kSaveQuestion, "Save");
+    EXPECT_TRUE(App::Quit());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+    EXPECT_TRUE(TestEnv::ReadFile(UserFile(QStringLiteral("Beast"))).startsWith("CreatureClass\r"));
+}
+
 TEST_F(CreatureEditorTest, AClassThatCannotBeSavedKeepsTheEditorOpenWithEveryEdit)
 {
     W* w = Open();
