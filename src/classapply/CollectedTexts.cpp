@@ -8,9 +8,24 @@ namespace ClassApply {
 // A suffix automaton: every piece of the text is a path from state 0. Adding a character extends
 // it in constant time on average; a piece is held when its path exists.
 
-TextIndex::TextIndex()
+namespace {
+
+// A transition's key: never 0, which marks an empty slot.
+quint64 Key(int state, char16_t c)
 {
-    m_states.push_back({0, -1, -1});
+    return ((quint64(quint32(state)) << 16) | c) + 1;
+}
+
+std::size_t Slot(quint64 key, std::size_t mask)
+{
+    return std::size_t((key * 0x9E3779B97F4A7C15ull) >> 20) & mask;
+}
+
+} // namespace
+
+TextIndex::TextIndex() : m_keys(64, 0), m_targets(64, -1)
+{
+    m_states.push_back({0, -1});
 }
 
 void TextIndex::Add(QStringView text)
@@ -30,22 +45,73 @@ bool TextIndex::Contains(QStringView part) const
     return true;
 }
 
+int TextIndex::Next(int state, char16_t c) const
+{
+    const State& s = m_states[std::size_t(state)];
+    if (s.to >= 0 && s.c == c)
+        return s.to;
+    if (s.moreEdges < 0)
+        return -1;
+    const quint64 key = Key(state, c);
+    const std::size_t mask = m_keys.size() - 1;
+    for (std::size_t i = Slot(key, mask);; i = (i + 1) & mask) {
+        if (m_keys[i] == key)
+            return m_targets[i];
+        if (m_keys[i] == 0)
+            return -1;
+    }
+}
+
 void TextIndex::SetNext(int state, char16_t c, int to)
 {
-    const auto it = m_to.find(Key(state, c));
-    if (it != m_to.end()) {
-        *it = to;
+    State& s = m_states[std::size_t(state)];
+    if (s.to < 0 || s.c == c) {
+        s.c = c;
+        s.to = to;
         return;
     }
-    m_to.insert(Key(state, c), to);
-    m_edges.push_back({c, m_states[std::size_t(state)].firstEdge});
-    m_states[std::size_t(state)].firstEdge = int(m_edges.size()) - 1;
+    const quint64 key = Key(state, c);
+    const std::size_t mask = m_keys.size() - 1;
+    for (std::size_t i = Slot(key, mask);; i = (i + 1) & mask) {
+        if (m_keys[i] == key) {
+            m_targets[i] = to;
+            return;
+        }
+        if (m_keys[i] == 0) {
+            m_keys[i] = key;
+            m_targets[i] = to;
+            break;
+        }
+    }
+    m_edges.push_back({c, s.moreEdges});
+    s.moreEdges = int(m_edges.size()) - 1;
+    // At most half full, so a search meets an empty slot soon.
+    if (++m_used * 2 > m_keys.size())
+        Grow();
+}
+
+void TextIndex::Grow()
+{
+    std::vector<quint64> keys(m_keys.size() * 2, 0);
+    std::vector<int> targets(keys.size(), -1);
+    const std::size_t mask = keys.size() - 1;
+    for (std::size_t j = 0; j < m_keys.size(); ++j) {
+        if (m_keys[j] == 0)
+            continue;
+        std::size_t i = Slot(m_keys[j], mask);
+        while (keys[i] != 0)
+            i = (i + 1) & mask;
+        keys[i] = m_keys[j];
+        targets[i] = m_targets[j];
+    }
+    m_keys.swap(keys);
+    m_targets.swap(targets);
 }
 
 void TextIndex::Extend(char16_t c)
 {
     const int added = int(m_states.size());
-    m_states.push_back({m_states[std::size_t(m_last)].length + 1, -1, -1});
+    m_states.push_back({m_states[std::size_t(m_last)].length + 1, -1});
     int p = m_last;
     while (p >= 0 && Next(p, c) < 0) {
         SetNext(p, c, added);
@@ -59,8 +125,11 @@ void TextIndex::Extend(char16_t c)
             m_states[std::size_t(added)].link = q;
         } else {
             const int clone = int(m_states.size());
-            m_states.push_back({m_states[std::size_t(p)].length + 1, m_states[std::size_t(q)].link, -1});
-            for (int e = m_states[std::size_t(q)].firstEdge; e >= 0; e = m_edges[std::size_t(e)].nextEdge) {
+            State copy = m_states[std::size_t(q)];
+            copy.length = m_states[std::size_t(p)].length + 1;
+            copy.moreEdges = -1;
+            m_states.push_back(copy);
+            for (int e = m_states[std::size_t(q)].moreEdges; e >= 0; e = m_edges[std::size_t(e)].nextEdge) {
                 const char16_t edge = m_edges[std::size_t(e)].c;
                 SetNext(clone, edge, Next(q, edge));
             }

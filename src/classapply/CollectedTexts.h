@@ -12,7 +12,6 @@
 // applier ends.
 #include "core/ControlRecord.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -34,23 +33,29 @@ public:
     bool Contains(QStringView part) const;
 
 private:
+    // A state's first transition is held in the state itself (most states have one); the others
+    // are in an open-addressed table by (state, character), and listed through m_edges.
     struct State {
         int length;
         int link;
-        int firstEdge; // the state's transitions, as a list through `edges`
+        int to = -1; // the first transition's state, -1 for none
+        char16_t c = 0;
+        int moreEdges = -1; // the other transitions, as a list through m_edges
     };
     struct Edge {
         char16_t c;
         int nextEdge;
     };
-    static quint64 Key(int state, char16_t c) { return (quint64(quint32(state)) << 16) | c; }
-    int Next(int state, char16_t c) const { return m_to.value(Key(state, c), -1); }
+    int Next(int state, char16_t c) const;
     void SetNext(int state, char16_t c, int to);
+    void Grow();
     void Extend(char16_t c);
 
     std::vector<State> m_states;
     std::vector<Edge> m_edges;
-    QHash<quint64, int> m_to;
+    std::vector<quint64> m_keys; // 0 where empty
+    std::vector<int> m_targets;
+    std::size_t m_used = 0;
     int m_last = 0;
 };
 
