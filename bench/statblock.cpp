@@ -141,6 +141,8 @@ Lookups& Loaded(const ControlRecord& r)
     static Lookups lookups = [&] {
         Lookups l;
         l.hitDice.PopulateHDList(r);
+        l.spells.PopulateSpellLists();
+        l.spells.PopulateDomainSpellsLists();
         return l;
     }();
     return lookups;

@@ -30,6 +30,14 @@ double Val(QStringView text)
     QStringView digits = text.mid(start, end - start);
     if (digits.isEmpty() || digits == QLatin1String("."))
         return 0.0;
+    // A whole number of up to 15 digits (nearly every number a control holds) is exact as a double:
+    // summed directly, without the general parser.
+    if (digits.size() <= 15 && !digits.contains(u'.')) {
+        qint64 whole = 0;
+        for (QChar c : digits)
+            whole = whole * 10 + (c.unicode() - u'0');
+        return negative ? -double(whole) : double(whole);
+    }
     // The C locale parser gives the nearest double for the digits.
     bool ok = false;
     double v = QLocale::c().toDouble(digits, &ok);

@@ -125,6 +125,11 @@ std::unique_ptr<PrintJob> QtDialogService::Print(const QString& pageSettings, QW
     return std::make_unique<PrintJob>(std::move(printer));
 }
 
+void DialogService::Beep()
+{
+    QApplication::beep();
+}
+
 bool QtDialogService::OpenUrl(const QString& url)
 {
     return QDesktopServices::openUrl(QUrl(url));

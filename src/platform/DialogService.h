@@ -38,6 +38,9 @@ public:
     // null when cancelled.
     virtual std::unique_ptr<PrintJob> Print(const QString& pageSettings, QWidget* parent = nullptr) = 0;
 
+    // The system alert sound, given before some messages. Tests count it.
+    virtual void Beep();
+
     // Opens a web or mail address (http:, https:, mailto:) in the user's programs.
     virtual bool OpenUrl(const QString& url) = 0;
 

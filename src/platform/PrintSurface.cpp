@@ -71,6 +71,13 @@ int PainterSurface::TextWidth(const QString& text) const
     return int(std::ceil(QFontMetricsF(ToQFont(m_font), m_device).horizontalAdvance(text)));
 }
 
+double PainterSurface::TextWidthReal(const QString& text) const
+{
+    if (m_font.size <= 0)
+        return 0;
+    return QFontMetricsF(ToQFont(m_font), m_device).horizontalAdvance(text);
+}
+
 int PainterSurface::Ascent() const
 {
     if (m_font.size <= 0)
@@ -160,3 +167,8 @@ PrintJob::PrintJob(PrintSurface& surface, int firstPage, int lastPage, int copie
 }
 
 PrintJob::~PrintJob() = default;
+
+bool PrintJob::Finish()
+{
+    return !m_ownSurface || m_ownSurface->End();
+}

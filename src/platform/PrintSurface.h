@@ -58,6 +58,9 @@ public:
     // The width `text` takes in the current font, and the font's height above the baseline and
     // from one line's baseline to the next.
     virtual int TextWidth(const QString& text) const = 0;
+    // The same width as the font gives it, fraction included (for layouts that compare exact
+    // widths); a surface that measures in whole units gives TextWidth.
+    virtual double TextWidthReal(const QString& text) const { return TextWidth(text); }
     virtual int Ascent() const = 0;
     virtual int LineSpacing() const = 0;
 
@@ -98,6 +101,7 @@ public:
     void SetPenSize(int size) override { m_pen = size; }
     int PenSize() const override { return m_pen; }
     int TextWidth(const QString& text) const override;
+    double TextWidthReal(const QString& text) const override;
     int Ascent() const override;
     int LineSpacing() const override;
     void DrawText(int x, int baseline, const QString& text) override;
@@ -137,6 +141,10 @@ public:
     // The printer, or null for a job on a borrowed surface.
     QPrinter* Device() const { return m_printer.get(); }
     PrintSurface& Surface() { return *m_surface; }
+    // Ends the job: the pages go to the printer or the file. False when they could not (a PDF file
+    // that cannot be written, a printer that refused the job); a job on a borrowed surface always
+    // ends well. Destroying the job ends it too, without telling.
+    bool Finish();
 
 private:
     std::unique_ptr<QPrinter> m_printer;         // declared first: outlives the painter

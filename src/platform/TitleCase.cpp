@@ -1,8 +1,8 @@
 #include "platform/TitleCase.h"
 
-QString TitleCase(const QString& text)
+QString TitleCase(const QString& text, TitleCaseRest rest)
 {
-    QString out = text.toLower();
+    QString out = rest == TitleCaseRest::Lowered ? text.toLower() : text;
     bool wordStart = true;
     for (qsizetype i = 0; i < out.size(); ++i) {
         const QChar c = out.at(i);

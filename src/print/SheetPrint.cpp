@@ -1,10 +1,13 @@
-// Empty until printing is built; see SheetPrint.h.
 #include "print/SheetPrint.h"
+
+#include "print/PrintClass.h"
 
 namespace Print {
 
-void PrintCharacterSheet(ControlRecord& /*character*/)
+void PrintCharacterSheet(ControlRecord& character)
 {
+    PrintClass job;
+    job.PrintCharacterSheet(character);
 }
 
 } // namespace Print

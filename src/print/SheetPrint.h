@@ -1,8 +1,7 @@
 #pragma once
 // File > Print Sheet while a sheet is in front: prints the character the sheet holds, read through
-// its record (the sheet's Print Sheet handler passes CharacterW::Record()).
-//
-// Printing fills this body; until then the command is offered and does nothing.
+// its record (the sheet's Print Sheet handler passes CharacterW::Record()), on the pages of the page
+// queue (print/PrintClass.h).
 class ControlRecord;
 
 namespace Print {

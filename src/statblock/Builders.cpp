@@ -3,6 +3,7 @@
 #include "core/AppCore.h"
 #include "core/ControlRecord.h"
 #include "core/TextUtil.h"
+#include "platform/TitleCase.h"
 
 #include <QChar>
 
@@ -28,7 +29,10 @@ QString Signed(qint64 value)
 
 QString SignedReal(double value)
 {
-    return value >= 0 ? u"+"_s + NumText(value) : NumText(value);
+    // Whole values (all a sheet makes) the quick way; the same text as NumText gives.
+    const bool whole = std::abs(value) < 1e15 && value == std::trunc(value);
+    const QString digits = whole ? QString::number(qint64(value)) : NumText(value);
+    return value >= 0 ? u"+"_s + digits : digits;
 }
 
 // The sorted texts joined by ", ".
@@ -130,28 +134,29 @@ QString BuildClassLevelString(const ControlRecord& sheet, bool nonHumanoid, bool
 QString BuildACModsString(const ControlRecord& sheet, StyleWord style)
 {
     struct Part {
-        const char* control;
-        const char* label;
+        QString control;
+        QString label;
     };
     // Natural armour before Dex; the miscellaneous part last, after the two monk parts.
-    static constexpr Part kParts[] = {
-        {"ACarmorBonusEdit", " armor"}, {"ACshieldBonusEdit", " shield"}, {"ACnaturalArEdit", " natural"},
-        {"ACdexModEdit", " Dex"},       {"ACsizeModEdit", " size"},       {"ACMonkLvLEdit", " monk level"},
-        {"ACMonkWisEdit", " monk Wis"}, {"ACmiscModEdit", " misc"},
+    static const Part kParts[] = {
+        {u"ACarmorBonusEdit"_s, u" armor"_s}, {u"ACshieldBonusEdit"_s, u" shield"_s},
+        {u"ACnaturalArEdit"_s, u" natural"_s}, {u"ACdexModEdit"_s, u" Dex"_s},
+        {u"ACsizeModEdit"_s, u" size"_s},     {u"ACMonkLvLEdit"_s, u" monk level"_s},
+        {u"ACMonkWisEdit"_s, u" monk Wis"_s}, {u"ACmiscModEdit"_s, u" misc"_s},
     };
-    auto number = [&](const char* control) { return qint64(WholeNumber(sheet.Text(QString::fromLatin1(control)))); };
-    const qint64 total = number("ACtotalEdit");
+    auto number = [&](const QString& control) { return qint64(WholeNumber(sheet.Text(control))); };
+    const qint64 total = number(u"ACtotalEdit"_s);
     QString out = u"AC "_s + QString::number(total);
     if (style == StyleWord::Magazine) {
-        const qint64 touch = total - number("ACarmorBonusEdit") - number("ACshieldBonusEdit") - number("ACnaturalArEdit");
-        const qint64 dex = number("ACdexModEdit");
+        const qint64 touch = total - number(kParts[0].control) - number(kParts[1].control) - number(kParts[2].control);
+        const qint64 dex = number(kParts[3].control);
         const qint64 flatFooted = dex < 0 ? total : total - dex;
         out += u", touch "_s + QString::number(touch) + u", flat-footed "_s + QString::number(flatFooted);
     }
     QStringList parts;
     for (const Part& p : kParts)
         if (const qint64 value = number(p.control); value != 0)
-            parts << Signed(value) + QLatin1String(p.label);
+            parts << Signed(value) + p.label;
     if (!parts.isEmpty())
         out += u" ("_s + parts.join(u", "_s) + u')';
     return out;
@@ -161,15 +166,15 @@ QString BuildACModsString(const ControlRecord& sheet, StyleWord style)
 
 QString BuildAttackString(const ControlRecord& sheet, StyleWord style)
 {
-    auto sum = [&](std::initializer_list<const char*> controls) {
+    auto sum = [&](std::initializer_list<QString> controls) {
         double total = 0;
-        for (const char* c : controls)
-            total += Val(sheet.Text(QString::fromLatin1(c)));
+        for (const QString& c : controls)
+            total += Val(sheet.Text(c));
         return qint64(ToInt32(total));
     };
     const double base = Val(sheet.Text(u"BaseAttackBonusEdit"_s));
-    const qint64 melee = sum({"MeleeSTRmodEdit", "MeleeSizeModEdit", "MeleeMiscModEdit", "MeleeTempModEdit"});
-    const qint64 ranged = sum({"RangeDexModEdit", "RangeSizeModEdit", "RangeMiscModEdit", "RangeTempModEdit"});
+    const qint64 melee = sum({u"MeleeSTRmodEdit"_s, u"MeleeSizeModEdit"_s, u"MeleeMiscModEdit"_s, u"MeleeTempModEdit"_s});
+    const qint64 ranged = sum({u"RangeDexModEdit"_s, u"RangeSizeModEdit"_s, u"RangeMiscModEdit"_s, u"RangeTempModEdit"_s});
 
     // One value per 5 points of base attack bonus (at least one), each 5 lower than the one before.
     const double count = std::ceil(base / 5) - 1;
@@ -365,21 +370,7 @@ QStringList Lines(const QString& text)
 
 QString CapitalizeWords(const QString& text)
 {
-    QString out = text;
-    bool wordStart = true;
-    for (qsizetype i = 0; i < out.size(); ++i) {
-        const QChar c = out.at(i);
-        if (c == u' ') {
-            wordStart = true;
-        } else if (wordStart) {
-            // A letter whose capital is more than one character keeps its one character.
-            const QString upper = QString(c).toUpper();
-            if (upper.size() == 1)
-                out[i] = upper.at(0);
-            wordStart = false;
-        }
-    }
-    return out;
+    return TitleCase(text, TitleCaseRest::AsTyped);
 }
 
 QString CellOrEmpty(const ControlRecord& sheet, const QString& list, int row, int column)

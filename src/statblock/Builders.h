@@ -58,8 +58,8 @@ QString BuildPossessionsString(const ControlRecord& sheet, StyleWord style);
 
 // The lines of a multi-line text (CR between them): n CRs give n + 1 lines; an empty text none.
 QStringList Lines(const QString& text);
-// Every word (separated by blanks) beginning with a capital letter; the other letters stay as
-// typed, so short forms such as "PsyW" keep their shape.
+// Every word beginning with a capital letter, the other letters as typed, so short forms such as
+// "PsyW" keep their shape (TitleCase's AsTyped form).
 QString CapitalizeWords(const QString& text);
 // A list cell, or "" for a row the list does not have (a spell group cut short).
 QString CellOrEmpty(const ControlRecord& sheet, const QString& list, int row, int column);

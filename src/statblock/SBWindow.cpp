@@ -5,6 +5,7 @@
 #include "platform/ControlTable.h"
 #include "platform/DialogService.h"
 #include "platform/PageSettings.h"
+#include "platform/PrintSurface.h"
 #include "platform/StyledTextStuff.h"
 #include "platform/TextArea.h"
 #include "shell/App.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <utility>
 
@@ -105,6 +107,9 @@ SBWindow::SBWindow() : ToolWindow(kFrame)
     FormatPU->setCurrentIndex(0);
     SBEdit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     SBEdit->setUndoRedoEnabled(false);
+    // The field keeps one width, whatever it holds: a scroll bar that came and went would move the
+    // places where the standard style's lines were broken.
+    SBEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Connect(this, kHandlers);
     Open();
 }
@@ -119,6 +124,8 @@ void SBWindow::Event_Open()
     const int printable = qRound(PageSettings::FromText(PrintSettings).paintRect(QPageLayout::Point).width());
     resize(printable <= 0 ? kDesignWidth : printable + kWidthBeyondPrintable, height());
     move(x(), kWindowTop);
+    m_spells.PopulateSpellLists();
+    m_spells.PopulateDomainSpellsLists();
 }
 
 StatBlock::Style SBWindow::SelectedStyle() const
@@ -166,9 +173,16 @@ void SBWindow::GenerateStatBlock(CharacterWindow* sheet)
     case StatBlock::Style::Undead:
         StatBlock::GenerateStyledBlock(record, StatBlock::StyleWord::UndeadMage, m_hitDice, m_spells, block);
         break;
-    case StatBlock::Style::QZStandard:
-        // The standard style comes with the spell lines and printing.
+    case StatBlock::Style::QZStandard: {
+        // Plain lines, broken where the field would wrap them, so the block keeps its shape in a
+        // file or on paper.
+        const QTextDocument* shown = SBEdit->document();
+        const qreal width = SBEdit->viewport()->width();
+        block.Append(StatBlock::ConvertSoftWrapToHard(m_text.LastLine(), StatBlock::FormatQZ(record),
+                                                      shown->defaultFont(), width, shown->documentMargin()),
+                     RunStyle::Plain);
         break;
+    }
     }
     Append(block);
 }
@@ -218,12 +232,23 @@ void SBWindow::Clear()
 
 void SBWindow::SaveButton_Action()
 {
-    // Saving as a file comes with printing.
+    const QString path = DialogService::Instance().SaveFile(u"Save Stat Block"_s, QString(), QString(), this);
+    if (!path.isEmpty())
+        SaveSB(path);
 }
 
 void SBWindow::PrintButton_Action()
 {
-    // Printing comes with the standard style.
+    PrintSB(DialogService::Instance().Print(PrintSettings, nullptr).get());
+}
+
+void SBWindow::PrintSB(PrintJob* job)
+{
+    if (!job)
+        return;
+    const StatBlockOutput::PrintSetup setup{SBEdit->font().family(), SBEdit->font().pixelSize(), SBEdit->width()};
+    StatBlockOutput::PrintSB(m_text, AllCharacters, job->Surface(), setup, job->FirstPage(), job->LastPage(),
+                             job->Copies());
 }
 
 bool SBWindow::SaveSB(const QString& path)

@@ -30,6 +30,7 @@
 #include <QStringList>
 
 class CharacterWindow;
+class PrintJob;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -66,6 +67,8 @@ public:
     void PrintButton_Action();
     // Writes the text to `path`; false, after telling the user, when it could not be written.
     bool SaveSB(const QString& path);
+    // Prints the text on the job's surface (nothing without a job: the print dialog was cancelled).
+    void PrintSB(PrintJob* job);
 
 protected:
     void Event_Open() override;

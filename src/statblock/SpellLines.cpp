@@ -1,17 +1,145 @@
 #include "statblock/SpellLines.h"
 
+#include "core/ControlRecord.h"
+#include "core/TextUtil.h"
+#include "statblock/SpellLists.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
 namespace StatBlock {
 
-// The spell lines come with the spell lists (the next step of the stat block); until then a spell
-// group shows its class's line empty.
-QString BuildSpellHeaderString(const ControlRecord&, StyleWord, const QString&)
+namespace {
+
+const QString kSpellList = u"SpellListBox"_s;
+// A domain line of a cleric's spells: "<name> Domain—".
+const QString kDomainMarker = u" Domain\u2014"_s;
+
+// The first row of the last spell group whose class cell is `className`; row 0 when none is.
+int GroupRow(const ControlRecord& sheet, int rows, const QString& className)
 {
-    return QString();
+    int group = 0;
+    for (int r = 0; r <= rows - 1; r += 4)
+        if (TextEquals(sheet.Cell(kSpellList, r, 0), className))
+            group = r;
+    return group;
 }
 
-QString BuildSpellListString(const ControlRecord&, StyleWord, const QString&, const SpellLists&)
+bool IsPsionic(const QString& className)
 {
-    return QString();
+    return TextContains(className, u"Psion");
+}
+
+} // namespace
+
+QString BuildSpellHeaderString(const ControlRecord& sheet, StyleWord style, const QString& className)
+{
+    const int rows = sheet.RowCount(kSpellList);
+    const int g = GroupRow(sheet, rows, className);
+    // A group cut short reads as empty cells.
+    auto cell = [&](int row, int column) { return row < rows ? sheet.Cell(kSpellList, row, column) : QString(); };
+    QString heading;
+    QString counts;
+    if (IsPsionic(className)) {
+        heading = u"Psionic Powers"_s;
+        QStringList known;
+        for (int c = 2; c <= 11; ++c)
+            if (const QString k = cell(g + 2, c); !TextEquals(k, u"-"))
+                known << k;
+        counts = known.join(u'/') + u" Points:"_s + sheet.Text(u"PsionicPointsTotalEdit"_s);
+    } else {
+        if (TextEquals(className, u"Sorceror"))
+            heading = u"Sorceror Spells Known"_s;
+        else if (TextEquals(className, u"Cleric"))
+            heading = u"Cleric Spells Prepared"_s;
+        else if (TextEquals(className, u"Wizard"))
+            heading = u"Wizard Spells Prepared"_s;
+        else
+            heading = className + u" Spells Known"_s;
+        QStringList perLevel;
+        for (int c = 2; c <= 11; ++c) {
+            const QString perDay = cell(g, c);
+            if (TextEquals(perDay, u"-"))
+                continue;
+            perLevel << QString::number(qint64(WholeNumber(perDay)) + qint64(WholeNumber(cell(g + 1, c))));
+        }
+        counts = perLevel.join(u'/');
+    }
+    if (style == StyleWord::UndeadMage)
+        return heading + u" ("_s + counts + u"): "_s;
+    return heading + u" ("_s + counts + u"; base DC = "_s + cell(g + 3, 2) + u" + spell level):"_s;
+}
+
+QString BuildSpellListString(const ControlRecord& sheet, StyleWord, const QString& className, const SpellLists& lists)
+{
+    // The list a class's spells are looked up in.
+    QString key = className;
+    if (TextEquals(className, u"Wizard") || TextEquals(className, u"Sorcerer"))
+        key = u"Sorcerer and Wizard"_s;
+    else if (IsPsionic(className))
+        key = u"Psionic"_s;
+
+    // Levels 1 upward count while the group has spells per day for them; level 0 always does.
+    const int rows = sheet.RowCount(kSpellList);
+    const int g = GroupRow(sheet, rows, className);
+    int castable = 0;
+    for (int c = 3; c <= 11; ++c) {
+        if (TextEquals(g < rows ? sheet.Cell(kSpellList, g, c) : QString(), u"-"))
+            break;
+        ++castable;
+    }
+
+    const int entry = lists.EntryOf(key);
+    const bool cleric = TextEquals(className, u"Cleric");
+    QStringList items;
+    QList<int> domains;
+    for (const QString& line : Lines(sheet.Text(u"SpellListEdit"_s))) {
+        if (line.isEmpty())
+            continue;
+        const qsizetype dot = line.indexOf(u'.');
+        const QString name = dot < 0 ? line : line.left(dot);
+        if (cleric && TextContains(name, kDomainMarker)) {
+            const int domain = lists.DomainOf(name.chopped(std::min<qsizetype>(name.size(), kDomainMarker.size())));
+            if (domain == 0)
+                continue;
+            domains << domain;
+            const QStringList fields = lists.SpellsByDomain[domain].split(u';');
+            for (int k = 1; k <= 9; ++k)
+                items << QString::number(k) + u'.' + fields.value(k + 1) + u'*';
+            continue;
+        }
+        if (const int level = lists.LevelIn(entry, name); level >= 0)
+            items << QString::number(level) + u'.' + name;
+    }
+    std::sort(items.begin(), items.end());
+    items.erase(std::unique(items.begin(), items.end()), items.end());
+
+    QString out;
+    int previous = -1;
+    for (const QString& item : items) {
+        const int level = item.at(0).unicode() - u'0';
+        if (level > castable)
+            continue;
+        const QString text = item.mid(2);
+        if (level != previous) {
+            out += (previous < 0 ? u" "_s : u"; "_s) + QString::number(level) + u'\u2014' + text;
+            previous = level;
+        } else {
+            out += u", "_s + text;
+        }
+    }
+
+    if (cleric && !domains.isEmpty()) {
+        QStringList named;
+        for (int d : domains) {
+            const QString& domain = lists.SpellsByDomain[d];
+            named << domain.section(u';', 0, 0) + u'(' + domain.section(u';', 1, 1) + u')';
+        }
+        out += QString(kCR) + u"* Domain Spell. Domain"_s + (domains.size() == 1 ? u": "_s : u"s: "_s)
+               + named.join(u"; "_s);
+    }
+    return out;
 }
 
 } // namespace StatBlock

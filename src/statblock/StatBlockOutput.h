@@ -20,4 +20,23 @@ QByteArray DocumentBytes(const StyledText& text, const QFont& font, const QByteA
 // when anything fails. False, with the reason in `error`, on failure.
 bool SaveSB(const QString& path, const StyledText& text, const QFont& font, QString* error = nullptr);
 
+// Each printed page's text begins this far down (in points, 1/72 inch).
+inline constexpr int kPrintTop = 30;
+
+// What printing takes from the field: its font and its width, in points (the window's pixels, as it
+// was sized from the page's printable width).
+struct PrintSetup {
+    QString fontFamily;
+    int fontSize = 10;
+    int lineWidth = 540;
+};
+
+// Prints the runs on `surface`: lines broken at the field's width, each page's text from kPrintTop
+// down to the bottom of the printable area, a page only where text remains. With `allCharacters`,
+// the text is cut after each block separator and every piece starts on a new page. Pages outside
+// firstPage..lastPage (from 1; 0 and 0 for all) are left out; the whole is printed `copies` times.
+// An empty text prints nothing.
+void PrintSB(const StyledText& text, bool allCharacters, PrintSurface& surface, const PrintSetup& setup,
+             int firstPage = 0, int lastPage = 0, int copies = 1);
+
 } // namespace StatBlockOutput

@@ -37,4 +37,14 @@ bool MultiClass(const ControlRecord& sheet);
 void GenerateStyledBlock(const ControlRecord& sheet, StyleWord style, const HitDieTable& hitDice,
                          const SpellLists& spells, StyledText& out);
 
+// The "QZ Standard" block of `sheet`: plain labelled lines (CR between them) ending in the block
+// separator, before its long lines are broken (ConvertSoftWrapToHard).
+QString FormatQZ(const ControlRecord& sheet);
+// The block with a CR put in wherever a field of `font`, `textWidth` wide with `documentMargin`
+// inside its edges, would wrap one of its lines: after the last character of each wrapped display
+// line. `before` is the field's last line (its text after the last CR), which the block
+// continues; nothing of it is changed.
+QString ConvertSoftWrapToHard(const QString& before, const QString& block, const QFont& font, qreal textWidth,
+                              qreal documentMargin);
+
 } // namespace StatBlock

@@ -39,6 +39,18 @@ QString StyledText::PlainText() const
     return out;
 }
 
+QString StyledText::LastLine() const
+{
+    QString line;
+    for (auto r = m_runs.rbegin(); r != m_runs.rend(); ++r) {
+        const qsizetype cr = r->text.lastIndexOf(kCR);
+        line.prepend(cr < 0 ? r->text : r->text.mid(cr + 1));
+        if (cr >= 0)
+            break;
+    }
+    return line;
+}
+
 std::vector<StyledText> StyledText::SplitAfter(const QString& separator) const
 {
     std::vector<StyledText> pieces;

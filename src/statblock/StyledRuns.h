@@ -32,6 +32,8 @@ public:
     bool IsEmpty() const;
     // The text of all runs, without styles.
     QString PlainText() const;
+    // The text after the last CR (all of it when there is none).
+    QString LastLine() const;
 
     // The runs split after every occurrence of `separator` in the text (styles kept): each piece
     // ends with the separator, and what follows the last one belongs to the last piece. A text

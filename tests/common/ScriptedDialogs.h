@@ -51,6 +51,7 @@ public:
     QStringList proposedNames; // names proposed by save dialogs
     QStringList saveFolders;   // folders save dialogs opened in
     QStringList printSettings; // page layouts print dialogs opened on
+    int beeps = 0;             // alert sounds given
 
     // DialogService
     void Message(const QString& text, QWidget* parent) override;
@@ -63,6 +64,7 @@ public:
     QString PageSetup(const QString& current, QWidget* parent) override;
     std::unique_ptr<PrintJob> Print(const QString& pageSettings, QWidget* parent) override;
     bool OpenUrl(const QString& url) override;
+    void Beep() override { ++beeps; }
     void RunModal(QWidget* window, QWidget* parent) override;
 
 private:

@@ -20,6 +20,9 @@ TEST(Val, ReadsTheLeadingNumber)
         {"", 0}, {"abc", 0}, {"-", 0}, {".", 0}, {"12", 12}, {"  7", 7}, {"\t+5", 5}, {"-3", -3},
         {"+8", 8}, {"3.5", 3.5}, {".5", 0.5}, {"5.", 5}, {"007", 7}, {"12abc", 12}, {"1e3", 1},
         {"- 3", 0}, {"2d6", 2}, {"-0.25x", -0.25},
+        // Whole numbers of up to 15 digits and longer ones read alike.
+        {"999999999999999", 999999999999999.0}, {"1234567890123456", 1234567890123456.0},
+        {"-0000000000000000042", -42}, {"-0", 0},
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(Val(QString::fromLatin1(c.text)), c.value) << c.text;

@@ -98,8 +98,11 @@ TEST_F(SheetLife, TheFrontSheetEnablesItsItemsAndNamesThePrintItem)
         }
         EXPECT_EQ(App::MenuItem(QStringLiteral("FilePrintSheet"))->text(), QStringLiteral("Print ") + QLatin1String(name));
     }
-    // Print Sheet is offered; until sheet printing exists it prints nothing and asks nothing.
+    // Print Sheet prints the sheet: with no print design queued, it says so.
+    dialogs->SetMessagesAllowed(true);
     App::ChooseMenuItem(QStringLiteral("FilePrintSheet"));
+    EXPECT_EQ(dialogs->messages.last(), "A Print Template file is not specified in the Preferences, please choose a "
+                                        "Print Template file to print.");
 }
 
 TEST_F(SheetLife, SaveCharacterAsksForAFileOnceAndStripsThePathFromTheProposal)
@@ -303,7 +306,10 @@ TEST_F(SheetLife, TheFileMenuReachesTheSheetInFront)
     App::ChooseMenuItem(MenuItemId::FileSaveCharacter);
     EXPECT_EQ(sheet->CharacterFileName, File("Bob"));
     EXPECT_EQ(TestEnv::ReadFile(File("Bob")), App::TaggedCharacterBytes(sheet.get()));
-    App::ChooseMenuItem(MenuItemId::FilePrintSheet); // printing is not there yet: nothing happens
+    dialogs->SetMessagesAllowed(true);
+    App::ChooseMenuItem(MenuItemId::FilePrintSheet); // nothing queued to print: a message
+    EXPECT_EQ(dialogs->beeps, 1);
+    dialogs->SetMessagesAllowed(false);
     dialogs->AnswerSaveFile(QString());
     App::ChooseMenuItem(MenuItemId::FileSaveCharacteras);
     EXPECT_EQ(dialogs->proposedNames.size(), 2);

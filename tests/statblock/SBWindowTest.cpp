@@ -17,7 +17,11 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -198,4 +202,123 @@ TEST_F(SBWindowTest, DontSaveClosesAndTheNextCommandOpensAFreshWindow)
     EXPECT_EQ(Control<QComboBox>(Window(), u"FormatPU"_s)->currentText(), u"Magazine"_s);
     EXPECT_EQ(Titles(), QStringList{T("Ana")});
     EXPECT_FALSE(Window()->Closing);
+}
+
+namespace {
+// The text poppler reads from a PDF, one entry per page.
+QStringList PdfPages(const QString& path)
+{
+    QProcess p;
+    p.start(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s});
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext failed (poppler-utils; scripts/deps.sh installs it): "
+                      << p.readAllStandardError().toStdString();
+        return {};
+    }
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+} // namespace
+
+TEST_F(SBWindowTest, TheStandardStyleEndsEachBlockWithTheSeparator)
+{
+    CharacterW* bo = Sheet(u"Bo"_s);
+    bo->Record().SetText(u"FeatsEdit"_s, u"Power Attack\rCleave\rGreat Cleave\rDodge\rMobility\rSpring Attack\r"
+                                         u"Whirlwind Attack\rCombat Expertise\rImproved Trip\rImproved Disarm\r"
+                                         u"Weapon Focus (longsword)\rWeapon Specialization (longsword)"_s);
+    Sheet(u"Ana"_s);
+    App::ChooseMenuItem(u"GenerateStatBlockforAllOpenCharacters"_s);
+    Pick("QZ Standard");
+    const StyledText& text = Window()->Text();
+    ASSERT_EQ(text.Runs().size(), 2u);
+    for (const ::Run& r : text.Runs()) {
+        EXPECT_EQ(r.style, RunStyle::Plain);
+        EXPECT_TRUE(r.text.endsWith(StatBlock::kBlockSeparator));
+    }
+    EXPECT_TRUE(text.Runs()[0].text.startsWith(u"Ana\r   Fighter 1 / (Female Human)\rHitpoints: "_s))
+        << text.Runs()[0].text.toStdString();
+    EXPECT_TRUE(text.Runs()[1].text.startsWith(u"Bo\r"_s));
+    // The long feats line was broken where the field wraps it: every line fits the field.
+    EXPECT_FALSE(text.Runs()[1].text.contains(u"Feats: Power Attack, Cleave, Great Cleave, Dodge, Mobility, Spring "
+                                              u"Attack, Whirlwind Attack, Combat Expertise, Improved Trip"_s));
+    EXPECT_TRUE(QString(text.Runs()[1].text).remove(kCR).contains(u"Improved Disarm, Weapon Focus (longsword)"_s));
+    auto* field = Control<TextArea>(Window(), u"SBEdit"_s);
+    EXPECT_EQ(field->Text(), text.PlainText());
+    (void)field->document()->size();
+    for (QTextBlock b = field->document()->begin(); b.isValid(); b = b.next())
+        EXPECT_EQ(b.layout()->lineCount(), 1) << b.text().toStdString();
+}
+
+TEST_F(SBWindowTest, TheWindowReadsTheSpellFilesAsItOpens)
+{
+    CharacterW* sheet = Sheet(u"Ana"_s, u"Cleric"_s);
+    ControlRecord& r = sheet->Record();
+    r.AddRow(u"SpellListBox"_s, {u"Cleric"_s, QString(), u"3"_s, u"2"_s, u"-"_s, u"-"_s, u"-"_s, u"-"_s, u"-"_s,
+                                 u"-"_s, u"-"_s, u"-"_s});
+    for (int i = 0; i < 3; ++i)
+        r.AddRow(u"SpellListBox"_s, QStringList(12, QString()));
+    r.SetText(u"SpellListEdit"_s, u"Bless. Allies gain +1.\rLight. Object shines.\rWar Domain\u2014"_s);
+    App::ChooseMenuItem(u"GenerateStatBlockforthisCharacter"_s);
+    EXPECT_GT(Window()->Spells().SpellsByDomain.size(), 20);
+    EXPECT_TRUE(Window()->Text().PlainText().contains(u"\r   Cleric Spells Prepared (3/2; base DC =  + spell level): "
+                                                      u"0\u2014Light; 1\u2014Bless, Magic Weapon*\r* Domain Spell. "
+                                                      u"Domain: War("_s))
+        << Window()->Text().PlainText().toStdString();
+}
+
+TEST_F(SBWindowTest, SaveAsWritesTheStyledText)
+{
+    Sheet(u"Ana"_s);
+    App::ChooseMenuItem(u"GenerateStatBlockforthisCharacter"_s);
+    auto* save = Control<QPushButton>(Window(), u"SaveButton"_s);
+    EXPECT_TRUE(save->isEnabled());
+    dialogs->AnswerSaveFile(QString());
+    save->click(); // cancelled: nothing
+    const QString path = appDir.path() + u"/Ana.html"_s;
+    dialogs->AnswerSaveFile(path);
+    save->click();
+    EXPECT_TRUE(QString::fromUtf8(TestEnv::ReadFile(path)).contains(u"font-weight:700; color:#000000;\">"_s + T("Ana")));
+    EXPECT_TRUE(dialogs->proposedNames.value(0).isEmpty());
+
+    dialogs->AnswerSaveFile(appDir.path() + u"/no such folder/Ana.html"_s);
+    dialogs->AnswerMessage();
+    save->click();
+    EXPECT_TRUE(dialogs->messages.value(0).startsWith(u"The stat block could not be saved to"_s));
+    EXPECT_TRUE(Window()->isVisible());
+}
+
+TEST_F(SBWindowTest, PrintingAllOpenCharactersGivesEachBlockItsOwnPages)
+{
+    for (const QString& name : {u"Cade"_s, u"Bo"_s, u"Ana"_s})
+        Sheet(name);
+    App::ChooseMenuItem(u"GenerateStatBlockforAllOpenCharacters"_s);
+    Pick("QZ Standard");
+    auto* print = Control<QPushButton>(Window(), u"PrintButton"_s);
+    dialogs->AnswerPrintCancel();
+    print->click(); // cancelled: nothing
+
+    const QString pdf = appDir.path() + u"/blocks.pdf"_s;
+    dialogs->AnswerPrintToPdf(pdf);
+    print->click();
+    EXPECT_EQ(dialogs->printSettings.value(0), Window()->PrintSettings);
+    const QStringList pages = PdfPages(pdf);
+    ASSERT_EQ(pages.size(), 3);
+    const QString names[] = {u"Ana"_s, u"Bo"_s, u"Cade"_s};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(pages[i].trimmed().section(u'\n', 0, 0).trimmed(), names[i]);
+        EXPECT_TRUE(pages[i].contains(u"Hitpoints:"_s));
+        EXPECT_TRUE(pages[i].contains(u"Challenge Rating:"_s));
+    }
+
+    // The styled blocks print as one run.
+    Pick("Magazine");
+    const QString styled = appDir.path() + u"/styled.pdf"_s;
+    dialogs->AnswerPrintToPdf(styled);
+    print->click();
+    const QStringList one = PdfPages(styled);
+    ASSERT_EQ(one.size(), 1);
+    EXPECT_TRUE(one[0].contains(u"Ana, female human Ftr1:"_s));
+    EXPECT_TRUE(one[0].contains(u"Cade, female human Ftr1:"_s));
 }

@@ -3,6 +3,7 @@
 #include "StatBlockFixtures.h"
 
 #include "statblock/HitDice.h"
+#include "statblock/SpellLines.h"
 #include "statblock/SpellLists.h"
 #include "statblock/StatBlockStyles.h"
 
@@ -88,10 +89,20 @@ TEST_F(StyledBlockTest, OptionalPiecesAndPlacesOfPossessions)
         return out.join(u'|');
     };
     const QString possessions = u"p:\r|i:   Possessions:  |p:Backpack, Bedroll, Chain shirt, Heavy wooden shield, Longsword."_s;
-    const QString spellLines = u"p:\r|i:   |p:|p:\r|i:   |p:"_s;
+    auto spellLines = [&](StyleWord style) {
+        QString lines;
+        for (const char* group : {"Wizard", "Cleric"})
+            lines += u"p:\r|i:   "_s + BuildSpellHeaderString(r, style, QString::fromLatin1(group)) + u"|p:"_s
+                     + BuildSpellListString(r, style, QString::fromLatin1(group), spells) + u'|';
+        lines.chop(1);
+        return lines;
+    };
     const QString start = u"i:   Skills:  |p:Climb +7, Ride +3; |i:Feats:  |p:Cleave, Power Attack, Weapon Focus (longsword).|"_s;
-    EXPECT_EQ(tail(Block(r, StyleWord::Magazine)), start + possessions + u'|' + spellLines + u"|p:\r|p:\r"_s);
-    EXPECT_EQ(tail(Block(r, StyleWord::UndeadMage)), start + spellLines + u'|' + possessions + u"|p:\r|p:\r"_s);
+    EXPECT_EQ(tail(Block(r, StyleWord::Magazine)),
+              start + possessions + u'|' + spellLines(StyleWord::Magazine) + u"|p:\r|p:\r"_s);
+    EXPECT_EQ(tail(Block(r, StyleWord::UndeadMage)),
+              start + spellLines(StyleWord::UndeadMage) + u'|' + possessions + u"|p:\r|p:\r"_s);
+    EXPECT_TRUE(spellLines(StyleWord::Magazine).contains(u"Cleric Spells Prepared"_s));
 }
 
 TEST_F(StyledBlockTest, EmptyPiecesKeepTheirSeparators)

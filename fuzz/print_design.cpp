@@ -1,0 +1,86 @@
+// Print design files: any input reads without a crash, a design that reads writes back as the same
+// design, and laying one out on a page (any numbers, any element counts) stays within bounds.
+#include "FuzzSupport.h"
+
+#include "core/MemoryRecord.h"
+#include "print/PrintClass.h"
+#include "print/design/PrintDesignFile.h"
+
+#include <QRect>
+
+namespace {
+
+// A surface that only counts, so the layout's arithmetic runs without painting.
+class CountingSurface : public PrintSurface {
+public:
+    PrintPage Page() const override { return {560, 738, 72, 72}; }
+    void SetFont(const PrintFont& font) override { m_font = font; }
+    PrintFont Font() const override { return m_font; }
+    void SetColor(const QColor& color) override { m_color = color; }
+    QColor Color() const override { return m_color; }
+    void SetPenSize(int size) override { m_pen = size; }
+    int PenSize() const override { return m_pen; }
+    int TextWidth(const QString& text) const override { return int(text.size()) * (m_font.size / 2); }
+    int Ascent() const override { return m_font.size; }
+    int LineSpacing() const override { return m_font.size; }
+    void DrawText(int, int, const QString&) override { ++calls; }
+    void DrawLine(int, int, int, int) override { ++calls; }
+    void FillRect(const QRect& r) override { calls += r.width() > 0 ? 1 : 0; }
+    void FrameRect(const QRect& r) override { calls += r.height() > 0 ? 1 : 0; }
+    void DrawPicture(const QImage&, const QRect& target, const QRect& source) override
+    {
+        calls += target.width() > 0 && source.width() >= 0 ? 1 : 0;
+    }
+    void NewPage() override { ++calls; }
+    long calls = 0;
+
+private:
+    PrintFont m_font;
+    QColor m_color;
+    int m_pen = 1;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    FuzzSupport::Init();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const PrintDesignFile::Result read = PrintDesignFile::Read(FuzzSupport::Bytes(data, size));
+    if (read.failure != PrintDesignFile::Failure::None)
+        return 0;
+    const PrintDesignFile::Result again = PrintDesignFile::Read(PrintDesignFile::Format(read.design));
+    FUZZ_CHECK(again.failure == PrintDesignFile::Failure::None);
+    FUZZ_CHECK(again.design == read.design);
+
+    MemoryRecord sheet;
+    sheet.SetText("NameEdit", "Fuzz");
+    CountingSurface g;
+    for (double scale : {1.0, 4.285714285714286}) {
+        PrintClass job;
+        job.PrintChar = &sheet;
+        job.ResFactor = scale;
+        const PrintDesign& d = read.design;
+        job.PictItem = d.Picts;
+        job.RectItem = d.Rects;
+        job.LineItem = d.Lines;
+        job.LabelItem = d.Labels;
+        job.DataItem = d.Datas;
+        job.DataListItem = d.DataLists;
+        for (int i = 0; i <= int(d.Rects.size()) + 1; ++i)
+            job.DrawSingleRect(i, g);
+        for (int i = 0; i <= int(d.Lines.size()) + 1; ++i)
+            job.DrawSingleLine(i, g);
+        for (int i = 0; i <= int(d.Labels.size()) + 1; ++i)
+            job.DrawSingleText(i, g);
+        for (int i = 0; i <= int(d.Datas.size()) + 1; ++i)
+            job.DrawSingleData(i, g);
+        for (int i = 0; i <= int(d.DataLists.size()) + 1; ++i)
+            job.DrawDataListItem(i, g);
+    }
+    return 0;
+}

@@ -1,0 +1,61 @@
+#include "print/PageQueue.h"
+
+#include "core/InputOutput_Module.h"
+#include "core/MacRoman.h"
+#include "core/Paths.h"
+
+#include <QDir>
+
+namespace PageQueue {
+
+QString TemplateFolder()
+{
+    return Paths::Native(QStringLiteral(":OakenmirrorData:UserData:PrintTemplateData"));
+}
+
+QString GraphicsFolder()
+{
+    return TemplateFolder() + QLatin1Char('/') + QLatin1String(kGraphicsFolderName);
+}
+
+QString QueueFile()
+{
+    return TemplateFolder() + QLatin1Char('/') + QLatin1String(kQueueFileName);
+}
+
+QString DesignFile(const QString& pageName)
+{
+    if (!Paths::IsBareFileName(pageName))
+        return QString();
+    return TemplateFolder() + QLatin1Char('/') + pageName;
+}
+
+QStringList Read()
+{
+    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(QueueFile());
+    QStringList names;
+    QString line;
+    while (in.NextLine(line)) {
+        if (!names.isEmpty() || !line.isEmpty())
+            names << line;
+    }
+    return names;
+}
+
+QByteArray Format(const QStringList& names)
+{
+    QByteArray bytes;
+    for (const QString& name : names) {
+        bytes += MacRoman::Encode(name);
+        bytes += '\r';
+    }
+    return bytes;
+}
+
+bool Write(const QStringList& names)
+{
+    QDir().mkpath(TemplateFolder());
+    return InputOutput_Module::WriteBytes(QueueFile(), Format(names));
+}
+
+} // namespace PageQueue

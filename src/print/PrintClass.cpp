@@ -1,0 +1,325 @@
+#include "print/PrintClass.h"
+
+#include "core/ControlRecord.h"
+#include "core/EasyPrefs.h"
+#include "core/InputOutput_Module.h"
+#include "core/Paths.h"
+#include "core/TextUtil.h"
+#include "platform/DialogService.h"
+#include "platform/PrintSurface.h"
+#include "print/DataTags.h"
+#include "print/PageQueue.h"
+#include "print/PrintingStatusW.h"
+#include "print/design/PrintDesignFile.h"
+#include "shell/WindowFactory.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPointer>
+#include <QRect>
+
+#include <algorithm>
+
+namespace {
+
+// Scaled values beyond this many printer units lie far off any page; keeping them within it keeps
+// every sum of two of them (a rectangle's right edge) a valid number.
+constexpr double kFarOff = double(1 << 26);
+
+// The element of a 1-based number, or null.
+template <class T>
+const T* At(const QList<T>& list, int index)
+{
+    return index >= 1 && index <= list.size() ? &list[index - 1] : nullptr;
+}
+
+// Style codes, compared as whole numbers: 1 bold, 10 italic, 100 underline and their sums.
+PrintFont StyledFont(const QString& family, int size, std::int32_t style)
+{
+    PrintFont f;
+    f.family = family;
+    f.size = size;
+    f.bold = style == 1 || style == 11 || style == 101 || style == 111;
+    f.italic = style == 10 || style == 11 || style == 110 || style == 111;
+    f.underline = style == 100 || style == 101 || style == 110 || style == 111;
+    return f;
+}
+
+// The picture with its white pixels made transparent, so what lies beneath shows through.
+QImage WhiteTransparent(const QImage& picture)
+{
+    QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((line[x] & 0x00ffffffu) == 0x00ffffffu)
+                line[x] = 0;
+    }
+    return image;
+}
+
+// The status window of a run: shown for the run, closed however the run ends.
+class StatusScope {
+public:
+    StatusScope() : m_window(WindowFactory::Get<PrintingStatusW>()) { m_window->show(); }
+    ~StatusScope()
+    {
+        if (m_window)
+            m_window->close();
+    }
+    StatusScope(const StatusScope&) = delete;
+    StatusScope& operator=(const StatusScope&) = delete;
+    void Show(const QString& pageName)
+    {
+        if (m_window)
+            m_window->SetStatus(QStringLiteral("Printing page: ") + pageName);
+    }
+
+private:
+    QPointer<PrintingStatusW> m_window;
+};
+
+// A run asks for at most this many overflow pages per copy: a spell list of ten thousand lines.
+constexpr int kMostOverflowPages = 1000;
+
+} // namespace
+
+double PrintClass::ScaleFor(const PrintPage& page)
+{
+    const double dpiX = page.dotsPerInchX > 0 ? page.dotsPerInchX : 72;
+    const double dpiY = page.dotsPerInchY > 0 ? page.dotsPerInchY : 72;
+    const double w = page.width / dpiX;
+    const double h = page.height / dpiY;
+    if (h - 10.166 < w - 7.75)
+        return page.height / 738.0;
+    return page.width / 560.0;
+}
+
+std::int32_t PrintClass::Scaled(double value) const
+{
+    return ToInt32(std::clamp(value * ResFactor, -kFarOff, kFarOff));
+}
+
+void PrintClass::PrintCharacterSheet(ControlRecord& sheet)
+{
+    DialogService& dialogs = DialogService::Instance();
+    const QStringList pages = PageQueue::Read();
+    const QString pageSettings = EasyPrefs::GetPrefString(QStringLiteral("PrinterSettings"), QString());
+    GeneratePictArray();
+    if (pages.isEmpty()) {
+        dialogs.Beep();
+        dialogs.Message(QStringLiteral("A Print Template file is not specified in the Preferences, please choose a "
+                                       "Print Template file to print."),
+                        nullptr);
+        return;
+    }
+    std::unique_ptr<PrintJob> job = dialogs.Print(pageSettings, nullptr);
+    if (!job)
+        return;
+    PrintSurface& g = job->Surface();
+    const int copies = job->Copies();
+    ResFactor = ScaleFor(g.Page());
+
+    StatusScope status;
+    const int n = int(pages.size());
+    int first = job->FirstPage();
+    int last = job->LastPage();
+    if (first < 1 || first > n)
+        first = 1;
+    if (last < first || last > n)
+        last = n;
+
+    for (int copy = 1; copy <= copies; ++copy) {
+        for (int p = first; p <= last; ++p) {
+            const QString& name = pages[p - 1];
+            status.Show(name);
+            PrintChar = &sheet;
+            LoadPageDesign(name);
+            DrawPage(g);
+            if (p < last)
+                g.NewPage();
+        }
+        // Overflow pages go on while a spell list waits, and stop when one makes no headway.
+        for (int extra = 0; SplOverflowItem > 0 && extra < kMostOverflowPages; ++extra) {
+            const std::int32_t item = SplOverflowItem, start = SplOverflowStart;
+            DoOverflowPage(g);
+            if (SplOverflowItem == item && SplOverflowStart == start)
+                SplOverflowItem = SplOverflowStart = SplOverflowTotal = 0;
+        }
+        SplOverflowItem = SplOverflowStart = SplOverflowTotal = 0;
+        if (copy < copies)
+            g.NewPage();
+    }
+    if (!job->Finish())
+        dialogs.Message(QStringLiteral("The character sheet could not be printed: the printer or the file took no "
+                                       "pages."),
+                        nullptr);
+}
+
+void PrintClass::DrawPage(PrintSurface& g)
+{
+    if (!Background.isNull())
+        g.DrawPicture(Background, QRect(0, 0, Scaled(Background.width()), Scaled(Background.height())), QRect());
+    for (int i = 1; i <= PictItem.size(); ++i)
+        DrawSinglePict(i, g);
+    for (int i = 1; i <= RectItem.size(); ++i)
+        DrawSingleRect(i, g);
+    for (int i = 1; i <= LineItem.size(); ++i)
+        DrawSingleLine(i, g);
+    for (int i = 1; i <= LabelItem.size(); ++i)
+        DrawSingleText(i, g);
+    for (int i = 1; i <= DataItem.size(); ++i)
+        DrawSingleData(i, g);
+    for (int i = 1; i <= DataListItem.size(); ++i)
+        DrawDataListItem(i, g);
+}
+
+void PrintClass::LoadPageDesign(const QString& pageName)
+{
+    // A name that is no bare file name is never joined into a path: it prints as a design that
+    // does not exist.
+    const QString file = PageQueue::DesignFile(pageName);
+    if (file.isEmpty())
+        UseDesign(PrintDesignFile::Read(QByteArray()));
+    else
+        LoadPrintDesign(file);
+}
+
+void PrintClass::LoadPrintDesign(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    // Only a plain file is read (a folder or a device of that name reads as nothing).
+    const bool isFile = QFileInfo(path).isFile();
+    UseDesign(PrintDesignFile::Read(isFile ? InputOutput_Module::ReadBytes(path) : QByteArray()));
+}
+
+void PrintClass::UseDesign(const PrintDesignFile::Result& read)
+{
+    PictItem.clear();
+    RectItem.clear();
+    LineItem.clear();
+    LabelItem.clear();
+    DataItem.clear();
+    DataListItem.clear();
+    Background = QImage();
+    if (read.failure != PrintDesignFile::Failure::None) {
+        DialogService::Instance().Message(PrintDesignFile::Message(read.failure), nullptr);
+        return;
+    }
+    const PrintDesign& d = read.design;
+    PictItem = d.Picts;
+    RectItem = d.Rects;
+    LineItem = d.Lines;
+    LabelItem = d.Labels;
+    DataItem = d.Datas;
+    DataListItem = d.DataLists;
+    if (Paths::IsBareFileName(d.Background))
+        Background = QImage(PageQueue::GraphicsFolder() + QLatin1Char('/') + d.Background);
+}
+
+void PrintClass::GeneratePictArray()
+{
+    const QString folder = PageQueue::GraphicsFolder();
+    const QFileInfo info(folder);
+    const QString shown = info.absoluteFilePath() + QLatin1Char('/');
+    if (!info.isDir()) {
+        DialogService::Instance().Message(QStringLiteral("The folder ") + shown + QStringLiteral(" doesn\u2019t exist!"),
+                                          nullptr);
+        return;
+    }
+    QDir dir(folder);
+    if (!dir.isReadable()) {
+        DialogService::Instance().Message(QStringLiteral("Invalid pathname!"), nullptr);
+        return;
+    }
+    // Every file that opens as a picture, whatever its name; folders are not entered.
+    const QFileInfoList items = dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QFileInfo& item : items) {
+        QImageReader reader(item.absoluteFilePath());
+        const QImage picture = reader.read();
+        if (!picture.isNull())
+            PictElement.append({WhiteTransparent(picture), item.fileName()});
+    }
+}
+
+int PrintClass::FindPic(const QString& name) const
+{
+    for (int i = 0; i < PictElement.size(); ++i)
+        if (TextEquals(PictElement[i].Name, name))
+            return i + 1;
+    return 0;
+}
+
+void PrintClass::DrawSinglePict(int index, PrintSurface& g)
+{
+    const PICTS* p = At(PictItem, index);
+    if (!p)
+        return;
+    const int k = FindPic(p->Name);
+    if (k < 1) {
+        DialogService::Instance().Message(QStringLiteral("I couldn't locate the PICT file ") + p->Name, nullptr);
+        return;
+    }
+    const QImage& picture = PictElement[k - 1].Pic;
+    if (ResFactor > 1.0) {
+        // The page is larger than the design: the design-sized top-left part of the picture,
+        // stretched.
+        g.DrawPicture(picture, QRect(Scaled(p->X), Scaled(p->Y), Scaled(p->Width), Scaled(p->Height)),
+                      QRect(0, 0, std::max(p->Width, 0), std::max(p->Height, 0)));
+    } else {
+        g.DrawPicture(picture, QRect(p->X, p->Y, p->Width, p->Height), QRect());
+    }
+}
+
+void PrintClass::DrawSingleRect(int index, PrintSurface& g)
+{
+    const RECTS* r = At(RectItem, index);
+    if (!r)
+        return;
+    // The frame's pen is in printer units: as thick at any scale.
+    g.SetPenSize(r->PenSize);
+    const QRect box(Scaled(r->X), Scaled(r->Y), Scaled(r->Width), Scaled(r->Height));
+    if (r->FillColor != kNoFillColor) {
+        g.SetColor(r->FillColor.ToQColor());
+        g.FillRect(box);
+    }
+    g.SetColor(r->FrameColor.ToQColor());
+    g.FrameRect(box);
+}
+
+void PrintClass::DrawSingleLine(int index, PrintSurface& g)
+{
+    const LINES* l = At(LineItem, index);
+    if (!l)
+        return;
+    g.SetColor(l->FrameColor.ToQColor());
+    g.SetPenSize(Scaled(l->PenSize));
+    g.DrawLine(Scaled(l->X), Scaled(l->Y), Scaled(l->ToX), Scaled(l->ToY));
+}
+
+template <class T>
+void PrintClass::DrawText(const T& element, const QString& text, PrintSurface& g)
+{
+    g.SetFont(StyledFont(element.Font, Scaled(element.Size), element.Style));
+    g.SetColor(element.FrameColor.ToQColor());
+    g.DrawText(Scaled(element.X), Scaled(element.Y), text);
+}
+
+void PrintClass::DrawSingleText(int index, PrintSurface& g)
+{
+    if (const TEXTS* t = At(LabelItem, index))
+        DrawText(*t, t->Text, g);
+}
+
+void PrintClass::DrawSingleData(int index, PrintSurface& g)
+{
+    if (const DATAS* d = At(DataItem, index))
+        DrawText(*d, GatherDataText(d->Text), g);
+}
+
+QString PrintClass::GatherDataText(const QString& tag) const
+{
+    return PrintChar ? DataTags::GatherDataText(*PrintChar, tag) : QString();
+}

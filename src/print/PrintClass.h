@@ -1,0 +1,103 @@
+#pragma once
+// One printing of a character sheet (File > Print Sheet). A run reads the page queue
+// (print/PageQueue.h), asks for the printer, scales the 560 by 738 design page to the printer's
+// page, and for every copy and every queued page loads that page's print design
+// (print/design/PrintDesignFile.h) and draws it: the background picture, then the pictures,
+// rectangles, lines, labels, data fields (print/DataTags.h) and data lists, each kind in file order,
+// so later kinds lie over earlier ones. A spell list too long for its box goes on over extra pages
+// at the end of each copy. The sheet is read through its record only.
+//
+// Every design value v is printed at whole(v x ResFactor), the fraction dropped: one conversion for
+// every scaled value of a run. The drawing steps set the font, colour and pen they need and restore
+// nothing, as the designs were made for.
+//
+// A PrintClass serves one run (its picture cache is filled once); make a new one for each.
+// Elements are numbered from 1 in file order, as the designs number them; a number that names no
+// element draws nothing.
+#include "print/PrintElements.h"
+#include "print/design/PrintDesignFile.h"
+
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class ControlRecord;
+class PrintSurface;
+struct PrintPage;
+
+class PrintClass {
+public:
+    // ---- The run ----
+    // Prints `sheet` on the pages of the page queue, through the print dialog.
+    void PrintCharacterSheet(ControlRecord& sheet);
+
+    // The scale from the design page to a printable area: the dimension with the smaller margin
+    // over a design page of 7.75 by 10.166 inches decides (equal margins: the width).
+    static double ScaleFor(const PrintPage& page);
+
+    // whole(v x ResFactor): the one conversion of every scaled value.
+    std::int32_t Scaled(double value) const;
+
+    // ---- The page's design and pictures ----
+    // Loads one page's design from its file in place of the last one. A file that is missing or not
+    // a design shows its message and leaves the page blank. An empty path does nothing.
+    void LoadPrintDesign(const QString& path);
+    // Reads every picture of the Graphics folder into the picture cache, white made transparent.
+    void GeneratePictArray();
+    // The cache slot (from 1) of the picture with that file name, or 0.
+    int FindPic(const QString& name) const;
+
+    // ---- Drawing one element of the loaded design ----
+    void DrawSinglePict(int index, PrintSurface& g);
+    void DrawSingleRect(int index, PrintSurface& g);
+    void DrawSingleLine(int index, PrintSurface& g);
+    void DrawSingleText(int index, PrintSurface& g);
+    void DrawSingleData(int index, PrintSurface& g);
+    // The text the data field of `tag` prints for the sheet being printed.
+    QString GatherDataText(const QString& tag) const;
+
+    // ---- Data lists (print/datalists) ----
+    void DrawDataListItem(int index, PrintSurface& g);
+    void DoSimpleList(int index, int first, PrintSurface& g, const QString& listKey);
+    void Do2ColumnList(int index, PrintSurface& g, const QString& heading1, const QString& heading2);
+    void Extract2ColumnStrings(const QString& listKey);
+    void ExtractDataStrings(int index, const QString& listKey);
+    void DrawSkillList(int index, PrintSurface& g);
+    void DrawSpellLevelList(int index, PrintSurface& g);
+    void DoOverflowPage(PrintSurface& g);
+
+    // ---- State ----
+    // The loaded design's elements (element n at [n - 1]) and background.
+    QList<DATAS> DataItem;
+    QList<LINES> LineItem;
+    QList<PICTS> PictItem;
+    QList<RECTS> RectItem;
+    QList<TEXTS> LabelItem;
+    QList<DATALISTS> DataListItem;
+    QImage Background;
+    // The picture cache (slot n at [n - 1]).
+    QList<NamedPic> PictElement;
+    // The sheet being printed.
+    ControlRecord* PrintChar = nullptr;
+    double ResFactor = 0.0;
+    // The lines of the one-column list being drawn, entry n at [n] ([0] is empty), and the rows of
+    // the two-column list being drawn.
+    QStringList DataStrings;
+    QList<QStringList> MultiDataStrings;
+    // A spell list waiting to go on over overflow pages: its data list's number (0: none), the
+    // entry the next page begins with, and how many entries it has.
+    std::int32_t SplOverflowStart = 0;
+    std::int32_t SplOverflowItem = 0;
+    std::int32_t SplOverflowTotal = 0;
+
+private:
+    // A skill name shortened to fit `room` units: the longest beginning narrower than the room,
+    // less three characters, then " ...".
+    static QString FitSkillName(const QString& name, int room, const PrintSurface& g);
+    void LoadPageDesign(const QString& pageName);
+    void UseDesign(const PrintDesignFile::Result& read);
+    void DrawPage(PrintSurface& g);
+    template <class T>
+    void DrawText(const T& element, const QString& text, PrintSurface& g);
+};

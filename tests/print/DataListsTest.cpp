@@ -1,0 +1,388 @@
+// The data lists on the recording surface (each character 5 units wide, so layouts are exact):
+// the sixteen types, wrapping and the box-full rule, the two-column lists, the skills table, the
+// spell level blocks and the spell list's overflow pages.
+#include "PrintFixture.h"
+
+#include "core/EasyPrefs.h"
+
+namespace {
+
+const RecordingSurface::Options kFiveWide{{560, 738, 72, 72}, 5};
+
+DATALISTS Box(const QString& type, int x, int y, int width, int height, int spacing = 10, int size = 10)
+{
+    DATALISTS d;
+    d.X = x;
+    d.Y = y;
+    d.Width = width;
+    d.Height = height;
+    d.Type = type;
+    d.Font = "Geneva";
+    d.Size = size;
+    d.LineSpacing = spacing;
+    d.TextColor = {0, 0, 128};
+    return d;
+}
+
+// The texts drawn, as "x,y text" (empty texts left out).
+QStringList Texts(const RecordingSurface& g)
+{
+    QStringList out;
+    for (const RecordingSurface::Call& c : g.calls)
+        if (c.kind == RecordingSurface::Kind::Text && !c.text.isEmpty())
+            out << QStringLiteral("%1,%2 %3").arg(c.from.x()).arg(c.from.y()).arg(c.text);
+    return out;
+}
+
+class DataListsTest : public PrintTest {
+protected:
+    // Draws data list 1 of a page holding `box`, at scale 1.
+    RecordingSurface Draw(const DATALISTS& box)
+    {
+        RecordingSurface g(kFiveWide);
+        PrintClass job;
+        job.ResFactor = 1.0;
+        job.PrintChar = &sheet;
+        job.DataListItem = {box};
+        job.DrawDataListItem(1, g);
+        return g;
+    }
+};
+
+} // namespace
+
+TEST_F(DataListsTest, EachTypePrintsItsPartOfTheSheet)
+{
+    struct Case {
+        const char* type;
+        const char* control;
+    };
+    const Case simple[] = {
+        {"Armor Proficiency", "ArmorProfEdit"}, {"Description", "DescriptionEdit"},
+        {"Equipment", "EquipmentEdit"},         {"Feats", "FeatsEdit"},
+        {"Race and Class Notes", "RaceandClassNotesEdit"}, {"Race Info", "RaceInfoEdit"},
+        {"Special Abilities", "SpecialAbilEdit"}, {"Spell List", "SpellListEdit"},
+        {"Treasure", "TreasureEdit"},           {"Weapon Proficiency", "WeaponProfEdit"},
+    };
+    for (const Case& c : simple)
+        sheet.SetText(c.control, QStringLiteral("%1 one\r%1 two").arg(c.control));
+    for (const Case& c : simple) {
+        SCOPED_TRACE(c.type);
+        const RecordingSurface g = Draw(Box(c.type, 10, 20, 500, 100));
+        EXPECT_EQ(Texts(g), QStringList({QStringLiteral("12,30 %1 one").arg(c.control),
+                                         QStringLiteral("12,40 %1 two").arg(c.control)}));
+        EXPECT_EQ(g.calls.front().color, QColor(0, 0, 128));
+        EXPECT_EQ(g.calls.front().font, (PrintFont{"Geneva", 10, false, false, false}));
+    }
+    struct Pair {
+        const char* type;
+        const char* list;
+        const char* headings;
+    };
+    const Pair pairs[] = {
+        {"Class List/Level (Multi-Class)", "ClassListBox", "Class Level"},
+        {"Conditional Saving Throws", "CondSaveList", "Condition Modifier"},
+        {"Movement Mode List (Speed)", "MovementModeList", "Movement Speed"},
+    };
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(p.type);
+        sheet.AddRow(p.list, {QStringLiteral("%1 row").arg(p.list), "5", "not printed"});
+        const RecordingSurface g = Draw(Box(p.type, 10, 20, 500, 100));
+        QStringList texts;
+        for (const RecordingSurface::Call& c : g.calls)
+            texts << c.text;
+        EXPECT_EQ(texts.mid(0, 2).join(' '), p.headings);
+        EXPECT_EQ(texts.mid(2), QStringList({QStringLiteral("%1 row").arg(p.list), "5"}));
+    }
+    // "Templates" prints nothing but still sets the box's style; an unknown type draws nothing at all.
+    RecordingSurface templates = Draw(Box("Templates", 10, 20, 500, 100));
+    EXPECT_TRUE(Texts(templates).isEmpty());
+    EXPECT_EQ(templates.Font(), (PrintFont{"Geneva", 10, false, false, false}));
+    for (const char* type : {"Feats ", "feats", "Spell List ", ""})
+        EXPECT_TRUE(Draw(Box(type, 10, 20, 500, 100)).calls.empty()) << type;
+}
+
+TEST_F(DataListsTest, LinesWrapAtBlanksAndStopWhenTheBoxIsFull)
+{
+    // Usable width (104 - 4) = 100 units: 20 characters with their blank.
+    sheet.SetText("FeatsEdit",
+                  "Alertness\r"
+                  "aaaa bbbb cccc dddd eeee\r"  // the first four words fit, the fifth goes on a line of its own
+                  "xxxxxxxxxxxxxxxxxxxxxxxxxxxxx\r" // one word wider than the box: cut where it stops fitting
+                  "\r"                              // an empty line takes a line
+                  "after the box is full");
+    const RecordingSurface g = Draw(Box("Feats", 10, 20, 104, 65));
+    EXPECT_EQ(Texts(g), QStringList({"12,30 Alertness", "12,40 aaaa bbbb cccc dddd ", "12,50 eeee ",
+                                     "12,60 xxxxxxxxxxxxxxxxxxxx", "12,70 xxxxxxxxx "}));
+    // At scale 4 every measure scales.
+    RecordingSurface big({{2240, 2952, 288, 288}, 5});
+    PrintClass job;
+    job.ResFactor = 4.0;
+    job.PrintChar = &sheet;
+    job.DataListItem = {Box("Feats", 10, 20, 104, 65)};
+    job.DrawDataListItem(1, big);
+    ASSERT_FALSE(big.calls.empty());
+    EXPECT_EQ(RecordingSurface::Line(big.calls.front()), "text 48,120 \"Alertness\" Geneva 40 #000080");
+}
+
+TEST_F(DataListsTest, TheFirstLineIsAlwaysDrawnAndNoLineSpacingNeverFills)
+{
+    sheet.SetText("FeatsEdit", "one\rtwo\rthree");
+    EXPECT_EQ(Texts(Draw(Box("Feats", 0, 0, 200, 5))), QStringList({"2,10 one"}));
+    EXPECT_EQ(Texts(Draw(Box("Feats", 0, 0, 200, 5, 0))), QStringList({"2,0 one", "2,0 two", "2,0 three"}));
+    // A box too narrow for any character still ends: one character a line.
+    sheet.SetText("FeatsEdit", "ab");
+    EXPECT_EQ(Texts(Draw(Box("Feats", 0, 0, 4, 100))), QStringList({"2,10 a", "2,20 b"}));
+}
+
+TEST_F(DataListsTest, TwoColumnHeadingsFrameTheRows)
+{
+    sheet.AddRow("MovementModeList", {"Standard", "30"});
+    sheet.AddRow("MovementModeList", {"Burrow", ""});
+    sheet.AddRow("MovementModeList", {"Climb", "0"});
+    sheet.AddRow("MovementModeList", {"Fly", "60"});
+    // Box 100 wide from x 10: "Speed" (25 units) ends at the right edge 110; the values start at
+    // its middle, 85 + 12 = 97. Height 35: rows stop once (r + 3) x 10 passes it.
+    const RecordingSurface g = Draw(Box("Movement Mode List (Speed)", 10, 20, 100, 35));
+    QStringList lines = g.Lines();
+    EXPECT_EQ(lines, QStringList({"text 12,30 \"Movement\" Geneva 10 underline #000080",
+                                  "text 85,30 \"Speed\" Geneva 10 underline #000080",
+                                  "text 12,40 \"Standard\" Geneva 10 #000080", "text 97,40 \"30\" Geneva 10 #000080",
+                                  "text 12,50 \"Burrow\" Geneva 10 #000080", "text 97,50 \"\" Geneva 10 #000080"}));
+    // No rows: the headings alone.
+    EXPECT_EQ(Texts(Draw(Box("Conditional Saving Throws", 10, 20, 100, 35))),
+              QStringList({"12,30 Condition", "70,30 Modifier"}));
+}
+
+namespace {
+
+// A skill row: mark, name, key ability, total, ability modifier, ranks, misc.
+void AddSkill(MemoryRecord& sheet, const QString& name, const QString& ranks, const QString& mark = "C")
+{
+    sheet.AddRow("SkillsListBox", {mark, name, "INT", "+5", "+2", ranks, "+1"});
+}
+
+} // namespace
+
+TEST_F(DataListsTest, TheSkillsTableListsAllOrOnlyRankedAndUntrainedSkills)
+{
+    AddSkill(sheet, "Appraise", "0");
+    AddSkill(sheet, "Balance\u2022", "0");  // untrained: printed either way
+    AddSkill(sheet, "Craft", "0.5");        // half a rank counts
+    AddSkill(sheet, "Decipher Script", "2");
+    auto names = [&] {
+        const RecordingSurface g = Draw(Box("Skills", 0, 0, 400, 200));
+        QStringList out;
+        for (const RecordingSurface::Call& c : g.calls)
+            if (c.kind == RecordingSurface::Kind::Text && c.from.y() > 10 && c.from.x() == 15)
+                out << c.text;
+        return out;
+    };
+    EXPECT_EQ(names(), QStringList({"Appraise", "Balance\u2022", "Craft", "Decipher Script"}));
+    EasyPrefs::SetPrefString("PrintWhichSkills", "Ranked and untrained only");
+    EXPECT_EQ(names(), QStringList({"Balance\u2022", "Craft", "Decipher Script"}));
+    EasyPrefs::SetPrefString("PrintWhichSkills", "All skills");
+    EXPECT_EQ(names().size(), 4);
+}
+
+TEST_F(DataListsTest, TheSkillsTableLaysOutFromTheRightEdge)
+{
+    AddSkill(sheet, "Search", "4", "X");
+    // Five units a character, gap 5, box from 0 to 200: "Misc" ends at 200 and the headings
+    // before it are laid out leftwards; "Ability", "Ranks" and "Misc" values start at the middle
+    // of their headings.
+    const RecordingSurface g = Draw(Box("Skills", 0, 0, 200, 120));
+    const QStringList lines = g.Lines();
+    ASSERT_EQ(lines.size(), 14);
+    EXPECT_EQ(lines.mid(0, 7),
+              QStringList({"text 0,10 \"XC\" Geneva 6 bold underline #000080",
+                           "text 15,10 \"Skill\" Geneva 6 bold underline #000080",
+                           "text 55,10 \"Total\" Geneva 6 bold underline #000080",
+                           "text 85,10 \"Stat\" Geneva 6 bold underline #000080",
+                           "text 110,10 \"Ability\" Geneva 6 bold underline #000080",
+                           "text 150,10 \"Ranks\" Geneva 6 bold underline #000080",
+                           "text 180,10 \"Misc\" Geneva 6 bold underline #000080"}));
+    EXPECT_EQ(lines.mid(7),
+              QStringList({"text 0,20 \"X\" Geneva 10 #000080", "text 15,20 \"Search\" Geneva 10 #000080",
+                           "text 85,20 \"INT\" Geneva 10 #000080", "text 55,20 \"+5\" Geneva 10 bold #000080",
+                           "text 127,20 \"+2\" Geneva 10 #000080", "text 162,20 \"4\" Geneva 10 #000080",
+                           "text 190,20 \"+1\" Geneva 10 #000080"}));
+}
+
+TEST_F(DataListsTest, TheSkillsTableStopsAtTheBoxAndShortensLongNames)
+{
+    for (int i = 0; i < 12; ++i)
+        AddSkill(sheet, QStringLiteral("Skill %1").arg(i), "1");
+    auto names = [&](int height) {
+        QStringList out;
+        QList<int> baselines;
+        for (const RecordingSurface::Call& c : Draw(Box("Skills", 0, 0, 200, height)).calls)
+            if (c.kind == RecordingSurface::Kind::Text && c.from.x() == 15 && c.from.y() > 10)
+                out << QStringLiteral("%1 %2").arg(c.from.y()).arg(c.text);
+        return out;
+    };
+    // Height 120, spacing 10: depth 100, nine rows with baselines 20 to 100.
+    const QStringList rows = names(120);
+    ASSERT_EQ(rows.size(), 9);
+    EXPECT_EQ(rows.first(), "20 Skill 0");
+    EXPECT_EQ(rows.last(), "100 Skill 8");
+    // A box under 20 units high still prints its headings and one row.
+    EXPECT_EQ(names(15), QStringList("20 Skill 0"));
+    // Room for a name: 55 - 15 = 40 units, 8 characters. A longer name keeps the longest beginning
+    // under 40 (7 characters) less three, then " ...".
+    sheet.DeleteAllRows("SkillsListBox");
+    AddSkill(sheet, "Knowledge (architecture and engineering)", "2");
+    AddSkill(sheet, "Knowledg", "2"); // exactly 40: printed whole
+    EXPECT_EQ(names(120), QStringList({"20 Know ...", "30 Knowledg"}));
+}
+
+namespace {
+
+// One spell group of four rows for `cls`.
+void AddSpellGroup(MemoryRecord& sheet, const QString& cls)
+{
+    auto row = [&](const QString& first, const QString& label, const QString& value) {
+        QStringList cells{first, label};
+        for (int l = 0; l <= 9; ++l)
+            cells << (l < 3 ? value + QString::number(l) : QString());
+        sheet.AddRow("SpellListBox", cells);
+    };
+    row(cls, "Spells per Day", "d");
+    row("Type: Arcane", "Bonus Spells", "b");
+    row("Spell Level: 5", "Spells Known", "k");
+    row("INT", "Spell Save DC", "s");
+}
+
+} // namespace
+
+TEST_F(DataListsTest, SpellLevelsPrintOneBlockPerClassWhileTheyFit)
+{
+    AddSpellGroup(sheet, "Wizard");
+    AddSpellGroup(sheet, "Cleric");
+    AddSpellGroup(sheet, "Druid");
+    // Width 130: quarter 30, twelfth 10, level L at 10 x (L + 3). Height 140: two blocks.
+    const RecordingSurface g = Draw(Box("Spell Levels", 0, 0, 130, 140));
+    const QStringList texts = Texts(g);
+    EXPECT_TRUE(texts.contains("2,10 Wizard Spells"));
+    EXPECT_TRUE(texts.contains("32,10 Type: Arcane"));
+    EXPECT_TRUE(texts.contains("60,10 Spell Level: 5"));
+    EXPECT_TRUE(texts.contains("90,10 Ability: INT"));
+    EXPECT_TRUE(texts.contains("30,20   0  "));
+    EXPECT_TRUE(texts.contains("120,20   9  "));
+    EXPECT_TRUE(texts.contains("2,30 Spells per Day"));
+    EXPECT_TRUE(texts.contains("40,30 d1"));
+    EXPECT_TRUE(texts.contains("2,60 Spell Save DC"));
+    EXPECT_TRUE(texts.contains("2,80 Cleric Spells")); // seven steps below the first block
+    EXPECT_FALSE(texts.join('|').contains("Druid"));
+    for (const RecordingSurface::Call& c : g.calls)
+        if (c.text.startsWith("  "))
+            EXPECT_TRUE(c.font.bold && c.font.underline);
+    // No spell groups: one block of empty texts.
+    sheet.DeleteAllRows("SpellListBox");
+    EXPECT_EQ(Texts(Draw(Box("Spell Levels", 0, 0, 130, 140))).mid(0, 2), QStringList({"2,10  Spells", "90,10 Ability: "}));
+}
+
+namespace {
+
+class OverflowTest : public PrintTest {
+protected:
+    // Three queued pages; the last holds a first rectangle, a first label and the spell list box
+    // (4 lines of 10 units from y 100).
+    void Pages(bool spellListOnFirstPage = false)
+    {
+        PrintDesign one = LabelDesign("page one");
+        PrintDesign two = LabelDesign("page two");
+        PrintDesign three = LabelDesign("page three");
+        RECTS frame;
+        frame.X = 5;
+        frame.Y = 5;
+        frame.Width = 10;
+        frame.Height = 10;
+        frame.PenSize = 1;
+        frame.FillColor = kNoFillColor;
+        three.Rects << frame;
+        DATALISTS spells = Box("Spell List", 0, 100, 500, 40);
+        if (spellListOnFirstPage) {
+            // The overflow pages take the box of the same number from the last page's design.
+            one.DataLists << spells;
+            three.DataLists << Box("Feats", 0, 100, 500, 40);
+        } else {
+            three.DataLists << spells;
+        }
+        WriteDesign("One", one);
+        WriteDesign("Two", two);
+        WriteDesign("Three", three);
+        Queue({"One", "Two", "Three"});
+    }
+    void Spells(int count)
+    {
+        QStringList lines;
+        for (int i = 1; i <= count; ++i)
+            lines << QStringLiteral("spell %1").arg(i);
+        sheet.SetText("SpellListEdit", lines.join(QChar(13)));
+    }
+};
+
+} // namespace
+
+TEST_F(OverflowTest, ALongSpellListGoesOnOverTwoOverflowPagesEachCopy)
+{
+    Pages();
+    Spells(10); // 4 a page; each overflow page begins again with the line that ended the one before
+    RecordingSurface g(kFiveWide);
+    PrintOn(g, sheet, 0, 0, 2);
+    const QString copy = "page one|page two|page three spell 1 spell 2 spell 3 spell 4|"
+                         "page three spell 4 spell 5 spell 6 spell 7|page three spell 7 spell 8 spell 9 spell 10";
+    EXPECT_EQ(TextsByPage(g), copy + "|" + copy);
+    EXPECT_EQ(g.Pages(), 10);
+    // Each overflow page repeats the first rectangle and the first label.
+    int frames = 0;
+    for (const RecordingSurface::Call& c : g.calls)
+        frames += c.kind == RecordingSurface::Kind::Frame;
+    EXPECT_EQ(frames, 6);
+}
+
+TEST_F(OverflowTest, ASpellListOnAnEarlierPageGoesOnAfterTheLastPage)
+{
+    Pages(true);
+    Spells(6);
+    RecordingSurface g(kFiveWide);
+    PrintOn(g, sheet);
+    EXPECT_EQ(TextsByPage(g),
+              "page one spell 1 spell 2 spell 3 spell 4|page two|page three|page three spell 4 spell 5 spell 6");
+}
+
+TEST_F(OverflowTest, AListThatFitsOrAFullLastLineEndsRight)
+{
+    Pages();
+    Spells(3);
+    RecordingSurface fits(kFiveWide);
+    PrintOn(fits, sheet);
+    EXPECT_EQ(fits.Pages(), 3);
+    Spells(4); // fills the box exactly with its last line: one overflow page with that line alone
+    RecordingSurface exact(kFiveWide);
+    PrintOn(exact, sheet);
+    EXPECT_EQ(TextsByPage(exact), "page one|page two|page three spell 1 spell 2 spell 3 spell 4|page three spell 4");
+}
+
+TEST_F(OverflowTest, AnOverflowPageThatGetsNoFurtherEndsThePrinting)
+{
+    // A box with room for one line: every page would begin and end on the same line.
+    PrintDesign only = LabelDesign("only");
+    only.DataLists << Box("Spell List", 0, 100, 500, 5);
+    WriteDesign("Only", only);
+    Queue({"Only"});
+    Spells(5);
+    RecordingSurface g(kFiveWide);
+    PrintOn(g, sheet);
+    EXPECT_EQ(TextsByPage(g), "only spell 1|only spell 1");
+    // A last design without the spell list's box makes no overflow page.
+    PrintDesign first = LabelDesign("first");
+    first.DataLists << Box("Spell List", 0, 100, 500, 20);
+    WriteDesign("First", first);
+    WriteDesign("Plain", LabelDesign("plain"));
+    Queue({"First", "Plain"});
+    RecordingSurface h(kFiveWide);
+    PrintOn(h, sheet);
+    EXPECT_EQ(TextsByPage(h), "first spell 1 spell 2|plain");
+}

@@ -1,0 +1,118 @@
+// A sheet printed for real: every kind of element through Qt's PDF output, read back with poppler.
+#include "PrintFixture.h"
+
+#include "core/EasyPrefs.h"
+#include "platform/PageSettings.h"
+
+#include <QMarginsF>
+#include <cstdlib>
+#include <QPageLayout>
+#include <QPageSize>
+
+namespace {
+
+// Letter paper without margins: 8.5 by 11 inches, so the width decides the scale.
+QString LetterWithoutMargins()
+{
+    return PageSettings::ToText(
+        QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+}
+
+// The pixel of design point (x, y) on a page rendered at `dpi`.
+QPoint At(double x, double y, int dpi)
+{
+    const double unit = 8.5 * dpi / 560.0;
+    return QPoint(int(x * unit), int(y * unit));
+}
+
+// Within a few steps of `expected` in each part (the PDF may store a picture compressed).
+bool Near(QColor c, QColor expected)
+{
+    return std::abs(c.red() - expected.red()) <= 4 && std::abs(c.green() - expected.green()) <= 4 &&
+           std::abs(c.blue() - expected.blue()) <= 4;
+}
+
+bool Dark(QColor c)
+{
+    return c.red() < 80 && c.green() < 80 && c.blue() < 80;
+}
+
+using PdfPrintTest = PrintTest;
+
+} // namespace
+
+TEST_F(PdfPrintTest, EveryKindOfElementReachesThePage)
+{
+    WritePicture("Crest.png", 40, 40, Qt::blue);
+    PrintDesign d;
+    d.Picts << PICTS{300, 300, "Crest.png", 40, 40, false};
+    RECTS frame;
+    frame.X = 100;
+    frame.Y = 100;
+    frame.Height = 100;
+    frame.Width = 200;
+    frame.PenSize = 40; // printer dots: a frame's pen is not scaled
+    frame.FillColor = kNoFillColor;
+    RECTS filled;
+    filled.X = 100;
+    filled.Y = 250;
+    filled.Height = 50;
+    filled.Width = 50;
+    filled.PenSize = 0;
+    filled.FillColor = {255, 0, 0};
+    d.Rects << frame << filled;
+    LINES line;
+    line.X = 100;
+    line.Y = 400;
+    line.ToX = 400;
+    line.ToY = 400;
+    line.PenSize = 3;
+    d.Lines << line;
+    TEXTS label;
+    label.X = 100;
+    label.Y = 80;
+    label.Font = "DejaVu Sans";
+    label.Size = 12;
+    label.Style = 1;
+    label.Text = "Armor Class";
+    d.Labels << label;
+    DATAS name;
+    name.X = 100;
+    name.Y = 500;
+    name.Font = "DejaVu Serif";
+    name.Size = 14;
+    name.Text = "Name";
+    DATAS total = name;
+    total.Y = 520;
+    total.Text = "AC Total";
+    d.Datas << name << total;
+    WriteDesign("Front", d);
+    WriteDesign("Back", LabelDesign("Second page"));
+    Queue({"Front", "Back"});
+    EasyPrefs::SetPrefString("PrinterSettings", LetterWithoutMargins());
+    sheet.SetText("NameEdit", "Mialee");
+    sheet.SetText("ACtotalEdit", "17");
+
+    const QString pdf = appDir.filePath("sheet.pdf");
+    dialogs->AnswerPrintToPdf(pdf);
+    PrintClass job;
+    job.PrintCharacterSheet(sheet);
+
+    const QStringList pages = PdfText::Pages(pdf);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains("Armor Class"));
+    EXPECT_TRUE(pages[0].contains("Mialee"));
+    EXPECT_TRUE(pages[0].contains("17"));
+    EXPECT_TRUE(pages[1].contains("Second page"));
+
+    const int dpi = 144;
+    const QImage page = PdfText::Render(pdf, 1, dpi);
+    ASSERT_FALSE(page.isNull());
+    const QPoint leftEdge = At(100, 150, dpi) + QPoint(2, 0);
+    EXPECT_TRUE(Dark(page.pixelColor(leftEdge))) << page.pixelColor(leftEdge).name().toStdString();
+    EXPECT_EQ(page.pixelColor(At(200, 150, dpi)), QColor(Qt::white)); // inside the unfilled frame
+    EXPECT_EQ(page.pixelColor(At(125, 275, dpi)), QColor(Qt::red));
+    EXPECT_TRUE(Near(page.pixelColor(At(320, 320, dpi)), Qt::blue));
+    EXPECT_TRUE(Dark(page.pixelColor(At(250, 400, dpi))));
+    EXPECT_EQ(page.pixelColor(At(250, 450, dpi)), QColor(Qt::white));
+}

@@ -1,0 +1,289 @@
+// Edit > Preferences...: the dialog's controls, what Save stores and writes, what Cancel and the
+// close box leave alone, the page setup, and the Page Template Queue.
+#include "PrintFixture.h"
+
+#include "core/EasyPrefs.h"
+#include "platform/Controls.h"
+#include "platform/ListBox.h"
+#include "print/preferences/PreferencesD.h"
+#include "shell/App.h"
+#include "shell/WindowFactory.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+class PreferencesTest : public PrintTest {
+protected:
+    void SetUp() override
+    {
+        PrintTest::SetUp();
+        EasyPrefs::LoadPrefsFile();
+    }
+
+    // Opens the dialog through Edit > Preferences... and lets `act` work it.
+    void Open(const std::function<void(PreferencesD*)>& act)
+    {
+        dialogs->AnswerModal([act](QWidget* w) {
+            auto* d = qobject_cast<PreferencesD*>(w);
+            ASSERT_TRUE(d);
+            act(d);
+        });
+        App::ChooseMenuItem(QStringLiteral("EditPreferences"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static QStringList Rows(const ListBox* list)
+    {
+        QStringList out;
+        for (int r = 0; r < list->ListCount(); ++r)
+            out << (list->CellCheck(r, 0) ? QStringLiteral("[x] ") : QStringLiteral("[ ] ")) + list->Cell(r, 1);
+        return out;
+    }
+
+    static QByteArray PrefsOnDisk() { return TestEnv::ReadFile(EasyPrefs::PrefFilePath()); }
+
+    // A design file in the print template folder.
+    static void Design(const QString& name, const QByteArray& firstLine = "Oakenmirror Print Design Template File")
+    {
+        TestEnv::WriteFile(PageQueue::TemplateFolder() + "/" + name, firstLine + "\rVersion: 1.0\r\r0\r0\r0\r0\r0\r0\r");
+    }
+};
+
+const QStringList kDefaultRows = {"[x] Print Design 1st Page", "[x] Print Design Second Page",
+                                  "[x] Print Design Spell List Page"};
+
+} // namespace
+
+TEST_F(PreferencesTest, TheDialogHoldsEveryControlAndOpensOnGeneral)
+{
+    Open([](PreferencesD* d) {
+        EXPECT_EQ(d->windowTitle(), "Oakenmirror Preference");
+        EXPECT_EQ(d->TabPanel1->currentIndex(), 0);
+        EXPECT_EQ(d->TabPanel1->tabText(0), "General");
+        EXPECT_EQ(d->TabPanel1->tabText(1), "Printing");
+        EXPECT_EQ(d->TabPanel1->tabText(2), "Rules");
+        struct Captioned {
+            const char* name;
+            int index;
+            const char* caption;
+        };
+        const Captioned controls[] = {
+            {"SaveButton", -1, "Save"},
+            {"CancelButton", -1, "Cancel"},
+            {"ShowSplashCB", -1, "Show Splash Screen when Oakenmirror opens"},
+            {"GroupBox3", -1, "Hit Point Rolls"},
+            {"HPadjustRadio", 0, "Unadjusted Rolls"},
+            {"HPadjustRadio", 1, "25%  (1/4)"},
+            {"HPadjustRadio", 2, "33%  (1/3)"},
+            {"HPadjustRadio", 3, "50%  (1/2)"},
+            {"StaticText37", -1, "Rolls below the percentage listed above will be thrown out."},
+            {"StaticText1", -1, "(When leveling a character up to a higher level)"},
+            {"AddPageButton", -1, "Add Page"},
+            {"RemovePageButton", -1, "Remove Page"},
+            {"StaticText2", -1, "Page Template Queue"},
+            {"StaticText3", -1, "All enabled page templates listed will be printed when you print a character record"},
+            {"PageSetupButton", -1, "Page Setup"},
+            {"StaticText4", -1, "Auto open the following window at Launch."},
+            {"GroupBox1", -1, "Print which skills"},
+            {"SkillsRB", 0, "All skills"},
+            {"SkillsRB", 1, "Ranked and untrained only"},
+        };
+        for (const Captioned& c : controls) {
+            SCOPED_TRACE(c.name);
+            QWidget* w = Control<QWidget>(d, c.name, c.index);
+            EXPECT_EQ(Controls::Text(w), c.caption);
+        }
+        EXPECT_TRUE(d->SaveButton->isDefault());
+        QStringList rows;
+        for (int i = 0; i < d->AutoOpenMenu->count(); ++i)
+            rows << d->AutoOpenMenu->itemText(i);
+        EXPECT_EQ(rows, QStringList({"None (Do not open a window)", "Master Dice", "Character Generator",
+                                     "Monster Generator", "Combat Manager"}));
+        EXPECT_EQ(d->TemplateListBox->Heading(0), "Enable");
+        EXPECT_EQ(d->TemplateListBox->Heading(1), "Page Name");
+        d->CancelButton->click();
+    });
+    EXPECT_EQ(dialogs->modalTitles, QStringList("Oakenmirror Preference"));
+}
+
+TEST_F(PreferencesTest, AFirstOpeningShowsTheDefaultsAndSaveStoresThem)
+{
+    Design("Print Design 1st Page");
+    Design("Print Design Second Page");
+    Design("Print Design Spell List Page");
+    Design("My Own Page");
+    Design("Notes", "Some other file");
+    TestEnv::WriteFile(PageQueue::GraphicsFolder() + "/Inside a folder", "Oakenmirror Print Design Template File\r");
+    Open([](PreferencesD* d) {
+        EXPECT_TRUE(d->ShowSplashCB->isChecked());
+        EXPECT_EQ(d->AutoOpenMenu->currentText(), "Master Dice");
+        EXPECT_TRUE(d->HPadjustRadio[0]->isChecked());
+        EXPECT_TRUE(d->SkillsRB[0]->isChecked());
+        EXPECT_EQ(Rows(d->TemplateListBox), kDefaultRows + QStringList("[ ] My Own Page"));
+        d->SaveButton->click();
+    });
+    EXPECT_EQ(EasyPrefs::GetPrefString("SplashScreen", ""), "true");
+    EXPECT_EQ(EasyPrefs::GetPrefString("AutoOpenMenu Items", ""), "5");
+    EXPECT_EQ(EasyPrefs::GetPrefString("AutoOpenMenu Item 4", ""), "Combat Manager");
+    EXPECT_EQ(EasyPrefs::GetPrefString("AutoOpenMenu Selection", ""), "1");
+    EXPECT_EQ(EasyPrefs::GetPrefString("AutoOpenMenuSelection", ""), "Master Dice");
+    EXPECT_EQ(EasyPrefs::GetPrefString("HProllAdjust", ""), "Unadjusted Rolls");
+    EXPECT_EQ(EasyPrefs::GetPrefString("PrintWhichSkills", ""), "All skills");
+    EXPECT_EQ(EasyPrefs::GetPrefString("FirstRunTemplateCheck", ""), "false");
+    EXPECT_EQ(EasyPrefs::GetPrefString("TemplateListBox NRows", ""), "4");
+    EXPECT_EQ(EasyPrefs::GetPrefString("TemplateListBox Cell(3,1)", ""), "My Own Page");
+    EXPECT_EQ(EasyPrefs::GetPrefString("TemplateListBox CellCheck(3,0)", ""), "false");
+    EXPECT_EQ(PageQueue::Read(),
+              QStringList({"Print Design 1st Page", "Print Design Second Page", "Print Design Spell List Page"}));
+    // The preferences file was written, after the options were stored.
+    EXPECT_TRUE(PrefsOnDisk().contains("PrintWhichSkills\rAll skills\r"));
+    EXPECT_TRUE(PrefsOnDisk().contains("FirstRunTemplateCheck\rfalse\r"));
+}
+
+TEST_F(PreferencesTest, SaveStoresWhatWasChosenAndTheNextOpeningShowsIt)
+{
+    Open([](PreferencesD* d) {
+        d->ShowSplashCB->setChecked(false);
+        d->AutoOpenMenu->setCurrentIndex(4);
+        d->HPadjustRadio[3]->setChecked(true);
+        d->SkillsRB[1]->setChecked(true);
+        d->TemplateListBox->SetCellCheck(1, 0, false);
+        d->TemplateListBox->SetListIndex(2);
+        d->show();
+        QTest::keyClick(d, Qt::Key_Return); // Save is the default button
+    });
+    EXPECT_EQ(EasyPrefs::GetPrefString("SplashScreen", ""), "false");
+    EXPECT_EQ(EasyPrefs::GetPrefString("AutoOpenMenuSelection", ""), "Combat Manager");
+    EXPECT_EQ(EasyPrefs::GetPrefString("HProllAdjust", ""), "50%  (1/2)");
+    EXPECT_EQ(EasyPrefs::GetPrefString("PrintWhichSkills", ""), "Ranked and untrained only");
+    EXPECT_EQ(PageQueue::Read(), QStringList({"Print Design 1st Page", "Print Design Spell List Page"}));
+    Open([](PreferencesD* d) {
+        EXPECT_EQ(d->ButtonPressed, "");
+        EXPECT_EQ(d->TabPanel1->currentIndex(), 0);
+        EXPECT_FALSE(d->ShowSplashCB->isChecked());
+        EXPECT_EQ(d->AutoOpenMenu->currentText(), "Combat Manager");
+        EXPECT_TRUE(d->HPadjustRadio[3]->isChecked());
+        EXPECT_FALSE(d->HPadjustRadio[0]->isChecked());
+        EXPECT_TRUE(d->SkillsRB[1]->isChecked());
+        EXPECT_EQ(Rows(d->TemplateListBox), QStringList({"[x] Print Design 1st Page", "[ ] Print Design Second Page",
+                                                         "[x] Print Design Spell List Page"}));
+        EXPECT_EQ(d->TemplateListBox->ListIndex(), 2);
+        d->CancelButton->click();
+    });
+}
+
+TEST_F(PreferencesTest, CancelEscapeAndTheCloseBoxStoreNothing)
+{
+    PageQueue::Write({"Kept"});
+    const QByteArray queue = TestEnv::ReadFile(PageQueue::QueueFile());
+    const QByteArray prefs = PrefsOnDisk();
+    const int entries = EasyPrefs::Count();
+    using Close = std::function<void(PreferencesD*)>;
+    const Close closes[] = {
+        [](PreferencesD* d) { d->CancelButton->click(); },
+        [](PreferencesD* d) {
+            d->show();
+            QTest::keyClick(d, Qt::Key_Escape);
+        },
+        [](PreferencesD* d) { d->close(); }, // the close box
+    };
+    for (const Close& close : closes) {
+        Open([&, this](PreferencesD* d) {
+            dialogs->AnswerPageSetup("page=5;orient=L;units=mm;margins=0,0,0,0");
+            d->ShowSplashCB->setChecked(false);
+            d->HPadjustRadio[2]->setChecked(true);
+            d->TemplateListBox->SetCellCheck(0, 0, false);
+            d->PageSetupButton->click(); // confirmed, but kept only by Save
+            close(d);
+        });
+        EXPECT_EQ(EasyPrefs::Count(), entries);
+        EXPECT_EQ(PrefsOnDisk(), prefs);
+        EXPECT_EQ(TestEnv::ReadFile(PageQueue::QueueFile()), queue);
+    }
+    // The page setup confirmed in a showing that is saved is kept.
+    Open([this](PreferencesD* d) {
+        dialogs->AnswerPageSetup("page=5;orient=L;units=mm;margins=0,0,0,0");
+        d->PageSetupButton->click();
+        d->SaveButton->click();
+    });
+    EXPECT_EQ(EasyPrefs::GetPrefString("PrinterSettings", ""), "page=5;orient=L;units=mm;margins=0,0,0,0");
+}
+
+TEST_F(PreferencesTest, StoredValuesThatMatchNoCaptionLeaveTheButtonsAsBuilt)
+{
+    EasyPrefs::SetPrefString("HProllAdjust", "50% (1/2)"); // one blank where the caption has two
+    EasyPrefs::SetPrefString("PrintWhichSkills", "Some skills");
+    Open([](PreferencesD* d) {
+        EXPECT_TRUE(d->HPadjustRadio[0]->isChecked());
+        EXPECT_FALSE(d->SkillsRB[0]->isChecked());
+        EXPECT_FALSE(d->SkillsRB[1]->isChecked());
+        d->SaveButton->click();
+    });
+    EXPECT_EQ(EasyPrefs::GetPrefString("HProllAdjust", ""), "Unadjusted Rolls");
+    EXPECT_EQ(EasyPrefs::GetPrefString("PrintWhichSkills", ""), "Some skills");
+}
+
+TEST_F(PreferencesTest, AddPageTakesOnlyADesignAndRemovePageTheSelectedRow)
+{
+    const QString outside = appDir.filePath("Elsewhere/Borrowed Page");
+    TestEnv::WriteFile(outside, "Oakenmirror Print Design Template File\rVersion: 1.0\r");
+    const QString longer = appDir.filePath("Longer header");
+    TestEnv::WriteFile(longer, "Oakenmirror Print Design Template File, more\r");
+    Open([&](PreferencesD* d) {
+        dialogs->AnswerOpenFile(outside);
+        d->AddPageButton->click();
+        dialogs->AnswerOpenFile(outside);
+        d->AddPageButton->click(); // listed twice
+        dialogs->AnswerOpenFile(longer);
+        dialogs->AnswerMessage("This is not a valid Print Template File!");
+        d->AddPageButton->click();
+        dialogs->AnswerOpenFile("");
+        d->AddPageButton->click(); // cancelled
+        EXPECT_EQ(dialogs->beeps, 1);
+        EXPECT_EQ(Rows(d->TemplateListBox), kDefaultRows + QStringList({"[ ] Borrowed Page", "[ ] Borrowed Page"}));
+        d->TemplateListBox->SetListIndex(-1);
+        d->RemovePageButton->click(); // nothing selected: nothing happens
+        EXPECT_EQ(d->TemplateListBox->ListCount(), 5);
+        d->TemplateListBox->SetListIndex(1);
+        d->RemovePageButton->click();
+        EXPECT_EQ(Rows(d->TemplateListBox),
+                  QStringList({"[x] Print Design 1st Page", "[x] Print Design Spell List Page", "[ ] Borrowed Page",
+                               "[ ] Borrowed Page"}));
+        d->CancelButton->click();
+    });
+    EXPECT_EQ(dialogs->fileCaptions.first(), "Select Print Format File to Print From.");
+}
+
+TEST_F(PreferencesTest, ARemovedDesignComesBackAtTheEndWhileItsFileIsThere)
+{
+    Design("Print Design Second Page");
+    Open([](PreferencesD* d) {
+        d->TemplateListBox->SetListIndex(1);
+        d->RemovePageButton->click();
+        d->SaveButton->click();
+    });
+    Open([](PreferencesD* d) {
+        EXPECT_EQ(Rows(d->TemplateListBox), QStringList({"[x] Print Design 1st Page", "[x] Print Design Spell List Page",
+                                                         "[ ] Print Design Second Page"}));
+        d->CancelButton->click();
+    });
+}
+
+TEST_F(PreferencesTest, AQueueThatCannotBeWrittenIsTold)
+{
+    QDir().mkpath(PageQueue::QueueFile()); // a folder where the queue file belongs
+    Open([this](PreferencesD* d) {
+        dialogs->AnswerMessage("The Page Template Queue could not be saved to " + PageQueue::QueueFile() + ".");
+        d->SaveButton->click();
+    });
+    EXPECT_EQ(EasyPrefs::GetPrefString("FirstRunTemplateCheck", ""), "false");
+}

@@ -1,0 +1,221 @@
+// Drawing single elements on the recording surface: exact coordinates at scale 1 and 4, style codes,
+// pens, fills, pictures and their cache.
+#include "PrintFixture.h"
+
+#include <QFile>
+
+namespace {
+
+using Kind = RecordingSurface::Kind;
+
+// Printable areas that give a scale of exactly 1 and exactly 4.
+const RecordingSurface::Options kScale1{{560, 738, 72, 72}, 0};
+const RecordingSurface::Options kScale4{{2240, 2952, 288, 288}, 0};
+
+RECTS Rect(int x, int y, int h, int w, int pen, PrintColor fill, PrintColor frame = {})
+{
+    RECTS r;
+    r.X = x;
+    r.Y = y;
+    r.Height = h;
+    r.Width = w;
+    r.PenSize = pen;
+    r.FillColor = fill;
+    r.FrameColor = frame;
+    return r;
+}
+
+} // namespace
+
+TEST(PrintScale, TheDimensionWithTheSmallerMarginDecides)
+{
+    struct Case {
+        PrintPage page;
+        double scale;
+    };
+    const Case cases[] = {
+        {{576, 756, 72, 72}, 576 / 560.0},    // 8 x 10.5 in: the width's margin is smaller
+        {{567, 738, 72, 72}, 1.0},            // 7.875 x 10.25 in: the height's is
+        {{2400, 3150, 300, 300}, 2400 / 560.0},
+        {{2240, 2952, 288, 288}, 4.0},
+        {{3875, 5083, 500, 500}, 3875 / 560.0}, // 7.75 x 10.166 in: equal margins choose the width
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page.width);
+        EXPECT_DOUBLE_EQ(PrintClass::ScaleFor(c.page), c.scale);
+    }
+    PrintClass job;
+    job.ResFactor = 4.285714285714286;
+    EXPECT_EQ(job.Scaled(3), 12); // 12.86: the fraction is dropped
+    EXPECT_EQ(job.Scaled(-3), -12);
+}
+
+TEST(PrintElements, RectanglesAndLinesAtScaleFour)
+{
+    RecordingSurface g(kScale4);
+    PrintClass job;
+    job.ResFactor = 4.0;
+    job.RectItem = {Rect(10, 10, 50, 100, 2, kNoFillColor), Rect(0, 0, 5, 5, 3, {1, 2, 4}, {9, 9, 9}),
+                    Rect(1, 1, 2, 2, 1, {255, 255, 255}), Rect(1, 1, 2, 2, 0, {0, 0, 0})};
+    LINES line;
+    line.X = 10;
+    line.Y = 20;
+    line.ToX = 110;
+    line.ToY = 20;
+    line.PenSize = 1;
+    line.Height = 77; // not drawn
+    job.LineItem = {line};
+    for (int i = 1; i <= 4; ++i)
+        job.DrawSingleRect(i, g);
+    job.DrawSingleLine(1, g);
+    job.DrawSingleRect(5, g); // no fifth rectangle: nothing
+    EXPECT_EQ(g.Lines(), QStringList({
+                             "frame 40,40 400x200 pen 2 #000000", // framed, not filled; pen not scaled
+                             "fill 0,0 20x20 #010204",            // 1, 2, 4 is a colour
+                             "frame 0,0 20x20 pen 3 #090909",
+                             "fill 4,4 8x8 #ffffff",
+                             "frame 4,4 8x8 pen 1 #000000",
+                             "fill 4,4 8x8 #000000",
+                             "frame 4,4 8x8 pen 0 #000000", // pen 0: the surface draws no frame
+                             "line 40,80 440,80 pen 4 #000000", // a line's pen is scaled
+                         }));
+    EXPECT_EQ(g.PenSize(), 4);
+}
+
+TEST(PrintElements, LabelsAndDataFieldsAtTheirBaselineInTheirStyle)
+{
+    struct Case {
+        int style;
+        const char* font; // as the recording surface writes it
+    };
+    const Case cases[] = {
+        {0, "Geneva 40"},        {1, "Geneva 40 bold"},           {10, "Geneva 40 italic"},
+        {11, "Geneva 40 bold italic"}, {100, "Geneva 40 underline"}, {101, "Geneva 40 bold underline"},
+        {110, "Geneva 40 italic underline"}, {111, "Geneva 40 bold italic underline"},
+        {2, "Geneva 40"},        {12, "Geneva 40"},               {1000, "Geneva 40"},
+        {1001, "Geneva 40"},     {-1, "Geneva 40"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        RecordingSurface g(kScale4);
+        g.SetFont({"Other", 9, true, true, true}); // a bold element before: cleared
+        PrintClass job;
+        job.ResFactor = 4.0;
+        TEXTS t;
+        t.X = 12;
+        t.Y = 30;
+        t.Font = "Geneva";
+        t.Size = 10;
+        t.Style = c.style;
+        t.FrameColor = {255, 0, 0};
+        t.Text = "Armor Class";
+        t.Width = 3; // the text is not fitted to its box
+        job.LabelItem = {t};
+        job.DrawSingleText(1, g);
+        EXPECT_EQ(g.Lines(), QStringList(QStringLiteral("text 48,120 \"Armor Class\" %1 #ff0000").arg(c.font)));
+    }
+}
+
+TEST(PrintElements, ADataFieldPrintsItsTagsValue)
+{
+    RecordingSurface g(kScale1);
+    MemoryRecord sheet;
+    sheet.SetText("NameEdit", "Tordek");
+    PrintClass job;
+    job.ResFactor = 1.0;
+    job.PrintChar = &sheet;
+    DATAS name;
+    name.X = 5;
+    name.Y = 6;
+    name.Font = "Times";
+    name.Size = 9;
+    name.Text = " Name";
+    DATAS unknown = name;
+    unknown.Text = "Nickname";
+    unknown.Style = 1;
+    unknown.FrameColor = {0, 0, 255};
+    job.DataItem = {name, name, unknown};
+    for (int i = 1; i <= 3; ++i)
+        job.DrawSingleData(i, g);
+    EXPECT_EQ(g.Lines(), QStringList({"text 5,6 \"Tordek\" Times 9 #000000", "text 5,6 \"Tordek\" Times 9 #000000",
+                                      "text 5,6 \"\" Times 9 bold #0000ff"}));
+    // The empty value still leaves its element's state on the surface.
+    EXPECT_EQ(g.Font(), (PrintFont{"Times", 9, true, false, false}));
+    EXPECT_EQ(g.Color(), QColor(0, 0, 255));
+}
+
+class PicturesTest : public PrintTest {};
+
+TEST_F(PicturesTest, TheCacheHoldsThePicturesOfTheGraphicsFolderOnly)
+{
+    WritePicture("Crest.png", 100, 50, Qt::blue);
+    TestEnv::WriteFile(PageQueue::GraphicsFolder() + "/Readme", "not a picture");
+    QDir().mkpath(PageQueue::GraphicsFolder() + "/More");
+    WritePicture("More/Hidden.png", 10, 10, Qt::red);
+    PrintClass job;
+    job.GeneratePictArray();
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+    ASSERT_EQ(job.PictElement.size(), 1);
+    EXPECT_EQ(job.PictElement[0].Name, "Crest.png");
+    EXPECT_EQ(job.FindPic("Crest.png"), 1);
+    EXPECT_EQ(job.FindPic("Crest"), 0);
+    EXPECT_EQ(job.FindPic("Hidden.png"), 0);
+    // White is drawn transparent.
+    WritePicture("White.png", 4, 4, Qt::white);
+    PrintClass again;
+    again.GeneratePictArray();
+    ASSERT_EQ(again.FindPic("White.png"), 2);
+    EXPECT_EQ(again.PictElement[1].Pic.pixelColor(1, 1).alpha(), 0);
+    EXPECT_EQ(again.PictElement[0].Pic.pixelColor(1, 1), QColor(Qt::blue));
+}
+
+TEST_F(PicturesTest, APictureFillsItsRectangleAndIsCroppedOnlyWhenThePageIsLarger)
+{
+    WritePicture("Small.png", 100, 50, Qt::blue);
+    WritePicture("Large.png", 200, 100, Qt::blue);
+    struct Case {
+        double scale;
+        const char* name;
+        const char* drawn;
+    };
+    const Case cases[] = {
+        {4.0, "Small.png", "picture 100x50 0,0 100x50 -> 40,80 400x200"},
+        {4.0, "Large.png", "picture 200x100 0,0 100x50 -> 40,80 400x200"}, // the top-left part
+        {1.0, "Large.png", "picture 200x100 whole -> 10,20 100x50"},      // squeezed whole
+        {0.9, "Large.png", "picture 200x100 whole -> 10,20 100x50"},      // not shrunk
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingSurface g;
+        PrintClass job;
+        job.ResFactor = c.scale;
+        job.GeneratePictArray();
+        job.PictItem = {PICTS{10, 20, c.name, 50, 100, false}};
+        job.DrawSinglePict(1, g);
+        EXPECT_EQ(g.Lines(), QStringList(c.drawn));
+    }
+}
+
+TEST_F(PicturesTest, APictureNotInTheCacheIsReportedAndNotDrawn)
+{
+    WritePicture("Crest.png", 10, 10, Qt::blue);
+    RecordingSurface g;
+    PrintClass job;
+    job.ResFactor = 1.0;
+    job.GeneratePictArray();
+    job.PictItem = {PICTS{0, 0, "Crest", 10, 10, false}, PICTS{0, 0, "Crest.png", 10, 10, false}};
+    dialogs->AnswerMessage("I couldn't locate the PICT file Crest");
+    job.DrawSinglePict(1, g);
+    job.DrawSinglePict(2, g);
+    EXPECT_EQ(g.Lines(), QStringList("picture 10x10 whole -> 0,0 10x10"));
+}
+
+TEST_F(PicturesTest, AMissingGraphicsFolderIsReportedOnce)
+{
+    QDir(PageQueue::GraphicsFolder()).removeRecursively();
+    const QString folder = QFileInfo(PageQueue::GraphicsFolder()).absoluteFilePath();
+    dialogs->AnswerMessage(QStringLiteral("The folder ") + folder + QStringLiteral("/ doesn\u2019t exist!"));
+    PrintClass job;
+    job.GeneratePictArray();
+    EXPECT_TRUE(job.PictElement.isEmpty());
+}
