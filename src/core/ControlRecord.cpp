@@ -2,6 +2,11 @@
 
 #include "core/TextUtil.h"
 
+QString ControlRecord::ListMember(const QString& list, int index)
+{
+    return list + QLatin1Char('#') + QString::number(index);
+}
+
 void ControlRecord::SetCells(const QString& list, int row, int firstColumn, const QStringList& texts)
 {
     for (int i = 0; i < texts.size(); ++i)

@@ -24,7 +24,12 @@ class ControlRecord {
 public:
     virtual ~ControlRecord() = default;
 
-    // index -1 = a plain control, 1 and up = a member of a control array.
+    // The name by which the list calls below reach a list box that is a member of a control array
+    // ("NaturalAttackList" member 2 is ListMember("NaturalAttackList", 2)); the list calls take no
+    // index of their own.
+    static QString ListMember(const QString& list, int index);
+
+    // index -1 = a plain control, 0 and up = a member of a control array.
     virtual QString Text(const QString& control, int index = -1) const = 0;
     virtual void SetText(const QString& control, const QString& text, int index = -1) = 0;
     virtual bool Flag(const QString& control, int index = -1) const = 0;

@@ -6,7 +6,7 @@
 
 QString MemoryRecord::Key(const QString& control, int index)
 {
-    return index < 0 ? control : control + QLatin1Char('#') + QString::number(index);
+    return index < 0 ? control : ListMember(control, index);
 }
 
 QString MemoryRecord::CellKey(const QString& list, int row, int column)

@@ -121,6 +121,7 @@ const char* EventName(On on)
     case On::TabChange: return "TabChange";
     case On::Up: return "Up";
     case On::Down: return "Down";
+    case On::Arrows: return "Arrows";
     case On::Return: return "Return";
     case On::Focus: return "Focus";
     case On::LostFocus: return "LostFocus";
@@ -174,6 +175,7 @@ QString KeyText(const QKeyEvent* key)
     case Qt::Key_Delete: return QString(QChar(127));
     case Qt::Key_Enter: return QString(QChar(3));
     case Qt::Key_Return: return QStringLiteral("\r");
+    case Qt::Key_Backtab: return QStringLiteral("\t"); // Shift-Tab types a tab too
     default: return key->text();
     }
 }
@@ -498,27 +500,28 @@ const std::vector<Table::Member>& Table::Members(const char* name, On on) const
     return it->second;
 }
 
-void Table::Watch(QObject* object, On on, const Call& call, int index)
+void Table::Watch(QObject* object, QObject* context, On on, const Call& call, int index, QWidget* control)
 {
     std::vector<Watched>& watched = m_watched[object];
     if (watched.empty())
         object->installEventFilter(this);
-    watched.push_back({on, index, call});
+    watched.push_back({on, index, control, context, call});
 }
 
 void Table::ConnectEvent(QObject* context, const char* name, On on, const Call& call, SignalConnector signal)
 {
     if (on == On::KeyDown && std::string_view(name) == kWindow) {
-        // Keys that no control took reach the content area on their way to the window.
-        Watch(m_content, on, call, kNoIndex);
+        // Keys that no control took go on to the window, as do keys while no control has the focus.
+        Watch(m_content->window(), context, on, call, kNoIndex, m_content);
         return;
     }
     for (const Member& m : Members(name, on)) {
         QWidget* w = m.widget;
         const int index = m.index;
-        auto run = [call, index] {
+        auto run = [call, index, w] {
             Fired fired;
             fired.index = index;
+            fired.control = w;
             call(fired);
         };
         bool bound = false;
@@ -564,15 +567,29 @@ void Table::ConnectEvent(QObject* context, const char* name, On on, const Call& 
             if (auto* a = qobject_cast<LittleArrows*>(w))
                 bound = connect(a, &LittleArrows::Down, context, run);
             break;
+        case On::Arrows:
+            if (auto* a = qobject_cast<LittleArrows*>(w)) {
+                const auto step = [call, index, w](int by) {
+                    Fired fired;
+                    fired.index = index;
+                    fired.control = w;
+                    fired.a = by;
+                    call(fired);
+                };
+                connect(a, &LittleArrows::Up, context, [step] { step(+1); });
+                bound = connect(a, &LittleArrows::Down, context, [step] { step(-1); });
+            }
+            break;
         case On::Return:
             if (auto* e = qobject_cast<QLineEdit*>(w))
                 bound = connect(e, &QLineEdit::returnPressed, context, run);
             break;
         case On::Sort:
             if (auto* l = qobject_cast<ListBox*>(w))
-                bound = connect(l->header(), &QHeaderView::sectionClicked, context, [call, index](int column) {
+                bound = connect(l->header(), &QHeaderView::sectionClicked, context, [call, index, w](int column) {
                     Fired fired;
                     fired.index = index;
+                    fired.control = w;
                     fired.a = column;
                     call(fired);
                 });
@@ -580,35 +597,37 @@ void Table::ConnectEvent(QObject* context, const char* name, On on, const Call& 
         case On::DoubleClick:
             if (auto* l = qobject_cast<ListBox*>(w)) {
                 bound = connect(l, &QTreeWidget::itemDoubleClicked, context,
-                                [call, index, l](QTreeWidgetItem* item, int column) {
+                                [call, index, l, w](QTreeWidgetItem* item, int column) {
                                     Fired fired;
                                     fired.index = index;
+                                    fired.control = w;
                                     fired.a = l->indexOfTopLevelItem(item);
                                     fired.b = column;
                                     call(fired);
                                 });
             } else {
-                Watch(MouseTarget(w), on, call, index);
+                Watch(MouseTarget(w), context, on, call, index, w);
                 bound = true;
             }
             break;
         case On::CellAction:
             if (auto* l = qobject_cast<ListBox*>(w))
-                bound = connect(l, &ListBox::CellAction, context, [call, index](int row, int column) {
+                bound = connect(l, &ListBox::CellAction, context, [call, index, w](int row, int column) {
                     Fired fired;
                     fired.index = index;
+                    fired.control = w;
                     fired.a = row;
                     fired.b = column;
                     call(fired);
                 });
             break;
         case On::MouseDown:
-            Watch(MouseTarget(w), on, call, index);
+            Watch(MouseTarget(w), context, on, call, index, w);
             bound = true;
             break;
         case On::MouseMove:
             MouseTarget(w)->setMouseTracking(true);
-            Watch(MouseTarget(w), on, call, index);
+            Watch(MouseTarget(w), context, on, call, index, w);
             bound = true;
             break;
         case On::Focus:
@@ -616,12 +635,13 @@ void Table::ConnectEvent(QObject* context, const char* name, On on, const Call& 
         case On::KeyDown:
         case On::MouseEnter:
         case On::MouseExit:
-            Watch(w, on, call, index);
+            Watch(w, context, on, call, index, w);
             bound = true;
             break;
         case On::Signal:
-            bound = signal && signal(w, context, [call, index](Fired& fired) {
+            bound = signal && signal(w, context, [call, index, w](Fired& fired) {
                 fired.index = index;
+                fired.control = w;
                 call(fired);
             });
             break;
@@ -731,7 +751,8 @@ void Table::Disconnect(QObject* context)
         for (const Member& m : members)
             if (auto* l = qobject_cast<ListBox*>(m.widget))
                 QObject::disconnect(l->header(), nullptr, context, nullptr);
-    m_watched.clear();
+    for (auto& [object, watched] : m_watched)
+        std::erase_if(watched, [context](const Watched& w) { return w.context == context; });
     m_textRuns.clear();
     m_open.clear();
     m_close.clear();
@@ -798,9 +819,12 @@ bool Table::eventFilter(QObject* watched, QEvent* event)
     // A handler may close the window and with it this table: the list is copied first.
     const std::vector<Watched> calls = it->second;
     for (const Watched& w : calls) {
-        if (w.on != on)
+        // A handler's object that is gone (a part of a window destroyed before the window's
+        // controls) hears nothing.
+        if (w.on != on || !w.context)
             continue;
         fired.index = w.index;
+        fired.control = w.control;
         w.call(fired);
     }
     if (fired.taken && (on == On::KeyDown || on == On::MouseDown))

@@ -82,6 +82,7 @@
 #include "platform/Controls.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QSize>
 
 #include <array>
@@ -203,6 +204,7 @@ std::vector<const Row*> Ordered(std::initializer_list<std::span<const Row>> tabl
 //   Change     a list box's selection, a pop-up menu's chosen item, a scroll bar's value changed
 //   TabChange  a tab panel shows another page, chosen by the user or by code
 //   Up/Down    an arrow of a LittleArrows was clicked
+//   Arrows     either arrow: the handler gets the step, +1 up or -1 down
 //   Return     Return was pressed in an edit field
 //   Focus      the control got the keyboard focus
 //   LostFocus  the control lost the keyboard focus
@@ -211,10 +213,12 @@ std::vector<const Row*> Ordered(std::initializer_list<std::span<const Row>> tabl
 //              reach no KeyDown handler. The key is the text it types; the arrow keys are the
 //              characters 28 (left) to 31 (down), Home 1, End 4, Page Up 11, Page Down 12, the
 //              forward Delete 127 and the keypad's Enter 3. A row named kWindow receives the keys
-//              no control took.
+//              no control took, and the keys pressed while no control has the focus.
+//              Shift-Tab types a tab, as Tab does.
 //   DoubleClick  a list box's cell (the handler may take the row and column) or another control
 //              was double-clicked
-//   CellAction the user changed a list box cell's text or check mark (row and column)
+//   CellAction the user changed a list box cell's text or check mark (row and column; a member of
+//              an array of list boxes also gives its index: void (int index, int row, int column))
 //   MouseDown  the left mouse button was pressed on the control (x, y in the control); a handler
 //              that returns true takes the press, which then reaches neither the control nor what
 //              lies beneath it
@@ -227,7 +231,8 @@ std::vector<const Row*> Ordered(std::initializer_list<std::span<const Row>> tabl
 //   Signal     a signal of a control's own class (a window's own kind of control), named in the
 //              row: OnSignal<&CellEditList::EditEnded>("EventList", &W::EventList_EditEnded). The
 //              handler takes nothing, the member's index, or the signal's two int arguments.
-// And two kinds of row without a handler:
+// A handler shared by several controls may take the control that raised the event (QWidget*).
+// And three kinds of row without a handler:
 //   Step       the arrows named step the field named (an edit field; or, with a column, that cell of
 //              a list box's selected row) by a StepRule (core/Steps.h). StepFocus gives the field the
 //              keyboard focus when an arrow writes it; StepSameTextCounts runs the field's Text
@@ -245,6 +250,7 @@ enum class On : std::uint8_t {
     TabChange,
     Up,
     Down,
+    Arrows,
     Return,
     Focus,
     LostFocus,
@@ -270,6 +276,7 @@ struct Fired {
     int a = 0, b = 0;    // Sort: the column; cells: row and column; mouse: x and y
     QString key;         // KeyDown: the key's text
     bool taken = false;  // a KeyDown handler dropped the key, a MouseDown handler took the press
+    QWidget* control = nullptr; // the control that raised the event
 };
 
 // Runs a row's handler for one event.
@@ -299,6 +306,11 @@ struct Handler {
     void (W::*point)(int x, int y) = nullptr;
     bool (W::*indexedPress)(int index, int x, int y) = nullptr;
     void (W::*indexedPoint)(int index, int x, int y) = nullptr;
+    // Arrows: +1 for the up arrow, -1 for the down arrow.
+    void (W::*arrows)(int step) = nullptr;
+    void (W::*indexedArrows)(int index, int step) = nullptr;
+    // A handler shared by several controls, told which raised the event.
+    void (W::*fromControl)(QWidget* control) = nullptr;
     // Signal: connects the control's own signal.
     SignalConnector signal = nullptr;
     // Step: the field stepped, the list box column (kNoIndex for an edit field), rule and flags.
@@ -352,6 +364,21 @@ constexpr Handler<W> Make(const char* name, On on, bool (W::*h)(int, int))
     r.press = h;
     return r;
 }
+// A handler taking the member's index and the event's two numbers (a cell's row and column).
+template <class W>
+constexpr Handler<W> Make(const char* name, On on, void (W::*h)(int, int, int))
+{
+    Handler<W> r{name, on};
+    r.indexedPoint = h;
+    return r;
+}
+template <class W>
+constexpr Handler<W> Make(const char* name, On on, void (W::*h)(QWidget*))
+{
+    Handler<W> r{name, on};
+    r.fromControl = h;
+    return r;
+}
 template <class W>
 constexpr Handler<W> Make(const char* name, On on, bool (W::*h)(int, int, int))
 {
@@ -373,6 +400,22 @@ template <class W, class H>
 constexpr Handler<W> OnUp(const char* name, H W::*h) { return Make<W>(name, On::Up, h); }
 template <class W, class H>
 constexpr Handler<W> OnDown(const char* name, H W::*h) { return Make<W>(name, On::Down, h); }
+// Both arrows of a LittleArrows: the handler gets +1 for the up arrow, -1 for the down arrow (and
+// first the member's index, for an array).
+template <class W>
+constexpr Handler<W> OnArrows(const char* name, void (W::*h)(int step))
+{
+    Handler<W> r{name, On::Arrows};
+    r.arrows = h;
+    return r;
+}
+template <class W>
+constexpr Handler<W> OnArrows(const char* name, void (W::*h)(int index, int step))
+{
+    Handler<W> r{name, On::Arrows};
+    r.indexedArrows = h;
+    return r;
+}
 template <class W, class H>
 constexpr Handler<W> OnReturn(const char* name, H W::*h) { return Make<W>(name, On::Return, h); }
 template <class W, class H>
@@ -625,6 +668,12 @@ private:
             f.taken = (w->*h.indexedPress)(f.index, f.a, f.b);
         else if (h.indexedPoint)
             (w->*h.indexedPoint)(f.index, f.a, f.b);
+        else if (h.arrows)
+            (w->*h.arrows)(f.a);
+        else if (h.indexedArrows)
+            (w->*h.indexedArrows)(f.index, f.a);
+        else if (h.fromControl)
+            (w->*h.fromControl)(f.control);
     }
     void ConnectEvent(QObject* context, const char* name, On on, const Call& call, SignalConnector signal);
     void ConnectStep(QObject* context, const char* arrows, const char* target, int column, const StepRule& rule,
@@ -632,7 +681,7 @@ private:
     void ConnectMoveRow(QObject* context, const char* arrows, const char* list, Guard guard);
     void ConnectEnables(QObject* context, const char* box, std::span<const char* const> group);
     // Watches `object`'s events of the kind `on` for `call`.
-    void Watch(QObject* object, On on, const Call& call, int index);
+    void Watch(QObject* object, QObject* context, On on, const Call& call, int index, QWidget* control);
     [[noreturn]] void ThrowMissing(std::string_view name, int index, const char* kind) const;
     QWidget* Make(const Row& row, QWidget* parent);
     QWidget* ParentOf(const Row& row);
@@ -665,6 +714,8 @@ private:
     struct Watched {
         On on;
         int index;
+        QWidget* control;
+        QPointer<QObject> context; // whose handler it runs
         Call call;
     };
     std::unordered_map<const QObject*, std::vector<Watched>> m_watched;

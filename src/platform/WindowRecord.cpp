@@ -10,9 +10,10 @@
 #include <QWidget>
 
 namespace {
+// A member of a control array is kept under the name the list calls use for it.
 QString Key(const QString& name, int index)
 {
-    return index < 0 ? name : name + QLatin1Char('#') + QString::number(index);
+    return index < 0 ? name : ControlRecord::ListMember(name, index);
 }
 } // namespace
 
@@ -83,7 +84,16 @@ bool WindowRecord::Flag(const QString& control, int index) const
 
 void WindowRecord::SetFlag(const QString& control, bool ticked, int index)
 {
-    FindAs<QAbstractButton>(control, index)->setChecked(ticked);
+    auto* button = FindAs<QAbstractButton>(control, index);
+    // A radio button of an exclusive group cannot be turned off on its own: clearing a choice is
+    // done by taking the button out of its group for the moment.
+    if (!ticked && button->isChecked() && button->autoExclusive()) {
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(true);
+        return;
+    }
+    button->setChecked(ticked);
 }
 
 int WindowRecord::RowCount(const QString& list) const

@@ -52,22 +52,46 @@ QString LinesToText(const QStringList& lines)
 Writer& Writer::Line(const QString& line)
 {
     m_lines << line;
+    m_isMarker << false;
+    return *this;
+}
+
+Writer& Writer::MarkerLine(QStringView line)
+{
+    m_lines << line.toString();
+    m_isMarker << true;
     return *this;
 }
 
 Writer& Writer::Lines(const QStringList& lines)
 {
-    m_lines << lines;
+    for (const QString& line : lines)
+        Line(line);
     return *this;
+}
+
+void Writer::NoteFields(const QStringList& fields, QChar separator)
+{
+    if (!m_splitField.isNull())
+        return;
+    for (const QString& field : fields) {
+        if (field.contains(separator) || HasLineBreak(field)) {
+            m_splitField = field;
+            m_splitSeparator = field.contains(separator) ? separator : QChar();
+            return;
+        }
+    }
 }
 
 Writer& Writer::Row(const QStringList& fields, QChar separator)
 {
+    NoteFields(fields, separator);
     return Line(fields.join(separator));
 }
 
 Writer& Writer::TerminatedRow(const QStringList& fields, QChar separator)
 {
+    NoteFields(fields, separator);
     QString line;
     for (const QString& field : fields)
         line += field + separator;
@@ -81,19 +105,54 @@ Writer& Writer::Text(const QString& text)
 
 Writer& Writer::Section(QStringView opening, const QStringList& lines, QStringView closing)
 {
-    m_lines << opening.toString();
-    m_lines << lines;
-    m_lines << closing.toString();
-    return *this;
+    MarkerLine(opening);
+    Lines(lines);
+    return MarkerLine(closing);
 }
 
 Writer& Writer::RowSection(QStringView opening, const QList<QStringList>& rows, QChar separator, QStringView closing)
 {
-    m_lines << opening.toString();
+    MarkerLine(opening);
     for (const QStringList& row : rows)
         Row(row, separator);
-    m_lines << closing.toString();
-    return *this;
+    return MarkerLine(closing);
+}
+
+Writer& Writer::Marker(QStringView line)
+{
+    return MarkerLine(line);
+}
+
+QString Writer::Unreadable(std::span<const QStringView> markers) const
+{
+    if (!m_splitField.isNull() && m_splitSeparator.isNull()) {
+        return QStringLiteral("The text \"%1\" cannot be saved: it must stay on one line. Please remove its line "
+                              "breaks.")
+            .arg(OneLine(m_splitField));
+    }
+    if (!m_splitField.isNull()) {
+        return QStringLiteral("The text \"%1\" cannot be saved: \"%2\" separates the fields of a line in this file. "
+                              "Please remove the \"%2\".")
+            .arg(m_splitField, m_splitSeparator);
+    }
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        const QString& line = m_lines[i];
+        if (HasLineBreak(line)) {
+            return QStringLiteral("The text \"%1\" cannot be saved: it must stay on one line. Please remove its line "
+                                  "breaks.")
+                .arg(OneLine(line));
+        }
+        if (m_isMarker[i])
+            continue;
+        for (QStringView marker : markers) {
+            if (TextEquals(line, marker)) {
+                return QStringLiteral("The line \"%1\" cannot be saved: the file marks its sections with that line, so "
+                                      "it would not read back. Please change it.")
+                    .arg(line);
+            }
+        }
+    }
+    return QString();
 }
 
 QByteArray Writer::Bytes() const

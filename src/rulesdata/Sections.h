@@ -71,6 +71,9 @@ enum class Shape {
     // Exactly `count` lines after the opening line, whatever they hold ("" past the end of the
     // input). The lines after them, the closing line included, come back to the reader.
     Values,
+    // Up to `count` lines after the opening line, fewer when the input ends first (a value the
+    // file does not hold is not read as an empty line). The lines after them come back to the reader.
+    Leading,
     // The opening line alone switches something on; nothing more is read.
     Lone,
     // Up to `count` lines before the closing line. Once `count` rows have been read, one more line
@@ -114,6 +117,10 @@ QStringList ReadSectionLines(In& in, Shape shape, QStringView closing, int count
         break;
     case Shape::Values:
         for (int i = 0; i < count; ++i)
+            lines << in.ReadLine();
+        break;
+    case Shape::Leading:
+        for (int i = 0; i < count && !in.AtEOF(); ++i)
             lines << in.ReadLine();
         break;
     case Shape::List:
@@ -243,6 +250,15 @@ public:
     Writer& Section(QStringView opening, const QStringList& lines, QStringView closing);
     // A section of rows, each joined by `separator`.
     Writer& RowSection(QStringView opening, const QList<QStringList>& rows, QChar separator, QStringView closing);
+    // A line that marks something by itself (a flag line between sections).
+    Writer& Marker(QStringView line);
+
+    // Why the lines written would not read back as they are, as a message for the user; "" when
+    // they would. A field of a row that holds the row's separator splits into two fields; a line
+    // that holds a line break becomes two lines; and a line of content (not written as an opening,
+    // closing or marker line) that equals one of `markers` opens or closes a section when the file
+    // is read again. The formats have no escapes, so an editor refuses to save such a file.
+    QString Unreadable(std::span<const QStringView> markers) const;
 
     // The lines written so far.
     const QStringList& Result() const { return m_lines; }
@@ -253,7 +269,13 @@ public:
     bool Save(const QString& path) const;
 
 private:
+    Writer& MarkerLine(QStringView line);
+    void NoteFields(const QStringList& fields, QChar separator);
+
     QStringList m_lines;
+    QList<bool> m_isMarker;          // one per line: written as an opening, closing or marker line
+    QString m_splitField;   // the first field that held its row's separator or a line break
+    QChar m_splitSeparator; // that separator; none for a line break
 };
 
 } // namespace Sections

@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -176,12 +177,19 @@ TEST_F(AddPageTest, TheDefaultFolderIsListedWhenTheWindowOpens)
     ASSERT_EQ(Rows(page.AvailableCharacterList), Split("Caves|Goblin"));
     EXPECT_FALSE(page.AvailableCharacterList->topLevelItem(0)->icon(0).isNull());
     EXPECT_TRUE(page.AvailableCharacterList->topLevelItem(1)->icon(0).isNull());
-    page.AvailableCharacterList->SetListIndex(1);
-    page.AvailableCharacterList_DoubleClick();
-    page.AvailableCharacterList->SetListIndex(0);
-    page.AvailableCharacterList_DoubleClick();
+    // A double click on a file queues it, one on a folder opens it; a click on the arrow goes up.
+    const auto doubleClick = [&](int row) {
+        ListBox* list = page.AvailableCharacterList;
+        const QPoint at = list->visualItemRect(list->topLevelItem(row)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at); // a click, then the second
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    };
+    doubleClick(1);
+    EXPECT_EQ(Rows(page.AddCHqueList), QStringList{QStringLiteral("1\tGoblin")});
+    doubleClick(0);
     EXPECT_EQ(Rows(page.AvailableCharacterList), Split("Orc"));
-    page.Canvas1_MouseDown(3, 3);
+    QTest::mouseClick(page.Canvas1, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
     EXPECT_EQ(Rows(page.AvailableCharacterList), Split("Caves|Goblin"));
     page.FinishAddButton->click();
     EXPECT_EQ(Names(), Split("Goblin(1)"));

@@ -39,7 +39,7 @@ class CombatManagerTest : public CombatWindowFixture {
 protected:
 
     // Every expected control is found by name and index, is of its class, shows its text, and lies
-    // on `page` (null: on the window itself, on no tab page).
+    // on `page` (null: on the window's content area, on no tab page).
     void ExpectControls(std::initializer_list<Expected> controls, QWidget* page)
     {
         for (const Expected& e : controls) {
@@ -52,7 +52,7 @@ protected:
             if (page) {
                 EXPECT_TRUE(page->isAncestorOf(c));
             } else {
-                EXPECT_EQ(c->parentWidget(), window.data());
+                EXPECT_EQ(c->parentWidget(), window->centralWidget());
             }
         }
     }
@@ -161,8 +161,8 @@ TEST_F(CombatManagerTest, RoundBarCompassAndTipControls)
                    nullptr);
     EXPECT_THROW(Control<QLabel>(window, "DirectionText", 0), NilObjectException);
     EXPECT_THROW(Control<QLabel>(window, "DirectionText", 9), NilObjectException);
-    // The tip lies above everything: it is the window's last child.
-    const QList<QWidget*> children = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    // The tip lies above everything: it is the content area's last child.
+    const QList<QWidget*> children = window->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     EXPECT_EQ(children.last()->objectName(), QStringLiteral("PopupInfoText"));
 }
 
@@ -213,6 +213,12 @@ TEST_F(CombatManagerTest, NextRoundRunsOnceAClick)
     QTest::keyClick(window, Qt::Key_Return);
     EXPECT_EQ(window->TotalRoundsStatic->text(), QStringLiteral("Total Rounds: 3"));
     EXPECT_FALSE(window->NextRoundButton->isDefault());
+
+    // Return typed into a field that does not take it goes on to the window.
+    QTest::mouseClick(window->NextTurnButton, Qt::LeftButton);
+    ASSERT_TRUE(window->NextRoundButton->isDefault());
+    QTest::keyClick(Control<QLineEdit>(window, "LV_DamageEdit"), Qt::Key_Return);
+    EXPECT_EQ(window->TotalRoundsStatic->text(), QStringLiteral("Total Rounds: 4"));
 }
 
 TEST_F(CombatManagerTest, OptionsSurviveARestart)

@@ -1,6 +1,7 @@
 #include "ShellTestEnv.h"
 
 #include "sheet/layout/CharacterW.h"
+#include "shell/DocumentWindow.h"
 #include "shell/InfoWindow.h"
 #include "shell/WindowFactory.h"
 #include "shell/Wire.h"
@@ -47,9 +48,8 @@ TEST_F(ShellTest, ToolCommandsShowTheirWindowAndAddTheTitlesTheySay)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         AppShell::Reset();
-        // The campaign window: "Open Campaign File..." shows the open dialog (cancelled here), and
-        // closing asks about saving (answered "Don't Save").
-        const bool campaign = TextEquals(QString::fromLatin1(c.title), u"Campaign / Player Characters");
+        // "Open Campaign File..." shows the open dialog (cancelled here); closing a document window
+        // (the campaign, a rules editor) asks about saving (answered "Don't Save").
         if (TextEquals(QString::fromLatin1(c.item), u"ToolsOpenCampaignFile")) {
             dialogs->AnswerOpenFile(QString());
             dialogs->AnswerOpenFile(QString());
@@ -58,7 +58,7 @@ TEST_F(ShellTest, ToolCommandsShowTheirWindowAndAddTheTitlesTheySay)
         App::ChooseMenuItem(c.item); // a second time: the same single window, one entry at most
         EXPECT_EQ(WindowTitles(), QStringList{c.title});
         EXPECT_EQ(EntryTexts(), c.entry ? QStringList{c.title} : QStringList{});
-        if (campaign)
+        if (DocumentWindow::IsDocument(App::FrontWindow()))
             dialogs->AnswerModal([](QWidget* prompt) { Control<QPushButton>(prompt, "DontSave")->click(); });
         // Closing the window takes its entry away.
         App::ChooseMenuItem("FileCloseWindow");

@@ -9,10 +9,8 @@
 #include "shell/AppPictures.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QIcon>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -53,9 +51,10 @@ constexpr Handler<AddCharactersPage> kAddHandlers[] = {
     OnChange("AddFromPopupMenu", &AddCharactersPage::AddFromPopupMenu_Change),
     OnClick("RemoveAddCHButton", &AddCharactersPage::RemoveAddCHButton_Action),
     OnClick("RemoveAddAllButton", &AddCharactersPage::RemoveAddAllButton_Action),
-    OnUp("AddQtyCHarrows", &AddCharactersPage::AddQtyCHarrows_Up),
-    OnDown("AddQtyCHarrows", &AddCharactersPage::AddQtyCHarrows_Down),
+    OnArrows("AddQtyCHarrows", &AddCharactersPage::AddQtyCHarrows_Action),
     OnClick("SetCHfileLocButton", &AddCharactersPage::SetCHfileLocButton_Action),
+    OnDoubleClick("AvailableCharacterList", &AddCharactersPage::AvailableCharacterList_DoubleClick),
+    OnMouseDown("Canvas1", &AddCharactersPage::Canvas1_MouseDown),
 };
 
 } // namespace
@@ -96,9 +95,6 @@ AddCharactersPage::AddCharactersPage(CombatManager& window, ControlTable::Table&
     AvailableCharacterList->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     table.Connect(this, kAddHandlers, &App::Guard);
-    connect(AvailableCharacterList, &QTreeWidget::itemDoubleClicked, this,
-            [this] { App::Guard([this] { AvailableCharacterList_DoubleClick(); }); });
-    Canvas1->installEventFilter(this);
 }
 
 std::vector<int> AddCharactersPage::SelectedRows(const ListBox* list)
@@ -182,15 +178,12 @@ void AddCharactersPage::RemoveAddAllButton_Action()
     Show();
 }
 
-void AddCharactersPage::AddQtyCHarrows_Up()
+void AddCharactersPage::AddQtyCHarrows_Action(int step)
 {
-    m_model.QuantityUp(SelectedRows(AddCHqueList));
-    Show();
-}
-
-void AddCharactersPage::AddQtyCHarrows_Down()
-{
-    m_model.QuantityDown(SelectedRows(AddCHqueList));
+    if (step > 0)
+        m_model.QuantityUp(SelectedRows(AddCHqueList));
+    else
+        m_model.QuantityDown(SelectedRows(AddCHqueList));
     Show();
 }
 
@@ -207,13 +200,3 @@ bool AddCharactersPage::Canvas1_MouseDown(int, int)
     return false;
 }
 
-bool AddCharactersPage::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Canvas1 && event->type() == QEvent::MouseButtonPress) {
-        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        bool taken = false;
-        App::Guard([&] { taken = Canvas1_MouseDown(at.x(), at.y()); });
-        return taken;
-    }
-    return QObject::eventFilter(watched, event);
-}

@@ -49,14 +49,10 @@ public:
     void AddFromPopupMenu_Change();
     void RemoveAddCHButton_Action();
     void RemoveAddAllButton_Action();
-    void AddQtyCHarrows_Up();
-    void AddQtyCHarrows_Down();
+    void AddQtyCHarrows_Action(int step);
     void SetCHfileLocButton_Action();
     bool Canvas1_MouseDown(int x, int y);
     // END Handlers
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Show();

@@ -15,18 +15,15 @@
 #include "core/TextUtil.h"
 #include "platform/ControlTable.h"
 #include "platform/ListBox.h"
+#include "platform/RememberedControls.h"
 #include "shell/App.h"
 #include "shell/WindowFactory.h"
 #include "shell/Wire.h"
 #include "shell/lists/KeyState.h"
 
-#include <QAction>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -38,17 +35,25 @@ namespace {
 
 constexpr int kWidth = 950;
 constexpr int kHeight = 560;
-constexpr int kUsualSize = 12;
-const QString kTitle = QStringLiteral("Combat Manager");
+
+// A fixed window with its top edge at the usual height.
+const ToolWindow::Frame kFrame = {
+    .title = "Combat Manager",
+    .design = {kWidth, kHeight},
+    .minimum = {kWidth, kHeight},
+    .maximum = {kWidth, kHeight},
+    .usualSize = 12,
+};
 
 const QColor kBlack(0, 0, 0);
 const QColor kDirectionRed(200, 0, 0);
 
-// The handlers bound through the table; the others (the Next Round press, the lists' double clicks
-// and edits, the tab panel, the option boxes) are wired in ConnectHandlers.
 using namespace ControlTable;
+using W = CombatManager;
 constexpr Handler<CombatManager> kHandlers[] = {
     OnClick("NextTurnButton", &CombatManager::NextTurnButton_Action),
+    // The press on Next Round is looked at before the button sees it (it may be taken).
+    OnMouseDown("NextRoundButton", &CombatManager::NextRoundButton_MouseDown),
     OnClick("NextRoundButton", &CombatManager::NextRoundButton_Action),
     OnClick("LV_RollinitiativeAll", &CombatManager::LV_RollinitiativeAll_Action),
     OnClick("SortbyInitButton", &CombatManager::SortbyInitButton_Action),
@@ -56,20 +61,36 @@ constexpr Handler<CombatManager> kHandlers[] = {
     OnClick("DirectionButton", &CombatManager::DirectionButton_Action),
     OnChange("InitiativeListBox", &CombatManager::InitiativeListBox_Change),
     OnSort("InitiativeListBox", &CombatManager::InitiativeListBox_SortColumn),
+    OnDoubleClick("InitiativeListBox", &CombatManager::InitiativeListBox_DoubleClick),
+    OnCellAction("InitiativeListBox", &CombatManager::InitiativeListBox_CellAction),
+    OnSignal<&CellEditListBox::EditEnded>("InitiativeListBox", &CombatManager::InitiativeListBox_EditEnded),
     OnClick("ClearRowInit", &CombatManager::ClearRowInit_Action),
     OnClick("ClearAllinit", &CombatManager::ClearAllinit_Action),
     OnClick("RollInitButton", &CombatManager::RollInitButton_Action),
     OnClick("AddRowInit", &CombatManager::AddRowInit_Action),
     OnChange("AddFromInitMenu", &CombatManager::AddFromInitMenu_Change),
-    OnUp("InitArrows", &CombatManager::InitArrows_Up),
-    OnDown("InitArrows", &CombatManager::InitArrows_Down),
+    OnArrows("InitArrows", &CombatManager::InitArrows_Action),
     OnChange("EventTrackerListBox", &CombatManager::EventTrackerListBox_Change),
+    OnDoubleClick("EventTrackerListBox", &CombatManager::EventTrackerListBox_DoubleClick),
+    OnCellAction("EventTrackerListBox", &CombatManager::EventTrackerListBox_CellAction),
+    OnSignal<&CellEditListBox::EditEnded>("EventTrackerListBox", &CombatManager::EventTrackerListBox_EditEnded),
     OnClick("RemoveEvent", &CombatManager::RemoveEvent_Action),
     OnClick("AddEvent", &CombatManager::AddEvent_Action),
-    OnUp("LittleArrows1", &CombatManager::LittleArrows1_Up),
-    OnDown("LittleArrows1", &CombatManager::LittleArrows1_Down),
+    OnArrows("LittleArrows1", &CombatManager::LittleArrows1_Action),
+    OnClick("InitRemoveCheck", &CombatManager::Option_Action),
+    OnClick("ManagerRemoveCheck", &CombatManager::Option_Action),
+    OnClick("ShowCharCheck", &CombatManager::Option_Action),
+    OnClick("AutoInitCheck", &CombatManager::Option_Action),
+    OnClick("DisplayHPpercentCB", &CombatManager::Option_Action),
     OnChange("ScrollBarGV", &CombatManager::ScrollBarGV_ValueChanged),
     OnChange("SRD_ScrollBar", &CombatManager::SRD_ScrollBar_ValueChanged),
+    OnTabChange("TabPanel2", &CombatManager::TabPanel2_Change),
+    OnKeyDown(kWindow, &CombatManager::Event_KeyDown),
+};
+
+// The list view's choice of whether a failed save selects its row outlives the window.
+constexpr RememberedControls::Row kRemembered[] = {
+    {"LV_AutoSelectCheck", "LV_AutoSelectCheck", "true"},
 };
 
 void SetTextColor(QWidget* w, const QColor& color)
@@ -86,33 +107,26 @@ ListBox::CellType EditableOr(bool editable)
 
 } // namespace
 
-CombatManager::CombatManager(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+CombatManager::CombatManager() : ToolWindow(kFrame)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("CombatManager"));
-    setWindowTitle(kTitle);
-    setFixedSize(kWidth, kHeight);
     KeyState::Watch();
-
-    m_table = new ControlTable::Table(this, {kWidth, kHeight}, kUsualSize);
-    m_table->SetCustomMaker([](const ControlTable::Row&, QWidget* parent) { return new CellEditListBox(parent); });
-    m_table->Build(CombatManagerTables::AllRows());
-    m_table->Build(DetailViewTables::Rows());
-    m_table->SetUpLists(CombatManagerTables::Lists());
+    Table().SetCustomMaker([](const ControlTable::Row&, QWidget* parent) { return new CellEditListBox(parent); });
+    Table().Build(CombatManagerTables::AllRows());
+    Table().Build(DetailViewTables::Rows());
+    Table().SetUpLists(CombatManagerTables::Lists());
     BindControls();
-    m_addPage = new AddCharactersPage(*this, *m_table);
-    m_groupView = std::make_unique<GroupView>(*this, *m_table, m_roster);
-    m_listView = std::make_unique<ListView>(*this, *m_table, m_roster);
-    m_detail = std::make_unique<DetailView>(*this, *m_table);
+    m_addPage = new AddCharactersPage(*this, Table());
+    m_groupView = std::make_unique<GroupView>(*this, Table(), m_roster);
+    m_listView = std::make_unique<ListView>(*this, Table(), m_roster);
+    m_detail = std::make_unique<DetailView>(*this, Table());
 
     // Initial values the tables do not hold; no handler is bound yet.
     AddFromInitMenu->addItem(QStringLiteral("A Saved Character File..."));
     AddFromInitMenu->addItem(QStringLiteral("A Campaign File..."));
     for (const CombatOptionInfo& info : kCombatOptions)
         OptionBoxes[std::size_t(info.option)]->setChecked(info.defaultValue);
-    for (QWidget* w : m_table->Widgets()) // bevel buttons leave the focus in the field being edited
-        if (const ControlTable::Row* row = m_table->RowOf(w); row && row->kind == ControlTable::Kind::BevelButton)
+    for (QWidget* w : Table().Widgets()) // bevel buttons leave the focus in the field being edited
+        if (const ControlTable::Row* row = Table().RowOf(w); row && row->kind == ControlTable::Kind::BevelButton)
             w->setFocusPolicy(Qt::NoFocus);
     ScrollBarGV->setPageStep(4);
     ScrollBarGV->setFocusPolicy(Qt::StrongFocus);
@@ -128,20 +142,20 @@ CombatManager::CombatManager(QWidget* parent)
                                                 "border-color: rgb(136, 136, 136) rgb(102, 102, 102) "
                                                 "rgb(102, 102, 102) rgb(136, 136, 136);"));
 
-    ConnectHandlers();
+    Connect(this, kHandlers);
     ConnectRoster();
     m_roster.SetAsker(CombatQuestions::ConfirmDAsker(this));
-    App::SetEnableMenuItemsHandler(this, [this] { App::Guard([this] { Event_EnableMenuItems(); }); });
+    Remember(kRemembered);
     show();
-    App::Guard([this] { Event_Open(); });
+    Open();
 }
 
 CombatManager::~CombatManager()
 {
     // The controls outlive this body: none of their last signals may reach a handler.
-    m_table->Disconnect(this);
+    Table().Disconnect(this);
     disconnect(&m_roster, nullptr, this, nullptr);
-    delete m_addPage; // with it go its connections and its event filter
+    delete m_addPage; // with it go its connections
 }
 
 CombatManager* CombatManager::Instance()
@@ -159,55 +173,33 @@ CombatManager* CombatManager::Existing()
 
 void CombatManager::BindControls()
 {
-    m_table->Bind(TabPanel1, "TabPanel1");
-    m_table->Bind(TabPanel2, "TabPanel2");
-    m_table->Bind(ScrollBarGV, "ScrollBarGV");
-    m_table->Bind(SRD_ScrollBar, "SRD_ScrollBar");
-    m_table->Bind(InitiativeListBox, "InitiativeListBox");
-    m_table->Bind(ClearRowInit, "ClearRowInit");
-    m_table->Bind(ClearAllinit, "ClearAllinit");
-    m_table->Bind(RollInitButton, "RollInitButton");
-    m_table->Bind(AddRowInit, "AddRowInit");
-    m_table->Bind(AddFromInitMenu, "AddFromInitMenu");
-    m_table->Bind(InitArrows, "InitArrows");
-    m_table->Bind(EventTrackerListBox, "EventTrackerListBox");
-    m_table->Bind(RemoveEvent, "RemoveEvent");
-    m_table->Bind(AddEvent, "AddEvent");
-    m_table->Bind(LittleArrows1, "LittleArrows1");
+    Table().Bind(TabPanel1, "TabPanel1");
+    Table().Bind(TabPanel2, "TabPanel2");
+    Table().Bind(ScrollBarGV, "ScrollBarGV");
+    Table().Bind(SRD_ScrollBar, "SRD_ScrollBar");
+    Table().Bind(InitiativeListBox, "InitiativeListBox");
+    Table().Bind(ClearRowInit, "ClearRowInit");
+    Table().Bind(ClearAllinit, "ClearAllinit");
+    Table().Bind(RollInitButton, "RollInitButton");
+    Table().Bind(AddRowInit, "AddRowInit");
+    Table().Bind(AddFromInitMenu, "AddFromInitMenu");
+    Table().Bind(InitArrows, "InitArrows");
+    Table().Bind(EventTrackerListBox, "EventTrackerListBox");
+    Table().Bind(RemoveEvent, "RemoveEvent");
+    Table().Bind(AddEvent, "AddEvent");
+    Table().Bind(LittleArrows1, "LittleArrows1");
     for (const CombatOptionInfo& info : kCombatOptions)
-        m_table->Bind(OptionBoxes[std::size_t(info.option)], info.control);
-    m_table->Bind(NextTurnButton, "NextTurnButton");
-    m_table->Bind(NextRoundButton, "NextRoundButton");
-    m_table->Bind(TotalRoundsStatic, "TotalRoundsStatic");
-    m_table->Bind(SortbyInitButton, "SortbyInitButton");
-    m_table->Bind(SortByNumButton, "SortByNumButton");
-    m_table->Bind(LV_RollinitiativeAll, "LV_RollinitiativeAll");
-    m_table->Bind(DirectionButton, "DirectionButton");
-    m_table->Bind(DirectionText, "DirectionText", 1);
-    m_table->Bind(PopupInfoBack, "PopupInfoBack");
-    m_table->Bind(PopupInfoText, "PopupInfoText");
-}
-
-void CombatManager::ConnectHandlers()
-{
-    m_table->Connect(this, kHandlers, &App::Guard);
-    // The press on Next Round is looked at before the button sees it (it may be taken).
-    NextRoundButton->installEventFilter(this);
-    Wire(TabPanel2, &QTabWidget::currentChanged, this, &CombatManager::TabPanel2_Change);
-    Wire(InitiativeListBox, &QTreeWidget::itemDoubleClicked, this, &CombatManager::InitiativeListBox_DoubleClick);
-    Wire(InitiativeListBox, &ListBox::CellAction, this, &CombatManager::InitiativeListBox_CellAction);
-    Wire(InitiativeListBox, &CellEditListBox::EditEnded, this, [this](int row, int column) {
-        if (!m_showing && column != InitiativeList::MarkColumn)
-            m_roster.FinishInitiativeEdit(row, column, InitiativeListBox->Cell(row, column));
-    });
-    Wire(EventTrackerListBox, &QTreeWidget::itemDoubleClicked, this, &CombatManager::EventTrackerListBox_DoubleClick);
-    Wire(EventTrackerListBox, &ListBox::CellAction, this, &CombatManager::EventTrackerListBox_CellAction);
-    Wire(EventTrackerListBox, &CellEditListBox::EditEnded, this, [this](int row, int column) {
-        if (!m_showing && (column == EventList::EventColumn || column == EventList::CountColumn))
-            m_roster.FinishEventEdit(row, column, EventTrackerListBox->Cell(row, column));
-    });
-    for (int i = 0; i < int(kCombatOptions.size()); ++i)
-        Wire(OptionBoxes[std::size_t(i)], &QCheckBox::toggled, this, [this, i] { Option_Action(i); });
+        Table().Bind(OptionBoxes[std::size_t(info.option)], info.control);
+    Table().Bind(NextTurnButton, "NextTurnButton");
+    Table().Bind(NextRoundButton, "NextRoundButton");
+    Table().Bind(TotalRoundsStatic, "TotalRoundsStatic");
+    Table().Bind(SortbyInitButton, "SortbyInitButton");
+    Table().Bind(SortByNumButton, "SortByNumButton");
+    Table().Bind(LV_RollinitiativeAll, "LV_RollinitiativeAll");
+    Table().Bind(DirectionButton, "DirectionButton");
+    Table().Bind(DirectionText, "DirectionText", 1);
+    Table().Bind(PopupInfoBack, "PopupInfoBack");
+    Table().Bind(PopupInfoText, "PopupInfoText");
 }
 
 void CombatManager::ConnectRoster()
@@ -244,12 +236,6 @@ void CombatManager::CommitEdits()
     EventTrackerListBox->CommitEdit();
 }
 
-QPoint CombatManager::DesignOrigin() const
-{
-    // The left tab panel stands at 20, 14 of the design; a menu bar moves everything down together.
-    return TabPanel1->pos() - QPoint(20, 14);
-}
-
 int CombatManager::AddCharFromWindow(const CharLocationListItem& item)
 {
     return m_roster.AddCharFromWindow(item, Combat::OpenSheets());
@@ -261,13 +247,11 @@ void CombatManager::Event_Open()
 {
     m_roster.SetShownPage(CombatRoster::Page::Add);
     ShowPage();
-    move(x(), 165);
     InitiativeListBox->SetColumnType(InitiativeList::MarkColumn, ListBox::CellType::CheckBox);
     EventTrackerListBox->SetColumnType(EventList::AscendingColumn, ListBox::CellType::CheckBox);
     EventTrackerListBox->SetColumnType(EventList::NotifyColumn, ListBox::CellType::CheckBox);
     m_roster.LoadOptions();
     ShowOptions();
-    m_listView->LV_AutoSelectCheck_Open();
     AddFromInitMenu_Open();
     m_roster.InitializeData();
     m_addPage->InitializeData();
@@ -280,15 +264,7 @@ void CombatManager::Event_Open()
 void CombatManager::Event_Close()
 {
     m_roster.SaveOptions();
-    m_listView->LV_AutoSelectCheck_Close();
     AddFromInitMenu_Close();
-    App::DeleteMenu(kTitle);
-}
-
-void CombatManager::Event_EnableMenuItems()
-{
-    if (QAction* close = App::MenuItem(QStringLiteral("FileCloseWindow")))
-        close->setEnabled(true);
 }
 
 bool CombatManager::Event_KeyDown(const QString& key)
@@ -296,6 +272,10 @@ bool CombatManager::Event_KeyDown(const QString& key)
     if (key.isEmpty())
         return false;
     const char16_t code = key.at(0).unicode();
+    if ((code == u'\r' || code == 3) && m_roster.NextRoundIsDefault()) {
+        NextRoundButton_Action();
+        return true;
+    }
     if (code == 28)
         m_roster.StepShownView(-1);
     else if (code == 29)
@@ -312,9 +292,8 @@ void CombatManager::TabPanel2_Change()
 
 void CombatManager::ShowInfoTip(int x, int y, const QString& text)
 {
-    const QPoint origin = DesignOrigin();
-    PopupInfoBack->move(origin + QPoint(x + 8, y + 2));
-    PopupInfoText->move(origin + QPoint(x + 12, y + 6));
+    PopupInfoBack->move(x + 8, y + 2);
+    PopupInfoText->move(x + 12, y + 6);
     PopupInfoText->setText(CrToLf(text));
     PopupInfoBack->show();
     PopupInfoText->show();
@@ -326,46 +305,8 @@ void CombatManager::HideInfoTip()
 {
     PopupInfoBack->hide();
     PopupInfoText->hide();
-    const QPoint origin = DesignOrigin();
-    PopupInfoBack->move(origin + QPoint(CombatManagerTables::kTipBackLeft, CombatManagerTables::kTipBackTop));
-    PopupInfoText->move(origin + QPoint(CombatManagerTables::kTipTextLeft, CombatManagerTables::kTipTextTop));
-}
-
-void CombatManager::closeEvent(QCloseEvent* event)
-{
-    App::Guard([this] { Event_Close(); });
-    event->accept();
-}
-
-void CombatManager::keyPressEvent(QKeyEvent* event)
-{
-    // Return and Enter work the default button, which only Next Round ever is.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_roster.NextRoundIsDefault()) {
-        App::Guard([this] { NextRoundButton_Action(); });
-        event->accept();
-        return;
-    }
-    QString key = event->text();
-    if (event->key() == Qt::Key_Left)
-        key = QChar(28);
-    else if (event->key() == Qt::Key_Right)
-        key = QChar(29);
-    App::Guard([&] { Event_KeyDown(key); });
-    QWidget::keyPressEvent(event);
-}
-
-bool CombatManager::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == NextRoundButton && event->type() == QEvent::MouseButtonPress) {
-        auto* press = static_cast<QMouseEvent*>(event);
-        if (press->button() == Qt::LeftButton) {
-            bool taken = false;
-            const QPoint at = press->position().toPoint();
-            App::Guard([&] { taken = NextRoundButton_MouseDown(at.x(), at.y()); });
-            return taken;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+    PopupInfoBack->move(CombatManagerTables::kTipBackLeft, CombatManagerTables::kTipBackTop);
+    PopupInfoText->move(CombatManagerTables::kTipTextLeft, CombatManagerTables::kTipTextTop);
 }
 
 // END Window events
@@ -448,6 +389,12 @@ void CombatManager::InitiativeListBox_CellAction(int row, int column)
         m_roster.SetTurnMark(row, InitiativeListBox->CellCheck(row, column));
 }
 
+void CombatManager::InitiativeListBox_EditEnded(int row, int column)
+{
+    if (!m_showing && column != InitiativeList::MarkColumn)
+        m_roster.FinishInitiativeEdit(row, column, InitiativeListBox->Cell(row, column));
+}
+
 void CombatManager::ClearRowInit_Action()
 {
     TakeFocus();
@@ -488,16 +435,13 @@ void CombatManager::AddFromInitMenu_Change()
     AddNamesMenu::Choose(AddFromInitMenu, m_roster, OptionHeld(), this);
 }
 
-void CombatManager::InitArrows_Up()
+void CombatManager::InitArrows_Action(int step)
 {
     CommitEdits();
-    m_roster.InitArrowUp();
-}
-
-void CombatManager::InitArrows_Down()
-{
-    CommitEdits();
-    m_roster.InitArrowDown();
+    if (step > 0)
+        m_roster.InitArrowUp();
+    else
+        m_roster.InitArrowDown();
 }
 
 // END Initiative
@@ -521,6 +465,12 @@ void CombatManager::EventTrackerListBox_CellAction(int row, int column)
         m_roster.SetEventCheck(row, column, EventTrackerListBox->CellCheck(row, column));
 }
 
+void CombatManager::EventTrackerListBox_EditEnded(int row, int column)
+{
+    if (!m_showing && (column == EventList::EventColumn || column == EventList::CountColumn))
+        m_roster.FinishEventEdit(row, column, EventTrackerListBox->Cell(row, column));
+}
+
 void CombatManager::EventTrackerListBox_DoubleClick()
 {
     m_roster.EventDoubleClick();
@@ -540,22 +490,19 @@ void CombatManager::AddEvent_Action()
     m_roster.AddEvent();
 }
 
-void CombatManager::LittleArrows1_Up()
+void CombatManager::LittleArrows1_Action(int step)
 {
     CommitEdits();
-    m_roster.StepSelectedEvents(1);
+    m_roster.StepSelectedEvents(step);
 }
 
-void CombatManager::LittleArrows1_Down()
+void CombatManager::Option_Action(QWidget* box)
 {
-    CommitEdits();
-    m_roster.StepSelectedEvents(-1);
-}
-
-void CombatManager::Option_Action(int option)
-{
-    if (!m_showing)
-        m_roster.SetOption(CombatOption(option), OptionBoxes[std::size_t(option)]->isChecked());
+    if (m_showing)
+        return;
+    for (const CombatOptionInfo& info : kCombatOptions)
+        if (QCheckBox* option = OptionBoxes[std::size_t(info.option)]; option == box)
+            m_roster.SetOption(info.option, option->isChecked());
 }
 
 // END Event tracker and options

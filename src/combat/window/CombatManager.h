@@ -12,8 +12,7 @@
 // builder. Each page of the views is run by a class of its own: GroupView, ListView, DetailView and
 // AddCharactersPage (with AddNamesMenu for the initiative tab's "Add Names from..." menu).
 #include "combat/roster/CombatRoster.h"
-
-#include <QWidget>
+#include "shell/ToolWindow.h"
 
 #include <array>
 #include <memory>
@@ -31,14 +30,10 @@ class QPushButton;
 class QScrollBar;
 class QTabWidget;
 
-namespace ControlTable {
-class Table;
-}
-
-class CombatManager : public QWidget {
+class CombatManager : public ToolWindow {
     Q_OBJECT
 public:
-    explicit CombatManager(QWidget* parent = nullptr);
+    CombatManager();
     ~CombatManager() override;
 
     // The open combat manager, or a new one (shown) when none is open.
@@ -89,11 +84,10 @@ public:
     // END Controls
 
     // BEGIN Window events
-    void Event_Open();
-    void Event_Close();
-    void Event_EnableMenuItems();
-    // The key's text; the left and right arrows step the group and detail views. Never handles the
-    // key (returns false).
+    void Event_Open() override;
+    void Event_Close() override;
+    // A key no control took: Return and Enter work the default button, which only Next Round ever
+    // is; the left and right arrows step the group and detail views.
     bool Event_KeyDown(const QString& key);
     void TabPanel2_Change();
     // The info tip beside a point of the window, and hidden back at its home.
@@ -123,6 +117,8 @@ public:
     bool InitiativeListBox_SortColumn(int column);
     void InitiativeListBox_DoubleClick();
     void InitiativeListBox_CellAction(int row, int column);
+    // The user ended an edit in place, changed or not: the cell is stored.
+    void InitiativeListBox_EditEnded(int row, int column);
     void ClearRowInit_Action();
     void ClearAllinit_Action();
     void RollInitButton_Action();
@@ -130,19 +126,18 @@ public:
     void AddFromInitMenu_Open();
     void AddFromInitMenu_Close();
     void AddFromInitMenu_Change();
-    void InitArrows_Up();
-    void InitArrows_Down();
+    void InitArrows_Action(int step);
     // END Initiative
 
     // BEGIN Event tracker and options
     void EventTrackerListBox_Change();
     void EventTrackerListBox_CellAction(int row, int column);
+    void EventTrackerListBox_EditEnded(int row, int column);
     void EventTrackerListBox_DoubleClick();
     void RemoveEvent_Action();
     void AddEvent_Action();
-    void LittleArrows1_Up();
-    void LittleArrows1_Down();
-    void Option_Action(int option); // a box of kCombatOptions changed
+    void LittleArrows1_Action(int step);
+    void Option_Action(QWidget* box); // a box of kCombatOptions changed
     // END Event tracker and options
 
     // BEGIN Views
@@ -157,14 +152,8 @@ public:
     void RefreshDetailAttacks();
     // END Views
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void BindControls();
-    void ConnectHandlers();
     void ConnectRoster();
     bool OptionHeld() const;
 
@@ -179,11 +168,8 @@ private:
     void ShowPage();
     void OnRefresh(CombatRoster::Page page, CombatRoster::Redraw redraw);
     void CharacterLocated(CombatRoster::Page page, int index);
-    // Where the window's design coordinates begin in the window (below a menu bar, when it has one).
-    QPoint DesignOrigin() const;
 
     CombatRoster m_roster;
-    ControlTable::Table* m_table = nullptr;
     AddCharactersPage* m_addPage = nullptr;
     // While the window writes the roster's state into its controls, their change handlers stay out.
     bool m_showing = false;

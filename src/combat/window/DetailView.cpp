@@ -11,12 +11,10 @@
 #include "platform/ControlTable.h"
 #include "platform/ListBox.h"
 #include "platform/TextArea.h"
-#include "shell/Wire.h"
+#include "shell/App.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -26,6 +24,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -93,24 +92,40 @@ QPixmap PopupArrowPicture(QWidget* arrow)
     return pixmap;
 }
 
+using namespace ControlTable;
+using W = DetailView;
+constexpr Handler<W> kHandlers[] = {
+    OnText("SRD_TotalHPedit", &W::SRD_TotalHPedit_TextChange),
+    OnText("SRD_DmgEdit", &W::SRD_DmgEdit_TextChange),
+    OnText("SRD_SubdualEdit", &W::SRD_SubdualEdit_TextChange),
+    OnArrows("SRD_DamageArrows", &W::SRD_DamageArrows_Action),
+    OnClick("SRD_NewCharacterButton", &W::SRD_NewCharacterButton_Action),
+    OnClick("SRD_DeleteRecordButton", &W::SRD_DeleteRecordButton_Action),
+    OnClick("SRD_AttackAgainButton", &W::SRD_AttackAgainButton_Action),
+    OnClick("SRD_ViewGroupButton", &W::SRD_ViewGroupButton_Action),
+    OnClick("OpenCharacterButton", &W::OpenCharacterButton_Action),
+    OnMouseMove("SRD_ScrollBar", &W::SRD_ScrollBar_MouseMove),
+    OnMouseExit("SRD_ScrollBar", &W::SRD_ScrollBar_MouseExit),
+    OnMouseDown("SRD_ScrollBar", &W::SRD_ScrollBar_MouseDown),
+    OnMouseMove("AbilityPopupArrow", &W::AbilityPopupArrow_MouseMove),
+    OnMouseExit("AbilityPopupArrow", &W::AbilityPopupArrow_MouseExit),
+    OnMouseMove("SRD_WeaponSpecialProperties", &W::SRD_WeaponSpecialProperties_MouseMove),
+    OnMouseExit("SRD_WeaponSpecialProperties", &W::SRD_WeaponSpecialProperties_MouseExit),
+};
+
 } // namespace
 
-DetailView::DetailView(CombatManager& window, const ControlTable::Table& table)
+DetailView::DetailView(CombatManager& window, ControlTable::Table& table)
     : QObject(&window), m_window(window), m_table(table)
 {
     BindControls(table);
     for (QLabel* arrow : {AbilityPopupArrow, SRD_WeaponSpecialProperties[1], SRD_WeaponSpecialProperties[2],
-                          SRD_WeaponSpecialProperties[3]}) {
+                          SRD_WeaponSpecialProperties[3]})
         arrow->setPixmap(PopupArrowPicture(arrow));
-        arrow->setMouseTracking(true);
-        arrow->installEventFilter(this);
-    }
     // The special attack's properties: several lines with a scroll bar; Tab moves on, as in every field.
     SRD_SASpecialProp->setTabChangesFocus(true);
     SRD_SASpecialProp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    SRD_ScrollBar->setMouseTracking(true);
-    SRD_ScrollBar->installEventFilter(this);
-    ConnectHandlers();
+    ConnectHandlers(table);
 }
 
 void DetailView::BindControls(const ControlTable::Table& table)
@@ -152,64 +167,29 @@ void DetailView::BindControls(const ControlTable::Table& table)
     m_stores.insert(SRD_SASpecialProp, {kAttackSlots - 1, RecordField::Name, WeaponField::SpecialProperties});
 }
 
-void DetailView::ConnectHandlers()
+void DetailView::ConnectHandlers(ControlTable::Table& table)
 {
+    table.Connect(this, kHandlers, &App::Guard);
+    // Every stored field stores its text when it loses the focus; the rows are the fields', named
+    // as the page's table names them.
+    std::vector<Handler<DetailView>> stores;
     for (auto it = m_stores.cbegin(); it != m_stores.cend(); ++it)
-        const_cast<QObject*>(it.key())->installEventFilter(this);
-    Wire(SRD_TotalHPedit, &QLineEdit::textChanged, this, &DetailView::SRD_TotalHPedit_TextChange);
-    Wire(SRD_DmgEdit, &QLineEdit::textChanged, this, &DetailView::SRD_DmgEdit_TextChange);
-    Wire(SRD_SubdualEdit, &QLineEdit::textChanged, this, &DetailView::SRD_SubdualEdit_TextChange);
-    Wire(SRD_DamageArrows, &LittleArrows::Up, this, &DetailView::SRD_DamageArrows_Up);
-    Wire(SRD_DamageArrows, &LittleArrows::Down, this, &DetailView::SRD_DamageArrows_Down);
-    Wire(SRD_NewCharacterButton, &QPushButton::clicked, this, &DetailView::SRD_NewCharacterButton_Action);
-    Wire(SRD_DeleteRecordButton, &QPushButton::clicked, this, &DetailView::SRD_DeleteRecordButton_Action);
-    Wire(SRD_AttackAgainButton, &QPushButton::clicked, this, &DetailView::SRD_AttackAgainButton_Action);
-    Wire(SRD_ViewGroupButton, &QPushButton::clicked, this, &DetailView::SRD_ViewGroupButton_Action);
-    Wire(OpenCharacterButton, &QPushButton::clicked, this, &DetailView::OpenCharacterButton_Action);
+        stores.push_back(OnLostFocus(m_table.RowOf(static_cast<const QWidget*>(it.key()))->name, &W::Field_LostFocus));
+    table.Connect(this, std::span<const Handler<DetailView>>(stores), &App::Guard);
 }
 
-bool DetailView::eventFilter(QObject* watched, QEvent* event)
+void DetailView::Field_LostFocus(QWidget* field)
 {
-    const QEvent::Type type = event->type();
-    if (type == QEvent::FocusOut) {
-        const auto store = m_stores.constFind(watched);
-        if (store != m_stores.cend()) {
-            const QString text = watched == SRD_SASpecialProp ? SRD_SASpecialProp->Text()
-                                                              : static_cast<QLineEdit*>(watched)->text();
-            App::Guard([&] { StoreLostFocus(*store, text); });
-        }
-        return false;
-    }
-    if (type != QEvent::MouseMove && type != QEvent::Leave && type != QEvent::MouseButtonPress)
-        return false;
-    const auto* mouse = type == QEvent::Leave ? nullptr : static_cast<QMouseEvent*>(event);
-    const QPoint at = mouse ? mouse->position().toPoint() : QPoint();
-    bool taken = false;
-    App::Guard([&] {
-        if (watched == SRD_ScrollBar) {
-            if (type == QEvent::MouseMove)
-                SRD_ScrollBar_MouseMove(at.x(), at.y());
-            else if (type == QEvent::Leave)
-                SRD_ScrollBar_MouseExit();
-            else if (mouse->button() == Qt::LeftButton)
-                taken = ScrollBarTrackPress(at);
-        } else if (watched == AbilityPopupArrow) {
-            if (type == QEvent::MouseMove)
-                AbilityPopupArrow_MouseMove(at.x(), at.y());
-            else if (type == QEvent::Leave)
-                AbilityPopupArrow_MouseExit();
-        } else {
-            for (int i = 1; i <= 3; ++i) {
-                if (watched != SRD_WeaponSpecialProperties[std::size_t(i)])
-                    continue;
-                if (type == QEvent::MouseMove)
-                    SRD_WeaponSpecialProperties_MouseMove(i, at.x(), at.y());
-                else if (type == QEvent::Leave)
-                    SRD_WeaponSpecialProperties_MouseExit(i);
-            }
-        }
-    });
-    return taken;
+    const auto store = m_stores.constFind(field);
+    if (store == m_stores.cend())
+        return;
+    const QString text = field == SRD_SASpecialProp ? SRD_SASpecialProp->Text() : static_cast<QLineEdit*>(field)->text();
+    StoreLostFocus(*store, text);
+}
+
+bool DetailView::SRD_ScrollBar_MouseDown(int x, int y)
+{
+    return ScrollBarTrackPress(QPoint(x, y));
 }
 
 bool DetailView::Shown() const
@@ -361,14 +341,9 @@ void DetailView::StepCurrentHitPoints(int sign)
         SRD_DamageInputEdit->clear(); // the amount is used once
 }
 
-void DetailView::SRD_DamageArrows_Up()
+void DetailView::SRD_DamageArrows_Action(int step)
 {
-    StepCurrentHitPoints(1);
-}
-
-void DetailView::SRD_DamageArrows_Down()
-{
-    StepCurrentHitPoints(-1);
+    StepCurrentHitPoints(step);
 }
 
 // END Field edits

@@ -35,7 +35,7 @@ class Table;
 class DetailView : public QObject {
     Q_OBJECT
 public:
-    DetailView(CombatManager& window, const ControlTable::Table& table);
+    DetailView(CombatManager& window, ControlTable::Table& table);
 
     // BEGIN Controls
     QLabel* SRD_RecordNumber = nullptr;
@@ -70,8 +70,7 @@ public:
     void SRD_TotalHPedit_TextChange();
     void SRD_DmgEdit_TextChange();
     void SRD_SubdualEdit_TextChange();
-    void SRD_DamageArrows_Up();
-    void SRD_DamageArrows_Down();
+    void SRD_DamageArrows_Action(int step);
     void SRD_NewCharacterButton_Action();
     void SRD_DeleteRecordButton_Action();
     void SRD_AttackAgainButton_Action();
@@ -80,6 +79,10 @@ public:
     // x, y: the pointer in the control's own coordinates.
     void SRD_ScrollBar_MouseMove(int x, int y);
     void SRD_ScrollBar_MouseExit();
+    // A click in the track (not on the thumb or the arrows) is taken: it moves by TrackPageStep.
+    bool SRD_ScrollBar_MouseDown(int x, int y);
+    // A stored field lost the focus: its text goes into the shown record.
+    void Field_LostFocus(QWidget* field);
     void SRD_WeaponSpecialProperties_MouseMove(int index, int x, int y);
     void SRD_WeaponSpecialProperties_MouseExit(int index);
     void AbilityPopupArrow_MouseMove(int x, int y);
@@ -90,9 +93,6 @@ public:
     // on the combatant named in the tip (1 while nothing has been hovered).
     int TrackPageStep() const { return m_trackPageStep; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     // A field stored into the shown record when it loses the focus: a field of the record itself
     // (slot -1) or of one of its four attacks.
@@ -102,7 +102,7 @@ private:
         WeaponField weaponField;
     };
     void BindControls(const ControlTable::Table& table);
-    void ConnectHandlers();
+    void ConnectHandlers(ControlTable::Table& table);
     void StoreLostFocus(const Store& store, const QString& text);
     bool Shown() const;
     bool HasCombatants() const;

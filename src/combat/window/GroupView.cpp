@@ -9,8 +9,6 @@
 #include "platform/ListBox.h"
 #include "shell/App.h"
 
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,11 +21,29 @@ using namespace CombatViewText;
 constexpr Handler<GroupView> kHandlers[] = {
     OnText("TotalHPedit", &GroupView::TotalHPedit_TextChange),
     OnText("DamageHPEdit", &GroupView::DamageHPEdit_TextChange),
-    OnUp("HParrows", &GroupView::HParrows_Up),
-    OnDown("HParrows", &GroupView::HParrows_Down),
+    OnArrows("HParrows", &GroupView::HParrows_Action),
     OnClick("DetailButton", &GroupView::DetailButton_Action),
     OnClick("AttackAgain", &GroupView::AttackAgain_Action),
     OnClick("RemoveCHbutton", &GroupView::RemoveCHbutton_Action),
+    // The fields store their record's value when they lose the focus (the current hit points at
+    // every change instead; the arrows' amount is no record field).
+    OnLostFocus("CHnameEdit", &GroupView::CHnameEdit_LostFocus),
+    OnLostFocus("TotalHPedit", &GroupView::TotalHPedit_LostFocus),
+    OnLostFocus("SubdualHPedit", &GroupView::SubdualHPedit_LostFocus),
+    OnLostFocus("InitiativeEdit", &GroupView::InitiativeEdit_LostFocus),
+    OnLostFocus("AttacksEdit", &GroupView::AttacksEdit_LostFocus),
+    OnLostFocus("ArmorClassEdit", &GroupView::ArmorClassEdit_LostFocus),
+    OnLostFocus("SpeedEdit", &GroupView::SpeedEdit_LostFocus),
+    // A column without a combatant takes no key; Tab still moves the focus on.
+    OnKeyDown("CHnameEdit", &GroupView::Field_KeyDown),
+    OnKeyDown("TotalHPedit", &GroupView::Field_KeyDown),
+    OnKeyDown("DamageHPEdit", &GroupView::Field_KeyDown),
+    OnKeyDown("SubdualHPedit", &GroupView::Field_KeyDown),
+    OnKeyDown("HPinputEdit", &GroupView::Field_KeyDown),
+    OnKeyDown("InitiativeEdit", &GroupView::Field_KeyDown),
+    OnKeyDown("AttacksEdit", &GroupView::Field_KeyDown),
+    OnKeyDown("ArmorClassEdit", &GroupView::Field_KeyDown),
+    OnKeyDown("SpeedEdit", &GroupView::Field_KeyDown),
 };
 
 const QColor kBlack(0, 0, 0);
@@ -98,42 +114,6 @@ void GroupView::BindControls(ControlTable::Table& table)
 void GroupView::ConnectHandlers(ControlTable::Table& table)
 {
     table.Connect(this, kHandlers, &App::Guard);
-    // Keys and the loss of the focus are looked at before the fields see them.
-    for (int k = 0; k < kColumns; ++k) {
-        m_watched.push_back({CHnameEdit[k], k, &GroupView::CHnameEdit_LostFocus});
-        m_watched.push_back({TotalHPedit[k], k, &GroupView::TotalHPedit_LostFocus});
-        m_watched.push_back({DamageHPEdit[k], k, nullptr}); // stored at every change instead
-        m_watched.push_back({SubdualHPedit[k], k, &GroupView::SubdualHPedit_LostFocus});
-        m_watched.push_back({HPinputEdit[k], k, nullptr}); // the arrows' amount, no record field
-        m_watched.push_back({InitiativeEdit[k], k, &GroupView::InitiativeEdit_LostFocus});
-        m_watched.push_back({AttacksEdit[k], k, &GroupView::AttacksEdit_LostFocus});
-        m_watched.push_back({ArmorClassEdit[k], k, &GroupView::ArmorClassEdit_LostFocus});
-        m_watched.push_back({SpeedEdit[k], k, &GroupView::SpeedEdit_LostFocus});
-    }
-    for (const Watched& w : m_watched)
-        w.field->installEventFilter(this);
-}
-
-bool GroupView::eventFilter(QObject* watched, QEvent* event)
-{
-    const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::FocusOut)
-        return QObject::eventFilter(watched, event);
-    for (const Watched& w : m_watched) {
-        if (w.field != watched)
-            continue;
-        if (type == QEvent::FocusOut) {
-            if (w.lostFocus)
-                App::Guard([&] { (this->*w.lostFocus)(w.column); });
-            break;
-        }
-        // A column without a combatant takes no key; Tab still moves the focus on.
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Tab && key != Qt::Key_Backtab && ColumnRecord(w.column) < 0)
-            return true;
-        break;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 int GroupView::ColumnRecord(int k) const
@@ -309,14 +289,14 @@ void GroupView::StepHitPoints(int k, bool up)
         HPinputEdit[k]->clear(); // each typed amount applies once
 }
 
-void GroupView::HParrows_Up(int k)
+void GroupView::HParrows_Action(int k, int step)
 {
-    StepHitPoints(k, true);
+    StepHitPoints(k, step > 0);
 }
 
-void GroupView::HParrows_Down(int k)
+bool GroupView::Field_KeyDown(int k, const QString& key)
 {
-    StepHitPoints(k, false);
+    return key != QStringLiteral("\t") && ColumnRecord(k) < 0;
 }
 
 void GroupView::DetailButton_Action(int k)

@@ -76,15 +76,13 @@ public:
     void SpeedEdit_LostFocus(int k);
     void TotalHPedit_TextChange(int k);
     void DamageHPEdit_TextChange(int k);
-    void HParrows_Up(int k);
-    void HParrows_Down(int k);
+    void HParrows_Action(int k, int step);
+    // Drops every key but Tab in a column without a combatant.
+    bool Field_KeyDown(int k, const QString& key);
     void DetailButton_Action(int k);
     void AttackAgain_Action(int k);
     void RemoveCHbutton_Action(int k);
     // END Handlers
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BindControls(ControlTable::Table& table);
@@ -98,11 +96,4 @@ private:
 
     QWidget& m_window;
     CombatRoster& m_roster;
-    // The field each focus-lost event stores, by the watched field.
-    struct Watched {
-        QLineEdit* field;
-        int column;
-        void (GroupView::*lostFocus)(int);
-    };
-    std::vector<Watched> m_watched;
 };

@@ -2,13 +2,11 @@
 #include "combat/window/ListView.h"
 
 #include "combat/window/CombatQuestions.h"
-#include "core/EasyPrefs.h"
 #include "core/TextUtil.h"
 #include "platform/ControlTable.h"
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
 #include "shell/App.h"
-#include "shell/Wire.h"
 #include "shell/lists/KeyState.h"
 
 #include <QApplication>
@@ -34,26 +32,26 @@ constexpr Handler<ListView> kHandlers[] = {
     OnClick("LV_RollSaveButton", &ListView::LV_RollSaveButton_Action),
     OnChange("LV_SaveMenu", &ListView::LV_SaveMenu_Change),
     OnClick("LV_EditCharacterButton", &ListView::LV_EditCharacterButton_Action),
-    OnUp("LV_PositionArrows", &ListView::LV_PositionArrows_Up),
-    OnDown("LV_PositionArrows", &ListView::LV_PositionArrows_Down),
+    OnArrows("LV_PositionArrows", &ListView::LV_PositionArrows_Action),
     OnClick("LV_ClearInfoColumn", &ListView::LV_ClearInfoColumn_Action),
     OnClick("LV_RemoveCharacterButton", &ListView::LV_RemoveCharacterButton_Action),
-    OnUp("LV_DamageEditArrows", &ListView::LV_DamageEditArrows_Up),
-    OnDown("LV_DamageEditArrows", &ListView::LV_DamageEditArrows_Down),
+    StepField("LV_DamageEditArrows", "LV_DamageEdit", Steps::kFree),
     OnClick("LV_SelectMade", &ListView::LV_SelectMade_Action),
-    OnUp("LV_HParrows", &ListView::LV_HParrows_Up),
-    OnDown("LV_HParrows", &ListView::LV_HParrows_Down),
-    OnUp("LV_DmgArrows", &ListView::LV_DmgArrows_Up),
-    OnDown("LV_DmgArrows", &ListView::LV_DmgArrows_Down),
+    OnArrows("LV_HParrows", &ListView::LV_HParrows_Action),
+    OnArrows("LV_DmgArrows", &ListView::LV_DmgArrows_Action),
     OnClick("LV_SelectMissed", &ListView::LV_SelectMissed_Action),
     OnClick("LV_SelectAll", &ListView::LV_SelectAll_Action),
     OnClick("LV_UnselectAll", &ListView::LV_UnselectAll_Action),
     OnClick("LV_AttackAgainButton", &ListView::LV_AttackAgainButton_Action),
     OnClick("LV_ShowAttacks", &ListView::LV_ShowAttacks_Action),
     OnChange("LV_ACdisplayPU", &ListView::LV_ACdisplayPU_Change),
+    OnDoubleClick("LV_CharacterListBox", &ListView::LV_CharacterListBox_DoubleClick),
+    OnClick("LV_Weapon1Radio", &ListView::LV_Weapon1Radio_Action),
+    OnClick("LV_Weapon2Radio", &ListView::LV_Weapon2Radio_Action),
+    OnClick("LV_Weapon3Radio", &ListView::LV_Weapon3Radio_Action),
+    OnClick("LV_SpecialAttackRadio", &ListView::LV_SpecialAttackRadio_Action),
 };
 
-const QString kAutoSelectPref = QStringLiteral("LV_AutoSelectCheck");
 const QString kDeleteOne = QStringLiteral("Delete this Character? This action cannot be undone.");
 const QString kDeleteSeveral = QStringLiteral("Delete these Characters? This action cannot be undone.");
 
@@ -118,18 +116,6 @@ void ListView::BindControls(ControlTable::Table& table)
 void ListView::ConnectHandlers(ControlTable::Table& table)
 {
     table.Connect(this, kHandlers, &App::Guard);
-    Wire(LV_CharacterListBox, &QTreeWidget::itemDoubleClicked, this, &ListView::LV_CharacterListBox_DoubleClick);
-    // A radio button acts when it becomes the chosen one, not when it gives way to another.
-    const auto chosen = [this](QRadioButton* radio, void (ListView::*handler)()) {
-        Wire(radio, &QRadioButton::toggled, this, [this, handler](bool on) {
-            if (on)
-                (this->*handler)();
-        });
-    };
-    chosen(LV_Weapon1Radio, &ListView::LV_Weapon1Radio_Action);
-    chosen(LV_Weapon2Radio, &ListView::LV_Weapon2Radio_Action);
-    chosen(LV_Weapon3Radio, &ListView::LV_Weapon3Radio_Action);
-    chosen(LV_SpecialAttackRadio, &ListView::LV_SpecialAttackRadio_Action);
 }
 
 // BEGIN Mirroring the rows
@@ -274,14 +260,9 @@ void ListView::LV_HealButton_Action()
     AddToCurrent(Val(LV_DamageEdit->text()));
 }
 
-void ListView::LV_DmgArrows_Up()
+void ListView::LV_DmgArrows_Action(int step)
 {
-    AddToCurrent(1);
-}
-
-void ListView::LV_DmgArrows_Down()
-{
-    AddToCurrent(-1);
+    AddToCurrent(step);
 }
 
 void ListView::StepTotal(int delta)
@@ -290,29 +271,9 @@ void ListView::StepTotal(int delta)
     ShowCells(m_rows.StepTotal(m_roster, delta));
 }
 
-void ListView::LV_HParrows_Up()
+void ListView::LV_HParrows_Action(int step)
 {
-    StepTotal(1);
-}
-
-void ListView::LV_HParrows_Down()
-{
-    StepTotal(-1);
-}
-
-void ListView::StepAmount(int delta)
-{
-    LV_DamageEdit->setText(NumText(Val(LV_DamageEdit->text()) + delta));
-}
-
-void ListView::LV_DamageEditArrows_Up()
-{
-    StepAmount(1);
-}
-
-void ListView::LV_DamageEditArrows_Down()
-{
-    StepAmount(-1);
+    StepTotal(step);
 }
 
 void ListView::LV_RollSaveButton_Action()
@@ -349,16 +310,6 @@ void ListView::LV_UnselectAll_Action()
 {
     m_rows.SelectAll(false);
     ShowSelection();
-}
-
-void ListView::LV_AutoSelectCheck_Open()
-{
-    LV_AutoSelectCheck->setChecked(EasyPrefs::GetPrefBoolean(kAutoSelectPref, true));
-}
-
-void ListView::LV_AutoSelectCheck_Close()
-{
-    EasyPrefs::SetPrefBoolean(kAutoSelectPref, LV_AutoSelectCheck->isChecked());
 }
 
 // END Damage, healing and saves
@@ -414,14 +365,10 @@ void ListView::Move(int direction)
     }
 }
 
-void ListView::LV_PositionArrows_Up()
+void ListView::LV_PositionArrows_Action(int step)
 {
-    Move(-1);
-}
-
-void ListView::LV_PositionArrows_Down()
-{
-    Move(1);
+    // Up moves the rows towards the top of the list.
+    Move(-step);
 }
 
 void ListView::LV_RemoveCharacterButton_Action()
@@ -452,26 +399,36 @@ void ListView::LV_AttackAgainButton_Action()
 
 // BEGIN What the list shows
 
+// A radio button acts when it becomes the chosen one, not when it gives way to another.
+
 void ListView::LV_Weapon1Radio_Action()
 {
+    if (!LV_Weapon1Radio->isChecked())
+        return;
     m_rows.ShownAttack = 0;
     RefreshListAttacks();
 }
 
 void ListView::LV_Weapon2Radio_Action()
 {
+    if (!LV_Weapon2Radio->isChecked())
+        return;
     m_rows.ShownAttack = 1;
     RefreshListAttacks();
 }
 
 void ListView::LV_Weapon3Radio_Action()
 {
+    if (!LV_Weapon3Radio->isChecked())
+        return;
     m_rows.ShownAttack = 2;
     RefreshListAttacks();
 }
 
 void ListView::LV_SpecialAttackRadio_Action()
 {
+    if (!LV_SpecialAttackRadio->isChecked())
+        return;
     m_rows.ShownAttack = 3;
     RefreshListAttacks();
 }

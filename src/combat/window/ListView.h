@@ -94,23 +94,16 @@ public:
     bool LV_CharacterListBox_SortColumn(int column);
     void LV_DamageButton_Action();
     void LV_HealButton_Action();
-    void LV_DmgArrows_Up();
-    void LV_DmgArrows_Down();
-    void LV_HParrows_Up();
-    void LV_HParrows_Down();
-    void LV_DamageEditArrows_Up();
-    void LV_DamageEditArrows_Down();
+    void LV_DmgArrows_Action(int step);
+    void LV_HParrows_Action(int step);
     void LV_RollSaveButton_Action();
     void LV_SaveMenu_Change();
     void LV_SelectMade_Action();
     void LV_SelectMissed_Action();
     void LV_SelectAll_Action();
     void LV_UnselectAll_Action();
-    void LV_AutoSelectCheck_Open();
-    void LV_AutoSelectCheck_Close();
     void LV_EditCharacterButton_Action();
-    void LV_PositionArrows_Up();
-    void LV_PositionArrows_Down();
+    void LV_PositionArrows_Action(int step);
     void LV_RemoveCharacterButton_Action();
     void LV_AttackAgainButton_Action();
     void LV_Weapon1Radio_Action();
@@ -136,7 +129,6 @@ private:
     void FitNumberColumns();
     void AddToCurrent(double amount);
     void StepTotal(int delta);
-    void StepAmount(int delta);
     void OpenSelected(bool inGroupView);
     void Move(int direction);
 

@@ -38,11 +38,15 @@ SaveChanges::SaveChanges() : ModalWindow(QString(), 330, 152)
     table->Connect(this, kHandlers, &App::Guard);
 }
 
-SaveChanges::Answer SaveChanges::Ask(QWidget* owner, const QString& question)
+SaveChanges::Answer SaveChanges::Ask(QWidget* owner, const QString& question, Answer byReturn)
 {
     SaveChanges* d = Instance();
     const Retire retire(d);
     d->InfoText->setText(question);
+    if (byReturn == Answer::DontSave)
+        d->SetDefaultButton(d->DontSave);
+    else if (byReturn == Answer::Cancel)
+        d->SetDefaultButton(d->Cancel);
     d->ShowModalWithin(owner);
     if (d->ButtonPressed == QLatin1String("Save"))
         return Answer::Save;

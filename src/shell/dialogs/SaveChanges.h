@@ -25,7 +25,9 @@ public:
     enum class Answer { Save, DontSave, Cancel };
     // Asks `question` (lines separated by CR) within `owner`'s window (application-modal when
     // null) and returns the answer; the close box answers Cancel. The dialog is closed afterwards.
-    static Answer Ask(QWidget* owner, const QString& question);
+    // Return presses the button of `byReturn` (Save, or Don't Save where a slip must not overwrite
+    // a file).
+    static Answer Ask(QWidget* owner, const QString& question, Answer byReturn = Answer::Save);
 
     // "Save", "Don't Save" or "Cancel" once a button ended the dialog; empty before.
     QString ButtonPressed;

@@ -1,0 +1,22 @@
+#pragma once
+// The "Load" buttons of the rules editors: every one shows the open-file dialog for text files
+// (rules files carry no extension, so every file is offered first) and hands the chosen file's
+// lines to one reader. Cancelling changes nothing; any file is accepted, whatever its kind, and a
+// file that cannot be read reads as empty.
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+namespace EditorFiles {
+
+// The open-file dialog within `owner`'s window; the chosen path, or "" when cancelled.
+QString ChooseTextFile(QWidget* owner);
+
+// Shows the dialog and, unless it was cancelled, runs `read` on the chosen file's lines. True when
+// a file was chosen.
+bool LoadFrom(QWidget* owner, const std::function<void(const QStringList& lines)>& read);
+
+} // namespace EditorFiles

@@ -1,0 +1,102 @@
+#include "editors/common/RulesEditorWindow.h"
+
+#include "editors/common/EditorFiles.h"
+#include "platform/WindowRecord.h"
+#include "rulesdata/RulesFile.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+RulesEditorWindow::RulesEditorWindow(const Frame& frame, const Editor& editor) : ToolWindow(frame), m_editor(editor) {}
+
+RulesEditorWindow::~RulesEditorWindow()
+{
+    for (QObject* panel : m_panels)
+        Table().Disconnect(panel);
+}
+
+void RulesEditorWindow::ConnectEditor()
+{
+    using namespace ControlTable;
+    NameEdit = Table().Find<QLineEdit>(m_editor.nameEdit);
+    SaveButton = Table().Find<QPushButton>(m_editor.saveButton);
+    SaveHint = Table().Find<QLabel>(m_editor.saveHint);
+    Table().Bind(StandardDataFile, "StandardDataFile");
+    Table().Bind(UserDataFile, "UserDataFile");
+    using W = RulesEditorWindow;
+    m_rows = {
+        OnClick(m_editor.saveButton, &W::SaveButton_Action),
+        OnMouseEnter(m_editor.saveButton, &W::SaveButton_MouseEnter),
+        OnMouseExit(m_editor.saveButton, &W::SaveButton_MouseExit),
+    };
+    Connect(this, std::span<const Handler<W>>(m_rows));
+}
+
+void RulesEditorWindow::Adopt(QObject* panel)
+{
+    m_panels.push_back(panel);
+}
+
+ControlRecord& RulesEditorWindow::Record()
+{
+    if (!m_record)
+        m_record = std::make_unique<WindowRecord>(this);
+    return *m_record;
+}
+
+bool RulesEditorWindow::PressSaveButton()
+{
+    const SaveValidation::Request request{
+        .kind = m_editor.file,
+        .name = NameEdit->text(),
+        .userFolder = UserDataFile->isChecked(),
+        .write = [this] { return WriteFile(); },
+        .markers = Markers(),
+        .owner = this,
+    };
+    return SaveValidation::Save(request);
+}
+
+void RulesEditorWindow::SaveButton_Action()
+{
+    SaveHint->hide();
+    // The editor stays open whatever the save came to.
+    PressSaveButton();
+}
+
+void RulesEditorWindow::SaveButton_MouseEnter()
+{
+    if (!SaveButton->isEnabled())
+        SaveHint->show();
+}
+
+void RulesEditorWindow::SaveButton_MouseExit()
+{
+    SaveHint->hide();
+}
+
+bool RulesEditorWindow::LoadWholeFile(const std::function<void(const QStringList& lines)>& read)
+{
+    const QString path = EditorFiles::ChooseTextFile(this);
+    if (path.isEmpty())
+        return false;
+    NameEdit->setText(QFileInfo(path).fileName());
+    read(RulesFile::ReadLines(path));
+    return true;
+}
+
+bool RulesEditorWindow::Event_CancelClose(bool /*appQuitting*/)
+{
+    if (DontSave)
+        return false;
+    // Asked at every close, whether or not anything changed since the last save or load. The
+    // window closes only on "Don't Save" or once the file was really written: a refused,
+    // cancelled, declined or failed save keeps it open with every edit.
+    const bool valid = SaveButton->isEnabled();
+    const QString question = QString::fromLatin1(valid ? m_editor.saveQuestion : m_editor.invalidQuestion);
+    DontSave = AskToSave(question, [this, valid] { return valid && PressSaveButton(); }, nullptr);
+    return !DontSave;
+}

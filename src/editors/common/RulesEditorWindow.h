@@ -1,0 +1,112 @@
+#pragma once
+// The frame the three rules editors share (the class, creature class and race editors): a single
+// tool window (shell/ToolWindow) that holds one rules file in its controls and asks about saving
+// every time it is closed (shell/DocumentWindow), with
+//   - the save routine of every kind (SaveValidation) for the name and the "Standard"/"User" choice
+//     the window shows, run by the Save button and by the close prompt's "Save";
+//   - the close prompt: with Save enabled "Do you wish to save this ... File?" (Save closes the
+//     window only when the file was written; Cancel keeps it; Don't Save closes it), with Save
+//     disabled the "not a VALID ... file" question (only Don't Save closes the window); after a
+//     Don't Save no later close asks again (DontSave);
+//   - the save hint: while the pointer rests on the disabled Save button the hint text shows what
+//     is missing; leaving the button, or pressing it, hides the hint;
+//   - the window's controls as a record (Record()), on which the file readers and the writer of the
+//     kind work, so that every value a reader sets runs the control's own handler;
+//   - the whole-file load: the open-file dialog, the name field set to the file's name, then the
+//     kind's readers.
+// The texts, the control names and which controls enable Save stay with each editor (Editor).
+//
+// An editor derives from it, builds its controls, calls ConnectEditor() and its own Connect, makes
+// its panels (editors/common/SkillMarksPanel.h, SpecialAbilitiesPanel.h) and opens:
+//
+//     CustomCreatureClassWindow::CustomCreatureClassWindow() : RulesEditorWindow(kFrame, kEditor) {
+//         Table().Build(...);
+//         ConnectEditor();
+//         Connect(this, kHandlers);
+//         m_skills = new SkillMarksPanel(this, Table(), ...);
+//         Open();
+//     }
+//
+// and gives the file's lines (WriteFile) and its format's section markers (Markers).
+#include "editors/common/SaveValidation.h"
+#include "platform/ControlTable.h"
+#include "rulesdata/Sections.h"
+#include "shell/DocumentWindow.h"
+#include "shell/ToolWindow.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+class ControlRecord;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class RulesEditorWindow : public ToolWindow, public DocumentWindow {
+    Q_OBJECT
+public:
+    // What one editor's frame says and which of its controls it works with.
+    struct Editor {
+        SaveValidation::FileKind file;
+        const char* saveQuestion;    // "Do you wish to save this Class File?"
+        const char* invalidQuestion; // "This is not a VALID class file. Click Save to return to ..."
+        const char* nameEdit;        // the name field, which is also the file's name
+        const char* saveButton;
+        const char* saveHint;        // hidden text shown over the disabled Save button
+    };
+
+    ~RulesEditorWindow() override;
+
+    // Set by "Don't Save" in the close prompt; while set, a close asks nothing.
+    bool DontSave = false;
+
+    // Saves the file through SaveValidation; true when it was written.
+    bool PressSaveButton();
+
+    // The window's controls as a record.
+    ControlRecord& Record();
+
+    void SaveButton_Action();
+    void SaveButton_MouseEnter();
+    void SaveButton_MouseExit();
+
+protected:
+    RulesEditorWindow(const Frame& frame, const Editor& editor);
+
+    // Binds the name field, Save button, hint and the "Standard"/"User" radios (StandardDataFile,
+    // UserDataFile) and connects the Save button's rows. Call once the controls are built.
+    void ConnectEditor();
+    // Cuts a panel's connections to the controls before the window goes (panels are children of
+    // the window, deleted after its controls have raised their last signals).
+    void Adopt(QObject* panel);
+
+    // The whole-file load: the open-file dialog; unless it is cancelled, the name field takes the
+    // file's name (its own handler runs) and `read` takes the file's lines. True when a file was
+    // chosen.
+    bool LoadWholeFile(const std::function<void(const QStringList& lines)>& read);
+
+    // The file as the editor's controls hold it, and the format's section markers.
+    virtual Sections::Writer WriteFile() = 0;
+    virtual std::span<const QStringView> Markers() const = 0;
+
+    bool Event_CancelClose(bool appQuitting) override;
+
+    QLineEdit* NameEdit = nullptr;
+    QPushButton* SaveButton = nullptr;
+    QLabel* SaveHint = nullptr;
+    QRadioButton* StandardDataFile = nullptr;
+    QRadioButton* UserDataFile = nullptr;
+
+private:
+    const Editor& m_editor;
+    std::vector<ControlTable::Handler<RulesEditorWindow>> m_rows;
+    std::vector<QObject*> m_panels;
+    std::unique_ptr<ControlRecord> m_record;
+};

@@ -1,0 +1,72 @@
+#include "editors/common/SaveValidation.h"
+
+#include "core/AppCore.h"
+#include "core/Orlek.h"
+#include "core/Paths.h"
+#include "editors/lists/ClassMenuSelector.h"
+#include "platform/DialogService.h"
+#include "shell/dialogs/SaveChanges.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace SaveValidation {
+
+QString OverwriteQuestion(const FileKind& kind, const QString& name)
+{
+    return QString::fromLatin1(kind.overwriteWords) + name
+           + QStringLiteral(" already exists. Do you wish to overwrite this file?");
+}
+
+bool Save(const Request& request)
+{
+    const QString& name = request.name;
+    if (const QString problem = RulesFile::NameProblem(name); !problem.isEmpty()) {
+        MsgBox(problem, request.owner);
+        return false;
+    }
+    const Sections::Writer lines = request.write();
+    if (const QString problem = lines.Unreadable(request.markers); !problem.isEmpty()) {
+        MsgBox(problem, request.owner);
+        return false;
+    }
+
+    const QString standardFolder = RulesFile::StandardFolder(request.kind.kind);
+    const QString userFolder = RulesFile::UserFolder(request.kind.kind);
+    const bool inStandard = !Orlek::FindFolderItem(name, standardFolder).isEmpty();
+    const bool inUser = !Orlek::FindFolderItem(name, userFolder).isEmpty();
+    if (request.userFolder && inStandard) {
+        MsgBox(QString::fromLatin1(kInStandardFiles), request.owner);
+        return false;
+    }
+    if (!request.userFolder && inUser) {
+        MsgBox(QString::fromLatin1(kInUserFiles), request.owner);
+        return false;
+    }
+
+    const QString folder = request.userFolder ? userFolder : standardFolder;
+    QString target = Orlek::FindFolderItem(name, folder);
+    if (!target.isEmpty()) {
+        // A slip of the Return key must not overwrite a file.
+        const SaveChanges::Answer answer =
+            SaveChanges::Ask(nullptr, OverwriteQuestion(request.kind, name), SaveChanges::Answer::DontSave);
+        if (answer != SaveChanges::Answer::Save)
+            return false;
+    } else {
+        target = Paths::Native(folder + QLatin1Char(':') + name);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+    }
+    if (!lines.Save(target)) {
+        MsgBox(QStringLiteral("The file \"%1\" could not be saved in %2. Nothing was changed on disk.")
+                   .arg(name, QDir::toNativeSeparators(QFileInfo(target).absolutePath())),
+               request.owner);
+        return false;
+    }
+
+    const QString list = QString::fromLatin1(request.kind.menuList);
+    if (!App::FoundClassItemInList(name, list))
+        ClassMenuSelector::OpenOnList(list);
+    return true;
+}
+
+} // namespace SaveValidation

@@ -1,0 +1,152 @@
+#include "editors/common/SpecialAbilitiesPanel.h"
+
+#include "core/TextUtil.h"
+#include "editors/common/EditorFiles.h"
+#include "platform/ListBox.h"
+#include "shell/App.h"
+#include "shell/lists/ListBrowserWindow.h"
+
+#include <QApplication>
+
+namespace {
+using namespace ControlTable;
+using P = SpecialAbilitiesPanel;
+constexpr int kLevel = 0;
+constexpr int kAbility = 1;
+
+constexpr Handler<P> kHandlers[] = {
+    OnClick("NewAbility", &P::NewAbility_Action),
+    OnClick("ChooseAbility", &P::ChooseAbility_Action),
+    OnClick("ChooseFeat", &P::ChooseFeat_Action),
+    OnClick("BonusFeat", &P::BonusFeat_Action),
+    OnClick("LoadAbilities", &P::LoadAbilities_Action),
+    OnClick("BevelButton1", &P::BevelButton1_Action),
+    OnClick("BevelButton2", &P::BevelButton2_Action),
+    OnUp("SAbilitesArrows", &P::SAbilitesArrows_Up),
+    OnDown("SAbilitesArrows", &P::SAbilitesArrows_Down),
+    OnDoubleClick("SpecialAbilityListBox", &P::SpecialAbilityListBox_DoubleClick),
+    OnCellAction("SpecialAbilityListBox", &P::SpecialAbilityListBox_CellAction),
+};
+} // namespace
+
+SpecialAbilitiesPanel::SpecialAbilitiesPanel(QWidget* window, ControlTable::Table& table, Options options,
+                                             std::function<void(const QStringList& lines)> readAbilities)
+    : QObject(window), m_window(window), m_options(options), m_readAbilities(std::move(readAbilities))
+{
+    table.Bind(SpecialAbilityListBox, "SpecialAbilityListBox");
+    table.Connect(this, kHandlers, &App::Guard);
+}
+
+int SpecialAbilitiesPanel::AppendRow(const QString& level, const QString& ability)
+{
+    return SpecialAbilityListBox->AddRow({level, ability});
+}
+
+QString SpecialAbilitiesPanel::NextLevel() const
+{
+    const int rows = SpecialAbilityListBox->ListCount();
+    if (rows == 0)
+        return QStringLiteral("1");
+    return NumText(Val(SpecialAbilityListBox->Cell(rows - 1, kLevel)) + 1);
+}
+
+void SpecialAbilitiesPanel::NewAbility_Action()
+{
+    AppendRow(m_options.newRowsFollowLastLevel ? NextLevel() : QStringLiteral("1"), QString());
+}
+
+void SpecialAbilitiesPanel::BonusFeat_Action()
+{
+    AppendRow(m_options.newRowsFollowLastLevel ? NextLevel() : QStringLiteral("1"), QStringLiteral("Bonus Feat"));
+}
+
+void SpecialAbilitiesPanel::ChooseAbility_Action()
+{
+    ChooseFeatsOrAbilities();
+}
+
+void SpecialAbilitiesPanel::ChooseFeat_Action()
+{
+    ChooseFeatsOrAbilities();
+}
+
+void SpecialAbilitiesPanel::ChooseFeatsOrAbilities()
+{
+    const ListBrowserWindow::Choice choice =
+        ListBrowserWindow::Choose(m_window, QStringLiteral("Feats-SpAbilities"),
+                                  m_options.chooseSeveral ? ListBrowserWindow::Mode::Tab : ListBrowserWindow::Mode::OneRow);
+    if (choice.chosen)
+        AddChosenLines(choice.item);
+}
+
+void SpecialAbilitiesPanel::AddChosenLines(const QString& chosen)
+{
+    // One row for the first line, and one more before every further line that is not empty, each
+    // a level above the row before it.
+    int row = AppendRow(NextLevel(), QString());
+    const QStringList fields = chosen.split(kCR, Qt::KeepEmptyParts);
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        const QString& field = fields[i];
+        if (!field.isEmpty()) {
+            QString name = field.section(QLatin1Char(';'), 0, 0);
+            if (TextContains(field, u";Feat"))
+                name += QStringLiteral(" Feat");
+            SpecialAbilityListBox->SetCell(row, kAbility, name);
+        }
+        if (fields.size() > 1 && i + 1 < fields.size() && !fields[i + 1].isEmpty())
+            row = AppendRow(NumText(Val(SpecialAbilityListBox->Cell(row, kLevel)) + 1), QString());
+    }
+}
+
+void SpecialAbilitiesPanel::BevelButton1_Action()
+{
+    SpecialAbilityListBox->DeleteAllRows();
+}
+
+void SpecialAbilitiesPanel::BevelButton2_Action()
+{
+    const int row = SpecialAbilityListBox->ListIndex();
+    if (row >= 0)
+        SpecialAbilityListBox->RemoveRow(row);
+}
+
+void SpecialAbilitiesPanel::LoadAbilities_Action()
+{
+    EditorFiles::LoadFrom(m_window, m_readAbilities);
+}
+
+void SpecialAbilitiesPanel::Move(int step)
+{
+    const int row = SpecialAbilityListBox->ListIndex();
+    const int to = row + step;
+    if (row < 0 || to < 0 || to >= SpecialAbilityListBox->ListCount())
+        return;
+    // An edit in progress ends first, so its text moves with its row.
+    if (QWidget* focus = QApplication::focusWidget(); focus && m_window->isAncestorOf(focus))
+        focus->clearFocus();
+    SpecialAbilityListBox->MoveSelectedRow(step);
+}
+
+void SpecialAbilitiesPanel::SAbilitesArrows_Up()
+{
+    Move(-1);
+}
+
+void SpecialAbilitiesPanel::SAbilitesArrows_Down()
+{
+    Move(+1);
+}
+
+void SpecialAbilitiesPanel::SpecialAbilityListBox_DoubleClick()
+{
+    const int row = SpecialAbilityListBox->ListIndex();
+    if (row < 0)
+        return;
+    SpecialAbilityListBox->SetCellType(row, kLevel, ListBox::CellType::Editable);
+    SpecialAbilityListBox->SetCellType(row, kAbility, ListBox::CellType::Editable);
+}
+
+void SpecialAbilitiesPanel::SpecialAbilityListBox_CellAction(int row, int column)
+{
+    SpecialAbilityListBox->SetCellType(row, column, ListBox::CellType::Normal);
+}
