@@ -123,6 +123,26 @@ ListBrowserWindow::Choice ListBrowserWindow::Choose(QWidget* owner, const QStrin
     return choice;
 }
 
+ListBrowserWindow::Choice ListBrowserWindow::ChooseAmong(QWidget* owner, const QStringList& folders,
+                                                          const QStringList& labels, Mode mode)
+{
+    ListBrowserWindow* lb = Instance();
+    const Retire retire(lb);
+    lb->ListItemType.clear();
+    if (mode == Mode::Tab)
+        lb->EnableBarTab();
+    QStringList native;
+    for (const QString& folder : folders)
+        native << (TextBeginsWith(folder, u":") ? Paths::Native(folder) : folder);
+    lb->CategoryListB->PopulateFileList(native.join(QLatin1Char('\t')), labels.join(QLatin1Char('\t')));
+    lb->ShowModalWithin(owner);
+    Choice choice;
+    choice.chosen = TextEquals(lb->ButtonPressed, u"Choose");
+    choice.item = lb->ChosenItem;
+    choice.inTab = lb->NumberinTab;
+    return choice;
+}
+
 void ListBrowserWindow::PopulateCategoryList()
 {
     QStringList folders;

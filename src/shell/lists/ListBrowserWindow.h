@@ -26,6 +26,7 @@
 //         lb->Choose();
 //     });
 #include "shell/dialogs/ModalWindow.h"
+#include <QStringList>
 
 class HFileListBoxCustom;
 class ListBox;
@@ -52,6 +53,10 @@ public:
     // within `owner`'s window (application-modal when null) and returns what the user chose. The
     // window is closed afterwards, whatever happens.
     static Choice Choose(QWidget* owner, const QString& listItemType, Mode mode = Mode::OneRow);
+    // The same on folders the caller names (native or ":" paths, shown under `labels`; a folder that
+    // does not exist is left out), with no kind of list: every file is read as a list file.
+    static Choice ChooseAmong(QWidget* owner, const QStringList& folders, const QStringList& labels,
+                              Mode mode = Mode::OneRow);
 
     // Set by the caller before PopulateCategoryList: "Weapon", "Armor", "Feats-SpAbilities",
     // "Spells", "Classes", "ChTemplates", "Equipment"; empty when the caller fills CategoryListB
