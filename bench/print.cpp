@@ -1,6 +1,8 @@
 // Speed of printing a sheet: a three-page character sheet printed to a PDF file through the page
 // queue and the print designs (the user's path, File > Print Sheet), against bare Qt drawing the
-// same elements straight onto a PDF painter, in the same run.
+// same elements straight onto a PDF painter, in the same run. Then the shipped designs with their
+// data lists (wrapped feats and notes, the skills table, spell blocks, a spell list going on over
+// an overflow page), against bare Qt drawing the very texts, lines and frames that run drew.
 #include "core/ControlRecord.h"
 #include "core/Paths.h"
 #include "core/StartupItems.h"
@@ -31,12 +33,18 @@ namespace {
 class PdfDialogs : public DialogService {
 public:
     QString pdf;
+    PrintSurface* keep = nullptr; // when set, the job draws there instead
     void Message(const QString&, QWidget*) override {}
     QString OpenFile(const QString&, const QString&, const QString&, QWidget*, const QString&) override { return {}; }
     QString SaveFile(const QString&, const QString&, const QString&, QWidget*) override { return {}; }
     QString ChooseFolder(const QString&, const QString&, QWidget*, const QString&) override { return {}; }
     QString PageSetup(const QString&, QWidget*) override { return {}; }
-    std::unique_ptr<PrintJob> Print(const QString&, QWidget*) override { return std::make_unique<PrintJob>(Printer(pdf)); }
+    std::unique_ptr<PrintJob> Print(const QString&, QWidget*) override
+    {
+        if (keep)
+            return std::make_unique<PrintJob>(*keep, 0, 0, 1);
+        return std::make_unique<PrintJob>(Printer(pdf));
+    }
     bool OpenUrl(const QString&) override { return false; }
     void RunModal(QWidget*, QWidget*) override {}
     void Beep() override {}
@@ -100,6 +108,7 @@ struct Setup {
     QTemporaryDir app;
     QTemporaryDir prefs;
     QList<PrintDesign> pages;
+    QStringList names; // the queue of these pages
     CharacterW* sheet = nullptr;
     PdfDialogs dialogs;
 
@@ -115,7 +124,6 @@ struct Setup {
         QImage crest(96, 96, QImage::Format_RGB32);
         crest.fill(QColor(70, 90, 140));
         crest.save(PageQueue::GraphicsFolder() + QStringLiteral("/Crest.png"), "PNG");
-        QStringList names;
         for (int p = 0; p < 3; ++p) {
             pages << Page(p * 57, 57);
             const QString name = QStringLiteral("Page %1").arg(p + 1);
@@ -147,6 +155,7 @@ Setup& TheSetup()
 void BM_PrintSheetToPdf(benchmark::State& state)
 {
     Setup& s = TheSetup();
+    PageQueue::Write(s.names);
     for (auto _ : state) {
         PrintClass job;
         job.PrintCharacterSheet(s.sheet->Record());
@@ -207,6 +216,182 @@ void BM_QtDrawsTheSameElements(benchmark::State& state)
 }
 BENCHMARK(BM_QtDrawsTheSameElements)->Unit(benchmark::kMillisecond);
 
+// What a print run drew, in order, with the font, colour and pen each call was drawn in.
+struct Drawn {
+    enum class Kind { Text, Line, Fill, Frame, Picture, NewPage } kind;
+    PrintFont font;
+    QColor color;
+    int pen = 1;
+    QRect rect; // a line's two ends as its corners
+    QString text;
+    QImage picture;
+    QRect source;
+};
+
+// Draws on a PDF page and keeps every call, so bare Qt can draw the same page again.
+class KeepingSurface : public PainterSurface {
+public:
+    using PainterSurface::PainterSurface;
+    QList<Drawn> drawn;
+
+    void DrawText(int x, int baseline, const QString& text) override
+    {
+        Keep(Drawn::Kind::Text, QRect(x, baseline, 0, 0)).text = text;
+        PainterSurface::DrawText(x, baseline, text);
+    }
+    void DrawLine(int x1, int y1, int x2, int y2) override
+    {
+        Keep(Drawn::Kind::Line, QRect(QPoint(x1, y1), QPoint(x2, y2)));
+        PainterSurface::DrawLine(x1, y1, x2, y2);
+    }
+    void FillRect(const QRect& rect) override
+    {
+        Keep(Drawn::Kind::Fill, rect);
+        PainterSurface::FillRect(rect);
+    }
+    void FrameRect(const QRect& rect) override
+    {
+        Keep(Drawn::Kind::Frame, rect);
+        PainterSurface::FrameRect(rect);
+    }
+    void DrawPicture(const QImage& picture, const QRect& target, const QRect& source) override
+    {
+        Drawn& d = Keep(Drawn::Kind::Picture, target);
+        d.picture = picture;
+        d.source = source;
+        PainterSurface::DrawPicture(picture, target, source);
+    }
+    void NewPage() override
+    {
+        Keep(Drawn::Kind::NewPage, QRect());
+        PainterSurface::NewPage();
+    }
+
+private:
+    Drawn& Keep(Drawn::Kind kind, const QRect& rect)
+    {
+        drawn.append(Drawn{kind, Font(), Color(), PenSize(), rect, QString(), QImage(), QRect()});
+        return drawn.last();
+    }
+};
+
+// A sheet whose lists fill the shipped designs: a multiclassed caster with a long spellbook.
+struct ShippedSetup {
+    CharacterW* sheet = nullptr;
+    QList<Drawn> drawn;
+
+    ShippedSetup()
+    {
+        Setup& s = TheSetup();
+        sheet = new CharacterW();
+        ControlRecord& r = sheet->Record();
+        r.SetText(QStringLiteral("NameEdit"), QStringLiteral("Mialee Amakiir"));
+        QStringList spells, feats;
+        for (int i = 1; i <= 70; ++i)
+            spells << QStringLiteral("Spell %1. A line of what the spell does, long enough to wrap in a narrow box.").arg(i);
+        for (int i = 1; i <= 12; ++i)
+            feats << QStringLiteral("Feat %1: a benefit with a few words of text").arg(i);
+        r.SetText(QStringLiteral("SpellListEdit"), spells.join(QChar(13)));
+        r.SetText(QStringLiteral("FeatsEdit"), feats.join(QChar(13)));
+        r.SetText(QStringLiteral("SpecialAbilEdit"), feats.join(QChar(13)));
+        r.SetText(QStringLiteral("EquipmentEdit"), feats.join(QChar(13)));
+        r.AddRow(QStringLiteral("ClassListBox"), {QStringLiteral("Wizard"), QStringLiteral("7")});
+        r.AddRow(QStringLiteral("ClassListBox"), {QStringLiteral("Cleric"), QStringLiteral("3")});
+        for (const char* cls : {"Wizard", "Cleric"}) {
+            const QStringList firsts = {QString::fromLatin1(cls), QStringLiteral("Type: Arcane"),
+                                        QStringLiteral("Spell Level: 7"), QStringLiteral("INT")};
+            for (const QString& first : firsts)
+                r.AddRow(QStringLiteral("SpellListBox"), {first, QStringLiteral("Spells per Day"), "4", "4", "3", "2", "1"});
+        }
+        for (int i = 0; i < 40; ++i)
+            r.AddRow(QStringLiteral("SkillsListBox"), {QStringLiteral("C"), QStringLiteral("Knowledge (topic %1)").arg(i),
+                                                      QStringLiteral("INT"), QStringLiteral("+9"), QStringLiteral("+3"),
+                                                      QStringLiteral("6"), QStringLiteral("+0")});
+        // One run kept, for bare Qt to draw again.
+        PageQueue::Write(kShippedQueue());
+        std::unique_ptr<QPrinter> printer = PdfDialogs::Printer(s.dialogs.pdf);
+        KeepingSurface keep(printer.get());
+        s.dialogs.keep = &keep;
+        PrintClass job;
+        job.PrintCharacterSheet(r);
+        s.dialogs.keep = nullptr;
+        keep.End();
+        drawn = keep.drawn;
+    }
+
+    static QStringList kShippedQueue()
+    {
+        return {QStringLiteral("Print Design 1st Page"), QStringLiteral("Print Design Second Page"),
+                QStringLiteral("Print Design Spell List Page")};
+    }
+};
+
+ShippedSetup& TheShippedSetup()
+{
+    static ShippedSetup setup;
+    return setup;
+}
+
+void BM_PrintShippedDesignsToPdf(benchmark::State& state)
+{
+    ShippedSetup& shipped = TheShippedSetup();
+    PageQueue::Write(ShippedSetup::kShippedQueue());
+    int pages = 0;
+    for (auto _ : state) {
+        PrintClass job;
+        job.PrintCharacterSheet(shipped.sheet->Record());
+    }
+    for (const Drawn& d : shipped.drawn)
+        pages += d.kind == Drawn::Kind::NewPage;
+    state.counters["pages"] = pages + 1;
+}
+BENCHMARK(BM_PrintShippedDesignsToPdf)->Unit(benchmark::kMillisecond);
+
+// Bare Qt: the texts, lines, frames and pictures of the same run, drawn with a QPainter.
+void BM_QtDrawsTheSameShippedPages(benchmark::State& state)
+{
+    Setup& s = TheSetup();
+    const QList<Drawn>& drawn = TheShippedSetup().drawn;
+    for (auto _ : state) {
+        std::unique_ptr<QPrinter> printer = PdfDialogs::Printer(s.dialogs.pdf);
+        QPainter p(printer.get());
+        for (const Drawn& d : drawn) {
+            switch (d.kind) {
+            case Drawn::Kind::Text: {
+                QFont font(d.font.family);
+                font.setPixelSize(std::max(1, d.font.size));
+                font.setBold(d.font.bold);
+                font.setItalic(d.font.italic);
+                font.setUnderline(d.font.underline);
+                p.setFont(font);
+                p.setPen(d.color);
+                p.drawText(QPointF(d.rect.x(), d.rect.y()), d.text);
+                break;
+            }
+            case Drawn::Kind::Line:
+                p.setPen(QPen(d.color, d.pen));
+                p.drawLine(d.rect.topLeft(), d.rect.bottomRight());
+                break;
+            case Drawn::Kind::Fill:
+                p.fillRect(d.rect, d.color);
+                break;
+            case Drawn::Kind::Frame:
+                p.setPen(QPen(d.color, d.pen));
+                p.drawRect(d.rect);
+                break;
+            case Drawn::Kind::Picture:
+                p.drawImage(d.rect, d.picture, d.source.isEmpty() ? d.picture.rect() : d.source);
+                break;
+            case Drawn::Kind::NewPage:
+                printer->newPage();
+                break;
+            }
+        }
+        p.end();
+    }
+}
+BENCHMARK(BM_QtDrawsTheSameShippedPages)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -218,5 +403,6 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     DialogService::Install(nullptr);
     delete TheSetup().sheet;
+    delete TheShippedSetup().sheet;
     return 0;
 }

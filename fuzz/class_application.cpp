@@ -1,14 +1,14 @@
-// Class and race files applied to a new sheet: the input is split at its first NUL byte into a
+// Class and race files applied to a new character: the input is split at its first NUL byte into a
 // class file (before it) and a race file (after it), both written into a temporary data folder,
-// and a sheet handed over as the character generator hands it over is completed from them.
-// Nothing a file holds may hang, crash or read outside a list.
+// and a new sheet's record, handed over as the character generator hands it over, is completed
+// from them. Nothing a file holds may hang, crash or read outside a list.
+#include "NewSheetRecord.h"
+
+#include "classapply/Application.h"
 #include "classapply/ReadClassFile.h"
 #include "core/Paths.h"
 #include "core/Random.h"
 #include "core/StartupItems.h"
-#include "platform/Controls.h"
-#include "platform/ListBox.h"
-#include "sheet/layout/CharacterW.h"
 
 #include <QApplication>
 #include <QDir>
@@ -64,16 +64,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     Surroundings::Write(data + QStringLiteral("/ClassFiles/Tested"), split < 0 ? input : input.left(split));
     Surroundings::Write(data + QStringLiteral("/RaceFiles/Tested"), split < 0 ? QByteArray() : input.mid(split + 1));
 
-    auto* sheet = new CharacterW();
-    SetControlText(sheet, QStringLiteral("ClassEdit"), QStringLiteral("Tested"));
-    SetControlText(sheet, QStringLiteral("RaceEdit"), QStringLiteral("Tested"));
-    SetControlText(sheet, QStringLiteral("LevelEdit"), QStringLiteral("7"));
-    SetControlText(sheet, QStringLiteral("INTbaseEdit"), QStringLiteral("14"));
-    Control<ListBox>(sheet, QStringLiteral("ClassListBox"))->AddRow({QStringLiteral("Tested"), QStringLiteral("7")});
+    static const MemoryRecord& blank = FuzzSupport::NewSheetRecord();
+    MemoryRecord record = blank;
+    record.SetText(QStringLiteral("ClassEdit"), QStringLiteral("Tested"));
+    record.SetText(QStringLiteral("RaceEdit"), QStringLiteral("Tested"));
+    record.SetText(QStringLiteral("LevelEdit"), QStringLiteral("7"));
+    record.SetText(QStringLiteral("INTbaseEdit"), QStringLiteral("14"));
+    record.AddRow(QStringLiteral("ClassListBox"), {QStringLiteral("Tested"), QStringLiteral("7")});
     GenerationOptions options;
     options.randomEquipment = true;
     options.startingGearWins = false;
-    App::ReadClassFile(sheet, options);
-    delete sheet;
+    ClassApply::Recompute nothing;
+    App::ReadClassFile(record, nothing, options);
     return 0;
 }

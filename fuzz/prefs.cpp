@@ -1,9 +1,20 @@
 // The preferences file, a file the user can damage or edit: loaded as the store, then restored
 // into a window, popup menus and list boxes (every count and placement must stay within what the
-// control can hold), then written and read back to the same entries.
+// control can hold), into the readers of the program's own keys (the combat manager's campaign-file
+// menu rows, each chosen, and its character folder "CombatManager.CHfileLocation"; the hit-point
+// reroll rule "HProllAdjust"; the generators' remembered "CH-" and "CR-" choices, their windows
+// opened and closed only for a file that holds such a key), then written and read back to the same
+// entries.
 #include "FuzzSupport.h"
 
+#include "classapply/Leveling.h"
+#include "combat/roster/AddCharacters.h"
+#include "combat/roster/CombatRoster.h"
+#include "combat/window/AddNamesMenu.h"
 #include "core/EasyPrefs.h"
+#include "core/StartupItems.h"
+#include "generators/character/CharacterGenWindow.h"
+#include "generators/monster/MonsterGenWindow.h"
 #include "platform/EasyPrefsWidgets.h"
 #include "platform/ListBox.h"
 
@@ -14,6 +25,7 @@
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     FuzzSupport::Init();
+    StartupItems::ReadStartupFile();
     return 0;
 }
 
@@ -25,6 +37,45 @@ QStringList Entries()
     for (int i = 0; i < EasyPrefs::Count(); ++i)
         out << EasyPrefs::NameAt(i) << EasyPrefs::ValueAt(i);
     return out;
+}
+
+// The readers of the program's own keys.
+void ProgramKeys(const QByteArray& file)
+{
+    // The campaign-file rows of "Add Names from...": restored, then every remembered row chosen
+    // (the last first, as a row may go when its file is missing).
+    CombatRoster roster;
+    QComboBox menu;
+    AddNamesMenu::Restore(&menu);
+    FUZZ_CHECK(menu.count() >= 3 && menu.count() <= EasyPrefs::kMaxRestoredRows + 4);
+    for (int row = menu.count() - 1; row >= 3; --row) {
+        if (row >= menu.count())
+            continue;
+        menu.setCurrentIndex(row);
+        AddNamesMenu::Choose(&menu, roster, false, nullptr);
+        FUZZ_CHECK(menu.currentIndex() == 0);
+    }
+
+    AddCharacters add(roster, [] { return std::vector<CombatSources::OpenSheet>(); },
+                      [](const CombatRoster::Question&) { return false; }, nullptr);
+    add.InitializeData();
+    FUZZ_CHECK(add.PathText().startsWith(QStringLiteral("Path:")));
+
+    for (const char* die : {"1", "8", "12"}) {
+        const int hitPoints = ClassApply::RollLevelHitPoints(QString::fromLatin1(die), 0);
+        FUZZ_CHECK(hitPoints >= 1 && hitPoints <= QByteArray(die).toInt());
+    }
+
+    if (file.contains("CH-")) {
+        CharacterGenWindow::Instance()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FUZZ_CHECK(!CharacterGenWindow::Existing());
+    }
+    if (file.contains("CR-")) {
+        MonsterGenWindow::Instance()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FUZZ_CHECK(!MonsterGenWindow::Existing());
+    }
 }
 
 } // namespace
@@ -52,6 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         EasyPrefs::SetPrefListBox(name, &list);
         EasyPrefs::SetPrefPopupMenu(name, &popup);
     }
+
+    ProgramKeys(FuzzSupport::Bytes(data, size));
 
     const QStringList before = Entries();
     FUZZ_CHECK(EasyPrefs::WritePrefsFile());

@@ -57,8 +57,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(again.failure == PrintDesignFile::Failure::None);
     FUZZ_CHECK(again.design == read.design);
 
+    // A sheet with something in every list, so the data lists wrap, fill and stop on any box.
     MemoryRecord sheet;
     sheet.SetText("NameEdit", "Fuzz");
+    sheet.SetText("FeatsEdit", "Alertness\rA feat with a rather long name that wraps\r\rAbcdefghijklmnopqrstuvwxyz ");
+    sheet.SetText("SpellListEdit", "Light\rMage Armor. Gives subject +4 armor bonus.\rSleep");
+    sheet.AddRow("SkillsListBox", {"C", "Knowledge (architecture and engineering)", "INT", "+5", "+2", "3", "+0"});
+    sheet.AddRow("SkillsListBox", {"", "Balance\u2022", "DEX", "+1", "+1", "0", "+0"});
+    sheet.AddRow("MovementModeList", {"Standard", "30"});
+    for (const char* first : {"Wizard", "Type: Arcane", "Spell Level: 5", "INT", "Cleric"})
+        sheet.AddRow("SpellListBox", {first, "Spells per Day", "4", "3"});
     CountingSurface g;
     for (double scale : {1.0, 4.285714285714286}) {
         PrintClass job;

@@ -18,8 +18,13 @@ readers=("$@")
 if [ ${#readers[@]} -eq 0 ]; then
   for f in fuzz/*.cpp; do readers+=("$(basename "$f" .cpp)"); done
 fi
-# A run of one input longer than this counts as a hang; memory beyond the limit as a fault.
-limits=(-timeout=60 -rss_limit_mb=4096)
+# A run of one input longer than this counts as a hang; memory beyond the limit as a fault. Every
+# reader ends on its largest starting input well within the time, sanitizers included, so an input
+# that takes longer has found a cost that grows faster than the file.
+limits=(-timeout=10 -rss_limit_mb=4096)
+# Generated inputs may grow to this size: room for the starting inputs that repeat a section
+# thousands of times (the largest is about 190 KB), so mutations of them stay in play.
+max_len=262144
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/.ci/lsan.supp:print_suppressions=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
@@ -47,7 +52,7 @@ for r in "${readers[@]}"; do
     fi
   else
     mkdir -p "$dir/fuzz-corpus/$r" "fuzz/crashes/$r"
-    if ! "$exe" "${limits[@]}" -max_total_time="$secs" -artifact_prefix="fuzz/crashes/$r/" \
+    if ! "$exe" "${limits[@]}" -max_len="$max_len" -max_total_time="$secs" -artifact_prefix="fuzz/crashes/$r/" \
         "$dir/fuzz-corpus/$r" "fuzz/corpus/$r"; then
       echo "fuzz: $r found a failing input (in fuzz/crashes/$r/)" >&2
       failed=1

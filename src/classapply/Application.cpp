@@ -3,6 +3,7 @@
 #include "classapply/RaceAppliers.h"
 #include "core/AppCore.h"
 #include "sheet/layout/CharacterW.h"
+#include "sheet/logic/SpellChart.h"
 
 #include <algorithm>
 
@@ -16,8 +17,24 @@ void SheetRecompute::ClassListChange() { m_sheet.ClassListBox_Change(); }
 QWidget* SheetRecompute::Window() { return &m_sheet; }
 
 Application::Application(ControlRecord& record_, Recompute& recompute_, const GenerationOptions& options_)
-    : record(record_), recompute(recompute_), options(options_), level(record_.Number(QStringLiteral("LevelEdit")))
+    : record(record_), options(options_), level(record_.Number(QStringLiteral("LevelEdit"))), texts(record_),
+      m_recompute(recompute_)
 {
+}
+
+Recompute& Application::Recomputing()
+{
+    WriteTexts();
+    return m_recompute;
+}
+
+void Application::ReadSpellChart(const QString& className)
+{
+    auto it = m_charts.constFind(className);
+    if (it == m_charts.cend())
+        it = m_charts.insert(className, SpellChart::ChartOf(className));
+    if (*it)
+        SpellChart::ApplyChart(record, className, **it);
 }
 
 const QString& Application::RaceFile()

@@ -10,11 +10,15 @@
 // window (Recompute itself recomputes nothing).
 //
 // Numbers are read from control texts as the number they begin with (0 for none) and written back
-// as plain decimal text; multi-line controls grow by whole lines (ControlRecord::AppendLines).
+// as plain decimal text. Multi-line controls grow by whole lines gathered over the whole file and
+// written once (CollectedTexts), so a section that stands a thousand times costs its own lines.
+#include "classapply/CollectedTexts.h"
 #include "classapply/GenerationOptions.h"
 #include "core/ControlRecord.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -66,18 +70,46 @@ public:
     Application& operator=(const Application&) = delete;
 
     ControlRecord& record;
-    Recompute& recompute;
     const GenerationOptions options;
     // The number in LevelEdit when the application started (0 when it holds none).
     const double level;
     // The race's one-time hit points, for the generator (ClassFileOutcome::extraHitPoints).
     std::int32_t extraHitPoints = 0;
+    // The multi-line texts the appliers add to; every applier writes them when it ends
+    // (WriteTexts), also when a failure ends it early.
+    CollectedTexts texts;
 
     // The race file named by RaceEdit (looked up once per application), or "" when there is none.
     const QString& RaceFile();
 
+    // The recomputing of the record's window, once the texts gathered so far are written (what it
+    // recomputes may derive from them).
+    Recompute& Recomputing();
+    // The window prompts are shown over (null: application-modal).
+    QWidget* Window() { return m_recompute.Window(); }
+
+    // App::ReadSpellChart, each class's chart read from its file once per application.
+    void ReadSpellChart(const QString& className);
+
+    void WriteTexts() { texts.Write(); }
+    // Runs `steps`, then writes the texts; a failure thrown from the steps still leaves what was
+    // applied before it on the record, as every write would have, and goes on to the caller.
+    template <class Steps>
+    void WithTexts(Steps&& steps)
+    {
+        try {
+            steps();
+        } catch (...) {
+            WriteTexts();
+            throw;
+        }
+        WriteTexts();
+    }
+
 private:
+    Recompute& m_recompute;
     std::optional<QString> m_raceFile;
+    QHash<QString, std::optional<QStringList>> m_charts;
 };
 
 // One random row of a list of `count` rows (count above 0), every row as likely: App::DieRoll of

@@ -42,7 +42,8 @@ struct ClassRun {
     Application& t;
     QString className;   // the class file's name, for the notes
     QString raceBonus;   // "L1;L2;feats" of the race
-    QStringList adjustedClasses; // classes whose caster level this class's adjustments raise
+    // The adjusted-class list, by class name: how many entries of that name it holds.
+    QHash<QString, std::int64_t> adjustedClasses;
     bool bonusPowerPoints = false;
 };
 
@@ -126,12 +127,12 @@ void SkillPoints(ClassRun& run, const QStringList& lines)
 
 void WeaponProficiencies(ClassRun& run, const QStringList& lines)
 {
-    run.t.record.AppendLines(u"WeaponProfEdit"_s, lines);
+    run.t.texts.Append(u"WeaponProfEdit"_s, lines);
 }
 
 void ArmorProficiencies(ClassRun& run, const QStringList& lines)
 {
-    run.t.record.AppendLines(u"ArmorProfEdit"_s, lines);
+    run.t.texts.Append(u"ArmorProfEdit"_s, lines);
 }
 
 // --- Special abilities, feats, attack and save chart --------------------------------------------
@@ -139,7 +140,7 @@ void ArmorProficiencies(ClassRun& run, const QStringList& lines)
 // Rows "level,text" up to the character level.
 void SpecialAbilities(ClassRun& run, const QStringList& lines)
 {
-    ApplySpecialAbilityRows(run.t.record, lines, std::numeric_limits<double>::lowest(), run.t.level);
+    ApplySpecialAbilityRows(run.t, lines, std::numeric_limits<double>::lowest(), run.t.level);
 }
 
 // Row n of the chart is class level n: attacks, base attack bonus, Fortitude, Reflex, Will, copied
@@ -204,40 +205,47 @@ void SpellType(ClassRun& run, const QStringList& lines)
     r.SetCell(kSpells, kNameRow, 0, r.Text(u"ClassEdit"_s));
 }
 
+// How many rows of the class list bear each class name.
+QHash<QString, std::int64_t> ClassRowsByName(const ControlRecord& r)
+{
+    QHash<QString, std::int64_t> rows;
+    for (int row = 0; row < r.RowCount(kClasses); ++row)
+        ++rows[r.Cell(kClasses, row, 0)];
+    return rows;
+}
+
 // Each listed class enters the adjusted list once for every class row of that name.
 void AdjustedClasses(ClassRun& run, const QStringList& lines)
 {
-    const ControlRecord& r = run.t.record;
+    const QHash<QString, std::int64_t> rows = ClassRowsByName(run.t.record);
     for (const QString& line : lines)
-        for (int row = 0; row < r.RowCount(kClasses); ++row)
-            if (TextEquals(r.Cell(kClasses, row, 0), line))
-                run.adjustedClasses << line;
+        if (const std::int64_t n = rows.value(line))
+            run.adjustedClasses[line] += n;
 }
 
 // Rows "level;adjustment" up to the character level move the caster level, once for every pair of
-// a class row and an equal adjusted-list entry; then the chart is read again for the new level.
+// a class row and an equal adjusted-list entry, each move the whole caster level written so far
+// plus the adjustment; then the chart is read again for the new level.
 void SpellLevelAdjustments(ClassRun& run, const QStringList& lines)
 {
     Application& t = run.t;
     ControlRecord& r = t.record;
     if (HasSpellGroup(r)) {
+        std::int64_t moves = 0;
+        for (int row = 0; row < r.RowCount(kClasses); ++row)
+            moves += run.adjustedClasses.value(r.Cell(kClasses, row, 0));
         for (const QString& line : lines) {
             const Fields f(line, u';');
-            if (Val(f(1)) > t.level)
+            if (moves == 0 || Val(f(1)) > t.level)
                 continue;
             const double adjustment = Val(f(2));
-            for (int row = 0; row < r.RowCount(kClasses); ++row) {
-                const QString name = r.Cell(kClasses, row, 0);
-                for (const QString& adjusted : run.adjustedClasses) {
-                    if (!TextEquals(adjusted, name))
-                        continue;
-                    const int casterLevel = SpellChart::CasterLevel(r.Cell(kSpells, kLevelRow, 0));
-                    r.SetCell(kSpells, kLevelRow, 0, u"Spell Level:"_s + NumText(casterLevel + adjustment));
-                }
-            }
+            // The cell keeps the last move's sum as it stands, fraction included.
+            const int casterLevel = SpellChart::CasterLevel(r.Cell(kSpells, kLevelRow, 0));
+            const double last = double(MoveCasterLevel(casterLevel, adjustment, moves - 1)) + adjustment;
+            r.SetCell(kSpells, kLevelRow, 0, u"Spell Level:"_s + NumText(last));
         }
     }
-    App::ReadSpellChart(r, r.Text(u"ClassEdit"_s));
+    t.ReadSpellChart(r.Text(u"ClassEdit"_s));
 }
 
 // --- Speed, monk, psionics ----------------------------------------------------------------------
@@ -255,7 +263,7 @@ void SpeedAdjustments(ClassRun& run, const QStringList& lines)
 
 void MonkWisdomToAC(ClassRun& run, const QStringList&)
 {
-    run.t.record.SetText(u"SpecialAbilEdit"_s, u"WIS mod to AC"_s + kCR + run.t.record.Text(u"SpecialAbilEdit"_s));
+    run.t.texts.Prepend(u"SpecialAbilEdit"_s, u"WIS mod to AC"_s);
 }
 
 // Row n is monk level n: unarmed damage (small sizes; larger sizes), armour-class bonus, speed
@@ -310,7 +318,7 @@ void PowerPoints(ClassRun& run, const QStringList& lines)
 
 void Notes(ClassRun& run, const QStringList& lines)
 {
-    AppendNotes(run.t.record, u"Class Notes: "_s + run.className, lines);
+    AppendNotes(run.t, u"Class Notes: "_s + run.className, lines);
 }
 
 // --- The section table ------------------------------------------------------------------------
@@ -452,10 +460,12 @@ void MarkClassSkills(ControlRecord& record, const QStringList& names, const QStr
 void ReadCHclassFile(Application& target, const QString& classFile)
 {
     ClassRun run{target, QFileInfo(classFile).fileName(), RaceBonusTextOf(target.RaceFile()), {}, false};
-    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(classFile);
-    ReadSections(in, kClassSteps, run);
-    in.Close();
-    Finish(run);
+    target.WithTexts([&] {
+        TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(classFile);
+        ReadSections(in, kClassSteps, run);
+        in.Close();
+        Finish(run);
+    });
 }
 
 } // namespace ClassApply

@@ -84,9 +84,9 @@ void SkillPoints(CreatureRun& run, const QStringList& lines)
     t.record.SetText(u"SkillPointsEdit"_s, NumText(points + perHitDie * furtherHitDice));
 }
 
-void BaseAttackMultiplier(CreatureRun& run, const QStringList& lines)
+void Multiplier(CreatureRun& run, const QStringList& lines)
 {
-    run.multiplier = Val(lines[0]);
+    run.multiplier = BaseAttackMultiplier(lines[0]).value_or(0);
 }
 
 // Up to 20 hit dice, row L copied as it stands: attacks, base attack, Fortitude, Reflex, Will.
@@ -125,7 +125,7 @@ void AttackSaveChart(CreatureRun& run, const QStringList& rows)
 
 void SpecialAbilities(CreatureRun& run, const QStringList& rows)
 {
-    ApplySpecialAbilityRows(run.t.record, rows, std::numeric_limits<double>::lowest(), run.t.level);
+    ApplySpecialAbilityRows(run.t, rows, std::numeric_limits<double>::lowest(), run.t.level);
 }
 
 // --- Natural attacks ------------------------------------------------------------------------
@@ -211,7 +211,7 @@ void HitPointSizeAdjustment(CreatureRun& run, const QStringList& rows)
 
 void Notes(CreatureRun& run, const QStringList& lines)
 {
-    AppendNotes(run.t.record, u"Creature Class Notes: "_s + run.className, lines);
+    AppendNotes(run.t, u"Creature Class Notes: "_s + run.className, lines);
 }
 
 constexpr SectionStep<CreatureRun> kCreatureSteps[] = {
@@ -221,7 +221,7 @@ constexpr SectionStep<CreatureRun> kCreatureSteps[] = {
     {u"StartCrossClassSkills", Shape::List, u"EndCrossClassSkills", 0,
      [](CreatureRun& run, const QStringList& lines) { MarkClassSkills(run.t.record, lines, u"X"_s); }},
     {u"CreatureSkillPointsStart", Shape::Values, {}, 2, &SkillPoints},
-    {u"BaseAttackMultiplierStart", Shape::Values, {}, 1, &BaseAttackMultiplier},
+    {u"BaseAttackMultiplierStart", Shape::Values, {}, 1, &Multiplier},
     {u"AttackRolls/SaveChartStart", Shape::List, u"AttackRolls/SaveChartEnd", 0, &AttackSaveChart},
     {u"SpecialAbilStart", Shape::List, u"SpecialAbilEnd", 0, &SpecialAbilities},
     {u"ClawAttackStart", Shape::List, u"ClawAttackEnd", 0, &NaturalAttackRows<0>, &NaturalAttackTicked<0>},
@@ -284,21 +284,58 @@ constexpr SectionStep<HitDieRun> kHitDieSteps[] = {
      [](HitDieRun& run, const QStringList& names) { MarkLevelClassSkills(run.t, names); }},
     {u"CreatureSkillPointsStart", Shape::Values, {}, 2, &OneHitDieSkillPoints},
     {u"SpecialAbilStart", Shape::List, u"SpecialAbilEnd", 0,
-     [](HitDieRun& run, const QStringList& rows) { ApplySpecialAbilityRows(run.t.record, rows, run.classLevel, run.classLevel); }},
+     [](HitDieRun& run, const QStringList& rows) { ApplySpecialAbilityRows(run.t, rows, run.classLevel, run.classLevel); }},
     {u"StartingFeatsStart", Shape::Values, {}, 1, &OneHitDieFeats},
     {u"NotesStart", Shape::List, u"NotesEnd", 0,
-     [](HitDieRun& run, const QStringList& lines) { AppendNotes(run.t.record, u"Creature Class Notes: "_s + run.className, lines); },
+     [](HitDieRun& run, const QStringList& lines) { AppendNotes(run.t, u"Creature Class Notes: "_s + run.className, lines); },
      [](const HitDieRun& run) { return run.classLevel == 1; }},
+};
+
+// --- The multiplier's test ------------------------------------------------------------------
+
+struct MultiplierTest {
+    bool valid = true;
+};
+
+constexpr SectionStep<MultiplierTest> kMultiplierSteps[] = {
+    {u"BaseAttackMultiplierStart", Shape::Values, {}, 1,
+     [](MultiplierTest& test, const QStringList& lines) { test.valid = test.valid && BaseAttackMultiplier(lines[0]); }},
 };
 
 } // namespace
 
+std::optional<double> BaseAttackMultiplier(const QString& line)
+{
+    const double multiplier = Val(line);
+    if (!std::isfinite(multiplier) || multiplier < 0 || multiplier > kMaxBaseAttackMultiplier)
+        return std::nullopt;
+    return multiplier;
+}
+
+bool ValidBaseAttackMultiplier(const QString& classFile)
+{
+    MultiplierTest test;
+    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(classFile);
+    ReadSections(in, kMultiplierSteps, test, [](const MultiplierTest& t) { return !t.valid; });
+    in.Close();
+    return test.valid;
+}
+
+QString InvalidMultiplierMessage(const QString& className)
+{
+    return u"The creature class file \"%1\" is invalid: its base attack multiplier must be a number from 0 to %2. "
+           u"The creature was not completed."_s
+        .arg(className, NumText(kMaxBaseAttackMultiplier));
+}
+
 void ReadCRclassFile(Application& target, const QString& classFile)
 {
     CreatureRun run{target, QFileInfo(classFile).fileName()};
-    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(classFile);
-    ReadSections(in, kCreatureSteps, run);
-    in.Close();
+    target.WithTexts([&] {
+        TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(classFile);
+        ReadSections(in, kCreatureSteps, run);
+        in.Close();
+    });
     // One ability point per four hit dice.
     target.record.SetText(u"BonusAbilityEdit"_s, NumText(std::floor(target.record.Number(u"LevelEdit"_s) / 4)));
 }
@@ -307,9 +344,11 @@ void LevelCreatureHitDie(Application& target, int classLevel, const QString& cla
 {
     const Fields bonus(App::ReadRaceSkillPointsNfeats(target.record.Text(u"RaceEdit"_s)), u';');
     HitDieRun run{target, classLevel, QFileInfo(classFile).fileName(), Val(bonus(2))};
-    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(classFile);
-    ReadSections(in, kHitDieSteps, run);
-    in.Close();
+    target.WithTexts([&] {
+        TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(classFile);
+        ReadSections(in, kHitDieSteps, run);
+        in.Close();
+    });
     if (EveryLevels(target, 4))
         target.record.AddNumber(u"BonusAbilityEdit"_s, 1);
 }

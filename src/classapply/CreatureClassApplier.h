@@ -15,6 +15,8 @@
 // LevelCreatureHitDie is the one-hit-die counterpart for Level+ on an existing sheet.
 #include <QString>
 
+#include <optional>
+
 namespace ClassApply {
 
 class Application;
@@ -23,8 +25,22 @@ class Application;
 // (GenerationOptions::naturalAttacks).
 inline constexpr int kNaturalAttackKinds = 4;
 
+// The base attack bonus per hit die that a creature class file may give: a number from 0 to 10
+// (the creature class editor offers 0.5, 0.75 and 1). A larger one would make the base attack of a
+// creature above 20 hit dice a number no sheet can show.
+inline constexpr double kMaxBaseAttackMultiplier = 10;
+// The multiplier a "BaseAttackMultiplierStart" line gives, or none when it is not a finite number
+// from 0 to kMaxBaseAttackMultiplier (a line that is no number reads as 0).
+std::optional<double> BaseAttackMultiplier(const QString& line);
+// True when every base attack multiplier of the creature class file at `classFile` is one
+// BaseAttackMultiplier accepts (a file without one is valid).
+bool ValidBaseAttackMultiplier(const QString& classFile);
+// What creating a creature from a class file whose multiplier is refused says.
+QString InvalidMultiplierMessage(const QString& className);
+
 // Applies the creature class file at `classFile` to a new creature, with the natural attacks the
-// options tick.
+// options tick. A multiplier BaseAttackMultiplier refuses counts as none (0); App::ReadClassFile
+// refuses such a file before applying anything.
 void ReadCRclassFile(Application& target, const QString& classFile);
 
 // One more hit die of a creature class on an existing character, whose LevelEdit already holds

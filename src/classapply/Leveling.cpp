@@ -74,8 +74,6 @@ namespace {
 constexpr int kLevelRows = SpellChart::kChartLines;
 // A hit die is rolled again at most this many times, whatever the die source answers.
 constexpr int kMaxRerolls = 1000;
-// One row of random powers draws at most this many, whatever count the file gives.
-constexpr int kMaxPowerDraws = 100;
 
 // The class file of a class named in the sheet's class list: only a bare name is looked up, so a
 // typed name cannot lead the lookup out of the class folders. "" when there is none.
@@ -128,7 +126,8 @@ struct LevelRun {
     QString fileName;  // the class file's name, for the notes
     QString raceBonus; // "L1;L2;feats" of the race
     int newGroup = -1; // first row of the spell group this level added
-    QStringList adjustedClasses;
+    // The adjusted-class list, by class name: how many entries of that name it holds.
+    QHash<QString, std::int64_t> adjustedClasses;
     bool bonusPowerPoints = false;
 };
 
@@ -173,9 +172,9 @@ void LevelMonkRows(LevelRun& run, const QStringList& lines)
 
 void LevelMonkWisdom(LevelRun& run, const QStringList&)
 {
-    const QString abilities = run.t.record.Text(u"SpecialAbilEdit"_s);
-    if (!TextContains(abilities, u"WIS mod to AC"))
-        run.t.record.SetText(u"SpecialAbilEdit"_s, u"WIS mod to AC"_s + kCR + abilities);
+    const QString abilities = u"SpecialAbilEdit"_s;
+    if (!run.t.texts.Contains(abilities, u"WIS mod to AC"))
+        run.t.texts.Prepend(abilities, u"WIS mod to AC"_s);
 }
 
 // Line n holds the power points gained at class level n.
@@ -210,7 +209,7 @@ void LevelAbilityForSpells(LevelRun& run, const QStringList&)
             continue;
         found = true;
         SetGroupCasterLevel(r, first, GroupCasterLevel(r, first) + 1.0);
-        App::ReadSpellChart(r, r.Cell(kSpells, first, 0));
+        run.t.ReadSpellChart(r.Cell(kSpells, first, 0));
     }
     if (found)
         return;
@@ -254,7 +253,7 @@ void LevelSpellsChart(LevelRun& run, const QStringList& lines)
 void LevelSpellType(LevelRun& run, const QStringList& lines)
 {
     run.t.record.SetCell(kSpells, run.newGroup + SpellChart::kTypeRow, 0, u"Type:"_s + lines[0]);
-    run.t.recompute.SpellAbilityChange();
+    run.t.Recomputing().SpellAbilityChange();
 }
 
 // Rows "level;adjustment" of the class level gained move the caster level of every group of a
@@ -262,18 +261,18 @@ void LevelSpellType(LevelRun& run, const QStringList& lines)
 void LevelSpellLevelAdjustments(LevelRun& run, const QStringList& lines)
 {
     ControlRecord& r = run.t.record;
+    const QList<int> groups = GroupRows(r);
     for (const QString& line : lines) {
         const Fields f(line, u';');
         if (Val(f(1)) != run.classLevel)
             continue;
         const double adjustment = Val(f(2));
-        for (const int first : GroupRows(r))
-            for (const QString& adjusted : run.adjustedClasses)
-                if (TextEquals(r.Cell(kSpells, first, 0), adjusted))
-                    SetGroupCasterLevel(r, first, GroupCasterLevel(r, first) + adjustment);
+        for (const int first : groups)
+            if (const std::int64_t listings = run.adjustedClasses.value(r.Cell(kSpells, first, 0)))
+                SetGroupCasterLevel(r, first, MoveCasterLevel(GroupCasterLevel(r, first), adjustment, listings));
     }
-    for (const int first : GroupRows(r))
-        App::ReadSpellChart(r, r.Cell(kSpells, first, 0));
+    for (const int first : groups)
+        run.t.ReadSpellChart(r.Cell(kSpells, first, 0));
 }
 
 bool FirstClassLevel(const LevelRun& run)
@@ -285,14 +284,14 @@ constexpr SectionStep<LevelRun> kLevelSteps[] = {
     {u"HitDieStart", Shape::Values, {}, 1, &LevelHitDie},
     {u"SkillPointsStart", Shape::Values, {}, 2, &LevelSkillPoints},
     {u"SpecialAbilStart", Shape::List, u"SpecialAbilEnd", 0,
-     [](LevelRun& run, const QStringList& rows) { ApplySpecialAbilityRows(run.t.record, rows, run.classLevel, run.classLevel); }},
+     [](LevelRun& run, const QStringList& rows) { ApplySpecialAbilityRows(run.t, rows, run.classLevel, run.classLevel); }},
     {u"MonkSpecialStart", Shape::List, u"MonkSpecialEnd", 0, &LevelMonkRows},
     {u"MonkWISmodACcheck", Shape::Lone, {}, 0, &LevelMonkWisdom},
     {u"PsionSpecialStart", Shape::List, u"PsionSpecialEnd", 0, &LevelPowerPoints},
     {u"WeaponPStart", Shape::List, u"WeaponPEnd", 0,
-     [](LevelRun& run, const QStringList& lines) { AppendMissingLines(run.t.record, u"WeaponProfEdit"_s, lines); }},
+     [](LevelRun& run, const QStringList& lines) { run.t.texts.AppendMissing(u"WeaponProfEdit"_s, lines); }},
     {u"ArmorPStart", Shape::List, u"ArmorPEnd", 0,
-     [](LevelRun& run, const QStringList& lines) { AppendMissingLines(run.t.record, u"ArmorProfEdit"_s, lines); }},
+     [](LevelRun& run, const QStringList& lines) { run.t.texts.AppendMissing(u"ArmorProfEdit"_s, lines); }},
     {u"StartClassSkills", Shape::List, u"EndClassSkills", 0,
      [](LevelRun& run, const QStringList& lines) { MarkLevelClassSkills(run.t, lines); }},
     {u"AllowBonusPsionicPoints", Shape::Lone, {}, 0,
@@ -303,10 +302,13 @@ constexpr SectionStep<LevelRun> kLevelSteps[] = {
     {u"SpellsChartStart", Shape::List, u"SpellsChartEnd", 0, &LevelSpellsChart, &HasNewGroup},
     {u"SpellTypeStart", Shape::Values, {}, 1, &LevelSpellType, &HasNewGroup},
     {u"SLAclassListStart", Shape::List, u"SLAclassListEnd", 0,
-     [](LevelRun& run, const QStringList& lines) { run.adjustedClasses << lines; }},
+     [](LevelRun& run, const QStringList& lines) {
+         for (const QString& line : lines)
+             ++run.adjustedClasses[line];
+     }},
     {u"SpellLevelAdjustmentListStart", Shape::List, u"SpellLevelAdjustmentListEnd", 0, &LevelSpellLevelAdjustments},
     {u"NotesStart", Shape::List, u"NotesEnd", 0,
-     [](LevelRun& run, const QStringList& lines) { AppendNotes(run.t.record, u"Class Notes: "_s + run.fileName, lines); },
+     [](LevelRun& run, const QStringList& lines) { AppendNotes(run.t, u"Class Notes: "_s + run.fileName, lines); },
      &FirstClassLevel},
 };
 
@@ -334,7 +336,7 @@ struct RaceLevelRun {
     Application& t;
     QString className;
     int classLevel;
-    QStringList powers;
+    RacePowers powers;
 };
 
 void RaceCasterLevels(RaceLevelRun& run, const QStringList& rows)
@@ -343,30 +345,29 @@ void RaceCasterLevels(RaceLevelRun& run, const QStringList& rows)
         return;
     for (const QString& row : rows)
         if (TextEquals(Fields(row, u';')(1), run.className))
-            AdjustRaceCasterLevel(run.t.record, row);
+            AdjustRaceCasterLevel(run.t, row);
 }
 
 // Rows "level;count" of the new total level draw their count of powers from the list.
 void RacePowersOfTheLevel(RaceLevelRun& run, const QStringList& rows)
 {
-    if (run.powers.isEmpty())
+    if (run.powers.list.isEmpty())
         return;
     QStringList drawn;
     for (const QString& row : rows) {
+        if (!run.powers.TakeRow())
+            break;
         const Fields f(row, u';');
-        if (Val(f(1)) != run.t.level)
-            continue;
-        const double count = std::min<double>(Val(f(2)), kMaxPowerDraws);
-        for (int k = 1; k <= count; ++k)
-            drawn << run.powers[DrawRow(int(run.powers.size()))] + u" [Race Ability]"_s;
+        if (Val(f(1)) == run.t.level)
+            run.powers.Draw(Val(f(2)), drawn);
     }
-    run.t.record.AppendLines(u"SpecialAbilEdit"_s, drawn);
+    run.t.texts.Append(u"SpecialAbilEdit"_s, drawn);
 }
 
 constexpr SectionStep<RaceLevelRun> kRaceLevelSteps[] = {
     {u"SpellLevelAdjustmentStart", Shape::List, u"SpellLevelAdjustmentEnd", 0, &RaceCasterLevels},
     {u"RNDpowersListStart", Shape::List, u"RNDpowersListEnd", 0,
-     [](RaceLevelRun& run, const QStringList& lines) { run.powers = lines; }},
+     [](RaceLevelRun& run, const QStringList& lines) { run.powers.list = lines; }},
     {u"RNDpowersPerLevelListStart", Shape::List, u"RNDpowersPerLevelListEnd", 0, &RacePowersOfTheLevel},
 };
 
@@ -404,7 +405,7 @@ void ChartOfTheLevel(ChartRun& run, const QStringList& rows)
 
 constexpr SectionStep<ChartRun> kChartSteps[] = {
     {u"BaseAttackMultiplierStart", Shape::Values, {}, 1,
-     [](ChartRun& run, const QStringList& lines) { run.multiplier = Val(lines[0]); }},
+     [](ChartRun& run, const QStringList& lines) { run.multiplier = BaseAttackMultiplier(lines[0]).value_or(0); }},
     {u"AttackRolls/SaveChartStart", Shape::List, u"AttackRolls/SaveChartEnd", 0, &ChartOfTheLevel},
 };
 
@@ -475,8 +476,9 @@ void LevelUp(CharacterW& sheet)
     }
     const QString kind = ClassFileKind(classFile);
     const bool creature = kind == QLatin1String(RulesFile::kCreatureClassType);
-    if (!creature && kind != QLatin1String(RulesFile::kStandardClassType)
-        && kind != QLatin1String(RulesFile::kPrestigeClassType)) {
+    if ((!creature && kind != QLatin1String(RulesFile::kStandardClassType)
+         && kind != QLatin1String(RulesFile::kPrestigeClassType))
+        || (creature && !ValidBaseAttackMultiplier(classFile))) {
         MsgBox(kInvalidClassFileMessage, &sheet);
         return;
     }
@@ -527,7 +529,7 @@ void LevelCHclass(ControlRecord& character, Recompute& recompute, const QString&
 
     TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(classFile);
     LevelRun run{target, in, className, classLevel, QFileInfo(classFile).fileName(), raceBonus, -1, {}, false};
-    ReadSections(in, kLevelSteps, run);
+    target.WithTexts([&] { ReadSections(in, kLevelSteps, run); });
     in.Close();
 
     LevelBaseAttacksAndSaves(character);
@@ -552,9 +554,11 @@ void LevelRaceItems(ControlRecord& character, Recompute& recompute, const QStrin
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
     RaceLevelRun run{target, className, classLevel, {}};
-    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(path);
-    ReadSections(in, kRaceLevelSteps, run);
-    in.Close();
+    target.WithTexts([&] {
+        TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(path);
+        ReadSections(in, kRaceLevelSteps, run);
+        in.Close();
+    });
 }
 
 void LevelBaseAttacksAndSaves(ControlRecord& character)

@@ -23,9 +23,6 @@ using namespace Qt::StringLiterals;
 namespace ClassApply {
 namespace {
 
-// One row of random powers draws at most this many, whatever count the file gives.
-constexpr int kMaxPowerDraws = 100;
-
 const QString kRaceInfo = u"RaceInfoEdit"_s;
 const QString kSpecialAbilities = u"SpecialAbilEdit"_s;
 
@@ -34,7 +31,7 @@ const QString kSpecialAbilities = u"SpecialAbilEdit"_s;
 struct FirstPass {
     Application& t;
     QString raceName;
-    QStringList powers; // the random powers read so far
+    RacePowers powers;
 };
 
 QStringList Suffixed(const QStringList& lines, const QString& suffix)
@@ -60,14 +57,14 @@ void AddRows(ControlRecord& r, const QString& list, const QStringList& lines)
 // style, one per line.
 void RaceInformation(Application& t, const QString& label, const QStringList& lines)
 {
-    if (!t.record.Text(kRaceInfo).isEmpty())
-        t.record.AppendStyled(kRaceInfo, QString(kCR), false);
-    t.record.AppendStyled(kRaceInfo, label, true);
+    if (!t.texts.IsEmpty(kRaceInfo))
+        t.texts.AppendStyled(kRaceInfo, QString(kCR), false);
+    t.texts.AppendStyled(kRaceInfo, label, true);
     QString plain;
     for (const QString& line : lines)
         plain += kCR + line;
     if (!plain.isEmpty())
-        t.record.AppendStyled(kRaceInfo, plain, false);
+        t.texts.AppendStyled(kRaceInfo, plain, false);
 }
 
 // A whole number from the lower to the higher of two bounds, every value as likely.
@@ -98,29 +95,28 @@ void PowersByLevel(FirstPass& run, const QStringList& lines)
 {
     QStringList drawn;
     for (const QString& line : lines) {
+        if (!run.powers.TakeRow())
+            break;
         const Fields f(line, u';');
-        if (Val(f(1)) > run.t.level || run.powers.isEmpty())
-            continue;
-        const double count = std::min<double>(std::floor(Val(f(2))), kMaxPowerDraws);
-        for (int i = 1; i <= count; ++i)
-            drawn << run.powers[DrawRow(int(run.powers.size()))] + u" [Race Ability]"_s;
+        if (Val(f(1)) <= run.t.level)
+            run.powers.Draw(Val(f(2)), drawn);
     }
-    run.t.record.AppendLines(kSpecialAbilities, drawn);
+    run.t.texts.Append(kSpecialAbilities, drawn);
 }
 
 void RaceNotes(FirstPass& run, const QStringList& lines)
 {
-    AppendNotes(run.t.record, u"Race Notes: "_s + run.raceName, lines);
+    AppendNotes(run.t, u"Race Notes: "_s + run.raceName, lines);
 }
 
 constexpr SectionStep<FirstPass> kFirstPassSteps[] = {
     {u"SpecialAbilitiesStart", Shape::List, u"SpecialAbilitiesEnd", 0,
      [](FirstPass& run, const QStringList& lines) {
-         run.t.record.AppendLines(kSpecialAbilities, Suffixed(lines, u" [Race Ability]"_s));
+         run.t.texts.Append(kSpecialAbilities, Suffixed(lines, u" [Race Ability]"_s));
      }},
     {u"FeatsStart", Shape::List, u"FeatsEnd", 0,
      [](FirstPass& run, const QStringList& lines) {
-         run.t.record.AppendLines(u"FeatsEdit"_s, Suffixed(lines, u" [Race Feat]"_s));
+         run.t.texts.Append(u"FeatsEdit"_s, Suffixed(lines, u" [Race Feat]"_s));
      }},
     {u"SavingThrowBonusesStart", Shape::Values, {}, 3,
      [](FirstPass& run, const QStringList& lines) {
@@ -149,9 +145,9 @@ constexpr SectionStep<FirstPass> kFirstPassSteps[] = {
     {u"FavoredClassStart", Shape::List, u"FavoredClassEnd", 0,
      [](FirstPass& run, const QStringList& lines) { RaceInformation(run.t, u"Favored Class:"_s, lines); }},
     {u"SpellListStart", Shape::List, u"SpellListEnd", 0,
-     [](FirstPass& run, const QStringList& lines) { run.t.record.AppendLines(u"SpellListEdit"_s, lines); }},
+     [](FirstPass& run, const QStringList& lines) { run.t.texts.Append(u"SpellListEdit"_s, lines); }},
     {u"RNDpowersListStart", Shape::List, u"RNDpowersListEnd", 0,
-     [](FirstPass& run, const QStringList& lines) { run.powers << lines; }},
+     [](FirstPass& run, const QStringList& lines) { run.powers.list << lines; }},
     {u"RNDpowersPerLevelListStart", Shape::List, u"RNDpowersPerLevelListEnd", 0, &PowersByLevel},
     {u"NotesStart", Shape::List, u"NotesEnd", 0, &RaceNotes},
 };
@@ -177,7 +173,7 @@ void SkillAdjustments(SecondPass& run, const QStringList& lines)
             r.SetCell(skills, row, 0, u"C"_s);
         r.SetCell(skills, row, 6, NumText(Val(r.Cell(skills, row, 6)) + Val(f(3))));
     }
-    run.t.recompute.UpdateSkillListbox();
+    run.t.Recomputing().UpdateSkillListbox();
 }
 
 void HitPointAdjustment(SecondPass& run, const QStringList& lines)
@@ -214,15 +210,15 @@ void NaturalAttacks(SecondPass& run, const QStringList& lines)
 void SpellLevelAdjustments(SecondPass& run, const QStringList& lines)
 {
     for (const QString& line : lines)
-        AdjustRaceCasterLevel(run.t.record, line);
+        AdjustRaceCasterLevel(run.t, line);
 }
 
 constexpr SectionStep<SecondPass> kSecondPassSteps[] = {
     {u"SkillAdjustmentListStart", Shape::List, u"SkillAdjustmentListEnd", 0, &SkillAdjustments},
     {u"WeaponProfStart", Shape::List, u"WeaponProfEnd", 0,
-     [](SecondPass& run, const QStringList& lines) { AppendMissingLines(run.t.record, u"WeaponProfEdit"_s, lines); }},
+     [](SecondPass& run, const QStringList& lines) { run.t.texts.AppendMissing(u"WeaponProfEdit"_s, lines); }},
     {u"ArmorProfStart", Shape::List, u"ArmorProfEnd", 0,
-     [](SecondPass& run, const QStringList& lines) { AppendMissingLines(run.t.record, u"ArmorProfEdit"_s, lines); }},
+     [](SecondPass& run, const QStringList& lines) { run.t.texts.AppendMissing(u"ArmorProfEdit"_s, lines); }},
     {u"HitPointAdjustmentStart", Shape::Values, {}, 1, &HitPointAdjustment},
     {u"NaturalAttackListStart", Shape::FirstRows, u"NaturalAttackListEnd", CharacterW::kSlots, &NaturalAttacks},
     {u"SpellLevelAdjustmentStart", Shape::List, u"SpellLevelAdjustmentEnd", 0, &SpellLevelAdjustments},
@@ -248,15 +244,17 @@ void ReadInitalRaceItems(Application& target)
     if (path.isEmpty())
         return;
 
-    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(path);
-    QString line = in.ReadLine();
-    while (TextBeginsWith(line, u"#"))
-        line = in.ReadLine();
-    // The kind line; the race type follows it. A file without it is still applied.
-    if (TextEquals(line, u"RaceFile"))
-        target.record.SetText(u"RaceTypeEdit"_s, in.ReadLine());
-    ReadSections(in, kFirstPassSteps, run);
-    in.Close();
+    target.WithTexts([&] {
+        TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(path);
+        QString line = in.ReadLine();
+        while (TextBeginsWith(line, u"#"))
+            line = in.ReadLine();
+        // The kind line; the race type follows it. A file without it is still applied.
+        if (TextEquals(line, u"RaceFile"))
+            target.record.SetText(u"RaceTypeEdit"_s, in.ReadLine());
+        ReadSections(in, kFirstPassSteps, run);
+        in.Close();
+    });
 }
 
 void ReadFinalRaceItems(Application& target)
@@ -265,10 +263,12 @@ void ReadFinalRaceItems(Application& target)
     if (path.isEmpty())
         return;
     SecondPass run{target};
-    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(path);
-    in.ReadLine(); // the kind line or the Open Gaming Content line; no section opens there
-    ReadSections(in, kSecondPassSteps, run);
-    in.Close();
+    target.WithTexts([&] {
+        TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(path);
+        in.ReadLine(); // the kind line or the Open Gaming Content line; no section opens there
+        ReadSections(in, kSecondPassSteps, run);
+        in.Close();
+    });
 }
 
 } // namespace ClassApply

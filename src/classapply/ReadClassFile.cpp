@@ -66,6 +66,11 @@ ClassFileOutcome ReadClassFile(ControlRecord& character, ClassApply::Recompute& 
             ClassApply::ReadCHclassFile(target, classFile);
             ClassApply::ReadFinalRaceItems(target);
         } else if (outcome.kind == QLatin1String(RulesFile::kCreatureClassType)) {
+            if (!ClassApply::ValidBaseAttackMultiplier(classFile)) {
+                outcome.completed = false;
+                outcome.failure = ClassApply::InvalidMultiplierMessage(className);
+                return outcome;
+            }
             ClassApply::ReadCRclassFile(target, classFile);
         }
     } catch (const ExpressionError& error) {

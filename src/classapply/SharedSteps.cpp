@@ -12,6 +12,10 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 using Sections::Fields;
 
 using namespace Qt::StringLiterals;
@@ -41,29 +45,17 @@ void AddToSpeed(ControlRecord& r, double gain)
     r.SetCell(moves, 0, 1, NumText(Val(r.Cell(moves, 0, 1)) + gain));
 }
 
-void AppendMissingLines(ControlRecord& r, const QString& control, const QStringList& lines)
-{
-    QString text = r.Text(control);
-    const QString before = text;
-    for (const QString& line : lines)
-        if (!TextContains(text, line))
-            AppendLine(text, line);
-    if (text != before)
-        r.SetText(control, text);
-}
-
-void AppendNotes(ControlRecord& r, const QString& heading, const QStringList& lines)
+void AppendNotes(Application& t, const QString& heading, const QStringList& lines)
 {
     if (lines.isEmpty())
         return;
     const QString control = u"RaceandClassNotesEdit"_s;
-    QString notes = r.Text(control);
-    if (!notes.isEmpty())
-        notes += QString(2, kCR);
-    notes += heading;
-    for (const QString& line : lines)
-        notes += kCR + line;
-    r.SetText(control, notes);
+    // Earlier notes end with a blank line before the heading.
+    QStringList block;
+    if (!t.texts.IsEmpty(control))
+        block << QString();
+    block << heading << lines;
+    t.texts.Append(control, block);
 }
 
 void WriteUnarmedAttacks(Application& t)
@@ -78,7 +70,7 @@ void WriteUnarmedAttacks(Application& t)
     for (b -= 3; b >= 0 && count < App::kMaxIterativeAttacks; b -= 3, ++count)
         values += u'/' + App::SignString(NumText(b + d));
     r.SetText(u"SAspecialpropEdit"_s, NumText(count) + u" Unarmed Attacks "_s + values);
-    t.recompute.MonkUpdate();
+    t.Recomputing().MonkUpdate();
 }
 
 std::int32_t KeyAbilityModifier(const ControlRecord& r, const QString& key)
@@ -102,8 +94,9 @@ std::int64_t BonusPowerPointsAtStep(std::int64_t m, std::int64_t step)
     return 2 * m - 1 - 2 * (down - down / 4);
 }
 
-void AdjustRaceCasterLevel(ControlRecord& r, const QString& row)
+void AdjustRaceCasterLevel(Application& t, const QString& row)
 {
+    ControlRecord& r = t.record;
     const Fields f(row, u';');
     const QString className = f(1);
     const QString spells = u"SpellListBox"_s;
@@ -113,8 +106,43 @@ void AdjustRaceCasterLevel(ControlRecord& r, const QString& row)
         const int levelRow = first + SpellChart::kLevelRow;
         const int casterLevel = SpellChart::CasterLevel(r.Cell(spells, levelRow, 0));
         r.SetCell(spells, levelRow, 0, u"Spell Level:"_s + NumText(ToInt32(casterLevel + Val(f(2)))));
-        App::ReadSpellChart(r, className);
+        t.ReadSpellChart(className);
     }
+}
+
+std::int32_t MoveCasterLevel(std::int32_t level, double adjustment, std::int64_t steps)
+{
+    constexpr std::int64_t kLowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t kHighest = std::numeric_limits<std::int32_t>::max();
+    std::int64_t c = level;
+    // At most three rounds: a first move, then runs of equal moves, which change their size at
+    // most once (where the level plus the adjustment changes sign, truncation turns the other way).
+    while (steps > 0) {
+        const std::int64_t next = ToInt32(double(c) + adjustment);
+        --steps;
+        if (next == c || !std::isfinite(adjustment))
+            return std::int32_t(next); // it stays there
+        c = next;
+        // While level + adjustment keeps its sign, every move is the same: down (floor) at or
+        // above 0, up (ceil) below.
+        const double x = double(c) + adjustment;
+        const double move = x >= 0 ? std::floor(adjustment) : std::ceil(adjustment);
+        if (move == 0 || steps == 0)
+            continue;
+        // The moves taken before level + adjustment changes sign (unbounded when it never does).
+        double room = std::numeric_limits<double>::infinity();
+        if (x >= 0 && move < 0)
+            room = std::floor(x / -move) + 1;
+        else if (x < 0 && move > 0)
+            room = std::ceil(-x / move);
+        const double taken = std::min(room, double(steps)) - 1; // leave the last move to the loop
+        if (taken <= 0)
+            continue;
+        const double target = double(c) + taken * move;
+        c = std::int64_t(std::clamp(target, double(kLowest), double(kHighest)));
+        steps -= std::int64_t(taken);
+    }
+    return std::int32_t(c);
 }
 
 void MarkLevelClassSkills(Application& t, const QStringList& names)
@@ -128,12 +156,12 @@ void MarkLevelClassSkills(Application& t, const QStringList& names)
             r.SetCell(skills, row, 0, u"C"_s);
         } else if (!told.contains(name)) {
             told.insert(name);
-            MsgBox(MissingSkillMessage(name), t.recompute.Window());
+            MsgBox(MissingSkillMessage(name), t.Window());
         }
     }
 }
 
-void ApplySpecialAbilityRows(ControlRecord& r, const QStringList& rows, double fromLevel, double toLevel)
+void ApplySpecialAbilityRows(Application& t, const QStringList& rows, double fromLevel, double toLevel)
 {
     QStringList abilities, feats;
     int bonusFeats = 0;
@@ -150,10 +178,29 @@ void ApplySpecialAbilityRows(ControlRecord& r, const QStringList& rows, double f
         else
             feats << text;
     }
-    r.AppendLines(u"SpecialAbilEdit"_s, abilities);
-    r.AppendLines(u"FeatsEdit"_s, feats);
+    t.texts.Append(u"SpecialAbilEdit"_s, abilities);
+    t.texts.Append(u"FeatsEdit"_s, feats);
     if (bonusFeats > 0)
-        r.AddNumber(u"NumberOfFeatsEdit"_s, bonusFeats);
+        t.record.AddNumber(u"NumberOfFeatsEdit"_s, bonusFeats);
+}
+
+bool RacePowers::TakeRow()
+{
+    if (rows >= kMaxPowerRows)
+        return false;
+    ++rows;
+    return true;
+}
+
+void RacePowers::Draw(double count, QStringList& drawn)
+{
+    if (list.isEmpty())
+        return;
+    const double wanted = std::min<double>(std::floor(count), kMaxPowerDrawsPerRow);
+    const int n = std::min(wanted > 0 ? int(wanted) : 0, kMaxPowerDraws - draws);
+    for (int i = 0; i < n; ++i)
+        drawn << list[DrawRow(int(list.size()))] + u" [Race Ability]"_s;
+    draws += n;
 }
 
 } // namespace ClassApply

@@ -21,13 +21,9 @@ QString ClassFileKind(const QString& classFile);
 // movement rows has no speed to raise.
 void AddToSpeed(ControlRecord& r, double gain);
 
-// Appends each of `lines` that the multi-line control does not hold yet anywhere (as a whole
-// entry or inside a longer one) as a line of its own; one write, none when nothing is new.
-void AppendMissingLines(ControlRecord& r, const QString& control, const QStringList& lines);
-
 // A notes block in RaceandClassNotesEdit: the heading line ("Class Notes: Wizard"), then each
 // line, one blank line apart from earlier notes. No lines add nothing.
-void AppendNotes(ControlRecord& r, const QString& heading, const QStringList& lines);
+void AppendNotes(Application& t, const QString& heading, const QStringList& lines);
 
 // The monk's unarmed attacks after its rows: "Monk" as the special attack's type, then the attack
 // values (the base attack bonus plus the melee modifiers, every 3 lower while the base stays at 0
@@ -45,7 +41,12 @@ std::int64_t BonusPowerPointsAtStep(std::int64_t m, std::int64_t step);
 
 // A race's caster-level adjustment row "class;adjustment": every spell group of that class moves
 // its caster level by the adjustment and reads its chart again.
-void AdjustRaceCasterLevel(ControlRecord& r, const QString& row);
+void AdjustRaceCasterLevel(Application& t, const QString& row);
+
+// The caster level after `steps` moves by `adjustment`, each move the whole-number part of the
+// level plus the adjustment, held within 32 bits (ToInt32): what `steps` writes of the adjusted
+// level one after the other give, in constant time however many they are.
+std::int32_t MoveCasterLevel(std::int32_t level, double adjustment, std::int64_t steps);
 
 // The class skills of one level: the first row of each name becomes "C"; a name the skill list
 // lacks is told once (a message box over the record's window), and the other names are still
@@ -55,6 +56,26 @@ void MarkLevelClassSkills(Application& t, const QStringList& names);
 // Special ability rows "level,text" whose level lies from `fromLevel` to `toLevel`: a text without
 // "Feat" is a special ability, "Bonus Feat" one more feat to choose, any other text a feat. A new
 // character takes every row up to its level, a level gained the rows of that class level only.
-void ApplySpecialAbilityRows(ControlRecord& r, const QStringList& rows, double fromLevel, double toLevel);
+void ApplySpecialAbilityRows(Application& t, const QStringList& rows, double fromLevel, double toLevel);
+
+// A race's random powers over one application (its powers list, then its per-level rows), with
+// bounds whatever the file asks for: the rows after the first kMaxPowerRows per-level rows are
+// passed over, one row draws at most kMaxPowerDrawsPerRow powers and all rows together at most
+// kMaxPowerDraws (the race editor writes 20 rows).
+struct RacePowers {
+    static constexpr int kMaxPowerRows = 100;
+    static constexpr int kMaxPowerDrawsPerRow = 100;
+    static constexpr int kMaxPowerDraws = 2000;
+
+    QStringList list; // the powers read so far
+    int rows = 0;     // per-level rows taken so far
+    int draws = 0;    // powers drawn so far
+
+    // Takes the next per-level row; false once the bound is reached.
+    bool TakeRow();
+    // The whole part of `count` powers (none below 1), each drawn from the whole list with
+    // App::DieRoll and followed by " [Race Ability]", appended to `drawn`; an empty list draws none.
+    void Draw(double count, QStringList& drawn);
+};
 
 } // namespace ClassApply

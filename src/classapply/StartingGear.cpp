@@ -143,7 +143,7 @@ void CheckArmorSlots(Application& t)
     }
     for (auto it = surplus.crbegin(); it != surplus.crend(); ++it)
         t.record.SetFlag(kArmorInUse, false, *it);
-    t.recompute.ACupdate();
+    t.Recomputing().ACupdate();
 }
 
 } // namespace ClassApply

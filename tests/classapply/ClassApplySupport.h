@@ -4,6 +4,7 @@
 // tests/fixtures/classapply, and a new sheet filled the way the character generator hands it over.
 #include "classapply/ReadClassFile.h"
 #include "common/TestEnv.h"
+#include "core/MemoryRecord.h"
 #include "core/Random.h"
 #include "core/StartupItems.h"
 #include "core/TextUtil.h"
@@ -12,15 +13,21 @@
 #include "platform/TextArea.h"
 #include "sheet/layout/CharacterW.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <deque>
+#include <map>
 #include <memory>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -151,6 +158,115 @@ protected:
 
     std::vector<QPointer<CharacterW>> sheets;
     ClassFileOutcome last;
+};
+
+// Every value of the sheet's named controls, as a record without a window.
+inline MemoryRecord Snapshot(CharacterW* sheet)
+{
+    MemoryRecord m;
+    for (QWidget* w : sheet->findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        if (name.isEmpty())
+            continue;
+        const QString key = MemoryRecord::Key(name, Controls::IndexOf(w));
+        if (auto* list = qobject_cast<ListBox*>(w)) {
+            for (int row = 0; row < list->ListCount(); ++row) {
+                QStringList cells;
+                for (int column = 0; column < list->ColumnCount(); ++column) {
+                    cells << list->Cell(row, column);
+                    if (list->CellBold(row, column))
+                        m.bold.insert(MemoryRecord::CellKey(name, row, column));
+                    if (list->CellCheck(row, column))
+                        m.checks.insert(MemoryRecord::CellKey(name, row, column));
+                }
+                m.lists[name].push_back(cells);
+            }
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w); button && button->isCheckable()) {
+            m.flags[key] = button->isChecked();
+        } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<TextArea*>(w) || qobject_cast<QLabel*>(w)
+                   || qobject_cast<QComboBox*>(w)) {
+            m.texts[key] = Controls::Text(w);
+        }
+    }
+    return m;
+}
+
+// A record that passes everything on to another and notes what was written: the texts and check
+// marks by control, the cells by list, row and column, and the lists whose rows came or went.
+class WriteLog : public ControlRecord {
+public:
+    explicit WriteLog(ControlRecord& inner) : m_inner(inner) {}
+
+    std::set<std::pair<QString, int>> values;
+    std::set<std::tuple<QString, int, int>> cells;
+    std::set<QString> lists;
+    std::map<QString, int> textWrites; // texts and styled runs written, by control
+
+    QString Text(const QString& c, int i) const override { return m_inner.Text(c, i); }
+    void SetText(const QString& c, const QString& t, int i) override
+    {
+        values.insert({c, i});
+        ++textWrites[c];
+        m_inner.SetText(c, t, i);
+    }
+    bool Flag(const QString& c, int i) const override { return m_inner.Flag(c, i); }
+    void SetFlag(const QString& c, bool v, int i) override
+    {
+        values.insert({c, i});
+        m_inner.SetFlag(c, v, i);
+    }
+    int RowCount(const QString& l) const override { return m_inner.RowCount(l); }
+    QString Cell(const QString& l, int r, int c) const override { return m_inner.Cell(l, r, c); }
+    void SetCell(const QString& l, int r, int c, const QString& t) override
+    {
+        cells.insert({l, r, c});
+        m_inner.SetCell(l, r, c, t);
+    }
+    void SetCells(const QString& l, int r, int first, const QStringList& texts) override
+    {
+        for (int c = 0; c < texts.size(); ++c)
+            cells.insert({l, r, first + c});
+        m_inner.SetCells(l, r, first, texts);
+    }
+    bool CellCheck(const QString& l, int r, int c) const override { return m_inner.CellCheck(l, r, c); }
+    void SetCellCheck(const QString& l, int r, int c, bool v) override
+    {
+        cells.insert({l, r, c});
+        m_inner.SetCellCheck(l, r, c, v);
+    }
+    bool CellBold(const QString& l, int r, int c) const override { return m_inner.CellBold(l, r, c); }
+    void SetCellBold(const QString& l, int r, int c, bool v) override
+    {
+        cells.insert({l, r, c});
+        m_inner.SetCellBold(l, r, c, v);
+    }
+    int AddRow(const QString& l, const QStringList& row) override
+    {
+        lists.insert(l);
+        const int added = m_inner.AddRow(l, row);
+        for (int c = 0; c < row.size(); ++c)
+            cells.insert({l, added, c});
+        return added;
+    }
+    void RemoveRow(const QString& l, int r) override
+    {
+        lists.insert(l);
+        m_inner.RemoveRow(l, r);
+    }
+    void DeleteAllRows(const QString& l) override
+    {
+        lists.insert(l);
+        m_inner.DeleteAllRows(l);
+    }
+    void AppendStyled(const QString& c, const QString& t, bool b) override
+    {
+        values.insert({c, -1});
+        ++textWrites[c];
+        m_inner.AppendStyled(c, t, b);
+    }
+
+private:
+    ControlRecord& m_inner;
 };
 
 // Readable failure messages for texts.

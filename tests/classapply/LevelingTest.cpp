@@ -550,7 +550,15 @@ TEST_F(LevelingTest, LevelPlusRefusesWhatItCannotLevelWithAMessage)
              List(s, "ClassListBox")->SetListIndex(1);
          },
          QStringLiteral("The class file you wish to level is invalid!!! The class will not be leveled.")},
+        {"a creature class whose base attack multiplier is no number from 0 to 10",
+         [](CharacterW* s) {
+             List(s, "ClassListBox")->AddRow({QStringLiteral("Titan Kin"), QStringLiteral("1")});
+             List(s, "ClassListBox")->SetListIndex(1);
+         },
+         QStringLiteral("The class file you wish to level is invalid!!! The class will not be leveled.")},
     };
+    WriteData(QStringLiteral("CreatureClassFiles/Titan Kin"),
+              {"CreatureClass", "HitDieStart", "12", "HitDieEnd", "BaseAttackMultiplierStart", "11"});
     for (const Case& c : cases) {
         CharacterW* sheet = Character("Fighter", 3);
         c.prepare(sheet);

@@ -5,7 +5,10 @@
 #include "CombatTestSupport.h"
 #include "combat/roster/CombatSources.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -192,3 +195,45 @@ TEST_F(AddSourcesTest, ACharacterFilesNameElement)
 }
 
 } // namespace
+
+TEST_F(AddSourcesTest, OnlyARegularFileIsReadAsACampaignOrCharacterFile)
+{
+    // Opening a named pipe would wait for a writer: it is refused before it is opened.
+    const QString folder = appDir.path() + QStringLiteral("/files");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString pipe = folder + QStringLiteral("/Party");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& path : {pipe, folder}) {
+        EXPECT_FALSE(CombatSources::ValidCampaignFile(path)) << path.toStdString();
+        EXPECT_FALSE(CombatSources::ValidCharFile(path)) << path.toStdString();
+        EXPECT_TRUE(CombatSources::CampaignNames(path).isEmpty()) << path.toStdString();
+    }
+}
+
+TEST_F(AddSourcesTest, NamesAreCutWhereTheyAreRead)
+{
+    const qsizetype kept = CombatSources::kMaxNameLength;
+    const QString longName(kept + 45, u'N');
+    const QString cut(kept, u'N');
+    // A character that takes two units is dropped whole rather than split.
+    const QString straddling = QString(kept - 1, u'N') + QString::fromUcs4(U"\U0001F409") + QStringLiteral("tail");
+    EXPECT_EQ(CombatSources::CutName(longName), cut);
+    EXPECT_EQ(CombatSources::CutName(straddling), QString(kept - 1, u'N'));
+    EXPECT_EQ(CombatSources::CutName(QStringLiteral("Bob")), QStringLiteral("Bob"));
+
+    const QString path = Write(QStringLiteral("Long"), GoblinBytes(longName));
+    const std::optional<CombatCharRecord> read = CombatSources::ReadCharFile(path);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->Name, cut);
+    EXPECT_EQ(CombatSources::CharFileName(path), cut);
+    EXPECT_EQ(CombatSources::CampaignNamesFromBytes("Version 3.0.5\r" + longName.toLatin1() + "\xBA" "Fighter\xBA\r"),
+              QStringList{cut});
+
+    // An open sheet of that name is found by the name as listed, cut.
+    const MemoryRecord sheet = Goblin(longName);
+    const std::vector<CombatSources::OpenSheet> sheets = {{CombatSources::SheetTitle(longName), &sheet, QString()}};
+    EXPECT_EQ(roster.AddCharFromWindow({cut, QStringLiteral("OpenCharacter"), QString()}, sheets), 1);
+    ASSERT_EQ(roster.Count(), 1);
+    EXPECT_TRUE(roster.Records()[0].Name.startsWith(cut));
+    EXPECT_LE(roster.Records()[0].Name.size(), kept + 10);
+}

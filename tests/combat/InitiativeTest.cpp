@@ -2,6 +2,8 @@
 // Roll, Add (New), Remove, Remove All, rolling for everyone, and the score arrows.
 #include "CombatTestSupport.h"
 
+#include <QSignalSpy>
+
 namespace {
 
 class InitiativeTest : public CombatTest {
@@ -38,6 +40,25 @@ TEST_F(InitiativeTest, AddNewInitPadsOneCharacterAndRefusesListedNames)
     EXPECT_EQ(roster.Initiative().Count(), int(std::size(cases)));
     EXPECT_EQ(roster.Initiative().Row(0).Score, QStringLiteral("05"));
     EXPECT_TRUE(roster.Initiative().Row(0).Mark);
+}
+
+TEST_F(InitiativeTest, APartyIsAddedAtOnceWithOneRedraw)
+{
+    Rows("12 Anna");
+    QSignalSpy changed(&roster, &CombatRoster::InitiativeChanged);
+    roster.AddNewInits(Split("Bob|Anna|Cid|Bob|anna"));
+    EXPECT_EQ(changed.count(), 1);
+    ASSERT_EQ(roster.Initiative().Count(), 4);
+    QStringList names;
+    for (int i = 0; i < roster.Initiative().Count(); ++i)
+        names << roster.Initiative().Row(i).Name;
+    EXPECT_EQ(names, Split("Anna|Bob|Cid|anna"));
+    EXPECT_EQ(roster.Initiative().Row(0).Score, QStringLiteral("12"));
+    EXPECT_TRUE(roster.Initiative().Row(1).Score.isEmpty());
+
+    // Nothing new: no redraw.
+    roster.AddNewInits(Split("Bob|Cid"));
+    EXPECT_EQ(changed.count(), 1);
 }
 
 TEST_F(InitiativeTest, ScoresSortByNumberHighestFirst)

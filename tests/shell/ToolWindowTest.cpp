@@ -232,7 +232,7 @@ TEST_F(ToolWindowTest, TheClosePromptOfADocumentWindow)
 TEST_F(ToolWindowTest, EveryToolWindowOfTheMenusIsTheRealWindowButThoseStillToCome)
 {
     // The windows no subsystem builds yet: the commands show a stand-in with the right title.
-    const std::set<std::string> toCome = {"CustomChClassWindow"};
+    const std::set<std::string> toCome = {};
     int count = 0;
     const ToolWindows::Row* rows = ToolWindows::Rows(&count);
     for (int i = 0; i < count; ++i) {

@@ -81,7 +81,9 @@ void AddCharacters::BuildOpenCharacterList()
         if (!sheet.record)
             continue;
         m_available.push_back(
-            {{sheet.record->Text(QStringLiteral("NameEdit")), QStringLiteral("OpenCharacter"), QString()}, false});
+            {{CombatSources::CutName(sheet.record->Text(QStringLiteral("NameEdit"))), QStringLiteral("OpenCharacter"),
+              QString()},
+             false});
     }
 }
 

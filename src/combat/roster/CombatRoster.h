@@ -154,6 +154,9 @@ public:
     QString InitiativeRoll(int index) const;
     // Appends a row unless one bears the name (a one-character score gets its "0").
     void AddNewInit(const QString& name, const QString& score);
+    // Appends a row without a score for each name not listed yet (a name standing twice is listed
+    // once), in order, and sends InitiativeChanged once: a party of thousands is one redraw.
+    void AddNewInits(const QStringList& names);
     // Removes one row and nothing else.
     void RemoveInitChar(int row);
     // "Roll": every row without a score gets a bare d20 (padded); scored rows are left alone.

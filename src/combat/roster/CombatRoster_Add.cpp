@@ -5,12 +5,13 @@
 
 int CombatRoster::AddCharFromWindow(const CharLocationListItem& item, std::span<const CombatSources::OpenSheet> sheets)
 {
-    // The exact title: a name that is only part of another character's name ("Bob" in "Bobby"), or
-    // of the title's own prefix, must not bring in other sheets.
-    const QString title = CombatSources::SheetTitle(item.Name);
+    // The exact name of the title: a name that is only part of another character's name ("Bob" in
+    // "Bobby"), or of the title's own prefix, must not bring in other sheets. Names are compared as
+    // far as they are kept (CombatSources::CutName), as the listed name was cut.
     int added = 0;
     for (const CombatSources::OpenSheet& sheet : sheets) {
-        if (!sheet.record || !TextEquals(sheet.title, title))
+        const std::optional<QString> name = CombatSources::SheetName(sheet.title);
+        if (!sheet.record || !name || !TextEquals(*name, item.Name))
             continue;
         AddReadCombatant(CombatSources::FromSheet(*sheet.record, sheet.file));
         ++added;

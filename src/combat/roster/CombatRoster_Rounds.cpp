@@ -20,6 +20,12 @@ void CombatRoster::AddNewInit(const QString& name, const QString& score)
         emit InitiativeChanged();
 }
 
+void CombatRoster::AddNewInits(const QStringList& names)
+{
+    if (m_initiative.AddNames(names) > 0)
+        emit InitiativeChanged();
+}
+
 void CombatRoster::RemoveInitChar(int row)
 {
     if (m_initiative.Remove(row))

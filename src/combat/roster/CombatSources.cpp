@@ -30,7 +30,7 @@ CombatCharRecord FromCharacter(const ControlRecord& c, const QString& file)
     r.Abilities = AbilitySummary({c.Text(QStringLiteral("STRengthEdit")), c.Text(QStringLiteral("DEXerityEdit")),
                                   c.Text(QStringLiteral("CONstitutionEdit")), c.Text(QStringLiteral("INTelligenceEdit")),
                                   c.Text(QStringLiteral("WISdomEdit")), c.Text(QStringLiteral("CHArismaEdit"))});
-    r.Name = c.Text(QStringLiteral("NameEdit"));
+    r.Name = CutName(c.Text(QStringLiteral("NameEdit")));
     r.CharClass = c.Text(QStringLiteral("ClassEdit"));
     r.HPtotal = c.Text(QStringLiteral("HitPointsTotalEdit"));
     r.HPDamage = c.Text(QStringLiteral("HitPointsCurrentEdit"));
@@ -68,8 +68,11 @@ CombatCharRecord FromCharacter(const ControlRecord& c, const QString& file)
 }
 
 // The first lines of a file, at most `maxBytes` of it read; an empty list when it cannot be read.
+// Only a regular file is opened: opening a named pipe would wait for a writer.
 QByteArray Head(const QString& path, qint64 maxBytes)
 {
+    if (!QFileInfo(path).isFile())
+        return QByteArray();
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return QByteArray();
@@ -78,9 +81,24 @@ QByteArray Head(const QString& path, qint64 maxBytes)
 
 } // namespace
 
+QString CutName(const QString& name)
+{
+    if (name.size() <= kMaxNameLength)
+        return name;
+    const qsizetype cut = name.at(kMaxNameLength - 1).isHighSurrogate() ? kMaxNameLength - 1 : kMaxNameLength;
+    return name.left(cut);
+}
+
 QString SheetTitle(const QString& name)
 {
     return kSheetPrefix + name;
+}
+
+std::optional<QString> SheetName(const QString& title)
+{
+    if (!TextBeginsWith(title, kSheetPrefix))
+        return std::nullopt;
+    return CutName(title.mid(kSheetPrefix.size()));
 }
 
 CombatCharRecord FromSheet(const ControlRecord& sheet, const QString& file)
@@ -155,7 +173,7 @@ std::optional<CombatCharRecord> ReadCharFile(const QString& path)
 
 bool ValidCampaignFile(const QString& path)
 {
-    if (path.isEmpty())
+    if (path.isEmpty() || !QFileInfo(path).isFile())
         return false;
     TextInputStream_QZ in(Head(path, kHeaderBytes));
     QString first;
@@ -191,6 +209,11 @@ QString ExtractCharFileItem(const QString& path, const QString& startTag, const 
     return ExtractCharFileItemFromBytes(InputOutput_Module::ReadBytes(path), startTag, endTag);
 }
 
+QString CharFileName(const QString& path)
+{
+    return CutName(ExtractCharFileItem(path, QStringLiteral("<NameEdit>"), QStringLiteral("</NameEdit>")));
+}
+
 QStringList CampaignNamesFromBytes(const QByteArray& bytes)
 {
     TextInputStream_QZ in(bytes);
@@ -200,7 +223,7 @@ QStringList CampaignNamesFromBytes(const QByteArray& bytes)
         return names;
     while (in.NextLine(line) && !TextEquals(line, CampaignFile::PartyEndLine())) {
         const qsizetype cut = line.indexOf(CampaignFile::kSeparator);
-        names << (cut < 0 ? line : line.left(cut));
+        names << CutName(cut < 0 ? line : line.left(cut));
     }
     return names;
 }

@@ -27,10 +27,19 @@ struct OpenSheet {
     QString file;
 };
 
+// The longest combatant name kept, in characters. A name read from a sheet or a file (a
+// combatant's, a campaign party's) is cut to this length where it is read and the rest dropped, so
+// a file holding a name of megabytes cannot freeze the lists that show it.
+inline constexpr qsizetype kMaxNameLength = 255;
+// `name` cut to kMaxNameLength characters (never inside a character that takes two).
+QString CutName(const QString& name);
+
 // The title of the sheet of the character `name`: "Character Record:" followed by the name.
 QString SheetTitle(const QString& name);
+// The character name in a sheet's title, cut as CutName cuts; none when the title is not a sheet's.
+std::optional<QString> SheetName(const QString& title);
 
-// The combatant a sheet's controls describe, not yet numbered (Name is the sheet's NameEdit).
+// The combatant a sheet's controls describe, not yet numbered (Name is the sheet's NameEdit, cut).
 // CharFile is `file`; the flat-footed and touch armour classes are the sheet's own labels.
 CombatCharRecord FromSheet(const ControlRecord& sheet, const QString& file);
 
@@ -52,7 +61,8 @@ std::optional<CombatCharRecord> ReadCharFile(const QString& path);
 QString FlatArmorClass(const QString& total, const QString& dex);
 QString TouchArmorClass(const QString& total, const QString& armor, const QString& shield, const QString& natural);
 
-// True when the file's first line is exactly "Version 3.0.5".
+// True when `path` is a regular file whose first line is exactly "Version 3.0.5". Anything else (a
+// folder, a named pipe, a device) is refused before it is opened, so the test never waits.
 bool ValidCampaignFile(const QString& path);
 
 // The value lines of the first element opened by a line equal to `startTag` and closed by a line
@@ -60,9 +70,12 @@ bool ValidCampaignFile(const QString& path);
 // file has no such element. Stops at the end of the file.
 QString ExtractCharFileItem(const QString& path, const QString& startTag, const QString& endTag);
 QString ExtractCharFileItemFromBytes(const QByteArray& bytes, const QString& startTag, const QString& endTag);
+// The character name (the NameEdit element) of the character file at `path`, cut as CutName cuts.
+QString CharFileName(const QString& path);
 
 // The names of a campaign file's party, in file order: each line after the first, up to
-// "EndPlayerCharacters" or the end of the file, up to its first "∫" (the whole line without one).
+// "EndPlayerCharacters" or the end of the file, up to its first "∫" (the whole line without one),
+// cut as CutName cuts.
 QStringList CampaignNames(const QString& path);
 QStringList CampaignNamesFromBytes(const QByteArray& bytes);
 

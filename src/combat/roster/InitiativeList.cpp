@@ -3,6 +3,8 @@
 #include "core/Exceptions.h"
 #include "core/TextUtil.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <string>
 
@@ -60,6 +62,26 @@ bool InitiativeList::Add(const QString& name, const QString& score)
     row.Name = name;
     m_rows.push_back(row);
     return true;
+}
+
+int InitiativeList::AddNames(const QStringList& names)
+{
+    // Names compare whole and with their letter case, as TextEquals compares them.
+    QSet<QString> listed;
+    listed.reserve(Count() + names.size());
+    for (const InitiativeRow& r : m_rows)
+        listed.insert(r.Name);
+    int added = 0;
+    for (const QString& name : names) {
+        if (listed.contains(name))
+            continue;
+        listed.insert(name);
+        InitiativeRow row;
+        row.Name = name;
+        m_rows.push_back(row);
+        ++added;
+    }
+    return added;
 }
 
 bool InitiativeList::Remove(int row)

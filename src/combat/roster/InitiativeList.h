@@ -12,6 +12,7 @@
 // The selection (one row at most) and which cells are open for an edit in place belong to the rows,
 // so they move with them when the list is sorted.
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -49,6 +50,9 @@ public:
     // name is listed already; then nothing changes, not even that row's score. Returns whether a row
     // was appended.
     bool Add(const QString& name, const QString& score);
+    // Appends a row without a score for each name not listed yet, in order (a name that stands
+    // twice is appended once), in time proportional to the rows and names. Returns how many.
+    int AddNames(const QStringList& names);
     // Removes the row; false when it does not exist.
     bool Remove(int row);
     // Removes every row named `name`; returns how many went.

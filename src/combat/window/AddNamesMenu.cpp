@@ -45,15 +45,12 @@ bool HasRow(const QComboBox* menu, const QString& text)
 
 void AddCharacterName(const QString& path, CombatRoster& roster)
 {
-    roster.AddNewInit(
-        CombatSources::ExtractCharFileItem(path, QStringLiteral("<NameEdit>"), QStringLiteral("</NameEdit>")),
-        QString());
+    roster.AddNewInit(CombatSources::CharFileName(path), QString());
 }
 
 void AddParty(const QString& path, CombatRoster& roster)
 {
-    for (const QString& name : CombatSources::CampaignNames(path))
-        roster.AddNewInit(name, QString());
+    roster.AddNewInits(CombatSources::CampaignNames(path));
 }
 
 void ChooseCharacterFile(CombatRoster& roster, QWidget* parent)

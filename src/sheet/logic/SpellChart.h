@@ -8,6 +8,9 @@
 // line per caster level (line n for level n), 20 fields separated by ",": the spells per day of
 // levels 0 to 9, then the spells known of levels 0 to 9.
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class ControlRecord;
 
@@ -28,16 +31,25 @@ inline constexpr int kLevel0Column = 2;
 // ":" and the next ":" (or the end); 0 when there is none. "Spell Level:7" gives 7.
 int CasterLevel(const QString& cellText);
 
+// The chart lines (at most the first 20) of the class file of the class `className`, looked up by
+// name in ":OakenmirrorData:ClassFiles", then in ":OakenmirrorData:UserData:ClassFiles"; none for a
+// name that is not a bare file name, a class without a file, or a file without a chart.
+std::optional<QStringList> ChartOf(const QString& className);
+
+// Writes the spells per day and spells known of `chart` for the caster level of the class's spell
+// group in the character's SpellListBox (a level above 20 takes the chart's last line). The group
+// is the last one whose first row's class cell contains the class name (the first group when none
+// does); a list without that group, or a level the chart has no line for, changes nothing.
+void ApplyChart(ControlRecord& character, const QString& className, const QStringList& chart);
+
 } // namespace SpellChart
 
 namespace App {
 
 // Re-reads the spells per day and spells known of the class `className`'s spell group in the
-// character's SpellListBox (a sheet's record, or a record without a window) from that class's file, for the group's caster level (a level above 20 takes the chart's last
-// line; lines past the twentieth are never used). The file is looked up by name in
-// ":OakenmirrorData:ClassFiles", then in ":OakenmirrorData:UserData:ClassFiles"; a name that is
-// not a bare file name, a class without a file, or a file without a chart changes nothing. The group is the last one whose first row's
-// class cell contains the class name (the first group when none does).
+// character's SpellListBox (a sheet's record, or a record without a window) from that class's file
+// (SpellChart::ChartOf, then SpellChart::ApplyChart). Class application, which may ask for the
+// same chart many times, reads each class's chart once (ClassApply::Application::ReadSpellChart).
 void ReadSpellChart(ControlRecord& character, const QString& className);
 
 } // namespace App

@@ -1,0 +1,142 @@
+#pragma once
+// The character class editor, "Custom Character Class" (Customize > Class File): one class in the
+// controls of seven tabs, loaded from and saved to a class file (rulesdata/ClassFile.h) through the
+// rules editors' frame (editors/common).
+//   - Combat Related: hit die, saves, proficiencies, starting weapons and armour (three lines at
+//     most, picked in the list chooser), and the base attack column, copied from the shipped
+//     Fighter, Cleric or Wizard, loaded from any file, or typed after "Custom".
+//   - Skills: the skill marks and the special abilities by level (the shared panels).
+//   - Spells: "Enable" switches the spell chart (per day and known, levels 1-20, spell levels 0-9)
+//     with its arrows and buttons, the key ability and the spell type; "Psionics" switches the
+//     psionic points on.
+//   - SLA - Speed Bonus: the spell level adjustment with the classes it applies to, and the speed
+//     adjustment, each switched by its "Enable".
+//   - Psionics / Monks / Gold: the psionic points (copied from the shipped psion or psychic
+//     warrior, loaded, or typed), the monk table, the starting gold.
+//   - Weapon/Armor List and Notes: preferred gear for random choice, and free notes.
+// A switched-off part keeps its values and is left out of the saved file. Save is enabled while the
+// class has a name; over the disabled Save button a hint says so.
+#include "editors/common/RulesEditorWindow.h"
+
+#include <array>
+
+class ListBox;
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class SkillMarksPanel;
+class SpecialAbilitiesPanel;
+class TextArea;
+
+class CustomChClassWindow : public RulesEditorWindow {
+    Q_OBJECT
+public:
+    CustomChClassWindow();
+
+    // The whole-file load of the Load button: the file picked must be a class file lying in, or
+    // named after one in, the class folders ("Invalid Class File!" otherwise); then the reset and
+    // every reader. True when a class was loaded.
+    bool LoadClassFile();
+    // Fills the spell level adjustment's class menu from the class menu list.
+    void PopulateSLAClassList();
+    // Empties the base attack column, the psionic points column; resets the spell chart to "-".
+    void ClearAttackBonus();
+    void ClearPsionicPoints();
+    void ClearAllSpells();
+    // Enables or disables the psionic controls together.
+    void EnablePsionics();
+    void DisablePsionics();
+
+    // Handlers: the strip above the tabs and the combat tab.
+    void ClassNameEdit_TextChange();
+    void LoadClassFileButton_Action();
+    void TabPanel1_Change();
+    void BaseAttackRadio_Action(int index);
+    void LoadBaseAttack_Action();
+    void SpecialWP_Action();
+    void SpecialAPCheck_Action();
+    void ChooseWeaponButton_Action();
+    void ChooseArmorButton_Action();
+    // Spells.
+    void SpellArrows_Up(int index);
+    void SpellArrows_Down(int index);
+    void CopySpells_Action();
+    void ClearRowSpells_Action();
+    void ClearAllSpellsButton_Action();
+    void EditSpells_Action();
+    void LoadSpellsButton_Action();
+    void SpellTypeRadio_Action(int index);
+    // Spell level and speed adjustments.
+    void SLAClassMenu_Change();
+    void DeleteSLAclassButton_Action();
+    void ClearSLAButton_Action();
+    void SLAcopyButton_Action();
+    void LoadSLAButton_Action();
+    void ClearSpeedAdjButton_Action();
+    void SpeedAdjCopyButton_Action();
+    void LoadSpeedAdjButton_Action();
+    // Psionic points, monk table, starting gold.
+    void PsionicPointsRadio_Action(int index);
+    void LoadPsionicPoints_Action();
+    void GroupBox6_MouseEnter();
+    void GroupBox6_MouseExit();
+    void CustomizeMonkSpecial_Action();
+    void ClearMonkSpecial_Action();
+    void LoadMonkSpecial_Action();
+    void LoadStartingGold_Action();
+    // Preferred weapons and armour.
+    void PreferredWAhelp_Action();
+    void ChoosePrefWeapons_Action();
+    void ChoosePrefArmor_Action();
+    void LoadPrefWeapons_Action();
+    void LoadPrefArmor_Action();
+
+protected:
+    void Event_Open() override;
+    Sections::Writer WriteFile() override;
+    std::span<const QStringView> Markers() const override;
+
+private:
+    void BindControls();
+    void SetUpLists();
+    // Runs `read` (a class file reader) on a file the user picks; true when one was picked.
+    bool LoadSection(void (*read)(ControlRecord&, const QStringList&));
+    // Copies a column from a shipped class file, or says it is missing.
+    bool ReadShippedClass(const QString& className, void (*read)(ControlRecord&, const QStringList&));
+    void ChooseStartingGear(TextArea* edit, const char* itemType, const char* fullMessage);
+    void ChoosePreferred(TextArea* edit, const char* itemType);
+    void StepSpell(int column, bool up);
+    void CopyToAll(ListBox* list);
+    void ClearAdjustments(ListBox* list);
+    void ClearFocus();
+
+    QTabWidget* TabPanel1 = nullptr;
+    std::array<QRadioButton*, 5> BaseAttackRadio{}; // 1 to 4
+    QCheckBox* ClearAttackCheck = nullptr;
+    ListBox* BaseAttackListBox = nullptr;
+    QCheckBox* SpecialWP = nullptr;
+    TextArea* SpecialWPEdit = nullptr;
+    QCheckBox* SpecialAPCheck = nullptr;
+    TextArea* SpecialAPEdit = nullptr;
+    TextArea* StartingWeaponsEdit = nullptr;
+    TextArea* StartingArmorEdit = nullptr;
+    ListBox* SpellListbox = nullptr;
+    std::array<QRadioButton*, 4> SpellTypeRadio{};
+    QPushButton* EditSpells = nullptr;
+    QComboBox* SLAClassMenu = nullptr;
+    ListBox* SLAclassList = nullptr;
+    ListBox* SpellLevelAdjustmentList = nullptr;
+    ListBox* SpeedAdjustmentList = nullptr;
+    std::array<QRadioButton*, 3> PsionicPointsRadio{};
+    QCheckBox* ClearPsionicCheck = nullptr;
+    ListBox* PsionicPointsListBox = nullptr;
+    QWidget* PsiPopupArrow1 = nullptr;
+    ListBox* MonkSpecialListBox = nullptr;
+    QPushButton* CustomizeMonkSpecial = nullptr;
+    TextArea* PreferredWeaponsEdit = nullptr;
+    TextArea* PreferredArmorEdit = nullptr;
+    SkillMarksPanel* m_skills = nullptr;
+    SpecialAbilitiesPanel* m_abilities = nullptr;
+};

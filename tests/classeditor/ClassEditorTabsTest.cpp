@@ -1,0 +1,266 @@
+// The class editor's switched parts: the spell chart's arrows and buttons at the ends of its halves,
+// the spells switch keeping values out of the file, the spell level and speed adjustments with the
+// class menu, the psionic progressions and the monk table.
+#include "ClassEditorTestEnv.h"
+
+#include "platform/Controls.h"
+
+#include <QComboBox>
+
+namespace {
+
+class ClassEditorTabsTest : public ClassEditorTest {
+protected:
+    W* OpenWithSpells()
+    {
+        W* w = Open();
+        if (w)
+            Check(w, "EnableSpells")->click();
+        return w;
+    }
+    static void Arrow(W* w, int index, bool up)
+    {
+        auto* arrows = Control<LittleArrows>(w, QStringLiteral("SpellArrows"), index);
+        up ? arrows->ClickUp() : arrows->ClickDown();
+    }
+};
+
+TEST_F(ClassEditorTabsTest, SpellArrowsStepFromDashThroughZeroAndKeepToTheirColumn)
+{
+    W* w = OpenWithSpells();
+    ASSERT_TRUE(w);
+    ListBox* chart = List(w, "SpellListbox");
+    chart->SetListIndex(5);
+    chart->SetCell(5, 3, QStringLiteral("1"));
+    const QStringList steps = {"0", "-", "-"};
+    for (const QString& expected : steps) {
+        Arrow(w, 3, false);
+        EXPECT_EQ(chart->Cell(5, 3), expected);
+    }
+    Arrow(w, 3, true);
+    Arrow(w, 3, true);
+    EXPECT_EQ(chart->Cell(5, 3), QStringLiteral("1"));
+    chart->SetCell(5, 10, QStringLiteral("20"));
+    Arrow(w, 10, true);
+    EXPECT_EQ(chart->Cell(5, 10), QStringLiteral("21"));
+    Arrow(w, 1, true);
+    EXPECT_EQ(chart->Cell(5, 1), QStringLiteral("0"));
+    EXPECT_EQ(chart->Cell(5, 2), QStringLiteral("-"));
+    EXPECT_EQ(chart->Cell(4, 1), QStringLiteral("-"));
+    // The title rows take no step and no clearing.
+    for (int title : {0, 21}) {
+        chart->SetListIndex(title);
+        Arrow(w, 1, true);
+        Button(w, "ClearRowSpells")->click();
+        Button(w, "CopySpells")->click();
+        EXPECT_EQ(chart->Cell(title, 1), QString());
+        EXPECT_EQ(chart->Cell(title + 1, 1), QStringLiteral("-"));
+    }
+}
+
+TEST_F(ClassEditorTabsTest, CopyRowDownStopsAtTheEndOfEachHalf)
+{
+    W* w = OpenWithSpells();
+    ASSERT_TRUE(w);
+    ListBox* chart = List(w, "SpellListbox");
+    struct Case {
+        int from;
+        int to; // -1: nothing copied
+    };
+    for (const Case c : {Case{19, 20}, Case{20, -1}, Case{40, 41}, Case{41, -1}, Case{21, -1}}) {
+        SCOPED_TRACE(c.from);
+        Button(w, "ClearAllSpellsButton")->click();
+        if (c.from != 21)
+            chart->SetCell(c.from, 4, QStringLiteral("2"));
+        chart->SetListIndex(c.from);
+        Button(w, "CopySpells")->click();
+        if (c.to >= 0) {
+            EXPECT_EQ(chart->Cell(c.to, 4), QStringLiteral("2"));
+            EXPECT_EQ(chart->ListIndex(), c.to);
+            EXPECT_EQ(chart->Cell(c.to, 0), QString::number(c.to > 21 ? c.to - 21 : c.to));
+        } else {
+            EXPECT_EQ(chart->ListIndex(), c.from);
+        }
+        // Nothing crosses into the other half or a title row.
+        EXPECT_EQ(chart->Cell(21, 4), QString());
+        EXPECT_EQ(chart->Cell(22, 4), c.from == 22 ? QStringLiteral("2") : QStringLiteral("-"));
+        EXPECT_EQ(chart->ListCount(), 42);
+    }
+    // "Clear Row" resets the last row; "Clear All" keeps the titles and levels.
+    chart->SetListIndex(41);
+    Button(w, "ClearRowSpells")->click();
+    EXPECT_EQ(chart->Cell(41, 4), QStringLiteral("-"));
+    EXPECT_EQ(chart->Cell(41, 0), QStringLiteral("20"));
+    EXPECT_EQ(chart->Cell(0, 0), QStringLiteral("Per Day"));
+}
+
+TEST_F(ClassEditorTabsTest, SwitchingSpellsOffKeepsTheValuesAndLeavesThemOutOfTheFile)
+{
+    W* w = OpenWithSpells();
+    ASSERT_TRUE(w);
+    ListBox* chart = List(w, "SpellListbox");
+    EXPECT_TRUE(chart->isEnabled());
+    chart->SetCell(1, 1, QStringLiteral("3"));
+    Radio(w, "KeySpellAbilityRadio", 3)->click();
+    Radio(w, "SpellTypeRadio", 0)->click();
+    Check(w, "EnableSpells")->click();
+    EXPECT_FALSE(chart->isEnabled());
+    EXPECT_FALSE(Radio(w, "SpellTypeRadio", 0)->isEnabled());
+    EXPECT_FALSE(Control<QWidget>(w, QStringLiteral("SpellArrows"), 10)->isEnabled());
+    EXPECT_EQ(chart->Cell(1, 1), QStringLiteral("3"));
+    EXPECT_TRUE(Radio(w, "KeySpellAbilityRadio", 3)->isChecked());
+
+    Edit(w, "ClassNameEdit")->setText(QStringLiteral("Mystic"));
+    TestEnv::WriteFile(DataDir() + QStringLiteral("/UserData/ChClassMenuList"), "X,X,Mystic\r");
+    Button(w, "SaveClassFileButton")->click();
+    const QByteArray off = TestEnv::ReadFile(UserFile(QStringLiteral("Mystic")));
+    EXPECT_FALSE(off.contains("SpellsChartStart"));
+    EXPECT_FALSE(off.contains("AbilityForSpellsStart"));
+    EXPECT_FALSE(off.contains("SpellTypeStart"));
+
+    Check(w, "EnableSpells")->click();
+    AnswerPrompt(QStringLiteral("A Class File named Mystic already exists. Do you wish to overwrite this file?"), "Save");
+    Button(w, "SaveClassFileButton")->click();
+    const QByteArray on = TestEnv::ReadFile(UserFile(QStringLiteral("Mystic")));
+    EXPECT_TRUE(on.contains("AbilityForSpellsStart\rINT\rAbilityForSpellsEnd\rSpellsChartStart\r3,-,"));
+    EXPECT_TRUE(on.contains("SpellTypeStart\rArcane\rSpellTypeEnd\r"));
+
+    // The spell type switches the psionic controls, which keep their values.
+    Radio(w, "SpellTypeRadio", 2)->click();
+    EXPECT_TRUE(List(w, "PsionicPointsListBox")->isEnabled());
+    EXPECT_TRUE(Radio(w, "PsionicPointsRadio", 0)->isEnabled());
+    Radio(w, "AllowBonusPsionicPoints")->click();
+    Radio(w, "SpellTypeRadio", 3)->click();
+    EXPECT_FALSE(List(w, "PsionicPointsListBox")->isEnabled());
+    EXPECT_TRUE(Radio(w, "AllowBonusPsionicPoints")->isChecked());
+    // Spells off with "Psionics" chosen: the psionic controls stay as they are.
+    Radio(w, "SpellTypeRadio", 2)->click();
+    Check(w, "EnableSpells")->click();
+    EXPECT_TRUE(List(w, "PsionicPointsListBox")->isEnabled());
+}
+
+TEST_F(ClassEditorTabsTest, PsionicProgressionsCopyFromTheShippedClassesOrAreTyped)
+{
+    W* w = OpenWithSpells();
+    ASSERT_TRUE(w);
+    Radio(w, "SpellTypeRadio", 2)->click();
+    ListBox* points = List(w, "PsionicPointsListBox");
+    Radio(w, "PsionicPointsRadio", 1)->click();
+    EXPECT_EQ(points->Cell(19, 1), QStringLiteral("12"));
+    EXPECT_TRUE(Radio(w, "AllowBonusPsionicPoints")->isChecked());
+    EXPECT_EQ(points->ColumnType(1), ListBox::CellType::Normal);
+    Radio(w, "PsionicPointsRadio", 2)->click();
+    EXPECT_EQ(Column(points, 1), QStringList(20, QString()));
+    EXPECT_EQ(points->ColumnType(1), ListBox::CellType::Editable);
+    EXPECT_EQ(points->Cell(19, 0), QStringLiteral("20"));
+    Radio(w, "PsionicPointsRadio", 0)->click();
+    EXPECT_EQ(points->ColumnType(1), ListBox::CellType::Normal);
+    EXPECT_FALSE(points->Cell(19, 1).isEmpty());
+    // "Custom" without "Clear" keeps the values.
+    const QString kept = points->Cell(19, 1);
+    Check(w, "ClearPsionicCheck")->click();
+    Radio(w, "PsionicPointsRadio", 2)->click();
+    EXPECT_EQ(points->Cell(19, 1), kept);
+    // Only the shipped folder counts.
+    QFile::rename(StandardFile(QStringLiteral("Psychic Warrior")), UserFile(QStringLiteral("Psychic Warrior")));
+    dialogs->AnswerMessage(QStringLiteral("The Psychic Warrior file is missing from the DataFolder! Please replace it!"));
+    Radio(w, "PsionicPointsRadio", 1)->click();
+    EXPECT_EQ(points->ColumnType(1), ListBox::CellType::Normal);
+    EXPECT_EQ(points->Cell(19, 1), kept);
+
+    // The pointer arrow follows the mouse over the progression group.
+    w->show();
+    QApplication::processEvents();
+    Control<QTabWidget>(w, QStringLiteral("TabPanel1"))->setCurrentIndex(4);
+    QTest::mouseMove(Control<QWidget>(w, QStringLiteral("GroupBox6")), QPoint(5, 5));
+    EXPECT_TRUE(Control<QWidget>(w, QStringLiteral("PsiPopupArrow1"))->isVisible());
+    QTest::mouseMove(Control<QWidget>(w, QStringLiteral("StartingGoldEdit")), QPoint(5, 5));
+    EXPECT_FALSE(Control<QWidget>(w, QStringLiteral("PsiPopupArrow1"))->isVisible());
+}
+
+TEST_F(ClassEditorTabsTest, TheClassMenuAddsEachChoiceOnceAndTheArrowsStepTheSelectedRow)
+{
+    TestEnv::WriteFile(DataDir() + QStringLiteral("/UserData/ChClassMenuList"),
+                       "X,X,Fighter\rX,0,Rogue\r0,X,<<Separator >>\r0,X,Wizard\r");
+    W* w = Open();
+    ASSERT_TRUE(w);
+    auto* menu = Control<QComboBox>(w, QStringLiteral("SLAClassMenu"));
+    QStringList items;
+    for (int i = 0; i < menu->count(); ++i)
+        items << menu->itemText(i);
+    EXPECT_EQ(items, (QStringList{"Choose a Class", "Fighter", "", "Wizard"}));
+    EXPECT_FALSE(menu->isEnabled());
+    Check(w, "EnableSLA")->click();
+    EXPECT_TRUE(menu->isEnabled());
+    EXPECT_FALSE(List(w, "SpeedAdjustmentList")->isEnabled());
+    menu->setCurrentIndex(3);
+    menu->setCurrentIndex(3);
+    EXPECT_EQ(Column(List(w, "SLAclassList"), 0), (QStringList{"Wizard", "Wizard"}));
+    EXPECT_EQ(menu->currentIndex(), 0);
+    List(w, "SLAclassList")->SetListIndex(0);
+    Button(w, "DeleteSLAclassButton")->click();
+    EXPECT_EQ(Column(List(w, "SLAclassList"), 0), (QStringList{"Wizard"}));
+
+    ListBox* sla = List(w, "SpellLevelAdjustmentList");
+    sla->SetListIndex(4);
+    auto* arrows = Control<LittleArrows>(w, QStringLiteral("SLAarrows"));
+    arrows->ClickUp();
+    arrows->ClickUp();
+    EXPECT_EQ(sla->Cell(4, 1), QStringLiteral("2"));
+    for (int i = 0; i < 3; ++i)
+        arrows->ClickDown();
+    EXPECT_EQ(sla->Cell(4, 1), QStringLiteral("-1"));
+    Button(w, "SLAcopyButton")->click();
+    EXPECT_EQ(Column(sla, 1), QStringList(20, QStringLiteral("-1")));
+    Button(w, "ClearSLAButton")->click();
+    EXPECT_EQ(Column(sla, 1), QStringList(20, QStringLiteral("0")));
+
+    Check(w, "EnableSpeedAdj")->click();
+    ListBox* speed = List(w, "SpeedAdjustmentList");
+    speed->SetListIndex(0);
+    Control<LittleArrows>(w, QStringLiteral("SpeedAdjArrows"))->ClickUp();
+    EXPECT_EQ(speed->Cell(0, 1), QStringLiteral("5"));
+    // Switched off: kept, and out of the file.
+    Check(w, "EnableSLA")->click();
+    EXPECT_FALSE(sla->isEnabled());
+    EXPECT_EQ(Column(List(w, "SLAclassList"), 0), (QStringList{"Wizard"}));
+    Edit(w, "ClassNameEdit")->setText(QStringLiteral("Mystic"));
+    TestEnv::WriteFile(DataDir() + QStringLiteral("/UserData/ChClassMenuList"), "X,X,Mystic\r");
+    Button(w, "SaveClassFileButton")->click();
+    const QByteArray file = TestEnv::ReadFile(UserFile(QStringLiteral("Mystic")));
+    EXPECT_FALSE(file.contains("SLAclassListStart"));
+    EXPECT_TRUE(file.contains("SpeedAdjustmentListStart\r1;5\r2;0\r"));
+}
+
+TEST_F(ClassEditorTabsTest, TheMonkTableIsSwitchedEditedClearedAndLoaded)
+{
+    W* w = Open();
+    ASSERT_TRUE(w);
+    ListBox* monk = List(w, "MonkSpecialListBox");
+    Check(w, "EnableMonkSpecial")->click();
+    EXPECT_TRUE(monk->isEnabled());
+    EXPECT_TRUE(Check(w, "MonkWISmodACcheck")->isEnabled());
+    Button(w, "CustomizeMonkSpecial")->click();
+    EXPECT_EQ(monk->ColumnType(5), ListBox::CellType::Editable);
+    EXPECT_EQ(monk->ColumnType(0), ListBox::CellType::Normal);
+    Button(w, "ClearMonkSpecial")->click();
+    EXPECT_EQ(QStringList({monk->Cell(2, 0), monk->Cell(2, 1), monk->Cell(2, 3), monk->Cell(2, 4), monk->Cell(2, 5)}),
+              QStringList({"3", "", "", "5", "10"}));
+    // Unticked, the button stays down and the table keeps its values.
+    Check(w, "EnableMonkSpecial")->click();
+    EXPECT_FALSE(monk->isEnabled());
+    EXPECT_TRUE(Button(w, "CustomizeMonkSpecial")->isChecked());
+    EXPECT_EQ(monk->Cell(2, 4), QStringLiteral("5"));
+
+    // "Load" takes the rows the file holds and ticks the switch.
+    TestEnv::WriteFile(DataDir() + QStringLiteral("/Monkish"), "MonkSpecialStart\r1d3;1d4\rMonkSpecialEnd\rNoMonkWISmodACcheck\r");
+    dialogs->AnswerOpenFile(DataDir() + QStringLiteral("/Monkish"));
+    Check(w, "EnableMonkSpecial")->click();
+    Button(w, "LoadMonkSpecial")->click();
+    EXPECT_EQ(monk->Cell(0, 1), QStringLiteral("1d3"));
+    EXPECT_EQ(monk->Cell(0, 3), QString());
+    EXPECT_EQ(monk->Cell(2, 4), QStringLiteral("5"));
+    EXPECT_FALSE(Check(w, "MonkWISmodACcheck")->isChecked());
+}
+
+} // namespace
