@@ -213,7 +213,7 @@ constexpr Row kControls[] = {
     {"RaceNotesEdit", Kind::TextArea, 6, 22, 138, 696, 316, "", 0, 0, 0, kNoIndex, kTabs},
 
     // Above the tabs, built last.
-    {"OpenContentCheck", Kind::CheckBox, 0, 420, 28, 196, 20, "This file is Open Gaming Content"},
+    {"OpenContentCheck", Kind::CheckBox, 0, 414, 28, 204, 20, "This file is Open Gaming Content", 10},
     {"RaceTypeMenu", Kind::PopupMenu, 0, 228, 26, 180, 22},
     {"StaticText55", Kind::Label, 0, 228, 8, 180, 16, "Race Type: (Creature Base)"},
     {"GroupBox3", Kind::GroupBox, 0, 620, 6, 112, 74, "File Type"},
