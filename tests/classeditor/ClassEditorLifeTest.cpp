@@ -393,3 +393,48 @@ TEST_F(ClassEditorTest, PreferredGearIsChosenLoadedAndExplained)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ClassEditorTest, QuittingAsksWhatClosingAsksAndTheWindowMenuFollowsTheWindow)
+{
+    TestEnv::WriteFile(DataDir() + QStringLiteral("/UserData/ChClassMenuList"), "X,X,Mystic\r");
+    QPointer<W> w = Open();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(EntryTexts().contains(QStringLiteral("Custom Character Class")));
+    Edit(w, "ClassNameEdit")->setText(QStringLiteral("Mystic"));
+    AnswerPrompt(kSaveQuestion, "Cancel");
+    EXPECT_FALSE(App::Quit());
+    EXPECT_EQ(WindowFactory::Existing<W>(), w);
+    AnswerPrompt(kSaveQuestion, "Save");
+    EXPECT_TRUE(App::Quit());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+    EXPECT_FALSE(EntryTexts().contains(QStringLiteral("Custom Character Class")));
+    EXPECT_TRUE(TestEnv::ReadFile(UserFile(QStringLiteral("Mystic"))).startsWith("StandardCharacterClass\r"));
+}
+
+TEST_F(ClassEditorTest, ACellThatWouldNotReadBackRefusesTheSave)
+{
+    W* w = Open();
+    ASSERT_TRUE(w);
+    Edit(w, "ClassNameEdit")->setText(QStringLiteral("Mystic"));
+    Check(w, "EnableSpells")->click();
+    // A chart cell holding the chart's separator would split into two cells.
+    List(w, "SpellListbox")->SetCell(3, 2, QStringLiteral("1,2"));
+    dialogs->AnswerMessage();
+    Button(w, "SaveClassFileButton")->click();
+    EXPECT_FALSE(QFile::exists(UserFile(QStringLiteral("Mystic"))));
+    // Switched off, the chart is not written, so the class saves.
+    Check(w, "EnableSpells")->click();
+    TestEnv::WriteFile(DataDir() + QStringLiteral("/UserData/ChClassMenuList"), "X,X,Mystic\r");
+    Button(w, "SaveClassFileButton")->click();
+    EXPECT_TRUE(QFile::exists(UserFile(QStringLiteral("Mystic"))));
+    // A name that is no bare file name is refused before any lookup.
+    Edit(w, "ClassNameEdit")->setText(QStringLiteral("../Mystic"));
+    dialogs->AnswerMessage();
+    Button(w, "SaveClassFileButton")->click();
+    EXPECT_TRUE(dialogs->messages.last().contains(QStringLiteral("cannot be used")));
+}
+
+} // namespace
