@@ -5,9 +5,10 @@
 
 #include "classapply/Application.h"
 #include "classapply/ReadClassFile.h"
-#include "sheet/layout/CharacterW.h"
 #include "platform/TextArea.h"
+#include "shell/dialogs/HelpInfoWindow.h"
 #include "shell/lists/ListBrowserWindow.h"
+#include "sheet/layout/CharacterW.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -338,6 +339,57 @@ TEST_F(ClassEditorTest, TheShippedWizardChangedAndSavedAsAUserClassMakesCharacte
     EXPECT_EQ(classes->Cell(0, 0), QStringLiteral("Battle Wizard"));
     EXPECT_EQ(classes->Cell(0, 1), QStringLiteral("2"));
     delete kept.data();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ClassEditorTest, PreferredGearIsChosenLoadedAndExplained)
+{
+    W* w = Open();
+    ASSERT_TRUE(w);
+    auto* weapons = Control<TextArea>(w, QStringLiteral("PreferredWeaponsEdit"));
+    // Every pick is one more line, the same weapon as often as it is picked.
+    for (const char* picks : {"Club,1d6\rClub,1d6", "Club,1d6"}) {
+        const QString lines = QString::fromLatin1(picks);
+        dialogs->AnswerModal([lines](QWidget* chooser) {
+            auto* browser = qobject_cast<ListBrowserWindow*>(chooser);
+            ASSERT_TRUE(browser);
+            browser->BarTabEdit->SetText(lines);
+            browser->Choose();
+        });
+        Button(w, "ChoosePrefWeapons")->click();
+    }
+    EXPECT_EQ(weapons->Text(), QStringLiteral("Club,1d6\rClub,1d6\rClub,1d6"));
+    dialogs->AnswerModal([](QWidget* chooser) { qobject_cast<ListBrowserWindow*>(chooser)->Cancel(); });
+    Button(w, "ChoosePrefWeapons")->click();
+    EXPECT_EQ(weapons->Text(), QStringLiteral("Club,1d6\rClub,1d6\rClub,1d6"));
+
+    // Loading replaces: the shields mark is taken out of the armour lines; a file without the
+    // sections empties them and sets the gold to 0.
+    dialogs->AnswerOpenFile(StandardFile(QStringLiteral("Psychic Warrior")));
+    Button(w, "LoadPrefArmor")->click();
+    EXPECT_TRUE(Check(w, "RandomShieldCheck")->isChecked());
+    EXPECT_TRUE(Control<TextArea>(w, QStringLiteral("PreferredArmorEdit"))->Text().startsWith(QStringLiteral("Scale mail,")));
+    TestEnv::WriteFile(DataDir() + QStringLiteral("/Plain"), "Some text\r");
+    Edit(w, "StartingGoldEdit")->setText(QStringLiteral("90"));
+    for (const char* button : {"LoadPrefWeapons", "LoadPrefArmor", "LoadStartingGold"}) {
+        dialogs->AnswerOpenFile(DataDir() + QStringLiteral("/Plain"));
+        Button(w, button)->click();
+    }
+    EXPECT_EQ(weapons->Text(), QString());
+    EXPECT_FALSE(Check(w, "RandomShieldCheck")->isChecked());
+    EXPECT_EQ(Edit(w, "StartingGoldEdit")->text(), QStringLiteral("0"));
+
+    // "?" shows the help text, ending with a line break, once however often it is pressed.
+    Button(w, "PreferredWAhelp")->click();
+    Button(w, "PreferredWAhelp")->click();
+    HelpInfoWindow* help = HelpInfoWindow::Instance();
+    const QString text = help->InfoTextEdit->Text();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Choose a set of Preferred Weapons and Armor that you wish")));
+    EXPECT_TRUE(text.endsWith(kCR));
+    EXPECT_EQ(text.count(QStringLiteral("Choose a set")), 1);
 }
 
 } // namespace

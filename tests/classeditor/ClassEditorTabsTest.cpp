@@ -47,6 +47,12 @@ TEST_F(ClassEditorTabsTest, SpellArrowsStepFromDashThroughZeroAndKeepToTheirColu
     EXPECT_EQ(chart->Cell(5, 1), QStringLiteral("0"));
     EXPECT_EQ(chart->Cell(5, 2), QStringLiteral("-"));
     EXPECT_EQ(chart->Cell(4, 1), QStringLiteral("-"));
+    // "< Edit List Fields" opens the value columns for typing while it is down, never the levels.
+    Button(w, "EditSpells")->click();
+    EXPECT_EQ(chart->ColumnType(10), ListBox::CellType::Editable);
+    EXPECT_EQ(chart->ColumnType(0), ListBox::CellType::Normal);
+    Button(w, "EditSpells")->click();
+    EXPECT_EQ(chart->ColumnType(10), ListBox::CellType::Normal);
     // The title rows take no step and no clearing.
     for (int title : {0, 21}) {
         chart->SetListIndex(title);
