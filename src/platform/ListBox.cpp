@@ -201,8 +201,11 @@ QTreeWidgetItem* ListBox::NewRow(const QStringList& cells)
     auto* item = new QTreeWidgetItem();
     for (int c = 0; c < cells.size() && c < columnCount(); ++c)
         item->setText(c, cells[c]);
-    for (int c = 0; c < columnCount(); ++c)
+    for (int c = 0; c < columnCount(); ++c) {
         ApplyCellType(item, c);
+        if (c < m_columnAlignments.size() && m_columnAlignments[c] != Qt::Alignment())
+            item->setTextAlignment(c, m_columnAlignments[c] | Qt::AlignVCenter);
+    }
     return item;
 }
 
@@ -324,6 +327,27 @@ void ListBox::SetColumnType(int column, CellType type)
     for (int r = 0; r < ListCount(); ++r)
         ApplyCellType(topLevelItem(r), column);
     m_updating = false;
+}
+
+void ListBox::SetColumnAlignment(int column, Qt::Alignment alignment)
+{
+    if (column < 0 || column >= kMaxColumns)
+        throw OutOfBoundsException("List box column " + std::to_string(column) + " does not exist in "
+                                   + objectName().toStdString());
+    if (column >= columnCount())
+        SetColumnCount(column + 1);
+    while (m_columnAlignments.size() <= column)
+        m_columnAlignments << Qt::Alignment();
+    m_columnAlignments[column] = alignment;
+    m_updating = true;
+    for (int r = 0; r < ListCount(); ++r)
+        topLevelItem(r)->setTextAlignment(column, alignment | Qt::AlignVCenter);
+    m_updating = false;
+}
+
+Qt::Alignment ListBox::ColumnAlignment(int column) const
+{
+    return column >= 0 && column < m_columnAlignments.size() ? m_columnAlignments[column] : Qt::Alignment();
 }
 
 ListBox::CellType ListBox::ColumnType(int column) const

@@ -67,6 +67,9 @@ public:
 
     void SetColumnType(int column, CellType type);
     CellType ColumnType(int column) const;
+    // How the cells of a column lie across it (left unless set); rows added later follow too.
+    void SetColumnAlignment(int column, Qt::Alignment alignment);
+    Qt::Alignment ColumnAlignment(int column) const;
     void SetCellType(int row, int column, CellType type);
     CellType CellTypeAt(int row, int column) const; // the cell's own type, else its column's
 
@@ -100,6 +103,7 @@ private:
 
     QString m_widthSpec;
     QList<CellType> m_columnTypes;
+    QList<Qt::Alignment> m_columnAlignments;
     int m_lastIndex = -1;
     bool m_updating = false;
 };

@@ -242,6 +242,7 @@ TEST_F(RaceEditorTest, AddTakesACompleteEntryUpToThreeRows)
             EXPECT_EQ(Edit(w, "NAttackNameEdit")->text(), QStringLiteral("Tail")); // the entry stays
         }
     }
+    EXPECT_EQ(attacks->topLevelItem(2)->textAlignment(6) & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     attacks->SetListIndex(1);
     Button(w, "DeleteNaturalAttack")->click();
     EXPECT_EQ(attacks->ListCount(), 2);

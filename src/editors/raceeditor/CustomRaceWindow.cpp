@@ -260,6 +260,8 @@ void CustomRaceWindow::SetUpControls()
     SkillAdjustmentList->SetColumnType(RaceFile::kSkillMark, ListBox::CellType::CheckBox);
     PopulateSkillList();
     NaturalAttackList->SetColumnType(0, ListBox::CellType::CheckBox);
+    for (int c = 0; c < RaceFile::kAttackColumns; ++c)
+        NaturalAttackList->SetColumnAlignment(c, Qt::AlignHCenter);
     CondSaveBonusesList->SetColumnType(0, ListBox::CellType::Editable);
     MovementList->SetColumnType(0, ListBox::CellType::Editable);
     FavoredClassList->SetColumnType(0, ListBox::CellType::Editable);
