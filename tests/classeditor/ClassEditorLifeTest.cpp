@@ -42,6 +42,8 @@ TEST_F(ClassEditorTest, ANewWindowShowsTheDefaults)
     ASSERT_EQ(chart->ListCount(), 42);
     EXPECT_EQ(chart->Cell(21, 0), QStringLiteral("Known"));
     EXPECT_EQ(chart->Cell(41, 10), QStringLiteral("-"));
+    EXPECT_EQ(chart->ColumnAlignment(5), Qt::AlignHCenter);
+    EXPECT_TRUE(chart->CellBold(21, 0));
     // The other switched parts start off; the monk table as built.
     EXPECT_FALSE(Control<QWidget>(w, QStringLiteral("SLAClassMenu"))->isEnabled());
     EXPECT_FALSE(Radio(w, "PsionicPointsRadio", 0)->isEnabled());

@@ -202,9 +202,15 @@ void CustomChClassWindow::SetUpLists()
     AddRows(MonkSpecialListBox, ClassFile::DefaultMonkRows());
     AddRows(SpellLevelAdjustmentList, ClassFile::DefaultAdjustmentRows());
     AddRows(SpeedAdjustmentList, ClassFile::DefaultAdjustmentRows());
-    // The chart's title rows.
+    // The chart's title rows in bold, its levels to the right, its counts centred; the monk
+    // table's damages and armour class bonus centred.
     SpellListbox->SetCellBold(0, 0, true);
     SpellListbox->SetCellBold(ClassFile::kKnownTitleRow, 0, true);
+    SpellListbox->SetColumnAlignment(0, Qt::AlignRight);
+    for (int c = 1; c <= ClassFile::kSpellLevels; ++c)
+        SpellListbox->SetColumnAlignment(c, Qt::AlignHCenter);
+    for (int c = 1; c <= 3; ++c)
+        MonkSpecialListBox->SetColumnAlignment(c, Qt::AlignHCenter);
     for (QPushButton* toggle : {EditSpells, CustomizeMonkSpecial, Table().Find<QPushButton>("ClearMonkSpecial")})
         toggle->setCheckable(true);
     // The choices of a new window.
