@@ -1,10 +1,13 @@
 #pragma once
 // Pieces the benchmarks share: the statistic they report, and a private copy of the shipped data.
+#include "core/Paths.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <vector>
@@ -28,5 +31,30 @@ inline void CopyTree(const QString& from, const QString& to)
         QFile::copy(src, dst);
     }
 }
+
+// The source tree: OAKENMIRROR_SOURCE_DIR when set, else the folder above this file's.
+inline QString SourceFolder()
+{
+    return qEnvironmentVariableIsEmpty("OAKENMIRROR_SOURCE_DIR")
+               ? QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/..")
+               : qEnvironmentVariable("OAKENMIRROR_SOURCE_DIR");
+}
+
+// A copy of the data folder `shipped` and an empty preferences folder, in use while the object
+// lives, so a benchmark never changes the shipped files or the user's preferences.
+class PrivateData {
+public:
+    explicit PrivateData(const QString& shipped)
+    {
+        CopyTree(shipped, m_app.path() + QStringLiteral("/OakenmirrorData"));
+        Paths::SetAppFolder(m_app.path());
+        Paths::SetPrefsFolder(m_prefs.path());
+    }
+    QString DataFolder() const { return m_app.path() + QStringLiteral("/OakenmirrorData"); }
+
+private:
+    QTemporaryDir m_app;
+    QTemporaryDir m_prefs;
+};
 
 } // namespace BenchSupport

@@ -33,7 +33,6 @@
 
 namespace {
 
-using BenchSupport::CopyTree;
 using BenchSupport::Least;
 
 // Closes every open sheet without asking about saving it (outside the timed part).
@@ -120,12 +119,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Paths::InitFromArguments(QApplication::arguments());
-    const QString shipped = Paths::DataFolder();
-    QTemporaryDir appFolder;
-    QTemporaryDir prefs;
-    CopyTree(shipped, appFolder.path() + QStringLiteral("/OakenmirrorData"));
-    Paths::SetAppFolder(appFolder.path());
-    Paths::SetPrefsFolder(prefs.path());
+    const BenchSupport::PrivateData data(Paths::DataFolder());
     if (!StartupItems::ReadStartupFile())
         return 1;
     AppShell::Instance();

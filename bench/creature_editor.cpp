@@ -47,21 +47,10 @@ public:
 
 QString DataFolder()
 {
-    static QTemporaryDir app;
-    static QTemporaryDir prefs;
-    static const bool copied = [] {
-        Paths::SetPrefsFolder(prefs.path());
-        // The shipped data, found beside this source file (or below OAKENMIRROR_SOURCE_DIR).
-        const QString source = qEnvironmentVariableIsEmpty("OAKENMIRROR_SOURCE_DIR")
-                                   ? QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/..")
-                                   : qEnvironmentVariable("OAKENMIRROR_SOURCE_DIR");
-        BenchSupport::CopyTree(source + QStringLiteral("/data/OakenmirrorData"), app.path() + QStringLiteral("/OakenmirrorData"));
-        Paths::SetAppFolder(app.path());
-        StartupItems::ReadStartupFile();
-        return true;
-    }();
-    (void)copied;
-    return app.path() + QStringLiteral("/OakenmirrorData");
+    static const BenchSupport::PrivateData data(BenchSupport::SourceFolder() + QStringLiteral("/data/OakenmirrorData"));
+    static const bool startup = StartupItems::ReadStartupFile();
+    (void)startup;
+    return data.DataFolder();
 }
 
 void Close(CustomCreatureClassWindow* w)

@@ -26,7 +26,6 @@
 
 namespace {
 
-using BenchSupport::CopyTree;
 using BenchSupport::Least;
 
 // An elf wizard of `level`, completed as the character generator completes it.
@@ -113,12 +112,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Paths::InitFromArguments(QApplication::arguments());
-    const QString shipped = Paths::DataFolder();
-    QTemporaryDir appFolder;
-    QTemporaryDir prefs;
-    CopyTree(shipped, appFolder.path() + QStringLiteral("/OakenmirrorData"));
-    Paths::SetAppFolder(appFolder.path());
-    Paths::SetPrefsFolder(prefs.path());
+    const BenchSupport::PrivateData data(Paths::DataFolder());
     SilentDialogs dialogs;
     DialogService::Install(&dialogs);
     if (!StartupItems::ReadStartupFile())

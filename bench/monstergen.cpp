@@ -35,7 +35,6 @@ namespace {
 
 constexpr int kCreatures = 100;
 
-using BenchSupport::CopyTree;
 using BenchSupport::Least;
 
 // Closes every sheet shown (outside the timing).
@@ -98,12 +97,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Paths::InitFromArguments(QApplication::arguments());
-    const QString shipped = Paths::DataFolder();
-    QTemporaryDir appFolder;
-    QTemporaryDir prefs;
-    CopyTree(shipped, appFolder.path() + QStringLiteral("/OakenmirrorData"));
-    Paths::SetAppFolder(appFolder.path());
-    Paths::SetPrefsFolder(prefs.path());
+    const BenchSupport::PrivateData data(Paths::DataFolder());
     if (!StartupItems::ReadStartupFile())
         return 1;
     Load::NameFilesSetup();

@@ -28,7 +28,6 @@
 
 namespace {
 
-using BenchSupport::CopyTree;
 using BenchSupport::Least;
 
 QString g_file;
@@ -112,19 +111,10 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Paths::InitFromArguments(QApplication::arguments());
-    const QString shipped = Paths::DataFolder();
-    QTemporaryDir appFolder;
-    QTemporaryDir prefs;
-    CopyTree(shipped, appFolder.path() + QStringLiteral("/OakenmirrorData"));
-    Paths::SetAppFolder(appFolder.path());
-    Paths::SetPrefsFolder(prefs.path());
+    const BenchSupport::PrivateData data(Paths::DataFolder());
     if (!StartupItems::ReadStartupFile())
         return 1;
-    // The shared test file, found beside this source file (or below OAKENMIRROR_SOURCE_DIR).
-    const QString source = qEnvironmentVariableIsEmpty("OAKENMIRROR_SOURCE_DIR")
-                               ? QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/..")
-                               : qEnvironmentVariable("OAKENMIRROR_SOURCE_DIR");
-    g_file = source + QStringLiteral("/tests/fixtures/pcgen-races/rsrd_races.lst");
+    g_file = BenchSupport::SourceFolder() + QStringLiteral("/tests/fixtures/pcgen-races/rsrd_races.lst");
     QFile f(g_file);
     if (!f.open(QIODevice::ReadOnly))
         return 1;
