@@ -362,7 +362,7 @@ void EditorLoad(benchmark::State& state, const char* menuItem, const char* butto
     const int megabytes = int(state.range(0));
     const QString original = g_data + u'/' + folder + u'/' + shipped;
     g_dialogs.path = megabytes == 0 ? original
-                                    : Grown(g_data + u"/UserData/"_s + folder + u"/Grown"_s, FileBytes(original),
+                                    : Grown(g_data + u"/UserData/"_s + folder + u"/Grown%1"_s.arg(megabytes), FileBytes(original),
                                             "NotesStart\rA note line of the grown file\rNotesEnd\r", megabytes);
     AppShell::Instance();
     App::ChooseMenuItem(QString::fromLatin1(menuItem));
@@ -390,9 +390,10 @@ void BM_CreatureEditorLoadMegabytes(benchmark::State& state)
     EditorLoad(state, "CustomizeCreatureClassFile", "LoadButton", u"CreatureClassFiles"_s, u"Dragon"_s);
 }
 #define ONCE Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ComputeStatistics("min", Least)->ReportAggregatesOnly(true)
-BENCHMARK(BM_ClassEditorLoadMegabytes)->Arg(0)->Arg(50)->ONCE;
-BENCHMARK(BM_RaceEditorLoadMegabytes)->Arg(0)->Arg(50)->ONCE;
-BENCHMARK(BM_CreatureEditorLoadMegabytes)->Arg(0)->Arg(50)->ONCE;
+// 3 MB: the largest file below the rules files' limit, still read.
+BENCHMARK(BM_ClassEditorLoadMegabytes)->Arg(0)->Arg(3)->Arg(50)->ONCE;
+BENCHMARK(BM_RaceEditorLoadMegabytes)->Arg(0)->Arg(3)->Arg(50)->ONCE;
+BENCHMARK(BM_CreatureEditorLoadMegabytes)->Arg(0)->Arg(3)->Arg(50)->ONCE;
 
 // File > Print Sheet with the one page `design` queued, drawn on an image.
 void PrintQueued(benchmark::State& state, const QString& design)
@@ -423,7 +424,34 @@ void BM_PrintDesignOfLabels(benchmark::State& state)
     }
     PrintQueued(state, name);
 }
-BENCHMARK(BM_PrintDesignOfLabels)->Arg(100)->Arg(2000000)->ONCE;
+// 20,000 labels: a design just below the print designs' limit, still printed.
+BENCHMARK(BM_PrintDesignOfLabels)->Arg(100)->Arg(20000)->Arg(2000000)->ONCE;
+
+// A design of `lists` data lists, each the sheet's equipment (ten lines) in a box of its own.
+void BM_PrintDesignOfDataLists(benchmark::State& state)
+{
+    const int lists = int(state.range(0));
+    const QString name = u"DataLists%1"_s.arg(lists);
+    const QString path = PageQueue::TemplateFolder() + u'/' + name;
+    if (!QFileInfo::exists(path)) {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write("Oakenmirror Print Design Template File\rVersion: 1.0\r\r0\r0\r0\r0\r0\r" + QByteArray::number(lists) + '\r');
+        for (int i = 0; i < lists; ++i)
+            f.write(Numbered("20|%d|Helvetica|8|0|0|0|100|200|Equipment|8|8\r", 30 + i % 600));
+    }
+    QImage page(560, 738, QImage::Format_RGB32);
+    PainterSurface surface(&page);
+    g_dialogs.surface = &surface;
+    PageQueue::Write({name});
+    MemoryRecord sheet;
+    sheet.SetText(u"EquipmentEdit"_s, u"Backpack\rBedroll\rRope, 50 ft.\rTorch\rTorch\rRations\rWaterskin\rFlint\rChalk\rPouch"_s);
+    for (auto _ : state)
+        PrintClass().PrintCharacterSheet(sheet);
+    g_dialogs.surface = nullptr;
+}
+// 20,000 lists: a design just below the print designs' limit, still printed.
+BENCHMARK(BM_PrintDesignOfDataLists)->Arg(10)->Arg(20000)->Arg(100000)->ONCE;
 
 // A design of one label `megabytes` MB long (0: a label of one word).
 void BM_PrintDesignLabelMegabytes(benchmark::State& state)
@@ -470,7 +498,8 @@ void BM_ImportPCGenLineMegabytes(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_ImportPCGenLineMegabytes)->Arg(0)->Arg(50)->ONCE;
+// 15 MB: a line just below the PCGen files' limit, still imported.
+BENCHMARK(BM_ImportPCGenLineMegabytes)->Arg(0)->Arg(15)->Arg(50)->ONCE;
 
 } // namespace
 

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -91,6 +93,11 @@ TEST_F(OutsideFilesTest, AFileThatHoldsMoreThanItsSizeSaidIsCutOffAtTheLimit)
     ASSERT_TRUE(child.waitForStarted());
     const QString grown = QStringLiteral("/proc/%1/environ").arg(child.processId());
     ASSERT_EQ(QFileInfo(grown).size(), 0);
+    // The environment is there once the child has become the program it runs.
+    QElapsedTimer waited;
+    waited.start();
+    while (OutsideFiles::Read(grown, Kind::RulesData).bytes.isEmpty() && waited.elapsed() < 10000)
+        QThread::msleep(10);
 
     const OutsideFiles::Result cut = OutsideFiles::Read(grown, Kind::StartupRules); // 1 MB
     EXPECT_EQ(cut.refusal, Refusal::TooLarge);

@@ -213,7 +213,8 @@ TEST_F(PicturesTest, APictureNotInTheCacheIsReportedAndNotDrawn)
 
 namespace {
 
-// The bytes of a PNG file whose header gives `width` by `height` pixels, and nothing to decode.
+// The bytes of a PNG file whose header gives `width` by `height` pixels, followed by the start of
+// its pixels only.
 QByteArray PngHeaderOnly(quint32 width, quint32 height)
 {
     const auto crc = [](const QByteArray& bytes) {
@@ -233,7 +234,9 @@ QByteArray PngHeaderOnly(quint32 width, quint32 height)
         return be(quint32(data.size())) + type + data + be(crc(type + data));
     };
     const QByteArray header = be(width) + be(height) + QByteArray("\x08\x06\x00\x00\x00", 5); // 8-bit RGBA
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IEND", QByteArray());
+    const QByteArray pixels = qCompress(QByteArray(4096, '\0')).mid(4); // the zlib stream alone
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", pixels)
+           + chunk("IEND", QByteArray());
 }
 
 } // namespace
