@@ -5,7 +5,7 @@
 #include "TreasureTestEnv.h"
 
 #include "data/ShippedFiles.h"
-#include "tools/treasure/TreasureMaker.h"
+#include "generators/treasure/TreasureMaker.h"
 
 #include <QFileInfo>
 
