@@ -21,6 +21,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <cmath>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -246,7 +247,12 @@ void SBWindow::PrintSB(PrintJob* job)
 {
     if (!job)
         return;
-    const StatBlockOutput::PrintSetup setup{SBEdit->font().family(), SBEdit->font().pixelSize(), SBEdit->width()};
+    // The field's lines as they are shown: its font, the width its text is laid out in, and where
+    // it wrapped long lines.
+    const QTextDocument* shown = SBEdit->document();
+    const StatBlockOutput::PrintSetup setup{
+        SBEdit->font().family(), SBEdit->font().pixelSize(),
+        int(std::ceil(shown->textWidth() - 2 * shown->documentMargin())), SoftWraps(*shown)};
     StatBlockOutput::PrintSB(m_text, AllCharacters, job->Surface(), setup, job->FirstPage(), job->LastPage(),
                              job->Copies());
 }

@@ -69,7 +69,7 @@ TEST_F(SBWindowTest, AStyleChangeRewritesTheBlocksOfTheSheetsOpenNow)
 
     Pick("Undead");
     EXPECT_EQ(Titles(), (QStringList{T("Ana"), T("Brom")}));
-    EXPECT_TRUE(w->Text().PlainText().contains(u"SZ "_s));
+    EXPECT_TRUE(w->Text().PlainText().contains(u"; SZ"_s));
     EXPECT_FALSE(w->Text().PlainText().contains(u"touch"_s));
 
     // A sheet closed meanwhile drops out, one opened meanwhile comes in.
@@ -237,7 +237,7 @@ TEST_F(SBWindowTest, TheStandardStyleEndsEachBlockWithTheSeparator)
         EXPECT_EQ(r.style, RunStyle::Plain);
         EXPECT_TRUE(r.text.endsWith(StatBlock::kBlockSeparator));
     }
-    EXPECT_TRUE(text.Runs()[0].text.startsWith(u"Ana\r   Fighter 1 / (Female Human)\rHitpoints: "_s))
+    EXPECT_TRUE(text.Runs()[0].text.startsWith(u"Ana\rFighter 1 / (Female Human)\rHitpoints: "_s))
         << text.Runs()[0].text.toStdString();
     EXPECT_TRUE(text.Runs()[1].text.startsWith(u"Bo\r"_s));
     // The long feats line was broken where the field wraps it: every line fits the field.
