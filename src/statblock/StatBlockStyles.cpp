@@ -129,13 +129,14 @@ void GenerateStyledBlock(const ControlRecord& record, StyleWord style, const Hit
 
     // One line per spell group: the class name in the first cell of its first row.
     const int spellRows = sheet.RowCount(u"SpellListBox"_s); // builders change no control
+    const SpellGroupLines spellLines(sheet, spells);
     for (int r = 0; r <= spellRows - 1; r += 4) {
         const QString className = sheet.Cell(u"SpellListBox"_s, r, 0);
         if (className.isEmpty())
             continue;
         plain(cr);
-        italic(u"   "_s + BuildSpellHeaderString(sheet, style, className));
-        plain(BuildSpellListString(sheet, style, className, spells));
+        italic(u"   "_s + spellLines.Header(style, className));
+        plain(spellLines.List(className));
     }
 
     if (style == StyleWord::UndeadMage)

@@ -36,6 +36,18 @@ qsizetype LongestUnbroken(const QString& text)
 
 } // namespace
 
+class LongFieldsShippedTest : public OakTest {
+protected:
+    void SetUp() override
+    {
+        OakTest::SetUp();
+        UseShippedDataReadOnly();
+        spells_.PopulateSpellLists();
+        spells_.PopulateDomainSpellsLists();
+    }
+    SpellLists spells_;
+};
+
 TEST(LongFields, LongWordsGetPlacesToWrapAndNothingElseChanges)
 {
     const QString k(kLongestWord, u'k');
@@ -88,6 +100,54 @@ TEST(LongFields, AFieldGivesABlockABoundedPartAndSaysSo)
     EXPECT_LT(standard.size(), 4 * kMostShown);
     EXPECT_EQ(standard.count(u"characters in all; the rest is not shown"_s), 3); // and the description
     EXPECT_LE(LongestUnbroken(standard), kLongestWord);
+}
+
+namespace {
+// A record that counts how often its cells and texts are read.
+class CountingRecord : public MemoryRecord {
+public:
+    QString Text(const QString& control, int index = -1) const override
+    {
+        ++texts;
+        return MemoryRecord::Text(control, index);
+    }
+    QString Cell(const QString& list, int row, int column) const override
+    {
+        ++cells;
+        return MemoryRecord::Cell(list, row, column);
+    }
+    mutable qint64 texts = 0;
+    mutable qint64 cells = 0;
+};
+} // namespace
+
+TEST_F(LongFieldsShippedTest, ThousandsOfSpellGroupsCostWhatTheirRowsCost)
+{
+    // A thousand spell groups (wizards, clerics and psions of many names) and a thousand spells.
+    CountingRecord r;
+    static_cast<MemoryRecord&>(r) = HumanFighter();
+    QStringList spells;
+    for (int i = 0; i < 1000; ++i)
+        spells << (i % 2 ? u"Magic Missile. Damage."_s : u"Bless. Allies gain +1."_s);
+    Set(r, "SpellListEdit", spells.join(kCR));
+    const int groups = 1000;
+    for (int g = 0; g < groups; ++g) {
+        const QString cls = g % 3 == 0 ? u"Wizard"_s : g % 3 == 1 ? u"Cleric"_s : u"Psion %1"_s.arg(g);
+        r.AddRow(u"SpellListBox"_s, {cls, QString(), u"3"_s, u"2"_s, u"1"_s, u"-"_s});
+        for (int k = 0; k < 3; ++k)
+            r.AddRow(u"SpellListBox"_s, QStringList(12, u"1"_s));
+    }
+    r.texts = r.cells = 0;
+    HitDieTable hitDice;
+    StyledText block;
+    GenerateStyledBlock(r, StyleWord::Magazine, hitDice, spells_, block);
+    EXPECT_LT(r.cells, 40 * 4 * groups);
+    EXPECT_LT(r.texts, groups); // the spells once, not once per group
+    const QString text = block.PlainText();
+    EXPECT_EQ(text.count(u"Wizard Spells Prepared ("_s), 334);
+    EXPECT_EQ(text.count(u"Cleric Spells Prepared ("_s), 333);
+    EXPECT_EQ(text.count(u"\u2014Magic Missile"_s), 334);
+    EXPECT_EQ(text.count(u"\u2014Bless"_s), 333);
 }
 
 class LongFieldsWindowTest : public StatBlockWindowTest {};

@@ -118,6 +118,22 @@ TEST_F(SBWindowTest, AMissingClassFileIsToldOncePerAction)
     EXPECT_EQ(dialogs->messages, (QStringList{message, message}));
 }
 
+TEST_F(SBWindowTest, ThousandsOfMissingClassFilesAreToldInAFewMessages)
+{
+    // A damaged file naming a thousand classes that have no file (each twice).
+    CharacterW* sheet = Sheet(u"Ana"_s, u"Tinker 0"_s);
+    for (int i = 1; i < 2000; ++i)
+        sheet->Record().AddRow(u"ClassListBox"_s, {u"Tinker %1"_s.arg(i % 1000), u"1"_s});
+    QStringList expected;
+    for (int i = 0; i < 5; ++i)
+        expected << HitDieTable::MissingClassMessage(u"Tinker %1"_s.arg(i));
+    expected << u"The class files of 995 more classes could not be located either."_s;
+    for (const QString& message : expected)
+        dialogs->AnswerMessage(message);
+    App::ChooseMenuItem(u"GenerateStatBlockforthisCharacter"_s);
+    EXPECT_EQ(dialogs->messages, expected);
+}
+
 TEST_F(SBWindowTest, TheWindowIsAsWideAsThePrintablePage)
 {
     QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
