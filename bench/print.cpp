@@ -147,9 +147,19 @@ struct Setup {
     }
 };
 
+// The sheets the setups made, for main to delete at the end (a setup no benchmark asked for is
+// never made: making it at the end, without its dialogs, would open a real print dialog).
+QList<CharacterW*>& MadeSheets()
+{
+    static QList<CharacterW*> sheets;
+    return sheets;
+}
+
 Setup& TheSetup()
 {
     static Setup setup;
+    static const bool kept = (MadeSheets() << setup.sheet, true);
+    (void)kept;
     return setup;
 }
 
@@ -330,6 +340,8 @@ struct ShippedSetup {
 ShippedSetup& TheShippedSetup()
 {
     static ShippedSetup setup;
+    static const bool kept = (MadeSheets() << setup.sheet, true);
+    (void)kept;
     return setup;
 }
 
@@ -426,7 +438,6 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     DialogService::Install(nullptr);
-    delete TheSetup().sheet;
-    delete TheShippedSetup().sheet;
+    qDeleteAll(MadeSheets());
     return 0;
 }

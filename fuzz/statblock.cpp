@@ -1,6 +1,6 @@
 // The stat block of a character whose fields are anything a saved character can hold (fields of any
 // length, any characters, lists of any rows): every style is made, shown in a field's layout and
-// printed, on a counting surface and through Qt's PDF writer. No field gives a block more than its
+// printed, on a counting surface, into a picture and (one input in eight) through Qt's PDF writer. No field gives a block more than its
 // bounded part, and no word of a block is too long to wrap.
 //
 // Input: parts separated by LF. The first parts fill the controls of kTexts in order (CR inside a
@@ -19,6 +19,7 @@
 
 #include <QBuffer>
 #include <QFont>
+#include <QImage>
 #include <QPdfWriter>
 #include <QTextDocument>
 
@@ -97,8 +98,11 @@ public:
     int LineSpacing() const override { return m_font.size; }
     void DrawText(int x, int, const QString& text) override
     {
-        // Every printed line ends on the paper.
-        FUZZ_CHECK(m_font.size <= 1 || x + TextWidth(text) <= Page().width);
+        // Every printed line ends on the paper (the blanks at its end print as nothing).
+        qsizetype ink = text.size();
+        while (ink > 0 && (text.at(ink - 1) == u' ' || text.at(ink - 1) == u'\t'))
+            --ink;
+        FUZZ_CHECK(m_font.size <= 1 || x + TextWidth(text.left(ink)) <= Page().width);
         ++calls;
     }
     void DrawLine(int, int, int, int) override { ++calls; }
@@ -178,13 +182,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             FUZZ_CHECK(setup.softWraps[w - 1] < setup.softWraps[w]);
         CountingSurface counting;
         StatBlockOutput::PrintSB(block, true, counting, setup);
+        // With the fonts' own widths: into a picture, and (one input in eight, it costs more than
+        // all the rest) through Qt's PDF writer.
+        QImage image(150, 200, QImage::Format_ARGB32_Premultiplied);
+        PainterSurface onImage(&image);
+        StatBlockOutput::PrintSB(block, style == StatBlock::Style::QZStandard, onImage, setup, 0, 3);
+        onImage.End();
+        if (size % 8 != 0)
+            continue;
         QBuffer pdf;
         pdf.open(QIODevice::WriteOnly);
         QPdfWriter writer(&pdf);
         writer.setResolution(72);
-        PainterSurface painter(&writer);
-        StatBlockOutput::PrintSB(block, style == StatBlock::Style::QZStandard, painter, setup, 0, 3);
-        FUZZ_CHECK(painter.End());
+        PainterSurface onPdf(&writer);
+        StatBlockOutput::PrintSB(block, style == StatBlock::Style::QZStandard, onPdf, setup, 0, 3);
+        FUZZ_CHECK(onPdf.End());
     }
     return 0;
 }
