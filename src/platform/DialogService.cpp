@@ -58,6 +58,7 @@ public:
     {
         m_dialog.setWindowTitle(title);
         m_dialog.setWindowModality(Qt::ApplicationModal);
+        m_dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
         m_dialog.setMinimumDuration(0);
         m_dialog.setAutoClose(false);
         m_dialog.setAutoReset(false);
@@ -69,10 +70,12 @@ public:
         if (!m_dialog.wasCanceled()) {
             m_dialog.setLabelText(label);
             m_dialog.setValue(step - 1);
-            // Windows the work opened come forward over the dialog: it goes back in front, and
-            // everything waiting is painted (the dialog takes the user's input, so nothing else
-            // can start meanwhile).
+            // Windows the work opened come forward over the dialog: it goes back in front and is
+            // painted at once (the work goes on before the window system would ask for it), and
+            // everything else waiting is painted. The dialog takes the user's input, so nothing
+            // else can start meanwhile.
             m_dialog.raise();
+            m_dialog.repaint();
             QCoreApplication::processEvents();
         }
         return !m_dialog.wasCanceled();
