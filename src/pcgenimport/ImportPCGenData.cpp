@@ -36,6 +36,13 @@ private:
     CharacterW& m_sheet;
 };
 
+// A race's name as the progress shows it: a name of any length fits its line.
+QString ShownRace(const QString& name)
+{
+    constexpr qsizetype kLongest = 60;
+    return name.size() <= kLongest ? name : name.left(kLongest - 1) + QChar(0x2026);
+}
+
 // The file's name as the messages show it (a Linux name may hold control characters: left out).
 QString ShownName(const QString& path)
 {
@@ -86,7 +93,8 @@ void ImportPCGenData::ProcessDataFile(const QString& path)
         return;
 
     // Each sheet is shown and painted before the next is made. More than a few show their progress,
-    // and Cancel there stops before the next sheet, keeping the sheets made.
+    // and Cancel there stops before the next sheet, keeping the sheets made (the races left are
+    // only read, at most kMostSheets of them).
     std::unique_ptr<Progress> progress;
     if (sheets > kFewSheets)
         progress = DialogService::Instance().StartProgress(QStringLiteral("Import Data"), sheets);
@@ -96,11 +104,13 @@ void ImportPCGenData::ProcessDataFile(const QString& path)
         if (stopped)
             return;
         ++made;
-        if (progress
-            && !progress->Step(made, QStringLiteral("Importing \"%1\" (%2 of %3)")
-                                                   .arg(rec.MainName, QString::number(made), QString::number(sheets)))) {
-            stopped = true;
-            return;
+        if (progress) {
+            const QString step = QStringLiteral("Importing \"%1\" (%2 of %3)")
+                                     .arg(ShownRace(rec.MainName), QString::number(made), QString::number(sheets));
+            if (!progress->Step(made, step)) {
+                stopped = true;
+                return;
+            }
         }
         CreateCharacterRecord(rec);
         if (!progress)

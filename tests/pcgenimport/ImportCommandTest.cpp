@@ -213,7 +213,7 @@ QByteArray NumberedRaces(int races)
 TEST_F(ImportCommandTest, MoreThanAFewSheetsShowTheirProgress)
 {
     const int few = ImportPCGenData::kFewSheets;
-    const QString path = WriteRaces(NumberedRaces(few + 3));
+    const QString path = WriteRaces(NumberedRaces(few + 2) + QByteArray(100, 'x') + "\tSIZE:L\n");
 
     Import(path, QString::number(few));
     EXPECT_EQ(Sheets().size(), few);
@@ -225,8 +225,10 @@ TEST_F(ImportCommandTest, MoreThanAFewSheetsShowTheirProgress)
     EXPECT_EQ(dialogs->progressTitles, QStringList{QStringLiteral("Import Data / %1").arg(few + 3)});
     ASSERT_EQ(dialogs->progressLabels.size(), few + 3);
     EXPECT_EQ(dialogs->progressLabels.front(), QStringLiteral("Importing \"Race 1\" (1 of %1)").arg(few + 3));
-    EXPECT_EQ(dialogs->progressLabels.back(),
-              QStringLiteral("Importing \"Race %1\" (%1 of %1)").arg(few + 3));
+    // A long name is cut to fit its line.
+    EXPECT_EQ(dialogs->progressLabels.back(), QStringLiteral("Importing \"%1\u2026\" (%2 of %2)")
+                                                  .arg(QString(59, QLatin1Char('x')))
+                                                  .arg(few + 3));
 }
 
 TEST_F(ImportCommandTest, CancelInTheProgressKeepsTheSheetsMade)
