@@ -8,7 +8,7 @@
 #include "core/InputOutput_Module.h"
 #include "core/Paths.h"
 #include "core/Random.h"
-#include "tools/treasure/TreasureMaker.h"
+#include "generators/treasure/TreasureMaker.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -314,7 +314,7 @@ void CharacterGenWindow::UpdateAbilityTotals()
         return;
     for (int a = 0; a < kAbilities; ++a)
         TotalEdit[size_t(a)]->setText(
-            AbilityRolls::TotalText(AbilityEdit[size_t(a)][size_t(c)]->text(), RaceEdit[size_t(a)]->text()));
+            AbilityRolls::TotalText(a, AbilityEdit[size_t(a)][size_t(c)]->text(), RaceEdit[size_t(a)]->text()));
     UserEdited = false;
 }
 

@@ -1,4 +1,4 @@
-#include "tools/treasure/MagicItemLists.h"
+#include "generators/treasure/MagicItemLists.h"
 
 #include "core/AppCore.h"
 #include "core/InputOutput_Module.h"
