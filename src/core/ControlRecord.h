@@ -7,9 +7,9 @@
 // without knowing the window's members.
 //
 // Implementations: WindowRecord (platform/WindowRecord.h) over a real window's controls, so every
-// write runs the control's own change handling as a user's edit does (a character sheet holds one:
-// CharacterW::Record()); MemoryRecord (core/MemoryRecord.h), plain maps, for building or checking
-// values without a window.
+// write runs the control's own change handling as a user's edit does, also a write that leaves the
+// text as it was (a character sheet holds one: CharacterW::Record()); MemoryRecord
+// (core/MemoryRecord.h), plain maps, for building or checking values without a window.
 //
 // A missing control is a broken contract: a window's record throws NilObjectException naming it,
 // a row outside a list OutOfBoundsException.

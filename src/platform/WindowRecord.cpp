@@ -6,14 +6,45 @@
 #include "platform/StyledTextStuff.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTextEdit>
 #include <QWidget>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 // A member of a control array is kept under the name the list calls use for it.
 QString Key(const QString& name, int index)
 {
     return index < 0 ? name : ControlRecord::ListMember(name, index);
+}
+
+// The controls being written through a record at this moment, innermost last.
+std::vector<const QObject*> g_writing;
+
+// The text-change signal of a one-line field or an editable pop-up menu, which Qt raises only when
+// the text changes; an invalid connection for any other control. (A multi-line field raises its
+// own on every write, since it is refilled; a label, a button or a pop-up menu's chosen item has no
+// text-change handling.) `changed` is set whenever the signal is raised, until the connection is
+// cut.
+QMetaObject::Connection WatchTextChange(QObject* control, bool& changed)
+{
+    const auto mark = [&changed] { changed = true; };
+    if (auto* e = qobject_cast<QLineEdit*>(control))
+        return QObject::connect(e, &QLineEdit::textChanged, mark);
+    if (auto* menu = qobject_cast<QComboBox*>(control); menu && menu->isEditable())
+        return QObject::connect(menu, &QComboBox::editTextChanged, mark);
+    return {};
+}
+
+void RaiseTextChange(QObject* control)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(control))
+        emit e->textChanged(e->text());
+    else if (auto* menu = qobject_cast<QComboBox*>(control))
+        emit menu->editTextChanged(menu->currentText());
 }
 } // namespace
 
@@ -74,7 +105,33 @@ QString WindowRecord::Text(const QString& control, int index) const
 
 void WindowRecord::SetText(const QString& control, const QString& text, int index)
 {
-    Controls::SetText(Find(control, index), text);
+    // Writing a control runs its change handling at once, also when the text stays as it was (Qt
+    // raises no signal then): "0" written over "0" still recolours the current hit points. A
+    // handler that writes its own control again with the same text does not run itself once more,
+    // so no handler loops.
+    QObject* c = Find(control, index);
+    if (std::find(g_writing.begin(), g_writing.end(), c) != g_writing.end()) {
+        Controls::SetText(c, text);
+        return;
+    }
+    bool changed = false;
+    const QMetaObject::Connection watch = WatchTextChange(c, changed);
+    if (!watch) {
+        Controls::SetText(c, text);
+        return;
+    }
+    g_writing.push_back(c);
+    struct Done {
+        QMetaObject::Connection watch;
+        ~Done()
+        {
+            QObject::disconnect(watch);
+            g_writing.pop_back();
+        }
+    } done{watch};
+    Controls::SetText(c, text);
+    if (!changed)
+        RaiseTextChange(c);
 }
 
 bool WindowRecord::Flag(const QString& control, int index) const

@@ -5,6 +5,7 @@
 #include "core/MemoryRecord.h"
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
+#include "platform/OneLineValidator.h"
 #include "platform/TextArea.h"
 #include "platform/WindowRecord.h"
 
@@ -16,6 +17,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -140,6 +142,81 @@ TEST(Record, AControlMadeAfterTheFirstLookupIsFound)
     late->setObjectName(QStringLiteral("LateEdit"));
     window.SetText(QStringLiteral("LateEdit"), QStringLiteral("here"));
     EXPECT_EQ(late->text(), "here");
+}
+
+TEST(Record, EveryWriteRunsTheChangeHandlingOnceAlsoWithTheSameText)
+{
+    // One-line fields (one refusing line breaks, as every one-line field of a window table does),
+    // a multi-line field and an editable pop-up menu, each counting its change signals.
+    QWidget window;
+    std::map<QString, int> runs;
+    const auto count = [&runs](QObject* control) { return [&runs, control] { ++runs[control->objectName()]; }; };
+    auto* plain = new QLineEdit(&window);
+    plain->setObjectName(QStringLiteral("PlainEdit"));
+    QObject::connect(plain, &QLineEdit::textChanged, count(plain));
+    auto* oneLine = new QLineEdit(&window);
+    oneLine->setObjectName(QStringLiteral("OneLineEdit"));
+    oneLine->setValidator(new OneLineValidator(oneLine));
+    QObject::connect(oneLine, &QLineEdit::textChanged, count(oneLine));
+    auto* notes = new TextArea(&window);
+    notes->setObjectName(QStringLiteral("NotesEdit"));
+    QObject::connect(notes, &TextArea::TextChange, count(notes));
+    auto* menu = new QComboBox(&window);
+    menu->setObjectName(QStringLiteral("KindMenu"));
+    menu->setEditable(true);
+    menu->addItems({QStringLiteral("Magazine"), QStringLiteral("Undead")});
+    QObject::connect(menu, &QComboBox::editTextChanged, count(menu));
+    WindowRecord record(&window);
+
+    struct Case {
+        const char* control;
+        const char* before;
+        const char* written;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"PlainEdit", "0", "0", "0"},
+        {"PlainEdit", "", "", ""},
+        {"PlainEdit", "0", "5", "5"},
+        {"OneLineEdit", "a b", "a\rb", "a b"}, // the line break becomes the blank it already holds
+        {"OneLineEdit", "a b", "a b", "a b"},
+        {"NotesEdit", "one\rtwo", "one\rtwo", "one\rtwo"},
+        {"NotesEdit", "", "", ""},
+        {"NotesEdit", "one", "two", "two"},
+        {"KindMenu", "Undead", "Undead", "Undead"},
+        {"KindMenu", "Undead", "Ghost", "Ghost"},
+    };
+    for (const Case& c : cases) {
+        const QString name = QString::fromLatin1(c.control);
+        SCOPED_TRACE(testing::Message() << c.control << " " << c.before << " -> " << c.written);
+        Controls::SetText(Controls::FindControl(&window, name), QString::fromLatin1(c.before));
+        runs.clear();
+        record.SetText(name, QString::fromLatin1(c.written));
+        EXPECT_EQ(record.Text(name), QString::fromLatin1(c.after));
+        EXPECT_EQ(runs[name], 1);
+    }
+}
+
+TEST(Record, AHandlerWritingItsOwnFieldWithTheSameTextRunsOnce)
+{
+    // The handler writes its own field through the record with the text it holds, as a handler
+    // that tidies its field does: it runs once for each write from outside and never loops.
+    QWidget window;
+    auto* edit = new QLineEdit(&window);
+    edit->setObjectName(QStringLiteral("TidyEdit"));
+    WindowRecord record(&window);
+    int runs = 0;
+    QObject::connect(edit, &QLineEdit::textChanged, [&] {
+        ++runs;
+        record.SetText(QStringLiteral("TidyEdit"), edit->text().trimmed());
+    });
+    for (const char* written : {"x", "x", " y ", ""}) {
+        SCOPED_TRACE(written);
+        runs = 0;
+        record.SetText(QStringLiteral("TidyEdit"), QString::fromLatin1(written));
+        EXPECT_EQ(runs, QString::fromLatin1(written) == QString::fromLatin1(written).trimmed() ? 1 : 2);
+    }
+    EXPECT_EQ(edit->text(), "");
 }
 
 TEST(Record, ClearingAMemoryListDropsItsMarks)
