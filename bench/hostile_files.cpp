@@ -22,6 +22,7 @@
 #include "platform/ListBox.h"
 #include "platform/PrintSurface.h"
 #include "sheet/layout/CharacterW.h"
+#include "sheet/logic/SheetRecompute.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -203,7 +204,7 @@ void LevelPlus(benchmark::State& state, const QString& className)
         App::ReadClassFile(sheet, Options());
         QApplication::processEvents();
         state.ResumeTiming();
-        ClassApply::LevelUp(*sheet);
+        sheet->LevelUpButton_Action();
         state.PauseTiming();
         if (ControlText(sheet, u"LevelEdit"_s) != u"2"_s)
             state.SkipWithError("the level was not applied");
