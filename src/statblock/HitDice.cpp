@@ -50,7 +50,7 @@ QStringList HitDieTable::PopulateHDList(const ControlRecord& sheet)
             continue;
         }
         // A file that cannot be read reads as empty: the class keeps an empty die.
-        HDbyClass << className + u';' + HitDieLine(InputOutput_Module::ReadBytes(path));
+        HDbyClass << className + u';' + HitDieLine(InputOutput_Module::ReadBytes(path, OutsideFiles::Kind::RulesData));
     }
     return missing;
 }

@@ -123,7 +123,8 @@ TEST_F(ShippedDesignsTest, AFreshInstallPrintsAGeneratedWizardOnThreeOrMorePages
     ASSERT_EQ(r.Text("LevelEdit"), "10");
     // A spellbook of the first seventy spells of the shipped list: more than one page holds.
     QStringList spells;
-    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(DataDir() + "/Spells/Sorcerer and Wizard Spells");
+    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(DataDir() + "/Spells/Sorcerer and Wizard Spells",
+                                                                  OutsideFiles::Kind::RulesData);
     QString line;
     bool listed = false;
     while (in.NextLine(line) && spells.size() < 70) {

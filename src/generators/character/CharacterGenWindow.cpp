@@ -297,7 +297,7 @@ void CharacterGenWindow::UpdateRaceAdjustment()
     const QString file = CharGenFiles::FindRaceFile(RaceMenu->itemText(row));
     if (file.isEmpty())
         return;
-    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(file);
+    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(file, OutsideFiles::Kind::RulesData);
     const auto adjustments = CharGenFiles::ReadAbilityAdjustments(in);
     if (!adjustments)
         return;
@@ -344,7 +344,8 @@ void AppendRows(QComboBox* menu, const QList<CharGenFiles::MenuRow>& rows)
 
 TextInputStream_QZ OpenMenuList(const char* listName)
 {
-    return InputOutput_Module::OpenAsTextFile_QZ(Paths::Native(MenuList::FilePath(QString::fromLatin1(listName))));
+    return InputOutput_Module::OpenAsTextFile_QZ(Paths::Native(MenuList::FilePath(QString::fromLatin1(listName))),
+                                                 OutsideFiles::Kind::RulesData);
 }
 } // namespace
 
@@ -388,7 +389,7 @@ QString CharacterGenWindow::ShowHitDice()
         DropRow(ClassMenu, row);
         return QString();
     }
-    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(file);
+    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(file, OutsideFiles::Kind::RulesData);
     return CharGenFiles::ReadHitDie(in);
 }
 

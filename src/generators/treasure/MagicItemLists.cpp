@@ -192,7 +192,7 @@ QByteArray Reader::Bytes(const QString& name)
     bool ok = false;
     QByteArray bytes;
     if (Paths::IsBareFileName(name))
-        bytes = InputOutput_Module::ReadBytes(Paths::Native(FolderPath() + name), &ok);
+        bytes = InputOutput_Module::ReadBytes(Paths::Native(FolderPath() + name), OutsideFiles::Kind::RulesData, &ok);
     if (!ok && !m_missing.contains(name))
         m_missing << name;
     return bytes;
