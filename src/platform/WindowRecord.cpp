@@ -193,6 +193,16 @@ void WindowRecord::SetCellBold(const QString& list, int row, int column, bool bo
     FindAs<ListBox>(list, -1)->SetCellBold(row, column, bold);
 }
 
+bool WindowRecord::CellItalic(const QString& list, int row, int column) const
+{
+    return FindAs<ListBox>(list, -1)->CellItalic(row, column);
+}
+
+void WindowRecord::SetCellItalic(const QString& list, int row, int column, bool italic)
+{
+    FindAs<ListBox>(list, -1)->SetCellItalic(row, column, italic);
+}
+
 int WindowRecord::AddRow(const QString& list, const QStringList& cells)
 {
     return FindAs<ListBox>(list, -1)->AddRow(cells);
@@ -206,6 +216,16 @@ void WindowRecord::RemoveRow(const QString& list, int row)
 void WindowRecord::DeleteAllRows(const QString& list)
 {
     FindAs<ListBox>(list, -1)->DeleteAllRows();
+}
+
+int WindowRecord::SelectedRow(const QString& list) const
+{
+    return FindAs<ListBox>(list, -1)->ListIndex();
+}
+
+void WindowRecord::SelectRow(const QString& list, int row)
+{
+    FindAs<ListBox>(list, -1)->SetListIndex(row);
 }
 
 void WindowRecord::AppendStyled(const QString& control, const QString& text, bool bold)

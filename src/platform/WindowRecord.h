@@ -7,6 +7,8 @@
 // CharacterW::Record()). A handler that writes its own control again with the same text is not run
 // again by that write, so none loops.
 //
+// Selecting a list's row through the record runs the list's change handling (ListBox::Change).
+//
 // A window built from a control table gives its table, and controls are found in it by name; any
 // other window's controls (and a name the table lacks) are found by one walk over the window's
 // children on first use and kept, so a whole file costs one walk; a name not found is looked for
@@ -40,9 +42,13 @@ public:
     void SetCellCheck(const QString& list, int row, int column, bool checked) override;
     bool CellBold(const QString& list, int row, int column) const override;
     void SetCellBold(const QString& list, int row, int column, bool bold) override;
+    bool CellItalic(const QString& list, int row, int column) const override;
+    void SetCellItalic(const QString& list, int row, int column, bool italic) override;
     int AddRow(const QString& list, const QStringList& cells) override;
     void RemoveRow(const QString& list, int row) override;
     void DeleteAllRows(const QString& list) override;
+    int SelectedRow(const QString& list) const override;
+    void SelectRow(const QString& list, int row) override;
     void AppendStyled(const QString& control, const QString& text, bool bold) override;
 
 private:

@@ -9,6 +9,7 @@
 #include "shell/dialogs/HelpInfoWindow.h"
 #include "shell/lists/ListBrowserWindow.h"
 #include "sheet/layout/CharacterW.h"
+#include "sheet/logic/SheetRecompute.h"
 
 #include <QComboBox>
 #include <QDir>
