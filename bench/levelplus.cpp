@@ -95,7 +95,7 @@ MemoryRecord MulticlassCasterInMemory()
 void BM_LevelPlusInMemoryOnALevel19MulticlassCaster(benchmark::State& state)
 {
     const MemoryRecord caster = MulticlassCasterInMemory();
-    ClassApply::Recompute nothing;
+    CharacterRecompute nothing;
     for (auto _ : state) {
         state.PauseTiming();
         MemoryRecord record = caster;

@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     GenerationOptions options;
     options.randomEquipment = true;
     options.startingGearWins = false;
-    ClassApply::Recompute nothing;
+    CharacterRecompute nothing;
     App::ReadClassFile(record, nothing, options);
     return 0;
 }

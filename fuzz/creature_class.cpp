@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString file = FuzzSupport::AsFile(data, size);
-    ClassApply::Recompute nothing;
+    CharacterRecompute nothing;
     // A multiplier the generator would refuse is still applied here (read as 0): the appliers
     // must stand any file.
     const bool validMultiplier = ClassApply::ValidBaseAttackMultiplier(file);

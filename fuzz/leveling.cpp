@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     record.AddRow(classes, {QStringLiteral("Fighter"), QStringLiteral("3")});
     record.SelectRow(classes, record.AddRow(classes, {QStringLiteral("Tested"), QStringLiteral("2")}));
     record.SetText(level, QStringLiteral("5"));
-    ClassApply::Recompute nothing;
+    CharacterRecompute nothing;
     ClassApply::LevelUp(record, nothing);
 
     const bool raised = record.Text(level) == QStringLiteral("6");

@@ -8,13 +8,13 @@
 
 namespace ClassApply {
 
-Application::Application(ControlRecord& record_, Recompute& recompute_, const GenerationOptions& options_)
+Application::Application(ControlRecord& record_, CharacterRecompute& recompute_, const GenerationOptions& options_)
     : record(record_), options(options_), level(record_.Number(QStringLiteral("LevelEdit"))), texts(record_),
       m_recompute(recompute_)
 {
 }
 
-Recompute& Application::Recomputing()
+CharacterRecompute& Application::Recomputing()
 {
     WriteTexts();
     return m_recompute;

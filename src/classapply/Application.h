@@ -6,8 +6,8 @@
 //
 // The appliers know nothing but the record, so class application and Level+ run the same on a
 // character sheet (its record writes into the real controls, each write running the sheet's own
-// change handling, and the sheet's SheetRecompute runs the sheet's operations) and on a
-// MemoryRecord without any window (Recompute itself recomputes nothing).
+// change handling, and the sheet's recomputing runs the sheet's operations) and on a MemoryRecord
+// without any window (CharacterRecompute itself recomputes nothing).
 //
 // Numbers are read from control texts as the number they begin with (0 for none) and written back
 // as plain decimal text. Multi-line controls grow by whole lines gathered over the whole file and
@@ -15,6 +15,7 @@
 #include "classapply/CollectedTexts.h"
 #include "classapply/GenerationOptions.h"
 #include "core/ControlRecord.h"
+#include "shell/CharacterWindow.h"
 
 #include <QHash>
 #include <QString>
@@ -27,33 +28,9 @@ class QWidget;
 
 namespace ClassApply {
 
-// The operations of a character sheet that recompute values derived from others, called where an
-// applier has changed what they derive from, and the window prompts are shown over. On a record
-// without a window there is nothing to recompute: every operation here does nothing. A sheet's
-// own is SheetRecompute (sheet/logic/SheetRecompute.h).
-class Recompute {
-public:
-    virtual ~Recompute() = default;
-    // The monk's armour-class part and flurry line.
-    virtual void MonkUpdate() {}
-    // The armour class from the armour slots and its parts.
-    virtual void ACupdate() {}
-    // The skill totals.
-    virtual void UpdateSkillListbox() {}
-    // The spell groups' bonus spells and save DCs from their key abilities.
-    virtual void SpellAbilityChange() {}
-    // The main class (ClassEdit) from the class list.
-    virtual void ClassListChange() {}
-    // Adds the skills of the skill list that the character lacks (with their totals), as Level+
-    // does before a level; a record without a window keeps the skills it holds.
-    virtual void AddLostSkills() {}
-    // The window prompts are shown over (null: application-modal).
-    virtual QWidget* Window() { return nullptr; }
-};
-
 class Application {
 public:
-    Application(ControlRecord& record, Recompute& recompute, const GenerationOptions& options);
+    Application(ControlRecord& record, CharacterRecompute& recompute, const GenerationOptions& options);
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
@@ -72,7 +49,7 @@ public:
 
     // The recomputing of the record's window, once the texts gathered so far are written (what it
     // recomputes may derive from them).
-    Recompute& Recomputing();
+    CharacterRecompute& Recomputing();
     // The window prompts are shown over (null: application-modal).
     QWidget* Window() { return m_recompute.Window(); }
 
@@ -95,7 +72,7 @@ public:
     }
 
 private:
-    Recompute& m_recompute;
+    CharacterRecompute& m_recompute;
     std::optional<QString> m_raceFile;
     QHash<QString, std::optional<QStringList>> m_charts;
 };

@@ -18,6 +18,8 @@
 #include "rulesdata/RulesFile.h"
 #include "rulesdata/Sections.h"
 #include "sheet/logic/SpellChart.h"
+#include "shell/App.h"
+#include "shell/CharacterWindow.h"
 #include "shell/lists/ListBrowserWindow.h"
 
 #include <QFileInfo>
@@ -435,7 +437,7 @@ bool OKtoLevel(ControlRecord& character)
     return allFound;
 }
 
-void LevelUp(ControlRecord& character, Recompute& recompute)
+void LevelUp(ControlRecord& character, CharacterRecompute& recompute)
 {
     QWidget* const window = recompute.Window();
     if (!OKtoLevel(character)) {
@@ -494,7 +496,7 @@ void LevelUp(ControlRecord& character, Recompute& recompute)
     LevelRaceItems(character, recompute, className, newLevel);
 }
 
-void MultiClass(ControlRecord& character, Recompute& recompute)
+void MultiClass(ControlRecord& character, CharacterRecompute& recompute)
 {
     const ListBrowserWindow::Choice choice = ListBrowserWindow::Choose(recompute.Window(), u"Classes"_s);
     if (!choice.chosen || choice.item.isEmpty() || character.FindRow(kClasses, 0, choice.item) >= 0)
@@ -502,7 +504,7 @@ void MultiClass(ControlRecord& character, Recompute& recompute)
     character.SelectRow(kClasses, character.AddRow(kClasses, {choice.item, u"0"_s}));
 }
 
-void LevelCHclass(ControlRecord& character, Recompute& recompute, const QString& className, int classLevel,
+void LevelCHclass(ControlRecord& character, CharacterRecompute& recompute, const QString& className, int classLevel,
                   const QString& classFile)
 {
     Application target(character, recompute, GenerationOptions{});
@@ -526,7 +528,7 @@ void LevelCHclass(ControlRecord& character, Recompute& recompute, const QString&
     recompute.MonkUpdate();
 }
 
-void LevelCRclass(ControlRecord& character, Recompute& recompute, const QString& /*className*/, int classLevel,
+void LevelCRclass(ControlRecord& character, CharacterRecompute& recompute, const QString& /*className*/, int classLevel,
                   const QString& classFile)
 {
     Application target(character, recompute, GenerationOptions{});
@@ -534,7 +536,7 @@ void LevelCRclass(ControlRecord& character, Recompute& recompute, const QString&
     LevelBaseAttacksAndSaves(character);
 }
 
-void LevelRaceItems(ControlRecord& character, Recompute& recompute, const QString& className, int classLevel)
+void LevelRaceItems(ControlRecord& character, CharacterRecompute& recompute, const QString& className, int classLevel)
 {
     Application target(character, recompute, GenerationOptions{});
     const QString path = target.RaceFile();
@@ -570,3 +572,14 @@ void LevelBaseAttacksAndSaves(ControlRecord& character)
 }
 
 } // namespace ClassApply
+
+namespace {
+// The sheet's Level+ and Multi Class buttons hand their sheet here.
+const bool kLevelingRegistered = [] {
+    App::SetLevelUpHandler(
+        [](CharacterWindow* sheet) { ClassApply::LevelUp(sheet->Record(), sheet->Recomputing()); });
+    App::SetMultiClassHandler(
+        [](CharacterWindow* sheet) { ClassApply::MultiClass(sheet->Record(), sheet->Recomputing()); });
+    return true;
+}();
+} // namespace

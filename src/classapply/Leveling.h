@@ -1,8 +1,8 @@
 #pragma once
 // Raising a character one class level at a time: Level+ and Multi Class, and the operations behind
-// them. A sheet's buttons and operations of the same names hand the sheet's record and recomputing
-// (SheetRecompute) to these functions (CharacterW::LevelUpButton_Action calls ClassApply::LevelUp,
-// ...).
+// them. The sheet's Level+ and Multi Class buttons reach LevelUp and MultiClass through the shell's
+// hooks (registered in Leveling.cpp), handing over the sheet as a CharacterWindow: its record and
+// its recomputing.
 //
 // Level+ raises the class of the selected ClassListBox row (or the row of the main class when none
 // is selected) by one level: it refuses while a class of the list has no class file (those rows
@@ -15,15 +15,14 @@
 // written through the character's record: the class list's rows, its selected row and the italic
 // marks of missing classes, the level fields and all a level changes (on a sheet, into the named
 // controls, so the sheet's change handling follows each write). The sheet's recomputing and the
-// skills it lacks go through Recompute, and the messages and the class chooser through the dialog
-// service, over Recompute::Window(). So Level+ runs the same on a sheet and on a MemoryRecord.
+// skills it lacks go through CharacterRecompute, and the messages and the class chooser through the
+// dialog service, over CharacterRecompute::Window(). So Level+ runs the same on a sheet and on a MemoryRecord.
 #include <QString>
 
+class CharacterRecompute;
 class ControlRecord;
 
 namespace ClassApply {
-
-class Recompute;
 
 // The texts Level+ shows when it cannot level.
 extern const QString kMissingClassesMessage;
@@ -37,27 +36,27 @@ QString LevelFailedMessage(const QString& className, const QString& error);
 QString MissingSkillMessage(const QString& skill);
 
 // In every operation below `recompute` is the recomputing of the record's window (a sheet's
-// SheetRecompute; Recompute itself for a record without a window), called where the values derive
-// from what a level changed.
+// CharacterWindow::Recomputing(); CharacterRecompute itself for a record without a window), called
+// where the values derive from what a level changed.
 //
 // Level+ (the sheet's LevelUpButton). A message says why when it levels nothing.
-void LevelUp(ControlRecord& character, Recompute& recompute);
+void LevelUp(ControlRecord& character, CharacterRecompute& recompute);
 // Multi Class (the sheet's MultiClassButton): a class chosen in the class chooser joins the class
 // list at level 0 and is selected; a class listed already changes nothing.
-void MultiClass(ControlRecord& character, Recompute& recompute);
+void MultiClass(ControlRecord& character, CharacterRecompute& recompute);
 
 // One level `classLevel` (already entered in the class row and LevelEdit) of a standard or prestige
 // class, read from `classFile`. A skill-point formula of the startup rules that cannot be evaluated
 // throws ExpressionError; what was written before stays.
-void LevelCHclass(ControlRecord& character, Recompute& recompute, const QString& className, int classLevel,
+void LevelCHclass(ControlRecord& character, CharacterRecompute& recompute, const QString& className, int classLevel,
                   const QString& classFile);
 // One hit die `classLevel` of a creature class, read from `classFile`.
-void LevelCRclass(ControlRecord& character, Recompute& recompute, const QString& className, int classLevel,
+void LevelCRclass(ControlRecord& character, CharacterRecompute& recompute, const QString& className, int classLevel,
                   const QString& classFile);
 // What the race file of the character's race gives when `className` reaches `classLevel` and the
 // character the total level in LevelEdit: the race's caster-level adjustment of that class (at
 // class level 1) and the random powers of the total level.
-void LevelRaceItems(ControlRecord& character, Recompute& recompute, const QString& className, int classLevel);
+void LevelRaceItems(ControlRecord& character, CharacterRecompute& recompute, const QString& className, int classLevel);
 // Sets the base attack bonus, the base saves and the number of attacks from every class of the
 // class list at its level.
 void LevelBaseAttacksAndSaves(ControlRecord& character);

@@ -12,6 +12,7 @@
 #include "core/formula/ExpressionError.h"
 #include "rulesdata/RulesFile.h"
 #include "shell/App.h"
+#include "shell/CharacterWindow.h"
 
 #include <exception>
 
@@ -38,7 +39,12 @@ QString MissingClassFileMessage(const QString& className)
         .arg(className);
 }
 
-ClassFileOutcome ReadClassFile(ControlRecord& character, ClassApply::Recompute& recompute,
+ClassFileOutcome ReadClassFile(CharacterWindow* window, const GenerationOptions& options)
+{
+    return ReadClassFile(window->Record(), window->Recomputing(), options);
+}
+
+ClassFileOutcome ReadClassFile(ControlRecord& character, CharacterRecompute& recompute,
                                const GenerationOptions& options)
 {
     ClassFileOutcome outcome;

@@ -22,11 +22,9 @@
 
 #include <cstdint>
 
+class CharacterRecompute;
+class CharacterWindow;
 class ControlRecord;
-
-namespace ClassApply {
-class Recompute;
-}
 
 struct ClassFileOutcome {
     // False when the sheet could not be completed: no class file of that name, or a failure inside
@@ -50,11 +48,12 @@ namespace App {
 
 // Applies the class and race files to a character handed over by a generator, with the
 // generator's `options` (the randomly drawn gear, a creature's natural attacks). `recompute` is the
-// recomputing of the record's window (ClassApply::Recompute itself, which recomputes nothing, for
-// a record without one); on a sheet, sheet/logic/SheetRecompute.h hands over its record and its
-// recomputing in one call.
-ClassFileOutcome ReadClassFile(ControlRecord& character, ClassApply::Recompute& recompute,
+// recomputing of the record's window (CharacterRecompute itself, which recomputes nothing, for
+// a record without one).
+ClassFileOutcome ReadClassFile(ControlRecord& character, CharacterRecompute& recompute,
                                const GenerationOptions& options);
+// The same on a character window (a sheet made by a generator): its record and its recomputing.
+ClassFileOutcome ReadClassFile(CharacterWindow* window, const GenerationOptions& options);
 
 // The text of the message a missing class file gives.
 QString MissingClassFileMessage(const QString& className);

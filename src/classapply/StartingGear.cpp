@@ -148,7 +148,7 @@ void CheckArmorSlots(Application& t)
 
 namespace App {
 
-void CheckArmorSlots(ControlRecord& character, ClassApply::Recompute& recompute)
+void CheckArmorSlots(ControlRecord& character, CharacterRecompute& recompute)
 {
     ClassApply::Application target(character, recompute, GenerationOptions{});
     ClassApply::CheckArmorSlots(target);

@@ -10,12 +10,12 @@
 #include <QString>
 #include <QStringList>
 
+class CharacterRecompute;
 class ControlRecord;
 
 namespace ClassApply {
 
 class Application;
-class Recompute;
 
 // Section steps of the standard class applier.
 // The first three rows into weapon slots 1 to 3; a row with a range ticks the slot's ranged box.
@@ -44,5 +44,5 @@ inline const QString kMissingArmorList = QStringLiteral(
 
 namespace App {
 // The armour slot check on a character; `recompute` recomputes its armour class.
-void CheckArmorSlots(ControlRecord& character, ClassApply::Recompute& recompute);
+void CheckArmorSlots(ControlRecord& character, CharacterRecompute& recompute);
 } // namespace App

@@ -4,6 +4,7 @@
 #include "core/TextUtil.h"
 #include "sheet/layout/CharacterW.h"
 #include "shell/App.h"
+#include "shell/CharacterWindow.h"
 
 #include <QLineEdit>
 
@@ -52,3 +53,14 @@ void AddSheetToCombatManager(CharacterW& sheet)
 }
 
 } // namespace Combat
+
+namespace {
+// The sheet's "Combat Mgr." button hands its sheet here.
+const bool kAddToCombatRegistered = [] {
+    App::SetAddToCombatHandler([](CharacterWindow* sheet) {
+        if (CharacterW* w = CharacterW::FromWindow(sheet->Window()))
+            Combat::AddSheetToCombatManager(*w);
+    });
+    return true;
+}();
+} // namespace

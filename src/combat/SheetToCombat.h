@@ -1,7 +1,7 @@
 #pragma once
 // The character sheets as the combat manager takes its combatants from them: the open sheets, front
-// to back, and the sheet's "Combat Mgr." button (CharacterW::CombatMgrButton_Action calls
-// AddSheetToCombatManager).
+// to back, and the sheet's "Combat Mgr." button, which reaches AddSheetToCombatManager through the
+// shell's hook (registered in SheetToCombat.cpp).
 #include "combat/roster/CombatSources.h"
 
 #include <vector>

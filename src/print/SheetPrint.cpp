@@ -1,6 +1,8 @@
 #include "print/SheetPrint.h"
 
 #include "print/PrintClass.h"
+#include "shell/App.h"
+#include "shell/CharacterWindow.h"
 
 namespace Print {
 
@@ -11,3 +13,11 @@ void PrintCharacterSheet(ControlRecord& character)
 }
 
 } // namespace Print
+
+namespace {
+// The sheet's Print Sheet command hands its sheet here.
+const bool kPrintSheetRegistered = [] {
+    App::SetPrintSheetHandler([](CharacterWindow* sheet) { Print::PrintCharacterSheet(sheet->Record()); });
+    return true;
+}();
+} // namespace

@@ -19,6 +19,14 @@
 //     menu-list editor opens itself on that list and shows itself.
 //   - App::SetOpenCampaignHandler(void(window)): Tools > Open Campaign File shows the campaign
 //     window (PlayerCharacterWindow), then hands it to the handler, which asks for the file.
+//   - The character sheet's commands that another subsystem carries out, each handed the sheet as
+//     a CharacterWindow (its record and its recomputing):
+//     App::SetLevelUpHandler and App::SetMultiClassHandler(void(sheet)): the sheet's Level+ and
+//     Multi Class buttons (class application);
+//     App::SetAddToCombatHandler(void(sheet)): the sheet's "Combat Mgr." button (the combat
+//     manager adds the sheet's character);
+//     App::SetPrintSheetHandler(void(sheet)): File > Print Sheet while a sheet is in front
+//     (printing).
 //   - App::AddMenuHandler(window, MenuItemId, handler): a window's own handler of a menu item (the
 //     sheet's Save Character, Save Character as..., Print Sheet). It runs while that window is
 //     frontmost, in place of App's handler of the item.
@@ -150,12 +158,33 @@ using StatBlockHandler =
     std::function<void(QWidget* statBlockWindow, bool allCharacters, const QList<CharacterWindow*>& characters)>;
 using MenuListEditorHandler = std::function<void(const QString& listFileName)>;
 using OpenCampaignHandler = std::function<void(QWidget* campaignWindow)>;
+using CharacterHandler = std::function<void(CharacterWindow* sheet)>;
 
 void SetOpenCharacterHandler(OpenCharacterHandler handler);
 void SetImportDataHandler(ImportDataHandler handler);
 void SetStatBlockHandler(StatBlockHandler handler);
 void SetMenuListEditorHandler(MenuListEditorHandler handler);
 void SetOpenCampaignHandler(OpenCampaignHandler handler);
+void SetLevelUpHandler(CharacterHandler handler);
+void SetMultiClassHandler(CharacterHandler handler);
+void SetAddToCombatHandler(CharacterHandler handler);
+void SetPrintSheetHandler(CharacterHandler handler);
+
+// The hooks as set, for the code that runs them (a hook not set is empty). Plain static storage:
+// they are set while static objects are built and outlive AppShell::Reset; a test may copy them
+// and put them back.
+struct ShellHooks {
+    OpenCharacterHandler openCharacter;
+    ImportDataHandler importData;
+    StatBlockHandler statBlock;
+    MenuListEditorHandler menuListEditor;
+    OpenCampaignHandler openCampaign;
+    CharacterHandler levelUp;
+    CharacterHandler multiClass;
+    CharacterHandler addToCombat;
+    CharacterHandler printSheet;
+};
+ShellHooks& Hooks();
 
 // ---- Command handlers ----
 bool _AppleAboutOakenmirror_Action();

@@ -726,4 +726,24 @@ void SetOpenCampaignHandler(OpenCampaignHandler handler)
     Hooks().openCampaign = std::move(handler);
 }
 
+void SetLevelUpHandler(CharacterHandler handler)
+{
+    Hooks().levelUp = std::move(handler);
+}
+
+void SetMultiClassHandler(CharacterHandler handler)
+{
+    Hooks().multiClass = std::move(handler);
+}
+
+void SetAddToCombatHandler(CharacterHandler handler)
+{
+    Hooks().addToCombat = std::move(handler);
+}
+
+void SetPrintSheetHandler(CharacterHandler handler)
+{
+    Hooks().printSheet = std::move(handler);
+}
+
 } // namespace App

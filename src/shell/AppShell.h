@@ -1,7 +1,8 @@
 #pragma once
 // The state behind the shell's App functions, in one object: the menu bar, the command table, the
-// Window-menu entries, our front-to-back order of the open windows, the per-window menu handlers and
-// the hooks of other subsystems. Created on first use; tests destroy it with Reset() for a fresh one.
+// Window-menu entries, our front-to-back order of the open windows and the per-window menu handlers
+// (the hooks of other subsystems are App::Hooks(), App.h). Created on first use; tests destroy it
+// with Reset() for a fresh one.
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -17,25 +18,12 @@
 class MenuBar1;
 class QAction;
 
-namespace App {
-// The hooks other subsystems set (see App.h). Plain static storage: they are set while static
-// objects are built and outlive AppShell::Reset; a test may copy them and put them back.
-struct ShellHooks {
-    OpenCharacterHandler openCharacter;
-    ImportDataHandler importData;
-    StatBlockHandler statBlock;
-    MenuListEditorHandler menuListEditor;
-    OpenCampaignHandler openCampaign;
-};
-ShellHooks& Hooks();
-} // namespace App
-
 class AppShell : public QObject {
     Q_OBJECT
 public:
     static AppShell& Instance();
     static bool Exists();
-    // Destroys the instance (its menus, entries, hooks and window order); the next use makes a new one.
+    // Destroys the instance (its menus, entries and window order); the next use makes a new one.
     static void Reset();
 
     MenuBar1& MenuBar() { return *m_menuBar; }

@@ -476,7 +476,7 @@ TEST_F(LevelingTest, BaseAttackAndSavesAreSummedOverTheClassesAndGrowPastTwentyH
         List(sheet, "ClassListBox")->DeleteAllRows();
         for (const auto& [name, level] : c.rows)
             List(sheet, "ClassListBox")->AddRow({QString::fromLatin1(name), QString::fromLatin1(level)});
-        sheet->LevelBaseAttacksAndSaves();
+        ClassApply::LevelBaseAttacksAndSaves(sheet->Record());
         EXPECT_EQ(Attacks(sheet), c.attacks) << (c.rows.empty() ? "no class" : c.rows[0].first);
     }
 }
@@ -527,7 +527,7 @@ TEST_F(LevelingTest, AMissingClassFileRefusesTheLevelAndItalicisesItsRow)
     // Once the file is there, the mark goes and the level is applied.
     TestEnv::WriteFile(DataDir() + QStringLiteral("/UserData/ClassFiles/Wizard2"),
                        TestEnv::ReadFile(DataDir() + QStringLiteral("/ClassFiles/Wizard")));
-    EXPECT_TRUE(sheet->OKtoLevel());
+    EXPECT_TRUE(ClassApply::OKtoLevel(sheet->Record()));
     EXPECT_FALSE(List(sheet, "ClassListBox")->CellItalic(1, 0));
 }
 

@@ -80,7 +80,7 @@ TEST_F(RecordApplicationTest, ACharacterAppliedInMemoryHasTheFiguresOfASheet)
         CharacterW* sheet = HandOver(choice);
         MemoryRecord memory = Snapshot(sheet);
         WriteLog log(memory);
-        ClassApply::Recompute nothing;
+        CharacterRecompute nothing;
         WriteLog sheetLog(sheet->Record());
         SheetRecompute recompute(*sheet);
 
@@ -153,11 +153,11 @@ TEST_F(RecordApplicationTest, LevelPlusAndMultiClassInMemoryMakeTheWritesOfAShee
             List(sheet, "ClassListBox")->SetListIndex(List(sheet, "ClassListBox")->AddRow(c.extraRow));
         MemoryRecord memory = Snapshot(sheet);
         WriteLog log(memory);
-        ClassApply::Recompute nothing;
+        CharacterRecompute nothing;
         WriteLog sheetLog(sheet->Record());
         SheetRecompute recompute(*sheet);
 
-        const auto press = [&](const Press& p, ControlRecord& record, ClassApply::Recompute& r) {
+        const auto press = [&](const Press& p, ControlRecord& record, CharacterRecompute& r) {
             Random::Seed(31);
             if (!p.chosen) {
                 ClassApply::LevelUp(record, r);

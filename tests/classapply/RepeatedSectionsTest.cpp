@@ -42,7 +42,7 @@ TEST_F(RepeatedSectionsTest, RepeatedSectionsAddTheirLinesAndEachTextIsWrittenOn
     CharacterW* sheet = HandOver({u"Repeater"_s, u"Repeating"_s, 1});
     MemoryRecord memory = Snapshot(sheet);
     WriteLog log(memory);
-    ClassApply::Recompute nothing;
+    CharacterRecompute nothing;
     ASSERT_TRUE(App::ReadClassFile(log, nothing, NoDraws()).completed);
 
     EXPECT_EQ(memory.Text(u"SpecialAbilEdit"_s),

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 TEST_F(ShellTest, ToolCommandsShowTheirWindowAndAddTheTitlesTheySay)
 {
     struct Case {
@@ -127,6 +129,51 @@ TEST_F(ShellTest, StatBlockCommandsHandTheSheetsToTheStatBlockHook)
     // The stat block window asks before it closes.
     dialogs->AnswerModal([](QWidget* prompt) { Control<QPushButton>(prompt, "DontSave")->click(); });
     sb->close();
+}
+
+TEST_F(ShellTest, TheSheetsCommandsHandTheSheetToTheirHooks)
+{
+    // Class application, the combat manager and printing register themselves.
+    EXPECT_TRUE(App::Hooks().levelUp);
+    EXPECT_TRUE(App::Hooks().multiClass);
+    EXPECT_TRUE(App::Hooks().addToCombat);
+    EXPECT_TRUE(App::Hooks().printSheet);
+
+    QStringList handed; // "<hook> <name on the sheet's record>"
+    const auto recording = [&handed](const char* hook) {
+        return [&handed, hook](CharacterWindow* sheet) {
+            handed << QLatin1String(hook) + QLatin1Char(' ') + sheet->Record().Text(u"NameEdit"_s);
+        };
+    };
+    App::SetLevelUpHandler(recording("levelUp"));
+    App::SetMultiClassHandler(recording("multiClass"));
+    App::SetAddToCombatHandler(recording("addToCombat"));
+    App::SetPrintSheetHandler(recording("printSheet"));
+
+    CharacterW* aldo = CharacterW::OpenNew();
+    aldo->NameEdit->setText(u"Aldo"_s);
+    aldo->ClassEdit->setText(u"Fighter"_s); // Level+ is enabled with a main class
+    CharacterW* bo = CharacterW::OpenNew();
+    bo->NameEdit->setText(u"Bo"_s);
+    aldo->LevelUpButton->click();
+    bo->MultiClassButton->click();
+    aldo->CombatMgrButton->click();
+    App::BringToFront(bo);
+    App::ChooseMenuItem(MenuItemId::FilePrintSheet);
+    EXPECT_EQ(handed, (QStringList{u"levelUp Aldo"_s, u"multiClass Bo"_s, u"addToCombat Aldo"_s, u"printSheet Bo"_s}));
+
+    // A hook not set: the command does nothing.
+    App::SetLevelUpHandler(nullptr);
+    App::SetMultiClassHandler(nullptr);
+    App::SetAddToCombatHandler(nullptr);
+    App::SetPrintSheetHandler(nullptr);
+    aldo->LevelUpButton->click();
+    aldo->MultiClassButton->click();
+    aldo->CombatMgrButton->click();
+    App::ChooseMenuItem(MenuItemId::FilePrintSheet);
+    EXPECT_EQ(handed.size(), 4);
+    delete aldo; // unsaved: closing them would ask
+    delete bo;
 }
 
 TEST_F(ShellTest, OpenCampaignFileHandsTheCampaignWindowToItsHook)

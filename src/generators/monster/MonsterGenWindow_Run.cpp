@@ -19,7 +19,6 @@
 #include "platform/TitleCase.h"
 #include "rulesdata/RulesFile.h"
 #include "sheet/layout/CharacterW.h"
-#include "sheet/logic/SheetRecompute.h"
 
 #include <QCheckBox>
 #include <QComboBox>

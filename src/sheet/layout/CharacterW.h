@@ -82,6 +82,9 @@ public:
     // way the character files, generators, the combat manager, the stat block and the import read
     // and write the character where they only need values.
     ControlRecord& Record() override;
+    // The sheet's recomputing (SheetRecompute), for the subsystems that change the character
+    // through its record (class application, Level+).
+    CharacterRecompute& Recomputing() override;
     QWidget* Window() override { return this; }
 
     // Every sheet's title begins with this; the name follows directly.
@@ -237,12 +240,7 @@ public:
     void MonkUpdate();
     void PopulateSkillsList();
     void AddLostSkills();
-    void LevelCHclass(const QString& className, int classLevel, const QString& classFile);
-    void LevelCRclass(const QString& className, int classLevel, const QString& classFile);
-    void LevelRaceItems(const QString& className, int classLevel);
-    void LevelBaseAttacksAndSaves();
     QString FindNaturalAttackDamage(const QString& attackKind);
-    bool OKtoLevel();
     void STRengthUpdate();
     void DEXterityUpdate();
     void CONstitutionUpdate();
@@ -466,4 +464,5 @@ private:
     QWidget* m_content = nullptr; // the content area: 785 x 545 and more
     ControlTable::Table* m_table = nullptr; // the built controls; belongs to m_content
     std::unique_ptr<ControlRecord> m_record; // made on first use of Record()
+    std::unique_ptr<CharacterRecompute> m_recompute; // made on first use of Recomputing()
 };

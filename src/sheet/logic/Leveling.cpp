@@ -1,42 +1,18 @@
-// The sheet's leveling buttons and operations, and its "Combat Mgr." button: each hands the sheet
-// to the subsystem that owns the work (class application in src/classapply, the combat manager in
-// src/combat).
-#include "classapply/Leveling.h"
-#include "combat/SheetToCombat.h"
+// The sheet's leveling buttons and its "Combat Mgr." button: each hands the sheet to the subsystem
+// that owns the work (class application, the combat manager) through the shell's hooks.
 #include "sheet/layout/CharacterW.h"
-#include "sheet/logic/SheetRecompute.h"
+#include "shell/App.h"
 
-void CharacterW::LevelUpButton_Action()
+namespace {
+
+void RunHook(const App::CharacterHandler& hook, CharacterW* sheet)
 {
-    SheetRecompute recompute(*this);
-    ClassApply::LevelUp(Record(), recompute);
+    if (hook)
+        hook(sheet);
 }
 
-void CharacterW::MultiClassButton_Action()
-{
-    SheetRecompute recompute(*this);
-    ClassApply::MultiClass(Record(), recompute);
-}
+} // namespace
 
-void CharacterW::LevelCHclass(const QString& className, int classLevel, const QString& classFile)
-{
-    SheetRecompute recompute(*this);
-    ClassApply::LevelCHclass(Record(), recompute, className, classLevel, classFile);
-}
-
-void CharacterW::LevelCRclass(const QString& className, int classLevel, const QString& classFile)
-{
-    SheetRecompute recompute(*this);
-    ClassApply::LevelCRclass(Record(), recompute, className, classLevel, classFile);
-}
-
-void CharacterW::LevelRaceItems(const QString& className, int classLevel)
-{
-    SheetRecompute recompute(*this);
-    ClassApply::LevelRaceItems(Record(), recompute, className, classLevel);
-}
-
-void CharacterW::LevelBaseAttacksAndSaves() { ClassApply::LevelBaseAttacksAndSaves(Record()); }
-bool CharacterW::OKtoLevel() { return ClassApply::OKtoLevel(Record()); }
-
-void CharacterW::CombatMgrButton_Action() { Combat::AddSheetToCombatManager(*this); }
+void CharacterW::LevelUpButton_Action() { RunHook(App::Hooks().levelUp, this); }
+void CharacterW::MultiClassButton_Action() { RunHook(App::Hooks().multiClass, this); }
+void CharacterW::CombatMgrButton_Action() { RunHook(App::Hooks().addToCombat, this); }

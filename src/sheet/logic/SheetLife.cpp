@@ -10,7 +10,6 @@
 #include "core/TextUtil.h"
 #include "platform/DialogService.h"
 #include "platform/ListBox.h"
-#include "print/SheetPrint.h"
 #include "shell/App.h"
 #include "shell/ToolWindow.h"
 #include "sheet/layout/CharacterW.h"
@@ -122,7 +121,9 @@ bool CharacterW::_FileSaveCharacteras_Action()
 
 bool CharacterW::_FilePrintSheet_Action()
 {
-    Print::PrintCharacterSheet(Record());
+    // Printing (src/print) prints the sheet's character.
+    if (const auto& print = App::Hooks().printSheet)
+        print(this);
     return false;
 }
 

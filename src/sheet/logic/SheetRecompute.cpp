@@ -10,12 +10,9 @@ void SheetRecompute::ClassListChange() { m_sheet.ClassListBox_Change(); }
 void SheetRecompute::AddLostSkills() { m_sheet.AddLostSkills(); }
 QWidget* SheetRecompute::Window() { return &m_sheet; }
 
-namespace App {
-
-ClassFileOutcome ReadClassFile(CharacterW* sheet, const GenerationOptions& options)
+CharacterRecompute& CharacterW::Recomputing()
 {
-    SheetRecompute recompute(*sheet);
-    return ReadClassFile(sheet->Record(), recompute, options);
+    if (!m_recompute)
+        m_recompute = std::make_unique<SheetRecompute>(*this);
+    return *m_recompute;
 }
-
-} // namespace App

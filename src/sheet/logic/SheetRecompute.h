@@ -1,14 +1,13 @@
 #pragma once
-// The character sheet's part in class application and Level+: its own recomputing (each operation
-// runs the sheet's operation of that name) and the sheet a prompt is shown over. The sheet's
-// Level+ and Multi Class buttons, and the generators that complete a new sheet, hand the sheet's
-// record with this to class application (src/classapply), which never sees the sheet itself.
-#include "classapply/Application.h"
-#include "classapply/ReadClassFile.h"
+// The character sheet's recomputing, as class application and Level+ call it through the sheet's
+// CharacterWindow::Recomputing(): each operation runs the sheet's operation of that name, and
+// prompts are shown over the sheet. Class application (src/classapply) gets it with the sheet's
+// record and never sees the sheet itself.
+#include "shell/CharacterWindow.h"
 
 class CharacterW;
 
-class SheetRecompute : public ClassApply::Recompute {
+class SheetRecompute : public CharacterRecompute {
 public:
     explicit SheetRecompute(CharacterW& sheet) : m_sheet(sheet) {}
     void MonkUpdate() override;
@@ -22,11 +21,3 @@ public:
 private:
     CharacterW& m_sheet;
 };
-
-namespace App {
-
-// Completes a sheet handed over by a generator: App::ReadClassFile on the sheet's record, with the
-// sheet's recomputing.
-ClassFileOutcome ReadClassFile(CharacterW* sheet, const GenerationOptions& options);
-
-} // namespace App
