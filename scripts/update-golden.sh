@@ -68,13 +68,15 @@ done
 
 echo
 echo "Golden files changed (git diff --stat):"
-git diff --stat -- tests/fixtures/golden
+textconv=(-c diff.golden.textconv='scripts/update-golden.sh --textconv')
+changed=$(git "${textconv[@]}" diff --stat -- tests/fixtures/golden)
+echo "${changed:-  (none)}"
 new=$(git ls-files --others --exclude-standard -- tests/fixtures/golden)
 if [ -n "$new" ]; then
   echo "New golden files:"
   echo "$new" | sed 's/^/  /'
 fi
-echo "Line by line: git -c diff.golden.textconv='scripts/update-golden.sh --textconv' diff tests/fixtures/golden"
+[ -n "$changed" ] && echo "Line by line: git -c diff.golden.textconv='scripts/update-golden.sh --textconv' diff tests/fixtures/golden"
 if [ ${#failed[@]} -gt 0 ]; then
   echo "Tests other than the golden comparisons failed in: ${failed[*]}" >&2
   exit 1
