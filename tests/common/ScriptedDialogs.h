@@ -50,6 +50,7 @@ public:
     QStringList filePrompts;  // prompts of open and folder dialogs ("" for none)
     QStringList proposedNames; // names proposed by save dialogs
     QStringList saveFolders;   // folders save dialogs opened in
+    QStringList openFolders;   // folders open dialogs opened in
     QStringList printSettings; // page layouts print dialogs opened on
     int beeps = 0;             // alert sounds given
 
