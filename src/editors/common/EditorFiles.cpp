@@ -1,5 +1,6 @@
 #include "editors/common/EditorFiles.h"
 
+#include "core/OutsideFiles.h"
 #include "core/Paths.h"
 #include "editors/common/RulesEditorWindow.h"
 #include "platform/DialogService.h"
@@ -30,9 +31,15 @@ bool LiesIn(const QString& path, const QString& folder)
 QString ChooseTextFile(QWidget* owner)
 {
     const auto* editor = owner ? qobject_cast<const RulesEditorWindow*>(owner->window()) : nullptr;
-    return DialogService::Instance().OpenFile(QStringLiteral("Load"),
-                                              QStringLiteral("All files (*);;Text files (*.asc *.ascii *.text *.txt *.ELE)"),
-                                              editor ? editor->LoadFolder() : QString(), owner);
+    const QString path =
+        DialogService::Instance().OpenFile(QStringLiteral("Load"),
+                                           QStringLiteral("All files (*);;Text files (*.asc *.ascii *.text *.txt *.ELE)"),
+                                           editor ? editor->LoadFolder() : QString(), owner);
+    if (OutsideFiles::Check(path, OutsideFiles::Kind::RulesData) == OutsideFiles::Refusal::TooLarge) {
+        MsgBox(OutsideFiles::TooLargeMessage(path, OutsideFiles::Kind::RulesData), owner);
+        return QString();
+    }
+    return path;
 }
 
 bool LoadFrom(QWidget* owner, const std::function<void(const QStringList& lines)>& read)
