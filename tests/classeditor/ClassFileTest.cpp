@@ -182,8 +182,9 @@ TEST(ClassFileTest, ReadersKeepToTheirListsAndTheirSections)
     EXPECT_EQ(r.Cell(N::MonkList, 19, 2), QStringLiteral("2d8"));
     EXPECT_EQ(r.Cell(N::MonkList, 19, 3), QString());
     EXPECT_TRUE(r.Flag(N::EnableMonk));
-    // A type no radio stands for leaves spells off.
-    EXPECT_FALSE(r.Flag(N::EnableSpells));
+    // A type no radio stands for chooses none; the chart still switches spells on.
+    EXPECT_EQ(RecordSections::Chosen(r, kSpellTypeGroup), -1);
+    EXPECT_TRUE(r.Flag(N::EnableSpells));
 
     struct Case {
         const char* what;
