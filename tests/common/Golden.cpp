@@ -232,7 +232,7 @@ QString Describe(const QByteArray& expected, const QByteArray& actual)
 
 } // namespace Golden
 
-void ExpectMatchesGolden(const QString& relativePath, const QByteArray& actualBytes, std::source_location where)
+void ExpectMatchesGolden(const QString& relativePath, const QByteArray& actualBytes, const char* file, int line)
 {
     const QString path = Golden::PathOf(relativePath);
     const bool exists = QFileInfo(path).isFile();
@@ -244,7 +244,7 @@ void ExpectMatchesGolden(const QString& relativePath, const QByteArray& actualBy
         if (WriteGolden(path, actualBytes))
             std::cout << "[golden] " << (exists ? "rewrote " : "wrote ") << relativePath.toStdString() << std::endl;
         else
-            ADD_FAILURE_AT(where.file_name(), int(where.line()))
+            ADD_FAILURE_AT(file, line)
                 << "could not write golden file " << path.toStdString();
         return;
     }
@@ -258,10 +258,10 @@ void ExpectMatchesGolden(const QString& relativePath, const QByteArray& actualBy
         message = QStringLiteral("output differs from golden file %1 (%2):\n%3")
                       .arg(relativePath, path, Golden::Describe(expected, actualBytes));
     }
-    ADD_FAILURE_AT(where.file_name(), int(where.line())) << (message + HowToAccept(relativePath)).toStdString();
+    ADD_FAILURE_AT(file, line) << (message + HowToAccept(relativePath)).toStdString();
 }
 
-void ExpectMatchesGolden(const QString& relativePath, const QString& actualText, std::source_location where)
+void ExpectMatchesGolden(const QString& relativePath, const QString& actualText, const char* file, int line)
 {
-    ExpectMatchesGolden(relativePath, actualText.toUtf8(), where);
+    ExpectMatchesGolden(relativePath, actualText.toUtf8(), file, line);
 }

@@ -10,15 +10,15 @@
 #include <QByteArray>
 #include <QString>
 
-#include <source_location>
-
 // `relativePath` is under tests/fixtures/golden ("statblock/standard-multiclass.txt"). The bytes are
 // compared exactly: pass the bytes the program writes (MacRoman, CR line ends for its own files).
-void ExpectMatchesGolden(const QString& relativePath, const QByteArray& actualBytes,
-                         std::source_location where = std::source_location::current());
+// `file` and `line` default to the caller's (a failure points there); the builtins stand in for
+// std::source_location, which the clang of the sanitizer build does not have.
+void ExpectMatchesGolden(const QString& relativePath, const QByteArray& actualBytes, const char* file = __builtin_FILE(),
+                         int line = __builtin_LINE());
 // A text output, kept as UTF-8 with its own line ends.
-void ExpectMatchesGolden(const QString& relativePath, const QString& actualText,
-                         std::source_location where = std::source_location::current());
+void ExpectMatchesGolden(const QString& relativePath, const QString& actualText, const char* file = __builtin_FILE(),
+                         int line = __builtin_LINE());
 
 namespace Golden {
 // The golden file's full path.
