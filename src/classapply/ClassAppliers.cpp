@@ -200,7 +200,7 @@ void SpellType(ClassRun& run, const QStringList& lines)
     ControlRecord& r = run.t.record;
     if (!HasSpellGroup(r))
         return;
-    r.SetCell(kSpells, kTypeRow, 0, u"Type:"_s + lines[0]);
+    r.SetCell(kSpells, kTypeRow, 0, SpellTypeCell(lines[0]));
     r.SetCellBold(kSpells, kNameRow, 0, true);
     r.SetCell(kSpells, kNameRow, 0, r.Text(u"ClassEdit"_s));
 }

@@ -246,7 +246,7 @@ void LevelSpellsChart(LevelRun& run, const QStringList& lines)
 
 void LevelSpellType(LevelRun& run, const QStringList& lines)
 {
-    run.t.record.SetCell(kSpells, run.newGroup + SpellChart::kTypeRow, 0, u"Type:"_s + lines[0]);
+    run.t.record.SetCell(kSpells, run.newGroup + SpellChart::kTypeRow, 0, SpellTypeCell(lines[0]));
     run.t.Recomputing().SpellAbilityChange();
 }
 

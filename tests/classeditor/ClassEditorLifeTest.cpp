@@ -440,4 +440,20 @@ TEST_F(ClassEditorTest, ACellThatWouldNotReadBackRefusesTheSave)
     EXPECT_TRUE(dialogs->messages.last().contains(QStringLiteral("cannot be used")));
 }
 
+TEST_F(ClassEditorTest, LoadChoosesTheFolderOfTheFileAsTheOtherEditorsDo)
+{
+    W* w = Open();
+    ASSERT_TRUE(w);
+    ExpectTheLoadChoosesTheFolder(w, "LoadClassFileButton", "StandardCharacterClass\rHitDieStart\r10\rHitDieEnd\r",
+                                  QStringLiteral("Fighter"), "A Class File named ", "Invalid Class File!");
+}
+
+TEST_F(ClassEditorTest, TheLoadButtonsOpenInTheClassFolders)
+{
+    W* w = Open();
+    ASSERT_TRUE(w);
+    ExpectTheLoadsOpenInTheKindsFolder(w, {"LoadClassFileButton", "LoadBaseAttack", "LoadSkills"},
+                                       "StandardCharacterClass\r");
+}
+
 } // namespace

@@ -120,10 +120,11 @@ void ScriptedDialogs::Message(const QString& text, QWidget*)
         EXPECT_EQ(text.toStdString(), a.value.toStdString());
 }
 
-QString ScriptedDialogs::OpenFile(const QString& caption, const QString&, const QString&, QWidget*,
+QString ScriptedDialogs::OpenFile(const QString& caption, const QString&, const QString& startFolder, QWidget*,
                                   const QString& prompt)
 {
     fileCaptions << caption;
+    openFolders << startFolder;
     filePrompts << prompt;
     Answer a;
     return Take(Kind::OpenFile, caption, &a) ? a.value : QString();
