@@ -84,7 +84,7 @@ TEST_F(RaceEditorTest, SectionLoadsFillTheirGroupOnly)
     EXPECT_FALSE(Button(w, "LoadRNDpowers")->isEnabled());
 }
 
-// What a whole race file puts in a new editor, as the file it would save.
+// The lines the editor would save.
 QStringList SavedLines(CustomRaceWindow* w)
 {
     return RaceFile::Write(w->Record()).Result();

@@ -279,6 +279,7 @@ bool CustomChClassWindow::LoadClassFile()
     return true;
 }
 
+// The tabs show another page: it is redrawn.
 void CustomChClassWindow::TabPanel1_Change()
 {
     TabPanel1->update();

@@ -164,6 +164,7 @@ void CustomCreatureClassWindow::LoadCreatureClassFile()
         CheckSaveStatus();
 }
 
+// The tabs show another page: it is redrawn.
 void CustomCreatureClassWindow::TabPanel1_Change()
 {
     TabPanel1->update();

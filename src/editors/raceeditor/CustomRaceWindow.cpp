@@ -343,6 +343,7 @@ void CustomRaceWindow::ReadAllitems(const QString& path)
     RaceFile::ReadSections(Record(), lines, SkillNames());
 }
 
+// The tabs show another page: it is redrawn.
 void CustomRaceWindow::TabPanel1_Change()
 {
     TabPanel1->update();
