@@ -119,8 +119,6 @@ const char* EventName(On on)
     case On::Click: return "Click";
     case On::Change: return "Change";
     case On::TabChange: return "TabChange";
-    case On::Up: return "Up";
-    case On::Down: return "Down";
     case On::Arrows: return "Arrows";
     case On::Return: return "Return";
     case On::Focus: return "Focus";
@@ -558,14 +556,6 @@ void Table::ConnectEvent(QObject* context, const char* name, On on, const Call& 
         case On::TabChange:
             if (auto* t = qobject_cast<QTabWidget*>(w))
                 bound = connect(t, &QTabWidget::currentChanged, context, run);
-            break;
-        case On::Up:
-            if (auto* a = qobject_cast<LittleArrows*>(w))
-                bound = connect(a, &LittleArrows::Up, context, run);
-            break;
-        case On::Down:
-            if (auto* a = qobject_cast<LittleArrows*>(w))
-                bound = connect(a, &LittleArrows::Down, context, run);
             break;
         case On::Arrows:
             if (auto* a = qobject_cast<LittleArrows*>(w)) {

@@ -203,8 +203,8 @@ std::vector<const Row*> Ordered(std::initializer_list<std::span<const Row>> tabl
 //              one made by code
 //   Change     a list box's selection, a pop-up menu's chosen item, a scroll bar's value changed
 //   TabChange  a tab panel shows another page, chosen by the user or by code
-//   Up/Down    an arrow of a LittleArrows was clicked
-//   Arrows     either arrow: the handler gets the step, +1 up or -1 down
+//   Arrows     either arrow of a LittleArrows was clicked: the handler gets the step, +1 up or -1
+//              down (one handler for both arrows, so that each stepper is one row)
 //   Return     Return was pressed in an edit field
 //   Focus      the control got the keyboard focus
 //   LostFocus  the control lost the keyboard focus
@@ -248,8 +248,6 @@ enum class On : std::uint8_t {
     Click,
     Change,
     TabChange,
-    Up,
-    Down,
     Arrows,
     Return,
     Focus,
@@ -396,10 +394,6 @@ template <class W, class H>
 constexpr Handler<W> OnChange(const char* name, H W::*h) { return Make<W>(name, On::Change, h); }
 template <class W, class H>
 constexpr Handler<W> OnTabChange(const char* name, H W::*h) { return Make<W>(name, On::TabChange, h); }
-template <class W, class H>
-constexpr Handler<W> OnUp(const char* name, H W::*h) { return Make<W>(name, On::Up, h); }
-template <class W, class H>
-constexpr Handler<W> OnDown(const char* name, H W::*h) { return Make<W>(name, On::Down, h); }
 // Both arrows of a LittleArrows: the handler gets +1 for the up arrow, -1 for the down arrow (and
 // first the member's index, for an array).
 template <class W>

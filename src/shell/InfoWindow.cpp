@@ -144,11 +144,13 @@ void InfoWindow::ShowAsAbout()
     StaticText5->setVisible(true);
 }
 
+// The splash screen's timer: the splash closes.
 void InfoWindow::Timer1_Action()
 {
     close();
 }
 
+// The oracle's answer area: hovering shows a random answer.
 void InfoWindow::StaticText2_MouseEnter()
 {
     // The label shows line breaks as LF; the answers keep CR as every text of the program does.
@@ -183,12 +185,14 @@ bool InfoWindow::Infotext_MouseDown(int, int)
     return true;
 }
 
+// The message board link: opens it in the browser.
 bool InfoWindow::StaticText3_MouseDown(int, int)
 {
     DialogService::Instance().OpenUrl(kMessageBoard);
     return true;
 }
 
+// The support mail link: underlined while the pointer is over it; a click writes a mail.
 void InfoWindow::StaticText5_MouseEnter()
 {
     SetUnderline(StaticText5, true);

@@ -84,21 +84,27 @@ void ToolWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    // The closing steps run once, also when a close is asked for twice.
-    if (!m_closed) {
-        m_closed = true;
-        App::Guard([this] { RememberedControls::Store(*m_table, m_remembered); });
-        m_table->RunCloseHandlers();
-        App::Guard([this] { Event_Close(); });
-        // The window's entry goes with it, whoever added it (the window or the command that
-        // showed it).
-        if (AppShell::Exists())
-            App::DeleteMenu(windowTitle());
-        StoreBounds();
-        // The window is deleted soon: the next opening makes a new one.
-        WindowFactory::Forget(this);
-    }
+    m_closing.Run(*m_table, m_remembered, [this] { Event_Close(); }, m_frame.boundsKey);
     event->accept();
+}
+
+void CloseSequence::Run(ControlTable::Table& table, std::span<const RememberedControls::Row> remembered,
+                        const std::function<void()>& eventClose, const char* boundsKey)
+{
+    // The closing steps run once, also when a close is asked for twice.
+    if (m_ran)
+        return;
+    m_ran = true;
+    App::Guard([&] { RememberedControls::Store(table, remembered); });
+    table.RunCloseHandlers();
+    App::Guard(eventClose);
+    // The window's entry goes with it, whoever added it (the window or the command that showed it).
+    if (AppShell::Exists())
+        App::DeleteMenu(m_window->windowTitle());
+    if (boundsKey)
+        EasyPrefs::SetPrefWindow(QString::fromUtf8(boundsKey), m_window);
+    // The window is deleted soon: the next opening makes a new one.
+    WindowFactory::Forget(m_window);
 }
 
 void ToolWindow::RestoreBounds()
@@ -120,12 +126,6 @@ void ToolWindow::RestoreBounds()
             setGeometry(bounds);
         }
     }
-}
-
-void ToolWindow::StoreBounds() const
-{
-    if (m_frame.boundsKey)
-        EasyPrefs::SetPrefWindow(QString::fromUtf8(m_frame.boundsKey), this);
 }
 
 void ToolWindow::PlaceAtTop()

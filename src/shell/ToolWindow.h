@@ -40,7 +40,29 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <span>
+
+// The closing steps of a window built from a control table, run once however often a close is
+// asked for: the remembered choices stored, the controls' close handlers in table order, the
+// window's own Event_Close, its Window-menu entry removed, its bounds stored (under `boundsKey`,
+// when it keeps them), and the window forgotten by WindowFactory, so that the next opening builds
+// it afresh. ToolWindow runs them for every window of the frame; a window that must be a QDialog
+// (the preferences dialog) keeps one and runs it from its closeEvent.
+class CloseSequence {
+public:
+    explicit CloseSequence(QWidget* window) : m_window(window) {}
+
+    // True from the start of the steps on.
+    bool Ran() const { return m_ran; }
+    // Runs the steps, unless they ran before.
+    void Run(ControlTable::Table& table, std::span<const RememberedControls::Row> remembered,
+             const std::function<void()>& eventClose, const char* boundsKey = nullptr);
+
+private:
+    QWidget* m_window;
+    bool m_ran = false;
+};
 
 class ToolWindow : public QMainWindow {
     Q_OBJECT
@@ -75,7 +97,7 @@ public:
     ~ToolWindow() override;
 
     // True from the start of the closing steps on (a run under way that finds it set stops).
-    bool IsClosed() const { return m_closed; }
+    bool IsClosed() const { return m_closing.Ran(); }
 
 protected:
     explicit ToolWindow(const Frame& frame);
@@ -115,11 +137,10 @@ protected:
 private:
     static ControlTable::Guard Guard();
     void RestoreBounds();
-    void StoreBounds() const;
 
     Frame m_frame;
     QWidget* m_content = nullptr;
     ControlTable::Table* m_table = nullptr;
     std::span<const RememberedControls::Row> m_remembered;
-    bool m_closed = false;
+    CloseSequence m_closing{this};
 };

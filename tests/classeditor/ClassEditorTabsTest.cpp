@@ -6,6 +6,9 @@
 #include "platform/Controls.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
 
 namespace {
 
@@ -323,6 +326,92 @@ TEST_F(ClassEditorTabsTest, CopyToAllAndClearWriteTheAdjustmentOfEveryRowOfTheir
         EXPECT_EQ(Column(list, 1), QStringList(3, QStringLiteral("0")));
         EXPECT_EQ(Column(list, 0), (QStringList{"1", "5", "9"}));
     }
+}
+
+// What a control shows: a list's cells and check marks, row by row, or a field's text.
+QStringList Shown(QWidget* w, const char* name)
+{
+    QObject* control = Controls::FindControl(w, QString::fromLatin1(name));
+    auto* list = qobject_cast<ListBox*>(control);
+    if (!list)
+        return {ControlText(w, QString::fromLatin1(name))};
+    QStringList rows;
+    for (int r = 0; r < list->ListCount(); ++r) {
+        QString row;
+        for (int c = 0; c < list->ColumnCount(); ++c)
+            row += list->Cell(r, c) + QLatin1String(list->CellCheck(r, c) ? "[x]|" : "|");
+        rows << row;
+    }
+    return rows;
+}
+
+void Discard(CustomChClassWindow* w)
+{
+    const QPointer<CustomChClassWindow> closed = w;
+    w->DontSave = true;
+    EXPECT_TRUE(w->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closed.isNull());
+}
+
+TEST_F(ClassEditorTabsTest, EachSectionLoadButtonFillsItsGroupAsTheWholeFileDoes)
+{
+    struct Load {
+        const char* button;
+        const char* fills;
+        bool changedSomeClass = false; // the group a new editor shows was changed by some file
+    };
+    Load loads[] = {
+        {"LoadPsionicPoints", "PsionicPointsListBox"},
+        {"LoadSkills", "SkillListBox"},
+        {"LoadAbilities", "SpecialAbilityListBox"},
+        {"LoadSpellsButton", "SpellListbox"},
+        {"LoadSLAButton", "SpellLevelAdjustmentList"},
+        {"LoadSpeedAdjButton", "SpeedAdjustmentList"},
+        {"LoadMonkSpecial", "MonkSpecialListBox"},
+        {"LoadStartingGold", "StartingGoldEdit"},
+        {"LoadPrefWeapons", "PreferredWeaponsEdit"},
+        {"LoadPrefArmor", "PreferredArmorEdit"},
+    };
+    QStringList paths;
+    for (const QString& name : QDir(StandardFile(QString())).entryList(QDir::Files, QDir::Name))
+        paths << StandardFile(name);
+    ASSERT_GE(paths.size(), 10);
+    // No shipped class adjusts the spell level: a user's class does.
+    paths << UserFile(QStringLiteral("Theurge"));
+    TestEnv::WriteFile(paths.last(), TestEnv::ReadFile(StandardFile(QStringLiteral("Wizard"))) +
+                                         "SLAclassListStart\rWizard\rSLAclassListEnd\r"
+                                         "SpellLevelAdjustmentListStart\r1;1\r2;0\r3;1\rSpellLevelAdjustmentListEnd\r");
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        const QString name = QFileInfo(path).fileName();
+        W* whole = Open();
+        LoadFile(whole, path);
+        ASSERT_EQ(Edit(whole, "ClassNameEdit")->text(), name);
+        std::vector<QStringList> expected;
+        for (const Load& load : loads)
+            expected.push_back(Shown(whole, load.fills));
+        Discard(whole);
+
+        // A new editor with every switched part on, so that each Load button can be pressed.
+        W* w = Open();
+        for (const char* box : {"EnableSpells", "EnableSLA", "EnableSpeedAdj", "EnableMonkSpecial"})
+            Check(w, box)->setChecked(true);
+        Radio(w, "SpellTypeRadio", 2)->click(); // psionics
+        for (std::size_t i = 0; i < std::size(loads); ++i) {
+            Load& load = loads[i];
+            SCOPED_TRACE(load.button);
+            ASSERT_TRUE(Button(w, load.button)->isEnabled());
+            const QStringList before = Shown(w, load.fills);
+            dialogs->AnswerOpenFile(path);
+            Button(w, load.button)->click();
+            EXPECT_EQ(Shown(w, load.fills), expected[i]);
+            load.changedSomeClass = load.changedSomeClass || Shown(w, load.fills) != before;
+        }
+        Discard(w);
+    }
+    for (const Load& load : loads)
+        EXPECT_TRUE(load.changedSomeClass) << load.button;
 }
 
 } // namespace

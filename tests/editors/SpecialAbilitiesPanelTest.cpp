@@ -142,6 +142,24 @@ TEST_F(SpecialAbilitiesTest, ADoubleClickOpensTheRowForEditingAndEachCellClosesW
     EXPECT_TRUE(editable(1, 0));
 }
 
+TEST_F(SpecialAbilitiesTest, AnEditInProgressMovesWithItsRow)
+{
+    ShowOn(w, 3);
+    Fill({"1,Scent", "2,Run"});
+    const QRect cell = list->visualItemRect(list->topLevelItem(1));
+    const QPoint ability(list->columnViewportPosition(1) + 10, cell.center().y());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, ability);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, ability);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("Run Feat")); // still being typed: no Return
+    Control<LittleArrows>(w, QStringLiteral("SAbilitesArrows"))->ClickUp();
+    QApplication::processEvents();
+    EXPECT_EQ(Rows(), (QStringList{"2,Run Feat", "1,Scent"}));
+    EXPECT_EQ(list->ListIndex(), 0);
+}
+
 TEST_F(SpecialAbilitiesTest, LoadReplacesTheRowsWithTheFilesSection)
 {
     Fill({"1,Old"});

@@ -6,6 +6,7 @@
 #include "shell/lists/ListBrowserWindow.h"
 
 #include <QFile>
+#include <QPointer>
 
 namespace {
 
@@ -81,6 +82,58 @@ TEST_F(RaceEditorTest, SectionLoadsFillTheirGroupOnly)
     EXPECT_FALSE(Check(w, "EnableRNDpowers")->isChecked());
     EXPECT_EQ(Area(w, "RNDpowersListEdit")->Text(), QString());
     EXPECT_FALSE(Button(w, "LoadRNDpowers")->isEnabled());
+}
+
+// The lines the editor would save.
+QStringList SavedLines(CustomRaceWindow* w)
+{
+    return RaceFile::Write(w->Record()).Result();
+}
+
+// Closes the editor without its question; the next opening makes a new one.
+void Discard(CustomRaceWindow* w)
+{
+    const QPointer<CustomRaceWindow> closed = w;
+    w->DontSave = true;
+    EXPECT_TRUE(w->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closed.isNull());
+}
+
+TEST_F(RaceEditorTest, EverySectionLoadButtonTogetherFillsTheEditorAsTheWholeFileDoes)
+{
+    // Each "Load" button reads its own section: all of them, one after the other, leave a new
+    // editor as loading the whole file does (the race type and the name aside, which only the
+    // whole load reads).
+    const char* const buttons[] = {
+        "LoadSAbutton",        "LoadFeatsButton",     "LoadSkillAdjust",     "LoadSkillPointsEtcButton",
+        "LoadSaveBonuses",     "LoadConditional",     "LoadRaceInfoButton",  "LoadSizeButton",
+        "LoadMovementListButton", "LoadNaturalArAC",  "LoadAbilityAdj",      "LoadNaturalAttacks",
+        "LoadSLAbutton",       "LoadFavoredClassButton", "LoadSpellListButton", "LoadHeightandWeight",
+        "LoadRNDpowers",
+    };
+    for (const char* race : {"Dwarf", "Elf", "Gnome", "Half-Elf", "Half-Orc", "Halfling", "Human"}) {
+        SCOPED_TRACE(race);
+        const QString path = StandardFile(QString::fromLatin1(race));
+        W* whole = Open();
+        dialogs->AnswerOpenFile(path);
+        Button(whole, "LoadRaceButton")->click();
+        ASSERT_EQ(Edit(whole, "RaceNameEdit")->text(), QString::fromLatin1(race));
+        const QStringList expected = SavedLines(whole);
+        Discard(whole);
+
+        W* w = Open();
+        Edit(w, "RaceNameEdit")->setText(QString::fromLatin1(race));
+        // The random powers' Load works while they are switched on; the file then decides.
+        Check(w, "EnableRNDpowers")->setChecked(true);
+        for (const char* button : buttons) {
+            ASSERT_TRUE(Button(w, button)->isEnabled()) << button;
+            dialogs->AnswerOpenFile(path);
+            Button(w, button)->click();
+        }
+        EXPECT_EQ(SavedLines(w), expected);
+        Discard(w);
+    }
 }
 
 TEST_F(RaceEditorTest, ChosenPowersAreAppendedWholeInTheOrderCollected)

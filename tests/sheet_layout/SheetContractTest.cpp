@@ -299,9 +299,9 @@ TEST_F(SheetContract, EveryHandledEventIsBoundToTheSheetAndNoOther)
             text |= h.on == On::Text;
             click |= h.on == On::Click;
             change |= h.on == On::Change;
-            // A step row binds both arrows.
-            up |= h.on == On::Up || h.on == On::Step;
-            down |= h.on == On::Down || h.on == On::Step;
+            // A step row and an arrows row bind both arrows.
+            up |= h.on == On::Arrows || h.on == On::Step;
+            down |= h.on == On::Arrows || h.on == On::Step;
             sort |= h.on == On::Sort;
         }
         bound += text + click + change + up + down + sort;

@@ -193,6 +193,7 @@ void AddCharactersPage::SetCHfileLocButton_Action()
     Show();
 }
 
+// The folder-up picture: the list shows the folder above the one shown.
 bool AddCharactersPage::Canvas1_MouseDown(int, int)
 {
     m_model.UpFolder();

@@ -283,6 +283,7 @@ bool CombatManager::Event_KeyDown(const QString& key)
     return false;
 }
 
+// The roster's tabs: the roster shows the page the user chose.
 void CombatManager::TabPanel2_Change()
 {
     if (m_showing)
@@ -490,6 +491,7 @@ void CombatManager::AddEvent_Action()
     m_roster.AddEvent();
 }
 
+// The event tracker's arrows: add 1 to (or take 1 from) the count of every selected event.
 void CombatManager::LittleArrows1_Action(int step)
 {
     CommitEdits();

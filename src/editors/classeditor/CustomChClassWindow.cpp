@@ -17,7 +17,6 @@
 #include "shell/dialogs/HelpInfoWindow.h"
 #include "shell/lists/ListBrowserWindow.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -73,6 +72,20 @@ constexpr const char* kMonkControls[] = {
 
 constexpr StepRule kSpeedStep{.by = 5};
 
+// The Load buttons that fill one group each from any file picked.
+constexpr RulesEditorWindow::SectionLoad kSectionLoads[] = {
+    {"LoadSkills", &ClassFile::ReadSkills},
+    {"LoadAbilities", &ClassFile::ReadSpecialAbilities},
+    {"LoadSpellsButton", &ClassFile::ReadSpellList},
+    {"LoadSLAButton", &ClassFile::ReadSpellLevelAdjustment},
+    {"LoadSpeedAdjButton", &ClassFile::ReadSpeedAdjustment},
+    {"LoadPsionicPoints", &ClassFile::ReadPsionicPoints},
+    {"LoadMonkSpecial", &ClassFile::ReadMonkSpecial},
+    {"LoadStartingGold", &ClassFile::ReadStartingGold},
+    {"LoadPrefWeapons", &ClassFile::ReadPrefWeapons},
+    {"LoadPrefArmor", &ClassFile::ReadPrefArmor},
+};
+
 constexpr Handler<W> kHandlers[] = {
     OnText("ClassNameEdit", &W::ClassNameEdit_TextChange),
     OnClick("LoadClassFileButton", &W::LoadClassFileButton_Action),
@@ -84,13 +97,11 @@ constexpr Handler<W> kHandlers[] = {
     OnClick("ChooseWeaponButton", &W::ChooseWeaponButton_Action),
     OnClick("ChooseArmorButton", &W::ChooseArmorButton_Action),
     Enables("EnableSpells", kSpellControls),
-    OnUp("SpellArrows", &W::SpellArrows_Up),
-    OnDown("SpellArrows", &W::SpellArrows_Down),
+    OnArrows("SpellArrows", &W::SpellArrows_Action),
     OnClick("CopySpells", &W::CopySpells_Action),
     OnClick("ClearRowSpells", &W::ClearRowSpells_Action),
     OnClick("ClearAllSpellsButton", &W::ClearAllSpellsButton_Action),
     OnClick("EditSpells", &W::EditSpells_Action),
-    OnClick("LoadSpellsButton", &W::LoadSpellsButton_Action),
     OnClick("SpellTypeRadio", &W::SpellTypeRadio_Action),
     Enables("EnableSLA", kSLAControls),
     OnChange("SLAClassMenu", &W::SLAClassMenu_Change),
@@ -98,26 +109,19 @@ constexpr Handler<W> kHandlers[] = {
     StepCell("SLAarrows", "SpellLevelAdjustmentList", 1, Steps::kFree),
     OnClick("ClearSLAButton", &W::ClearSLAButton_Action),
     OnClick("SLAcopyButton", &W::SLAcopyButton_Action),
-    OnClick("LoadSLAButton", &W::LoadSLAButton_Action),
     Enables("EnableSpeedAdj", kSpeedControls),
     StepCell("SpeedAdjArrows", "SpeedAdjustmentList", 1, kSpeedStep),
     OnClick("ClearSpeedAdjButton", &W::ClearSpeedAdjButton_Action),
     OnClick("SpeedAdjCopyButton", &W::SpeedAdjCopyButton_Action),
-    OnClick("LoadSpeedAdjButton", &W::LoadSpeedAdjButton_Action),
     OnClick("PsionicPointsRadio", &W::PsionicPointsRadio_Action),
-    OnClick("LoadPsionicPoints", &W::LoadPsionicPoints_Action),
     OnMouseEnter("GroupBox6", &W::GroupBox6_MouseEnter),
     OnMouseExit("GroupBox6", &W::GroupBox6_MouseExit),
     Enables("EnableMonkSpecial", kMonkControls),
     OnClick("CustomizeMonkSpecial", &W::CustomizeMonkSpecial_Action),
     OnClick("ClearMonkSpecial", &W::ClearMonkSpecial_Action),
-    OnClick("LoadMonkSpecial", &W::LoadMonkSpecial_Action),
-    OnClick("LoadStartingGold", &W::LoadStartingGold_Action),
     OnClick("PreferredWAhelp", &W::PreferredWAhelp_Action),
     OnClick("ChoosePrefWeapons", &W::ChoosePrefWeapons_Action),
     OnClick("ChoosePrefArmor", &W::ChoosePrefArmor_Action),
-    OnClick("LoadPrefWeapons", &W::LoadPrefWeapons_Action),
-    OnClick("LoadPrefArmor", &W::LoadPrefArmor_Action),
 };
 
 constexpr int kCustomAttack = 4;
@@ -141,12 +145,10 @@ CustomChClassWindow::CustomChClassWindow() : RulesEditorWindow(kFrame, kEditor)
     Table().Build(ClassEditorTables::Controls());
     BindControls();
     SetUpLists();
-    ConnectEditor();
+    ConnectEditor(kSectionLoads);
     Connect(this, kHandlers);
-    using namespace ClassFile;
-    m_skills = new SkillMarksPanel(this, Table(), [this](const QStringList& lines) { ReadSkills(Record(), lines); });
-    m_abilities = new SpecialAbilitiesPanel(this, Table(), {.newRowsFollowLastLevel = true, .chooseSeveral = true},
-                                            [this](const QStringList& lines) { ReadSpecialAbilities(Record(), lines); });
+    m_skills = new SkillMarksPanel(this, Table());
+    m_abilities = new SpecialAbilitiesPanel(this, Table(), {.newRowsFollowLastLevel = true, .chooseSeveral = true});
     Adopt(m_skills);
     Adopt(m_abilities);
     DisablePsionics();
@@ -230,17 +232,6 @@ std::span<const QStringView> CustomChClassWindow::Markers() const
     return ClassFile::Markers();
 }
 
-void CustomChClassWindow::ClearFocus()
-{
-    if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
-        focus->clearFocus();
-}
-
-bool CustomChClassWindow::LoadSection(void (*read)(ControlRecord&, const QStringList&))
-{
-    return EditorFiles::LoadFrom(this, [this, read](const QStringList& lines) { read(Record(), lines); });
-}
-
 bool CustomChClassWindow::ReadShippedClass(const QString& className, void (*read)(ControlRecord&, const QStringList&))
 {
     // Only the shipped folder counts: a user's copy of the class is no standard.
@@ -288,6 +279,7 @@ bool CustomChClassWindow::LoadClassFile()
     return true;
 }
 
+// The tabs show another page: it is redrawn.
 void CustomChClassWindow::TabPanel1_Change()
 {
     TabPanel1->update();
@@ -326,6 +318,7 @@ void CustomChClassWindow::LoadBaseAttack_Action()
     LoadSection(&ClassFile::ReadBaseAttacks);
 }
 
+// The special weapon proficiencies box: switches its field, and gives it the focus when on.
 void CustomChClassWindow::SpecialWP_Action()
 {
     SpecialWPEdit->setEnabled(SpecialWP->isChecked());
@@ -333,6 +326,7 @@ void CustomChClassWindow::SpecialWP_Action()
         SpecialWPEdit->setFocus();
 }
 
+// The special armour proficiencies box: switches its field, and gives it the focus when on.
 void CustomChClassWindow::SpecialAPCheck_Action()
 {
     SpecialAPEdit->setEnabled(SpecialAPCheck->isChecked());
@@ -409,21 +403,6 @@ void CustomChClassWindow::ChoosePrefWeapons_Action()
 void CustomChClassWindow::ChoosePrefArmor_Action()
 {
     ChoosePreferred(PreferredArmorEdit, "Armor");
-}
-
-void CustomChClassWindow::LoadPrefWeapons_Action()
-{
-    LoadSection(&ClassFile::ReadPrefWeapons);
-}
-
-void CustomChClassWindow::LoadPrefArmor_Action()
-{
-    LoadSection(&ClassFile::ReadPrefArmor);
-}
-
-void CustomChClassWindow::LoadStartingGold_Action()
-{
-    LoadSection(&ClassFile::ReadStartingGold);
 }
 
 // END preferred gear and starting gold

@@ -60,38 +60,29 @@ public:
     void ChooseWeaponButton_Action();
     void ChooseArmorButton_Action();
     // Spells.
-    void SpellArrows_Up(int index);
-    void SpellArrows_Down(int index);
+    void SpellArrows_Action(int index, int step);
     void CopySpells_Action();
     void ClearRowSpells_Action();
     void ClearAllSpellsButton_Action();
     void EditSpells_Action();
-    void LoadSpellsButton_Action();
     void SpellTypeRadio_Action(int index);
     // Spell level and speed adjustments.
     void SLAClassMenu_Change();
     void DeleteSLAclassButton_Action();
     void ClearSLAButton_Action();
     void SLAcopyButton_Action();
-    void LoadSLAButton_Action();
     void ClearSpeedAdjButton_Action();
     void SpeedAdjCopyButton_Action();
-    void LoadSpeedAdjButton_Action();
     // Psionic points, monk table, starting gold.
     void PsionicPointsRadio_Action(int index);
-    void LoadPsionicPoints_Action();
     void GroupBox6_MouseEnter();
     void GroupBox6_MouseExit();
     void CustomizeMonkSpecial_Action();
     void ClearMonkSpecial_Action();
-    void LoadMonkSpecial_Action();
-    void LoadStartingGold_Action();
     // Preferred weapons and armour.
     void PreferredWAhelp_Action();
     void ChoosePrefWeapons_Action();
     void ChoosePrefArmor_Action();
-    void LoadPrefWeapons_Action();
-    void LoadPrefArmor_Action();
 
 protected:
     void Event_Open() override;
@@ -101,8 +92,6 @@ protected:
 private:
     void BindControls();
     void SetUpLists();
-    // Runs `read` (a class file reader) on a file the user picks; true when one was picked.
-    bool LoadSection(void (*read)(ControlRecord&, const QStringList&));
     // Copies a column from a shipped class file, or says it is missing.
     bool ReadShippedClass(const QString& className, void (*read)(ControlRecord&, const QStringList&));
     void ChooseStartingGear(TextArea* edit, const char* itemType, const char* fullMessage);
@@ -110,7 +99,6 @@ private:
     void StepSpell(int column, bool up);
     void CopyToAll(ListBox* list);
     void ClearAdjustments(ListBox* list);
-    void ClearFocus();
 
     QTabWidget* TabPanel1 = nullptr;
     std::array<QRadioButton*, 5> BaseAttackRadio{}; // 1 to 4

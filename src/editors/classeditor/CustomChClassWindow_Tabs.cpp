@@ -62,14 +62,9 @@ void CustomChClassWindow::StepSpell(int column, bool up)
     SpellListbox->SetCell(row, column, next);
 }
 
-void CustomChClassWindow::SpellArrows_Up(int index)
+void CustomChClassWindow::SpellArrows_Action(int index, int step)
 {
-    StepSpell(index, true);
-}
-
-void CustomChClassWindow::SpellArrows_Down(int index)
-{
-    StepSpell(index, false);
+    StepSpell(index, step > 0);
 }
 
 void CustomChClassWindow::CopySpells_Action()
@@ -102,11 +97,6 @@ void CustomChClassWindow::EditSpells_Action()
     const ListBox::CellType type = EditSpells->isChecked() ? ListBox::CellType::Editable : ListBox::CellType::Normal;
     for (int c = 1; c <= kSpellLevels; ++c)
         SpellListbox->SetColumnType(c, type);
-}
-
-void CustomChClassWindow::LoadSpellsButton_Action()
-{
-    LoadSection(&ClassFile::ReadSpellList);
 }
 
 void CustomChClassWindow::SpellTypeRadio_Action(int index)
@@ -178,11 +168,6 @@ void CustomChClassWindow::SLAcopyButton_Action()
     CopyToAll(SpellLevelAdjustmentList);
 }
 
-void CustomChClassWindow::LoadSLAButton_Action()
-{
-    LoadSection(&ClassFile::ReadSpellLevelAdjustment);
-}
-
 void CustomChClassWindow::ClearSpeedAdjButton_Action()
 {
     ClearAdjustments(SpeedAdjustmentList);
@@ -191,11 +176,6 @@ void CustomChClassWindow::ClearSpeedAdjButton_Action()
 void CustomChClassWindow::SpeedAdjCopyButton_Action()
 {
     CopyToAll(SpeedAdjustmentList);
-}
-
-void CustomChClassWindow::LoadSpeedAdjButton_Action()
-{
-    LoadSection(&ClassFile::ReadSpeedAdjustment);
 }
 
 // END spell level and speed adjustments
@@ -239,11 +219,7 @@ void CustomChClassWindow::PsionicPointsRadio_Action(int index)
     ReadShippedClass(QString::fromLatin1(kPsionicSources[index]), &ClassFile::ReadPsionicPoints);
 }
 
-void CustomChClassWindow::LoadPsionicPoints_Action()
-{
-    LoadSection(&ClassFile::ReadPsionicPoints);
-}
-
+// The pointer over the psionic points group: an arrow points at the column they fill.
 void CustomChClassWindow::GroupBox6_MouseEnter()
 {
     PsiPopupArrow1->show();
@@ -271,11 +247,6 @@ void CustomChClassWindow::ClearMonkSpecial_Action()
     for (int r = 0; r < MonkSpecialListBox->ListCount(); ++r)
         for (int c = 1; c <= kMonkClearedColumns; ++c)
             MonkSpecialListBox->SetCell(r, c, QString());
-}
-
-void CustomChClassWindow::LoadMonkSpecial_Action()
-{
-    LoadSection(&ClassFile::ReadMonkSpecial);
 }
 
 // END monk table

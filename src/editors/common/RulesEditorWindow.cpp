@@ -5,6 +5,7 @@
 #include "platform/WindowRecord.h"
 #include "rulesdata/RulesFile.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -20,7 +21,7 @@ RulesEditorWindow::~RulesEditorWindow()
         Table().Disconnect(panel);
 }
 
-void RulesEditorWindow::ConnectEditor()
+void RulesEditorWindow::ConnectEditor(std::span<const SectionLoad> loads)
 {
     using namespace ControlTable;
     NameEdit = Table().Find<QLineEdit>(m_editor.nameEdit);
@@ -34,6 +35,9 @@ void RulesEditorWindow::ConnectEditor()
         OnMouseEnter(m_editor.saveButton, &W::SaveButton_MouseEnter),
         OnMouseExit(m_editor.saveButton, &W::SaveButton_MouseExit),
     };
+    m_loads = loads;
+    for (const SectionLoad& load : loads)
+        m_rows.push_back(OnClick(load.button, &W::SectionLoad_Action));
     Connect(this, std::span<const Handler<W>>(m_rows));
 }
 
@@ -78,6 +82,27 @@ void RulesEditorWindow::SaveButton_MouseEnter()
 void RulesEditorWindow::SaveButton_MouseExit()
 {
     SaveHint->hide();
+}
+
+void RulesEditorWindow::SectionLoad_Action(QWidget* button)
+{
+    const QString name = button->objectName();
+    for (const SectionLoad& load : m_loads)
+        if (name == QLatin1String(load.button)) {
+            LoadSection(load.read);
+            return;
+        }
+}
+
+bool RulesEditorWindow::LoadSection(SectionReader read)
+{
+    return EditorFiles::LoadFrom(this, [this, read](const QStringList& lines) { read(Record(), lines); });
+}
+
+void RulesEditorWindow::ClearFocus()
+{
+    if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+        focus->clearFocus();
 }
 
 QString RulesEditorWindow::LoadFolder() const

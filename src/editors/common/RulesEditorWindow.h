@@ -15,17 +15,26 @@
 //   - the whole-file load: the open-file dialog, the "Standard"/"User" choice set from where the
 //     file belongs (so that saving a loaded shipped file rewrites it rather than clashing with it),
 //     the name field set to the file's name, then the kind's readers;
-//   - the folder the Load buttons' open-file dialogs open in (LoadFolder).
+//   - the section loads: each small "Load" button is a row {button, section reader} (SectionLoad)
+//     that runs its reader on the lines of any file the user picks (EditorFiles::LoadFrom); a
+//     button that does more than that calls LoadSection from its own handler;
+//   - the folder the Load buttons' open-file dialogs open in (LoadFolder);
+//   - ending the edit in progress in a control (ClearFocus) before code changes what it edits.
 // The texts, the control names and which controls enable Save stay with each editor (Editor).
 //
-// An editor derives from it, builds its controls, calls ConnectEditor() and its own Connect, makes
-// its panels (editors/common/SkillMarksPanel.h, SpecialAbilitiesPanel.h) and opens:
+// An editor derives from it, builds its controls, calls ConnectEditor() with its section loads
+// and its own Connect, makes its panels (editors/common/SkillMarksPanel.h, SpecialAbilitiesPanel.h)
+// and opens:
 //
+//     constexpr RulesEditorWindow::SectionLoad kSectionLoads[] = {
+//         {"LoadHDsizeButton", &CreatureClassFile::ReadHDsizeChart},
+//         {"LoadSkills", &CreatureClassFile::ReadSkills},
+//     };
 //     CustomCreatureClassWindow::CustomCreatureClassWindow() : RulesEditorWindow(kFrame, kEditor) {
 //         Table().Build(...);
-//         ConnectEditor();
+//         ConnectEditor(kSectionLoads);
 //         Connect(this, kHandlers);
-//         m_skills = new SkillMarksPanel(this, Table(), ...);
+//         m_skills = new SkillMarksPanel(this, Table());
 //         Open();
 //     }
 //
@@ -64,6 +73,14 @@ public:
         const char* saveHint;        // hidden text shown over the disabled Save button
     };
 
+    // A reader of one section of the kind's files (rulesdata), working on the window's record.
+    using SectionReader = void (*)(ControlRecord& record, const QStringList& lines);
+    // A "Load" button that fills one group of values from any file the user picks.
+    struct SectionLoad {
+        const char* button;
+        SectionReader read;
+    };
+
     ~RulesEditorWindow() override;
 
     // Set by "Don't Save" in the close prompt; while set, a close asks nothing.
@@ -80,16 +97,23 @@ public:
     // holds nothing yet.
     QString LoadFolder() const;
 
+    // Ends the edit in progress in any of the window's controls (a list cell or field being typed
+    // into), so that what it holds is taken before code changes the controls.
+    void ClearFocus();
+
     void SaveButton_Action();
     void SaveButton_MouseEnter();
     void SaveButton_MouseExit();
+    // The click of every section load button (`button`): its reader on a file the user picks.
+    void SectionLoad_Action(QWidget* button);
 
 protected:
     RulesEditorWindow(const Frame& frame, const Editor& editor);
 
     // Binds the name field, Save button, hint and the "Standard"/"User" radios (StandardDataFile,
-    // UserDataFile) and connects the Save button's rows. Call once the controls are built.
-    void ConnectEditor();
+    // UserDataFile) and connects the Save button's rows and one click row per section load (rows
+    // kept in static storage). Call once the controls are built.
+    void ConnectEditor(std::span<const SectionLoad> loads = {});
     // Cuts a panel's connections to the controls before the window goes (panels are children of
     // the window, deleted after its controls have raised their last signals).
     void Adopt(QObject* panel);
@@ -98,6 +122,9 @@ protected:
     // choice is set from the file's place (ChooseFolderOf), the name field takes the file's name
     // (its own handler runs) and `read` takes the file's lines. True when a file was chosen.
     bool LoadWholeFile(const std::function<void(const QStringList& lines)>& read);
+    // Runs `read` on the lines of a file the user picks; the window is unchanged when the dialog is
+    // cancelled. True when a file was picked.
+    bool LoadSection(SectionReader read);
     // Sets the "Standard"/"User" choice for a file loaded whole from `path`, as the three editors
     // agree: the folder of the kind it lies in, else the one holding a file of its name
     // (EditorFiles::PlaceOf); "User" for a file that belongs to neither, which a save then adds to
@@ -118,6 +145,7 @@ protected:
 
 private:
     const Editor& m_editor;
+    std::span<const SectionLoad> m_loads;
     std::vector<ControlTable::Handler<RulesEditorWindow>> m_rows;
     std::vector<QObject*> m_panels;
     std::unique_ptr<ControlRecord> m_record;

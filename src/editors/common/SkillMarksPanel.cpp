@@ -1,6 +1,5 @@
 #include "editors/common/SkillMarksPanel.h"
 
-#include "editors/common/EditorFiles.h"
 #include "platform/ListBox.h"
 #include "rulesdata/RecordSections.h"
 #include "rulesdata/SkillList.h"
@@ -17,15 +16,12 @@ constexpr Handler<P> kHandlers[] = {
     OnCellAction("SkillListBox", &P::SkillListBox_CellAction),
     OnClick("CheckAllButton", &P::CheckAllButton_Action),
     OnClick("ClearAllSkills", &P::ClearAllSkills_Action),
-    OnClick("LoadSkills", &P::LoadSkills_Action),
     OnMouseEnter("LoadSkills", &P::LoadSkills_MouseEnter),
     OnMouseExit("LoadSkills", &P::LoadSkills_MouseExit),
 };
 } // namespace
 
-SkillMarksPanel::SkillMarksPanel(QWidget* window, ControlTable::Table& table,
-                                 std::function<void(const QStringList& lines)> readSkills)
-    : QObject(window), m_window(window), m_readSkills(std::move(readSkills))
+SkillMarksPanel::SkillMarksPanel(QWidget* window, ControlTable::Table& table) : QObject(window)
 {
     table.Bind(SkillListBox, "SkillListBox");
     for (int i = 0; i < 2; ++i)
@@ -72,11 +68,6 @@ void SkillMarksPanel::CheckAllButton_Action(int index)
 void SkillMarksPanel::ClearAllSkills_Action()
 {
     ClearAllSkillChecks();
-}
-
-void SkillMarksPanel::LoadSkills_Action()
-{
-    EditorFiles::LoadFrom(m_window, m_readSkills);
 }
 
 void SkillMarksPanel::LoadSkills_MouseEnter()

@@ -3,9 +3,10 @@
 // list file (SkillList::ReadActive, filled once as the window opens, never sorted), column 0 the
 // class-skill mark, column 1 the cross-class mark, column 2 the name. A user's click keeps at most
 // one mark a row (ticking or unticking one mark unticks the other); "X all" marks its whole column
-// and clears the other; "Clear All >" clears both; "Load >" reads the skills of any chosen file
-// through the editor's own reader; while the pointer is over "Load >" two arrows point at what it
-// fills. Marks set by a reader are taken as they come (a file may mark a row twice).
+// and clears the other; "Clear All >" clears both; while the pointer is over "Load >" two arrows
+// point at what it fills. "Load >" itself is one of the editor's section loads: the editor's skill
+// reader on any chosen file (RulesEditorWindow::SectionLoad). Marks set by a reader are taken as
+// they come (a file may mark a row twice).
 //
 // The panel works on the editor's controls of these names (both editors use them):
 //   SkillListBox (list box, 3 columns), CheckAllButton 0 and 1 (bevel buttons "X all"),
@@ -15,10 +16,8 @@
 #include "platform/ControlTable.h"
 
 #include <QObject>
-#include <QStringList>
 
 #include <array>
-#include <functional>
 
 class ListBox;
 class QWidget;
@@ -26,9 +25,7 @@ class QWidget;
 class SkillMarksPanel : public QObject {
     Q_OBJECT
 public:
-    // `readSkills` is the editor's skill reader, run on a file chosen with "Load >".
-    SkillMarksPanel(QWidget* window, ControlTable::Table& table,
-                    std::function<void(const QStringList& lines)> readSkills);
+    SkillMarksPanel(QWidget* window, ControlTable::Table& table);
 
     // Adds a row per active skill of the skill list file (a missing file adds none).
     void PopulateSkillList();
@@ -39,13 +36,10 @@ public:
     void SkillListBox_CellAction(int row, int column);
     void CheckAllButton_Action(int index);
     void ClearAllSkills_Action();
-    void LoadSkills_Action();
     void LoadSkills_MouseEnter();
     void LoadSkills_MouseExit();
 
 private:
-    QWidget* m_window;
     ListBox* SkillListBox = nullptr;
     std::array<QWidget*, 2> LoadSkillArrow{};
-    std::function<void(const QStringList& lines)> m_readSkills;
 };

@@ -1,12 +1,10 @@
 #include "editors/common/SpecialAbilitiesPanel.h"
 
 #include "core/TextUtil.h"
-#include "editors/common/EditorFiles.h"
+#include "editors/common/RulesEditorWindow.h"
 #include "platform/ListBox.h"
 #include "shell/App.h"
 #include "shell/lists/ListBrowserWindow.h"
-
-#include <QApplication>
 
 namespace {
 using namespace ControlTable;
@@ -19,19 +17,16 @@ constexpr Handler<P> kHandlers[] = {
     OnClick("ChooseAbility", &P::ChooseAbility_Action),
     OnClick("ChooseFeat", &P::ChooseFeat_Action),
     OnClick("BonusFeat", &P::BonusFeat_Action),
-    OnClick("LoadAbilities", &P::LoadAbilities_Action),
     OnClick("BevelButton1", &P::BevelButton1_Action),
     OnClick("BevelButton2", &P::BevelButton2_Action),
-    OnUp("SAbilitesArrows", &P::SAbilitesArrows_Up),
-    OnDown("SAbilitesArrows", &P::SAbilitesArrows_Down),
+    OnArrows("SAbilitesArrows", &P::SAbilitesArrows_Action),
     OnDoubleClick("SpecialAbilityListBox", &P::SpecialAbilityListBox_DoubleClick),
     OnCellAction("SpecialAbilityListBox", &P::SpecialAbilityListBox_CellAction),
 };
 } // namespace
 
-SpecialAbilitiesPanel::SpecialAbilitiesPanel(QWidget* window, ControlTable::Table& table, Options options,
-                                             std::function<void(const QStringList& lines)> readAbilities)
-    : QObject(window), m_window(window), m_options(options), m_readAbilities(std::move(readAbilities))
+SpecialAbilitiesPanel::SpecialAbilitiesPanel(RulesEditorWindow* window, ControlTable::Table& table, Options options)
+    : QObject(window), m_window(window), m_options(options)
 {
     table.Bind(SpecialAbilityListBox, "SpecialAbilityListBox");
     table.Connect(this, kHandlers, &App::Guard);
@@ -98,21 +93,18 @@ void SpecialAbilitiesPanel::AddChosenLines(const QString& chosen)
     }
 }
 
+// "Clear All": removes every row.
 void SpecialAbilitiesPanel::BevelButton1_Action()
 {
     SpecialAbilityListBox->DeleteAllRows();
 }
 
+// "Clear Row": removes the selected row.
 void SpecialAbilitiesPanel::BevelButton2_Action()
 {
     const int row = SpecialAbilityListBox->ListIndex();
     if (row >= 0)
         SpecialAbilityListBox->RemoveRow(row);
-}
-
-void SpecialAbilitiesPanel::LoadAbilities_Action()
-{
-    EditorFiles::LoadFrom(m_window, m_readAbilities);
 }
 
 void SpecialAbilitiesPanel::Move(int step)
@@ -122,19 +114,15 @@ void SpecialAbilitiesPanel::Move(int step)
     if (row < 0 || to < 0 || to >= SpecialAbilityListBox->ListCount())
         return;
     // An edit in progress ends first, so its text moves with its row.
-    if (QWidget* focus = QApplication::focusWidget(); focus && m_window->isAncestorOf(focus))
-        focus->clearFocus();
+    m_window->ClearFocus();
     SpecialAbilityListBox->MoveSelectedRow(step);
 }
 
-void SpecialAbilitiesPanel::SAbilitesArrows_Up()
+// The special abilities' arrows: the up arrow moves the selected row one place up, the down arrow
+// one place down.
+void SpecialAbilitiesPanel::SAbilitesArrows_Action(int step)
 {
-    Move(-1);
-}
-
-void SpecialAbilitiesPanel::SAbilitesArrows_Down()
-{
-    Move(+1);
+    Move(-step);
 }
 
 void SpecialAbilitiesPanel::SpecialAbilityListBox_DoubleClick()

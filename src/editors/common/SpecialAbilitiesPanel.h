@@ -9,8 +9,8 @@
 //                         after it when the line holds ";Feat"), at consecutive levels one above
 //                         the last row's (1 on an empty list)
 //   "Clear All", "Clear Row"  remove every row, or the selected one
-//   the arrows            move the selected row up or down, its level with it
-//   "Load"                the editor's special ability reader on any chosen file
+//   the arrows            move the selected row up or down, its level with it (an edit in
+//                         progress ends first, so its text moves with its row)
 //   a double-click        makes the selected row's two cells editable; each goes back to plain
 //                         text when its edit ends.
 // What differs between the editors is an option: the level of a blank or bonus feat row (always 1
@@ -18,19 +18,17 @@
 // chooser collects several lines in one run (the class editor) or takes one.
 //
 // The controls, as both editors name them: SpecialAbilityListBox (2 columns), NewAbility,
-// ChooseAbility, ChooseFeat, BonusFeat, BevelButton1 ("Clear All"), BevelButton2 ("Clear Row"),
-// LoadAbilities (bevel buttons) and SAbilitesArrows (arrows). The panel binds their events itself;
-// the editor adopts it (RulesEditorWindow::Adopt).
+// ChooseAbility, ChooseFeat, BonusFeat, BevelButton1 ("Clear All"), BevelButton2 ("Clear Row")
+// (bevel buttons) and SAbilitesArrows (arrows). The panel binds their events itself; the editor
+// adopts it (RulesEditorWindow::Adopt). Its "Load" button (LoadAbilities) is one of the editor's
+// section loads, with the editor's special ability reader (RulesEditorWindow::SectionLoad).
 #include "platform/ControlTable.h"
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
-
-#include <functional>
 
 class ListBox;
-class QWidget;
+class RulesEditorWindow;
 
 class SpecialAbilitiesPanel : public QObject {
     Q_OBJECT
@@ -39,9 +37,7 @@ public:
         bool newRowsFollowLastLevel = false; // blank and bonus feat rows: last level + 1, else 1
         bool chooseSeveral = false;          // the chooser collects several lines in one run
     };
-    // `readAbilities` is the editor's special ability reader, run on a file chosen with "Load".
-    SpecialAbilitiesPanel(QWidget* window, ControlTable::Table& table, Options options,
-                          std::function<void(const QStringList& lines)> readAbilities);
+    SpecialAbilitiesPanel(RulesEditorWindow* window, ControlTable::Table& table, Options options);
 
     // The chooser run of "Choose Ability" and "Choose Feat".
     void ChooseFeatsOrAbilities();
@@ -56,9 +52,7 @@ public:
     void ChooseFeat_Action();
     void BevelButton1_Action();
     void BevelButton2_Action();
-    void LoadAbilities_Action();
-    void SAbilitesArrows_Up();
-    void SAbilitesArrows_Down();
+    void SAbilitesArrows_Action(int step);
     void SpecialAbilityListBox_DoubleClick();
     void SpecialAbilityListBox_CellAction(int row, int column);
 
@@ -66,8 +60,7 @@ private:
     int AppendRow(const QString& level, const QString& ability);
     void Move(int step);
 
-    QWidget* m_window;
+    RulesEditorWindow* m_window;
     Options m_options;
     ListBox* SpecialAbilityListBox = nullptr;
-    std::function<void(const QStringList& lines)> m_readAbilities;
 };

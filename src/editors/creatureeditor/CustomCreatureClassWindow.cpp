@@ -3,7 +3,6 @@
 #include "core/Steps.h"
 #include "core/StartupItems.h"
 #include "core/TextUtil.h"
-#include "editors/common/EditorFiles.h"
 #include "editors/common/SkillMarksPanel.h"
 #include "editors/common/SpecialAbilitiesPanel.h"
 #include "editors/creatureeditor/CustomCreatureClassWindow_Tables.h"
@@ -49,6 +48,15 @@ const RulesEditorWindow::Editor kEditor = {
     .saveHint = "SaveMessageTxt",
 };
 
+// The Load buttons that fill one group each from any file picked.
+constexpr RulesEditorWindow::SectionLoad kSectionLoads[] = {
+    {"LoadSkills", &CreatureClassFile::ReadSkills},
+    {"LoadAbilities", &CreatureClassFile::ReadSpecialAbilities},
+    {"LoadHDsizeButton", &CreatureClassFile::ReadHDsizeChart},
+    {"LoadAbilityAdjButoon", &CreatureClassFile::ReadAbilitySizeAdj}, // the ability adjustments by size
+    {"LoadHPsizeAdjButton", &CreatureClassFile::ReadHPsizeAdj},
+};
+
 constexpr Handler<W> kHandlers[] = {
     OnText("CreatureClassName", &W::CreatureClassName_TextChange),
     OnClick("LoadButton", &W::LoadButton_Action),
@@ -58,13 +66,9 @@ constexpr Handler<W> kHandlers[] = {
     OnClick("LoadBaseAttack", &W::LoadBaseAttack_Action),
     OnCellAction("NaturalAttackList", &W::NaturalAttackList_CellAction),
     OnClick("LoadNaturalAttacksButton", &W::LoadNaturalAttacksButton_Action),
-    OnUp("AbilitySizeAdjArrows", &W::AbilitySizeAdjArrows_Up),
-    OnDown("AbilitySizeAdjArrows", &W::AbilitySizeAdjArrows_Down),
+    OnArrows("AbilitySizeAdjArrows", &W::AbilitySizeAdjArrows_Action),
     StepCell("HPsizeAdjArrows", "HPsizeAdjList", 1, Steps::kFree),
     OnClick("EditAbilityAdjButton", &W::EditAbilityAdjButton_Action),
-    OnClick("LoadHDsizeButton", &W::LoadHDsizeButton_Action),
-    OnClick("LoadAbilityAdjButoon", &W::LoadAbilityAdjButoon_Action),
-    OnClick("LoadHPsizeAdjButton", &W::LoadHPsizeAdjButton_Action),
 };
 
 // The multipliers of "as Fighter", "as Cleric" and "as Wizard".
@@ -86,12 +90,10 @@ CustomCreatureClassWindow::CustomCreatureClassWindow() : RulesEditorWindow(kFram
     Table().Build(CreatureEditorTables::Controls());
     BindControls();
     SetUpLists();
-    ConnectEditor();
+    ConnectEditor(kSectionLoads);
     Connect(this, kHandlers);
-    using namespace CreatureClassFile;
-    m_skills = new SkillMarksPanel(this, Table(), [this](const QStringList& lines) { ReadSkills(Record(), lines); });
-    m_abilities = new SpecialAbilitiesPanel(this, Table(), {},
-                                            [this](const QStringList& lines) { ReadSpecialAbilities(Record(), lines); });
+    m_skills = new SkillMarksPanel(this, Table());
+    m_abilities = new SpecialAbilitiesPanel(this, Table(), {});
     Adopt(m_skills);
     Adopt(m_abilities);
     Open();
@@ -162,6 +164,7 @@ void CustomCreatureClassWindow::LoadCreatureClassFile()
         CheckSaveStatus();
 }
 
+// The tabs show another page: it is redrawn.
 void CustomCreatureClassWindow::TabPanel1_Change()
 {
     TabPanel1->update();
@@ -216,7 +219,7 @@ void CustomCreatureClassWindow::LoadBaseAttack_Action()
 {
     // The multiplier loaded may be any: no radio stands for it, also when the dialog is cancelled.
     RecordSections::ClearChoice(Record(), CreatureClassFile::kBaseAttackGroup);
-    EditorFiles::LoadFrom(this, [this](const QStringList& lines) { CreatureClassFile::ReadBaseAttacks(Record(), lines); });
+    LoadSection(&CreatureClassFile::ReadBaseAttacks);
 }
 
 // END hit die, base attack and saves
@@ -281,8 +284,7 @@ void CustomCreatureClassWindow::RelabelSizes(ListBox* list)
 
 void CustomCreatureClassWindow::LoadNaturalAttacksButton_Action()
 {
-    if (EditorFiles::LoadFrom(this,
-                              [this](const QStringList& lines) { CreatureClassFile::LoadNaturalAttacks(Record(), lines); }))
+    if (LoadSection(&CreatureClassFile::LoadNaturalAttacks))
         CheckSaveStatus();
 }
 
@@ -331,14 +333,9 @@ void CustomCreatureClassWindow::StepAbility(int index, bool up)
         SizeAbilityAdjList->SetCell(row, index, *next);
 }
 
-void CustomCreatureClassWindow::AbilitySizeAdjArrows_Up(int index)
+void CustomCreatureClassWindow::AbilitySizeAdjArrows_Action(int index, int step)
 {
-    StepAbility(index, true);
-}
-
-void CustomCreatureClassWindow::AbilitySizeAdjArrows_Down(int index)
-{
-    StepAbility(index, false);
+    StepAbility(index, step > 0);
 }
 
 void CustomCreatureClassWindow::EditAbilityAdjButton_Action()
@@ -347,22 +344,6 @@ void CustomCreatureClassWindow::EditAbilityAdjButton_Action()
         EditAbilityAdjButton->isChecked() ? ListBox::CellType::Editable : ListBox::CellType::Normal;
     for (int c = 1; c <= 3; ++c)
         SizeAbilityAdjList->SetColumnType(c, type);
-}
-
-void CustomCreatureClassWindow::LoadHDsizeButton_Action()
-{
-    EditorFiles::LoadFrom(this, [this](const QStringList& lines) { CreatureClassFile::ReadHDsizeChart(Record(), lines); });
-}
-
-void CustomCreatureClassWindow::LoadAbilityAdjButoon_Action()
-{
-    EditorFiles::LoadFrom(this,
-                          [this](const QStringList& lines) { CreatureClassFile::ReadAbilitySizeAdj(Record(), lines); });
-}
-
-void CustomCreatureClassWindow::LoadHPsizeAdjButton_Action()
-{
-    EditorFiles::LoadFrom(this, [this](const QStringList& lines) { CreatureClassFile::ReadHPsizeAdj(Record(), lines); });
 }
 
 // END size tables

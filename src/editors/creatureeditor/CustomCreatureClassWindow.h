@@ -59,12 +59,8 @@ public:
     void LoadBaseAttack_Action();
     void NaturalAttackList_CellAction(int index, int row, int column);
     void LoadNaturalAttacksButton_Action();
-    void AbilitySizeAdjArrows_Up(int index);
-    void AbilitySizeAdjArrows_Down(int index);
+    void AbilitySizeAdjArrows_Action(int index, int step);
     void EditAbilityAdjButton_Action();
-    void LoadHDsizeButton_Action();
-    void LoadAbilityAdjButoon_Action();
-    void LoadHPsizeAdjButton_Action();
 
 protected:
     void Event_Open() override;

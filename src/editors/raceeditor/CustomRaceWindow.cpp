@@ -59,6 +59,34 @@ constexpr const char* kPowerControls[] = {"RNDpowerArrows", "RNDpowersListEdit",
 // A count of the first tab steps down only while it is above 0.
 constexpr StepRule kCount = Steps::kDownWhileAboveZero;
 
+// The skill adjustments, rebuilt over the skill list's active skills.
+void ReadSkillAdjustments(ControlRecord& record, const QStringList& lines)
+{
+    RaceFile::ReadSkillAdjustments(record, lines, CustomRaceWindow::SkillNames());
+}
+
+// The Load buttons that fill one group each from any file picked. A size loaded suggests its
+// adjustments, which stay (no reader runs after it).
+constexpr RulesEditorWindow::SectionLoad kSectionLoads[] = {
+    {"LoadSAbutton", &RaceFile::ReadSpecialAbilities},
+    {"LoadFeatsButton", &RaceFile::ReadFeats},
+    {"LoadSkillAdjust", &ReadSkillAdjustments},
+    {"LoadSkillPointsEtcButton", &RaceFile::ReadSkillPointsBFeat},
+    {"LoadSaveBonuses", &RaceFile::ReadSavingThrowBonuses},
+    {"LoadConditional", &RaceFile::ReadConditionalSaveBonuses},
+    {"LoadRaceInfoButton", &RaceFile::ReadRemainingTab2Items},
+    {"LoadSizeButton", &RaceFile::ReadRaceSize},
+    {"LoadMovementListButton", &RaceFile::ReadMovementList},
+    {"LoadNaturalArAC", &RaceFile::ReadNaturalArmorHPAdj},
+    {"LoadAbilityAdj", &RaceFile::ReadAbilityAdjustments},
+    {"LoadNaturalAttacks", &RaceFile::ReadNaturalAttackList},
+    {"LoadSLAbutton", &RaceFile::ReadSpellLevelAdjustment},
+    {"LoadFavoredClassButton", &RaceFile::ReadFavoredClass},
+    {"LoadSpellListButton", &RaceFile::ReadSpellList},
+    {"LoadHeightandWeight", &RaceFile::ReadMinMaxHeightWeight},
+    {"LoadRNDpowers", &RaceFile::ReadRNDpowers},
+};
+
 constexpr Handler<W> kHandlers[] = {
     OnText("RaceNameEdit", &W::RaceNameEdit_TextChange),
     OnClick("LoadRaceButton", &W::LoadRaceButton_Action),
@@ -69,15 +97,13 @@ constexpr Handler<W> kHandlers[] = {
     StepField("BonusFeatArrow", "BonusFeats", kCount),
     StepField("NaturalArmorArrows", "NaturalArmorEdit", Steps::kFree),
     StepField("MiscACadjustmentArrows", "MiscACadjustmentEdit", Steps::kFree),
-    OnUp("SaveBonusesArrows", &W::SaveBonusesArrows_Up),
-    OnDown("SaveBonusesArrows", &W::SaveBonusesArrows_Down),
+    OnArrows("SaveBonusesArrows", &W::SaveBonusesArrows_Action),
     StepCell("ArrowsSkillAdj", "SkillAdjustmentList", RaceFile::kSkillAdjustment, Steps::kFree),
     StepCell("CondSaveBonusesArrows", "CondSaveBonusesList", 1, Steps::kFree),
     StepCell("AbilityAdjArrows", "AbilityAdjustmentList", 1, Steps::kFree),
     StepCell("SpellLevelAdjArrows", "SpellLevelAdjList", 1, Steps::kFree),
     StepCell("RNDpowerArrows", "RNDpowersPerLevelList", 1, kCount),
-    OnUp("LittleArrows1", &W::LittleArrows1_Up),
-    OnDown("LittleArrows1", &W::LittleArrows1_Down),
+    OnArrows("LittleArrows1", &W::LittleArrows1_Action),
     OnChange("SizeMenu", &W::SizeMenu_Change),
     OnChange("RaceTypeMenu", &W::RaceTypeMenu_Change),
     OnChange("SuggestAttackMenu", &W::SuggestAttackMenu_Change),
@@ -112,23 +138,6 @@ constexpr Handler<W> kHandlers[] = {
     OnKeyDown("HeightInchesEdit", &W::DigitsOnly_KeyDown),
     OnKeyDown("WeightEdit", &W::DigitsOnly_KeyDown),
     OnLostFocus("HeightInchesEdit", &W::HeightInchesEdit_LostFocus),
-    OnClick("LoadSAbutton", &W::LoadSAbutton_Action),
-    OnClick("LoadFeatsButton", &W::LoadFeatsButton_Action),
-    OnClick("LoadSkillAdjust", &W::LoadSkillAdjust_Action),
-    OnClick("LoadSkillPointsEtcButton", &W::LoadSkillPointsEtcButton_Action),
-    OnClick("LoadSaveBonuses", &W::LoadSaveBonuses_Action),
-    OnClick("LoadConditional", &W::LoadConditional_Action),
-    OnClick("LoadRaceInfoButton", &W::LoadRaceInfoButton_Action),
-    OnClick("LoadSizeButton", &W::LoadSizeButton_Action),
-    OnClick("LoadMovementListButton", &W::LoadMovementListButton_Action),
-    OnClick("LoadNaturalArAC", &W::LoadNaturalArAC_Action),
-    OnClick("LoadAbilityAdj", &W::LoadAbilityAdj_Action),
-    OnClick("LoadNaturalAttacks", &W::LoadNaturalAttacks_Action),
-    OnClick("LoadSLAbutton", &W::LoadSLAbutton_Action),
-    OnClick("LoadFavoredClassButton", &W::LoadFavoredClassButton_Action),
-    OnClick("LoadSpellListButton", &W::LoadSpellListButton_Action),
-    OnClick("LoadHeightandWeight", &W::LoadHeightandWeight_Action),
-    OnClick("LoadRNDpowers", &W::LoadRNDpowers_Action),
 };
 
 // The standard natural attacks: their names and the type of damage each deals.
@@ -197,7 +206,7 @@ CustomRaceWindow::CustomRaceWindow() : RulesEditorWindow(kFrame, kEditor)
     Table().Build(RaceEditorTables::Controls());
     BindControls();
     SetUpControls();
-    ConnectEditor();
+    ConnectEditor(kSectionLoads);
     Connect(this, kHandlers);
     Open();
 }
@@ -334,6 +343,7 @@ void CustomRaceWindow::ReadAllitems(const QString& path)
     RaceFile::ReadSections(Record(), lines, SkillNames());
 }
 
+// The tabs show another page: it is redrawn.
 void CustomRaceWindow::TabPanel1_Change()
 {
     TabPanel1->update();
@@ -347,40 +357,6 @@ Sections::Writer CustomRaceWindow::WriteFile()
 std::span<const QStringView> CustomRaceWindow::Markers() const
 {
     return RaceFile::Markers();
-}
-
-void CustomRaceWindow::LoadSection(void (*reader)(ControlRecord& record, const QStringList& lines))
-{
-    EditorFiles::LoadFrom(this, [this, reader](const QStringList& lines) { reader(Record(), lines); });
-}
-
-void CustomRaceWindow::LoadSAbutton_Action() { LoadSection(&RaceFile::ReadSpecialAbilities); }
-void CustomRaceWindow::LoadFeatsButton_Action() { LoadSection(&RaceFile::ReadFeats); }
-void CustomRaceWindow::LoadSkillPointsEtcButton_Action() { LoadSection(&RaceFile::ReadSkillPointsBFeat); }
-void CustomRaceWindow::LoadSaveBonuses_Action() { LoadSection(&RaceFile::ReadSavingThrowBonuses); }
-void CustomRaceWindow::LoadConditional_Action() { LoadSection(&RaceFile::ReadConditionalSaveBonuses); }
-void CustomRaceWindow::LoadRaceInfoButton_Action() { LoadSection(&RaceFile::ReadRemainingTab2Items); }
-void CustomRaceWindow::LoadMovementListButton_Action() { LoadSection(&RaceFile::ReadMovementList); }
-void CustomRaceWindow::LoadNaturalArAC_Action() { LoadSection(&RaceFile::ReadNaturalArmorHPAdj); }
-void CustomRaceWindow::LoadAbilityAdj_Action() { LoadSection(&RaceFile::ReadAbilityAdjustments); }
-void CustomRaceWindow::LoadNaturalAttacks_Action() { LoadSection(&RaceFile::ReadNaturalAttackList); }
-void CustomRaceWindow::LoadSLAbutton_Action() { LoadSection(&RaceFile::ReadSpellLevelAdjustment); }
-void CustomRaceWindow::LoadFavoredClassButton_Action() { LoadSection(&RaceFile::ReadFavoredClass); }
-void CustomRaceWindow::LoadSpellListButton_Action() { LoadSection(&RaceFile::ReadSpellList); }
-void CustomRaceWindow::LoadHeightandWeight_Action() { LoadSection(&RaceFile::ReadMinMaxHeightWeight); }
-void CustomRaceWindow::LoadRNDpowers_Action() { LoadSection(&RaceFile::ReadRNDpowers); }
-
-void CustomRaceWindow::LoadSizeButton_Action()
-{
-    // The size chosen suggests its adjustments, which stay.
-    const Action action(this);
-    LoadSection(&RaceFile::ReadRaceSize);
-}
-
-void CustomRaceWindow::LoadSkillAdjust_Action()
-{
-    EditorFiles::LoadFrom(
-        this, [this](const QStringList& lines) { RaceFile::ReadSkillAdjustments(Record(), lines, SkillNames()); });
 }
 
 // END life of the window
@@ -629,6 +605,7 @@ void CustomRaceWindow::SpellCasterMenu_Change()
     SpellCasterMenu->setCurrentIndex(0);
 }
 
+// "Clear": sets every ability adjustment back to 0.
 void CustomRaceWindow::BevelButton8_Action()
 {
     for (int r = 0; r < AbilityAdjustmentList->ListCount(); ++r)
@@ -645,30 +622,21 @@ void CustomRaceWindow::StepSaveBonus(int index, double by)
     field->setText(NumText(Val(field->text()) + by));
 }
 
-void CustomRaceWindow::SaveBonusesArrows_Up(int index)
+void CustomRaceWindow::SaveBonusesArrows_Action(int index, int step)
 {
-    StepSaveBonus(index, 1);
+    StepSaveBonus(index, step);
 }
 
-void CustomRaceWindow::SaveBonusesArrows_Down(int index)
-{
-    StepSaveBonus(index, -1);
-}
-
-void CustomRaceWindow::LittleArrows1_Up()
-{
-    const int row = MovementList->ListIndex();
-    if (row >= 0)
-        MovementList->SetCell(row, 1, NumText(Val(MovementList->Cell(row, 1)) + kSpeedStep));
-}
-
-void CustomRaceWindow::LittleArrows1_Down()
+// The speed arrows: step the selected movement mode's speed by 5 feet.
+void CustomRaceWindow::LittleArrows1_Action(int step)
 {
     const int row = MovementList->ListIndex();
     if (row < 0)
         return;
     const double speed = Val(MovementList->Cell(row, 1));
-    if (speed > kSpeedStep)
+    if (step > 0)
+        MovementList->SetCell(row, 1, NumText(speed + kSpeedStep));
+    else if (speed > kSpeedStep)
         MovementList->SetCell(row, 1, NumText(speed - kSpeedStep));
     else if (row != 0) // the standard speed is never emptied; another mode without speed is none
         MovementList->SetCell(row, 1, QString());

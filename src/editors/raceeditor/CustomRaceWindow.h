@@ -80,10 +80,8 @@ public:
     void LoadRaceButton_Action();
     void TabPanel1_Change();
     bool SkillAdjustmentList_SortColumn(int column);
-    void SaveBonusesArrows_Up(int index);
-    void SaveBonusesArrows_Down(int index);
-    void LittleArrows1_Up();
-    void LittleArrows1_Down();
+    void SaveBonusesArrows_Action(int index, int step);
+    void LittleArrows1_Action(int step);
     void SizeMenu_Change();
     void RaceTypeMenu_Change();
     void SuggestAttackMenu_Change();
@@ -111,23 +109,6 @@ public:
     void WeightEdit_TextChange(int index);
     bool DigitsOnly_KeyDown(int index, const QString& key);
     void HeightInchesEdit_LostFocus(int index);
-    void LoadSAbutton_Action();
-    void LoadFeatsButton_Action();
-    void LoadSkillAdjust_Action();
-    void LoadSkillPointsEtcButton_Action();
-    void LoadSaveBonuses_Action();
-    void LoadConditional_Action();
-    void LoadRaceInfoButton_Action();
-    void LoadSizeButton_Action();
-    void LoadMovementListButton_Action();
-    void LoadNaturalArAC_Action();
-    void LoadAbilityAdj_Action();
-    void LoadNaturalAttacks_Action();
-    void LoadSLAbutton_Action();
-    void LoadFavoredClassButton_Action();
-    void LoadSpellListButton_Action();
-    void LoadHeightandWeight_Action();
-    void LoadRNDpowers_Action();
 
 protected:
     void Event_Open() override;
@@ -152,8 +133,6 @@ private:
     // The race type's creature class file (the standard folder first), or "" after telling the
     // user it is missing.
     QString CreatureClassFile();
-    // A section reader run on a file the user chooses.
-    void LoadSection(void (*reader)(ControlRecord& record, const QStringList& lines));
     void StepSaveBonus(int index, double by);
     void DeleteSelectedRow(ListBox* list, int keptRow = -1);
     static void AppendLine(TextArea* field, const QString& line);

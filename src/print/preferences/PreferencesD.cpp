@@ -174,25 +174,22 @@ void PreferencesD::reject()
 
 void PreferencesD::closeEvent(QCloseEvent* event)
 {
-    // The closing steps run once: the controls store their values (only after Save), then the
-    // preferences file is written.
-    if (!m_closed) {
-        m_closed = true;
-        if (ButtonPressed == kSave) {
-            App::Guard([this] { RememberedControls::Store(*m_table, kRemembered); });
-            if (!m_pageSettings.isEmpty())
-                EasyPrefs::SetPrefString(QStringLiteral("PrinterSettings"), m_pageSettings);
-        }
-        m_table->RunCloseHandlers();
-        App::Guard([this] { Event_Close(); });
-        WindowFactory::Forget(this);
-    }
+    // The frame's closing steps, once: the remembered options are stored only after Save (the
+    // close handlers store the queue and the start-up window the same way), then Event_Close
+    // writes the preferences file.
+    const std::span<const RememberedControls::Row> remembered =
+        ButtonPressed == kSave ? std::span<const RememberedControls::Row>(kRemembered) : std::span<const RememberedControls::Row>();
+    m_closing.Run(*m_table, remembered, [this] { Event_Close(); });
     event->accept();
 }
 
 void PreferencesD::Event_Close()
 {
-    if (ButtonPressed == kSave && !EasyPrefs::WritePrefsFile())
+    if (ButtonPressed != kSave)
+        return;
+    if (!m_pageSettings.isEmpty())
+        EasyPrefs::SetPrefString(QStringLiteral("PrinterSettings"), m_pageSettings);
+    if (!EasyPrefs::WritePrefsFile())
         DialogService::Instance().Message(QStringLiteral("The preferences could not be saved to ") +
                                               EasyPrefs::PrefFilePath() + QStringLiteral("."),
                                           nullptr);

@@ -14,6 +14,8 @@
 // (the chosen row's text), "HProllAdjust" and "PrintWhichSkills" (the chosen button's caption),
 // "PrinterSettings", "TemplateListBox" (the queue list) and "FirstRunTemplateCheck" (true until
 // the first Save: until then the queue shows the three shipped designs ticked).
+#include "shell/ToolWindow.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -25,10 +27,6 @@ class QComboBox;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
-
-namespace ControlTable {
-class Table;
-}
 
 class PreferencesD : public QDialog {
     Q_OBJECT
@@ -73,5 +71,5 @@ private:
 
     ControlTable::Table* m_table = nullptr;
     QString m_pageSettings; // a page setup confirmed in this showing, stored on Save
-    bool m_closed = false;
+    CloseSequence m_closing{this};
 };

@@ -131,6 +131,7 @@ void CharacterW::ChooseSpecialButton_Action()
         AppendNames(SpecialAbilEdit, picked->item);
 }
 
+// The spells' chooser button: a spell picked is added as a line of the spell list.
 void CharacterW::BevelButton1_Action()
 {
     if (const auto picked = PickIntoTab(this, QStringLiteral("Spells")))

@@ -220,6 +220,7 @@ bool ListBrowserWindow::IsClasses() const
     return TextEquals(ListItemType, u"Classes");
 }
 
+// The item list's selection: it passes over the blank rows between groups.
 void ListBrowserWindow::Listbox1_Change()
 {
     if (m_passingBlank)
