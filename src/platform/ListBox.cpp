@@ -4,11 +4,13 @@
 #include "platform/OneLineValidator.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -131,6 +133,9 @@ void ListBox::ApplyWidths()
         } else {
             widths[c] = std::min<qint64>(p.toLongLong(), kMaxColumnWidth);
         }
+        // The heading keeps a column from getting narrower than its least width.
+        if (widths[c] > 0)
+            widths[c] = std::max<qint64>(widths[c], header()->minimumSectionSize());
         if (widths[c] >= 0)
             used += widths[c];
     }
@@ -150,6 +155,27 @@ void ListBox::resizeEvent(QResizeEvent* event)
 {
     QTreeWidget::resizeEvent(event);
     ApplyWidths();
+}
+
+bool ListBox::viewportEvent(QEvent* event)
+{
+    // A cell too narrow for its text shows it cut with an ellipsis; the whole text comes as a tip.
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = indexAt(help->pos());
+        if (index.isValid() && !index.data(Qt::ToolTipRole).isValid()) {
+            const QString text = index.data(Qt::DisplayRole).toString();
+            const QRect cell = visualRect(index);
+            const QFont font = index.data(Qt::FontRole).isValid() ? index.data(Qt::FontRole).value<QFont>() : this->font();
+            const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+            if (!text.isEmpty() && QFontMetrics(font).horizontalAdvance(text) + margin > cell.width()) {
+                QToolTip::showText(help->globalPos(), text, viewport(), cell);
+                return true;
+            }
+        }
+        QToolTip::hideText();
+    }
+    return QTreeWidget::viewportEvent(event);
 }
 
 bool ListBox::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)

@@ -110,7 +110,10 @@ void ToolWindow::RestoreBounds()
     // content area, not the frame, at the top edge.
     if (EasyPrefs::GetPrefString(key, QString()).isEmpty())
         return;
-    EasyPrefs::GetPrefWindow(key, this);
+    // The bounds kept are the content area's: a menu bar comes on top of it.
+    const int bar = menuWidget() ? menuWidget()->height() : 0;
+    const QRect content = EasyPrefs::GetPrefBounds(key, QRect(geometry().topLeft(), m_content->size()));
+    setGeometry(content.adjusted(0, 0, 0, bar));
     if (m_frame.kept == KeptBounds::BelowTop) {
         // The bounds are the content's, as stored; the top is moved the same way, so what is
         // stored is what comes back.
@@ -125,7 +128,7 @@ void ToolWindow::RestoreBounds()
 void ToolWindow::StoreBounds() const
 {
     if (m_frame.boundsKey)
-        EasyPrefs::SetPrefWindow(QString::fromUtf8(m_frame.boundsKey), this);
+        EasyPrefs::SetPrefBounds(QString::fromUtf8(m_frame.boundsKey), QRect(geometry().topLeft(), m_content->size()));
 }
 
 void ToolWindow::PlaceAtTop()

@@ -69,12 +69,12 @@ const Row kAttacksTabRows[] = {
     {"StaticText157", K::Label, 2, 642, 341, 34, 17, "Weight", 9, Wrap, 0, kNoIndex, nullptr, kUsual, 335},
     {"StaticText158", K::Label, 2, 453, 344, 59, 14, "featbonus", 9, Wrap, 0, kNoIndex, nullptr, kUsual, 336},
     {"Separator6", K::SeparatorH, 2, 212, 322, 545, 8, "", 0, 0, 0, kNoIndex, nullptr, kUsual, 337},
-    {"StaticText173", K::Label, 2, 638, 283, 83, 20, "Number of Attacks", 9, 0, 0, kNoIndex, nullptr, kUsual, 351},
+    {"StaticText173", K::Label, 2, 633, 283, 95, 16, "Number of Attacks", 9, 0, 0, kNoIndex, nullptr, kUsual, 351},
     {"StaticText174", K::Label, 2, 349, 381, 90, 14, "Special Properties", 9, Wrap, 0, kNoIndex, nullptr, kUsual, 352},
     {"StaticText176", K::Label, 2, 328, 416, 100, 20, "Face/Reach", 9, 0, 0, kNoIndex, nullptr, kUsual, 354},
     {"StaticText46", K::Label, 2, 320, 276, 100, 20, "Base Attack Bonus", 9, 0, 0, kNoIndex, nullptr, kUsual, 355},
-    {"StaticText191", K::Label, 2, 443, 416, 102, 22, "Weapon Prof.", 9, 0, 0, kNoIndex, nullptr, kUsual, 399},
-    {"StaticText192", K::Label, 2, 607, 416, 80, 22, "Armor Prof.", 9, 0, 0, kNoIndex, nullptr, kUsual, 400},
+    {"StaticText191", K::Label, 2, 443, 421, 102, 13, "Weapon Prof.", 9, 0, 0, kNoIndex, nullptr, kUsual, 399},
+    {"StaticText192", K::Label, 2, 607, 421, 80, 13, "Armor Prof.", 9, 0, 0, kNoIndex, nullptr, kUsual, 400},
 };
 
 const std::span<const Row> kAttacksTab{kAttacksTabRows};

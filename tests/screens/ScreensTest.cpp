@@ -1,0 +1,346 @@
+// Every window and dialog the menus reach, opened with real content (generated characters and
+// monsters, combatants, shipped classes, creature classes and races in the editors) and looked at
+// page by page as a user sees it (screens/ScreenCheck.h): no cut caption, no value shown from its
+// middle, no control cut off or under another, no line through a text, no hidden menu.
+//
+// The fonts are those the set-up installs (scripts/deps.sh: DejaVu through fontconfig, the
+// platform's usual 9-point sans serif at 96 dots per inch), the same offscreen and on a virtual
+// X display. With OAK_SCREEN_PICTURES naming a folder, each page of each window is saved there as
+// a picture (run the test on an X display to see what a user sees).
+#include "shell/ShellTestEnv.h"
+
+#include "screens/ScreenCheck.h"
+
+#include "combat/window/CombatManager.h"
+#include "core/Random.h"
+#include "core/StartupItems.h"
+#include "editors/classeditor/CustomChClassWindow.h"
+#include "editors/creatureeditor/CustomCreatureClassWindow.h"
+#include "editors/lists/ClassMenuSelector.h"
+#include "editors/lists/SkillListCustomWindow.h"
+#include "editors/raceeditor/CustomRaceWindow.h"
+#include "generators/character/CharacterGenWindow.h"
+#include "generators/monster/MonsterGenWindow.h"
+#include "generators/names/NameGenerator.h"
+#include "platform/Controls.h"
+#include "print/PrintingStatusW.h"
+#include "sheet/layout/CharacterW.h"
+#include "shell/InfoWindow.h"
+#include "shell/dialogs/ConfirmD.h"
+#include "shell/dialogs/HelpInfoWindow.h"
+#include "shell/dialogs/UserStringInputD.h"
+#include "shell/WindowFactory.h"
+#include "statblock/SBWindow.h"
+#include "tools/DiceRollerWindow.h"
+#include "tools/ExpCalculatorWindow.h"
+#include "tools/PlayerCharacterWindow.h"
+#include "tools/XPWealthWindow.h"
+#include "tools/treasure/TreasureGenWindow.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTabWidget>
+
+namespace {
+
+const ScreenCheck::Allowed kAllowed = {
+    // Controls meant to lie over one another.
+    {},
+    // Columns of names read from the rules files (skills, conditions, special abilities), which may
+    // be longer than any column.
+    {
+        {"CharacterW", "SkillsListBox", 1},
+        {"CharacterW", "CondSaveList", 0},
+        {"CustomChClassWindow", "SkillListBox", 2},
+        {"CustomChClassWindow", "SpecialAbilityListBox", 1},
+        {"CustomCreatureClassWindow", "SkillListBox", 2},
+        {"CustomCreatureClassWindow", "SpecialAbilityListBox", 1},
+        {"CustomRaceWindow", "SkillAdjustmentList", 1},
+        {"CustomRaceWindow", "CondSaveBonusesList", 0},
+        {"SkillListCustomWindow", "SkillsListBox", 2},
+    },
+};
+
+class Screens : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        ASSERT_TRUE(StartupItems::ReadStartupFile());
+        AppShell::Instance().SetWindowMenuBars(true);
+        dialogs->SetMessagesAllowed(true);
+        Random::Seed(20240601);
+    }
+
+    void TearDown() override
+    {
+        // The generated characters go without the question about saving them.
+        for (CharacterW* sheet : Sheets())
+            sheet->CcloseWin = QStringLiteral("Close");
+        ShellTest::TearDown();
+    }
+
+    // Looks at every page of `window` and fails with each defect found.
+    void Look(QWidget* window)
+    {
+        ASSERT_TRUE(window);
+        window->show();
+        QApplication::processEvents();
+        const QString folder = qEnvironmentVariable("OAK_SCREEN_PICTURES");
+        const QString title = QString::fromLatin1(window->metaObject()->className());
+        const QStringList defects = ScreenCheck::EveryPage(window, kAllowed, [&](const QString& page) {
+            if (folder.isEmpty())
+                return;
+            QDir().mkpath(folder);
+            QString name = title + (page.isEmpty() ? QString() : QStringLiteral("-") + page);
+            name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9-]+")), QStringLiteral("_"));
+            window->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+        });
+        EXPECT_TRUE(defects.isEmpty()) << defects.size() << " defects:\n" << defects.join(u'\n').toStdString();
+    }
+
+    static QList<CharacterW*> Sheets()
+    {
+        QList<CharacterW*> out;
+        for (QWidget* w : App::Windows())
+            if (auto* sheet = CharacterW::FromWindow(w))
+                out << sheet;
+        return out;
+    }
+
+    // A character made by the character generator, in its sheet.
+    CharacterW* GeneratedCharacter()
+    {
+        App::ChooseMenuItem(QStringLiteral("GenerateCreateCharacter"));
+        auto* gen = WindowFactory::Existing<CharacterGenWindow>();
+        EXPECT_TRUE(gen);
+        if (!gen)
+            return nullptr;
+        Control<QPushButton>(gen, QStringLiteral("GenerateButton"))->click();
+        QApplication::processEvents();
+        const QList<CharacterW*> sheets = Sheets();
+        return sheets.isEmpty() ? nullptr : sheets.first();
+    }
+
+    // Closes a document window, answering its question about unsaved changes with "Don't Save".
+    void CloseWithoutSaving(QWidget* w)
+    {
+        dialogs->AnswerModal(
+            [](QWidget* question) { Control<QPushButton>(question, QStringLiteral("DontSave"))->click(); });
+        w->close();
+    }
+
+    static void Click(QWidget* w, const char* button)
+    {
+        Control<QPushButton>(w, QString::fromLatin1(button))->click();
+        QApplication::processEvents();
+    }
+};
+
+} // namespace
+
+TEST_F(Screens, TheFontsAreTheOnesTheSetUpInstalls)
+{
+    const QFontInfo usual(QApplication::font());
+    EXPECT_EQ(usual.family(), "DejaVu Sans") << "run scripts/deps.sh: the check measures with DejaVu Sans";
+    EXPECT_EQ(usual.pixelSize(), 12);
+    EXPECT_EQ(QApplication::primaryScreen()->logicalDotsPerInch(), 96);
+}
+
+TEST_F(Screens, CharacterSheet)
+{
+    Look(GeneratedCharacter());
+}
+
+TEST_F(Screens, CharacterGenerator)
+{
+    App::ChooseMenuItem(QStringLiteral("GenerateCreateCharacter"));
+    Look(WindowFactory::Existing<CharacterGenWindow>());
+}
+
+TEST_F(Screens, MonsterGeneratorAndMonster)
+{
+    App::ChooseMenuItem(QStringLiteral("GenerateCreateMonster"));
+    auto* gen = WindowFactory::Existing<MonsterGenWindow>();
+    Look(gen);
+    Click(gen, "GenerateButton");
+    const QList<CharacterW*> sheets = Sheets();
+    ASSERT_FALSE(sheets.isEmpty());
+    Look(sheets.first());
+}
+
+TEST_F(Screens, NameGenerator)
+{
+    App::ChooseMenuItem(QStringLiteral("GenerateNames"));
+    auto* w = WindowFactory::Existing<NameGenerator>();
+    Click(w, "MoreButton");
+    Look(w);
+}
+
+TEST_F(Screens, TreasureGenerator)
+{
+    App::ChooseMenuItem(QStringLiteral("GenerateTreasure"));
+    auto* w = WindowFactory::Existing<TreasureGenWindow>();
+    Look(w);
+}
+
+TEST_F(Screens, DiceRoller)
+{
+    App::ChooseMenuItem(QStringLiteral("ToolsDiceRoller"));
+    Look(WindowFactory::Existing<DiceRollerWindow>());
+}
+
+TEST_F(Screens, ExperienceCalculator)
+{
+    GeneratedCharacter();
+    App::ChooseMenuItem(QStringLiteral("ToolsExperienceCalculator"));
+    Look(WindowFactory::Existing<ExpCalculatorWindow>());
+}
+
+TEST_F(Screens, ExperienceAndWealth)
+{
+    App::ChooseMenuItem(QStringLiteral("ToolsExperienceandWealth"));
+    Look(WindowFactory::Existing<XPWealthWindow>());
+}
+
+TEST_F(Screens, CampaignWindow)
+{
+    App::ChooseMenuItem(QStringLiteral("ToolsNewCampaignFile"));
+    auto* w = WindowFactory::Existing<PlayerCharacterWindow>();
+    Look(w);
+    CloseWithoutSaving(w);
+}
+
+TEST_F(Screens, CombatManager)
+{
+    CharacterW* sheet = GeneratedCharacter();
+    ASSERT_TRUE(sheet);
+    Click(sheet, "CombatMgrButton");
+    App::ChooseMenuItem(QStringLiteral("ToolsCombatManager"));
+    Look(WindowFactory::Existing<CombatManager>());
+}
+
+TEST_F(Screens, StatBlock)
+{
+    CharacterW* sheet = GeneratedCharacter();
+    ASSERT_TRUE(sheet);
+    App::BringToFront(sheet);
+    App::ChooseMenuItem(QStringLiteral("GenerateStatBlockforthisCharacter"));
+    auto* w = WindowFactory::Existing<SBWindow>();
+    Look(w);
+    CloseWithoutSaving(w);
+}
+
+TEST_F(Screens, ClassEditor)
+{
+    App::ChooseMenuItem(QStringLiteral("CustomizeClassFile"));
+    auto* w = WindowFactory::Existing<CustomChClassWindow>();
+    ASSERT_TRUE(w);
+    dialogs->AnswerOpenFile(DataDir() + QStringLiteral("/ClassFiles/Cleric"));
+    Click(w, "LoadClassFileButton");
+    Look(w);
+    w->DontSave = true;
+}
+
+TEST_F(Screens, CreatureClassEditor)
+{
+    App::ChooseMenuItem(QStringLiteral("CustomizeCreatureClassFile"));
+    auto* w = WindowFactory::Existing<CustomCreatureClassWindow>();
+    ASSERT_TRUE(w);
+    dialogs->AnswerOpenFile(DataDir() + QStringLiteral("/CreatureClassFiles/Dragon"));
+    Click(w, "LoadButton");
+    Look(w);
+    w->DontSave = true;
+}
+
+TEST_F(Screens, RaceEditor)
+{
+    App::ChooseMenuItem(QStringLiteral("CustomizeRaceFile"));
+    auto* w = WindowFactory::Existing<CustomRaceWindow>();
+    ASSERT_TRUE(w);
+    dialogs->AnswerOpenFile(DataDir() + QStringLiteral("/RaceFiles/Dwarf"));
+    Click(w, "LoadRaceButton");
+    Look(w);
+    w->DontSave = true;
+}
+
+TEST_F(Screens, SkillListEditor)
+{
+    App::ChooseMenuItem(QStringLiteral("CustomizeSkillList"));
+    Look(WindowFactory::Existing<SkillListCustomWindow>());
+}
+
+TEST_F(Screens, MenuListEditor)
+{
+    App::ChooseMenuItem(QStringLiteral("CustomizeClassMenu"));
+    Look(WindowFactory::Existing<ClassMenuSelector>());
+}
+
+TEST_F(Screens, Preferences)
+{
+    dialogs->AnswerModal([this](QWidget* d) { Look(d); });
+    App::ChooseMenuItem(QStringLiteral("EditPreferences"));
+}
+
+TEST_F(Screens, About)
+{
+    App::ChooseMenuItem(QStringLiteral("AppleAboutOakenmirror"));
+    Look(InfoWindow::Existing());
+}
+
+TEST_F(Screens, ListChooser)
+{
+    App::ChooseMenuItem(QStringLiteral("CustomizeClassFile"));
+    auto* w = WindowFactory::Existing<CustomChClassWindow>();
+    ASSERT_TRUE(w);
+    // The chooser of special abilities, with the longest category names.
+    dialogs->AnswerModal([this](QWidget* chooser) { Look(chooser); });
+    Click(w, "ChooseAbility");
+    w->DontSave = true;
+}
+
+TEST_F(Screens, HelpWindow)
+{
+    App::ChooseMenuItem(QStringLiteral("CustomizeClassFile"));
+    auto* w = WindowFactory::Existing<CustomChClassWindow>();
+    ASSERT_TRUE(w);
+    Click(w, "PreferredWAhelp");
+    Look(WindowFactory::Existing<HelpInfoWindow>());
+    w->DontSave = true;
+}
+
+TEST_F(Screens, SaveChangesQuestion)
+{
+    CharacterW* sheet = GeneratedCharacter();
+    ASSERT_TRUE(sheet);
+    dialogs->AnswerModal([this](QWidget* question) {
+        Look(question);
+        Control<QPushButton>(question, QStringLiteral("DontSave"))->click();
+    });
+    sheet->close();
+}
+
+TEST_F(Screens, ConfirmationAndInput)
+{
+    dialogs->AnswerModal([this](QWidget* d) { Look(d); });
+    ConfirmD::Ask(nullptr,
+                  QStringLiteral("Generating this many characters can take a while, and each opens a sheet of its own. "
+                                 "Do you want to go on?"),
+                  QStringLiteral("Generate"), QStringLiteral("Cancel"));
+    dialogs->AnswerModal([this](QWidget* d) { Look(d); });
+    UserStringInputD::Ask(nullptr, QStringLiteral("Enter a valid custom dice roll:"), QStringLiteral("3d6+2"));
+}
+
+TEST_F(Screens, PrintingStatus)
+{
+    auto* status = WindowFactory::Get<PrintingStatusW>();
+    ASSERT_TRUE(status);
+    status->show();
+    status->SetStatus(QStringLiteral("Printing page: Race / Class Info and Special Abilities"));
+    Look(status);
+    status->close();
+}
