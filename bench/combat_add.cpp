@@ -119,7 +119,7 @@ void BM_ReadFileBytes(benchmark::State& state)
     GoblinFile file;
     for (auto _ : state)
         for (int n = 0; n < kCopies; ++n)
-            benchmark::DoNotOptimize(InputOutput_Module::ReadBytes(file.path).size());
+            benchmark::DoNotOptimize(InputOutput_Module::ReadBytes(file.path, OutsideFiles::Kind::Character).size());
 }
 BENCHMARK(BM_ReadFileBytes)->Unit(benchmark::kMillisecond);
 

@@ -37,7 +37,7 @@ void BM_ReadLines1MB(benchmark::State& state)
     const QString& path = MegabyteFile();
     std::int64_t lines = 0;
     for (auto _ : state) {
-        TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(path);
+        TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(path, OutsideFiles::Kind::RulesData);
         while (!in.AtEOF()) {
             QString line = in.ReadLine();
             benchmark::DoNotOptimize(line);
@@ -53,7 +53,7 @@ void BM_ReadRawBytes1MB(benchmark::State& state)
 {
     const QString& path = MegabyteFile();
     for (auto _ : state) {
-        QByteArray bytes = InputOutput_Module::ReadBytes(path);
+        QByteArray bytes = InputOutput_Module::ReadBytes(path, OutsideFiles::Kind::RulesData);
         benchmark::DoNotOptimize(bytes);
     }
     state.SetBytesProcessed(state.iterations() * (1 << 20));

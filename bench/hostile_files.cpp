@@ -6,6 +6,11 @@
 // file without the repeats, in the same run. The time must grow no faster than the count: 4,000
 // repeats within 10 times 500.
 //
+// Then files far larger than any real one of their kind, against a real-sized one in the same run:
+// each rules editor's Load of a 50 MB file, a print design of 2 million labels, a design label of
+// 10 MB and a PCGen race line of 50 MB. A file above its kind's limit is refused before it is read,
+// so it costs no more than the real one.
+//
 // The inputs are built from the shipped Fighter, Wizard and Human files in a temporary copy of the
 // data folder; the sheets and windows are made outside the timed part.
 #include "BenchSupport.h"
@@ -17,16 +22,26 @@
 #include "core/MemoryRecord.h"
 #include "core/Paths.h"
 #include "core/StartupItems.h"
+#include "editors/common/RulesEditorWindow.h"
+#include "pcgenimport/ImportPCGenData.h"
 #include "platform/Controls.h"
 #include "platform/DialogService.h"
 #include "platform/ListBox.h"
 #include "platform/PrintSurface.h"
+#include "print/PageQueue.h"
+#include "print/PrintClass.h"
 #include "sheet/layout/CharacterW.h"
+#include "shell/App.h"
+#include "shell/AppShell.h"
+#include "shell/dialogs/UserStringInputD.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -43,19 +58,28 @@ using BenchSupport::Least;
 
 QString g_data; // the data folder of the run
 
-// Answers every file dialog with one path and every message at once.
+// Answers every file dialog with one path and every message at once; the print dialog with a job
+// on `surface` when one is set; the import's count with 1.
 class FixedDialogs : public DialogService {
 public:
     QString path;
+    PrintSurface* surface = nullptr;
     void Message(const QString&, QWidget*) override {}
     QString OpenFile(const QString&, const QString&, const QString&, QWidget*, const QString&) override { return path; }
     QString SaveFile(const QString&, const QString&, const QString&, QWidget*) override { return QString(); }
     QString ChooseFolder(const QString&, const QString&, QWidget*, const QString&) override { return QString(); }
     QString PageSetup(const QString&, QWidget*) override { return QString(); }
-    std::unique_ptr<PrintJob> Print(const QString&, QWidget*) override { return nullptr; }
+    std::unique_ptr<PrintJob> Print(const QString&, QWidget*) override
+    {
+        return surface ? std::make_unique<PrintJob>(*surface, 0, 0, 1) : nullptr;
+    }
     bool OpenUrl(const QString&) override { return false; }
     void RunModal(QWidget* window, QWidget*) override
     {
+        if (auto* count = qobject_cast<UserStringInputD*>(window)) {
+            count->UserEdit->setText(u"1"_s);
+            count->OKbutton->click();
+        }
         if (window)
             window->hide();
     }
@@ -64,7 +88,8 @@ FixedDialogs g_dialogs;
 
 QByteArray Shipped(const char* relativePath)
 {
-    return InputOutput_Module::ReadBytes(g_data + u'/' + QString::fromLatin1(relativePath));
+    return InputOutput_Module::ReadBytes(g_data + u'/' + QString::fromLatin1(relativePath),
+                                         OutsideFiles::Kind::RulesData);
 }
 
 QByteArray Repeat(int count, const std::function<QByteArray(int)>& piece)
@@ -305,6 +330,176 @@ void BM_AddLongNamedCharacter(benchmark::State& state)
     }
 }
 BENCHMARK(BM_AddLongNamedCharacter)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->SETTINGS;
+
+// --- Files far larger than any real one --------------------------------------------------------
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+// A file of at least `megabytes` MB at `path`: `head`, then `line` over and over, written once.
+QString Grown(const QString& path, const QByteArray& head, const QByteArray& line, int megabytes)
+{
+    if (!QFileInfo::exists(path)) {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(head);
+        const QByteArray block = line.repeated(std::max<qsizetype>(1, (1 << 20) / line.size()));
+        for (qint64 written = head.size(); written < qint64(megabytes) << 20; written += block.size())
+            f.write(block);
+    }
+    return path;
+}
+
+// A rules editor's Load button on the shipped file `shipped` of `folder` (0 MB), or on a copy of it
+// in the user's folder grown to that many megabytes by note lines.
+void EditorLoad(benchmark::State& state, const char* menuItem, const char* button, const QString& folder,
+                const QString& shipped)
+{
+    const int megabytes = int(state.range(0));
+    const QString original = g_data + u'/' + folder + u'/' + shipped;
+    g_dialogs.path = megabytes == 0 ? original
+                                    : Grown(g_data + u"/UserData/"_s + folder + u"/Grown%1"_s.arg(megabytes), FileBytes(original),
+                                            "NotesStart\rA note line of the grown file\rNotesEnd\r", megabytes);
+    AppShell::Instance();
+    App::ChooseMenuItem(QString::fromLatin1(menuItem));
+    QWidget* editor = App::FrontWindow();
+    auto* load = Control<QPushButton>(editor, QString::fromLatin1(button));
+    for (auto _ : state) {
+        load->click();
+        QApplication::processEvents();
+    }
+    if (auto* rules = dynamic_cast<RulesEditorWindow*>(editor))
+        rules->DontSave = true;
+    editor->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+void BM_ClassEditorLoadMegabytes(benchmark::State& state)
+{
+    EditorLoad(state, "CustomizeClassFile", "LoadClassFileButton", u"ClassFiles"_s, u"Cleric"_s);
+}
+void BM_RaceEditorLoadMegabytes(benchmark::State& state)
+{
+    EditorLoad(state, "CustomizeRaceFile", "LoadRaceButton", u"RaceFiles"_s, u"Human"_s);
+}
+void BM_CreatureEditorLoadMegabytes(benchmark::State& state)
+{
+    EditorLoad(state, "CustomizeCreatureClassFile", "LoadButton", u"CreatureClassFiles"_s, u"Dragon"_s);
+}
+#define ONCE Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ComputeStatistics("min", Least)->ReportAggregatesOnly(true)
+// 3 MB: the largest file below the rules files' limit, still read.
+BENCHMARK(BM_ClassEditorLoadMegabytes)->Arg(0)->Arg(3)->Arg(50)->ONCE;
+BENCHMARK(BM_RaceEditorLoadMegabytes)->Arg(0)->Arg(3)->Arg(50)->ONCE;
+BENCHMARK(BM_CreatureEditorLoadMegabytes)->Arg(0)->Arg(3)->Arg(50)->ONCE;
+
+// File > Print Sheet with the one page `design` queued, drawn on an image.
+void PrintQueued(benchmark::State& state, const QString& design)
+{
+    QImage page(560, 738, QImage::Format_RGB32);
+    PainterSurface surface(&page);
+    g_dialogs.surface = &surface;
+    PageQueue::Write({design});
+    MemoryRecord sheet;
+    for (auto _ : state)
+        PrintClass().PrintCharacterSheet(sheet);
+    g_dialogs.surface = nullptr;
+}
+
+// A design of `labels` labels (100: a real page holds about as many elements).
+void BM_PrintDesignOfLabels(benchmark::State& state)
+{
+    const int labels = int(state.range(0));
+    const QString name = u"Labels%1"_s.arg(labels);
+    const QString path = PageQueue::TemplateFolder() + u'/' + name;
+    if (!QFileInfo::exists(path)) {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write("Oakenmirror Print Design Template File\rVersion: 1.0\r\r0\r0\r0\r" + QByteArray::number(labels) + '\r');
+        for (int i = 0; i < labels; ++i)
+            f.write(Numbered("20|30|Helvetica|10|0|0|0|0|10|12|100|Label %d\r", i));
+        f.write("0\r0\r");
+    }
+    PrintQueued(state, name);
+}
+// 20,000 labels: a design just below the print designs' limit, still printed.
+BENCHMARK(BM_PrintDesignOfLabels)->Arg(100)->Arg(20000)->Arg(2000000)->ONCE;
+
+// A design of `lists` data lists, each the sheet's equipment (ten lines) in a box of its own.
+void BM_PrintDesignOfDataLists(benchmark::State& state)
+{
+    const int lists = int(state.range(0));
+    const QString name = u"DataLists%1"_s.arg(lists);
+    const QString path = PageQueue::TemplateFolder() + u'/' + name;
+    if (!QFileInfo::exists(path)) {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write("Oakenmirror Print Design Template File\rVersion: 1.0\r\r0\r0\r0\r0\r0\r" + QByteArray::number(lists) + '\r');
+        for (int i = 0; i < lists; ++i)
+            f.write(Numbered("20|%d|Helvetica|8|0|0|0|100|200|Equipment|8|8\r", 30 + i % 600));
+    }
+    QImage page(560, 738, QImage::Format_RGB32);
+    PainterSurface surface(&page);
+    g_dialogs.surface = &surface;
+    PageQueue::Write({name});
+    MemoryRecord sheet;
+    sheet.SetText(u"EquipmentEdit"_s, u"Backpack\rBedroll\rRope, 50 ft.\rTorch\rTorch\rRations\rWaterskin\rFlint\rChalk\rPouch"_s);
+    for (auto _ : state)
+        PrintClass().PrintCharacterSheet(sheet);
+    g_dialogs.surface = nullptr;
+}
+// 20,000 lists: a design just below the print designs' limit, still printed.
+BENCHMARK(BM_PrintDesignOfDataLists)->Arg(10)->Arg(20000)->Arg(100000)->ONCE;
+
+// A design of one label `megabytes` MB long (0: a label of one word).
+void BM_PrintDesignLabelMegabytes(benchmark::State& state)
+{
+    const int megabytes = int(state.range(0));
+    const QString name = u"LongLabel%1"_s.arg(megabytes);
+    const QString path = PageQueue::TemplateFolder() + u'/' + name;
+    if (!QFileInfo::exists(path)) {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write("Oakenmirror Print Design Template File\rVersion: 1.0\r\r0\r0\r0\r1\r20|30|Helvetica|10|0|0|0|0|10|12|100|");
+        f.write(megabytes == 0 ? QByteArray("Word") : QByteArray("word ").repeated((qsizetype(megabytes) << 20) / 5));
+        f.write("\r0\r0\r");
+    }
+    PrintQueued(state, name);
+}
+BENCHMARK(BM_PrintDesignLabelMegabytes)->Arg(0)->Arg(10)->ONCE;
+
+// File > Import Data on a PCGen race file whose one race line is `megabytes` MB long (0: a real
+// race line), one race asked for.
+void BM_ImportPCGenLineMegabytes(benchmark::State& state)
+{
+    const int megabytes = int(state.range(0));
+    const QByteArray race = "Dwarf\tSIZE:M\tMOVE:Walk,20\tVISION:Darkvision (60')\tBONUS:STAT|CON|2\tBONUS:STAT|CHA|-2";
+    const QString path = g_data + u"/UserData/Races%1.lst"_s.arg(megabytes);
+    if (!QFileInfo::exists(path)) {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(race);
+        if (megabytes > 0)
+            f.write(QByteArray("\tLANGBONUS:Giant,Gnome,Goblin,Orc,Terran").repeated((qsizetype(megabytes) << 20) / 40));
+        f.write("\n");
+    }
+    g_dialogs.path = path;
+    for (auto _ : state) {
+        ImportPCGenData().StartImport();
+        state.PauseTiming();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (CharacterW* sheet = CharacterW::FromWindow(w)) {
+                sheet->CcloseWin = u"Close"_s;
+                sheet->close();
+            }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+// 15 MB: a line just below the PCGen files' limit, still imported.
+BENCHMARK(BM_ImportPCGenLineMegabytes)->Arg(0)->Arg(15)->Arg(50)->ONCE;
 
 } // namespace
 

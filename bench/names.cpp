@@ -50,7 +50,7 @@ void BM_ReadNameFileBytes10000(benchmark::State& state)
     const QString& path = NameFile();
     for (auto _ : state) {
         for (int i = 0; i < kBatch; ++i) {
-            QByteArray bytes = InputOutput_Module::ReadBytes(path);
+            QByteArray bytes = InputOutput_Module::ReadBytes(path, OutsideFiles::Kind::Names);
             benchmark::DoNotOptimize(bytes);
         }
     }

@@ -2,7 +2,8 @@
 // queue and the print designs (the user's path, File > Print Sheet), against bare Qt drawing the
 // same elements straight onto a PDF painter, in the same run. Then the shipped designs with their
 // data lists (wrapped feats and notes, the skills table, spell blocks, a spell list going on over
-// an overflow page), against bare Qt drawing the very texts, lines and frames that run drew.
+// an overflow page), against bare Qt drawing the very texts, lines and frames that run drew. Last,
+// a sheet with fields of megabytes against the same sheet without them.
 #include "core/ControlRecord.h"
 #include "core/Paths.h"
 #include "core/StartupItems.h"
@@ -146,9 +147,19 @@ struct Setup {
     }
 };
 
+// The sheets the setups made, for main to delete at the end (a setup no benchmark asked for is
+// never made: making it at the end, without its dialogs, would open a real print dialog).
+QList<CharacterW*>& MadeSheets()
+{
+    static QList<CharacterW*> sheets;
+    return sheets;
+}
+
 Setup& TheSetup()
 {
     static Setup setup;
+    static const bool kept = (MadeSheets() << setup.sheet, true);
+    (void)kept;
     return setup;
 }
 
@@ -329,6 +340,8 @@ struct ShippedSetup {
 ShippedSetup& TheShippedSetup()
 {
     static ShippedSetup setup;
+    static const bool kept = (MadeSheets() << setup.sheet, true);
+    (void)kept;
     return setup;
 }
 
@@ -392,6 +405,29 @@ void BM_QtDrawsTheSameShippedPages(benchmark::State& state)
 }
 BENCHMARK(BM_QtDrawsTheSameShippedPages)->Unit(benchmark::kMillisecond);
 
+// The shipped designs printed for a sheet whose name, feats and one skill's name each hold one word
+// of the argument's length (a saved character may carry such fields), next to the same sheet
+// without it (argument 0): printing should cost what the pages show.
+void BM_PrintLongFieldsToPdf(benchmark::State& state)
+{
+    TheSetup();
+    CharacterW sheet;
+    ControlRecord& r = sheet.Record();
+    const QString word(state.range(0), u'w');
+    r.SetText(QStringLiteral("NameEdit"), QStringLiteral("Mialee ") + word);
+    r.SetText(QStringLiteral("FeatsEdit"), QStringLiteral("Alertness\r") + word + QStringLiteral("\rDodge"));
+    r.AddRow(QStringLiteral("SkillsListBox"), {QStringLiteral("C"), QStringLiteral("Lore ") + word, QStringLiteral("INT"),
+                                               QStringLiteral("+9"), QStringLiteral("+3"), QStringLiteral("6"),
+                                               QStringLiteral("+0")});
+    PageQueue::Write(ShippedSetup::kShippedQueue());
+    for (auto _ : state) {
+        PrintClass job;
+        job.PrintCharacterSheet(r);
+    }
+}
+BENCHMARK(BM_PrintLongFieldsToPdf)->Arg(0)->Arg(64 << 10)->Arg(256 << 10)->Arg(1 << 20)->Arg(4 << 20)
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -402,7 +438,6 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     DialogService::Install(nullptr);
-    delete TheSetup().sheet;
-    delete TheShippedSetup().sheet;
+    qDeleteAll(MadeSheets());
     return 0;
 }

@@ -3,9 +3,15 @@
 // reading the sheet's controls that the block uses through the same record (the baseline); and
 // "Stat Block for all Open Characters" through the window over 10 and 50 such sheets, which should
 // grow with the number of sheets and no faster.
+//
+// Then a sheet whose feats and notes each hold one word of 64 KB to 4 MB (a saved character may
+// carry such a field): "Stat Block for this Character" in the "Magazine" and "QZ Standard" styles
+// and printing the block to a PDF, next to the same sheet without the long words (argument 0).
 #include "core/Paths.h"
 #include "core/StartupItems.h"
 #include "core/TextUtil.h"
+#include "platform/Controls.h"
+#include "platform/PrintSurface.h"
 #include "shell/AppShell.h"
 #include "shell/CharacterWindow.h"
 #include "shell/WindowFactory.h"
@@ -16,6 +22,8 @@
 #include "statblock/StatBlockStyles.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QPdfWriter>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTemporaryDir>
@@ -231,6 +239,71 @@ void BM_BareQtShowsTheRuns(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BareQtShowsTheRuns)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+
+// The level-20 sheet with one word of `size` characters in its feats and in its notes.
+CharacterW* LongWordSheet(qsizetype size)
+{
+    CharacterW* sheet = Level20Sheet(0);
+    if (size > 0) {
+        const QString word(size, u'x');
+        ControlRecord& r = sheet->Record();
+        r.SetText(u"FeatsEdit"_s, r.Text(u"FeatsEdit"_s) + kCR + word);
+        r.SetText(u"DescriptionEdit"_s, u"Notes: "_s + word);
+    }
+    return sheet;
+}
+
+// One block of the sheet in a new window, in the style at `styleIndex` of the style menu; the
+// window is closed after each iteration.
+void LongWordBlock(benchmark::State& state, int styleIndex)
+{
+    std::unique_ptr<CharacterW> sheet(LongWordSheet(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* window = WindowFactory::Get<SBWindow>();
+        window->show();
+        Control<QComboBox>(window, u"FormatPU"_s)->setCurrentIndex(styleIndex);
+        state.ResumeTiming();
+        window->MakeStatBlocks(false, {sheet.get()});
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        window->Closing = true;
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+void BM_LongWordMagazine(benchmark::State& state) { LongWordBlock(state, 0); }
+void BM_LongWordStandard(benchmark::State& state) { LongWordBlock(state, 2); }
+BENCHMARK(BM_LongWordMagazine)->Arg(0)->Arg(64 << 10)->Arg(256 << 10)->Arg(1 << 20)->Arg(4 << 20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongWordStandard)->Arg(0)->Arg(64 << 10)->Arg(256 << 10)->Arg(1 << 20)->Arg(4 << 20)
+    ->Unit(benchmark::kMillisecond);
+
+// The "Magazine" block of that sheet printed to a PDF file (the block made beforehand).
+void BM_LongWordPrint(benchmark::State& state)
+{
+    std::unique_ptr<CharacterW> sheet(LongWordSheet(state.range(0)));
+    auto* window = WindowFactory::Get<SBWindow>();
+    window->show();
+    window->MakeStatBlocks(false, {sheet.get()});
+    QTemporaryDir folder;
+    for (auto _ : state) {
+        QPdfWriter pdf(folder.filePath(u"block.pdf"_s));
+        pdf.setResolution(1200);
+        PainterSurface surface(&pdf);
+        PrintJob job(surface, 0, 0, 1);
+        window->PrintSB(&job);
+        surface.End();
+    }
+    window->Closing = true;
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_LongWordPrint)->Arg(0)->Arg(64 << 10)->Arg(256 << 10)->Arg(1 << 20)->Arg(4 << 20)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

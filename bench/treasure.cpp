@@ -8,7 +8,7 @@
 #include "core/InputOutput_Module.h"
 #include "core/Paths.h"
 #include "core/Random.h"
-#include "tools/treasure/TreasureMaker.h"
+#include "generators/treasure/TreasureMaker.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -76,7 +76,7 @@ void BM_ReadTheSameListsAsLines(benchmark::State& state)
     const QStringList paths = NativePaths(ListsReadBy(int(state.range(0))));
     for (auto _ : state) {
         for (const QString& path : paths) {
-            TextInputStream_QZ stream = InputOutput_Module::OpenAsTextFile_QZ(path);
+            TextInputStream_QZ stream = InputOutput_Module::OpenAsTextFile_QZ(path, OutsideFiles::Kind::RulesData);
             QString line;
             while (stream.NextLine(line))
                 benchmark::DoNotOptimize(line);

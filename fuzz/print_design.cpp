@@ -1,11 +1,18 @@
 // Print design files: any input reads without a crash, a design that reads writes back as the same
-// design, and laying one out on a page (any numbers, any element counts) stays within bounds.
+// design, and laying one out on a page (any numbers, any element counts) stays within bounds. Then
+// the input is printed as a queued page the way File > Print Sheet prints it (the picture cache, the
+// design read from its file, its background picture, every element, the spell list's overflow
+// pages), on a real painter: into a small picture, and one input in eight through Qt's PDF writer.
 #include "FuzzSupport.h"
 
 #include "core/MemoryRecord.h"
+#include "print/PageQueue.h"
 #include "print/PrintClass.h"
 #include "print/design/PrintDesignFile.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QPdfWriter>
 #include <QRect>
 
 namespace {
@@ -40,11 +47,42 @@ private:
     int m_pen = 1;
 };
 
+// The print dialog answers with a job on the surface the input is being printed on.
+class PaintingDialogs : public FuzzSupport::QuietDialogs {
+public:
+    PrintSurface* surface = nullptr;
+    std::unique_ptr<PrintJob> Print(const QString&, QWidget*) override
+    {
+        return surface ? std::make_unique<PrintJob>(*surface, 0, 0, 1) : nullptr;
+    }
+};
+
+PaintingDialogs& Dialogs()
+{
+    static PaintingDialogs dialogs;
+    return dialogs;
+}
+
+const QString kPage = QStringLiteral("Fuzz Page");
+
+// Prints `sheet` on `surface` with the queued page, as the sheet's Print command does.
+void PrintOn(PrintSurface& surface, ControlRecord& sheet)
+{
+    Dialogs().surface = &surface;
+    PrintClass job;
+    job.PrintCharacterSheet(sheet);
+    Dialogs().surface = nullptr;
+    // The status window of the run is gone.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     FuzzSupport::Init();
+    DialogService::Install(&Dialogs());
+    PageQueue::Write({kPage});
     return 0;
 }
 
@@ -57,11 +95,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(again.failure == PrintDesignFile::Failure::None);
     FUZZ_CHECK(again.design == read.design);
 
-    // A sheet with something in every list, so the data lists wrap, fill and stop on any box.
+    // A sheet with something in every list, so the data lists wrap, fill and stop on any box; a
+    // word longer than any box, and a skill name too long for its column.
     MemoryRecord sheet;
     sheet.SetText("NameEdit", "Fuzz");
     sheet.SetText("FeatsEdit", "Alertness\rA feat with a rather long name that wraps\r\rAbcdefghijklmnopqrstuvwxyz ");
     sheet.SetText("SpellListEdit", "Light\rMage Armor. Gives subject +4 armor bonus.\rSleep");
+    sheet.SetText("DescriptionEdit", QString(3000, u'w') + QStringLiteral(" and more"));
+    sheet.SetText("ACtotalEdit", QString(2000, u'7'));
     sheet.AddRow("SkillsListBox", {"C", "Knowledge (architecture and engineering)", "INT", "+5", "+2", "3", "+0"});
     sheet.AddRow("SkillsListBox", {"", "Balance\u2022", "DEX", "+1", "+1", "0", "+0"});
     sheet.AddRow("MovementModeList", {"Standard", "30"});
@@ -90,5 +131,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (int i = 0; i <= int(d.DataLists.size()) + 1; ++i)
             job.DrawDataListItem(i, g);
     }
+
+    // Printed for real: the input is the queued page's design file.
+    FuzzSupport::WriteFile(PageQueue::DesignFile(kPage), data, size);
+    QImage image(140, 185, QImage::Format_ARGB32_Premultiplied); // a quarter of the design page
+    image.fill(Qt::white);
+    PainterSurface onImage(&image);
+    PrintOn(onImage, sheet);
+    onImage.End();
+    // Qt's PDF writer costs more than all the rest: one input in eight goes through it too.
+    if (size % 8 != 0)
+        return 0;
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
+    writer.setResolution(72);
+    PainterSurface onPdf(&writer);
+    PrintOn(onPdf, sheet);
+    FUZZ_CHECK(onPdf.End());
     return 0;
 }

@@ -3,8 +3,8 @@
 #include "FuzzSupport.h"
 
 #include "core/MacRoman.h"
-#include "tools/treasure/MagicItemLists.h"
-#include "tools/treasure/TreasureMaker.h"
+#include "generators/treasure/MagicItemLists.h"
+#include "generators/treasure/TreasureMaker.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "campaign/CampaignFile.h"
 
 #include "core/InputOutput_Module.h"
+#include "core/OutsideFiles.h"
 #include "core/TextUtil.h"
 #include "rulesdata/Sections.h"
 
@@ -102,9 +103,10 @@ ReadResult Read(const QByteArray& bytes)
 
 ReadResult Load(const QString& path)
 {
-    bool ok = false;
-    const QByteArray bytes = InputOutput_Module::ReadBytes(path, &ok);
-    return ok ? Read(bytes) : ReadResult{};
+    const OutsideFiles::Result read = OutsideFiles::Read(path, OutsideFiles::Kind::Campaign);
+    ReadResult result = read.ok() ? Read(read.bytes) : ReadResult{};
+    result.refusal = read.refusal;
+    return result;
 }
 
 bool Save(const QString& path, const Campaign& campaign)

@@ -11,6 +11,8 @@
 //   "EndCampaignNotes"
 // A note's end line is only looked for after a line of its text: a note's first line is always
 // text (unless it is "EndCampaignNotes", which ends the notes wherever it stands).
+#include "core/OutsideFiles.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -50,6 +52,9 @@ struct ReadResult {
     Campaign campaign;       // the file's rows and notes, and nothing else
     bool partyEndSeen = false;
     bool notesEndSeen = false; // false for a file cut short
+    // Why Load read nothing (a file above the campaign files' size limit is told apart from one that
+    // cannot be read); None after Read.
+    OutsideFiles::Refusal refusal = OutsideFiles::Refusal::None;
 };
 // Reads the bytes; never fails. A party line gives the cells before its first six separators (a
 // missing cell is empty; what follows the sixth separator is ignored). A file cut short keeps the
@@ -58,7 +63,8 @@ struct ReadResult {
 // lines the file holds for it, so Read(Write(c)) gives c's named rows and notes back.
 ReadResult Read(const QByteArray& bytes);
 
-// Reads the file at `path` (a native path); a missing or unreadable file is no campaign.
+// Reads the file at `path` (a native path) through the one way in for outside files; a missing or
+// unreadable file, or one above the campaign files' size limit, is no campaign.
 ReadResult Load(const QString& path);
 // Writes the file through a temporary file renamed over the old one. False when that failed; the old
 // file is then as it was.

@@ -6,6 +6,7 @@
 //
 // What the writer writes, the reader accepts: a written file never trips the checks below.
 #include "core/ControlRecord.h"
+#include "core/OutsideFiles.h"
 #include "charfile/OlderLayouts.h"
 
 #include <QByteArray>
@@ -14,8 +15,9 @@
 namespace CharacterFile {
 
 // A character file is a small text file: a size no character reaches marks a file of another kind
-// (a picture, a program, a film), which must not become a sheet that a Save would write over.
-inline constexpr qint64 kLargestFile = 16 * 1024 * 1024;
+// (a picture, a program, a film), which must not become a sheet that a Save would write over. The
+// limit is kept with the other outside files' limits.
+inline constexpr qint64 kLargestFile = OutsideFiles::LargestFile(OutsideFiles::Kind::Character);
 
 // True when `bytes` cannot be a character file: a NUL byte among the first 4 KB.
 bool LooksBinary(const QByteArray& bytes);

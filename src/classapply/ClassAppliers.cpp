@@ -444,7 +444,7 @@ QString RaceBonusTextOf(const QString& path)
     if (path.isEmpty())
         return QString();
     BonusRun run;
-    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(path);
+    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(path, OutsideFiles::Kind::RulesData);
     ReadSections(in, kBonusSteps, run);
     in.Close();
     if (!run.found)
@@ -461,7 +461,7 @@ void ReadCHclassFile(Application& target, const QString& classFile)
 {
     ClassRun run{target, QFileInfo(classFile).fileName(), RaceBonusTextOf(target.RaceFile()), {}, false};
     target.WithTexts([&] {
-        TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(classFile);
+        TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(classFile, OutsideFiles::Kind::RulesData);
         ReadSections(in, kClassSteps, run);
         in.Close();
         Finish(run);

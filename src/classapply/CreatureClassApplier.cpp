@@ -315,7 +315,7 @@ std::optional<double> BaseAttackMultiplier(const QString& line)
 bool ValidBaseAttackMultiplier(const QString& classFile)
 {
     MultiplierTest test;
-    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(classFile);
+    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(classFile, OutsideFiles::Kind::RulesData);
     ReadSections(in, kMultiplierSteps, test, [](const MultiplierTest& t) { return !t.valid; });
     in.Close();
     return test.valid;
@@ -332,7 +332,7 @@ void ReadCRclassFile(Application& target, const QString& classFile)
 {
     CreatureRun run{target, QFileInfo(classFile).fileName()};
     target.WithTexts([&] {
-        TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(classFile);
+        TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(classFile, OutsideFiles::Kind::RulesData);
         ReadSections(in, kCreatureSteps, run);
         in.Close();
     });
@@ -345,7 +345,7 @@ void LevelCreatureHitDie(Application& target, int classLevel, const QString& cla
     const Fields bonus(App::ReadRaceSkillPointsNfeats(target.record.Text(u"RaceEdit"_s)), u';');
     HitDieRun run{target, classLevel, QFileInfo(classFile).fileName(), Val(bonus(2))};
     target.WithTexts([&] {
-        TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(classFile);
+        TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(classFile, OutsideFiles::Kind::RulesData);
         ReadSections(in, kHitDieSteps, run);
         in.Close();
     });

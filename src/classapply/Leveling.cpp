@@ -527,7 +527,7 @@ void LevelCHclass(ControlRecord& character, Recompute& recompute, const QString&
     if (total > 0 && total % 4 == 0)
         character.AddNumber(u"BonusAbilityEdit"_s, 1);
 
-    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(classFile);
+    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(classFile, OutsideFiles::Kind::RulesData);
     LevelRun run{target, in, className, classLevel, QFileInfo(classFile).fileName(), raceBonus, -1, {}, false};
     target.WithTexts([&] { ReadSections(in, kLevelSteps, run); });
     in.Close();
@@ -555,7 +555,7 @@ void LevelRaceItems(ControlRecord& character, Recompute& recompute, const QStrin
         return;
     RaceLevelRun run{target, className, classLevel, {}};
     target.WithTexts([&] {
-        TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(path);
+        TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(path, OutsideFiles::Kind::RulesData);
         ReadSections(in, kRaceLevelSteps, run);
         in.Close();
     });
@@ -574,7 +574,7 @@ void LevelBaseAttacksAndSaves(ControlRecord& character)
         if (file.isEmpty())
             continue;
         ChartRun run{character, level};
-        TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(file);
+        TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(file, OutsideFiles::Kind::RulesData);
         ReadSections(in, kChartSteps, run);
         in.Close();
     }

@@ -245,7 +245,7 @@ void ReadInitalRaceItems(Application& target)
         return;
 
     target.WithTexts([&] {
-        TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(path);
+        TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(path, OutsideFiles::Kind::RulesData);
         QString line = in.ReadLine();
         while (TextBeginsWith(line, u"#"))
             line = in.ReadLine();
@@ -264,7 +264,7 @@ void ReadFinalRaceItems(Application& target)
         return;
     SecondPass run{target};
     target.WithTexts([&] {
-        TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(path);
+        TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(path, OutsideFiles::Kind::RulesData);
         in.ReadLine(); // the kind line or the Open Gaming Content line; no section opens there
         ReadSections(in, kSecondPassSteps, run);
         in.Close();

@@ -24,7 +24,7 @@ namespace ClassApply {
 
 QString ClassFileKind(const QString& classFile)
 {
-    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(classFile);
+    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(classFile, OutsideFiles::Kind::RulesData);
     QString kind;
     while (!in.AtEOF()) {
         QString line = in.ReadLine();

@@ -208,7 +208,7 @@ QString RandomNameGen(const QString& path)
     // The file is read once per name; both passes run over those bytes, so an edited file takes
     // effect at the next name and nothing is kept between names.
     bool ok = false;
-    const QByteArray bytes = InputOutput_Module::ReadBytes(path, &ok);
+    const QByteArray bytes = InputOutput_Module::ReadBytes(path, OutsideFiles::Kind::Names, &ok);
     if (!ok)
         return QString();
 
@@ -245,7 +245,8 @@ bool FoundClassItemInList(const QString& itemName, const QString& listName)
     if (!Paths::IsBareFileName(listName))
         return false;
     TextInputStream_QZ in =
-        InputOutput_Module::OpenAsTextFile_QZ(Paths::Native(QStringLiteral(":OakenmirrorData:UserData:") + listName));
+        InputOutput_Module::OpenAsTextFile_QZ(Paths::Native(QStringLiteral(":OakenmirrorData:UserData:") + listName),
+                                              OutsideFiles::Kind::RulesData);
     bool found = false;
     do {
         const QString line = in.ReadLine();
@@ -261,7 +262,7 @@ int CountFileLines(const QString& path)
 {
     if (path.isEmpty())
         return 1;
-    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(path);
+    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(path, OutsideFiles::Kind::RulesData);
     int count = 0;
     do {
         in.ReadLine();

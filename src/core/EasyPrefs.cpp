@@ -66,7 +66,7 @@ void InitPrefFile(const QString& fileName)
         InputOutput_Module::WriteBytes(s.file, QByteArray());
         return;
     }
-    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(s.file);
+    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(s.file, OutsideFiles::Kind::Preferences);
     while (!in.AtEOF()) {
         Entry e;
         e.name = in.ReadLine();

@@ -3,19 +3,7 @@
 #include "core/Exceptions.h"
 #include "core/MacRoman.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
-
-#include <algorithm>
-#include <cstring>
-
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 TextInputStream_QZ::TextInputStream_QZ(QByteArray bytes) : m_bytes(std::move(bytes)), m_hasFile(true) {}
 
@@ -155,12 +143,12 @@ void TextMemoryStream_QZ::WriteLine(const QString& text)
 
 namespace InputOutput_Module {
 
-TextInputStream_QZ OpenAsTextFile_QZ(const QString& path)
+TextInputStream_QZ OpenAsTextFile_QZ(const QString& path, OutsideFiles::Kind kind)
 {
     if (path.isEmpty())
         throw NilObjectException("OpenAsTextFile_QZ: no file given");
     bool ok = false;
-    QByteArray bytes = ReadBytes(path, &ok);
+    QByteArray bytes = ReadBytes(path, kind, &ok);
     if (!ok)
         return TextInputStream_QZ();
     return TextInputStream_QZ(std::move(bytes));
@@ -173,56 +161,14 @@ TextOutputStream_QZ CreateTextFile_QZ(const QString& path)
     return TextOutputStream_QZ(path);
 }
 
-QByteArray ReadBytes(const QString& path, bool* ok)
+QByteArray ReadBytes(const QString& path, OutsideFiles::Kind kind, bool* ok)
 {
+    OutsideFiles::Result read = OutsideFiles::Read(path, kind);
+    if (read.refusal == OutsideFiles::Refusal::TooLarge)
+        OutsideFiles::TellTooLarge(path, kind);
     if (ok)
-        *ok = false;
-#ifdef Q_OS_UNIX
-    // Straight system calls: some readers open a file per result (the name generator reads its file
-    // afresh for every name), and Qt's file classes cost about twice as much per open. Only a regular
-    // file is read; O_NONBLOCK keeps the open from waiting on a named pipe.
-    const QByteArray native = QFile::encodeName(path);
-    if (native.isEmpty())
-        return QByteArray();
-    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return QByteArray();
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return QByteArray();
-    }
-    // One byte more than the size: a read that fills exactly the size has met the end (no further
-    // call), and a file that grew meanwhile fills the spare byte and is read on to its new end.
-    const qsizetype size = qsizetype(st.st_size);
-    QByteArray bytes(size + 1, Qt::Uninitialized);
-    qsizetype have = 0;
-    while (have != size || size == 0) {
-        if (have == bytes.size())
-            bytes.resize(have + std::max<qsizetype>(have, 4096));
-        const ssize_t got = ::read(fd, bytes.data() + have, size_t(bytes.size() - have));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            ::close(fd);
-            return QByteArray();
-        }
-        if (got == 0)
-            break;
-        have += got;
-    }
-    ::close(fd);
-    bytes.truncate(have);
-#else
-    QFileInfo info(path);
-    QFile f(path);
-    if (!info.isFile() || !f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    QByteArray bytes = f.readAll();
-#endif
-    if (ok)
-        *ok = true;
-    return bytes;
+        *ok = read.ok();
+    return std::move(read.bytes);
 }
 
 bool WriteBytes(const QString& path, const QByteArray& bytes)

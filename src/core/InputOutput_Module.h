@@ -2,14 +2,18 @@
 // Line-oriented text files in MacRoman with CR line ends: every data, character, campaign and
 // preferences file is read and written through these two streams.
 //
-// Reading: a file that cannot be opened reads as an empty file. Lines end at CR, LF or CR LF (the
-// program writes CR; files from other programs end lines otherwise).
+// Reading: a file that cannot be opened reads as an empty file. Every read goes through the one way
+// in for outside files (core/OutsideFiles.h): only a regular file within its kind's limit is read.
+// Lines end at CR, LF or CR LF (the program writes CR; files from other programs end lines
+// otherwise).
 //
 // Writing: the text goes to a temporary file beside the target, which replaces the target only when
 // Close() is called and everything was written. A stream released without Close() (a writer left
 // half-way by an exception or an early return) discards what it wrote: the old file stays as it was.
 // A write that fails leaves the old file as it was too, and Close() reports it, so a caller that must
 // tell the user can.
+#include "core/OutsideFiles.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -90,14 +94,17 @@ private:
 };
 
 namespace InputOutput_Module {
-// Opens `path` for reading. Throws NilObjectException for an empty path; a missing or unreadable
-// file gives a stream without a file (empty).
-TextInputStream_QZ OpenAsTextFile_QZ(const QString& path);
+// Opens `path` for reading, through the one way in for outside files (core/OutsideFiles.h) with the
+// limit of `kind`. Throws NilObjectException for an empty path; a missing or unreadable file, or one
+// that is no regular file, gives a stream without a file (empty); so does a file above its kind's
+// limit, which is also handed to OutsideFiles::TellTooLarge, so the user learns why.
+TextInputStream_QZ OpenAsTextFile_QZ(const QString& path, OutsideFiles::Kind kind);
 // Starts writing `path` (replaced on Close, untouched if the stream is released without it). Throws NilObjectException for an empty path; a file
 // that cannot be created gives a stream without a file, whose Close() returns false.
 TextOutputStream_QZ CreateTextFile_QZ(const QString& path);
-// The raw bytes of `path`, or an empty array when it cannot be read.
-QByteArray ReadBytes(const QString& path, bool* ok = nullptr);
+// The raw bytes of `path`, or an empty array when it cannot be read, as OpenAsTextFile_QZ reads
+// them (a file above its kind's limit is told to OutsideFiles::TellTooLarge).
+QByteArray ReadBytes(const QString& path, OutsideFiles::Kind kind, bool* ok = nullptr);
 // Writes `bytes` to `path` through a temporary file renamed over it; false on failure (old file kept).
 bool WriteBytes(const QString& path, const QByteArray& bytes);
 } // namespace InputOutput_Module

@@ -1,10 +1,10 @@
 #include "core/StartupItems.h"
 
 #include "core/InputOutput_Module.h"
+#include "core/OutsideFiles.h"
 #include "core/Paths.h"
 #include "core/TextUtil.h"
 
-#include <QFileInfo>
 
 namespace StartupItems {
 namespace {
@@ -35,11 +35,15 @@ bool ReadStartupFile(QString* error)
 
 bool ReadStartupFileAt(const QString& path, QString* error)
 {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    if (path.isEmpty())
         return Fail(error, kMissingMessage);
-    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(path);
-    if (!in.HasFile())
+    OutsideFiles::Result read = OutsideFiles::Read(path, OutsideFiles::Kind::StartupRules);
+    if (read.refusal == OutsideFiles::Refusal::TooLarge)
+        return Fail(error, OutsideFiles::TooLargeMessage(path, OutsideFiles::Kind::StartupRules)
+                               + QStringLiteral(" The application will shutdown now."));
+    if (!read.ok())
         return Fail(error, kMissingMessage);
+    TextInputStream_QZ in(std::move(read.bytes));
 
     while (!in.AtEOF()) {
         QString line = in.ReadLine();

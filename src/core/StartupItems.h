@@ -40,10 +40,11 @@ inline const QString kBadDataMessage = QStringLiteral(
     "The StartupItemsData file contains bad data. Please replace the file with a new copy. The application "
     "will shutdown now.");
 
-// Reads ":OakenmirrorData:StartupItemsData" into the values above. When the file is missing or its
-// size chart is bad (a tenth row, or no "</SizeChart>" before the end), returns false and puts the
-// matching message (kMissingMessage, kBadDataMessage) into `error`; the caller shows it and quits
-// the program. Keys the file lacks keep their values.
+// Reads ":OakenmirrorData:StartupItemsData" into the values above. When the file is missing (or is
+// no regular file) or its size chart is bad (a tenth row, or no "</SizeChart>" before the end),
+// returns false and puts the matching message (kMissingMessage, kBadDataMessage) into `error`; a
+// file above the startup rules' size limit gives the message naming the file and the limit. The
+// caller shows it and quits the program. Keys the file lacks keep their values.
 bool ReadStartupFile(QString* error = nullptr);
 // The same from a file of any path (tests, other data folders).
 bool ReadStartupFileAt(const QString& path, QString* error = nullptr);

@@ -1,6 +1,6 @@
 #include "pcgenimport/ImportPCGenData.h"
 
-#include "core/InputOutput_Module.h"
+#include "core/OutsideFiles.h"
 #include "core/TextUtil.h"
 #include "pcgenimport/CharacterRec.h"
 #include "pcgenimport/RaceFileReader.h"
@@ -51,12 +51,16 @@ void ImportPCGenData::StartImport()
 
 void ImportPCGenData::ProcessDataFile(const QString& path)
 {
-    bool readable = false;
-    const QByteArray bytes = InputOutput_Module::ReadBytes(path, &readable);
-    if (!readable) {
+    const OutsideFiles::Result read = OutsideFiles::Read(path, OutsideFiles::Kind::PCGen);
+    if (read.refusal == OutsideFiles::Refusal::TooLarge) {
+        MsgBox(OutsideFiles::TooLargeMessage(path, OutsideFiles::Kind::PCGen));
+        return;
+    }
+    if (!read.ok()) {
         MsgBox(QStringLiteral("The file \"%1\" could not be read.").arg(ShownName(path)));
         return;
     }
+    const QByteArray& bytes = read.bytes;
     const std::optional<QString> typed = UserStringInputD::Ask(nullptr, kCountPrompt, QString(), false);
     if (!typed)
         return; // Cancel imports nothing

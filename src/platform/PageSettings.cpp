@@ -2,7 +2,10 @@
 
 #include <QMarginsF>
 #include <QPageSize>
+#include <QPrinter>
 #include <QStringList>
+
+#include <cmath>
 
 namespace PageSettings {
 
@@ -18,27 +21,43 @@ QString ToText(const QPageLayout& layout)
         .arg(m.bottom());
 }
 
+QPageLayout Default()
+{
+    const QPrinter printer;
+    const QPageLayout layout = printer.pageLayout();
+    return QPageLayout(layout.pageSize(), layout.orientation(), layout.margins(QPageLayout::Millimeter),
+                       QPageLayout::Millimeter);
+}
+
 QPageLayout FromText(const QString& text)
 {
-    QPageSize size(QPageSize::Letter);
-    QPageLayout::Orientation orient = QPageLayout::Portrait;
-    QMarginsF margins(0, 0, 0, 0);
+    const QPageLayout usual = Default();
+    QPageSize size = usual.pageSize();
+    QPageLayout::Orientation orient = usual.orientation();
+    QMarginsF margins = usual.margins(QPageLayout::Millimeter);
+    QMarginsF stored = margins;
     for (const QString& part : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString key = part.section(QLatin1Char('='), 0, 0);
         const QString value = part.section(QLatin1Char('='), 1);
         if (key == QLatin1String("page")) {
             bool ok = false;
             int id = value.toInt(&ok);
-            if (ok && id >= 0 && id <= int(QPageSize::LastPageSize))
+            if (ok && id >= 0 && id <= int(QPageSize::LastPageSize) && QPageSize(QPageSize::PageSizeId(id)).isValid())
                 size = QPageSize(QPageSize::PageSizeId(id));
         } else if (key == QLatin1String("orient")) {
             orient = value == QLatin1String("L") ? QPageLayout::Landscape : QPageLayout::Portrait;
         } else if (key == QLatin1String("margins")) {
             const QStringList m = value.split(QLatin1Char(','));
             if (m.size() == 4)
-                margins = QMarginsF(m[0].toDouble(), m[1].toDouble(), m[2].toDouble(), m[3].toDouble());
+                stored = QMarginsF(m[0].toDouble(), m[1].toDouble(), m[2].toDouble(), m[3].toDouble());
         }
     }
+    // Margins that leave no room on the paper (or are no numbers) are not used.
+    const QSizeF paper = QPageLayout(size, orient, QMarginsF()).fullRect(QPageLayout::Millimeter).size();
+    auto fine = [](double v) { return std::isfinite(v) && v >= 0; };
+    if (fine(stored.left()) && fine(stored.top()) && fine(stored.right()) && fine(stored.bottom())
+        && stored.left() + stored.right() < paper.width() && stored.top() + stored.bottom() < paper.height())
+        margins = stored;
     return QPageLayout(size, orient, margins, QPageLayout::Millimeter);
 }
 

@@ -10,9 +10,27 @@
 #include <QPrinter>
 #include <QRect>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
+
+// Texts longer than this are measured and drawn a piece at a time: Qt measures a text in 26.6
+// fixed point, which overflows past some 33 million units (a few hundred thousand characters at
+// printer resolution), and lays out and writes all of a text, also what lies past the paper.
+constexpr qsizetype kPiece = 512;
+
+// The end of the piece of `text` that begins at `from`: kPiece characters on, never between the
+// two halves of one character.
+qsizetype PieceEnd(const QString& text, qsizetype from)
+{
+    qsizetype end = std::min(text.size(), from + kPiece);
+    if (end < text.size() && text.at(end).isLowSurrogate())
+        --end;
+    return end;
+}
+
 QFont ToQFont(const PrintFont& f)
 {
     QFont font(f.family);
@@ -66,16 +84,24 @@ void PainterSurface::SetColor(const QColor& color)
 
 int PainterSurface::TextWidth(const QString& text) const
 {
-    if (m_font.size <= 0)
-        return 0;
-    return int(std::ceil(QFontMetricsF(ToQFont(m_font), m_device).horizontalAdvance(text)));
+    const double w = std::ceil(TextWidthReal(text));
+    return w < double(std::numeric_limits<int>::max()) ? int(w) : std::numeric_limits<int>::max();
 }
 
 double PainterSurface::TextWidthReal(const QString& text) const
 {
     if (m_font.size <= 0)
         return 0;
-    return QFontMetricsF(ToQFont(m_font), m_device).horizontalAdvance(text);
+    const QFontMetricsF metrics(ToQFont(m_font), m_device);
+    if (text.size() <= kPiece)
+        return metrics.horizontalAdvance(text);
+    double width = 0;
+    for (qsizetype from = 0; from < text.size();) {
+        const qsizetype end = PieceEnd(text, from);
+        width += metrics.horizontalAdvance(text.mid(from, end - from));
+        from = end;
+    }
+    return width;
 }
 
 int PainterSurface::Ascent() const
@@ -97,7 +123,23 @@ void PainterSurface::DrawText(int x, int baseline, const QString& text)
     if (!m_painter->isActive() || m_font.size <= 0 || text.isEmpty())
         return;
     m_painter->setPen(QPen(m_color));
-    m_painter->drawText(QPointF(x, baseline), text);
+    if (text.size() <= kPiece) {
+        m_painter->drawText(QPointF(x, baseline), text);
+        return;
+    }
+    // A long text: only what reaches onto the page, piece by piece.
+    const QFontMetricsF metrics(ToQFont(m_font), m_device);
+    const double right = m_device->width();
+    double at = x;
+    for (qsizetype from = 0; from < text.size() && at < right;) {
+        const qsizetype end = PieceEnd(text, from);
+        const QString piece = text.mid(from, end - from);
+        const double width = metrics.horizontalAdvance(piece);
+        if (at + width > 0)
+            m_painter->drawText(QPointF(at, baseline), piece);
+        at += width;
+        from = end;
+    }
 }
 
 void PainterSurface::UsePen()

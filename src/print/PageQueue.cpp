@@ -32,7 +32,7 @@ QString DesignFile(const QString& pageName)
 
 QStringList Read()
 {
-    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(QueueFile());
+    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(QueueFile(), OutsideFiles::Kind::PageQueue);
     QStringList names;
     QString line;
     while (in.NextLine(line)) {

@@ -2,10 +2,11 @@
 
 #include "core/ControlRecord.h"
 #include "core/EasyPrefs.h"
-#include "core/InputOutput_Module.h"
+#include "core/OutsideFiles.h"
 #include "core/Paths.h"
 #include "core/TextUtil.h"
 #include "platform/DialogService.h"
+#include "platform/PictureFiles.h"
 #include "platform/PrintSurface.h"
 #include "print/DataTags.h"
 #include "print/PageQueue.h"
@@ -15,7 +16,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPointer>
 #include <QRect>
 
@@ -190,9 +190,16 @@ void PrintClass::LoadPrintDesign(const QString& path)
 {
     if (path.isEmpty())
         return;
-    // Only a plain file is read (a folder or a device of that name reads as nothing).
-    const bool isFile = QFileInfo(path).isFile();
-    UseDesign(PrintDesignFile::Read(isFile ? InputOutput_Module::ReadBytes(path) : QByteArray()));
+    // Only a plain file is read (a folder, named pipe or device of that name reads as nothing).
+    const OutsideFiles::Result read = OutsideFiles::Read(path, OutsideFiles::Kind::PrintDesign);
+    if (read.refusal == OutsideFiles::Refusal::TooLarge) {
+        // The page stays blank, as for a file that is no design, with the reason.
+        UseDesign(PrintDesignFile::Result{});
+        DialogService::Instance().Message(OutsideFiles::TooLargeMessage(path, OutsideFiles::Kind::PrintDesign),
+                                          nullptr);
+        return;
+    }
+    UseDesign(PrintDesignFile::Read(read.bytes));
 }
 
 void PrintClass::UseDesign(const PrintDesignFile::Result& read)
@@ -215,8 +222,23 @@ void PrintClass::UseDesign(const PrintDesignFile::Result& read)
     LabelItem = d.Labels;
     DataItem = d.Datas;
     DataListItem = d.DataLists;
-    if (Paths::IsBareFileName(d.Background))
-        Background = QImage(PageQueue::GraphicsFolder() + QLatin1Char('/') + d.Background);
+    // A background that cannot be read prints no background. One refused for its size says so, once
+    // a run: the pictures of the Graphics folder were all tried when the run began.
+    if (Paths::IsBareFileName(d.Background) && !IsUnreadablePict(d.Background)) {
+        const QString path = PageQueue::GraphicsFolder() + QLatin1Char('/') + d.Background;
+        const PictureFiles::Picture picture = PictureFiles::Read(path);
+        Background = picture.image;
+        if (const QString refusal = PictureFiles::RefusalMessage(path, picture.outcome); !refusal.isEmpty()) {
+            UnreadablePicts << d.Background;
+            DialogService::Instance().Message(refusal, nullptr);
+        }
+    }
+}
+
+bool PrintClass::IsUnreadablePict(const QString& name) const
+{
+    return std::any_of(UnreadablePicts.cbegin(), UnreadablePicts.cend(),
+                       [&name](const QString& known) { return TextEquals(known, name); });
 }
 
 void PrintClass::GeneratePictArray()
@@ -234,13 +256,20 @@ void PrintClass::GeneratePictArray()
         DialogService::Instance().Message(QStringLiteral("Invalid pathname!"), nullptr);
         return;
     }
-    // Every file that opens as a picture, whatever its name; folders are not entered.
-    const QFileInfoList items = dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+    // Every file that opens as a picture, whatever its name; folders are not entered. The others
+    // (named pipes and devices too) are remembered, so an element that names one is told it could
+    // not be read; one refused for its size says so now.
+    const QFileInfoList items = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QFileInfo& item : items) {
-        QImageReader reader(item.absoluteFilePath());
-        const QImage picture = reader.read();
-        if (!picture.isNull())
-            PictElement.append({WhiteTransparent(picture), item.fileName()});
+        const PictureFiles::Picture picture = PictureFiles::Read(item.absoluteFilePath());
+        if (picture.outcome == PictureFiles::Outcome::Read) {
+            PictElement.append({WhiteTransparent(picture.image), item.fileName()});
+            continue;
+        }
+        UnreadablePicts << item.fileName();
+        if (const QString refusal = PictureFiles::RefusalMessage(item.absoluteFilePath(), picture.outcome);
+            !refusal.isEmpty())
+            DialogService::Instance().Message(refusal, nullptr);
     }
 }
 
@@ -259,7 +288,9 @@ void PrintClass::DrawSinglePict(int index, PrintSurface& g)
         return;
     const int k = FindPic(p->Name);
     if (k < 1) {
-        DialogService::Instance().Message(QStringLiteral("I couldn't locate the PICT file ") + p->Name, nullptr);
+        const QString message = IsUnreadablePict(p->Name) ? QStringLiteral("I couldn't read the PICT file ")
+                                                           : QStringLiteral("I couldn't locate the PICT file ");
+        DialogService::Instance().Message(message + p->Name, nullptr);
         return;
     }
     const QImage& picture = PictElement[k - 1].Pic;

@@ -43,7 +43,8 @@ public:
     // Loads one page's design from its file in place of the last one. A file that is missing or not
     // a design shows its message and leaves the page blank. An empty path does nothing.
     void LoadPrintDesign(const QString& path);
-    // Reads every picture of the Graphics folder into the picture cache, white made transparent.
+    // Reads every picture of the Graphics folder into the picture cache, white made transparent
+    // (through the one way in for outside files: no pipe or device, nothing above the size limits).
     void GeneratePictArray();
     // The cache slot (from 1) of the picture with that file name, or 0.
     int FindPic(const QString& name) const;
@@ -78,6 +79,9 @@ public:
     QImage Background;
     // The picture cache (slot n at [n - 1]).
     QList<NamedPic> PictElement;
+    // The files of the Graphics folder that are there but did not read as pictures (a picture element
+    // naming one is told it could not be read, not that it is missing).
+    QStringList UnreadablePicts;
     // The sheet being printed.
     ControlRecord* PrintChar = nullptr;
     double ResFactor = 0.0;
@@ -97,6 +101,7 @@ private:
     static QString FitSkillName(const QString& name, int room, const PrintSurface& g);
     void LoadPageDesign(const QString& pageName);
     void UseDesign(const PrintDesignFile::Result& read);
+    bool IsUnreadablePict(const QString& name) const;
     void DrawPage(PrintSurface& g);
     template <class T>
     void DrawText(const T& element, const QString& text, PrintSurface& g);

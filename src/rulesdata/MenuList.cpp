@@ -66,7 +66,7 @@ QList<MenuListEntry> Parse(const QByteArray& bytes)
 
 QList<MenuListEntry> Read(const QString& path)
 {
-    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(Paths::Native(path));
+    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(Paths::Native(path), OutsideFiles::Kind::RulesData);
     return ParseStream(in);
 }
 

@@ -157,7 +157,7 @@ QString SavingThrowTablePath()
 QStringList ReadSavingThrowTable(const QString& path)
 {
     QStringList levels;
-    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(Paths::Native(path));
+    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(Paths::Native(path), OutsideFiles::Kind::RulesData);
     while (!in.AtEOF()) {
         QString line = in.ReadLine();
         if (!TextBeginsWith(line, u"#"))

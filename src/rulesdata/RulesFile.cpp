@@ -58,7 +58,7 @@ QStringList ReadLines(const QString& path)
     QStringList lines;
     if (path.isEmpty())
         return lines;
-    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(Paths::Native(path));
+    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(Paths::Native(path), OutsideFiles::Kind::RulesData);
     while (!in.AtEOF())
         lines << in.ReadLine();
     in.Close();
@@ -81,7 +81,7 @@ bool VerifyValidFile(Kind kind, const QString& path)
     if (path.isEmpty())
         return false;
     // Only the lines up to the type line are read: the menu-list editor tests every file of a kind.
-    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(Paths::Native(path));
+    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(Paths::Native(path), OutsideFiles::Kind::RulesData);
     return IsTypeLineOf(kind, Sections::ReadTypeLine(in));
 }
 

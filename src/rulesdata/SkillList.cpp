@@ -46,7 +46,7 @@ QList<SkillRecord> Parse(const QByteArray& bytes)
 
 QList<SkillRecord> Read(const QString& path)
 {
-    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(Paths::Native(path));
+    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(Paths::Native(path), OutsideFiles::Kind::RulesData);
     return ParseStream(in);
 }
 

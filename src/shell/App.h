@@ -24,7 +24,7 @@
 //     frontmost, in place of App's handler of the item.
 //   - App::SetEnableMenuItemsHandler(window, handler): the window's enable handler, run at every
 //     update of the menus while the window is frontmost; it enables items through App::MenuItem.
-// Until a hook is set, its command does only its own part (the dialog, the stand-in window) and
+// Until a hook is set, its command does only its own part (the dialog, the window) and
 // nothing more. Tool windows are created by class through WindowFactory (OAK_REGISTER_WINDOW; the
 // shell only declares their classes, shell/ToolWindows.h); PreferencesD is shown modally through
 // DialogService::RunModal.

@@ -45,14 +45,11 @@ void MakeStatBlocks(QWidget* sb, bool allCharacters, const QList<CharacterWindow
         statBlock(sb, allCharacters, characters);
 }
 
-// The one menu-list editor, turned to one of the three list files. Until the editor has set its
-// hook, its stand-in window is shown.
+// The one menu-list editor, turned to one of the three list files.
 bool OpenMenuListEditor(const char* listName)
 {
     if (const auto& open = App::Hooks().menuListEditor)
         open(QString::fromLatin1(listName));
-    else
-        ToolWindows::Show<ClassMenuSelector>();
     return false;
 }
 

@@ -2,13 +2,16 @@
 // Each failure's own text goes to standard error, where the message box would lose it. One user
 // action (a menu command, a click, a typed key: what App::Guard runs) shows the message once, however
 // many of the handlers it set off fail: opening a sheet under a broken ability formula fails in
-// every ability field's handler.
+// every ability field's handler. Files refused for their size are told here too, once per file
+// within one action.
 #include "shell/App.h"
 
 #include "core/Exceptions.h"
+#include "core/OutsideFiles.h"
 #include "core/TextUtil.h"
 #include "platform/DialogService.h"
 
+#include <QSet>
 #include <QThread>
 
 #include <cstdio>
@@ -21,6 +24,7 @@ namespace {
 struct Action {
     int loopLevel;
     bool shown = false; // the failure message was shown during this action
+    QSet<QString> refusedFiles; // files refused for their size and told during this action
 };
 std::vector<Action>& Actions()
 {
@@ -46,6 +50,22 @@ std::string FailureText(std::exception_ptr failure)
     }
     return "an empty failure";
 }
+
+// Files that readers without messages of their own refuse for their size (core/OutsideFiles.h): the
+// user is told once per file within one action, since some readers read a file once per result
+// (the name generator, once per name).
+const bool kTooLargeHandlerInstalled = [] {
+    OutsideFiles::SetTooLargeHandler([](const QString& path, OutsideFiles::Kind kind) {
+        std::vector<Action>& actions = Actions();
+        if (!actions.empty() && actions.back().loopLevel == LoopLevel()) {
+            if (actions.back().refusedFiles.contains(path))
+                return;
+            actions.back().refusedFiles.insert(path);
+        }
+        MsgBox(OutsideFiles::TooLargeMessage(path, kind));
+    });
+    return true;
+}();
 
 } // namespace
 

@@ -6,14 +6,9 @@
 #include <QPointer>
 
 namespace {
-struct Placeholder {
-    QString className;
-    QString title;
-};
 struct Registry {
     QHash<WindowFactory::Key, WindowFactory::Factory> factories;
     QHash<WindowFactory::Key, QString> classNames;
-    QHash<WindowFactory::Key, Placeholder> placeholders;
     QHash<WindowFactory::Key, QPointer<QWidget>> instances;
 };
 Registry& Reg()
@@ -37,11 +32,6 @@ bool IsRegistered(Key key)
     return Reg().factories.contains(key);
 }
 
-void SetPlaceholder(Key key, const char* className, const QString& title)
-{
-    Reg().placeholders.insert(key, {QString::fromLatin1(className), title});
-}
-
 QWidget* ExistingWindow(Key key)
 {
     auto it = Reg().instances.find(key);
@@ -62,22 +52,12 @@ QWidget* Instance(Key key)
 {
     if (QWidget* w = ExistingWindow(key))
         return w;
-    QWidget* w = nullptr;
-    QString className;
-    if (auto f = Reg().factories.find(key); f != Reg().factories.end()) {
-        w = (*f)();
-        className = Reg().classNames.value(key);
-    } else if (auto p = Reg().placeholders.find(key); p != Reg().placeholders.end()) {
-        w = new QWidget();
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        w->resize(400, 300);
-        w->setWindowTitle(p->title);
-        className = p->className;
-    } else {
+    const auto f = Reg().factories.find(key);
+    if (f == Reg().factories.end())
         throw NilObjectException("No window class is registered for the window asked for");
-    }
+    QWidget* w = (*f)();
     if (w->objectName().isEmpty())
-        w->setObjectName(className);
+        w->setObjectName(Reg().classNames.value(key));
     Reg().instances.insert(key, w);
     return w;
 }

@@ -10,8 +10,7 @@
 //
 // The shell names the windows of the subsystems above it without their headers: a class that is
 // only declared still has its key (KeyOf<T>), so the shell's commands ask for those windows by key
-// (shell/ToolWindows.h), and until a subsystem registers a window the shell has a placeholder for
-// it: an empty stand-in window with the right title.
+// (shell/ToolWindows.h).
 #include <QString>
 #include <QWidget>
 
@@ -35,12 +34,8 @@ using Factory = std::function<QWidget*()>;
 bool Register(Key key, const char* className, Factory factory);
 bool IsRegistered(Key key);
 
-// The stand-in of a window that no subsystem has registered yet (set by the shell).
-void SetPlaceholder(Key key, const char* className, const QString& title);
-
 // The one window of `key`, created on first use (a window closed with Qt::WA_DeleteOnClose is
-// created anew next time): the registered window, else the stand-in; throws NilObjectException
-// when there is neither.
+// created anew next time); throws NilObjectException when no window is registered under `key`.
 QWidget* Instance(Key key);
 // The window of `key` if one exists, else null.
 QWidget* ExistingWindow(Key key);

@@ -107,26 +107,26 @@ QString BuildClassLevelString(const ControlRecord& sheet, bool nonHumanoid, bool
 {
     const QString name = sheet.Text(u"NameEdit"_s);
     const QString race = sheet.Text(u"RaceEdit"_s);
-    const QString namePiece = name + u", "_s;
-    const QString genderPiece = sheet.Text(u"GenderEdit"_s).toLower() + u' ';
-    const QString racePiece = race.toLower() + u' ';
-    const QString countPiece = sheet.Text(u"CombatTrackerEdit"_s) + u' ';
-    const bool one = WholeNumber(countPiece) == 1;
+    const QString gender = sheet.Text(u"GenderEdit"_s).toLower();
+    const QString count = sheet.Text(u"CombatTrackerEdit"_s);
+    const bool one = WholeNumber(count) == 1;
+    // "(4 )": how many creatures the block stands for; nothing when the count is empty.
+    const QString countPiece = IsBlank(count) ? QString() : u'(' + count + u" )"_s;
 
     if (!nonHumanoid || multiClass) {
         QStringList classes;
         const int rows = sheet.RowCount(u"ClassListBox"_s);
         for (int r = 0; r < rows; ++r)
             classes << AbbreviateClass(sheet.Cell(u"ClassListBox"_s, r, 0)) + sheet.Cell(u"ClassListBox"_s, r, 1);
-        const QString classList = classes.join(u'/');
+        const QString who = JoinFilled({gender, race.toLower(), classes.join(u'/')}, u" "_s);
         if (style == StyleWord::Magazine || one)
-            return namePiece + genderPiece + racePiece + classList;
-        return namePiece + u'(' + countPiece + u')' + genderPiece + racePiece + classList;
+            return JoinFilled({name, who}, u", "_s);
+        return JoinFilled({name, countPiece + who}, u", "_s);
     }
     // A creature of one class: its race, named when its name is its own.
     if (one)
-        return name.isEmpty() || TextEquals(name, race) ? racePiece : namePiece + racePiece;
-    return racePiece + u'(' + countPiece + u')';
+        return IsBlank(name) || TextEquals(name, race) ? race.toLower() : JoinFilled({name, race.toLower()}, u", "_s);
+    return JoinFilled({race.toLower(), countPiece}, u" "_s);
 }
 
 // ---- Armour class ----
@@ -248,15 +248,9 @@ QString BuildSizeAndTypeString(const ControlRecord& sheet, StyleWord style)
     const QString type = CapitalizeWords(sheet.Text(u"RaceTypeEdit"_s));
     if (style == StyleWord::Magazine) {
         const QString height = sheet.Text(u"HeightEdit"_s);
-        QString out = size + u' ' + type;
-        if (!height.isEmpty())
-            out += u" ("_s + height + u')';
-        return out;
+        return JoinFilled({size, type, IsBlank(height) ? QString() : u'(' + height + u')'}, u" "_s);
     }
-    QString out = u"SZ "_s + size.left(1);
-    if (!TextEquals(type, u"Humanoid"))
-        out += u' ' + type;
-    return out;
+    return JoinFilled({u"SZ"_s, size.left(1), TextEquals(type, u"Humanoid") ? QString() : type}, u" "_s);
 }
 
 QString BuildInitString(const ControlRecord& sheet, StyleWord style)
@@ -383,6 +377,20 @@ QString CellOrEmpty(const ControlRecord& sheet, const QString& list, int row, in
 int WholeNumber(const QString& text)
 {
     return IntVal(text);
+}
+
+bool IsBlank(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
+}
+
+QString JoinFilled(const QStringList& parts, const QString& separator)
+{
+    QStringList filled;
+    for (const QString& p : parts)
+        if (!IsBlank(p))
+            filled << p;
+    return filled.join(separator);
 }
 
 } // namespace StatBlock

@@ -22,14 +22,15 @@ enum class StyleWord { Magazine, UndeadMage };
 // The class's short form ("Fighter" -> "Ftr"); a name not in the table comes back unchanged.
 QString AbbreviateClass(const QString& className);
 
-// "Dunmar, male dwarf Ftr3/Wiz2", or for a creature of one class "ogre " or "ogre (3 )".
+// "Dunmar, male dwarf Ftr3/Wiz2", or for a creature of one class "Krag, ogre" or "ogre (3 )". Empty
+// fields are left out with their separators ("Hraka" for a creature without race).
 QString BuildClassLevelString(const ControlRecord& sheet, bool nonHumanoid, bool multiClass, StyleWord style);
 // "AC 17, touch 11, flat-footed 16 (+4 armor, +2 shield, +1 Dex)"; "Undead" leaves out touch and
 // flat-footed.
 QString BuildACModsString(const ControlRecord& sheet, StyleWord style);
 // "Atk +10/+5 melee (1d8+3/crit 19-20/x2, longsword) or +8/+3 ranged (...)": melee weapons first.
 QString BuildAttackString(const ControlRecord& sheet, StyleWord style);
-// "Medium Humanoid (5 ft.)", or "SZ M" / "SZ L Undead".
+// "Medium Humanoid (5 ft.)", or "SZ M" / "SZ L Undead"; empty fields are left out.
 QString BuildSizeAndTypeString(const ControlRecord& sheet, StyleWord style);
 // "Init +3", or "Init +3 (+2 Dex, +1 Other)".
 QString BuildInitString(const ControlRecord& sheet, StyleWord style);
@@ -65,5 +66,10 @@ QString CapitalizeWords(const QString& text);
 QString CellOrEmpty(const ControlRecord& sheet, const QString& list, int row, int column);
 // The number a text begins with, as a whole number.
 int WholeNumber(const QString& text);
+// True for a text of nothing but blanks (or nothing at all).
+bool IsBlank(const QString& text);
+// The parts that hold more than blanks, joined by `separator`: an empty field leaves no separator
+// behind.
+QString JoinFilled(const QStringList& parts, const QString& separator);
 
 } // namespace StatBlock

@@ -5,6 +5,8 @@
 #include "core/Orlek.h"
 #include "core/TextUtil.h"
 
+#include <QSet>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -37,20 +39,21 @@ QString HitDieTable::MissingClassMessage(const QString& className)
 QStringList HitDieTable::PopulateHDList(const ControlRecord& sheet)
 {
     QStringList missing;
+    QSet<QString> lookedFor; // each class once, however many rows name it
     const int rows = sheet.RowCount(u"ClassListBox"_s);
     for (int r = 0; r < rows; ++r) {
         const QString className = sheet.Cell(u"ClassListBox"_s, r, 0);
         // A row without a class has no file to look for.
-        if (className.isEmpty() || Listed(HDbyClass, className))
+        if (className.isEmpty() || lookedFor.contains(className) || Listed(HDbyClass, className))
             continue;
+        lookedFor.insert(className);
         const QString path = Orlek::FindClassFile(className);
         if (path.isEmpty()) {
-            if (!missing.contains(className))
-                missing << className;
+            missing << className;
             continue;
         }
         // A file that cannot be read reads as empty: the class keeps an empty die.
-        HDbyClass << className + u';' + HitDieLine(InputOutput_Module::ReadBytes(path));
+        HDbyClass << className + u';' + HitDieLine(InputOutput_Module::ReadBytes(path, OutsideFiles::Kind::RulesData));
     }
     return missing;
 }

@@ -21,6 +21,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <cmath>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -67,6 +68,9 @@ constexpr Handler<SBWindow> kHandlers[] = {
 
 const QString kClosePrompt = u"Would you like to save this to a file before closing?"_s;
 
+// Missing class files told by name in one action; more are counted in one last message.
+constexpr qsizetype kMostMissingTold = 5;
+
 } // namespace
 
 // One user action writing blocks. Nested actions (a style change inside a command) belong to the
@@ -83,8 +87,15 @@ public:
         if (--m_w.m_actionDepth > 0)
             return;
         const QStringList missing = std::exchange(m_w.m_missingClasses, {});
-        for (const QString& className : missing)
-            MsgBox(HitDieTable::MissingClassMessage(className), &m_w);
+        m_w.m_missingSet.clear();
+        // A sheet naming thousands of classes that have no file (a damaged file) is told about the
+        // first few and how many more there are, not in a message for each.
+        for (qsizetype i = 0; i < missing.size() && i < kMostMissingTold; ++i)
+            MsgBox(HitDieTable::MissingClassMessage(missing[i]), &m_w);
+        if (missing.size() > kMostMissingTold)
+            MsgBox(u"The class files of %1 more classes could not be located either."_s.arg(missing.size()
+                                                                                            - kMostMissingTold),
+                   &m_w);
     }
     Action(const Action&) = delete;
     Action& operator=(const Action&) = delete;
@@ -162,8 +173,10 @@ void SBWindow::GenerateStatBlock(CharacterWindow* sheet)
     m_singleWindow = sheet->Window();
     const ControlRecord& record = sheet->Record();
     for (const QString& className : m_hitDice.PopulateHDList(record))
-        if (!m_missingClasses.contains(className))
+        if (!m_missingSet.contains(className)) {
+            m_missingSet.insert(className);
             m_missingClasses << className;
+        }
 
     StyledText block;
     switch (SelectedStyle()) {
@@ -246,7 +259,12 @@ void SBWindow::PrintSB(PrintJob* job)
 {
     if (!job)
         return;
-    const StatBlockOutput::PrintSetup setup{SBEdit->font().family(), SBEdit->font().pixelSize(), SBEdit->width()};
+    // The field's lines as they are shown: its font, the width its text is laid out in, and where
+    // it wrapped long lines.
+    const QTextDocument* shown = SBEdit->document();
+    const StatBlockOutput::PrintSetup setup{
+        SBEdit->font().family(), SBEdit->font().pixelSize(),
+        int(std::ceil(shown->textWidth() - 2 * shown->documentMargin())), SoftWraps(*shown)};
     StatBlockOutput::PrintSB(m_text, AllCharacters, job->Surface(), setup, job->FirstPage(), job->LastPage(),
                              job->Copies());
 }

@@ -26,6 +26,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -94,5 +95,6 @@ private:
     QPointer<QWidget> m_singleWindow;
     CharacterWindow* m_single = nullptr;
     QStringList m_missingClasses; // during an action
+    QSet<QString> m_missingSet;
     int m_actionDepth = 0;
 };

@@ -117,9 +117,9 @@ void SpellLists::PopulateSpellLists()
 {
     for (const QString& path : FilesIn(u":OakenmirrorData:Spells"_s))
         if (!TextEquals(QFileInfo(path).fileName(), u"Psionic Combat Modes"))
-            SpellListbyClass << ReadSpellFile(InputOutput_Module::ReadBytes(path));
+            SpellListbyClass << ReadSpellFile(InputOutput_Module::ReadBytes(path, OutsideFiles::Kind::RulesData));
     for (const QString& path : FilesIn(u":OakenmirrorData:UserData:Spells"_s))
-        SpellListbyClass << ReadSpellFile(InputOutput_Module::ReadBytes(path));
+        SpellListbyClass << ReadSpellFile(InputOutput_Module::ReadBytes(path, OutsideFiles::Kind::RulesData));
     m_levels.clear();
 }
 
@@ -127,7 +127,7 @@ void SpellLists::PopulateDomainSpellsLists()
 {
     const QString path = Paths::Native(u":OakenmirrorData:Spells:Cleric Spells"_s);
     if (QFileInfo(path).isFile())
-        SpellsByDomain << ReadDomains(InputOutput_Module::ReadBytes(path));
+        SpellsByDomain << ReadDomains(InputOutput_Module::ReadBytes(path, OutsideFiles::Kind::RulesData));
 }
 
 int SpellLists::EntryOf(const QString& key) const

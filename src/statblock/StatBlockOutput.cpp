@@ -54,17 +54,17 @@ bool SaveSB(const QString& path, const StyledText& text, const QFont& font, QStr
 
 namespace {
 
-// One stretch of a line in one style, measured.
+// One stretch of a printed line in one style.
 struct Segment {
     QString text;
     RunStyle style;
-    int width = 0;
+    int width = 0; // measured in the print's font
 };
 using Line = std::vector<Segment>;
 
 bool IsBlank(QChar c)
 {
-    return c == u' ' || c == u'\t';
+    return c == u' ' || c == u'\t' || c == QChar(StatBlock::kBreakOpportunity);
 }
 
 bool IsBlankLine(const Line& line)
@@ -76,130 +76,90 @@ bool IsBlankLine(const Line& line)
     return true;
 }
 
-class Typesetter {
-public:
-    Typesetter(PrintSurface& surface, const QString& family, int size, int lineWidth)
-        : m_surface(surface), m_family(family), m_size(size), m_lineWidth(lineWidth)
-    {
-    }
+qsizetype SizeOf(const StyledText& text)
+{
+    qsizetype n = 0;
+    for (const Run& r : text.Runs())
+        n += r.text.size();
+    return n;
+}
 
-    PrintFont FontOf(RunStyle style) const
-    {
-        return {m_family, m_size, style == RunStyle::Bold, style == RunStyle::Italic, false};
-    }
-
-    int Width(const QString& text, RunStyle style)
-    {
-        m_surface.SetFont(FontOf(style));
-        return m_surface.TextWidth(text);
-    }
-
-    // The lines of the runs, broken at the line width after blanks (a word longer than a line is
-    // broken where it reaches the edge).
-    std::vector<Line> Lines(const StyledText& text)
-    {
-        std::vector<Line> lines;
-        // One paragraph at a time: its characters with their styles.
-        QString chars;
-        std::vector<RunStyle> styles;
-        auto flush = [&] {
-            SetParagraph(chars, styles, lines);
-            chars.clear();
-            styles.clear();
-        };
-        for (const Run& r : text.Runs()) {
-            for (QChar c : r.text) {
-                if (c == kCR) {
-                    flush();
-                    continue;
-                }
-                chars += c;
-                styles.push_back(r.style);
+// The lines of `text` as the field shows them: cut at every CR and where a display line began after
+// a soft wrap (`wraps`, positions in `text`, in order). The break opportunities the block holds are
+// left out: they print as nothing.
+std::vector<Line> DisplayLines(const StyledText& text, const std::vector<qsizetype>& wraps)
+{
+    std::vector<Line> lines(1);
+    auto add = [&](QStringView piece, RunStyle style) {
+        QString t = piece.toString();
+        t.remove(QChar(StatBlock::kBreakOpportunity));
+        if (t.isEmpty())
+            return;
+        Line& line = lines.back();
+        if (!line.empty() && line.back().style == style)
+            line.back().text += t;
+        else
+            line.push_back({t, style});
+    };
+    qsizetype pos = 0; // where the run starts in the text
+    size_t w = 0;
+    for (const Run& r : text.Runs()) {
+        const QString& t = r.text;
+        qsizetype cr = -1; // the next CR at or after i, once looked for
+        qsizetype i = 0;
+        while (i < t.size()) {
+            // A display line that begins here.
+            for (; w < wraps.size() && wraps[w] <= pos + i; ++w)
+                if (wraps[w] == pos + i && !lines.back().empty())
+                    lines.emplace_back();
+            if (cr < i) {
+                cr = t.indexOf(kCR, i);
+                if (cr < 0)
+                    cr = t.size();
             }
-        }
-        flush();
-        return lines;
-    }
-
-private:
-    // The segments of chars[from, to), one per change of style.
-    Line Segments(const QString& chars, const std::vector<RunStyle>& styles, qsizetype from, qsizetype to)
-    {
-        Line out;
-        for (qsizetype i = from; i < to;) {
-            qsizetype j = i;
-            while (j < to && styles[size_t(j)] == styles[size_t(i)])
-                ++j;
-            const QString piece = chars.mid(i, j - i);
-            out.push_back({piece, styles[size_t(i)], Width(piece, styles[size_t(i)])});
-            i = j;
-        }
-        return out;
-    }
-
-    static int WidthOf(const Line& segments)
-    {
-        int w = 0;
-        for (const Segment& s : segments)
-            w += s.width;
-        return w;
-    }
-
-    void SetParagraph(const QString& chars, const std::vector<RunStyle>& styles, std::vector<Line>& lines)
-    {
-        Line line;
-        int x = 0;
-        qsizetype start = 0;
-        while (start < chars.size()) {
-            // The next word: up to the first non-blank after a blank.
-            qsizetype end = start;
-            while (end < chars.size() && IsBlank(chars.at(end)))
-                ++end;
-            while (end < chars.size() && !IsBlank(chars.at(end)))
-                ++end;
-            qsizetype ink = end; // the word without its trailing blanks
-            while (end < chars.size() && IsBlank(chars.at(end)))
-                ++end;
-            const int inkWidth = WidthOf(Segments(chars, styles, start, ink));
-            if (!line.empty() && x + inkWidth > m_lineWidth) {
-                lines.push_back(std::move(line));
-                line.clear();
-                x = 0;
-            }
-            if (line.empty() && inkWidth > m_lineWidth) {
-                // Longer than a line: as many characters as fit, at least one, on each line.
-                qsizetype i = start;
-                while (i < ink) {
-                    qsizetype j = i + 1;
-                    while (j < ink && WidthOf(Segments(chars, styles, i, j + 1)) <= m_lineWidth)
-                        ++j;
-                    Line part = Segments(chars, styles, i, j);
-                    if (j < ink) {
-                        lines.push_back(std::move(part));
-                    } else {
-                        line = std::move(part);
-                        x = WidthOf(line);
-                    }
-                    i = j;
-                }
-                Line rest = Segments(chars, styles, ink, end);
-                line.insert(line.end(), rest.begin(), rest.end());
-                x += WidthOf(rest);
+            const qsizetype wrapAt = w < wraps.size() ? std::min(wraps[w] - pos, t.size()) : t.size();
+            const qsizetype end = std::min(cr, wrapAt);
+            add(QStringView(t).mid(i, end - i), r.style);
+            if (end == cr && cr < t.size()) {
+                lines.emplace_back();
+                i = cr + 1;
             } else {
-                Line word = Segments(chars, styles, start, end);
-                x += WidthOf(word);
-                line.insert(line.end(), word.begin(), word.end());
+                i = end;
             }
-            start = end;
         }
-        lines.push_back(std::move(line)); // an empty paragraph is an empty line
+        pos += t.size();
     }
+    return lines;
+}
 
-    PrintSurface& m_surface;
-    QString m_family;
-    int m_size;
-    int m_lineWidth;
-};
+PrintFont FontOf(const QString& family, int size, RunStyle style)
+{
+    return {family, size, style == RunStyle::Bold, style == RunStyle::Italic, false};
+}
+
+// Measures every segment in the font of `size`; the widest line's ink (its trailing blanks left
+// out).
+int Measure(std::vector<std::vector<Line>>& pieces, PrintSurface& surface, const QString& family, int size)
+{
+    int widest = 0;
+    for (std::vector<Line>& lines : pieces)
+        for (Line& line : lines) {
+            int x = 0;
+            int ink = 0;
+            for (Segment& s : line) {
+                surface.SetFont(FontOf(family, size, s.style));
+                s.width = surface.TextWidth(s.text);
+                qsizetype last = s.text.size();
+                while (last > 0 && IsBlank(s.text.at(last - 1)))
+                    --last;
+                if (last > 0)
+                    ink = x + (last == s.text.size() ? s.width : surface.TextWidth(s.text.left(last)));
+                x += s.width;
+            }
+            widest = std::max(widest, ink);
+        }
+    return widest;
+}
 
 } // namespace
 
@@ -208,39 +168,62 @@ void PrintSB(const StyledText& text, bool allCharacters, PrintSurface& surface, 
 {
     const PrintPage page = surface.Page();
     // The field's pixels are points: one seventy-second of an inch, as the window was sized.
-    auto across = [&](int points) { return int(qint64(points) * page.dotsPerInchX / 72); };
-    auto down = [&](int points) { return int(qint64(points) * page.dotsPerInchY / 72); };
-    const int top = down(kPrintTop);
-    Typesetter typesetter(surface, setup.fontFamily, std::max(1, down(setup.fontSize)),
-                          std::max(1, across(setup.lineWidth)));
-    surface.SetFont(typesetter.FontOf(RunStyle::Plain));
+    auto across = [&](double points) { return points * page.dotsPerInchX / 72; };
+    auto down = [&](double points) { return points * page.dotsPerInchY / 72; };
+    const int top = int(down(StatBlockOutput::kPrintTop));
+
+    // The lines as the field shows them, piece by piece (with all characters, a piece per block).
+    const std::vector<StyledText> pieces =
+        allCharacters ? text.SplitAfter(StatBlock::kBlockSeparator) : std::vector<StyledText>{text};
+    std::vector<std::vector<Line>> printed;
+    qsizetype offset = 0;
+    size_t w = 0;
+    for (const StyledText& piece : pieces) {
+        const qsizetype size = SizeOf(piece);
+        std::vector<qsizetype> wraps;
+        for (; w < setup.softWraps.size() && setup.softWraps[w] < offset + size; ++w)
+            if (setup.softWraps[w] > offset)
+                wraps.push_back(setup.softWraps[w] - offset);
+        offset += size;
+        std::vector<Line> lines = DisplayLines(piece, wraps);
+        while (!lines.empty() && IsBlankLine(lines.back()))
+            lines.pop_back();
+        if (!lines.empty())
+            printed.push_back(std::move(lines));
+    }
+    if (printed.empty())
+        return;
+
+    // The field's size, made smaller when its lines are wider than the printable area, so that
+    // every line ends on the paper; the line breaks stay where the field has them.
+    const double lineWidth = across(std::max(1, setup.lineWidth));
+    double scale = lineWidth > page.width && page.width > 0 ? page.width / lineWidth : 1.0;
+    int size = std::max(1, int(down(setup.fontSize) * scale));
+    int widest = Measure(printed, surface, setup.fontFamily, size);
+    for (int tries = 0; tries < 4 && widest > page.width && page.width > 0 && size > 1; ++tries) {
+        size = std::max(1, std::min(size - 1, int(double(size) * page.width / widest)));
+        widest = Measure(printed, surface, setup.fontFamily, size);
+    }
+    surface.SetFont(FontOf(setup.fontFamily, size, RunStyle::Plain));
     const int lineHeight = std::max(1, surface.LineSpacing());
     const int ascent = surface.Ascent();
 
-    // Pages of lines, each line with its top.
+    // Pages of lines, each line with its top; each piece from the top of a new page, a page holding
+    // what fits between the top and the bottom of the printable area.
     struct Placed {
         int y;
-        Line line;
+        const Line* line;
     };
     std::vector<std::vector<Placed>> pages;
-    const std::vector<StyledText> pieces =
-        allCharacters ? text.SplitAfter(StatBlock::kBlockSeparator) : std::vector<StyledText>{text};
-    for (const StyledText& piece : pieces) {
-        std::vector<Line> lines = typesetter.Lines(piece);
-        while (!lines.empty() && IsBlankLine(lines.back()))
-            lines.pop_back();
-        if (lines.empty())
-            continue;
-        // Each piece from the top of a new page; a page holds what fits between the top and the
-        // bottom of the printable area.
+    for (const std::vector<Line>& lines : printed) {
         pages.emplace_back();
         int y = top;
-        for (Line& line : lines) {
+        for (const Line& line : lines) {
             if (y + lineHeight > page.height && !pages.back().empty()) {
                 pages.emplace_back();
                 y = top;
             }
-            pages.back().push_back({y, std::move(line)});
+            pages.back().push_back({y, &line});
             y += lineHeight;
         }
     }
@@ -255,9 +238,9 @@ void PrintSB(const StyledText& text, bool allCharacters, PrintSurface& surface, 
             started = true;
             for (const Placed& placed : pages[size_t(p - 1)]) {
                 int x = 0;
-                for (const Segment& s : placed.line) {
+                for (const Segment& s : *placed.line) {
                     if (!std::all_of(s.text.begin(), s.text.end(), IsBlank)) {
-                        surface.SetFont(typesetter.FontOf(s.style));
+                        surface.SetFont(FontOf(setup.fontFamily, size, s.style));
                         surface.DrawText(x, placed.y + ascent, s.text);
                     }
                     x += s.width;

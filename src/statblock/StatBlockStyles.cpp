@@ -3,6 +3,7 @@
 #include "core/AppCore.h"
 #include "core/ControlRecord.h"
 #include "core/TextUtil.h"
+#include "statblock/BoundedRecord.h"
 #include "statblock/HitDice.h"
 #include "statblock/SpellLines.h"
 
@@ -40,18 +41,49 @@ bool MultiClass(const ControlRecord& sheet)
     return sheet.RowCount(u"ClassListBox"_s) > 1;
 }
 
-void GenerateStyledBlock(const ControlRecord& sheet, StyleWord style, const HitDieTable& hitDice,
+QString BreakLongWords(const QString& text)
+{
+    auto breaks = [](QChar c) { return c == u' ' || c == u'\t' || c == kCR || c == u'\n' || c == kBreakOpportunity; };
+    qsizetype run = 0;
+    qsizetype i = 0;
+    for (; i < text.size(); ++i) {
+        run = breaks(text.at(i)) ? 0 : run + 1;
+        if (run > kLongestWord)
+            break;
+    }
+    if (i == text.size())
+        return text; // the usual case: nothing to do, no copy
+    QString out;
+    out.reserve(text.size() + text.size() / kLongestWord + 1);
+    run = 0;
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const QChar c = text.at(k);
+        // Never between the two halves of one character.
+        if (run >= kLongestWord && !breaks(c) && !c.isLowSurrogate()) {
+            out += QChar(kBreakOpportunity);
+            run = 0;
+        }
+        out += c;
+        run = breaks(c) ? 0 : run + 1;
+    }
+    return out;
+}
+
+void GenerateStyledBlock(const ControlRecord& record, StyleWord style, const HitDieTable& hitDice,
                          const SpellLists& spells, StyledText& out)
 {
+    const BoundedRecord sheet(record);
     const bool nonHumanoid = NonHumanoid(sheet);
     const bool multiClass = MultiClass(sheet);
     const QString cr(kCR);
     auto text = [&](const QString& control) { return sheet.Text(control); };
-    auto plain = [&](const QString& t) { out.Append(t, RunStyle::Plain); };
-    auto italic = [&](const QString& t) { out.Append(t, RunStyle::Italic); };
+    auto plain = [&](const QString& t) { out.Append(BreakLongWords(t), RunStyle::Plain); };
+    auto italic = [&](const QString& t) { out.Append(BreakLongWords(t), RunStyle::Italic); };
 
     // The statistics paragraph.
-    out.Append(BuildClassLevelString(sheet, nonHumanoid, multiClass, style) + u": "_s, RunStyle::Bold);
+    // The bold title; a sheet with nothing to name gives no title and no ": ".
+    const QString title = BuildClassLevelString(sheet, nonHumanoid, multiClass, style);
+    out.Append(BreakLongWords(title.isEmpty() ? QString() : title + u": "_s), RunStyle::Bold);
     plain(u"CR "_s + text(u"ChallengeRatingEdit"_s) + u"; "_s);
     plain(BuildSizeAndTypeString(sheet, style) + u"; "_s);
     plain(hitDice.BuildHDString(sheet, nonHumanoid, multiClass, style) + u"; "_s);
@@ -97,13 +129,14 @@ void GenerateStyledBlock(const ControlRecord& sheet, StyleWord style, const HitD
 
     // One line per spell group: the class name in the first cell of its first row.
     const int spellRows = sheet.RowCount(u"SpellListBox"_s); // builders change no control
+    const SpellGroupLines spellLines(sheet, spells);
     for (int r = 0; r <= spellRows - 1; r += 4) {
         const QString className = sheet.Cell(u"SpellListBox"_s, r, 0);
         if (className.isEmpty())
             continue;
         plain(cr);
-        italic(u"   "_s + BuildSpellHeaderString(sheet, style, className));
-        plain(BuildSpellListString(sheet, style, className, spells));
+        italic(u"   "_s + spellLines.Header(style, className));
+        plain(spellLines.List(className));
     }
 
     if (style == StyleWord::UndeadMage)
@@ -123,6 +156,12 @@ QString Joined(const QString& text, const QString& joint)
     return out.replace(kCR, joint);
 }
 
+// A number through App::SignString; an empty text stays empty instead of becoming a lone "+".
+QString Signed(const QString& text)
+{
+    return IsBlank(text) ? QString() : App::SignString(text);
+}
+
 // The text before its first "/", the whole text without one.
 QString FirstPart(const QString& text)
 {
@@ -131,8 +170,9 @@ QString FirstPart(const QString& text)
 
 } // namespace
 
-QString FormatQZ(const ControlRecord& sheet)
+QString FormatQZ(const ControlRecord& record)
 {
+    const BoundedRecord sheet(record);
     auto text = [&](const char* control, int index = -1) { return sheet.Text(QString::fromLatin1(control), index); };
     auto cell = [&](const char* list, int row, int column) {
         return CellOrEmpty(sheet, QString::fromLatin1(list), row, column);
@@ -142,18 +182,20 @@ QString FormatQZ(const ControlRecord& sheet)
 
     b += text("NameEdit") + cr;
 
-    // Size, classes, race.
-    b += text("SizeEdit") + u"   "_s;
+    // Size, classes, race: "Medium   Fighter 3 / Wizard 2 / (Male Elf)", an empty field left out
+    // with its separator.
+    QString classes;
     for (int r = 0; r < sheet.RowCount(u"ClassListBox"_s); ++r)
         if (Val(cell("ClassListBox", r, 1)) > 0)
-            b += cell("ClassListBox", r, 0) + u' ' + cell("ClassListBox", r, 1) + u" / "_s;
+            classes += JoinFilled({cell("ClassListBox", r, 0), cell("ClassListBox", r, 1)}, u" "_s) + u" / "_s;
     const QString gender = text("GenderEdit");
-    b += u'(' + (TextEquals(gender, u"Other") ? QString() : gender) + u' ' + text("RaceEdit") + u')' + cr;
+    const QString who = JoinFilled({TextEquals(gender, u"Other") ? QString() : gender, text("RaceEdit")}, u" "_s);
+    b += JoinFilled({text("SizeEdit"), classes + (who.isEmpty() ? QString() : u'(' + who + u')')}, u"   "_s) + cr;
 
     b += u"Hitpoints: "_s + text("HitPointsTotalEdit") + cr;
 
     b += u"Initiative: "_s + text("InitTotalEdit") + u" (Dex "_s + text("DEXmodEdit");
-    if (const QString misc = text("InitMiscModEdit"); !TextEquals(misc, u"0"))
+    if (const QString misc = text("InitMiscModEdit"); !TextEquals(misc, u"0") && !IsBlank(misc))
         b += u", Misc "_s + misc;
     b += u')' + cr;
 
@@ -183,7 +225,7 @@ QString FormatQZ(const ControlRecord& sheet)
     };
     for (const Part& p : kParts) {
         const QString value = text(p.control);
-        if (p.always || !TextEquals(value, u"0"))
+        if (!IsBlank(value) && (p.always || !TextEquals(value, u"0")))
             b += QLatin1String(p.label) + value + QLatin1String(p.after);
     }
     b += u')' + cr;
@@ -195,21 +237,25 @@ QString FormatQZ(const ControlRecord& sheet)
         const QString name = text("WeaponNameEdit", i);
         if (name.isEmpty())
             continue;
-        attacks += name + u' ' + App::SignString(text("WeaponTotalAttackBonusEdit", i)) + u" / "_s;
-        damage += name + u' ' + text("WeaponDamageEdit", i) + App::SignString(text("WeaponDamageBonusEdit", i)) + u" / "_s;
+        attacks += JoinFilled({name, Signed(text("WeaponTotalAttackBonusEdit", i))}, u" "_s) + u" / "_s;
+        damage += JoinFilled({name, text("WeaponDamageEdit", i) + Signed(text("WeaponDamageBonusEdit", i))}, u" "_s)
+                  + u" / "_s;
     }
     b += attacks + cr + damage + cr;
 
-    b += u"Face/Reach: "_s + text("FaceReachEdit") + u"   Height/Weight: "_s + text("HeightEdit") + u'/'
-         + text("WeightEdit") + cr;
+    const QString height = text("HeightEdit");
+    const QString weight = text("WeightEdit");
+    b += u"Face/Reach: "_s + text("FaceReachEdit") + u"   Height/Weight: "_s
+         + (IsBlank(height) && IsBlank(weight) ? QString() : height + u'/' + weight) + cr;
 
     b += u"Special Attacks: "_s;
     if (const QString attack = text("SpecialAttackEdit"); attack.isEmpty()) {
         b += u"None"_s;
     } else {
-        b += attack + u' ' + App::SignString(text("SAtotalAttackBonusEdit")) + u' '
-             + (sheet.Flag(u"SArangedCheckBox"_s) ? u"Ranged / "_s : u"Melee / "_s) + text("SAdamageEdit")
-             + App::SignString(text("SAdamageBonusEdit")) + u" / "_s + text("SAspecialpropEdit");
+        const QString how = sheet.Flag(u"SArangedCheckBox"_s) ? u"Ranged"_s : u"Melee"_s;
+        b += JoinFilled({JoinFilled({attack, Signed(text("SAtotalAttackBonusEdit")), how}, u" "_s),
+                         text("SAdamageEdit") + Signed(text("SAdamageBonusEdit")), text("SAspecialpropEdit")},
+                        u" / "_s);
     }
     b += cr;
 
@@ -280,7 +326,7 @@ QString FormatQZ(const ControlRecord& sheet)
         b += cr + u"Spell List: "_s + cr + Joined(text("SpellListEdit"), u" / "_s);
     }
     b += kBlockSeparator;
-    return b;
+    return BreakLongWords(b);
 }
 
 QString ConvertSoftWrapToHard(const QString& before, const QString& block, const QFont& font, qreal textWidth,
@@ -296,19 +342,20 @@ QString ConvertSoftWrapToHard(const QString& before, const QString& block, const
     document.setDocumentMargin(documentMargin);
     document.setTextWidth(textWidth);
     document.setPlainText(CrToLf(tail + block));
-    (void)document.size(); // lays the text out
-    std::vector<qsizetype> wraps; // positions in the block where a display line begins after a soft wrap
-    for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
-        const QTextLayout* layout = b.layout();
-        for (int i = 1; i < layout->lineCount(); ++i) {
-            const qsizetype at = b.position() + layout->lineAt(i).textStart() - tail.size();
-            if (at >= 0 && (at > 0 || !tail.isEmpty()))
-                wraps.push_back(at);
-        }
+    // One pass: the block's characters with a CR in front of each display line that a soft wrap
+    // began inside the block.
+    QString out;
+    out.reserve(block.size() + block.size() / 16);
+    qsizetype from = 0;
+    for (const qsizetype wrap : SoftWraps(document)) {
+        const qsizetype at = wrap - tail.size();
+        if (at < 0 || (at == 0 && tail.isEmpty()))
+            continue; // in the earlier text, or at the block's start with nothing before it
+        out += QStringView(block).mid(from, at - from);
+        out += kCR;
+        from = at;
     }
-    QString out = block;
-    for (auto it = wraps.rbegin(); it != wraps.rend(); ++it)
-        out.insert(*it, kCR);
+    out += QStringView(block).mid(from);
     return out;
 }
 

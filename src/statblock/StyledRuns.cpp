@@ -2,10 +2,13 @@
 
 #include "core/TextUtil.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFont>
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -115,4 +118,18 @@ void FillDocument(QTextDocument& document, const StyledText& text, const QFont& 
         // Each CR ends a paragraph; QTextCursor takes "\n" for that.
         cursor.insertText(CrToLf(r.text), format);
     }
+}
+
+std::vector<qsizetype> SoftWraps(const QTextDocument& document)
+{
+    std::vector<qsizetype> wraps;
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    // Asking for the last block's place lays out every block up to it.
+    (void)layout->blockBoundingRect(document.lastBlock());
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* lines = b.layout();
+        for (int i = 1; i < lines->lineCount(); ++i)
+            wraps.push_back(b.position() + lines->lineAt(i).textStart());
+    }
+    return wraps;
 }

@@ -6,6 +6,8 @@
 // run.
 #include <QString>
 
+#include <QtGlobal>
+
 #include <vector>
 
 class QFont;
@@ -52,3 +54,8 @@ QString StyleName(RunStyle style);
 // Fills `document` with the runs in `font` (bold and italic by run), black on white, CR as
 // paragraph ends: the form the window shows and a word processor reads.
 void FillDocument(QTextDocument& document, const StyledText& text, const QFont& font);
+
+// Where the display lines of `document` that a soft wrap began start: their positions in the
+// document's text, in order (a line that begins after a line end is not one). Lays the document
+// out first where it is not laid out yet.
+std::vector<qsizetype> SoftWraps(const QTextDocument& document);

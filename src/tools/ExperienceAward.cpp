@@ -45,7 +45,8 @@ std::int32_t AwardFor(const QByteArray& table, const QString& partyLevel, const 
 Award Calculate(const QString& partyLevel, const QString& challengeRating, const QString& creatures)
 {
     bool ok = false;
-    const QByteArray table = InputOutput_Module::ReadBytes(Paths::Native(TablePath()), &ok);
+    const QByteArray table =
+        InputOutput_Module::ReadBytes(Paths::Native(TablePath()), OutsideFiles::Kind::RulesData, &ok);
     if (!ok)
         return Award{0, true};
     return Award{AwardFor(table, partyLevel, challengeRating, creatures), false};

@@ -57,7 +57,7 @@ const DataLine* FirstOfLevel(const std::vector<DataLine>& lines, std::int32_t le
 bool ReadTable(QByteArray* bytes)
 {
     bool ok = false;
-    *bytes = InputOutput_Module::ReadBytes(Paths::Native(LevelTable::FilePath()), &ok);
+    *bytes = InputOutput_Module::ReadBytes(Paths::Native(LevelTable::FilePath()), OutsideFiles::Kind::RulesData, &ok);
     return ok;
 }
 

@@ -299,7 +299,9 @@ void PlayerCharacterWindow::LoadButton_Action()
     if (path.isEmpty())
         return;
     const CampaignFile::ReadResult read = CampaignFile::Load(path);
-    if (!read.isCampaign) {
+    if (read.refusal == OutsideFiles::Refusal::TooLarge) {
+        MsgBox(OutsideFiles::TooLargeMessage(path, OutsideFiles::Kind::Campaign), this);
+    } else if (!read.isCampaign) {
         MsgBox(CampaignFile::NotACampaignMessage(), this);
     } else {
         PlayerFile = path;

@@ -443,7 +443,9 @@ TEST_F(CharacterFilesTest, FilesThatCannotBeReadMakeNoSheet)
         {Path("no such file"), "The character file \"no such file\" could not be opened."},
         {Path("a folder"), "The character file \"a folder\" could not be opened."},
         {Path("picture.png"), "The file \"picture.png\" is not a character file."},
-        {Path("film"), "The file \"film\" is not a character file."},
+        {Path("film"), QString("The file \"%1\" was not read: it is larger than 16 MB, the most a character file may "
+                               "hold.")
+                           .arg(Path("film"))},
     };
     for (const auto& c : cases) {
         const int windows = QApplication::topLevelWidgets().size();

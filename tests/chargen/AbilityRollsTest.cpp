@@ -92,18 +92,26 @@ TEST(AbilityRollsTest, EveryMethodGivesItsCounts)
 TEST(AbilityRollsTest, TotalAddsTheNumbersTheTextsBeginWith)
 {
     struct Case {
+        int ability;
         const char* score;
         const char* adjustment;
         const char* total;
     };
+    constexpr int kStr = 0, kCon = 2, kInt = AbilityRolls::kIntelligence, kCha = 5;
     const Case cases[] = {
-        {"14", "2", "16"}, {"8", "-2", "6"}, {"3", "-4", "-1"}, {"1a", "", "1"}, {"a1", "3", "3"},
-        {"", "", "0"},     {"12.5", "1", "13.5"}, {"18", "+2", "20"}, {"10", "0", "10"},
+        {kStr, "14", "2", "16"}, {kStr, "8", "-2", "6"}, {kStr, "3", "-4", "-1"}, {kStr, "1a", "", "1"},
+        {kStr, "a1", "3", "3"},  {kStr, "", "", "0"},    {kStr, "12.5", "1", "13.5"}, {kStr, "18", "+2", "20"},
+        {kStr, "10", "0", "10"},
+        // A race's penalty leaves Intelligence at 3 at least (a half-orc rolled 3 or 4), and only
+        // Intelligence: other abilities, bonuses and scores already below 3 are plain sums.
+        {kInt, "3", "-2", "3"},  {kInt, "4", "-2", "3"},  {kInt, "5", "-2", "3"},  {kInt, "6", "-2", "4"},
+        {kInt, "4", "-4", "3"},  {kInt, "2", "-2", "2"},  {kInt, "1", "-1", "1"},  {kInt, "2", "0", "2"},
+        {kInt, "2", "3", "5"},   {kCon, "3", "-2", "1"},  {kCha, "4", "-2", "2"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(AbilityRolls::TotalText(QString::fromLatin1(c.score), QString::fromLatin1(c.adjustment)),
+        EXPECT_EQ(AbilityRolls::TotalText(c.ability, QString::fromLatin1(c.score), QString::fromLatin1(c.adjustment)),
                   QString::fromLatin1(c.total))
-            << c.score << " + " << c.adjustment;
+            << c.ability << ": " << c.score << " + " << c.adjustment;
 }
 
 QList<MenuRow> ClassRows(const char* bytes)

@@ -388,7 +388,7 @@ TEST_F(ChargenTest, ChoosingARaceLoadsItsAdjustments)
         EXPECT_FALSE(w->RandomRaceCheck->isChecked());
         QStringList totals;
         for (int a = 0; a < 6; ++a)
-            totals << AbilityRolls::TotalText(GridValue(a, 2), c.adjustments[a]);
+            totals << AbilityRolls::TotalText(a, GridValue(a, 2), c.adjustments[a]);
         EXPECT_EQ(Totals(w), totals);
     }
     EXPECT_TRUE(dialogs->messages.isEmpty());
@@ -637,6 +637,11 @@ TEST_F(ChargenTest, ShippedMenusOfferTheShippedClassesAndRaces)
     Choose(w->RaceMenu, "Half-Orc");
     EXPECT_EQ(Adjustments(w), QStringList({"2", "0", "0", "-2", "0", "-2"}));
     EXPECT_EQ(Totals(w)[0], QString::number(GridValue(0, 2).toInt() + 2));
+    // A half-orc rolled Intelligence 4 starts with 3, not 2.
+    w->AbilityEdit[AbilityRolls::kIntelligence][2]->setText(QStringLiteral("4"));
+    Choose(w->RaceMenu, "Human");
+    Choose(w->RaceMenu, "Half-Orc");
+    EXPECT_EQ(Totals(w)[AbilityRolls::kIntelligence], QStringLiteral("3"));
     EXPECT_TRUE(dialogs->messages.isEmpty());
 }
 

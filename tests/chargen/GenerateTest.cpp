@@ -155,14 +155,16 @@ protected:
 
     static std::array<QString, 6> RaceAdjustments(const QString& race)
     {
-        TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(CharGenFiles::FindRaceFile(race));
+        TextInputStream_QZ in =
+            InputOutput_Module::OpenAsTextFile_QZ(CharGenFiles::FindRaceFile(race), OutsideFiles::Kind::RulesData);
         const auto adjustments = CharGenFiles::ReadAbilityAdjustments(in);
         return adjustments ? *adjustments : std::array<QString, 6>{};
     }
 
     static double HitDie(const QString& className)
     {
-        TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(Orlek::FindClassFile(className));
+        TextInputStream_QZ in =
+            InputOutput_Module::OpenAsTextFile_QZ(Orlek::FindClassFile(className), OutsideFiles::Kind::RulesData);
         return Val(CharGenFiles::ReadHitDie(in));
     }
 

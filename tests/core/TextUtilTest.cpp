@@ -109,7 +109,7 @@ TEST_F(StreamTest, ReadsLinesWithAnyLineEnd)
     for (int i = 0; i < 5; ++i) {
         const QString path = appDir.filePath(QStringLiteral("f%1").arg(i));
         TestEnv::WriteFile(path, cases[i].bytes);
-        TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(path);
+        TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(path, OutsideFiles::Kind::RulesData);
         QStringList got;
         while (!in.AtEOF())
             got << in.ReadLine();
@@ -119,18 +119,19 @@ TEST_F(StreamTest, ReadsLinesWithAnyLineEnd)
     // A byte-order mark is three MacRoman characters, so the header does not match.
     const QString bom = appDir.filePath(QStringLiteral("bom"));
     TestEnv::WriteFile(bom, "\xEF\xBB\xBFhead\r");
-    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(bom);
+    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(bom, OutsideFiles::Kind::RulesData);
     EXPECT_EQ(in.ReadLine().size(), 7);
 }
 
 TEST_F(StreamTest, MissingFileReadsEmpty)
 {
-    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(appDir.filePath(QStringLiteral("nope")));
+    TextInputStream_QZ in =
+        InputOutput_Module::OpenAsTextFile_QZ(appDir.filePath(QStringLiteral("nope")), OutsideFiles::Kind::RulesData);
     EXPECT_TRUE(in.AtEOF());
     EXPECT_FALSE(in.HasFile());
     EXPECT_EQ(in.ReadLine(), QString());
     EXPECT_EQ(in.ReadAll(), QString());
-    EXPECT_THROW(InputOutput_Module::OpenAsTextFile_QZ(QString()), NilObjectException);
+    EXPECT_THROW(InputOutput_Module::OpenAsTextFile_QZ(QString(), OutsideFiles::Kind::RulesData), NilObjectException);
 }
 
 TEST_F(StreamTest, WritesMacRomanWithCrAndReplacesOnlyOnSuccess)

@@ -185,7 +185,6 @@ TEST_F(MonsterGenTest, OpenedAtStartUpTheWindowTakesNoWindowMenuEntry)
     // The start-up route: the window is shown without an entry, and closing it removes nothing.
     ToolWindows::Show<MonsterGenWindow>();
     ASSERT_TRUE(MonsterGenWindow::Existing());
-    EXPECT_FALSE(ToolWindows::IsPlaceholder(WindowFactory::KeyOf<MonsterGenWindow>()));
     EXPECT_TRUE(EntryTexts().isEmpty());
     App::AddMenu(QStringLiteral("Other"));
     MonsterGenWindow::Existing()->close();

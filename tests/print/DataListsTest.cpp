@@ -386,3 +386,43 @@ TEST_F(OverflowTest, AnOverflowPageThatGetsNoFurtherEndsThePrinting)
     PrintOn(h, sheet);
     EXPECT_EQ(TextsByPage(h), "first spell 1 spell 2|plain");
 }
+
+namespace {
+// The recording surface that also counts the characters it was asked to measure.
+class CountingSurface : public RecordingSurface {
+public:
+    using RecordingSurface::RecordingSurface;
+    int TextWidth(const QString& text) const override
+    {
+        measured += text.size();
+        return RecordingSurface::TextWidth(text);
+    }
+    mutable qint64 measured = 0;
+};
+} // namespace
+
+TEST_F(DataListsTest, AFieldOfAMegabyteCostsWhatItsBoxShows)
+{
+    // A word of a megabyte between two feats, in a box of ten lines of 20 characters; and a skill
+    // of a megabyte's name.
+    const QString word(1 << 20, u'w');
+    sheet.SetText("FeatsEdit", "Cleave\r" + word + "\rDodge");
+    CountingSurface g(kFiveWide);
+    PrintClass job;
+    job.ResFactor = 1.0;
+    job.PrintChar = &sheet;
+    job.DataListItem = {Box("Feats", 0, 0, 104, 100)};
+    job.DrawDataListItem(1, g);
+    QStringList expected{"2,10 Cleave"};
+    for (int line = 2; line <= 10; ++line)
+        expected << QStringLiteral("2,%1 ").arg(line * 10) + QString(20, u'w');
+    EXPECT_EQ(Texts(g), expected);
+    EXPECT_LT(g.measured, 20000);
+
+    AddSkill(sheet, word, "2");
+    CountingSurface skills(kFiveWide);
+    job.DataListItem = {Box("Skills", 0, 0, 200, 120)};
+    job.DrawDataListItem(1, skills);
+    EXPECT_TRUE(Texts(skills).contains("15,20 wwww ..."));
+    EXPECT_LT(skills.measured, 20000);
+}

@@ -3,7 +3,9 @@
 
 #include "core/EasyPrefs.h"
 #include "platform/PageSettings.h"
+#include "platform/PrintSurface.h"
 
+#include <QFileInfo>
 #include <QMarginsF>
 #include <cstdlib>
 #include <QPageLayout>
@@ -115,4 +117,38 @@ TEST_F(PdfPrintTest, EveryKindOfElementReachesThePage)
     EXPECT_TRUE(Near(page.pixelColor(At(320, 320, dpi)), Qt::blue));
     EXPECT_TRUE(Dark(page.pixelColor(At(250, 400, dpi))));
     EXPECT_EQ(page.pixelColor(At(250, 450, dpi)), QColor(Qt::white));
+}
+
+TEST_F(PdfPrintTest, AFieldOfAMegabytePrintsWhatThePageHolds)
+{
+    PrintDesign d;
+    DATAS name;
+    name.X = 20;
+    name.Y = 100;
+    name.Font = "DejaVu Sans";
+    name.Size = 12;
+    name.Text = "Name";
+    d.Datas << name;
+    WriteDesign("Front", d);
+    Queue({"Front"});
+    sheet.SetText("NameEdit", QString(1 << 20, u'n'));
+    const QString pdf = appDir.filePath("long.pdf");
+    dialogs->AnswerPrintToPdf(pdf);
+    PrintClass job;
+    job.PrintCharacterSheet(sheet);
+    const QStringList pages = PdfText::Pages(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    const qsizetype printed = pages[0].count(u'n');
+    EXPECT_GT(printed, 50);     // the line across the page
+    EXPECT_LT(printed, 2000);   // and not the megabyte beyond it
+    EXPECT_LT(QFileInfo(pdf).size(), 200000);
+
+    // Measured whole, a megabyte's width is a megabyte of its characters' widths (Qt's own measure
+    // overflows far below that).
+    QImage image(100, 100, QImage::Format_RGB32);
+    PainterSurface g(&image);
+    g.SetFont({"DejaVu Sans", 100});
+    const double one = g.TextWidthReal("n");
+    EXPECT_NEAR(g.TextWidthReal(QString(1 << 20, u'n')), one * (1 << 20), one * (1 << 20) / 100);
+    EXPECT_GT(g.TextWidth(QString(1 << 20, u'n')), 0);
 }

@@ -3,6 +3,7 @@
 #include "PrintFixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -208,6 +209,71 @@ TEST_F(PicturesTest, APictureNotInTheCacheIsReportedAndNotDrawn)
     job.DrawSinglePict(1, g);
     job.DrawSinglePict(2, g);
     EXPECT_EQ(g.Lines(), QStringList("picture 10x10 whole -> 0,0 10x10"));
+}
+
+namespace {
+
+// The bytes of a PNG file whose header gives `width` by `height` pixels, followed by the start of
+// its pixels only.
+QByteArray PngHeaderOnly(quint32 width, quint32 height)
+{
+    const auto crc = [](const QByteArray& bytes) {
+        quint32 c = 0xffffffffu;
+        for (const char ch : bytes) {
+            c ^= quint8(ch);
+            for (int k = 0; k < 8; ++k)
+                c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+        }
+        return c ^ 0xffffffffu;
+    };
+    const auto be = [](quint32 v) {
+        const char bytes[] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+        return QByteArray(bytes, 4);
+    };
+    const auto chunk = [&](const QByteArray& type, const QByteArray& data) {
+        return be(quint32(data.size())) + type + data + be(crc(type + data));
+    };
+    const QByteArray header = be(width) + be(height) + QByteArray("\x08\x06\x00\x00\x00", 5); // 8-bit RGBA
+    const QByteArray pixels = qCompress(QByteArray(4096, '\0')).mid(4); // the zlib stream alone
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", pixels)
+           + chunk("IEND", QByteArray());
+}
+
+} // namespace
+
+TEST_F(PicturesTest, APictureThatIsThereButDoesNotReadIsReportedAsUnreadable)
+{
+    // A picture of 20,000 by 20,000 pixels would take 1.6 GB decoded: refused from its header.
+    TestEnv::WriteFile(PageQueue::GraphicsFolder() + "/bomb.png", PngHeaderOnly(20000, 20000));
+    TestEnv::WriteFile(PageQueue::GraphicsFolder() + "/broken.png", QByteArray("\x89PNG\r\n\x1a\nnot a picture", 21));
+    WritePicture("Crest.png", 10, 10, Qt::blue);
+    const QString bomb = QFileInfo(PageQueue::GraphicsFolder() + "/bomb.png").absoluteFilePath();
+    dialogs->AnswerMessage("The picture \"" + bomb
+                           + "\" was not read: decoded, it would take more than 128 MB, the most a picture may take.");
+    PrintClass job;
+    job.ResFactor = 1.0;
+    job.GeneratePictArray();
+    ASSERT_EQ(job.PictElement.size(), 1);
+
+    struct Case {
+        const char* name;
+        const char* message; // "" when it is drawn
+    };
+    const Case cases[] = {
+        {"bomb.png", "I couldn't read the PICT file bomb.png"},
+        {"broken.png", "I couldn't read the PICT file broken.png"},
+        {"missing.png", "I couldn't locate the PICT file missing.png"},
+        {"Crest.png", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingSurface g;
+        job.PictItem = {PICTS{0, 0, c.name, 10, 10, false}};
+        if (*c.message)
+            dialogs->AnswerMessage(c.message);
+        job.DrawSinglePict(1, g);
+        EXPECT_EQ(g.Lines().size(), *c.message ? 0 : 1);
+    }
 }
 
 TEST_F(PicturesTest, AMissingGraphicsFolderIsReportedOnce)

@@ -1,6 +1,7 @@
 // The shipped print designs: each reads without a message, a fresh install prints a generated
-// level-10 wizard on them (every skill, feat and spell on the pages), and no two words printed
-// overlap at the default page size.
+// level-10 wizard on them (every skill, feat and spell on the pages), and a generated fighter in
+// chainmail with a shield, every list and slot of the sheet full, prints every value as words of
+// its own that overlap nothing and stay on the paper.
 #include "PrintFixture.h"
 
 #include "chargen/ChargenTestEnv.h"
@@ -9,10 +10,12 @@
 #include "platform/ListBox.h"
 #include "print/DataTags.h"
 #include "sheet/layout/CharacterW.h"
+#include "shell/lists/ListBrowserWindow.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
@@ -33,7 +36,11 @@ QList<Word> Words(const QString& pdf)
         ADD_FAILURE() << "pdftotext -bbox failed";
         return {};
     }
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    QString html = QString::fromUtf8(p.readAllStandardOutput());
+    const std::pair<const char16_t*, const char*> ligatures[] = {
+        {u"\uFB00", "ff"}, {u"\uFB01", "fi"}, {u"\uFB02", "fl"}, {u"\uFB03", "ffi"}, {u"\uFB04", "ffl"}};
+    for (const auto& [glyph, letters] : ligatures)
+        html.replace(QString::fromUtf16(glyph), QLatin1String(letters));
     static const QRegularExpression word(QStringLiteral(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     QList<Word> out;
@@ -57,6 +64,22 @@ QList<Word> Words(const QString& pdf)
     return out;
 }
 
+// No two words on one page overlap (their boxes shrunk a little, for glyphs that reach into the
+// next one's box).
+void ExpectNoOverlaps(const QList<Word>& words)
+{
+    for (int i = 0; i < words.size(); ++i)
+        for (int j = i + 1; j < words.size(); ++j) {
+            const Word& a = words[i];
+            const Word& b = words[j];
+            if (a.page != b.page)
+                continue;
+            const QRectF overlap = a.box.adjusted(0.3, 0.3, -0.3, -0.3) & b.box.adjusted(0.3, 0.3, -0.3, -0.3);
+            EXPECT_TRUE(overlap.isEmpty()) << "page " << a.page << ": \"" << a.text.toStdString() << "\" and \""
+                                           << b.text.toStdString() << "\"";
+        }
+}
+
 class ShippedDesignsTest : public ChargenTest {
 protected:
     void SetUp() override
@@ -76,12 +99,15 @@ protected:
     }
 
     // A level-10 wizard from the character generator, in front.
-    CharacterW* Wizard()
+    CharacterW* Wizard() { return Generated("Wizard"); }
+
+    // A level-10 character of that class from the character generator, in front.
+    CharacterW* Generated(const char* className)
     {
         CharacterGenWindow* w = Open();
         if (!w)
             return nullptr;
-        Choose(w->ClassMenu, "Wizard");
+        Choose(w->ClassMenu, className);
         w->RandomClassCheck->setChecked(false);
         w->LevelEdit->setText("10");
         w->RandomLevelCheck->setChecked(false);
@@ -92,6 +118,72 @@ protected:
                 return sheet;
             }
         return nullptr;
+    }
+
+    // Armour slot `slot` picked from the shipped lists as a user picks it.
+    void PickArmour(CharacterW* sheet, int slot, const char* category, const char* item)
+    {
+        dialogs->AnswerModal([=](QWidget* w) {
+            auto* lb = static_cast<ListBrowserWindow*>(w);
+            ASSERT_TRUE(lb->SelectCategory(category));
+            ASSERT_TRUE(lb->SelectRowContaining(item));
+            lb->Choose();
+        });
+        sheet->ChooseArmorButton[slot]->click();
+    }
+
+    // A generated level-10 fighter in chainmail with a heavy steel shield (and full plate in the
+    // third slot), three weapons and every list of the sheet fuller than its printed box.
+    CharacterW* ArmouredFighter()
+    {
+        CharacterW* sheet = Generated("Fighter");
+        if (!sheet)
+            return nullptr;
+        PickArmour(sheet, 1, "Standard Armor/Medium Armor", "Chainmail");
+        PickArmour(sheet, 2, "Standard Armor/Shields", "Heavy steel shield");
+        PickArmour(sheet, 3, "Standard Armor/Heavy Armor", "Full plate");
+        ControlRecord& r = sheet->Record();
+        for (int slot = 1; slot <= 3; ++slot) {
+            r.SetFlag("ArmorInUseCheck", slot < 3, slot);
+            r.SetText("ArmorMagicBonusEdit", QString::number(slot), slot);
+            r.SetText("ArmorSpecialPropEdit", "Glamered, shadow", slot);
+        }
+        // The longest name and the longest type of the shipped weapon lists among them.
+        const char* weapons[][6] = {{"Heavy spiked shield (bash)", "1d6", "x2", "-", "-", "Piercing"},
+                                    {"Composite longbow", "1d8", "x3", "110 ft.", "3 lb.", "Piercing"},
+                                    {"Gnome hooked hammer", "1d8/1d6", "x3/x4", "-", "6 lb.",
+                                     "Bludgeoning and piercing (double)"}};
+        for (int slot = 1; slot <= 3; ++slot) {
+            const char* const* w = weapons[slot - 1];
+            r.SetText("WeaponNameEdit", w[0], slot);
+            r.SetText("WeaponDamageEdit", w[1], slot);
+            r.SetText("WeaponCriticalEdit", w[2], slot);
+            r.SetText("WeaponRangeEdit", w[3], slot);
+            r.SetText("WeaponWeightEdit", w[4], slot);
+            r.SetText("WeaponTypeEdit", w[5], slot);
+            r.SetText("WeaponFeatBonusEdit", "2", slot);
+            r.SetText("WeaponSpecialPropertiesEdit", "Flaming burst, keen", slot);
+        }
+        for (const char* coin : {"PlatinumEdit", "GoldEdit", "SilverEdit", "CopperEdit"})
+            r.SetText(coin, "12345");
+        auto lines = [](const char* word, int n) {
+            QStringList out;
+            for (int i = 1; i <= n; ++i)
+                out << QString::fromLatin1(word) + QString::number(i) + QStringLiteral(" of the long list");
+            return out.join(QChar(13));
+        };
+        r.SetText("FeatsEdit", lines("Feat", 30));
+        r.SetText("SpecialAbilEdit", lines("Ability", 30));
+        r.SetText("EquipmentEdit", lines("Gear", 30));
+        r.SetText("TreasureEdit", lines("Gem", 10));
+        r.SetText("RaceandClassNotesEdit", lines("Note", 10));
+        r.SetText("DescriptionEdit", lines("Scar", 10));
+        r.SetText("WeaponProfEdit", lines("Weapon", 10));
+        r.SetText("ArmorProfEdit", lines("Armour", 10));
+        for (int i = 1; i <= 8; ++i)
+            r.AddRow("CondSaveList", {QStringLiteral("Against poison %1").arg(i), QStringLiteral("+%1").arg(i)});
+        r.SetText("NameEdit", "Sir Aldric Thornwood");
+        return sheet;
     }
 };
 
@@ -123,7 +215,8 @@ TEST_F(ShippedDesignsTest, AFreshInstallPrintsAGeneratedWizardOnThreeOrMorePages
     ASSERT_EQ(r.Text("LevelEdit"), "10");
     // A spellbook of the first seventy spells of the shipped list: more than one page holds.
     QStringList spells;
-    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(DataDir() + "/Spells/Sorcerer and Wizard Spells");
+    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(DataDir() + "/Spells/Sorcerer and Wizard Spells",
+                                                                  OutsideFiles::Kind::RulesData);
     QString line;
     bool listed = false;
     while (in.NextLine(line) && spells.size() < 70) {
@@ -170,14 +263,42 @@ TEST_F(ShippedDesignsTest, NoTwoWordsOverlapAtTheDefaultPageSize)
     App::ChooseMenuItem(QStringLiteral("FilePrintSheet"));
     const QList<Word> words = Words(pdf);
     ASSERT_GT(words.size(), 100);
-    for (int i = 0; i < words.size(); ++i)
-        for (int j = i + 1; j < words.size(); ++j) {
-            const Word& a = words[i];
-            const Word& b = words[j];
-            if (a.page != b.page)
-                continue;
-            const QRectF overlap = a.box.adjusted(0.3, 0.3, -0.3, -0.3) & b.box.adjusted(0.3, 0.3, -0.3, -0.3);
-            EXPECT_TRUE(overlap.isEmpty()) << "page " << a.page << ": \"" << a.text.toStdString() << "\" and \""
-                                           << b.text.toStdString() << "\"";
-        }
+    ExpectNoOverlaps(words);
+}
+
+TEST_F(ShippedDesignsTest, AnArmouredFighterWithFullListsPrintsEveryValueClearly)
+{
+    CharacterW* sheet = ArmouredFighter();
+    ASSERT_TRUE(sheet);
+    ControlRecord& r = sheet->Record();
+    ASSERT_EQ(r.Text("ArmorSpeedEdit", 1), "20 ft./15 ft.");
+    ASSERT_EQ(r.Text("ArmorWeightEdit", 1), "40 lb.");
+    const QString pdf = appDir.filePath("fighter.pdf");
+    dialogs->AnswerPrintToPdf(pdf);
+    App::ChooseMenuItem(QStringLiteral("FilePrintSheet"));
+    EXPECT_TRUE(dialogs->messages.isEmpty()) << dialogs->messages.join('\n').toStdString();
+
+    const QList<Word> words = Words(pdf);
+    ExpectNoOverlaps(words);
+    // Every word of every label and value reads as a word of its own on its page: a column that
+    // ran into the next one would join the two into one word.
+    for (int page = 0; page < kShipped.size(); ++page) {
+        SCOPED_TRACE(kShipped[page].toStdString());
+        QSet<QString> printed;
+        for (const Word& w : words)
+            if (w.page == page + 1) // poppler counts pages from 1
+                printed << w.text;
+        const PrintDesign design = PrintDesignFile::Read(TestEnv::ReadFile(PageQueue::DesignFile(kShipped[page]))).design;
+        QStringList expected;
+        for (const TEXTS& t : design.Labels)
+            expected << t.Text.split(' ', Qt::SkipEmptyParts);
+        for (const DATAS& d : design.Datas)
+            expected << DataTags::GatherDataText(r, d.Text).split(' ', Qt::SkipEmptyParts);
+        ASSERT_GT(expected.size(), 5);
+        for (const QString& word : expected)
+            EXPECT_TRUE(printed.contains(word)) << word.toStdString();
+    }
+    // Everything stays on the paper (A4 at most, in points).
+    for (const Word& w : words)
+        EXPECT_TRUE(QRectF(0, 0, 595, 842).contains(w.box)) << w.text.toStdString();
 }

@@ -136,7 +136,8 @@ TEST(SectionScanner, EveryReadStopsAtTheEndOfTheFile)
 TEST(SectionScanner, AFileThatCannotBeReadReadsAsEmpty)
 {
     Recorder r;
-    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(QStringLiteral("/nonexistent/folder/Fighter"));
+    TextInputStream_QZ in =
+        InputOutput_Module::OpenAsTextFile_QZ(QStringLiteral("/nonexistent/folder/Fighter"), OutsideFiles::Kind::RulesData);
     ASSERT_FALSE(in.HasFile());
     ReadSections(in, kSteps, r);
     EXPECT_TRUE(r.calls.isEmpty());

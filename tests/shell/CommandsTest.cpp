@@ -22,28 +22,29 @@ TEST_F(ShellTest, ToolCommandsShowTheirWindowAndAddTheTitlesTheySay)
     struct Case {
         const char* item;
         const char* title;
-        bool entry; // the title is in the Window menu afterwards
+        const char* className; // the real window, never a stand-in
+        bool entry;            // the title is in the Window menu afterwards
     };
     const Case cases[] = {
-        {"ToolsDiceRoller", "Master Dice", true}, // the window adds its own title
-        {"GenerateNames", "Name Generator", true},
-        {"GenerateTreasure", "Treasure Generator", false},
-        {"CustomizeClassFile", "Custom Character Class", true},
-        {"CustomizeSkillList", "Customize Skill List", false},
-        {"CustomizeCreatureClassFile", "Custom Creature Class", true},
-        {"CustomizeRaceFile", "Custom Race", true},
-        {"FileNewCharacter", "Character Generator", false},
-        {"ToolsExperienceandWealth", "Experience Levels and Wealth", false},
-        {"GenerateCreateCharacter", "Character Generator", true},
-        {"ToolsCombatManager", "Combat Manager", true},
-        {"GenerateCreateMonster", "Monster Generator", true},
-        {"ToolsNewCampaignFile", "Campaign / Player Characters", true},
-        {"ToolsExperienceCalculator", "Experience Calculator", true},
-        {"GenerateExperienceCalculator", "Experience Calculator", true},
-        {"ToolsOpenCampaignFile", "Campaign / Player Characters", true},
-        {"CustomizeClassMenu", "Customize Class Menus", false},
-        {"CustomizeCreatureMenu", "Customize Creature Menus", false},
-        {"CustomizeRaceMenu", "Customize Race Menus", false},
+        {"ToolsDiceRoller", "Master Dice", "DiceRollerWindow", true}, // the window adds its own title
+        {"GenerateNames", "Name Generator", "NameGenerator", true},
+        {"GenerateTreasure", "Treasure Generator", "TreasureGenWindow", false},
+        {"CustomizeClassFile", "Custom Character Class", "CustomChClassWindow", true},
+        {"CustomizeSkillList", "Customize Skill List", "SkillListCustomWindow", false},
+        {"CustomizeCreatureClassFile", "Custom Creature Class", "CustomCreatureClassWindow", true},
+        {"CustomizeRaceFile", "Custom Race", "CustomRaceWindow", true},
+        {"FileNewCharacter", "Character Generator", "CharacterGenWindow", false},
+        {"ToolsExperienceandWealth", "Experience Levels and Wealth", "XPWealthWindow", false},
+        {"GenerateCreateCharacter", "Character Generator", "CharacterGenWindow", true},
+        {"ToolsCombatManager", "Combat Manager", "CombatManager", true},
+        {"GenerateCreateMonster", "Monster Generator", "MonsterGenWindow", true},
+        {"ToolsNewCampaignFile", "Campaign / Player Characters", "PlayerCharacterWindow", true},
+        {"ToolsExperienceCalculator", "Experience Calculator", "ExpCalculatorWindow", true},
+        {"GenerateExperienceCalculator", "Experience Calculator", "ExpCalculatorWindow", true},
+        {"ToolsOpenCampaignFile", "Campaign / Player Characters", "PlayerCharacterWindow", true},
+        {"CustomizeClassMenu", "Customize Class Menus", "ClassMenuSelector", false},
+        {"CustomizeCreatureMenu", "Customize Creature Menus", "ClassMenuSelector", false},
+        {"CustomizeRaceMenu", "Customize Race Menus", "ClassMenuSelector", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
@@ -57,6 +58,8 @@ TEST_F(ShellTest, ToolCommandsShowTheirWindowAndAddTheTitlesTheySay)
         App::ChooseMenuItem(c.item);
         App::ChooseMenuItem(c.item); // a second time: the same single window, one entry at most
         EXPECT_EQ(WindowTitles(), QStringList{c.title});
+        ASSERT_TRUE(App::FrontWindow());
+        EXPECT_STREQ(App::FrontWindow()->metaObject()->className(), c.className);
         EXPECT_EQ(EntryTexts(), c.entry ? QStringList{c.title} : QStringList{});
         if (DocumentWindow::IsDocument(App::FrontWindow()))
             dialogs->AnswerModal([](QWidget* prompt) { Control<QPushButton>(prompt, "DontSave")->click(); });

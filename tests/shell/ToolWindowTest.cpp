@@ -8,7 +8,6 @@
 #include "core/Exceptions.h"
 #include "shell/DocumentWindow.h"
 #include "shell/ToolWindow.h"
-#include "shell/ToolWindows.h"
 #include "shell/WindowFactory.h"
 
 #include <QAction>
@@ -17,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -251,28 +249,6 @@ TEST_F(ToolWindowTest, TheClosePromptOfADocumentWindow)
             dialogs->AnswerModal([](QWidget* prompt) { Control<QPushButton>(prompt, QStringLiteral("DontSave"))->click(); });
             EXPECT_TRUE(w->close());
         }
-        Gone();
-    }
-}
-
-TEST_F(ToolWindowTest, EveryToolWindowOfTheMenusIsTheRealWindowButThoseStillToCome)
-{
-    // The windows no subsystem builds yet: the commands show a stand-in with the right title.
-    const std::set<std::string> toCome = {};
-    int count = 0;
-    const ToolWindows::Row* rows = ToolWindows::Rows(&count);
-    for (int i = 0; i < count; ++i) {
-        SCOPED_TRACE(rows[i].className);
-        const bool comes = toCome.count(rows[i].className) > 0;
-        EXPECT_EQ(ToolWindows::IsPlaceholder(rows[i].key()), comes);
-        if (comes)
-            continue;
-        QWidget* w = WindowFactory::Instance(rows[i].key());
-        EXPECT_EQ(w->windowTitle(), QString::fromLatin1(rows[i].title));
-        EXPECT_EQ(QString::fromLatin1(w->metaObject()->className()), QString::fromLatin1(rows[i].className));
-        if (DocumentWindow::IsDocument(w))
-            dialogs->AnswerModal([](QWidget* prompt) { Control<QPushButton>(prompt, QStringLiteral("DontSave"))->click(); });
-        EXPECT_TRUE(w->close());
         Gone();
     }
 }

@@ -50,19 +50,41 @@ TEST(StatBlockBuilders, TitleNamesTheCharacterOrTheCreature)
         {"a count of four shows in the undead style only", HumanFighter,
          [](MemoryRecord& r) { Set(r, "CombatTrackerEdit", "4"); }, "Aldric, male human Ftr1",
          "Aldric, (4 )male human Ftr1"},
-        {"an empty count shows as ( )", HumanFighter, [](MemoryRecord& r) { Set(r, "CombatTrackerEdit", ""); },
-         "Aldric, male human Ftr1", "Aldric, ( )male human Ftr1"},
+        {"an empty count is left out", HumanFighter, [](MemoryRecord& r) { Set(r, "CombatTrackerEdit", ""); },
+         "Aldric, male human Ftr1", "Aldric, male human Ftr1"},
         {"1.0 and 01 count as one", HumanFighter, [](MemoryRecord& r) { Set(r, "CombatTrackerEdit", "01"); },
          "Aldric, male human Ftr1", "Aldric, male human Ftr1"},
-        {"an empty gender keeps its blank", HumanFighter, [](MemoryRecord& r) { Set(r, "GenderEdit", ""); },
-         "Aldric,  human Ftr1", "Aldric,  human Ftr1"},
-        {"no class rows", HumanFighter, [](MemoryRecord& r) { Rows(r, "ClassListBox", {}); }, "Aldric, male human ",
-         "Aldric, male human "},
-        {"an unnamed creature of one class", DireWolf, kAsIs, "dire wolf ", "dire wolf "},
-        {"a named creature", DireWolf, [](MemoryRecord& r) { Set(r, "NameEdit", "Krag"); }, "Krag, dire wolf ",
-         "Krag, dire wolf "},
+        {"an empty gender leaves no blank", HumanFighter, [](MemoryRecord& r) { Set(r, "GenderEdit", ""); },
+         "Aldric, human Ftr1", "Aldric, human Ftr1"},
+        {"an empty name leaves no comma", HumanFighter, [](MemoryRecord& r) { Set(r, "NameEdit", ""); },
+         "male human Ftr1", "male human Ftr1"},
+        {"a name alone", HumanFighter,
+         [](MemoryRecord& r) {
+             Set(r, "GenderEdit", "");
+             Set(r, "RaceEdit", " ");
+             Rows(r, "ClassListBox", {});
+         },
+         "Aldric", "Aldric"},
+        {"no class rows", HumanFighter, [](MemoryRecord& r) { Rows(r, "ClassListBox", {}); }, "Aldric, male human",
+         "Aldric, male human"},
+        {"an unnamed creature of one class", DireWolf, kAsIs, "dire wolf", "dire wolf"},
+        {"a named creature", DireWolf, [](MemoryRecord& r) { Set(r, "NameEdit", "Krag"); }, "Krag, dire wolf",
+         "Krag, dire wolf"},
+        {"a generated monster without gender and race", DireWolf,
+         [](MemoryRecord& r) {
+             Set(r, "NameEdit", "Hraka");
+             Set(r, "GenderEdit", "");
+             Set(r, "RaceEdit", "");
+         },
+         "Hraka", "Hraka"},
+        {"three creatures without race", DireWolf,
+         [](MemoryRecord& r) {
+             Set(r, "RaceEdit", "");
+             Set(r, "CombatTrackerEdit", "3");
+         },
+         "(3 )", "(3 )"},
         {"a creature named as its race", DireWolf, [](MemoryRecord& r) { Set(r, "NameEdit", "Dire Wolf"); },
-         "dire wolf ", "dire wolf "},
+         "dire wolf", "dire wolf"},
         {"three creatures", DireWolf, [](MemoryRecord& r) { Set(r, "CombatTrackerEdit", "3"); }, "dire wolf (3 )",
          "dire wolf (3 )"},
         {"a creature with a second class is written in full", DireWolf,
@@ -72,7 +94,7 @@ TEST(StatBlockBuilders, TitleNamesTheCharacterOrTheCreature)
          },
          "Krag, female dire wolf Animal6/Ftr2", "Krag, female dire wolf Animal6/Ftr2"},
         {"an empty race type is not humanoid", HumanFighter, [](MemoryRecord& r) { Set(r, "RaceTypeEdit", ""); },
-         "Aldric, human ", "Aldric, human "},
+         "Aldric, human", "Aldric, human"},
         {"level texts are copied", DireWolf,
          [](MemoryRecord& r) {
              Rows(r, "ClassListBox", {{"Aberration", "1/2"}, {"Rogue", "1"}});
@@ -207,8 +229,16 @@ TEST(StatBlockBuilders, SizeInitiativeSpeedAlignmentAndSigns)
              Set(r, "HeightEdit", "9 ft.");
          },
          "Large Undead (9 ft.)", "SZ L Undead"},
-        {"an empty size", DireWolf, [](MemoryRecord& r) { Set(r, "SizeEdit", ""); }, " Animal", "SZ  Animal"},
-        {"an empty size, humanoid", HumanFighter, [](MemoryRecord& r) { Set(r, "SizeEdit", ""); }, " Humanoid", "SZ "},
+        {"an empty size leaves no blank", DireWolf, [](MemoryRecord& r) { Set(r, "SizeEdit", ""); }, "Animal",
+         "SZ Animal"},
+        {"an empty size, humanoid", HumanFighter, [](MemoryRecord& r) { Set(r, "SizeEdit", ""); }, "Humanoid", "SZ"},
+        {"nothing but a height", HumanFighter,
+         [](MemoryRecord& r) {
+             Set(r, "SizeEdit", "");
+             Set(r, "RaceTypeEdit", " ");
+             Set(r, "HeightEdit", "6 ft.");
+         },
+         "(6 ft.)", "SZ"},
         {"multi-word type", HumanFighter, [](MemoryRecord& r) { Set(r, "RaceTypeEdit", "monstrous humanoid"); },
          "Medium Monstrous Humanoid", "SZ M Monstrous Humanoid"},
     };

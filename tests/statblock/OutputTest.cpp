@@ -112,12 +112,11 @@ TEST(StatBlockPrint, StyledLinesFromThirtyDownAtTheFieldsWidth)
     ASSERT_EQ(surface.Pages(), 1);
     const QStringList lines = surface.Lines();
     // Bold title, then the plain run on the same line; the next line 12.5 units down (rounded down).
-    ASSERT_GE(lines.size(), 4);
-    EXPECT_TRUE(lines[0].startsWith(u"text 0,40 \"Aldric, \" Geneva 10 bold"_s)) << lines[0].toStdString();
-    EXPECT_EQ(Pages(surface)[0], (QStringList{u"0,40 Aldric, "_s, u"40,40 male "_s, u"65,40 human "_s,
-                                              u"95,40 Ftr1: "_s, u"125,40 CR "_s, u"140,40 1; "_s, u"155,40 hp "_s,
-                                              u"170,40 12."_s, u"0,52    Skills:  "_s, u"60,52 Climb "_s,
-                                              u"90,52 +7; "_s}));
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].startsWith(u"text 0,40 \"Aldric, male human Ftr1: \" Geneva 10 bold"_s))
+        << lines[0].toStdString();
+    EXPECT_EQ(Pages(surface)[0], (QStringList{u"0,40 Aldric, male human Ftr1: "_s, u"125,40 CR 1; hp 12."_s,
+                                              u"0,52    Skills:  "_s, u"60,52 Climb +7; "_s}));
     bool italic = false;
     for (const RecordingSurface::Call& c : surface.calls)
         if (c.kind == RecordingSurface::Kind::Text && c.text.contains(u"Skills"_s))
@@ -132,30 +131,58 @@ TEST(StatBlockPrint, LongTextGoesOnNewPagesAndNothingFallsOffTheBottom)
     // 12 units a line from 30 down to 738: 59 lines a page.
     const std::vector<QStringList> pages = Pages(surface);
     ASSERT_EQ(pages.size(), 2u);
-    EXPECT_EQ(pages[0].size(), 59 * 2);
-    EXPECT_EQ(pages[0].first(), u"0,40 line "_s);
-    EXPECT_EQ(pages[1].first(), u"0,40 line "_s);
+    EXPECT_EQ(pages[0].size(), 59);
+    EXPECT_EQ(pages[0].first(), u"0,40 line 1"_s);
+    EXPECT_EQ(pages[1].first(), u"0,40 line 60"_s);
     for (const RecordingSurface::Call& c : surface.calls)
         if (c.kind == RecordingSurface::Kind::Text)
             EXPECT_LE(c.from.y() - 10 + 12, 738);
     EXPECT_NE(surface.calls.back().kind, RecordingSurface::Kind::NewPage);
+}
 
-    // A wider field makes longer lines: one long line of words needs fewer lines.
-    StyledText words;
-    words.Append(QString(u"word "_s).repeated(200), RunStyle::Plain);
-    RecordingSurface narrow, wide;
-    PrintSB(words, false, narrow, kSetup);
-    PrintSB(words, false, wide, {u"Geneva"_s, 10, 1000});
-    auto lastBaseline = [](const RecordingSurface& s) { return s.calls.back().from.y(); };
-    EXPECT_EQ(lastBaseline(narrow), 40 + 12 * 9); // 108 characters a line: 21 words, 10 lines
-    EXPECT_LT(lastBaseline(wide), lastBaseline(narrow));
+TEST(StatBlockPrint, LinesBreakWhereTheFieldBrokeThemAndEndOnThePaper)
+{
+    // The field wrapped the line before "fox" and before "dog" (styles change inside the lines).
+    StyledText text;
+    text.Append(u"the quick brown "_s, RunStyle::Plain);
+    text.Append(u"fox jumps"_s, RunStyle::Bold);
+    text.Append(u" over the lazy dog"_s, RunStyle::Plain);
+    PrintSetup setup = kSetup;
+    setup.softWraps = {16, 40};
+    RecordingSurface wrapped;
+    PrintSB(text, false, wrapped, setup);
+    EXPECT_EQ(Pages(wrapped)[0], (QStringList{u"0,40 the quick brown "_s, u"0,52 fox jumps"_s, u"45,52  over the lazy "_s,
+                                              u"0,64 dog"_s}));
 
-    // A word longer than a line is cut where it reaches the edge.
-    StyledText longWord;
-    longWord.Append(QString(150, u'w'), RunStyle::Plain);
-    RecordingSurface cut;
-    PrintSB(longWord, false, cut, kSetup);
-    EXPECT_EQ(Pages(cut)[0], (QStringList{u"0,40 "_s + QString(108, u'w'), u"0,52 "_s + QString(42, u'w')}));
+    // Lines as wide as the field fit the paper: printed in the field's size.
+    StyledText wide;
+    wide.Append(QString(108, u'w'), RunStyle::Plain); // 540 units at 10
+    RecordingSurface fits;
+    PrintSB(wide, false, fits, kSetup);
+    EXPECT_EQ(fits.calls.back().font.size, 10);
+
+    // A field wider than the paper (1000 points on 560) prints smaller, with its own line breaks;
+    // and a line wider than the field (a measure of its own) is made to fit as well.
+    struct Case {
+        const char* what;
+        int fieldWidth;
+        int characters;
+        int size;
+    };
+    for (const Case& c : {Case{"a wide field", 1000, 190, 5}, Case{"a line wider than its field", 540, 150, 7}}) {
+        SCOPED_TRACE(c.what);
+        StyledText line;
+        line.Append(QString(c.characters, u'w') + kCR + u"short"_s, RunStyle::Plain);
+        RecordingSurface surface;
+        PrintSB(line, false, surface, {u"Geneva"_s, 10, c.fieldWidth});
+        const std::vector<QStringList> pages = Pages(surface);
+        ASSERT_EQ(pages[0].size(), 2);
+        EXPECT_EQ(pages[0][0].section(u' ', 1), QString(c.characters, u'w'));
+        for (const RecordingSurface::Call& call : surface.calls) {
+            EXPECT_EQ(call.font.size, c.size);
+            EXPECT_LE(call.from.x() + call.text.size() * (call.font.size / 2), 560);
+        }
+    }
 }
 
 TEST(StatBlockPrint, AllCharactersPrintsEachStandardBlockFromANewPage)
@@ -170,9 +197,9 @@ TEST(StatBlockPrint, AllCharactersPrintsEachStandardBlockFromANewPage)
     PrintSB(three, true, each, kSetup);
     const std::vector<QStringList> pages = Pages(each);
     ASSERT_EQ(pages.size(), 3u); // no blank page after the last
-    EXPECT_EQ(pages[0].first(), u"0,40 Ana "_s);
-    EXPECT_EQ(pages[1].first(), u"0,40 Bo "_s);
-    EXPECT_EQ(pages[2].first(), u"0,40 Cy "_s);
+    EXPECT_EQ(pages[0].first(), u"0,40 Ana 1"_s);
+    EXPECT_EQ(pages[1].first(), u"0,40 Bo 1"_s);
+    EXPECT_EQ(pages[2].first(), u"0,40 Cy 1"_s);
 
     // A block that fills its page exactly starts no blank page for the separator's empty lines.
     StyledText full = NumberedLines(59);
@@ -198,7 +225,7 @@ TEST(StatBlockPrint, AllCharactersPrintsEachStandardBlockFromANewPage)
     RecordingSurface second;
     PrintSB(three, true, second, kSetup, 2, 2);
     ASSERT_EQ(Pages(second).size(), 1u);
-    EXPECT_EQ(Pages(second)[0].first(), u"0,40 Bo "_s);
+    EXPECT_EQ(Pages(second)[0].first(), u"0,40 Bo 1"_s);
     RecordingSurface copies;
     PrintSB(three, true, copies, kSetup, 0, 0, 2);
     EXPECT_EQ(copies.Pages(), 6);

@@ -17,7 +17,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
+#include <QAbstractTextDocumentLayout>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -69,7 +71,7 @@ TEST_F(SBWindowTest, AStyleChangeRewritesTheBlocksOfTheSheetsOpenNow)
 
     Pick("Undead");
     EXPECT_EQ(Titles(), (QStringList{T("Ana"), T("Brom")}));
-    EXPECT_TRUE(w->Text().PlainText().contains(u"SZ "_s));
+    EXPECT_TRUE(w->Text().PlainText().contains(u"; SZ"_s));
     EXPECT_FALSE(w->Text().PlainText().contains(u"touch"_s));
 
     // A sheet closed meanwhile drops out, one opened meanwhile comes in.
@@ -114,6 +116,22 @@ TEST_F(SBWindowTest, AMissingClassFileIsToldOncePerAction)
     dialogs->AnswerMessage(message);
     Pick("Undead");
     EXPECT_EQ(dialogs->messages, (QStringList{message, message}));
+}
+
+TEST_F(SBWindowTest, ThousandsOfMissingClassFilesAreToldInAFewMessages)
+{
+    // A damaged file naming a thousand classes that have no file (each twice).
+    CharacterW* sheet = Sheet(u"Ana"_s, u"Tinker 0"_s);
+    for (int i = 1; i < 2000; ++i)
+        sheet->Record().AddRow(u"ClassListBox"_s, {u"Tinker %1"_s.arg(i % 1000), u"1"_s});
+    QStringList expected;
+    for (int i = 0; i < 5; ++i)
+        expected << HitDieTable::MissingClassMessage(u"Tinker %1"_s.arg(i));
+    expected << u"The class files of 995 more classes could not be located either."_s;
+    for (const QString& message : expected)
+        dialogs->AnswerMessage(message);
+    App::ChooseMenuItem(u"GenerateStatBlockforthisCharacter"_s);
+    EXPECT_EQ(dialogs->messages, expected);
 }
 
 TEST_F(SBWindowTest, TheWindowIsAsWideAsThePrintablePage)
@@ -237,7 +255,7 @@ TEST_F(SBWindowTest, TheStandardStyleEndsEachBlockWithTheSeparator)
         EXPECT_EQ(r.style, RunStyle::Plain);
         EXPECT_TRUE(r.text.endsWith(StatBlock::kBlockSeparator));
     }
-    EXPECT_TRUE(text.Runs()[0].text.startsWith(u"Ana\r   Fighter 1 / (Female Human)\rHitpoints: "_s))
+    EXPECT_TRUE(text.Runs()[0].text.startsWith(u"Ana\rFighter 1 / (Female Human)\rHitpoints: "_s))
         << text.Runs()[0].text.toStdString();
     EXPECT_TRUE(text.Runs()[1].text.startsWith(u"Bo\r"_s));
     // The long feats line was broken where the field wraps it: every line fits the field.
@@ -321,4 +339,123 @@ TEST_F(SBWindowTest, PrintingAllOpenCharactersGivesEachBlockItsOwnPages)
     ASSERT_EQ(one.size(), 1);
     EXPECT_TRUE(one[0].contains(u"Ana, female human Ftr1:"_s));
     EXPECT_TRUE(one[0].contains(u"Cade, female human Ftr1:"_s));
+}
+
+namespace {
+// A word poppler found in a PDF, with its box in points.
+struct PrintedWord {
+    int page;
+    QRectF box;
+    QString text;
+};
+
+QList<PrintedWord> PrintedWords(const QString& pdf)
+{
+    QProcess p;
+    p.start(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext -bbox failed";
+        return {};
+    }
+    QString html = QString::fromUtf8(p.readAllStandardOutput());
+    // Fonts join some letter pairs into one glyph, which poppler gives back as one character.
+    const std::pair<const char16_t*, const char*> ligatures[] = {
+        {u"\uFB00", "ff"}, {u"\uFB01", "fi"}, {u"\uFB02", "fl"}, {u"\uFB03", "ffi"}, {u"\uFB04", "ffl"}};
+    for (const auto& [glyph, letters] : ligatures)
+        html.replace(QString::fromUtf16(glyph), QLatin1String(letters));
+    static const QRegularExpression word(
+        uR"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"_s);
+    QList<PrintedWord> out;
+    int page = 0;
+    for (QRegularExpressionMatchIterator it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0).startsWith(u"<page"_s)) {
+            ++page;
+            continue;
+        }
+        out.append({page, QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                 QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())),
+                    m.captured(5)});
+    }
+    return out;
+}
+
+// The text of each printed line of the first page, top to bottom, without blanks (words whose tops
+// lie within a point of each other make one line).
+QStringList PrintedLines(const QList<PrintedWord>& words)
+{
+    QList<PrintedWord> first;
+    for (const PrintedWord& w : words)
+        if (w.page == 1)
+            first << w;
+    std::stable_sort(first.begin(), first.end(), [](const PrintedWord& a, const PrintedWord& b) {
+        return qAbs(a.box.top() - b.box.top()) > 1 ? a.box.top() < b.box.top() : a.box.left() < b.box.left();
+    });
+    QStringList lines;
+    double top = -100;
+    for (const PrintedWord& w : first) {
+        if (qAbs(w.box.top() - top) > 1) {
+            lines << QString();
+            top = w.box.top();
+        }
+        lines.last() += w.text;
+    }
+    return lines;
+}
+
+// The text of each display line of the field, as the user sees them, without blanks; empty lines
+// left out.
+QStringList ShownLines(QTextDocument* document)
+{
+    (void)document->documentLayout()->blockBoundingRect(document->lastBlock());
+    QStringList lines;
+    for (QTextBlock b = document->begin(); b.isValid(); b = b.next())
+        for (int i = 0; i < b.layout()->lineCount(); ++i) {
+            const QTextLine line = b.layout()->lineAt(i);
+            QString text = b.text().mid(line.textStart(), line.textLength());
+            text.remove(QRegularExpression(u"[\\s\u200B]"_s));
+            if (!text.isEmpty())
+                lines << text;
+        }
+    return lines;
+}
+} // namespace
+
+TEST_F(SBWindowTest, PrintedLinesAreTheFieldsLinesAndEndInsideThePrintableArea)
+{
+    // A fresh install: no page setup stored. The new one has the platform's margins.
+    const QPageLayout fresh = PageSettings::Default();
+    const QMarginsF margins = fresh.margins(QPageLayout::Point);
+    EXPECT_GT(std::min({margins.left(), margins.top(), margins.right(), margins.bottom()}), 0);
+    CharacterW* sheet = Sheet(u"Aldric"_s);
+    ControlRecord& r = sheet->Record();
+    QStringList feats;
+    for (int i = 1; i <= 40; ++i)
+        feats << u"Weapon Focus (weapon number %1)"_s.arg(i);
+    r.SetText(u"FeatsEdit"_s, feats.join(kCR));
+    App::ChooseMenuItem(u"GenerateStatBlockforthisCharacter"_s);
+    SBWindow* w = Window();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->PrintSettings, PageSettings::ToText(fresh));
+    auto* field = Control<TextArea>(w, u"SBEdit"_s);
+
+    // As the window opened (as wide as the printable area), then wider than the paper.
+    for (const int width : {0, 1400}) {
+        SCOPED_TRACE(width);
+        if (width > 0) {
+            w->resize(width, w->height());
+            QCoreApplication::processEvents();
+        }
+        const QString pdf = appDir.path() + u"/block%1.pdf"_s.arg(width);
+        dialogs->AnswerPrintToPdf(pdf);
+        Control<QPushButton>(w, u"PrintButton"_s)->click();
+        const QList<PrintedWord> words = PrintedWords(pdf);
+        ASSERT_GT(words.size(), 50);
+        const QStringList shown = ShownLines(field->document());
+        ASSERT_GT(shown.size(), 5);
+        EXPECT_EQ(PrintedLines(words), shown);
+        const QRectF printable = fresh.paintRect(QPageLayout::Point).adjusted(-0.5, -0.5, 0.5, 0.5);
+        for (const PrintedWord& word : words)
+            EXPECT_TRUE(printable.contains(word.box)) << word.text.toStdString();
+    }
 }

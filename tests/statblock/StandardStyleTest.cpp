@@ -109,8 +109,26 @@ TEST(StandardStyle, PiecesLeftOutOrChanged)
              Rows(r, "ClassListBox", {{"Fighter", "0"}, {"Wizard", ""}});
              Set(r, "GenderEdit", "Other");
          },
-         1, "Medium   ( Dwarf)"},
-        {"an empty misc is not 0", [](MemoryRecord& r) { Set(r, "InitMiscModEdit", ""); }, 3, "Initiative: 0 (Dex +0, Misc )"},
+         1, "Medium   (Dwarf)"},
+        {"empty fields leave no separators",
+         [](MemoryRecord& r) {
+             Set(r, "SizeEdit", "");
+             Set(r, "GenderEdit", "");
+             Set(r, "RaceEdit", "");
+         },
+         1, "Fighter 3 / Wizard 2 / "},
+        {"nothing but a race", [](MemoryRecord& r) {
+             Set(r, "SizeEdit", "");
+             Rows(r, "ClassListBox", {});
+             Set(r, "GenderEdit", "");
+         },
+         1, "(Dwarf)"},
+        {"no height and weight", [](MemoryRecord& r) {
+             Set(r, "HeightEdit", "");
+             Set(r, "WeightEdit", "");
+         },
+         8, "Face/Reach:    Height/Weight: "},
+        {"an empty misc is left out", [](MemoryRecord& r) { Set(r, "InitMiscModEdit", ""); }, 3, "Initiative: 0 (Dex +0)"},
         {"a misc part", [](MemoryRecord& r) { Set(r, "InitMiscModEdit", "4"); }, 3, "Initiative: 0 (Dex +0, Misc 4)"},
         {"an armour speed not lower keeps the first mode's",
          [](MemoryRecord& r) { Set(r, "ArmorSpeedEdit", "20/15", 1); }, 4, "Speed: 20"},
@@ -120,24 +138,41 @@ TEST(StandardStyle, PiecesLeftOutOrChanged)
              Set(r, "ArmorSpeedEdit", "10/5", 3);
          },
          4, "Speed: 10/5"},
-        {"a monk's parts; an empty part prints its label",
+        {"a monk's parts; an empty part is left out",
          [](MemoryRecord& r) {
              SetAC(r, 15, 0, 0, 0, 2, 0, 1, 2, 0);
              Set(r, "ACsizeModEdit", "");
          },
-         5, "AC: 15 (Dex 2  Size   Monk Lvl 1   Monk Wis 2)"},
+         5, "AC: 15 (Dex 2  Monk Lvl 1   Monk Wis 2)"},
         {"no weapons", [](MemoryRecord& r) {
              SetWeapon(r, 1, {""});
              SetWeapon(r, 2, {""});
          },
          6, "Attacks: (1)  "},
-        {"an empty attack total prints +",
+        {"an empty attack total leaves the name alone",
          [](MemoryRecord& r) {
              SetWeapon(r, 1, {"Club"});
              Set(r, "WeaponTotalAttackBonusEdit", "", 1);
              SetWeapon(r, 2, {""});
          },
-         6, "Attacks: (1)  Club + / "},
+         6, "Attacks: (1)  Club / "},
+        {"an empty damage leaves the name alone",
+         [](MemoryRecord& r) {
+             SetWeapon(r, 1, {"Club"});
+             Set(r, "WeaponDamageEdit", "", 1);
+             Set(r, "WeaponDamageBonusEdit", "", 1);
+             SetWeapon(r, 2, {""});
+         },
+         7, "Damage: Club / "},
+        {"a special attack without damage or properties",
+         [](MemoryRecord& r) {
+             Set(r, "SpecialAttackEdit", "Gaze");
+             Set(r, "SAtotalAttackBonusEdit", "");
+             Set(r, "SAdamageEdit", "");
+             Set(r, "SAdamageBonusEdit", "");
+             Set(r, "SAspecialpropEdit", "");
+         },
+         9, "Special Attacks: Gaze Melee"},
         {"a special attack",
          [](MemoryRecord& r) {
              Set(r, "SpecialAttackEdit", "Breath");

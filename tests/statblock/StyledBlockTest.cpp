@@ -67,7 +67,7 @@ TEST_F(StyledBlockTest, OptionalPiecesAndPlacesOfPossessions)
     MemoryRecord r = DireWolf();
     const std::vector<::Run> wolf = Block(r, StyleWord::Magazine);
     const std::vector<::Run> expected = {
-        B("dire wolf : "),
+        B("dire wolf: "),
         P("CR 3; "), P("Large Animal; "), P("HD 6d8+18; "), P("hp 45; "), P("Init +2; "), P("Spd 50ft.; "),
         P("AC 14, touch 11, flat-footed 12 (+3 natural, +2 Dex, -1 size); "), P("Atk +10 melee (1d8+10, Bite); "),
         P("Face/Reach 10 ft./5 ft.; "), P("SA Trip; "), P("SQ low-light vision, scent ; "), P("AL N; "),

@@ -3,7 +3,7 @@
 // the block of an intelligent item.
 #include "TreasureTestEnv.h"
 
-#include "tools/treasure/TreasureMaker.h"
+#include "generators/treasure/TreasureMaker.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // level's section, and the reader that takes bare list names only.
 #include "TreasureTestEnv.h"
 
-#include "tools/treasure/MagicItemLists.h"
+#include "generators/treasure/MagicItemLists.h"
 
 #include <QFile>
 

@@ -5,9 +5,11 @@
 #include "TreasureTestEnv.h"
 
 #include "data/ShippedFiles.h"
-#include "tools/treasure/TreasureMaker.h"
+#include "generators/treasure/TreasureMaker.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -21,7 +23,8 @@ QString ListsFolder()
     return ShippedFiles::DataFolder() + QStringLiteral("/Magic Item Lists");
 }
 
-// A list's entries: its lines without the notice line that opens every shipped list.
+// A list's entries: its lines without the notice line that opens every shipped list and the
+// comment lines after it. A comment holds no ";", so no field of it reads as a weight.
 QStringList Entries(const QString& name)
 {
     QStringList lines = ShippedFiles::ReadLines(ListsFolder() + u'/' + name);
@@ -29,6 +32,10 @@ QStringList Entries(const QString& name)
         return lines;
     EXPECT_EQ(lines.first(), kNotice) << name.toStdString();
     lines.removeFirst();
+    while (!lines.isEmpty() && lines.first().startsWith(u'#')) {
+        EXPECT_FALSE(lines.first().contains(u';')) << name.toStdString();
+        lines.removeFirst();
+    }
     return lines;
 }
 
@@ -248,6 +255,48 @@ TEST(ShippedMagicItemLists, EveryEffectiveBonusHasAPrice)
             armor += Fields(line)[3] == QString::number(bonus) && Fields(line)[4] == QStringLiteral("armor") &&
                      Fields(line)[5].toInt() > 0;
         EXPECT_EQ(armor, 1);
+    }
+}
+
+// The lists taken from a percentile table weigh 100 in every tier they are drawn in, those whose
+// table has overlapping bands included.
+TEST(ShippedMagicItemLists, PercentileTablesWeighOneHundred)
+{
+    const std::vector<WeightedList> all = WeightedLists();
+    for (const char* name : {"Rings", "Scroll Spell Level", "Intelligent Item Greater Abil", "Intelligent Item Lesser Abil",
+                             "Common Melee Weapons", "Uncommon Melee Weapons", "Potions"}) {
+        SCOPED_TRACE(name);
+        const auto list = std::find_if(all.begin(), all.end(), [&](const WeightedList& l) { return NameOf(l) == name; });
+        ASSERT_NE(list, all.end());
+        std::vector<int> totals(std::size_t(list->weights), 0);
+        for (const QString& line : Entries(QString::fromLatin1(name)))
+            for (int w = 0; w < list->weights; ++w)
+                totals[std::size_t(w)] += Fields(line)[w].toInt();
+        for (int w = 0; w < list->weights; ++w)
+            EXPECT_EQ(totals[std::size_t(w)], 100) << "weight field " << w + 1;
+    }
+}
+
+// A masterwork weapon costs the weapon's price and 300 gp (a double weapon 600 gp).
+TEST(ShippedMagicItemLists, MasterworkWeaponsCostTheWeaponAndThreeHundred)
+{
+    struct Case {
+        const char* list;
+        const char* weapon;
+        const char* price;
+    };
+    const Case cases[] = {
+        {"Common Melee Weapons", "Shortspear", "301"},     {"Uncommon Melee Weapons", "Spear", "302"},
+        {"Uncommon Melee Weapons", "Longspear", "305"},    {"Common Melee Weapons", "Dagger", "302"},
+        {"Common Melee Weapons", "Quarterstaff", "600"},   {"Uncommon Melee Weapons", "Flail, dire", "690"},
+        {"Common ranged weapons", "Javelin", "301"},
+    };
+    for (const Case& c : cases) {
+        QString price;
+        for (const QString& line : Entries(QString::fromLatin1(c.list)))
+            if (Fields(line)[1] == QString::fromLatin1(c.weapon))
+                price = Fields(line)[2];
+        EXPECT_EQ(price, QString::fromLatin1(c.price)) << c.weapon;
     }
 }
 

@@ -5,7 +5,7 @@
 
 #include "platform/ListBox.h"
 #include "platform/TextArea.h"
-#include "tools/treasure/TreasureGenWindow.h"
+#include "generators/treasure/TreasureGenWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>

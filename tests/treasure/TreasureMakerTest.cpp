@@ -3,7 +3,7 @@
 // lines, scrolls and curses.
 #include "TreasureTestEnv.h"
 
-#include "tools/treasure/TreasureMaker.h"
+#include "generators/treasure/TreasureMaker.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "core/InputOutput_Module.h"
 #include "core/TextUtil.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <array>
@@ -67,16 +66,11 @@ CombatCharRecord FromCharacter(const ControlRecord& c, const QString& file)
     return r;
 }
 
-// The first lines of a file, at most `maxBytes` of it read; an empty list when it cannot be read.
-// Only a regular file is opened: opening a named pipe would wait for a writer.
+// The first lines of a file, at most `maxBytes` of it read; an empty list when it cannot be read
+// (only a regular file is read).
 QByteArray Head(const QString& path, qint64 maxBytes)
 {
-    if (!QFileInfo(path).isFile())
-        return QByteArray();
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return f.read(maxBytes);
+    return OutsideFiles::ReadStart(path, maxBytes).bytes;
 }
 
 } // namespace
@@ -115,7 +109,7 @@ bool ValidCharFile(const QString& path)
         return false;
     const QFileInfo info(path);
     // Only a regular file of a character file's size counts as a text file worth opening.
-    if (!info.isFile() || info.size() > CharacterFile::kLargestFile)
+    if (!info.isFile() || info.size() > OutsideFiles::LargestFile(OutsideFiles::Kind::Character))
         return false;
     const QByteArray head = Head(path, kHeaderBytes);
     if (CharacterFile::LooksBinary(head))
@@ -165,7 +159,7 @@ std::optional<CombatCharRecord> ReadCharFile(const QString& path)
     if (!ValidCharFile(path))
         return std::nullopt;
     bool ok = false;
-    const QByteArray bytes = InputOutput_Module::ReadBytes(path, &ok);
+    const QByteArray bytes = InputOutput_Module::ReadBytes(path, OutsideFiles::Kind::Character, &ok);
     if (!ok)
         return std::nullopt;
     return FromTaggedBytes(bytes, path);
@@ -206,7 +200,8 @@ QString ExtractCharFileItem(const QString& path, const QString& startTag, const 
 {
     if (path.isEmpty())
         return QString();
-    return ExtractCharFileItemFromBytes(InputOutput_Module::ReadBytes(path), startTag, endTag);
+    return ExtractCharFileItemFromBytes(InputOutput_Module::ReadBytes(path, OutsideFiles::Kind::Character), startTag,
+                                        endTag);
 }
 
 QString CharFileName(const QString& path)
@@ -232,7 +227,7 @@ QStringList CampaignNames(const QString& path)
 {
     if (path.isEmpty())
         return {};
-    return CampaignNamesFromBytes(InputOutput_Module::ReadBytes(path));
+    return CampaignNamesFromBytes(InputOutput_Module::ReadBytes(path, OutsideFiles::Kind::Campaign));
 }
 
 } // namespace CombatSources

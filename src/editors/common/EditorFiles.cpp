@@ -1,5 +1,6 @@
 #include "editors/common/EditorFiles.h"
 
+#include "core/OutsideFiles.h"
 #include "platform/DialogService.h"
 #include "rulesdata/RulesFile.h"
 
@@ -7,9 +8,15 @@ namespace EditorFiles {
 
 QString ChooseTextFile(QWidget* owner)
 {
-    return DialogService::Instance().OpenFile(QStringLiteral("Load"),
-                                              QStringLiteral("All files (*);;Text files (*.asc *.ascii *.text *.txt *.ELE)"),
-                                              QString(), owner);
+    const QString path =
+        DialogService::Instance().OpenFile(QStringLiteral("Load"),
+                                           QStringLiteral("All files (*);;Text files (*.asc *.ascii *.text *.txt *.ELE)"),
+                                           QString(), owner);
+    if (OutsideFiles::Check(path, OutsideFiles::Kind::RulesData) == OutsideFiles::Refusal::TooLarge) {
+        MsgBox(OutsideFiles::TooLargeMessage(path, OutsideFiles::Kind::RulesData), owner);
+        return QString();
+    }
+    return path;
 }
 
 bool LoadFrom(QWidget* owner, const std::function<void(const QStringList& lines)>& read)

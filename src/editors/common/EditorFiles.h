@@ -2,7 +2,7 @@
 // The "Load" buttons of the rules editors: every one shows the open-file dialog for text files
 // (rules files carry no extension, so every file is offered first) and hands the chosen file's
 // lines to one reader. Cancelling changes nothing; any file is accepted, whatever its kind, and a
-// file that cannot be read reads as empty.
+// file that cannot be read reads as empty; a file too large to be a rules file changes nothing.
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +12,8 @@ class QWidget;
 
 namespace EditorFiles {
 
-// The open-file dialog within `owner`'s window; the chosen path, or "" when cancelled.
+// The open-file dialog within `owner`'s window; the chosen path, or "" when cancelled. A file above
+// the rules files' size limit is refused with a message, as if the dialog had been cancelled.
 QString ChooseTextFile(QWidget* owner);
 
 // Shows the dialog and, unless it was cancelled, runs `read` on the chosen file's lines. True when

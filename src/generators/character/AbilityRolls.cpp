@@ -38,9 +38,14 @@ int RollAttribute(int dice, int keep)
     return sum;
 }
 
-QString TotalText(QStringView score, QStringView adjustment)
+QString TotalText(int ability, QStringView score, QStringView adjustment)
 {
-    return NumText(Val(score) + Val(adjustment));
+    const double base = Val(score);
+    const double change = Val(adjustment);
+    double total = base + change;
+    if (ability == kIntelligence && change < 0 && total < kLeastIntelligence)
+        total = std::max(total, std::min(base, double(kLeastIntelligence)));
+    return NumText(total);
 }
 
 } // namespace AbilityRolls

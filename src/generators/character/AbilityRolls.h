@@ -38,8 +38,16 @@ Counts CustomCounts(QStringView diceText, QStringView keepText);
 // dice roll kMostDice; a keep count above the dice rolled keeps them all.
 int RollAttribute(int dice, int keep);
 
-// The total of a score and its race adjustment, each the number its text begins with (0 when
-// none), written as the shortest text that reads back the same ("16", "-1", "12.5").
-QString TotalText(QStringView score, QStringView adjustment);
+// The abilities by index, in the generator's order STR, DEX, CON, INT, WIS, CHA.
+inline constexpr int kIntelligence = 3;
+// The least Intelligence a race's penalty leaves a character: a creature of humanlike intelligence
+// has at least 3, so a penalty that would take a score of 3 or more down to 1 or 2 stops at 3.
+inline constexpr int kLeastIntelligence = 3;
+
+// The total of a score and its race adjustment for the ability of index `ability`, each the number
+// its text begins with (0 when none), written as the shortest text that reads back the same ("16",
+// "-1", "12.5"). A negative adjustment never takes Intelligence below kLeastIntelligence, nor
+// below the score itself when the score is already lower.
+QString TotalText(int ability, QStringView score, QStringView adjustment);
 
 } // namespace AbilityRolls

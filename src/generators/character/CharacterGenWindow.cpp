@@ -297,7 +297,7 @@ void CharacterGenWindow::UpdateRaceAdjustment()
     const QString file = CharGenFiles::FindRaceFile(RaceMenu->itemText(row));
     if (file.isEmpty())
         return;
-    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(file);
+    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(file, OutsideFiles::Kind::RulesData);
     const auto adjustments = CharGenFiles::ReadAbilityAdjustments(in);
     if (!adjustments)
         return;
@@ -314,7 +314,7 @@ void CharacterGenWindow::UpdateAbilityTotals()
         return;
     for (int a = 0; a < kAbilities; ++a)
         TotalEdit[size_t(a)]->setText(
-            AbilityRolls::TotalText(AbilityEdit[size_t(a)][size_t(c)]->text(), RaceEdit[size_t(a)]->text()));
+            AbilityRolls::TotalText(a, AbilityEdit[size_t(a)][size_t(c)]->text(), RaceEdit[size_t(a)]->text()));
     UserEdited = false;
 }
 
@@ -344,7 +344,8 @@ void AppendRows(QComboBox* menu, const QList<CharGenFiles::MenuRow>& rows)
 
 TextInputStream_QZ OpenMenuList(const char* listName)
 {
-    return InputOutput_Module::OpenAsTextFile_QZ(Paths::Native(MenuList::FilePath(QString::fromLatin1(listName))));
+    return InputOutput_Module::OpenAsTextFile_QZ(Paths::Native(MenuList::FilePath(QString::fromLatin1(listName))),
+                                                 OutsideFiles::Kind::RulesData);
 }
 } // namespace
 
@@ -388,7 +389,7 @@ QString CharacterGenWindow::ShowHitDice()
         DropRow(ClassMenu, row);
         return QString();
     }
-    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(file);
+    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(file, OutsideFiles::Kind::RulesData);
     return CharGenFiles::ReadHitDie(in);
 }
 

@@ -162,7 +162,7 @@ private:
         const QString file = Orlek::FindClassFile(className);
         bool isPrestige = false;
         if (!file.isEmpty()) {
-            TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(file);
+            TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(file, OutsideFiles::Kind::RulesData);
             isPrestige = CharGenFiles::ReadClassKind(in) == QLatin1String(RulesFile::kPrestigeClassType);
         }
         prestige.insert(className, isPrestige);

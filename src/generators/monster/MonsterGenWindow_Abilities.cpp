@@ -244,7 +244,8 @@ void MonsterGenWindow::NaturalArmorSizeEdit_TextChange()
 void MonsterGenWindow::PopulateClassMenu()
 {
     const QList<MonsterData::ClassMenuRow> rows = MonsterData::ClassMenuRows(
-        InputOutput_Module::ReadBytes(Paths::Native(QStringLiteral(":OakenmirrorData:UserData:CrClassMenuList"))));
+        InputOutput_Module::ReadBytes(Paths::Native(QStringLiteral(":OakenmirrorData:UserData:CrClassMenuList")),
+                                      OutsideFiles::Kind::RulesData));
     // Filling chooses nothing: no class is chosen until the user picks one or a run draws one.
     const QSignalBlocker quiet(ClassMenu);
     for (const MonsterData::ClassMenuRow& row : rows) {

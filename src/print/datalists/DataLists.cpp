@@ -89,21 +89,61 @@ PrintFont Plain(const QString& family, int size)
     return f;
 }
 
-// The pieces of `s` (an entry with a blank appended) that fit `width`, broken at blanks; each piece
-// keeps its trailing blank. A word too wide for a line of its own is cut where it stops fitting (at
-// least one character per piece), so every piece moves on and none runs past the box.
-QStringList Pieces(const QString& s, int width, const PrintSurface& g)
+// The width of `text`, measured a stretch at a time and only until it passes `limit` (a longer text
+// gives some width above the limit): what a box holds is decided without measuring all of a
+// field that holds megabytes.
+double WidthUpTo(const PrintSurface& g, QStringView text, double limit)
 {
-    QStringList pieces;
+    constexpr qsizetype kStretch = 256;
+    if (text.size() <= kStretch)
+        return g.TextWidthReal(text.toString());
+    double width = 0;
+    for (qsizetype from = 0; from < text.size() && width <= limit;) {
+        qsizetype end = std::min(text.size(), from + kStretch);
+        if (end < text.size() && text.at(end).isLowSurrogate())
+            --end;
+        width += g.TextWidthReal(text.mid(from, end - from).toString());
+        from = end;
+    }
+    return width;
+}
+
+// How many characters from `from` on fit `width` (at least one character, a pair of surrogates
+// counting as one): the piece a word too wide for a line of its own is cut to.
+qsizetype LongestFit(const PrintSurface& g, const QString& s, qsizetype from, double width)
+{
+    auto next = [&](qsizetype i) { return i + (s.at(i).isHighSurrogate() && i + 1 < s.size() ? 2 : 1); };
+    qsizetype end = next(from);
+    double used = g.TextWidthReal(s.mid(from, end - from));
+    while (end < s.size()) {
+        const qsizetype after = next(end);
+        used += g.TextWidthReal(s.mid(end, after - end));
+        if (used > width)
+            break;
+        end = after;
+    }
+    return end - from;
+}
+
+// Breaks `s` (an entry with a blank appended) into pieces that fit `width`, at blanks, and hands
+// them to `take` in order until it returns false (the box is full). Each piece keeps its trailing
+// blank. A word too wide for a line of its own is cut where it stops fitting (at least one
+// character per piece), so every piece moves on and none runs past the box. Each character is
+// looked at a bounded number of times, so a field of megabytes costs what the box shows.
+template <class Take>
+void Pieces(const QString& s, double width, const PrintSurface& g, Take take)
+{
     qsizetype start = 0, search = 0;
-    QString fitting;
+    qsizetype fitting = -1; // the end of the last candidate that fits, or -1
+    qsizetype blank = -1;   // the next blank at or after `search`, once looked for
     while (true) {
-        const qsizetype blank = s.indexOf(QLatin1Char(' '), search);
+        if (blank < search)
+            blank = s.indexOf(QLatin1Char(' '), search);
         if (blank < 0)
             break;
-        const QString candidate = s.mid(start, blank - start + 1);
-        if (g.TextWidthReal(candidate) <= width) {
-            fitting = candidate;
+        const QStringView candidate = QStringView(s).mid(start, blank - start + 1);
+        if (WidthUpTo(g, candidate, width) <= width) {
+            fitting = blank + 1;
             search = blank + 1;
             continue;
         }
@@ -112,22 +152,21 @@ QStringList Pieces(const QString& s, int width, const PrintSurface& g)
             start = search = blank + 1;
             continue;
         }
-        if (!fitting.isEmpty()) {
+        if (fitting > start) {
             // The word that did not fit begins the next piece.
-            pieces << fitting;
-            fitting.clear();
+            if (!take(s.mid(start, fitting - start)))
+                return;
+            fitting = -1;
             start = search;
             continue;
         }
-        qsizetype keep = 1;
-        while (keep + 1 < candidate.size() && g.TextWidthReal(candidate.left(keep + 1)) <= width)
-            ++keep;
-        pieces << candidate.left(keep);
+        const qsizetype keep = LongestFit(g, s, start, width);
+        if (!take(s.mid(start, keep)))
+            return;
         start = search = start + keep;
     }
     if (start < s.size() - 1)
-        pieces << s.mid(start);
-    return pieces;
+        take(s.mid(start));
 }
 
 } // namespace
@@ -200,13 +239,12 @@ void PrintClass::DoSimpleList(int index, int first, PrintSurface& g, const QStri
     for (int i = std::max(first, 1); i <= n; ++i) {
         const QString& entry = DataStrings[i];
         const QString spaced = entry + QLatin1Char(' ');
-        if (ToInt32(g.TextWidthReal(spaced)) > width) {
-            for (const QString& piece : Pieces(spaced, width, g)) {
+        if (ToInt32(WidthUpTo(g, spaced, width)) > width) {
+            Pieces(spaced, width, g, [&](const QString& piece) {
                 g.DrawText(textLeft, ToInt32(top + double(line) * step), piece);
                 ++line;
-                if (double(line) * step > depth)
-                    break;
-            }
+                return !(double(line) * step > depth);
+            });
         } else {
             g.DrawText(textLeft, ToInt32(top + double(line) * step), entry);
             ++line;
@@ -323,13 +361,24 @@ void PrintClass::DrawSkillList(int index, PrintSurface& g)
 
 QString PrintClass::FitSkillName(const QString& name, int room, const PrintSurface& g)
 {
-    if (g.TextWidthReal(name) <= room)
+    if (WidthUpTo(g, name, room) <= room)
         return name;
-    for (qsizetype m = name.size() - 1; m >= 1; --m) {
-        if (ToInt32(g.TextWidthReal(name.left(m))) < room)
-            return m <= 3 ? QStringLiteral(" ...") : name.left(m - 3) + QStringLiteral(" ...");
+    // The longest beginning narrower than the room: first counted character by character (only as
+    // far as the room reaches, however long the name), then measured whole.
+    qsizetype m = 0;
+    for (double used = 0; m < name.size() - 1;) {
+        used += g.TextWidthReal(name.mid(m, 1));
+        if (used >= room)
+            break;
+        ++m;
     }
-    return name.left(1);
+    while (m >= 1 && ToInt32(g.TextWidthReal(name.left(m))) >= room)
+        --m;
+    while (m + 1 < name.size() && ToInt32(g.TextWidthReal(name.left(m + 1))) < room)
+        ++m;
+    if (m < 1)
+        return name.left(1);
+    return m <= 3 ? QStringLiteral(" ...") : name.left(m - 3) + QStringLiteral(" ...");
 }
 
 void PrintClass::DrawSpellLevelList(int index, PrintSurface& g)

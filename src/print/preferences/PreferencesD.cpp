@@ -2,6 +2,7 @@
 
 #include "core/EasyPrefs.h"
 #include "core/MacRoman.h"
+#include "core/OutsideFiles.h"
 #include "core/TextUtil.h"
 #include "platform/ControlTable.h"
 #include "platform/DialogService.h"
@@ -17,7 +18,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
@@ -100,13 +100,11 @@ const QString kCancel = QStringLiteral("Cancel");
 const QString kFirstRunKey = QStringLiteral("FirstRunTemplateCheck");
 const QString kListKey = QStringLiteral("TemplateListBox");
 
-// The first line of a file, read without reading the rest ("" for a file that cannot be read).
+// The first line of a file, read without reading the rest ("" for a file that cannot be read or is
+// no regular file).
 QString FirstLine(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QString();
-    QByteArray start = f.read(4096);
+    QByteArray start = OutsideFiles::ReadStart(path, 4096).bytes;
     const qsizetype end = start.indexOf('\r') >= 0 ? start.indexOf('\r') : start.indexOf('\n');
     if (const qsizetype lf = start.indexOf('\n'); lf >= 0 && (end < 0 || lf < end))
         start.truncate(lf);
@@ -257,6 +255,12 @@ void PreferencesD::AddPageButton_Action()
                                                             this);
     if (path.isEmpty())
         return;
+    // A design too large to print is refused now, with the reason.
+    if (OutsideFiles::Check(path, OutsideFiles::Kind::PrintDesign) == OutsideFiles::Refusal::TooLarge) {
+        DialogService::Instance().Beep();
+        DialogService::Instance().Message(OutsideFiles::TooLargeMessage(path, OutsideFiles::Kind::PrintDesign), this);
+        return;
+    }
     if (FirstLine(path) == QLatin1String(PrintDesignFile::kHeader)) {
         TemplateListBox->AddRow({QString(), QFileInfo(path).fileName()});
         return;

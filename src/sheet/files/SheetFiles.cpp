@@ -2,6 +2,7 @@
 
 #include "charfile/CharacterFile.h"
 #include "core/InputOutput_Module.h"
+#include "core/OutsideFiles.h"
 #include "core/TextUtil.h"
 #include "platform/DialogService.h"
 #include "sheet/layout/CharacterW.h"
@@ -80,11 +81,13 @@ CharacterW* LoadIntoNewSheet(const QString& file, const QByteArray& bytes, Read&
 // The bytes of a character file, or empty with the user told why.
 bool ReadCharacterBytes(const QString& file, QByteArray* bytes)
 {
-    bool ok = false;
-    *bytes = file.isEmpty() ? QByteArray() : InputOutput_Module::ReadBytes(file, &ok);
-    if (!ok)
+    OutsideFiles::Result read = OutsideFiles::Read(file, OutsideFiles::Kind::Character);
+    *bytes = std::move(read.bytes);
+    if (read.refusal == OutsideFiles::Refusal::TooLarge)
+        MsgBox(OutsideFiles::TooLargeMessage(file, OutsideFiles::Kind::Character));
+    else if (!read.ok())
         TellCannotOpen(file);
-    return ok;
+    return read.ok();
 }
 
 } // namespace
@@ -121,11 +124,10 @@ bool ChFileChanged(const QString& file, CharacterW* sheet)
     if (file.isEmpty())
         return true;
     try {
-        bool ok = false;
-        const QByteArray old = InputOutput_Module::ReadBytes(file, &ok);
-        if (!ok)
+        const OutsideFiles::Result old = OutsideFiles::Read(file, OutsideFiles::Kind::Character);
+        if (!old.ok())
             return true;
-        return old != TaggedCharacterBytes(sheet);
+        return old.bytes != TaggedCharacterBytes(sheet);
     } catch (const std::exception&) {
         return true;
     }
@@ -141,10 +143,6 @@ CharacterW* OpenTaggedCharacterFile(const QString& file)
 
 CharacterW* OpenCharacterFile(const QString& file)
 {
-    if (QFileInfo(file).size() > CharacterFile::kLargestFile) {
-        TellNotACharacterFile(file);
-        return nullptr;
-    }
     QByteArray bytes;
     if (!ReadCharacterBytes(file, &bytes))
         return nullptr;

@@ -31,7 +31,8 @@ FlurryRow ReadFlurryRow(int level)
     FlurryRow row;
     if (level < 1)
         return row;
-    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(Paths::Native(kFlurryTable));
+    TextInputStream_QZ in =
+        InputOutput_Module::OpenAsTextFile_QZ(Paths::Native(kFlurryTable), OutsideFiles::Kind::RulesData);
     int count = 0;
     while (!in.AtEOF()) {
         const QString line = in.ReadLine();

@@ -102,7 +102,7 @@ ListFileContent Read(const QString& path, const ListColumns& start)
         none.columns = start;
         return none;
     }
-    TextInputStream_QZ stream = InputOutput_Module::OpenAsTextFile_QZ(path);
+    TextInputStream_QZ stream = InputOutput_Module::OpenAsTextFile_QZ(path, OutsideFiles::Kind::List);
     QStringList lines;
     while (!stream.AtEOF())
         lines << stream.ReadLine();

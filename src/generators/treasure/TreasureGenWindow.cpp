@@ -1,4 +1,4 @@
-#include "tools/treasure/TreasureGenWindow.h"
+#include "generators/treasure/TreasureGenWindow.h"
 
 #include "core/Steps.h"
 #include "core/TextUtil.h"
@@ -6,7 +6,7 @@
 #include "platform/DialogService.h"
 #include "platform/TextArea.h"
 #include "shell/WindowFactory.h"
-#include "tools/treasure/TreasureMaker.h"
+#include "generators/treasure/TreasureMaker.h"
 
 #include <QCheckBox>
 #include <QComboBox>

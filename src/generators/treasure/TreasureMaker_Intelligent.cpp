@@ -1,7 +1,7 @@
 // Intelligent items: the mental scores, communication, senses, powers, special purpose and alignment
 // of an item that has a mind of its own, written as a block after its name, their costs added to
 // its price.
-#include "tools/treasure/TreasureMaker.h"
+#include "generators/treasure/TreasureMaker.h"
 
 #include "core/AppCore.h"
 #include "core/TextUtil.h"

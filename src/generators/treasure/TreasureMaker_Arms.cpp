@@ -1,6 +1,6 @@
 // Magic weapons, armour and shields: a specific item drawn whole from its list, or a base item with
 // an enhancement bonus and special abilities, priced by the effective bonus.
-#include "tools/treasure/TreasureMaker.h"
+#include "generators/treasure/TreasureMaker.h"
 
 #include "core/TextUtil.h"
 

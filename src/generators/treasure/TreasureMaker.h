@@ -8,7 +8,7 @@
 // Widget-free: the window (TreasureGenWindow) reads its check boxes into TreasureOptions, runs a
 // maker and shows Text(); tests run the steps directly with scripted dice and small list folders.
 // A maker reads every list anew at every draw and keeps nothing between generations but its text.
-#include "tools/treasure/MagicItemLists.h"
+#include "generators/treasure/MagicItemLists.h"
 
 #include <QString>
 #include <QStringList>

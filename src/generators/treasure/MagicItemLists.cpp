@@ -1,4 +1,4 @@
-#include "tools/treasure/MagicItemLists.h"
+#include "generators/treasure/MagicItemLists.h"
 
 #include "core/AppCore.h"
 #include "core/InputOutput_Module.h"
@@ -192,7 +192,7 @@ QByteArray Reader::Bytes(const QString& name)
     bool ok = false;
     QByteArray bytes;
     if (Paths::IsBareFileName(name))
-        bytes = InputOutput_Module::ReadBytes(Paths::Native(FolderPath() + name), &ok);
+        bytes = InputOutput_Module::ReadBytes(Paths::Native(FolderPath() + name), OutsideFiles::Kind::RulesData, &ok);
     if (!ok && !m_missing.contains(name))
         m_missing << name;
     return bytes;

@@ -1,4 +1,4 @@
-#include "tools/treasure/TreasureMaker.h"
+#include "generators/treasure/TreasureMaker.h"
 
 #include "core/AppCore.h"
 #include "core/TextUtil.h"

@@ -1,0 +1,115 @@
+#pragma once
+// The one way in for every file the program reads that a user or another program can put there:
+// rules and data files, lists, name files, character and campaign files, print designs, pictures,
+// the preferences, the startup rules and PCGen files. Each read
+//   - opens the file without waiting (a named pipe with no writer would block an ordinary open),
+//   - takes only a regular file (no pipe, device, socket or folder),
+//   - refuses a file larger than its kind's limit, before reading it and while reading it (a file
+//     that grows while it is read is cut off at the limit and refused),
+// and returns the bytes or the reason it refused them. The limits, one per kind of file, live in the
+// table below: far above any real file of the kind, low enough that no file can make the program
+// work for minutes or take gigabytes.
+//
+// Nothing here talks to the user. A reader that shows its own messages asks Read() and tells the
+// user itself (TooLargeMessage names the file and the limit); the text-file shorthands of
+// InputOutput_Module hand a refusal for size to the handler the shell installs (TellTooLarge), so
+// that readers without messages of their own still say why a file was not read.
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+
+namespace OutsideFiles {
+
+inline constexpr qint64 kMB = 1024 * 1024;
+
+enum class Kind {
+    Character,    // a character file
+    Campaign,     // a campaign file
+    RulesData,    // class, race and creature class files, menu lists, tables, spell and item lists
+    List,         // the list files the list browser shows (equipment, weapons, armour, ...)
+    Names,        // a name file of the name generators
+    StartupRules, // the startup rules file
+    Preferences,  // the preferences file
+    PageQueue,    // the print page queue
+    PrintDesign,  // a print design template file
+    Picture,      // a picture of the print designs (the file; its decoded size: kLargestDecodedPicture)
+    PCGen,        // a PCGen data file chosen for the import
+};
+
+struct Limit {
+    Kind kind;
+    qint64 largestFile; // in bytes
+    const char* what;   // how a message names a file of the kind
+};
+
+// BEGIN limits: the largest shipped data file is 34 KB, the largest print design 12 KB, the largest
+// real PCGen race file about 500 KB; a character with every list full stays below 1 MB.
+inline constexpr Limit kLimits[] = {
+    {Kind::Character, 16 * kMB, "character file"},
+    {Kind::Campaign, 16 * kMB, "campaign file"},
+    {Kind::RulesData, 4 * kMB, "rules data file"},
+    {Kind::List, 4 * kMB, "list file"},
+    {Kind::Names, 4 * kMB, "name file"},
+    {Kind::StartupRules, 1 * kMB, "startup rules file"},
+    {Kind::Preferences, 4 * kMB, "preferences file"},
+    {Kind::PageQueue, 1 * kMB, "page queue file"},
+    {Kind::PrintDesign, 1 * kMB, "print design"},
+    {Kind::Picture, 64 * kMB, "picture file"},
+    {Kind::PCGen, 16 * kMB, "PCGen data file"},
+};
+
+// The memory one picture may take once decoded (a small compressed file can unpack to gigabytes).
+inline constexpr qint64 kLargestDecodedPicture = 128 * kMB;
+
+// The most character sheets one PCGen import makes belongs here too.
+// END limits
+
+// The limit of a kind, in bytes, and as a message shows it ("16 MB").
+constexpr qint64 LargestFile(Kind kind)
+{
+    for (const Limit& l : kLimits)
+        if (l.kind == kind)
+            return l.largestFile;
+    return 0;
+}
+QString LimitText(qint64 bytes);
+// "character file", "print design", ...
+QString KindName(Kind kind);
+
+enum class Refusal {
+    None,
+    CannotOpen, // missing, or not readable by the user
+    NotAFile,   // a folder, named pipe, device or socket
+    TooLarge,   // larger than its kind's limit, or grew past it while it was read
+    ReadFailed, // the system failed part-way
+};
+
+struct Result {
+    QByteArray bytes; // empty unless the file was read
+    Refusal refusal = Refusal::None;
+    bool ok() const { return refusal == Refusal::None; }
+};
+
+// The whole file at `path` (a native path), or why it was not read.
+Result Read(const QString& path, Kind kind);
+// At most the first `count` bytes of the regular file at `path`, for tests of a file's first lines;
+// no limit of a kind applies, since no more than `count` bytes are read.
+Result ReadStart(const QString& path, qint64 count);
+
+// What Read would refuse, judged from the file's type and size alone (nothing is opened or read):
+// for a file a user just chose, so a window can refuse it before it acts on it.
+Refusal Check(const QString& path, Kind kind);
+
+// The message for a file refused for its size: it names the file and its kind's limit.
+QString TooLargeMessage(const QString& path, Kind kind);
+
+// Where refusals for size go when the reader has no message of its own: the shell installs a
+// handler that shows TooLargeMessage (null removes it; without one nothing is shown). Returns the
+// handler it replaces.
+using TooLargeHandler = std::function<void(const QString& path, Kind kind)>;
+TooLargeHandler SetTooLargeHandler(TooLargeHandler handler);
+void TellTooLarge(const QString& path, Kind kind);
+
+} // namespace OutsideFiles

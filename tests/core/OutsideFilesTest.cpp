@@ -1,0 +1,230 @@
+// The one way in for outside files: only a regular file is read, without ever waiting on a named
+// pipe, and nothing above its kind's limit, also when the file holds more than its size said.
+#include "common/NamedPipe.h"
+#include "common/TestEnv.h"
+#include "core/InputOutput_Module.h"
+#include "core/OutsideFiles.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+using OutsideFiles::Kind;
+using OutsideFiles::Refusal;
+
+namespace {
+
+class OutsideFilesTest : public ::testing::Test {
+protected:
+    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    // A file of `size` bytes that takes no room on disk (its bytes read as zeros).
+    QString Sized(const char* name, qint64 size) const
+    {
+        QFile f(Path(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(size)) << name;
+        return f.fileName();
+    }
+    QTemporaryDir dir;
+};
+
+constexpr qint64 kLimit = OutsideFiles::LargestFile(Kind::StartupRules);
+
+} // namespace
+
+TEST_F(OutsideFilesTest, OnlyARegularFileWithinItsLimitIsRead)
+{
+    TestEnv::WriteFile(Path("plain"), "BaseArmorClass=10\r");
+    QDir().mkpath(Path("folder"));
+    const NamedPipe pipe(Path("pipe"));
+    struct Case {
+        const char* what;
+        QString path;
+        Refusal refusal;
+        qint64 size; // bytes read
+    };
+    const Case cases[] = {
+        {"a regular file", Path("plain"), Refusal::None, 18},
+        {"an empty file", Sized("empty", 0), Refusal::None, 0},
+        {"a file of exactly the limit", Sized("at limit", kLimit), Refusal::None, kLimit},
+        {"a file one byte above the limit", Sized("above limit", kLimit + 1), Refusal::TooLarge, 0},
+        {"a missing file", Path("missing"), Refusal::CannotOpen, 0},
+        {"no path", QString(), Refusal::CannotOpen, 0},
+        {"a folder", Path("folder"), Refusal::NotAFile, 0},
+        {"a named pipe nobody writes to", pipe.Path(), Refusal::NotAFile, 0},
+        {"an endless device", QStringLiteral("/dev/zero"), Refusal::NotAFile, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OutsideFiles::Result read;
+        EXPECT_TRUE(pipe.FinishesWithoutWaiting([&] { read = OutsideFiles::Read(c.path, Kind::StartupRules); }));
+        EXPECT_EQ(read.refusal, c.refusal);
+        EXPECT_EQ(read.ok(), c.refusal == Refusal::None);
+        EXPECT_EQ(read.bytes.size(), c.size);
+        // The check before a window acts on a chosen file judges alike, without opening it.
+        OutsideFiles::Refusal checked = Refusal::None;
+        EXPECT_TRUE(pipe.FinishesWithoutWaiting([&] { checked = OutsideFiles::Check(c.path, Kind::StartupRules); }));
+        EXPECT_EQ(checked, c.refusal);
+    }
+    EXPECT_EQ(OutsideFiles::Read(Path("plain"), Kind::StartupRules).bytes, QByteArray("BaseArmorClass=10\r"));
+}
+
+TEST_F(OutsideFilesTest, AFileThatHoldsMoreThanItsSizeSaidIsCutOffAtTheLimit)
+{
+    // The environment of a process, /proc/<pid>/environ, is a regular file that shows a size of 0
+    // and reads on to the environment's end: to a reader, a file that grew after its size was
+    // taken. Here it holds about 1.2 MB.
+    QProcessEnvironment environment;
+    for (int i = 0; i < 12; ++i)
+        environment.insert(QStringLiteral("LARGE%1").arg(i), QString(100 * 1024, QLatin1Char('x')));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QStringLiteral("/bin/sleep"), {QStringLiteral("60")});
+    ASSERT_TRUE(child.waitForStarted());
+    const QString grown = QStringLiteral("/proc/%1/environ").arg(child.processId());
+    ASSERT_EQ(QFileInfo(grown).size(), 0);
+    // The environment is there once the child has become the program it runs.
+    QElapsedTimer waited;
+    waited.start();
+    while (OutsideFiles::Read(grown, Kind::RulesData).bytes.isEmpty() && waited.elapsed() < 10000)
+        QThread::msleep(10);
+
+    const OutsideFiles::Result cut = OutsideFiles::Read(grown, Kind::StartupRules); // 1 MB
+    EXPECT_EQ(cut.refusal, Refusal::TooLarge);
+    EXPECT_TRUE(cut.bytes.isEmpty());
+    const OutsideFiles::Result whole = OutsideFiles::Read(grown, Kind::RulesData); // 4 MB
+    EXPECT_EQ(whole.refusal, Refusal::None);
+    EXPECT_GT(whole.bytes.size(), 12 * 100 * 1024);
+    EXPECT_TRUE(whole.bytes.contains("LARGE11=xxx"));
+    child.kill();
+    child.waitForFinished();
+}
+
+TEST_F(OutsideFilesTest, TheStartOfAFileIsReadWithoutItsLimit)
+{
+    const QString large = Sized("large", kLimit * 3);
+    const NamedPipe pipe(Path("pipe"));
+    EXPECT_EQ(OutsideFiles::ReadStart(large, 4096).bytes.size(), 4096);
+    TestEnv::WriteFile(Path("short"), "Oakenmirror Print Design Template File\r");
+    EXPECT_EQ(OutsideFiles::ReadStart(Path("short"), 4096).bytes, QByteArray("Oakenmirror Print Design Template File\r"));
+    OutsideFiles::Result fromPipe;
+    EXPECT_TRUE(pipe.FinishesWithoutWaiting([&] { fromPipe = OutsideFiles::ReadStart(pipe.Path(), 4096); }));
+    EXPECT_EQ(fromPipe.refusal, Refusal::NotAFile);
+}
+
+TEST_F(OutsideFilesTest, TheMessageNamesTheFileAndTheLimit)
+{
+    EXPECT_EQ(OutsideFiles::TooLargeMessage(QStringLiteral("/data/Huge Design"), Kind::PrintDesign),
+              QStringLiteral("The file \"/data/Huge Design\" was not read: it is larger than 1 MB, the most a print "
+                             "design may hold."));
+    EXPECT_EQ(OutsideFiles::TooLargeMessage(QStringLiteral("/home/a/Party"), Kind::Campaign),
+              QStringLiteral("The file \"/home/a/Party\" was not read: it is larger than 16 MB, the most a campaign "
+                             "file may hold."));
+    struct Case {
+        qint64 bytes;
+        const char* text;
+    };
+    const Case cases[] = {{16 * OutsideFiles::kMB, "16 MB"}, {512 * 1024, "512 KB"}, {1000, "1000 bytes"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(OutsideFiles::LimitText(c.bytes), QString::fromLatin1(c.text));
+}
+
+TEST_F(OutsideFilesTest, TheTextShorthandsTellARefusalForSizeAndReadTheRestAsEmpty)
+{
+    std::vector<std::pair<QString, Kind>> told;
+    const OutsideFiles::TooLargeHandler before =
+        OutsideFiles::SetTooLargeHandler([&told](const QString& path, Kind kind) { told.emplace_back(path, kind); });
+    const QString large = Sized("large", kLimit + 1);
+    const NamedPipe pipe(Path("pipe"));
+
+    bool ok = true;
+    EXPECT_TRUE(InputOutput_Module::ReadBytes(large, Kind::StartupRules, &ok).isEmpty());
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(InputOutput_Module::OpenAsTextFile_QZ(large, Kind::StartupRules).HasFile());
+    // The same file is within the limit of a larger kind.
+    EXPECT_EQ(InputOutput_Module::ReadBytes(large, Kind::RulesData, &ok).size(), kLimit + 1);
+    EXPECT_TRUE(ok);
+    // A file that cannot be read is not told: its reader says what it always said.
+    EXPECT_TRUE(pipe.FinishesWithoutWaiting([&] {
+        EXPECT_FALSE(InputOutput_Module::OpenAsTextFile_QZ(pipe.Path(), Kind::StartupRules).HasFile());
+        EXPECT_TRUE(InputOutput_Module::ReadBytes(pipe.Path(), Kind::StartupRules, &ok).isEmpty());
+    }));
+    EXPECT_FALSE(ok);
+    OutsideFiles::SetTooLargeHandler(before);
+    const std::vector<std::pair<QString, Kind>> expected = {{large, Kind::StartupRules}, {large, Kind::StartupRules}};
+    EXPECT_EQ(told, expected);
+}
+
+TEST_F(OutsideFilesTest, EveryKindHasOneLimitFarAboveTheShippedFiles)
+{
+    std::vector<Kind> kinds;
+    for (const OutsideFiles::Limit& limit : OutsideFiles::kLimits) {
+        EXPECT_EQ(std::count(kinds.begin(), kinds.end(), limit.kind), 0) << limit.what;
+        kinds.push_back(limit.kind);
+        EXPECT_GT(limit.largestFile, 0) << limit.what;
+    }
+    // The shipped data: designs, their pictures, the startup rules and every other data file, each
+    // at most a fiftieth of its kind's limit; the largest real PCGen race file at most a tenth.
+    const QString data = TestEnv::ShippedAppFolder() + QStringLiteral("/OakenmirrorData");
+    QDirIterator it(data, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    int files = 0;
+    while (it.hasNext()) {
+        const QFileInfo file(it.next());
+        const QString path = file.absoluteFilePath();
+        Kind kind = Kind::RulesData;
+        if (path.contains(QStringLiteral("/PrintTemplateData/Graphics/")))
+            kind = Kind::Picture;
+        else if (path.contains(QStringLiteral("/PrintTemplateData/")))
+            kind = Kind::PrintDesign;
+        else if (file.fileName() == QStringLiteral("StartupItemsData"))
+            kind = Kind::StartupRules;
+        EXPECT_LE(file.size() * 50, OutsideFiles::LargestFile(kind)) << path.toStdString();
+        ++files;
+    }
+    EXPECT_GT(files, 100);
+    const QFileInfo pcgen(TestEnv::FixturesFolder() + QStringLiteral("/pcgen-races/rsrd_races.lst"));
+    ASSERT_TRUE(pcgen.exists());
+    EXPECT_LE(pcgen.size() * 10, OutsideFiles::LargestFile(Kind::PCGen));
+}
+
+TEST(OutsideFilesOneWayIn, NothingElseOpensAFileToReadIt)
+{
+    // Every way the sources could open a file for reading, found anywhere but in the one way in and
+    // in the picture decoder, which decodes the bytes that way has read.
+    static const QRegularExpression opens(QStringLiteral(
+        R"(QIODevice::ReadOnly|QIODevice::ReadWrite|QFile::ReadOnly|QImageReader|QImage::load|\.load\(|)"
+        R"(QPixmap\(\s*(path|file)|ifstream|fstream|fopen\(|O_RDONLY|O_RDWR|QSettings|QTextStream)"));
+    const QStringList allowed = {QStringLiteral("core/OutsideFiles.cpp"), QStringLiteral("platform/PictureFiles.cpp")};
+    const QString src = TestEnv::SourceFolder() + QStringLiteral("/src");
+    QStringList found;
+    int files = 0;
+    QDirIterator it(src, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString rel = QDir(src).relativeFilePath(path);
+        ++files;
+        if (allowed.contains(rel))
+            continue;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        int lineNo = 0;
+        while (!file.atEnd()) {
+            const QString line = QString::fromUtf8(file.readLine());
+            ++lineNo;
+            if (opens.match(line).hasMatch())
+                found << rel + QLatin1Char(':') + QString::number(lineNo) + QStringLiteral(": ") + line.trimmed();
+        }
+    }
+    EXPECT_GT(files, 100);
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
