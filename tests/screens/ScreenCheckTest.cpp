@@ -140,6 +140,19 @@ const Case kCases[] = {
          Put<QLabel>(w, "Feat", {end + 1, 10, 80, 20})->setText("featbonus");
      },
      "reads as one with"},
+    {"a wrapped heading's last line too close to the next heading",
+     [](QWidget* w) {
+         auto* total = Put<QLabel>(w, "Total", {10, 10, 59, 23});
+         total->setFont(Px(9));
+         total->setWordWrap(true);
+         total->setText("Total Attack Bonus");
+         // One pixel after "Bonus", the heading's second line, and on its line.
+         const int end = 10 + QFontMetrics(Px(9)).horizontalAdvance("Bonus");
+         auto* feat = Put<QLabel>(w, "Feat", {end + 1, 22, 59, 14});
+         feat->setFont(Px(9));
+         feat->setText("featbonus");
+     },
+     "Total: reads as one with Feat"},
     {"a value shown from its end",
      [](QWidget* w) {
          auto* edit = Put<QLineEdit>(w, "Type", {10, 10, 60, 22});

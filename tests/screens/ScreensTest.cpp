@@ -35,7 +35,7 @@
 #include "tools/ExpCalculatorWindow.h"
 #include "tools/PlayerCharacterWindow.h"
 #include "tools/XPWealthWindow.h"
-#include "tools/treasure/TreasureGenWindow.h"
+#include "generators/treasure/TreasureGenWindow.h"
 
 #include <QDir>
 #include <QFontDatabase>
