@@ -23,6 +23,8 @@
 #include "generators/monster/MonsterGenWindow.h"
 #include "generators/names/NameGenerator.h"
 #include "platform/Controls.h"
+#include "platform/ListBox.h"
+#include "platform/TextArea.h"
 #include "print/PrintingStatusW.h"
 #include "sheet/layout/CharacterW.h"
 #include "shell/InfoWindow.h"
@@ -50,8 +52,8 @@ namespace {
 const ScreenCheck::Allowed kAllowed = {
     // Controls meant to lie over one another.
     {},
-    // Columns of names read from the rules files (skills, conditions, special abilities), which may
-    // be longer than any column.
+    // Columns of names read from the rules files (skills, conditions, special abilities) or typed
+    // by the user (characters and players of a campaign), which may be longer than any column.
     {
         {"CharacterW", "SkillsListBox", 1},
         {"CharacterW", "CondSaveList", 0},
@@ -62,6 +64,8 @@ const ScreenCheck::Allowed kAllowed = {
         {"CustomRaceWindow", "SkillAdjustmentList", 1},
         {"CustomRaceWindow", "CondSaveBonusesList", 0},
         {"SkillListCustomWindow", "SkillsListBox", 2},
+        {"PlayerCharacterWindow", "CharacterListBox", 0},
+        {"PlayerCharacterWindow", "CharacterListBox", 1},
     },
 };
 
@@ -71,6 +75,9 @@ protected:
     {
         ShellTest::SetUp();
         ASSERT_TRUE(StartupItems::ReadStartupFile());
+        // The name files, as start-up lists them.
+        Orlek::ResetNameFiles();
+        Load::NameFilesSetup();
         AppShell::Instance().SetWindowMenuBars(true);
         dialogs->SetMessagesAllowed(true);
         Random::Seed(20240601);
@@ -91,7 +98,8 @@ protected:
         window->show();
         QApplication::processEvents();
         const QString folder = qEnvironmentVariable("OAK_SCREEN_PICTURES");
-        const QString title = QString::fromLatin1(window->metaObject()->className());
+        const QString title = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name())
+                              + QStringLiteral("-") + QString::fromLatin1(window->metaObject()->className());
         const QStringList defects = ScreenCheck::EveryPage(window, kAllowed, [&](const QString& page) {
             if (folder.isEmpty())
                 return;
@@ -185,6 +193,8 @@ TEST_F(Screens, TreasureGenerator)
 {
     App::ChooseMenuItem(QStringLiteral("GenerateTreasure"));
     auto* w = WindowFactory::Existing<TreasureGenWindow>();
+    ASSERT_TRUE(w);
+    Click(w, "GenerateTreasureButton");
     Look(w);
 }
 
@@ -211,6 +221,15 @@ TEST_F(Screens, CampaignWindow)
 {
     App::ChooseMenuItem(QStringLiteral("ToolsNewCampaignFile"));
     auto* w = WindowFactory::Existing<PlayerCharacterWindow>();
+    ASSERT_TRUE(w);
+    // A party as a game master types it in.
+    auto* party = Control<ListBox>(w, QStringLiteral("CharacterListBox"));
+    const QStringList rows[] = {{"Aldo Brightwater-Thistledown", "Margaret", "12500", "18000", "42", "3"},
+                                {"Kess", "Tom", "9800", "6200", "27", "0"}};
+    for (int r = 0; r < 2; ++r)
+        party->SetCells(r, 0, rows[r]);
+    Control<TextArea>(w, QStringLiteral("CampaignNotesEdit"), 0)
+        ->SetText(QStringLiteral("The party rests in Hommlet.\rNext session: the moathouse."));
     Look(w);
     CloseWithoutSaving(w);
 }
