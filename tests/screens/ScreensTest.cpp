@@ -293,10 +293,18 @@ TEST_F(Screens, SkillListEditor)
     Look(WindowFactory::Existing<SkillListCustomWindow>());
 }
 
+// The one editor of the three menu lists, on each of them.
 TEST_F(Screens, MenuListEditor)
 {
-    App::ChooseMenuItem(QStringLiteral("CustomizeClassMenu"));
-    Look(WindowFactory::Existing<ClassMenuSelector>());
+    for (const char* item : {"CustomizeClassMenu", "CustomizeCreatureMenu", "CustomizeRaceMenu"}) {
+        SCOPED_TRACE(item);
+        App::ChooseMenuItem(QString::fromLatin1(item));
+        auto* w = WindowFactory::Existing<ClassMenuSelector>();
+        Look(w);
+        if (w)
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(Screens, Preferences)
