@@ -12,6 +12,7 @@
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
 #include "sheet/layout/CharacterW.h"
+#include "sheet/logic/SheetRecompute.h"
 
 #include <QApplication>
 #include <QDir>

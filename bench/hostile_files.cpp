@@ -31,6 +31,7 @@
 #include "print/PageQueue.h"
 #include "print/PrintClass.h"
 #include "sheet/layout/CharacterW.h"
+#include "sheet/logic/SheetRecompute.h"
 #include "shell/App.h"
 #include "shell/AppShell.h"
 #include "shell/dialogs/UserStringInputD.h"
@@ -228,7 +229,7 @@ void LevelPlus(benchmark::State& state, const QString& className)
         App::ReadClassFile(sheet, Options());
         QApplication::processEvents();
         state.ResumeTiming();
-        ClassApply::LevelUp(*sheet);
+        sheet->LevelUpButton_Action();
         state.PauseTiming();
         if (ControlText(sheet, u"LevelEdit"_s) != u"2"_s)
             state.SkipWithError("the level was not applied");

@@ -1,16 +1,21 @@
 // How long Level+ takes on a level-19 multiclass caster: an elf Fighter 4 / Wizard 15 (completed
 // from the shipped class and race files) raising its wizard to 16, the press of the button alone
-// timed. Beside it, in the same run, the baseline: completing a new level-20 elf wizard from its
-// class and race files (App::ReadClassFile, the application a generator makes).
+// timed; and the same Level+ on a MemoryRecord copy of that sheet, without a window. Beside them,
+// in the same run, the baseline: completing a new level-20 elf wizard from its class and race files
+// (App::ReadClassFile, the application a generator makes).
 #include "BenchSupport.h"
+#include "charfile/CharacterFile.h"
+#include "classapply/Application.h"
 #include "classapply/Leveling.h"
 #include "classapply/ReadClassFile.h"
+#include "core/MemoryRecord.h"
 #include "core/Paths.h"
 #include "core/StartupItems.h"
 #include "platform/Controls.h"
 #include "platform/DialogService.h"
 #include "platform/ListBox.h"
 #include "sheet/layout/CharacterW.h"
+#include "sheet/logic/SheetRecompute.h"
 
 #include <QApplication>
 #include <QDir>
@@ -66,7 +71,7 @@ void BM_LevelPlusOnALevel19MulticlassCaster(benchmark::State& state)
         CharacterW* sheet = MulticlassCaster();
         QApplication::processEvents();
         state.ResumeTiming();
-        ClassApply::LevelUp(*sheet);
+        sheet->LevelUpButton_Action();
         state.PauseTiming();
         if (ControlText(sheet, QStringLiteral("LevelEdit")) != QStringLiteral("20"))
             state.SkipWithError("the level was not applied");
@@ -75,6 +80,34 @@ void BM_LevelPlusOnALevel19MulticlassCaster(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LevelPlusOnALevel19MulticlassCaster)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Least);
+
+// The same caster as a record without a window, the wizard row selected.
+MemoryRecord MulticlassCasterInMemory()
+{
+    CharacterW* sheet = MulticlassCaster();
+    MemoryRecord record;
+    CharacterFile::Read(CharacterFile::Write(sheet->Record()), record);
+    record.SelectRow(QStringLiteral("ClassListBox"), 1);
+    delete sheet;
+    return record;
+}
+
+void BM_LevelPlusInMemoryOnALevel19MulticlassCaster(benchmark::State& state)
+{
+    const MemoryRecord caster = MulticlassCasterInMemory();
+    ClassApply::Recompute nothing;
+    for (auto _ : state) {
+        state.PauseTiming();
+        MemoryRecord record = caster;
+        state.ResumeTiming();
+        ClassApply::LevelUp(record, nothing);
+        state.PauseTiming();
+        if (record.Text(QStringLiteral("LevelEdit")) != QStringLiteral("20"))
+            state.SkipWithError("the level was not applied");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LevelPlusInMemoryOnALevel19MulticlassCaster)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Least);
 
 // Baseline: the application of a whole level-20 character at creation.
 void BM_BaselineReadClassFileLevel20Wizard(benchmark::State& state)

@@ -2,6 +2,11 @@
 // next to making and showing the same number of empty character sheets in the same run (what the
 // sheets alone cost). The aim is at most 1.5 times the empty sheets.
 //
+// And one race line whose special abilities run to 80 KB, 320 KB and 4 MB ("SA:Scent(Ex),..."):
+// read into its race record, and made into its sheet, next to cutting the same line at its commas
+// once (the least a reading can cost) and to the sheet of a short line (the least a sheet costs).
+// Both grow in step with the line.
+//
 // The import runs as the user starts it, from the file name on: the count dialog answered "1000"
 // and the question before many sheets answered Import. Each sheet is shown and painted before the
 // next, in both. Closing the sheets is left out of every time. The data folder is a temporary copy
@@ -11,6 +16,7 @@
 #include "core/StartupItems.h"
 #include "pcgenimport/ImportPCGenData.h"
 #include "pcgenimport/RaceFileReader.h"
+#include "pcgenimport/RaceSheetBuilder.h"
 #include "platform/DialogService.h"
 #include "sheet/layout/CharacterW.h"
 #include "shell/AppShell.h"
@@ -102,6 +108,67 @@ void BM_ReadLargestFile(benchmark::State& state)
         }));
 }
 BENCHMARK(BM_ReadLargestFile)->Unit(benchmark::kMillisecond);
+
+// ---- One long line of special abilities --------------------------------------------------------
+
+QString AbilityLine(qsizetype bytes)
+{
+    QString line = QStringLiteral("Long\tSA:");
+    while (line.size() < bytes)
+        line += QStringLiteral("Scent(Ex),");
+    return line;
+}
+
+void LongLineSizes(benchmark::internal::Benchmark* b)
+{
+    for (int kb : {80, 320, 4096})
+        b->Arg(kb);
+}
+
+// The least a reading of the line can cost: cutting it at every comma once.
+void BM_LongLineSplitOnce(benchmark::State& state)
+{
+    const QString line = AbilityLine(state.range(0) * 1024);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QStringView(line).split(QLatin1Char(',')).size());
+    state.SetBytesProcessed(state.iterations() * line.size());
+}
+BENCHMARK(BM_LongLineSplitOnce)->Apply(LongLineSizes)->Unit(benchmark::kMillisecond);
+
+void BM_LongLineRead(benchmark::State& state)
+{
+    const QString line = AbilityLine(state.range(0) * 1024);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RaceFileReader::ReadRaceLine(line).SpecialAbilities.size());
+    state.SetBytesProcessed(state.iterations() * line.size());
+}
+BENCHMARK(BM_LongLineRead)->Apply(LongLineSizes)->Unit(benchmark::kMillisecond);
+
+// The line's sheet, made and shown as the import makes it (the record read first, as the import
+// reads it).
+void SheetOf(benchmark::State& state, const QString& line)
+{
+    for (auto _ : state) {
+        CharacterW* sheet = ImportPCGenData().CreateCharacterRecord(RaceFileReader::ReadRaceLine(line));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        state.PauseTiming();
+        CloseSheets();
+        benchmark::DoNotOptimize(sheet);
+        state.ResumeTiming();
+    }
+}
+
+void BM_ShortLineSheet(benchmark::State& state)
+{
+    SheetOf(state, QStringLiteral("Short\tSA:Scent(Ex)"));
+}
+BENCHMARK(BM_ShortLineSheet)->Unit(benchmark::kMillisecond);
+
+void BM_LongLineSheet(benchmark::State& state)
+{
+    SheetOf(state, AbilityLine(state.range(0) * 1024));
+}
+BENCHMARK(BM_LongLineSheet)->Apply(LongLineSizes)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -40,6 +40,24 @@ MemoryRecord NewEditor()
     return r;
 }
 
+// A new editor as the whole-file load leaves it before its readers run, and the shipped saving
+// throw table: made once, since copying a record costs far less than building it for every input.
+const MemoryRecord& ReadyToLoad()
+{
+    static const MemoryRecord ready = [] {
+        MemoryRecord r = NewEditor();
+        ResetForLoad(r);
+        return r;
+    }();
+    return ready;
+}
+
+const QStringList& SavingThrowTable()
+{
+    static const QStringList table = RecordSections::ReadSavingThrowTable();
+    return table;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -51,9 +69,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QStringList lines = RulesFile::ReadLines(FuzzSupport::AsFile(data, size));
-    const QStringList table = RecordSections::ReadSavingThrowTable();
-    MemoryRecord loaded = NewEditor();
-    ResetForLoad(loaded);
+    const QStringList& table = SavingThrowTable();
+    MemoryRecord loaded = ReadyToLoad();
     ReadAll(loaded, lines);
     // The level tables keep their rows, and the chart's title rows stay titles.
     FUZZ_CHECK(loaded.RowCount(Names::SpellList) == kSpellRows);
@@ -74,8 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const Sections::Writer saved = Write(loaded, table);
     if (!saved.Unreadable(Markers()).isEmpty())
         return 0; // the editor refuses to save it
-    MemoryRecord reloaded = NewEditor();
-    ResetForLoad(reloaded);
+    MemoryRecord reloaded = ReadyToLoad();
     ReadAll(reloaded, saved.Result());
     FUZZ_CHECK(Write(reloaded, table).Result() == saved.Result());
     return 0;

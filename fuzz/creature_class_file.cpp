@@ -32,6 +32,20 @@ MemoryRecord NewEditor()
     return r;
 }
 
+// A new editor and the shipped saving throw table, made once: copying a record costs far less than
+// building it for every input.
+const MemoryRecord& NewEditorOnce()
+{
+    static const MemoryRecord editor = NewEditor();
+    return editor;
+}
+
+const QStringList& SavingThrowTable()
+{
+    static const QStringList table = RecordSections::ReadSavingThrowTable();
+    return table;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -47,8 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const QStringList& row : StandardSizeRows(lines))
         FUZZ_CHECK(row.size() == 4);
 
-    const QStringList table = RecordSections::ReadSavingThrowTable();
-    MemoryRecord loaded = NewEditor();
+    const QStringList& table = SavingThrowTable();
+    MemoryRecord loaded = NewEditorOnce();
     ReadAll(loaded, lines);
     ReadBaseAttacks(loaded, lines);
     // No reader wrote past its groups.
@@ -65,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const Sections::Writer saved = Write(loaded, table);
     if (!saved.Unreadable(Markers()).isEmpty())
         return 0; // the editor refuses to save it
-    MemoryRecord reloaded = NewEditor();
+    MemoryRecord reloaded = NewEditorOnce();
     ReadAll(reloaded, saved.Result());
     FUZZ_CHECK(Write(reloaded, table).Result() == saved.Result());
     return 0;

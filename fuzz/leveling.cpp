@@ -1,21 +1,17 @@
 // Level+ on a character whose class and race files are the input: the input is split at its first
 // NUL byte into a class file (before it) and a race file (after it), written into a copy of the
-// shipped data folder. The character, a new sheet's record, holds a Fighter 3 and the tested class
-// at level 2, which is raised as Level+ raises it (its kind line decides whether as a class level
-// or a creature's hit die; a creature class whose multiplier Level+ refuses gets none). Nothing a
-// file holds may hang, crash or read outside a list, and the appliers leave the level counters
-// where Level+ put them.
+// shipped data folder. The character, a record copied from a new sheet (no window), holds a
+// Fighter 3 and the tested class at level 2, selected, and Level+ is pressed on it: the class file's
+// kind line decides whether it raises a class level, a creature's hit die or nothing (a file of
+// another kind, a creature class whose multiplier it refuses). Nothing a file holds may hang, crash
+// or read outside a list; Level+ raises the total level and the selected class together or
+// neither, and the appliers leave the level counters and the selection where Level+ put them.
 #include "FuzzSupport.h"
 #include "NewSheetRecord.h"
 
 #include "classapply/Application.h"
-#include "classapply/CreatureClassApplier.h"
 #include "classapply/Leveling.h"
-#include "classapply/SharedSteps.h"
 #include "core/StartupItems.h"
-#include "core/TextUtil.h"
-#include "core/formula/ExpressionError.h"
-#include "rulesdata/RulesFile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -43,29 +39,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
     MemoryRecord record = FuzzSupport::NewSheetRecord();
     const QString classes = QStringLiteral("ClassListBox");
+    const QString level = QStringLiteral("LevelEdit");
     record.SetText(QStringLiteral("RaceEdit"), QStringLiteral("Tested"));
     record.SetText(QStringLiteral("INTbaseEdit"), QStringLiteral("14"));
+    record.SetText(QStringLiteral("ClassEdit"), QStringLiteral("Fighter"));
     record.AddRow(classes, {QStringLiteral("Fighter"), QStringLiteral("3")});
-    // Level+ has entered the new level.
-    record.AddRow(classes, {QStringLiteral("Tested"), QStringLiteral("3")});
-    record.SetText(QStringLiteral("LevelEdit"), QStringLiteral("6"));
-    const QString classFilePath = data + QStringLiteral("/ClassFiles/Tested");
-    const QString kind = ClassApply::ClassFileKind(classFilePath);
+    record.SelectRow(classes, record.AddRow(classes, {QStringLiteral("Tested"), QStringLiteral("2")}));
+    record.SetText(level, QStringLiteral("5"));
     ClassApply::Recompute nothing;
-    try {
-        if (kind == QLatin1String(RulesFile::kCreatureClassType)) {
-            if (ClassApply::ValidBaseAttackMultiplier(classFilePath))
-                ClassApply::LevelCRclass(record, nothing, QStringLiteral("Tested"), 3, classFilePath);
-        } else if (kind == QLatin1String(RulesFile::kStandardClassType)
-                   || kind == QLatin1String(RulesFile::kPrestigeClassType)) {
-            ClassApply::LevelCHclass(record, nothing, QStringLiteral("Tested"), 3, classFilePath);
-        }
-        ClassApply::LevelRaceItems(record, nothing, QStringLiteral("Tested"), 3);
-    } catch (const ExpressionError&) {
-        // Level+ tells the user; what was written stays.
-    }
-    FUZZ_CHECK(record.Text(QStringLiteral("LevelEdit")) == QStringLiteral("6"));
+    ClassApply::LevelUp(record, nothing);
+
+    const bool raised = record.Text(level) == QStringLiteral("6");
+    FUZZ_CHECK(raised || record.Text(level) == QStringLiteral("5"));
     FUZZ_CHECK(record.RowCount(classes) == 2);
-    FUZZ_CHECK(record.Cell(classes, 1, 1) == QStringLiteral("3"));
+    FUZZ_CHECK(record.Cell(classes, 0, 1) == QStringLiteral("3"));
+    FUZZ_CHECK(record.Cell(classes, 1, 1) == (raised ? QStringLiteral("3") : QStringLiteral("2")));
+    FUZZ_CHECK(record.SelectedRow(classes) == 1);
     return 0;
 }

@@ -1,10 +1,13 @@
 // PCGen race files: the reader cuts any bytes into lines and fields and fills a race record per race
 // line. Whatever the bytes, nothing crashes or hangs; counting the races agrees with reading them;
-// every record keeps its four natural attacks and a name without a tab or a line break.
+// every record keeps its four natural attacks and a name without a tab, a line break or any other
+// control character.
 #include "FuzzSupport.h"
 
+#include "pcgenimport/PcgenText.h"
 #include "pcgenimport/RaceFileReader.h"
 
+#include <algorithm>
 #include <limits>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -23,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ++seen;
         FUZZ_CHECK(!rec.MainName.contains(QLatin1Char('\t')));
         FUZZ_CHECK(!rec.MainName.contains(QLatin1Char('\r')) && !rec.MainName.contains(QLatin1Char('\n')));
+        FUZZ_CHECK(std::none_of(rec.MainName.begin(), rec.MainName.end(), PcgenText::IsControl));
         FUZZ_CHECK(rec.NaturalAttack.size() == 4);
     });
     FUZZ_CHECK(read == seen);

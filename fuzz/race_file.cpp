@@ -33,6 +33,13 @@ MemoryRecord NewEditor()
     return r;
 }
 
+// Made once: copying a record costs far less than building it for every input.
+const MemoryRecord& NewEditorOnce()
+{
+    static const MemoryRecord editor = NewEditor();
+    return editor;
+}
+
 void Load(MemoryRecord& r, const QStringList& lines)
 {
     ReadRaceType(r, lines);
@@ -51,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QStringList lines = RulesFile::ReadLines(FuzzSupport::AsFile(data, size));
     (void)IsRaceFile(lines);
-    MemoryRecord loaded = NewEditor();
+    MemoryRecord loaded = NewEditorOnce();
     Load(loaded, lines);
     // The fixed lists keep their rows: the abilities are never added to, the skills come from the
     // skill list.
@@ -60,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const Sections::Writer saved = Write(loaded);
     if (!saved.Unreadable(Markers()).isEmpty())
         return 0; // the editor refuses to save it
-    MemoryRecord reloaded = NewEditor();
+    MemoryRecord reloaded = NewEditorOnce();
     Load(reloaded, saved.Result());
     FUZZ_CHECK(Write(reloaded).Result() == saved.Result());
     return 0;

@@ -2,19 +2,11 @@
 
 #include "classapply/RaceAppliers.h"
 #include "core/AppCore.h"
-#include "sheet/layout/CharacterW.h"
 #include "sheet/logic/SpellChart.h"
 
 #include <algorithm>
 
 namespace ClassApply {
-
-void SheetRecompute::MonkUpdate() { m_sheet.MonkUpdate(); }
-void SheetRecompute::ACupdate() { m_sheet.ACupdate(); }
-void SheetRecompute::UpdateSkillListbox() { m_sheet.UpdateSkillListbox(); }
-void SheetRecompute::SpellAbilityChange() { m_sheet.SpellAbilityChange(); }
-void SheetRecompute::ClassListChange() { m_sheet.ClassListBox_Change(); }
-QWidget* SheetRecompute::Window() { return &m_sheet; }
 
 Application::Application(ControlRecord& record_, Recompute& recompute_, const GenerationOptions& options_)
     : record(record_), options(options_), level(record_.Number(QStringLiteral("LevelEdit"))), texts(record_),

@@ -4,10 +4,10 @@
 // does when an applier asks for it, the generator's options, the character level, the race file,
 // and what is handed back to the generator.
 //
-// The appliers know nothing but the record, so class application runs the same on a character
-// sheet (its record writes into the real controls, each write running the sheet's own change
-// handling, and SheetRecompute runs the sheet's operations) and on a MemoryRecord without any
-// window (Recompute itself recomputes nothing).
+// The appliers know nothing but the record, so class application and Level+ run the same on a
+// character sheet (its record writes into the real controls, each write running the sheet's own
+// change handling, and the sheet's SheetRecompute runs the sheet's operations) and on a
+// MemoryRecord without any window (Recompute itself recomputes nothing).
 //
 // Numbers are read from control texts as the number they begin with (0 for none) and written back
 // as plain decimal text. Multi-line controls grow by whole lines gathered over the whole file and
@@ -23,14 +23,14 @@
 #include <cstdint>
 #include <optional>
 
-class CharacterW;
 class QWidget;
 
 namespace ClassApply {
 
 // The operations of a character sheet that recompute values derived from others, called where an
-// applier has changed what they derive from. On a record without a window there is nothing to
-// recompute: every operation here does nothing.
+// applier has changed what they derive from, and the window prompts are shown over. On a record
+// without a window there is nothing to recompute: every operation here does nothing. A sheet's
+// own is SheetRecompute (sheet/logic/SheetRecompute.h).
 class Recompute {
 public:
     virtual ~Recompute() = default;
@@ -44,23 +44,11 @@ public:
     virtual void SpellAbilityChange() {}
     // The main class (ClassEdit) from the class list.
     virtual void ClassListChange() {}
+    // Adds the skills of the skill list that the character lacks (with their totals), as Level+
+    // does before a level; a record without a window keeps the skills it holds.
+    virtual void AddLostSkills() {}
     // The window prompts are shown over (null: application-modal).
     virtual QWidget* Window() { return nullptr; }
-};
-
-// A character sheet's own recomputing.
-class SheetRecompute : public Recompute {
-public:
-    explicit SheetRecompute(CharacterW& sheet) : m_sheet(sheet) {}
-    void MonkUpdate() override;
-    void ACupdate() override;
-    void UpdateSkillListbox() override;
-    void SpellAbilityChange() override;
-    void ClassListChange() override;
-    QWidget* Window() override;
-
-private:
-    CharacterW& m_sheet;
 };
 
 class Application {

@@ -5,13 +5,13 @@
 #include "classapply/SharedSteps.h"
 #include "classapply/StartingGear.h"
 #include "core/AppCore.h"
+#include "core/CharacterSlots.h"
 #include "core/Paths.h"
 #include "core/StartupItems.h"
 #include "core/TextUtil.h"
 #include "core/formula/Formula.h"
 #include "rulesdata/Sections.h"
 #include "shell/lists/ListFile.h"
-#include "sheet/layout/CharacterW.h"
 #include "sheet/logic/SpellChart.h"
 
 #include <QFileInfo>
@@ -200,7 +200,7 @@ void SpellType(ClassRun& run, const QStringList& lines)
     ControlRecord& r = run.t.record;
     if (!HasSpellGroup(r))
         return;
-    r.SetCell(kSpells, kTypeRow, 0, u"Type:"_s + lines[0]);
+    r.SetCell(kSpells, kTypeRow, 0, SpellTypeCell(lines[0]));
     r.SetCellBold(kSpells, kNameRow, 0, true);
     r.SetCell(kSpells, kNameRow, 0, r.Text(u"ClassEdit"_s));
 }
@@ -334,9 +334,9 @@ constexpr SectionStep<ClassRun> kClassSteps[] = {
     {u"SkillPointsStart", Shape::Values, {}, 1, &SkillPoints},
     {u"WeaponPStart", Shape::List, u"WeaponPEnd", 0, &WeaponProficiencies},
     {u"ArmorPStart", Shape::List, u"ArmorPEnd", 0, &ArmorProficiencies},
-    {u"StartingWeaponsStart", Shape::FirstRows, u"StartingWeaponsEnd", CharacterW::kSlots,
+    {u"StartingWeaponsStart", Shape::FirstRows, u"StartingWeaponsEnd", kCharacterSlots,
      [](ClassRun& run, const QStringList& rows) { StartingWeapons(run.t, rows); }},
-    {u"StartingArmorStart", Shape::FirstRows, u"StartingArmorEnd", CharacterW::kSlots,
+    {u"StartingArmorStart", Shape::FirstRows, u"StartingArmorEnd", kCharacterSlots,
      [](ClassRun& run, const QStringList& rows) { StartingArmor(run.t, rows); }},
     {u"SpecialAbilStart", Shape::List, u"SpecialAbilEnd", 0, &SpecialAbilities},
     {u"AttackRolls/SaveChartStart", Shape::List, u"AttackRolls/SaveChartEnd", 0, &AttackSaveChart},

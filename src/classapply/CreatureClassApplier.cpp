@@ -5,11 +5,11 @@
 #include "classapply/Leveling.h"
 #include "classapply/SharedSteps.h"
 #include "core/AppCore.h"
+#include "core/CharacterSlots.h"
 #include "core/EasyPrefs.h"
 #include "core/InputOutput_Module.h"
 #include "core/TextUtil.h"
 #include "rulesdata/Sections.h"
-#include "sheet/layout/CharacterW.h"
 
 #include <QFileInfo>
 
@@ -158,7 +158,7 @@ void NaturalAttackRows(CreatureRun& run, const QStringList& rows)
     Application& t = run.t;
     const NaturalAttack& attack = kNaturalAttacks[Kind];
     const int slot = run.nextSlot++;
-    if (slot > CharacterW::kSlots)
+    if (slot > kCharacterSlots)
         return;
     const QString size = t.record.Text(u"SizeEdit"_s);
     for (const QString& row : rows) {

@@ -15,15 +15,12 @@
 #include "core/formula/ExpressionError.h"
 #include "core/formula/Formula.h"
 #include "platform/DialogService.h"
-#include "platform/ListBox.h"
 #include "rulesdata/RulesFile.h"
 #include "rulesdata/Sections.h"
-#include "sheet/layout/CharacterW.h"
 #include "sheet/logic/SpellChart.h"
 #include "shell/lists/ListBrowserWindow.h"
 
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QSet>
 
 #include <algorithm>
@@ -80,11 +77,6 @@ constexpr int kMaxRerolls = 1000;
 QString ClassFileOf(const QString& className)
 {
     return Paths::IsBareFileName(className) ? Orlek::FindClassFile(className) : QString();
-}
-
-ListBox* ClassList(CharacterW& sheet)
-{
-    return sheet.ClassListBox;
 }
 
 void AddHitPoints(Application& t, const QString& hitDie)
@@ -252,7 +244,7 @@ void LevelSpellsChart(LevelRun& run, const QStringList& lines)
 
 void LevelSpellType(LevelRun& run, const QStringList& lines)
 {
-    run.t.record.SetCell(kSpells, run.newGroup + SpellChart::kTypeRow, 0, u"Type:"_s + lines[0]);
+    run.t.record.SetCell(kSpells, run.newGroup + SpellChart::kTypeRow, 0, SpellTypeCell(lines[0]));
     run.t.Recomputing().SpellAbilityChange();
 }
 
@@ -432,46 +424,46 @@ int RollLevelHitPoints(const QString& hitDie, double conModifier)
     return int(std::clamp<std::int64_t>(roll + ToInt32(conModifier), 1, std::numeric_limits<std::int32_t>::max()));
 }
 
-bool OKtoLevel(CharacterW& sheet)
+bool OKtoLevel(ControlRecord& character)
 {
-    ListBox* classes = ClassList(sheet);
     bool allFound = true;
-    for (int row = 0; row < classes->ListCount(); ++row) {
-        const bool found = !ClassFileOf(classes->Cell(row, 0)).isEmpty();
-        classes->SetCellItalic(row, 0, !found);
+    for (int row = 0; row < character.RowCount(kClasses); ++row) {
+        const bool found = !ClassFileOf(character.Cell(kClasses, row, 0)).isEmpty();
+        character.SetCellItalic(kClasses, row, 0, !found);
         allFound = allFound && found;
     }
     return allFound;
 }
 
-void LevelUp(CharacterW& sheet)
+void LevelUp(ControlRecord& character, Recompute& recompute)
 {
-    if (!sheet.OKtoLevel()) {
-        MsgBox(kMissingClassesMessage, &sheet);
+    QWidget* const window = recompute.Window();
+    if (!OKtoLevel(character)) {
+        MsgBox(kMissingClassesMessage, window);
         return;
     }
-    sheet.AddLostSkills();
+    recompute.AddLostSkills();
 
-    ListBox* classes = ClassList(sheet);
-    if (classes->ListIndex() < 0) {
+    if (character.SelectedRow(kClasses) < 0) {
         // The main class's row (the last one, should the name stand twice).
+        const QString mainClass = character.Text(u"ClassEdit"_s);
         int mainRow = -1;
-        for (int row = 0; row < classes->ListCount(); ++row)
-            if (TextEquals(classes->Cell(row, 0), sheet.ClassEdit->text()))
+        for (int row = 0; row < character.RowCount(kClasses); ++row)
+            if (TextEquals(character.Cell(kClasses, row, 0), mainClass))
                 mainRow = row;
         if (mainRow < 0) {
-            MsgBox(NoClassRowMessage(sheet.ClassEdit->text()), &sheet);
+            MsgBox(NoClassRowMessage(mainClass), window);
             return;
         }
-        classes->SetListIndex(mainRow);
+        character.SelectRow(kClasses, mainRow);
     }
-    const int row = classes->ListIndex();
-    if (row < 0 || row >= classes->ListCount())
+    const int row = character.SelectedRow(kClasses);
+    if (row < 0 || row >= character.RowCount(kClasses))
         return;
-    const QString className = classes->Cell(row, 0);
+    const QString className = character.Cell(kClasses, row, 0);
     const QString classFile = ClassFileOf(className);
     if (classFile.isEmpty()) {
-        MsgBox(kClassFileNotFoundMessage, &sheet);
+        MsgBox(kClassFileNotFoundMessage, window);
         return;
     }
     const QString kind = ClassFileKind(classFile);
@@ -479,40 +471,35 @@ void LevelUp(CharacterW& sheet)
     if ((!creature && kind != QLatin1String(RulesFile::kStandardClassType)
          && kind != QLatin1String(RulesFile::kPrestigeClassType))
         || (creature && !ValidBaseAttackMultiplier(classFile))) {
-        MsgBox(kInvalidClassFileMessage, &sheet);
+        MsgBox(kInvalidClassFileMessage, window);
         return;
     }
     // No upper limit: past the charts' twentieth row a class level keeps that row's base attack,
     // saves, spells and monk values, and a creature grows by its base attack multiplier.
-    const std::int32_t classLevel = IntVal(classes->Cell(row, 1));
+    const std::int32_t classLevel = IntVal(character.Cell(kClasses, row, 1));
     const std::int32_t newLevel = std::int32_t(
         std::clamp<std::int64_t>(std::int64_t(classLevel) + 1, 1, std::numeric_limits<std::int32_t>::max()));
-    sheet.LevelEdit->setText(NumText(std::int64_t(IntVal(sheet.LevelEdit->text())) + 1));
-    classes->SetCell(row, 1, NumText(newLevel));
+    character.SetText(u"LevelEdit"_s, NumText(std::int64_t(IntVal(character.Text(u"LevelEdit"_s))) + 1));
+    character.SetCell(kClasses, row, 1, NumText(newLevel));
     try {
         if (creature)
-            sheet.LevelCRclass(className, newLevel, classFile);
+            LevelCRclass(character, recompute, className, newLevel, classFile);
         else
-            sheet.LevelCHclass(className, newLevel, classFile);
+            LevelCHclass(character, recompute, className, newLevel, classFile);
     } catch (const ExpressionError& error) {
         // What the level wrote before the failure stays; the race's items are not added.
-        MsgBox(LevelFailedMessage(className, error.getText()), &sheet);
+        MsgBox(LevelFailedMessage(className, error.getText()), window);
         return;
     }
-    sheet.LevelRaceItems(className, newLevel);
+    LevelRaceItems(character, recompute, className, newLevel);
 }
 
-void MultiClass(CharacterW& sheet)
+void MultiClass(ControlRecord& character, Recompute& recompute)
 {
-    const ListBrowserWindow::Choice choice = ListBrowserWindow::Choose(&sheet, u"Classes"_s);
-    if (!choice.chosen || choice.item.isEmpty())
+    const ListBrowserWindow::Choice choice = ListBrowserWindow::Choose(recompute.Window(), u"Classes"_s);
+    if (!choice.chosen || choice.item.isEmpty() || character.FindRow(kClasses, 0, choice.item) >= 0)
         return;
-    ListBox* classes = ClassList(sheet);
-    for (int row = 0; row < classes->ListCount(); ++row)
-        if (TextEquals(classes->Cell(row, 0), choice.item))
-            return;
-    const int row = classes->AddRow({choice.item, u"0"_s});
-    classes->SetListIndex(row);
+    character.SelectRow(kClasses, character.AddRow(kClasses, {choice.item, u"0"_s}));
 }
 
 void LevelCHclass(ControlRecord& character, Recompute& recompute, const QString& className, int classLevel,

@@ -1,7 +1,8 @@
 #pragma once
-// Raising a character sheet one class level at a time: the sheet's Level+ and Multi Class buttons
-// and the operations behind them. The sheet's handlers and operations of the same names call these
-// functions (CharacterW::LevelUpButton_Action calls ClassApply::LevelUp, ...).
+// Raising a character one class level at a time: Level+ and Multi Class, and the operations behind
+// them. A sheet's buttons and operations of the same names hand the sheet's record and recomputing
+// (SheetRecompute) to these functions (CharacterW::LevelUpButton_Action calls ClassApply::LevelUp,
+// ...).
 //
 // Level+ raises the class of the selected ClassListBox row (or the row of the main class when none
 // is selected) by one level: it refuses while a class of the list has no class file (those rows
@@ -10,12 +11,14 @@
 // die of a creature class (LevelCRclass); then what the race gives at that level (LevelRaceItems).
 // Multi Class adds a chosen class at level 0 and selects it, ready for Level+.
 //
-// Every file is read once with the section scanner (rulesdata/Sections.h); every change is a write
-// through the character's record (on a sheet, into a named control, so the sheet's change handling
-// follows each one).
+// Every file is read once with the section scanner (rulesdata/Sections.h). Every value is read and
+// written through the character's record: the class list's rows, its selected row and the italic
+// marks of missing classes, the level fields and all a level changes (on a sheet, into the named
+// controls, so the sheet's change handling follows each write). The sheet's recomputing and the
+// skills it lacks go through Recompute, and the messages and the class chooser through the dialog
+// service, over Recompute::Window(). So Level+ runs the same on a sheet and on a MemoryRecord.
 #include <QString>
 
-class CharacterW;
 class ControlRecord;
 
 namespace ClassApply {
@@ -33,15 +36,16 @@ QString LevelFailedMessage(const QString& className, const QString& error);
 // A class skill of a class file that the sheet's skill list lacks.
 QString MissingSkillMessage(const QString& skill);
 
-// Level+ (the sheet's LevelUpButton).
-void LevelUp(CharacterW& sheet);
-// Multi Class (the sheet's MultiClassButton): a chosen class joins the class list at level 0.
-void MultiClass(CharacterW& sheet);
-
-// The level operations below work on the character's record; `recompute` is the recomputing of
-// the record's window (a sheet's SheetRecompute), called where the sheet's values derive from what
-// a level changed.
+// In every operation below `recompute` is the recomputing of the record's window (a sheet's
+// SheetRecompute; Recompute itself for a record without a window), called where the values derive
+// from what a level changed.
 //
+// Level+ (the sheet's LevelUpButton). A message says why when it levels nothing.
+void LevelUp(ControlRecord& character, Recompute& recompute);
+// Multi Class (the sheet's MultiClassButton): a class chosen in the class chooser joins the class
+// list at level 0 and is selected; a class listed already changes nothing.
+void MultiClass(ControlRecord& character, Recompute& recompute);
+
 // One level `classLevel` (already entered in the class row and LevelEdit) of a standard or prestige
 // class, read from `classFile`. A skill-point formula of the startup rules that cannot be evaluated
 // throws ExpressionError; what was written before stays.
@@ -59,7 +63,7 @@ void LevelRaceItems(ControlRecord& character, Recompute& recompute, const QStrin
 void LevelBaseAttacksAndSaves(ControlRecord& character);
 // True when every class of the class list has a class file; the rows of missing ones turn italic,
 // the others upright.
-bool OKtoLevel(CharacterW& sheet);
+bool OKtoLevel(ControlRecord& character);
 
 // The hit points one level adds: the hit die rolled under the "HProllAdjust" preference (a low
 // roll rolled again), plus the Constitution modifier, at least 1.

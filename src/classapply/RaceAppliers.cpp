@@ -3,11 +3,11 @@
 #include "classapply/Application.h"
 #include "classapply/SharedSteps.h"
 #include "core/AppCore.h"
+#include "core/CharacterSlots.h"
 #include "core/Orlek.h"
 #include "core/Paths.h"
 #include "core/TextUtil.h"
 #include "rulesdata/Sections.h"
-#include "sheet/layout/CharacterW.h"
 
 #include <algorithm>
 #include <cmath>
@@ -193,7 +193,7 @@ void NaturalAttacks(SecondPass& run, const QStringList& lines)
     static const QString kControls[] = {u"WeaponNameEdit"_s,  u"WeaponDamageEdit"_s, u"WeaponCriticalEdit"_s,
                                         u"WeaponRangeEdit"_s, u"WeaponTypeEdit"_s,   u"WeaponSpecialPropertiesEdit"_s};
     Application& t = run.t;
-    int slot = CharacterW::kSlots;
+    int slot = kCharacterSlots;
     for (const QString& line : lines) {
         if (slot < 1)
             break;
@@ -220,7 +220,7 @@ constexpr SectionStep<SecondPass> kSecondPassSteps[] = {
     {u"ArmorProfStart", Shape::List, u"ArmorProfEnd", 0,
      [](SecondPass& run, const QStringList& lines) { run.t.texts.AppendMissing(u"ArmorProfEdit"_s, lines); }},
     {u"HitPointAdjustmentStart", Shape::Values, {}, 1, &HitPointAdjustment},
-    {u"NaturalAttackListStart", Shape::FirstRows, u"NaturalAttackListEnd", CharacterW::kSlots, &NaturalAttacks},
+    {u"NaturalAttackListStart", Shape::FirstRows, u"NaturalAttackListEnd", kCharacterSlots, &NaturalAttacks},
     {u"SpellLevelAdjustmentStart", Shape::List, u"SpellLevelAdjustmentEnd", 0, &SpellLevelAdjustments},
 };
 

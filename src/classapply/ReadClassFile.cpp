@@ -10,7 +10,6 @@
 #include "core/Paths.h"
 #include "core/TextUtil.h"
 #include "core/formula/ExpressionError.h"
-#include "sheet/layout/CharacterW.h"
 #include "rulesdata/RulesFile.h"
 #include "shell/App.h"
 
@@ -37,12 +36,6 @@ QString MissingClassFileMessage(const QString& className)
     return u"The class file \"%1\" was not found in the data folder (ClassFiles, CreatureClassFiles or their "
            u"twins in UserData). The character was not completed."_s
         .arg(className);
-}
-
-ClassFileOutcome ReadClassFile(CharacterW* sheet, const GenerationOptions& options)
-{
-    ClassApply::SheetRecompute recompute(*sheet);
-    return ReadClassFile(sheet->Record(), recompute, options);
 }
 
 ClassFileOutcome ReadClassFile(ControlRecord& character, ClassApply::Recompute& recompute,

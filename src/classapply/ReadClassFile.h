@@ -1,7 +1,7 @@
 #pragma once
 // Completing a new character from its class and race files.
 //
-// A generator creates a sheet, writes into it the chosen class (ClassEdit), race (RaceEdit), level
+// A generator creates a sheet, writes into its record the chosen class (ClassEdit), race (RaceEdit), level
 // (LevelEdit), one ClassListBox row (the class and the level), the name, age, alignment, gender,
 // social status and the six ability base scores, and then calls App::ReadClassFile. That finds the
 // class file named by ClassEdit and applies, by the file's kind line:
@@ -22,7 +22,6 @@
 
 #include <cstdint>
 
-class CharacterW;
 class ControlRecord;
 
 namespace ClassApply {
@@ -49,11 +48,11 @@ struct ClassFileOutcome {
 
 namespace App {
 
-// Applies the class and race files to a sheet handed over by a generator, with the generator's
-// `options` (the randomly drawn gear, a creature's natural attacks).
-ClassFileOutcome ReadClassFile(CharacterW* sheet, const GenerationOptions& options);
-// The same on any record of a character; `recompute` is the recomputing of the record's window
-// (ClassApply::Recompute itself, which recomputes nothing, for a record without one).
+// Applies the class and race files to a character handed over by a generator, with the
+// generator's `options` (the randomly drawn gear, a creature's natural attacks). `recompute` is the
+// recomputing of the record's window (ClassApply::Recompute itself, which recomputes nothing, for
+// a record without one); on a sheet, sheet/logic/SheetRecompute.h hands over its record and its
+// recomputing in one call.
 ClassFileOutcome ReadClassFile(ControlRecord& character, ClassApply::Recompute& recompute,
                                const GenerationOptions& options);
 

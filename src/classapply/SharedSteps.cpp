@@ -37,6 +37,11 @@ QString ClassFileKind(const QString& classFile)
     return kind;
 }
 
+QString SpellTypeCell(const QString& valueLine)
+{
+    return u"Type:"_s + (valueLine == u"SpellTypeEnd" ? QString() : valueLine);
+}
+
 void AddToSpeed(ControlRecord& r, double gain)
 {
     const QString moves = u"MovementModeList"_s;

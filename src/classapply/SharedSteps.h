@@ -17,6 +17,11 @@ class Application;
 // file that cannot be read).
 QString ClassFileKind(const QString& classFile);
 
+// The spell group's type cell ("Type:Arcane") for the one value line of a spell type section. A
+// section that holds no type ("SpellTypeStart" right before "SpellTypeEnd") gives its closing
+// line as the value: that is no type, and the cell reads "Type:".
+QString SpellTypeCell(const QString& valueLine);
+
 // Adds `gain` to the standard speed (row 0, column 1 of the movement modes). A sheet without
 // movement rows has no speed to raise.
 void AddToSpeed(ControlRecord& r, double gain);

@@ -1,12 +1,12 @@
 #include "classapply/StartingGear.h"
 
 #include "classapply/Application.h"
+#include "core/CharacterSlots.h"
 #include "core/Orlek.h"
 #include "core/Paths.h"
 #include "core/TextUtil.h"
 #include "platform/DialogService.h"
 #include "rulesdata/Sections.h"
-#include "sheet/layout/CharacterW.h"
 #include "shell/lists/ListFile.h"
 
 #include <algorithm>
@@ -17,8 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace ClassApply {
 namespace {
-
-constexpr int kSlots = CharacterW::kSlots;
 
 const QString kWeaponName = u"WeaponNameEdit"_s;
 const QString kWeaponRange = u"WeaponRangeEdit"_s;
@@ -66,7 +64,7 @@ bool MayFill(const Application& t, const QString& nameControl, int slot)
 
 void StartingWeapons(Application& t, const QStringList& rows)
 {
-    for (int slot = 1; slot <= kSlots && slot <= rows.size(); ++slot) {
+    for (int slot = 1; slot <= kCharacterSlots && slot <= rows.size(); ++slot) {
         FillWeapon(t, slot, rows[slot - 1]);
         const QString range = t.record.Text(kWeaponRange, slot);
         if (!range.isEmpty() && !TextEquals(range, u"-"))
@@ -76,14 +74,14 @@ void StartingWeapons(Application& t, const QStringList& rows)
 
 void StartingArmor(Application& t, const QStringList& rows)
 {
-    for (int slot = 1; slot <= kSlots && slot <= rows.size(); ++slot)
+    for (int slot = 1; slot <= kCharacterSlots && slot <= rows.size(); ++slot)
         FillArmor(t, slot, rows[slot - 1]);
 }
 
 void PreferredWeapons(Application& t, const QStringList& rows)
 {
     const int count = int(rows.size());
-    for (int slot = 1; slot <= std::min(kSlots, count); ++slot) {
+    for (int slot = 1; slot <= std::min(kCharacterSlots, count); ++slot) {
         // The die is rolled for every slot considered, also when the slot keeps its weapon.
         const QString& row = rows[DrawRow(count)];
         if (!MayFill(t, kWeaponName, slot))
@@ -134,7 +132,7 @@ void CheckArmorSlots(Application& t)
 {
     int armors = 0, shields = 0;
     QList<int> surplus;
-    for (int slot = 1; slot <= kSlots; ++slot) {
+    for (int slot = 1; slot <= kCharacterSlots; ++slot) {
         if (!t.record.Flag(kArmorInUse, slot) || Val(t.record.Text(kArmorBonus, slot)) <= 0)
             continue;
         int& seen = t.record.Flag(kArmorShield, slot) ? shields : armors;
@@ -150,10 +148,9 @@ void CheckArmorSlots(Application& t)
 
 namespace App {
 
-void CheckArmorSlots(CharacterW* sheet)
+void CheckArmorSlots(ControlRecord& character, ClassApply::Recompute& recompute)
 {
-    ClassApply::SheetRecompute recompute(*sheet);
-    ClassApply::Application target(sheet->Record(), recompute, GenerationOptions{});
+    ClassApply::Application target(character, recompute, GenerationOptions{});
     ClassApply::CheckArmorSlots(target);
 }
 

@@ -10,11 +10,12 @@
 #include <QString>
 #include <QStringList>
 
-class CharacterW;
+class ControlRecord;
 
 namespace ClassApply {
 
 class Application;
+class Recompute;
 
 // Section steps of the standard class applier.
 // The first three rows into weapon slots 1 to 3; a row with a range ticks the slot's ranged box.
@@ -42,6 +43,6 @@ inline const QString kMissingArmorList = QStringLiteral(
 } // namespace ClassApply
 
 namespace App {
-// The armour slot check on a sheet.
-void CheckArmorSlots(CharacterW* sheet);
+// The armour slot check on a character; `recompute` recomputes its armour class.
+void CheckArmorSlots(ControlRecord& character, ClassApply::Recompute& recompute);
 } // namespace App

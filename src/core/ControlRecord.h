@@ -7,12 +7,13 @@
 // without knowing the window's members.
 //
 // Implementations: WindowRecord (platform/WindowRecord.h) over a real window's controls, so every
-// write runs the control's own change handling as a user's edit does (a character sheet holds one:
-// CharacterW::Record()); MemoryRecord (core/MemoryRecord.h), plain maps, for building or checking
-// values without a window.
+// write runs the control's own change handling as a user's edit does, also a write that leaves the
+// text as it was (a character sheet holds one: CharacterW::Record()); MemoryRecord
+// (core/MemoryRecord.h), plain maps, for building or checking values without a window.
 //
 // A missing control is a broken contract: a window's record throws NilObjectException naming it,
-// a row outside a list OutOfBoundsException.
+// a row outside a list OutOfBoundsException. A list's selected row is part of its value, so
+// commands that act on the selected row (Level+) work on a record too.
 //
 // Multi-line fields hold CR between lines. Two ways to add lines, both one write of the field:
 // AppendLines adds lines at once; code that gathers lines over a whole section (a rules file's
@@ -45,9 +46,16 @@ public:
     virtual void SetCellCheck(const QString& list, int row, int column, bool checked) = 0;
     virtual bool CellBold(const QString& list, int row, int column) const = 0;
     virtual void SetCellBold(const QString& list, int row, int column, bool bold) = 0;
+    // Italic cells: shown so by a window, not kept by any file.
+    virtual bool CellItalic(const QString& list, int row, int column) const = 0;
+    virtual void SetCellItalic(const QString& list, int row, int column, bool italic) = 0;
     virtual int AddRow(const QString& list, const QStringList& cells) = 0; // the new row's index
     virtual void RemoveRow(const QString& list, int row) = 0;
     virtual void DeleteAllRows(const QString& list) = 0;
+    // The selected row of a list (-1 for none), and selecting one (-1, or a row the list lacks,
+    // clears the selection). A window's list runs its change handling, as a click does.
+    virtual int SelectedRow(const QString& list) const = 0;
+    virtual void SelectRow(const QString& list, int row) = 0;
 
     // Appends to a styled multi-line field, bold or plain (never italic or underlined, whatever the
     // text before it).

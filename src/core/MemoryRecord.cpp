@@ -93,6 +93,21 @@ void MemoryRecord::SetCellBold(const QString& list, int row, int column, bool on
         bold.remove(CellKey(list, row, column));
 }
 
+bool MemoryRecord::CellItalic(const QString& list, int row, int column) const
+{
+    Row(list, row);
+    return italic.contains(CellKey(list, row, column));
+}
+
+void MemoryRecord::SetCellItalic(const QString& list, int row, int column, bool on)
+{
+    Row(list, row);
+    if (on)
+        italic.insert(CellKey(list, row, column));
+    else
+        italic.remove(CellKey(list, row, column));
+}
+
 int MemoryRecord::AddRow(const QString& list, const QStringList& cells)
 {
     Rows& rows = lists[list];
@@ -128,6 +143,16 @@ void MemoryRecord::RemoveRow(const QString& list, int row)
     rows.erase(rows.begin() + row);
     RemoveMarks(bold, list, row);
     RemoveMarks(checks, list, row);
+    RemoveMarks(italic, list, row);
+    // The selection moves up with its row; when its row goes, the row that takes its place (the
+    // one before it, for the last row) is selected, as in a window's list.
+    const auto selection = selected.find(list);
+    if (selection == selected.end())
+        return;
+    if (*selection > row || (*selection == row && row == int(rows.size())))
+        --*selection;
+    if (*selection < 0)
+        selected.erase(selection);
 }
 
 void MemoryRecord::DeleteAllRows(const QString& list)
@@ -135,6 +160,21 @@ void MemoryRecord::DeleteAllRows(const QString& list)
     lists[list].clear();
     RemoveMarks(bold, list, -1);
     RemoveMarks(checks, list, -1);
+    RemoveMarks(italic, list, -1);
+    selected.remove(list);
+}
+
+int MemoryRecord::SelectedRow(const QString& list) const
+{
+    return selected.value(list, -1);
+}
+
+void MemoryRecord::SelectRow(const QString& list, int row)
+{
+    if (row < 0 || row >= RowCount(list))
+        selected.remove(list);
+    else
+        selected[list] = row;
 }
 
 void MemoryRecord::AppendStyled(const QString& control, const QString& text, bool on)

@@ -4,7 +4,7 @@
 // testing the file layouts. Unknown controls read as empty (no check mark, no rows) and come into
 // being when written; nothing runs on a write. A row outside a list throws OutOfBoundsException,
 // as a window's list does; a cell past a row's last one reads as empty and grows the row when
-// written.
+// written. Removing a row takes its marks with it and moves the selection as a window's list does.
 #include "core/ControlRecord.h"
 
 #include <QMap>
@@ -22,6 +22,8 @@ public:
     QMap<QString, Rows> lists;      // by list name
     QSet<QString> bold;             // by CellKey(list, row, column)
     QSet<QString> checks;           // by CellKey(list, row, column)
+    QSet<QString> italic;           // by CellKey(list, row, column)
+    QMap<QString, int> selected;    // by list name: the selected row (no entry: none)
     QStringList styled;             // "b:" or "p:" + text, in the order appended
 
     static QString Key(const QString& control, int index);
@@ -38,9 +40,13 @@ public:
     void SetCellCheck(const QString& list, int row, int column, bool checked) override;
     bool CellBold(const QString& list, int row, int column) const override;
     void SetCellBold(const QString& list, int row, int column, bool bold) override;
+    bool CellItalic(const QString& list, int row, int column) const override;
+    void SetCellItalic(const QString& list, int row, int column, bool italic) override;
     int AddRow(const QString& list, const QStringList& cells) override;
     void RemoveRow(const QString& list, int row) override;
     void DeleteAllRows(const QString& list) override;
+    int SelectedRow(const QString& list) const override;
+    void SelectRow(const QString& list, int row) override;
     void AppendStyled(const QString& control, const QString& text, bool bold) override;
 
 private:

@@ -63,7 +63,9 @@ inline constexpr Limit kLimits[] = {
 // The memory one picture may take once decoded (a small compressed file can unpack to gigabytes).
 inline constexpr qint64 kLargestDecodedPicture = 128 * kMB;
 
-// The most character sheets one PCGen import makes belongs here too.
+// The most character sheets one PCGen import makes: each is a whole character sheet of some
+// megabytes, and the largest real race file holds about 530 races.
+inline constexpr int kMostImportedSheets = 1000;
 // END limits
 
 // The limit of a kind, in bytes, and as a message shows it ("16 MB").

@@ -6,7 +6,7 @@
 // Text fields hold the tag values in the forms the tag handlers give them; several entries in one
 // field are a line list (CR between lines, none at either end). Numbers are 32-bit and were made
 // whole by ToInt32 (truncated toward zero, saturated).
-#include "combat/roster/CombatRecords.h"
+#include "combat/roster/WeaponRecord.h"
 
 #include <QString>
 

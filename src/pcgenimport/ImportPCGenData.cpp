@@ -3,6 +3,7 @@
 #include "core/OutsideFiles.h"
 #include "core/TextUtil.h"
 #include "pcgenimport/CharacterRec.h"
+#include "pcgenimport/PcgenText.h"
 #include "pcgenimport/RaceFileReader.h"
 #include "pcgenimport/RaceSheetBuilder.h"
 #include "platform/DialogService.h"
@@ -14,6 +15,9 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+
+#include <limits>
+#include <memory>
 
 namespace {
 
@@ -32,10 +36,18 @@ private:
     CharacterW& m_sheet;
 };
 
+// A race's name as the progress shows it: a name of any length fits its line.
+QString ShownRace(const QString& name)
+{
+    constexpr qsizetype kLongest = 60;
+    return name.size() <= kLongest ? name : name.left(kLongest - 1) + QChar(0x2026);
+}
+
+// The file's name as the messages show it (a Linux name may hold control characters: left out).
 QString ShownName(const QString& path)
 {
     const QString name = QFileInfo(path).fileName();
-    return name.isEmpty() ? path : name;
+    return PcgenText::WithoutControls(name.isEmpty() ? path : name);
 }
 
 } // namespace
@@ -61,21 +73,52 @@ void ImportPCGenData::ProcessDataFile(const QString& path)
         return;
     }
     const QByteArray& bytes = read.bytes;
+    const int races = RaceFileReader::Read(bytes, std::numeric_limits<int>::max(), {});
+    if (races == 0) {
+        MsgBox(QStringLiteral("No races were found in \"%1\".").arg(ShownName(path)));
+        return;
+    }
     const std::optional<QString> typed = UserStringInputD::Ask(nullptr, kCountPrompt, QString(), false);
     if (!typed)
         return; // Cancel imports nothing
     const int wanted = IntVal(*typed);
 
     const int sheets = RaceFileReader::Read(bytes, wanted, {});
+    if (sheets > kMostSheets) {
+        MsgBox(QStringLiteral("\"%1\" holds %2 races, and one import makes at most %3 character sheets. "
+                              "Enter a count of %3 or less.")
+                   .arg(ShownName(path), QString::number(races), QString::number(kMostSheets)));
+        return;
+    }
     if (sheets > kLargestUnconfirmedImport
         && !ConfirmD::Ask(nullptr,
                           QStringLiteral("Import %1 races? Each one opens in its own character sheet.").arg(sheets),
                           QStringLiteral("Import"), QStringLiteral("Cancel")))
         return;
-    RaceFileReader::Read(bytes, wanted, [this](const CharacterRec& rec) {
+
+    // Each sheet is shown and painted before the next is made. More than a few show their progress,
+    // and Cancel there stops before the next sheet, keeping the sheets made (the races left are
+    // only read, at most kMostSheets of them).
+    std::unique_ptr<Progress> progress;
+    if (sheets > kFewSheets)
+        progress = DialogService::Instance().StartProgress(QStringLiteral("Import Data"), sheets);
+    int made = 0;
+    bool stopped = false;
+    RaceFileReader::Read(bytes, wanted, [&](const CharacterRec& rec) {
+        if (stopped)
+            return;
+        ++made;
+        if (progress) {
+            const QString step = QStringLiteral("Importing \"%1\" (%2 of %3)")
+                                     .arg(ShownRace(rec.MainName), QString::number(made), QString::number(sheets));
+            if (!progress->Step(made, step)) {
+                stopped = true;
+                return;
+            }
+        }
         CreateCharacterRecord(rec);
-        // The new sheet is painted before the next is made; the user's input waits for the end.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (!progress)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
 }
 

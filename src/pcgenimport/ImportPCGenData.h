@@ -4,12 +4,18 @@
 // Window-menu entry before the next line is read. The sheets are unsaved; the import writes no
 // file.
 //
-// Cancel in either dialog imports nothing. More than kLargestUnconfirmedImport sheets at once are
-// opened only after the user confirms. A file that cannot be read is reported. A failure while a
-// sheet is built leaves that sheet and the ones before it open and goes on to the action's net.
+// Cancel in either dialog imports nothing. A file that cannot be read, and one without races, is
+// reported before the count is asked for. One import makes at most kMostSheets sheets (each is a
+// whole character sheet, some megabytes): a larger count for a larger file is refused. More than
+// kLargestUnconfirmedImport sheets at once are opened only after the user confirms, and more than
+// kFewSheets show their progress, whose Cancel stops the import before the next sheet, keeping
+// the sheets made. A failure while a sheet is built leaves that sheet and the ones before it open
+// and goes on to the action's net.
 //
 // The reader (RaceFileReader) and the sheet builder (RaceSheetBuilder) know nothing of dialogs or
 // of each other; this module joins them and registers the command with the shell.
+#include "core/OutsideFiles.h"
+
 #include <QString>
 
 struct CharacterRec;
@@ -17,7 +23,9 @@ class CharacterW;
 
 class ImportPCGenData {
 public:
+    static constexpr int kMostSheets = OutsideFiles::kMostImportedSheets;
     static constexpr int kLargestUnconfirmedImport = 50;
+    static constexpr int kFewSheets = 5;
     static inline const QString kCountPrompt = QStringLiteral("How many to import?");
 
     // The command: the open-file dialog, then ProcessDataFile with the chosen file.

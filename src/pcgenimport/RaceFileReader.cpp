@@ -34,7 +34,7 @@ LineKind KindOf(QStringView line)
         return LineKind::Comment;
     if (TextBeginsWith(line, u"SOURCELONG:"))
         return LineKind::Source;
-    if (line.trimmed().isEmpty())
+    if (std::all_of(line.begin(), line.end(), [](QChar c) { return c.isSpace() || PcgenText::IsControl(c); }))
         return LineKind::Blank;
     const QStringView name = PcgenText::Item(line, QLatin1Char('\t'), 1);
     if (TextEndsWith(name, u".MOD") || TextEndsWith(name, u".FORGET") || TextContains(name, u".COPY="))
@@ -66,7 +66,8 @@ int Read(QByteArrayView bytes, int wanted, const RaceHandler& onRace)
     // The first line is read even from an empty file; the end is tested after each line.
     do {
         in.NextLineBytes(raw);
-        const QString line = utf8 ? QString::fromUtf8(raw) : MacRoman::Decode(raw.data(), raw.size());
+        const QString line = PcgenText::WithoutControls(
+            utf8 ? QString::fromUtf8(raw) : MacRoman::Decode(raw.data(), raw.size()), true);
         if (KindOf(line) != LineKind::Race)
             continue;
         ++races;

@@ -5,10 +5,11 @@
 // line is read. Pure: no widgets, no dialogs; bytes in, records out.
 //
 // Lines end at CR, LF or CR LF. The text is UTF-8 when the whole file is valid UTF-8 (as files
-// written by PCGen are), else MacRoman.
+// written by PCGen are), else MacRoman. Control characters (a NUL or an escape from a binary file, a
+// byte-order mark) are left out of every line, tabs apart, so no name or title carries one.
 //
 // Line kinds. A comment line begins with "#"; a source line with "SOURCELONG:". A blank line
-// (nothing, or only blanks and tabs) separates blocks. A line whose first field ends in ".MOD" or
+// (nothing, or only blanks, tabs and control characters) separates blocks. A line whose first field ends in ".MOD" or
 // ".FORGET", or holds ".COPY=", changes a race defined elsewhere (usually in another file of the
 // data set) instead of defining one. None of these is a race: they make no record and do not
 // count. Every other line is a race line, whatever it holds: its fields match a tag or are ignored.

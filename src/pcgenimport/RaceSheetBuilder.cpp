@@ -12,6 +12,7 @@ namespace {
 
 using PcgenText::Item;
 using PcgenText::ItemCount;
+using PcgenText::Items;
 using PcgenText::kLineBreak;
 
 constexpr QChar kBar = QLatin1Char('|');
@@ -62,16 +63,14 @@ private:
         w.AppendLines(QLatin1String(control), {line});
     }
 
-    // The first row of the skill list whose name contains `key`, or -1. An empty key names no
-    // skill.
-    int SkillRow(QStringView key) const
+    // The first of `skills` (the skill list's names, row by row) that contains `key`, or -1. An
+    // empty key names no skill.
+    static int SkillRow(const QStringList& skills, QStringView key)
     {
         if (key.isEmpty())
             return -1;
-        const QString list = QStringLiteral("SkillsListBox");
-        const int rows = w.RowCount(list);
-        for (int row = 0; row < rows; ++row)
-            if (TextContains(w.Cell(list, row, kSkillColumn), key))
+        for (int row = 0; row < skills.size(); ++row)
+            if (TextContains(skills[row], key))
                 return row;
         return -1;
     }
@@ -104,9 +103,7 @@ private:
     {
         const QString list = QStringLiteral("MovementModeList");
         w.DeleteAllRows(list);
-        const int lines = ItemCount(r.MovementModes, kLineBreak);
-        for (int i = 1; i <= lines; ++i) {
-            const QStringView line = Item(r.MovementModes, kLineBreak, i);
+        for (const QStringView line : Items(r.MovementModes, kLineBreak)) {
             const QStringView mode = Item(line, kColon, 1);
             const int row = w.AddRow(list, {TextEquals(mode, u"Walk") ? QStringLiteral("Standard") : mode.toString()});
             w.SetCell(list, row, 1, Item(line, kColon, 2).toString());
@@ -168,28 +165,41 @@ private:
         Languages(QStringLiteral("Bonus Languages: "), r.BonusLang);
 
         QStringList weapons;
-        for (int i = 1; i <= ItemCount(r.WeaponProf, kBar); ++i)
-            weapons << Item(r.WeaponProf, kBar, i).toString();
+        for (const QStringView weapon : Items(r.WeaponProf, kBar))
+            weapons << weapon.toString();
         w.AppendLines(QStringLiteral("WeaponProfEdit"), weapons);
     }
 
     void Skills()
     {
         const QString list = QStringLiteral("SkillsListBox");
-        // Ranks first: each entry adds to the first skill whose name contains its key.
-        const int entries = ItemCount(r.SkillRanks, kLineBreak);
-        for (int i = 1; i <= entries; ++i) {
-            const QStringView entry = Item(r.SkillRanks, kLineBreak, i);
-            const int row = SkillRow(Item(entry, kColon, 1));
-            if (row >= 0)
-                w.SetCell(list, row, kRanksColumn,
-                          NumText(Val(w.Cell(list, row, kRanksColumn)) + Val(Item(entry, kColon, 2))));
+        QStringList skills;
+        const int rows = w.RowCount(list);
+        for (int row = 0; row < rows; ++row)
+            skills << w.Cell(list, row, kSkillColumn);
+        // Ranks first: each entry adds to the first skill whose name contains its key. The entries
+        // are summed per skill, and each skill's ranks written once.
+        std::vector<double> ranks(std::size_t(rows), 0.0);
+        std::vector<bool> ranked(std::size_t(rows), false);
+        for (const QStringView entry : Items(r.SkillRanks, kLineBreak)) {
+            const int row = SkillRow(skills, Item(entry, kColon, 1));
+            if (row >= 0) {
+                ranks[std::size_t(row)] += Val(Item(entry, kColon, 2));
+                ranked[std::size_t(row)] = true;
+            }
         }
         // Then the class skills: the first skill whose name contains the key is marked.
-        const int keys = ItemCount(r.ClassSkills, kBar);
-        for (int i = 1; i <= keys; ++i) {
-            const int row = SkillRow(Item(r.ClassSkills, kBar, i));
+        std::vector<bool> marked(std::size_t(rows), false);
+        for (const QStringView key : Items(r.ClassSkills, kBar)) {
+            const int row = SkillRow(skills, key);
             if (row >= 0)
+                marked[std::size_t(row)] = true;
+        }
+        for (int row = 0; row < rows; ++row) {
+            if (ranked[std::size_t(row)])
+                w.SetCell(list, row, kRanksColumn,
+                          NumText(Val(w.Cell(list, row, kRanksColumn)) + ranks[std::size_t(row)]));
+            if (marked[std::size_t(row)])
                 w.SetCell(list, row, kMarkColumn, QStringLiteral("C"));
         }
         s.UpdateSkillListbox();
@@ -202,11 +212,12 @@ private:
         if (languages.isEmpty())
             return;
         QString line = label;
-        const int count = ItemCount(languages, kComma);
-        for (int i = 1; i <= count; ++i) {
-            if (i > 1)
+        bool first = true;
+        for (const QStringView language : Items(languages, kComma)) {
+            if (!first)
                 line += QStringLiteral(", ");
-            line += Item(languages, kComma, i);
+            line += language;
+            first = false;
         }
         AppendNoteLine("RaceInfoEdit", line);
     }
@@ -281,41 +292,52 @@ private:
 
     void Spells()
     {
-        // Groups of three items: the spell, its uses per day ("-1" at will) and its kind.
-        const int count = ItemCount(r.Spells, kBar);
-        for (int i = 1; i <= count; i += 3) {
-            const QStringView uses = Item(r.Spells, kBar, i + 1);
-            QString line = Item(r.Spells, kBar, i).toString() + QStringLiteral(", ");
+        // Groups of three items: the spell, its uses per day ("-1" at will) and its kind. One line
+        // each, written at once.
+        const QList<QStringView> items = Items(r.Spells, kBar);
+        const auto item = [&items](qsizetype i) { return i < items.size() ? items[i] : QStringView(); };
+        QStringList lines;
+        for (qsizetype i = 0; i < items.size(); i += 3) {
+            const QStringView uses = item(i + 1);
+            QString line = items[i].toString() + QStringLiteral(", ");
             line += TextEquals(uses, u"-1") ? QStringLiteral("at will") : uses.toString() + QStringLiteral(" per day");
-            if (TextContains(Item(r.Spells, kBar, i + 2), u"Psionic"))
+            if (TextContains(item(i + 2), u"Psionic"))
                 line += QStringLiteral(", Psionic Power");
-            AppendNoteLine("SpellListEdit", line);
+            lines << line;
         }
+        w.AppendLines(QStringLiteral("SpellListEdit"), lines);
     }
 
     // ---- Stage 4: feat effects and attack adjustments -------------------------------------------
 
     void FeatEffects()
     {
+        // Every line takes effect, a feat listed twice twice over; the effects of one feat add up,
+        // so each is counted over the whole list and written once.
+        int alertness = 0;
+        int fortitude = 0;
+        int reflex = 0;
+        int will = 0;
+        int initiative = 0;
+        int toughness = 0;
         bool multiattack = false;
         bool multidexterity = false;
         bool multiweapon = false;
+        Finesse finesse(*this);
         const QString feats = Get("FeatsEdit");
-        const int lines = ItemCount(feats, kLineBreak);
-        for (int i = 1; i <= lines; ++i) {
-            const QStringView feat = Item(feats, kLineBreak, i);
+        for (const QStringView feat : Items(feats, kLineBreak)) {
             if (TextEquals(feat, u"Alertness"))
-                Alertness();
+                ++alertness;
             else if (TextEquals(feat, u"Great Fortitude"))
-                Add("FortMiscModEdit", 2);
+                ++fortitude;
             else if (TextEquals(feat, RaceSheetBuilder::kReflexFeat))
-                Add("RefMiscModEdit", 2);
+                ++reflex;
             else if (TextEquals(feat, u"Iron Will"))
-                Add("WillMiscModEdit", 2);
+                ++will;
             else if (TextEquals(feat, u"Improved Initiative"))
-                Add("InitMiscModEdit", 4);
+                ++initiative;
             else if (TextEquals(feat, u"Toughness"))
-                Toughness();
+                ++toughness;
             else if (TextEquals(feat, u"Multiattack"))
                 multiattack = true;
             else if (TextEquals(feat, u"Multidexterity"))
@@ -323,12 +345,25 @@ private:
             else if (TextEquals(feat, u"Multiweapon Fighting"))
                 multiweapon = true;
             else if (TextContains(feat, u"Weapon Finesse"))
-                WeaponFinesse(feat);
+                finesse.Add(feat);
         }
+        if (alertness > 0)
+            Alertness(2.0 * alertness);
+        if (fortitude > 0)
+            Add("FortMiscModEdit", 2.0 * fortitude);
+        if (reflex > 0)
+            Add("RefMiscModEdit", 2.0 * reflex);
+        if (will > 0)
+            Add("WillMiscModEdit", 2.0 * will);
+        if (initiative > 0)
+            Add("InitMiscModEdit", 4.0 * initiative);
+        if (toughness > 0)
+            Toughness(toughness);
+        finesse.Mark();
         AttackAdjustments(multiattack, multidexterity, multiweapon);
     }
 
-    void Alertness()
+    void Alertness(double bonus)
     {
         // The totals are left for the sheet's next skill update.
         const QString list = QStringLiteral("SkillsListBox");
@@ -336,39 +371,59 @@ private:
         for (int row = 0; row < rows; ++row) {
             const QString skill = w.Cell(list, row, kSkillColumn);
             if (TextContains(skill, u"Listen") || TextContains(skill, u"Spot"))
-                w.SetCell(list, row, kMiscColumn, NumText(Val(w.Cell(list, row, kMiscColumn)) + 2));
+                w.SetCell(list, row, kMiscColumn, NumText(Val(w.Cell(list, row, kMiscColumn)) + bonus));
         }
     }
 
-    void Toughness()
+    void Toughness(int times)
     {
-        // "+3" ends the notes' first line, the hit dice line, also when it is the only line.
+        // Each adds "+3" to the end of the notes' first line, the hit dice line (also when it is the
+        // only line), and 3 hit points.
         QString notes = Get("RaceandClassNotesEdit");
         const qsizetype lineEnd = notes.indexOf(kLineBreak);
-        notes.insert(lineEnd < 0 ? notes.size() : lineEnd, QStringLiteral("+3"));
+        notes.insert(lineEnd < 0 ? notes.size() : lineEnd, QStringLiteral("+3").repeated(times));
         Set("RaceandClassNotesEdit", notes);
-        Add("HitPointsTotalEdit", 3);
+        Add("HitPointsTotalEdit", 3.0 * times);
         Set("HitPointsCurrentEdit", Get("HitPointsTotalEdit"));
     }
 
-    void WeaponFinesse(QStringView feat)
-    {
-        // The weapon is named between the brackets ("Weapon Finesse (Bite)"); a line that names
-        // none marks nothing, and an empty slot is never marked.
-        const qsizetype open = feat.indexOf(QLatin1Char('('));
-        const qsizetype close = feat.indexOf(QLatin1Char(')'));
-        if (open < 0 || close <= open + 1)
-            return;
-        const QStringView weapon = feat.mid(open + 1, close - open - 1);
-        for (int slot = 1; slot <= 3; ++slot) {
-            const QString name = Get("WeaponNameEdit", slot);
-            if (!name.isEmpty() && TextContains(name, weapon))
-                w.SetFlag(QStringLiteral("WeaponRangedCheckBox"), true, slot);
+    // Weapon Finesse: the weapon is named between the brackets ("Weapon Finesse (Bite)"), and the
+    // weapon slots and the special attack whose names contain it are marked ranged. A line that
+    // names none marks nothing, and an empty slot is never marked. Marks are only ever set.
+    class Finesse {
+    public:
+        explicit Finesse(Builder& b)
+        {
+            for (int slot = 1; slot <= 3; ++slot)
+                m_names[std::size_t(slot - 1)] = b.Get("WeaponNameEdit", slot);
+            m_names[3] = b.Get("SpecialAttackEdit");
+            m_b = &b;
         }
-        const QString special = Get("SpecialAttackEdit");
-        if (!special.isEmpty() && TextContains(special, weapon))
-            w.SetFlag(QStringLiteral("SArangedCheckBox"), true);
-    }
+        void Add(QStringView feat)
+        {
+            const qsizetype open = feat.indexOf(QLatin1Char('('));
+            const qsizetype close = feat.indexOf(QLatin1Char(')'));
+            if (open < 0 || close <= open + 1)
+                return;
+            const QStringView weapon = feat.mid(open + 1, close - open - 1);
+            for (std::size_t i = 0; i < m_names.size(); ++i)
+                if (!m_names[i].isEmpty() && TextContains(m_names[i], weapon))
+                    m_marked[i] = true;
+        }
+        void Mark()
+        {
+            for (int slot = 1; slot <= 3; ++slot)
+                if (m_marked[std::size_t(slot - 1)])
+                    m_b->w.SetFlag(QStringLiteral("WeaponRangedCheckBox"), true, slot);
+            if (m_marked[3])
+                m_b->w.SetFlag(QStringLiteral("SArangedCheckBox"), true);
+        }
+
+    private:
+        Builder* m_b = nullptr;
+        std::array<QString, 4> m_names; // slots 1 to 3, then the special attack
+        std::array<bool, 4> m_marked = {};
+    };
 
     void AttackAdjustments(bool multiattack, bool multidexterity, bool multiweapon)
     {

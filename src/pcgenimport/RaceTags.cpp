@@ -10,6 +10,7 @@ namespace {
 
 using PcgenText::Item;
 using PcgenText::ItemCount;
+using PcgenText::Items;
 using PcgenText::Part;
 
 constexpr QChar kBar = QLatin1Char('|');
@@ -30,10 +31,8 @@ void Value(QStringView tagField, CharacterRec& rec)
 // Appends the items of part 2 by `separator` to a line list, one line each.
 void AppendItems(QString& list, QStringView tagField, QChar separator)
 {
-    const QStringView items = Part(tagField, 2);
-    const int count = ItemCount(items, separator);
-    for (int k = 1; k <= count; ++k)
-        AppendLine(list, Item(items, separator, k).toString());
+    for (const QStringView item : Items(Part(tagField, 2), separator))
+        AppendLine(list, item.toString());
 }
 
 // ---- Class, feats, size, movement, reach, vision, height and weight ----------------------------
@@ -63,22 +62,21 @@ void Size(QStringView field, CharacterRec& rec)
 void Movement(QStringView field, CharacterRec& rec)
 {
     // Items pair off as mode and speed; an odd count leaves the last mode without a speed.
-    const QStringView modes = Part(field, 2);
-    const int count = ItemCount(modes, kComma);
-    for (int k = 1; k <= count; k += 2)
+    const QList<QStringView> items = Items(Part(field, 2), kComma);
+    for (qsizetype k = 0; k < items.size(); k += 2)
         AppendLine(rec.MovementModes,
-                   Item(modes, kComma, k).toString() + QLatin1Char(':') + Item(modes, kComma, k + 1).toString());
+                   items[k].toString() + QLatin1Char(':') + (k + 1 < items.size() ? items[k + 1].toString() : QString()));
 }
 
 void Vision(QStringView field, CharacterRec& rec)
 {
-    const QStringView modes = Part(field, 2);
     rec.Vision = QStringLiteral("Vision Modes: ");
-    const int count = ItemCount(modes, kBar);
-    for (int k = 1; k <= count; ++k) {
-        if (k > 1)
+    bool first = true;
+    for (const QStringView mode : Items(Part(field, 2), kBar)) {
+        if (!first)
             rec.Vision += QStringLiteral(", ");
-        rec.Vision += Item(modes, kBar, k);
+        rec.Vision += mode;
+        first = false;
     }
 }
 
@@ -160,10 +158,8 @@ void CombatBonus(QStringView field, CharacterRec& rec)
 void SkillRanks(QStringView field, CharacterRec& rec)
 {
     const QString ranks = NumText(IntVal(Item(field, kBar, 3)));
-    const QStringView skills = Item(field, kBar, 2);
-    const int count = ItemCount(skills, kComma);
-    for (int k = 1; k <= count; ++k)
-        AppendLine(rec.SkillRanks, Item(skills, kComma, k).toString() + QLatin1Char(':') + ranks);
+    for (const QStringView skill : Items(Item(field, kBar, 2), kComma))
+        AppendLine(rec.SkillRanks, skill.toString() + QLatin1Char(':') + ranks);
 }
 
 void BaseSaves(QStringView field, CharacterRec& rec)
@@ -177,11 +173,8 @@ void BaseSaves(QStringView field, CharacterRec& rec)
     // PCGen names several saves in one key ("BASE.Fortitude,BASE.Reflex") when they share a base
     // value; each save named gets it. Anything else in the key (a racial bonus to a save) is no
     // base save and stores nothing.
-    const QStringView keys = Item(field, kBar, 2);
     const std::int32_t amount = IntVal(Item(field, kBar, 3));
-    const int count = ItemCount(keys, kComma);
-    for (int k = 1; k <= count; ++k) {
-        const QStringView key = Item(keys, kComma, k);
+    for (const QStringView key : Items(Item(field, kBar, 2), kComma)) {
         for (const auto& s : kSaves)
             if (TextEquals(key, QStringView(s.key)))
                 rec.*s.save = amount;

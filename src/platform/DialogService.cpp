@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QUrl>
 
 namespace {
@@ -50,6 +51,39 @@ void AddPrompt(QFileDialog& dialog, const QString& prompt)
     label->setWordWrap(true);
     grid->addWidget(label, grid->rowCount(), 0, 1, grid->columnCount());
 }
+class QtProgress : public Progress {
+public:
+    QtProgress(const QString& title, int total, QWidget* parent)
+        : m_dialog(QString(), QStringLiteral("Cancel"), 0, total, parent)
+    {
+        m_dialog.setWindowTitle(title);
+        m_dialog.setWindowModality(Qt::ApplicationModal);
+        m_dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+        m_dialog.setMinimumDuration(0);
+        m_dialog.setAutoClose(false);
+        m_dialog.setAutoReset(false);
+        m_dialog.setMinimumWidth(360);
+        m_dialog.show();
+    }
+    bool Step(int step, const QString& label) override
+    {
+        if (!m_dialog.wasCanceled()) {
+            m_dialog.setLabelText(label);
+            m_dialog.setValue(step - 1);
+            // Windows the work opened come forward over the dialog: it goes back in front and is
+            // painted at once (the work goes on before the window system would ask for it), and
+            // everything else waiting is painted. The dialog takes the user's input, so nothing
+            // else can start meanwhile.
+            m_dialog.raise();
+            m_dialog.repaint();
+            QCoreApplication::processEvents();
+        }
+        return !m_dialog.wasCanceled();
+    }
+
+private:
+    QProgressDialog m_dialog;
+};
 } // namespace
 
 DialogService& DialogService::Instance()
@@ -128,6 +162,11 @@ std::unique_ptr<PrintJob> QtDialogService::Print(const QString& pageSettings, QW
 void DialogService::Beep()
 {
     QApplication::beep();
+}
+
+std::unique_ptr<Progress> DialogService::StartProgress(const QString& title, int total, QWidget* parent)
+{
+    return std::make_unique<QtProgress>(title, total, parent);
 }
 
 bool QtDialogService::OpenUrl(const QString& url)

@@ -11,6 +11,17 @@
 class PrintJob;
 class QWidget;
 
+// The progress of long work, shown while the object lives: a window naming the work and the step
+// under way, with a Cancel button.
+class Progress {
+public:
+    virtual ~Progress() = default;
+    // Step `step` (1 to the total) begins; `label` names it. Shows it and lets the program paint
+    // (the user can do nothing else meanwhile but press Cancel). False once the user has pressed
+    // Cancel: the work stops before this step, keeping what is done.
+    virtual bool Step(int step, const QString& label) = 0;
+};
+
 class DialogService {
 public:
     virtual ~DialogService() = default;
@@ -40,6 +51,10 @@ public:
 
     // The system alert sound, given before some messages. Tests count it.
     virtual void Beep();
+
+    // The progress of work of `total` steps, in a window titled `title` (Qt's progress dialog,
+    // modal to the application), shown at once and while the returned object lives.
+    virtual std::unique_ptr<Progress> StartProgress(const QString& title, int total, QWidget* parent = nullptr);
 
     // Opens a web or mail address (http:, https:, mailto:) in the user's programs.
     virtual bool OpenUrl(const QString& url) = 0;

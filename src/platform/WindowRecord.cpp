@@ -6,14 +6,45 @@
 #include "platform/StyledTextStuff.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTextEdit>
 #include <QWidget>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 // A member of a control array is kept under the name the list calls use for it.
 QString Key(const QString& name, int index)
 {
     return index < 0 ? name : ControlRecord::ListMember(name, index);
+}
+
+// The controls being written through a record at this moment, innermost last.
+std::vector<const QObject*> g_writing;
+
+// The text-change signal of a one-line field or an editable pop-up menu, which Qt raises only when
+// the text changes; an invalid connection for any other control. (A multi-line field raises its
+// own on every write, since it is refilled; a label, a button or a pop-up menu's chosen item has no
+// text-change handling.) `changed` is set whenever the signal is raised, until the connection is
+// cut.
+QMetaObject::Connection WatchTextChange(QObject* control, bool& changed)
+{
+    const auto mark = [&changed] { changed = true; };
+    if (auto* e = qobject_cast<QLineEdit*>(control))
+        return QObject::connect(e, &QLineEdit::textChanged, mark);
+    if (auto* menu = qobject_cast<QComboBox*>(control); menu && menu->isEditable())
+        return QObject::connect(menu, &QComboBox::editTextChanged, mark);
+    return {};
+}
+
+void RaiseTextChange(QObject* control)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(control))
+        emit e->textChanged(e->text());
+    else if (auto* menu = qobject_cast<QComboBox*>(control))
+        emit menu->editTextChanged(menu->currentText());
 }
 } // namespace
 
@@ -74,7 +105,33 @@ QString WindowRecord::Text(const QString& control, int index) const
 
 void WindowRecord::SetText(const QString& control, const QString& text, int index)
 {
-    Controls::SetText(Find(control, index), text);
+    // Writing a control runs its change handling at once, also when the text stays as it was (Qt
+    // raises no signal then): "0" written over "0" still recolours the current hit points. A
+    // handler that writes its own control again with the same text does not run itself once more,
+    // so no handler loops.
+    QObject* c = Find(control, index);
+    if (std::find(g_writing.begin(), g_writing.end(), c) != g_writing.end()) {
+        Controls::SetText(c, text);
+        return;
+    }
+    bool changed = false;
+    const QMetaObject::Connection watch = WatchTextChange(c, changed);
+    if (!watch) {
+        Controls::SetText(c, text);
+        return;
+    }
+    g_writing.push_back(c);
+    struct Done {
+        QMetaObject::Connection watch;
+        ~Done()
+        {
+            QObject::disconnect(watch);
+            g_writing.pop_back();
+        }
+    } done{watch};
+    Controls::SetText(c, text);
+    if (!changed)
+        RaiseTextChange(c);
 }
 
 bool WindowRecord::Flag(const QString& control, int index) const
@@ -136,6 +193,16 @@ void WindowRecord::SetCellBold(const QString& list, int row, int column, bool bo
     FindAs<ListBox>(list, -1)->SetCellBold(row, column, bold);
 }
 
+bool WindowRecord::CellItalic(const QString& list, int row, int column) const
+{
+    return FindAs<ListBox>(list, -1)->CellItalic(row, column);
+}
+
+void WindowRecord::SetCellItalic(const QString& list, int row, int column, bool italic)
+{
+    FindAs<ListBox>(list, -1)->SetCellItalic(row, column, italic);
+}
+
 int WindowRecord::AddRow(const QString& list, const QStringList& cells)
 {
     return FindAs<ListBox>(list, -1)->AddRow(cells);
@@ -149,6 +216,16 @@ void WindowRecord::RemoveRow(const QString& list, int row)
 void WindowRecord::DeleteAllRows(const QString& list)
 {
     FindAs<ListBox>(list, -1)->DeleteAllRows();
+}
+
+int WindowRecord::SelectedRow(const QString& list) const
+{
+    return FindAs<ListBox>(list, -1)->ListIndex();
+}
+
+void WindowRecord::SelectRow(const QString& list, int row)
+{
+    FindAs<ListBox>(list, -1)->SetListIndex(row);
 }
 
 void WindowRecord::AppendStyled(const QString& control, const QString& text, bool bold)

@@ -3,7 +3,11 @@
 // pop-up menus and buttons by their text, check boxes and radio buttons by their check mark, list
 // boxes by their rows, cells, cell check marks and bold cells, styled fields by appended runs.
 // Every write goes to the control itself, so it runs the control's own change handling as a
-// user's edit does (a character sheet holds one: CharacterW::Record()).
+// user's edit does, also when it leaves the text as it was (a character sheet holds one:
+// CharacterW::Record()). A handler that writes its own control again with the same text is not run
+// again by that write, so none loops.
+//
+// Selecting a list's row through the record runs the list's change handling (ListBox::Change).
 //
 // A window built from a control table gives its table, and controls are found in it by name; any
 // other window's controls (and a name the table lacks) are found by one walk over the window's
@@ -38,9 +42,13 @@ public:
     void SetCellCheck(const QString& list, int row, int column, bool checked) override;
     bool CellBold(const QString& list, int row, int column) const override;
     void SetCellBold(const QString& list, int row, int column, bool bold) override;
+    bool CellItalic(const QString& list, int row, int column) const override;
+    void SetCellItalic(const QString& list, int row, int column, bool italic) override;
     int AddRow(const QString& list, const QStringList& cells) override;
     void RemoveRow(const QString& list, int row) override;
     void DeleteAllRows(const QString& list) override;
+    int SelectedRow(const QString& list) const override;
+    void SelectRow(const QString& list, int row) override;
     void AppendStyled(const QString& control, const QString& text, bool bold) override;
 
 private:

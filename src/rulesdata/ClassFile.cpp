@@ -257,14 +257,24 @@ void SpellChart(ControlRecord& record, const QStringList& lines)
     }
 }
 
+// The three spell sections stand in a file only while spells are switched on, so each of them
+// switches spells on again: a class saved with a chart but no spell type (or no key ability) loads
+// with its chart switched on, and saving it again keeps the chart.
 constexpr Step kSpellSteps[] = {
-    {kSpellsStart, Shape::List, kSpellsEnd, 0, &SpellChart},
+    {kSpellsStart, Shape::List, kSpellsEnd, 0,
+     [](ControlRecord& r, const QStringList& l) {
+         SpellChart(r, l);
+         r.SetFlag(Names::EnableSpells, true);
+     }},
     {kAbilityStart, Shape::Leading, {}, 1,
-     [](ControlRecord& r, const QStringList& l) { ChooseCaption(r, kKeyAbilityGroup, kKeyAbilities, l.value(0)); }},
+     [](ControlRecord& r, const QStringList& l) {
+         ChooseCaption(r, kKeyAbilityGroup, kKeyAbilities, l.value(0));
+         r.SetFlag(Names::EnableSpells, true);
+     }},
     {kTypeStart, Shape::Leading, {}, 1,
      [](ControlRecord& r, const QStringList& l) {
-         if (ChooseCaption(r, kSpellTypeGroup, kSpellTypes, l.value(0)))
-             r.SetFlag(Names::EnableSpells, true);
+         ChooseCaption(r, kSpellTypeGroup, kSpellTypes, l.value(0));
+         r.SetFlag(Names::EnableSpells, true);
      }},
 };
 
@@ -498,6 +508,12 @@ void ReadAll(ControlRecord& record, const QStringList& lines)
     ReadSkills(record, lines);
     ReadSpecialAbilities(record, lines);
     ReadSpellList(record, lines);
+    // The psionic points are written while "Psionics" is the spell type, also with spells switched
+    // off, when no spell type line is written: a file with the points and no spell type was saved
+    // with "Psionics" chosen, and loads so, which switches the psionic controls on and keeps the
+    // points in the next save.
+    if (Chosen(record, kSpellTypeGroup) < 0 && Sections::FindSection(lines, kPsionStart, kPsionEnd))
+        Choose(record, kSpellTypeGroup, kPsionicsType);
     ReadSpellLevelAdjustment(record, lines);
     ReadSpeedAdjustment(record, lines);
     ReadPrefWeapons(record, lines);

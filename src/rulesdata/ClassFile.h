@@ -138,8 +138,8 @@ void ReadPsionicPoints(ControlRecord& record, const QStringList& lines);
 void ReadSkills(ControlRecord& record, const QStringList& lines);
 // Empties the special abilities, then one row per "level,ability" line.
 void ReadSpecialAbilities(ControlRecord& record, const QStringList& lines);
-// The spell chart rows the file holds, the key ability and the spell type (which enables spells);
-// nothing is cleared.
+// The spell chart rows the file holds, the key ability and the spell type; each of the three
+// sections switches spells on (the file holds them only while spells were on). Nothing is cleared.
 void ReadSpellList(ControlRecord& record, const QStringList& lines);
 // Spell level adjustment off, then its class list and rows (which enable it).
 void ReadSpellLevelAdjustment(ControlRecord& record, const QStringList& lines);
@@ -156,7 +156,9 @@ void ReadStartingGold(ControlRecord& record, const QStringList& lines);
 // choice, empty starting gear and special proficiency texts, the special armour box and the open
 // content mark off. (The editor also disables its psionic controls.)
 void ResetForLoad(ControlRecord& record);
-// The twelve readers in the whole-file load's order (after ResetForLoad).
+// The twelve readers in the whole-file load's order (after ResetForLoad); a file with psionic points
+// and no spell type (saved with "Psionics" chosen and spells off) loads with "Psionics" chosen. So a
+// file the editor wrote loads back into what was saved: saving it again gives the same file.
 void ReadAll(ControlRecord& record, const QStringList& lines);
 
 // ---- Writer -----------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "core/TextUtil.h"
 #include "rulesdata/Sections.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace RecordSections {
@@ -168,9 +169,9 @@ QStringList ReadSavingThrowTable(const QString& path)
 
 QString NumberOfAttacks(const QString& baseAttack)
 {
-    if (TextEquals(baseAttack, u"0"))
-        return QStringLiteral("1");
-    return NumText(std::ceil(Val(baseAttack) / 5.0));
+    // Every character attacks at least once: a bonus of 0, a negative one typed into the editor's
+    // column, or a cell that holds no number gives one attack.
+    return NumText(std::max(1.0, std::ceil(Val(baseAttack) / 5.0)));
 }
 
 QList<QStringList> ChartRows(const QStringList& baseAttacks, const std::array<bool, 3>& high,

@@ -83,8 +83,8 @@ inline constexpr QStringView kChartEnd = u"AttackRolls/SaveChartEnd";
 QString SavingThrowTablePath();
 // The table's level lines, comments left out; a missing table gives none.
 QStringList ReadSavingThrowTable(const QString& path = SavingThrowTablePath());
-// The number of attacks of a base attack bonus text: "1" for exactly "0", else the number the text
-// begins with divided by 5 and rounded up.
+// The number of attacks of a base attack bonus text: the number the text begins with divided by 5
+// and rounded up, and never less than 1 (0, a negative bonus or no number at all give "1").
 QString NumberOfAttacks(const QString& baseAttack);
 // Chart rows: for each base attack text (row n takes level line n of the table, "" past its end)
 // attacks, base attack, and Fortitude, Reflex and Will from field 1 (High) or 2 (Low) of the line.

@@ -2,6 +2,8 @@
 
 #include "core/Paths.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace Sections {
@@ -135,6 +137,11 @@ QString Writer::Unreadable(std::span<const QStringView> markers) const
                               "Please remove the \"%2\".")
             .arg(m_splitField, m_splitSeparator);
     }
+    // Markers are compared whole and exactly (TextEquals), so a set of them answers for every line
+    // at once.
+    QSet<QStringView> markerSet;
+    for (QStringView marker : markers)
+        markerSet.insert(marker);
     for (qsizetype i = 0; i < m_lines.size(); ++i) {
         const QString& line = m_lines[i];
         if (HasLineBreak(line)) {
@@ -142,14 +149,10 @@ QString Writer::Unreadable(std::span<const QStringView> markers) const
                                   "breaks.")
                 .arg(OneLine(line));
         }
-        if (m_isMarker[i])
-            continue;
-        for (QStringView marker : markers) {
-            if (TextEquals(line, marker)) {
-                return QStringLiteral("The line \"%1\" cannot be saved: the file marks its sections with that line, so "
-                                      "it would not read back. Please change it.")
-                    .arg(line);
-            }
+        if (!m_isMarker[i] && markerSet.contains(line)) {
+            return QStringLiteral("The line \"%1\" cannot be saved: the file marks its sections with that line, so "
+                                  "it would not read back. Please change it.")
+                .arg(line);
         }
     }
     return QString();

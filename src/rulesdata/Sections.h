@@ -43,8 +43,9 @@ namespace Sections {
 class LineCursor {
 public:
     explicit LineCursor(const QStringList& lines) : m_lines(lines) {}
-    // The next line; "" when nothing is left.
-    QString ReadLine() { return m_pos < m_lines.size() ? m_lines[m_pos++] : QString(); }
+    // The next line; "" when nothing is left. (Read through at(): the lines stay shared with the
+    // caller's list instead of being copied for every reader.)
+    QString ReadLine() { return m_pos < m_lines.size() ? m_lines.at(m_pos++) : QString(); }
     // Reads the next line into `line`; false (and "") when nothing is left.
     bool NextLine(QString& line)
     {

@@ -51,14 +51,26 @@ bool BoundedRecord::CellBold(const QString& list, int row, int column) const
     return m_sheet.CellBold(list, row, column);
 }
 
+bool BoundedRecord::CellItalic(const QString& list, int row, int column) const
+{
+    return m_sheet.CellItalic(list, row, column);
+}
+
+int BoundedRecord::SelectedRow(const QString& list) const
+{
+    return m_sheet.SelectedRow(list);
+}
+
 void BoundedRecord::SetText(const QString&, const QString&, int) { ReadOnly(); }
 void BoundedRecord::SetFlag(const QString&, bool, int) { ReadOnly(); }
 void BoundedRecord::SetCell(const QString&, int, int, const QString&) { ReadOnly(); }
 void BoundedRecord::SetCellCheck(const QString&, int, int, bool) { ReadOnly(); }
 void BoundedRecord::SetCellBold(const QString&, int, int, bool) { ReadOnly(); }
+void BoundedRecord::SetCellItalic(const QString&, int, int, bool) { ReadOnly(); }
 int BoundedRecord::AddRow(const QString&, const QStringList&) { ReadOnly(); }
 void BoundedRecord::RemoveRow(const QString&, int) { ReadOnly(); }
 void BoundedRecord::DeleteAllRows(const QString&) { ReadOnly(); }
+void BoundedRecord::SelectRow(const QString&, int) { ReadOnly(); }
 void BoundedRecord::AppendStyled(const QString&, const QString&, bool) { ReadOnly(); }
 
 } // namespace StatBlock

@@ -24,6 +24,8 @@ public:
     QString Cell(const QString& list, int row, int column) const override;
     bool CellCheck(const QString& list, int row, int column) const override;
     bool CellBold(const QString& list, int row, int column) const override;
+    bool CellItalic(const QString& list, int row, int column) const override;
+    int SelectedRow(const QString& list) const override;
 
     // The stat block writes nothing: each of these throws std::logic_error.
     void SetText(const QString& control, const QString& text, int index = -1) override;
@@ -31,9 +33,11 @@ public:
     void SetCell(const QString& list, int row, int column, const QString& text) override;
     void SetCellCheck(const QString& list, int row, int column, bool checked) override;
     void SetCellBold(const QString& list, int row, int column, bool bold) override;
+    void SetCellItalic(const QString& list, int row, int column, bool italic) override;
     int AddRow(const QString& list, const QStringList& cells) override;
     void RemoveRow(const QString& list, int row) override;
     void DeleteAllRows(const QString& list) override;
+    void SelectRow(const QString& list, int row) override;
     void AppendStyled(const QString& control, const QString& text, bool bold) override;
 
 private:

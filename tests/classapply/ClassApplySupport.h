@@ -12,6 +12,7 @@
 #include "platform/ListBox.h"
 #include "platform/TextArea.h"
 #include "sheet/layout/CharacterW.h"
+#include "sheet/logic/SheetRecompute.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -178,9 +179,13 @@ inline MemoryRecord Snapshot(CharacterW* sheet)
                         m.bold.insert(MemoryRecord::CellKey(name, row, column));
                     if (list->CellCheck(row, column))
                         m.checks.insert(MemoryRecord::CellKey(name, row, column));
+                    if (list->CellItalic(row, column))
+                        m.italic.insert(MemoryRecord::CellKey(name, row, column));
                 }
                 m.lists[name].push_back(cells);
             }
+            if (list->ListIndex() >= 0)
+                m.selected[name] = list->ListIndex();
         } else if (auto* button = qobject_cast<QAbstractButton*>(w); button && button->isCheckable()) {
             m.flags[key] = button->isChecked();
         } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<TextArea*>(w) || qobject_cast<QLabel*>(w)
@@ -192,7 +197,8 @@ inline MemoryRecord Snapshot(CharacterW* sheet)
 }
 
 // A record that passes everything on to another and notes what was written: the texts and check
-// marks by control, the cells by list, row and column, and the lists whose rows came or went.
+// marks by control, the cells (and their marks) by list, row and column, the lists whose rows came
+// or went, and the rows selected.
 class WriteLog : public ControlRecord {
 public:
     explicit WriteLog(ControlRecord& inner) : m_inner(inner) {}
@@ -201,6 +207,7 @@ public:
     std::set<std::tuple<QString, int, int>> cells;
     std::set<QString> lists;
     std::map<QString, int> textWrites; // texts and styled runs written, by control
+    std::vector<std::pair<QString, int>> selections; // list and row, in the order selected
 
     QString Text(const QString& c, int i) const override { return m_inner.Text(c, i); }
     void SetText(const QString& c, const QString& t, int i) override
@@ -240,6 +247,12 @@ public:
         cells.insert({l, r, c});
         m_inner.SetCellBold(l, r, c, v);
     }
+    bool CellItalic(const QString& l, int r, int c) const override { return m_inner.CellItalic(l, r, c); }
+    void SetCellItalic(const QString& l, int r, int c, bool v) override
+    {
+        cells.insert({l, r, c});
+        m_inner.SetCellItalic(l, r, c, v);
+    }
     int AddRow(const QString& l, const QStringList& row) override
     {
         lists.insert(l);
@@ -257,6 +270,12 @@ public:
     {
         lists.insert(l);
         m_inner.DeleteAllRows(l);
+    }
+    int SelectedRow(const QString& l) const override { return m_inner.SelectedRow(l); }
+    void SelectRow(const QString& l, int r) override
+    {
+        selections.emplace_back(l, r);
+        m_inner.SelectRow(l, r);
     }
     void AppendStyled(const QString& c, const QString& t, bool b) override
     {

@@ -204,6 +204,10 @@ TEST_F(ClassSectionsTest, TheSpellGroupTakesTheChartRowOfTheCasterLevel)
              + QStringList{u"SpellTypeStart"_s, u"Arcane"_s, u"SpellTypeEnd"_s, u"SLAclassListStart"_s, u"Tested"_s,
                            u"SLAclassListEnd"_s, u"SpellLevelAdjustmentListStart"_s, u"1;3"_s, u"SpellLevelAdjustmentListEnd"_s},
          20, {"Tested", "Type:Arcane", "Spell Level:23", "INT"}, "20", "120"},
+        {"an empty spell type section gives no type, not its closing line",
+         Standard({"AbilityForSpellsStart", "INT", "AbilityForSpellsEnd"}) + SpellChartRows(20)
+             + QStringList{u"SpellTypeStart"_s, u"SpellTypeEnd"_s},
+         3, {"Tested", "Type:", "Spell Level:3", "INT"}, "3", "103"},
         {"no spell type: the class name never lands and the group is removed",
          Standard({"AbilityForSpellsStart", "INT", "AbilityForSpellsEnd"}) + SpellChartRows(20), 3, {}, "", ""},
     };

@@ -242,7 +242,8 @@ TEST_F(GearTest, TheSlotCheckKeepsTheFirstArmourAndTheFirstShield)
             Control<QCheckBox>(sheet, u"ArmorShieldCheck"_s, slot)->setChecked(kind.toUpper() == u'S');
             Control<QCheckBox>(sheet, u"ArmorInUseCheck"_s, slot)->setChecked(kind.isUpper() || kind == u'0');
         }
-        App::CheckArmorSlots(sheet);
+        SheetRecompute recompute(*sheet);
+        App::CheckArmorSlots(sheet->Record(), recompute);
         EXPECT_EQ(Ticks(sheet, "ArmorInUseCheck"), c.inUseAfter);
         EXPECT_EQ(Text(sheet, "ACarmorBonusEdit"), c.armorBonus);
         EXPECT_EQ(Text(sheet, "ACshieldBonusEdit"), c.shieldBonus);

@@ -531,6 +531,22 @@ TEST_F(LevelingTest, AMissingClassFileRefusesTheLevelAndItalicisesItsRow)
     EXPECT_FALSE(List(sheet, "ClassListBox")->CellItalic(1, 0));
 }
 
+// A skill the sheet lost comes back before the level marks its class skills, so no message comes.
+TEST_F(LevelingTest, LevelPlusAddsTheSkillsTheSheetLacksBeforeTheLevel)
+{
+    CharacterW* sheet = Character("Wizard", 1);
+    ListBox* skills = List(sheet, "SkillsListBox");
+    const int rows = skills->ListCount();
+    for (int row = rows - 1; row >= 0; --row)
+        if (skills->Cell(row, 1) == QStringLiteral("Spellcraft"))
+            skills->RemoveRow(row);
+    ASSERT_EQ(skills->ListCount(), rows - 1);
+    PressLevelUp(sheet);
+    EXPECT_EQ(skills->ListCount(), rows);
+    EXPECT_EQ(Mark(sheet, QStringLiteral("Spellcraft")), QStringLiteral("C"));
+    EXPECT_EQ(Text(sheet, "LevelEdit"), QStringLiteral("2"));
+}
+
 TEST_F(LevelingTest, LevelPlusRefusesWhatItCannotLevelWithAMessage)
 {
     WriteClass(QStringLiteral("Oddity"), {"#comment", "RaceFile", "HitDieStart", "8", "HitDieEnd"});

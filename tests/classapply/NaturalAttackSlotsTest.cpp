@@ -17,11 +17,11 @@ TEST_F(ClassApplyTest, NaturalAttacksPastTheThirdSlotAreLeftOut)
     // Every box ticked, which the generator's boxes never allow: four kinds and a second claw.
     GenerationOptions options = NoDraws();
     options.naturalAttacks = {true, true, true, true};
-    ClassApply::SheetRecompute recompute(*sheet);
+    SheetRecompute recompute(*sheet);
     ClassApply::Application target(sheet->Record(), recompute, options);
     EXPECT_NO_THROW(ClassApply::ReadCRclassFile(target, DataDir() + QStringLiteral("/CreatureClassFiles/Clawed")));
     QStringList names, damage;
-    for (int slot = 1; slot <= CharacterW::kSlots; ++slot) {
+    for (int slot = 1; slot <= kCharacterSlots; ++slot) {
         names << Text(sheet, "WeaponNameEdit", slot);
         damage << Text(sheet, "WeaponDamageEdit", slot);
     }

@@ -9,6 +9,7 @@
 #include "shell/dialogs/HelpInfoWindow.h"
 #include "shell/lists/ListBrowserWindow.h"
 #include "sheet/layout/CharacterW.h"
+#include "sheet/logic/SheetRecompute.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -437,6 +438,22 @@ TEST_F(ClassEditorTest, ACellThatWouldNotReadBackRefusesTheSave)
     dialogs->AnswerMessage();
     Button(w, "SaveClassFileButton")->click();
     EXPECT_TRUE(dialogs->messages.last().contains(QStringLiteral("cannot be used")));
+}
+
+TEST_F(ClassEditorTest, LoadChoosesTheFolderOfTheFileAsTheOtherEditorsDo)
+{
+    W* w = Open();
+    ASSERT_TRUE(w);
+    ExpectTheLoadChoosesTheFolder(w, "LoadClassFileButton", "StandardCharacterClass\rHitDieStart\r10\rHitDieEnd\r",
+                                  QStringLiteral("Fighter"), "A Class File named ", "Invalid Class File!");
+}
+
+TEST_F(ClassEditorTest, TheLoadButtonsOpenInTheClassFolders)
+{
+    W* w = Open();
+    ASSERT_TRUE(w);
+    ExpectTheLoadsOpenInTheKindsFolder(w, {"LoadClassFileButton", "LoadBaseAttack", "LoadSkills"},
+                                       "StandardCharacterClass\r");
 }
 
 } // namespace

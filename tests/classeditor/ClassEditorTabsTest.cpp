@@ -269,4 +269,60 @@ TEST_F(ClassEditorTabsTest, TheMonkTableIsSwitchedEditedClearedAndLoaded)
     EXPECT_FALSE(Check(w, "MonkWISmodACcheck")->isChecked());
 }
 
+TEST_F(ClassEditorTabsTest, CopyToAllAndClearWriteTheAdjustmentOfEveryRowOfTheirTable)
+{
+    W* w = Open();
+    ASSERT_TRUE(w);
+    struct Case {
+        const char* enable;
+        const char* list;
+        const char* copy;
+        const char* clear;
+        const char* load;
+        const char* section;
+    };
+    const Case cases[] = {
+        {"EnableSLA", "SpellLevelAdjustmentList", "SLAcopyButton", "ClearSLAButton", "LoadSLAButton",
+         "SpellLevelAdjustmentList"},
+        {"EnableSpeedAdj", "SpeedAdjustmentList", "SpeedAdjCopyButton", "ClearSpeedAdjButton", "LoadSpeedAdjButton",
+         "SpeedAdjustmentList"},
+    };
+    QStringList levels;
+    for (int level = 1; level <= 20; ++level)
+        levels << QString::number(level);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        Check(w, c.enable)->click();
+        ListBox* list = List(w, c.list);
+        list->SetCell(3, 1, QStringLiteral("15"));
+        // Nothing selected: "Copy to All" copies nothing.
+        ASSERT_EQ(list->ListIndex(), -1);
+        Button(w, c.copy)->click();
+        EXPECT_EQ(list->Cell(2, 1), QStringLiteral("0"));
+        // The selected row's text goes into every row, its own included; the levels stay.
+        list->SetListIndex(3);
+        Button(w, c.copy)->click();
+        EXPECT_EQ(Column(list, 1), QStringList(20, QStringLiteral("15")));
+        EXPECT_EQ(Column(list, 0), levels);
+        // "Clear" needs no selection.
+        list->SetListIndex(-1);
+        Button(w, c.clear)->click();
+        EXPECT_EQ(Column(list, 1), QStringList(20, QStringLiteral("0")));
+        EXPECT_EQ(Column(list, 0), levels);
+
+        // A loaded table of three rows: both act on those rows, a text that is no number copied as it is.
+        const QString file = DataDir() + QStringLiteral("/Adjusted");
+        TestEnv::WriteFile(file, QStringLiteral("%1Start\r1;5\r5;x\r9;\r%1End\r").arg(QString::fromLatin1(c.section)).toLatin1());
+        dialogs->AnswerOpenFile(file);
+        Button(w, c.load)->click();
+        ASSERT_EQ(list->ListCount(), 3);
+        list->SetListIndex(1);
+        Button(w, c.copy)->click();
+        EXPECT_EQ(Column(list, 1), QStringList(3, QStringLiteral("x")));
+        Button(w, c.clear)->click();
+        EXPECT_EQ(Column(list, 1), QStringList(3, QStringLiteral("0")));
+        EXPECT_EQ(Column(list, 0), (QStringList{"1", "5", "9"}));
+    }
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 // reader takes (and leaves) of a file, and the bounds of the level tables.
 #include "rulesdata/ClassFile.h"
 
+#include "common/Golden.h"
 #include "core/MemoryRecord.h"
 #include "rulesdata/RecordSections.h"
 
@@ -58,18 +59,9 @@ QStringList SavingThrows()
 TEST(ClassFileTest, ANewClassIsWrittenWithEveryGroupInItsOrder)
 {
     const MemoryRecord r = NewEditor();
-    const QStringList expected = Lines({
-        "StandardCharacterClass", "HitDieStart", "8", "HitDieEnd", "StartClassSkills", "EndClassSkills",
-        "StartCrossClassSkills", "EndCrossClassSkills", "SkillPointsStart", "4", "4", "SkillPointsEnd",
-        "WeaponPStart", "WeaponPEnd", "ArmorPStart", "ArmorPEnd", "SpecialAbilStart", "SpecialAbilEnd",
-        "AttackRolls/SaveChartStart",
-        "1,0,0,0,0", "1,1,0,0,0", "1,2,1,1,1", "1,3,1,1,1", "1,3,1,1,1", "1,4,2,2,2", "1,5,2,2,2", "2,6,2,2,2",
-        "2,6,3,3,3", "2,7,3,3,3", "2,8,3,3,3", "2,9,4,4,4", "2,9,4,4,4", "2,10,4,4,4", "3,11,5,5,5",
-        "3,12,5,5,5", "3,12,5,5,5", "3,13,6,6,6", "3,14,6,6,6", "3,15,6,6,6",
-        "AttackRolls/SaveChartEnd", "StartingGoldStart", "0", "StartingGoldEnd", "PreferredWeaponsStart",
-        "PreferredWeaponsEnd", "PreferredArmorStart", "PreferredArmorEnd", "NotesStart", "NotesEnd",
-    });
-    EXPECT_EQ(Write(r, SavingThrows()).Result(), expected);
+    const Sections::Writer written = Write(r, SavingThrows());
+    ExpectMatchesGolden(QStringLiteral("classeditor/new-class"), written.Bytes());
+    EXPECT_EQ(written.Unreadable(Markers()), QString()); // each line written is one line of the file
 }
 
 TEST(ClassFileTest, SwitchedOnPartsAreWrittenAndReadBack)
@@ -182,8 +174,9 @@ TEST(ClassFileTest, ReadersKeepToTheirListsAndTheirSections)
     EXPECT_EQ(r.Cell(N::MonkList, 19, 2), QStringLiteral("2d8"));
     EXPECT_EQ(r.Cell(N::MonkList, 19, 3), QString());
     EXPECT_TRUE(r.Flag(N::EnableMonk));
-    // A type no radio stands for leaves spells off.
-    EXPECT_FALSE(r.Flag(N::EnableSpells));
+    // A type no radio stands for chooses none; the chart still switches spells on.
+    EXPECT_EQ(RecordSections::Chosen(r, kSpellTypeGroup), -1);
+    EXPECT_TRUE(r.Flag(N::EnableSpells));
 
     struct Case {
         const char* what;

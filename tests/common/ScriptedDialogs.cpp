@@ -19,10 +19,27 @@ const char* KindName(ScriptedDialogs::Kind k)
     case ScriptedDialogs::Kind::Print: return "print dialog";
     case ScriptedDialogs::Kind::OpenUrl: return "web address";
     case ScriptedDialogs::Kind::Modal: return "modal window";
+    case ScriptedDialogs::Kind::Progress: return "progress window";
     }
     return "?";
 }
 DialogService* g_installed = nullptr;
+
+class ScriptedProgress : public Progress {
+public:
+    ScriptedProgress(QStringList& labels, int cancelAfter) : m_labels(labels), m_cancelAfter(cancelAfter) {}
+    bool Step(int step, const QString& label) override
+    {
+        if (m_cancelAfter >= 0 && step > m_cancelAfter)
+            return false;
+        m_labels << label;
+        return true;
+    }
+
+private:
+    QStringList& m_labels;
+    int m_cancelAfter;
+};
 } // namespace
 
 ScriptedDialogs::ScriptedDialogs()
@@ -75,6 +92,12 @@ void ScriptedDialogs::AnswerOpenUrl(bool opened)
     m_answers.push_back(std::move(a));
 }
 void ScriptedDialogs::AnswerModal(std::function<void(QWidget*)> act) { m_answers.push_back({Kind::Modal, QString(), std::move(act)}); }
+void ScriptedDialogs::CancelProgressAfter(int steps)
+{
+    Answer a{Kind::Progress, QString(), {}};
+    a.steps = steps;
+    m_answers.push_back(std::move(a));
+}
 
 bool ScriptedDialogs::Take(Kind kind, const QString& what, Answer* out)
 {
@@ -102,10 +125,11 @@ void ScriptedDialogs::Message(const QString& text, QWidget*)
         EXPECT_EQ(text.toStdString(), a.value.toStdString());
 }
 
-QString ScriptedDialogs::OpenFile(const QString& caption, const QString&, const QString&, QWidget*,
+QString ScriptedDialogs::OpenFile(const QString& caption, const QString&, const QString& startFolder, QWidget*,
                                   const QString& prompt)
 {
     fileCaptions << caption;
+    openFolders << startFolder;
     filePrompts << prompt;
     Answer a;
     return Take(Kind::OpenFile, caption, &a) ? a.value : QString();
@@ -169,4 +193,13 @@ void ScriptedDialogs::RunModal(QWidget* window, QWidget*)
         a.act(window);
     if (window->isVisible())
         window->close();
+}
+
+std::unique_ptr<Progress> ScriptedDialogs::StartProgress(const QString& title, int total, QWidget*)
+{
+    progressTitles << title + QStringLiteral(" / ") + QString::number(total);
+    Answer a;
+    const bool cancels = !m_answers.empty() && m_answers.front().kind == Kind::Progress
+                         && Take(Kind::Progress, title, &a);
+    return std::make_unique<ScriptedProgress>(progressLabels, cancels ? a.steps : -1);
 }

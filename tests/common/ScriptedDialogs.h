@@ -14,7 +14,7 @@ class PrintSurface;
 
 class ScriptedDialogs : public DialogService {
 public:
-    enum class Kind { Message, OpenFile, SaveFile, ChooseFolder, PageSetup, Print, OpenUrl, Modal };
+    enum class Kind { Message, OpenFile, SaveFile, ChooseFolder, PageSetup, Print, OpenUrl, Modal, Progress };
 
     ScriptedDialogs();
     ~ScriptedDialogs() override; // fails the test when scripted answers were left unused
@@ -37,6 +37,9 @@ public:
     // Our own modal windows: `act` works the window (sets fields, clicks buttons). If the window
     // is still visible afterwards, it is closed with its close box.
     void AnswerModal(std::function<void(QWidget*)> act);
+    // Progress: the user presses Cancel once `steps` steps are done. A progress with no answer
+    // waiting runs to its end (it asks nothing).
+    void CancelProgressAfter(int steps);
 
     // When true, message boxes need no script: they are only recorded.
     void SetMessagesAllowed(bool allowed) { m_messagesAllowed = allowed; }
@@ -51,7 +54,10 @@ public:
     QStringList filePrompts;  // prompts of open and folder dialogs ("" for none)
     QStringList proposedNames; // names proposed by save dialogs
     QStringList saveFolders;   // folders save dialogs opened in
+    QStringList openFolders;   // folders open dialogs opened in
     QStringList printSettings; // page layouts print dialogs opened on
+    QStringList progressTitles; // titles of progress windows, with their step counts ("Title / 12")
+    QStringList progressLabels; // the steps progress windows showed
     int beeps = 0;             // alert sounds given
 
     // DialogService
@@ -67,6 +73,7 @@ public:
     bool OpenUrl(const QString& url) override;
     void Beep() override { ++beeps; }
     void RunModal(QWidget* window, QWidget* parent) override;
+    std::unique_ptr<Progress> StartProgress(const QString& title, int total, QWidget* parent) override;
 
 private:
     struct Answer {
@@ -78,6 +85,7 @@ private:
         int lastPage = 0;
         int copies = 1;
         bool cancel = false;
+        int steps = 0; // progress: the steps done before Cancel
     };
     bool Take(Kind kind, const QString& what, Answer* out);
 

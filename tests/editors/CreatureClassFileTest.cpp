@@ -3,6 +3,7 @@
 // back.
 #include "rulesdata/CreatureClassFile.h"
 
+#include "common/Golden.h"
 #include "core/MemoryRecord.h"
 #include "rulesdata/RecordSections.h"
 
@@ -82,37 +83,10 @@ TEST(CreatureClassFile, WritesEveryLineGroupInItsOrder)
     RecordSections::Choose(r, kStartingFeatsGroup, 2);
     r.SetText(N::Notes, QStringLiteral("First\r\rThird"));
 
-    QStringList expected = Lines({
-        "#The following is Open Gaming Content and is distributed under the Open Gaming License 1.0a",
-        "CreatureClass", "HitDieStart", "12", "HitDieEnd",
-        "StartClassSkills", "Climb", "Spot", "EndClassSkills",
-        "StartCrossClassSkills", "Hide", "EndCrossClassSkills",
-        "CreatureSkillPointsStart", "4;None;X", "1;None;0", "CreatureSkillPointsEnd",
-        "BaseAttackMultiplierStart", "0.5", "BaseAttackMultiplierEnd",
-        "AttackRolls/SaveChartStart"});
-    // Attacks: "1" for a bonus of exactly 0, else the bonus / 5 rounded up; High saves take the
-    // table's first field.
-    for (int level = 1; level <= 20; ++level) {
-        const int bonus = level / 2;
-        expected << QStringLiteral("%1,%2,%3,%4,%5")
-                        .arg(bonus == 0 ? 1 : (bonus + 4) / 5)
-                        .arg(bonus)
-                        .arg(level / 2 + 2)
-                        .arg(level / 3)
-                        .arg(level / 2 + 2);
-    }
-    expected << Lines({"AttackRolls/SaveChartEnd", "SpecialAbilStart", "1,Darkvision 60 ft.", "3,Bonus Feat",
-                       "SpecialAbilEnd", "ClawAttackStart", "O;;1d4", "O;Gargantuan;1d6", "X;Colossal;1d8",
-                       "ClawAttackEnd"});
-    for (const char* attack : {"Bite", "Slam", "Gore"})
-        expected << QStringLiteral("%1AttackStart").arg(attack) << "O;;1d4" << "O;;1d6" << "O;;1d8"
-                 << QStringLiteral("%1AttackEnd").arg(attack);
-    expected << Lines({"HDsizeChartStart", "Tiny;1/2", "HDsizeChartEnd", "StartingFeatsStart", "2;None",
-                       "StartingFeatsEnd", "SizeAbilityAdjustmentStart", "Tiny;-2;4;0", "SizeAbilityAdjustmentEnd",
-                       "HitpointSizeAdjustmentStart", "Tiny;5", "HitpointSizeAdjustmentEnd", "NotesStart", "First", "",
-                       "Third", "NotesEnd"});
+    // In the attack and save chart: "1" attacks for a bonus of exactly 0, else the bonus / 5 rounded
+    // up; High saves take the table's first field.
     const Sections::Writer written = Write(r, SaveTable());
-    EXPECT_EQ(written.Result(), expected);
+    ExpectMatchesGolden(QStringLiteral("editors/creature-class-every-group"), written.Bytes());
     EXPECT_EQ(written.Unreadable(Markers()), QString());
 
     // Without the Open Gaming Content mark the file begins with its type line; an empty section is

@@ -143,7 +143,7 @@ TEST_F(CreatureEditorTest, LoadingAFileFillsEveryTabAndEnablesSave)
 {
     W* w = Open();
     ASSERT_TRUE(w);
-    // What the file lacks keeps what the editor showed; the folder choice is the user's.
+    // What the file lacks keeps what the editor showed.
     SetControlText(w, QStringLiteral("ClassNotesEdit"), QStringLiteral("kept?"));
     Radio(w, "StandardDataFile")->click();
     dialogs->AnswerOpenFile(StandardFile(QStringLiteral("Dragon")));
@@ -268,6 +268,20 @@ TEST_F(CreatureEditorTest, ACreatureTypeBuiltHereIsOfferedByTheMonsterGenerator)
     EXPECT_TRUE(ControlText(sheet, QStringLiteral("SpecialAbilEdit")).contains(QStringLiteral("Scent")));
     App::DeleteMenu(sheet->windowTitle());
     delete sheet;
+}
+
+TEST_F(CreatureEditorTest, LoadChoosesTheFolderOfTheFileAsTheOtherEditorsDo)
+{
+    W* w = Open();
+    ASSERT_TRUE(w);
+    ExpectTheLoadChoosesTheFolder(w, "LoadButton", "CreatureClass\r", QStringLiteral("Dragon"), "A Class File named ", "");
+}
+
+TEST_F(CreatureEditorTest, TheLoadButtonsOpenInTheCreatureClassFolders)
+{
+    W* w = Open();
+    ASSERT_TRUE(w);
+    ExpectTheLoadsOpenInTheKindsFolder(w, {"LoadButton", "LoadHDsizeButton", "LoadSkills"}, "CreatureClass\r");
 }
 
 } // namespace

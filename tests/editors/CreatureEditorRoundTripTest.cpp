@@ -54,7 +54,9 @@ TEST_F(CreatureEditorTest, AShippedClassLoadedChangedAndSavedUnderANewNameReadsB
     ClickCheck(claw, fourD6, 0);
     SetControlText(w, QStringLiteral("ClassNotesEdit"),
                    ControlText(w, QStringLiteral("ClassNotesEdit")) + QStringLiteral("\rBred for war."));
-    ASSERT_TRUE(Radio(w, "UserDataFile")->isChecked());
+    // The load named the folder the shipped class lies in; the new class goes to the user's own.
+    ASSERT_TRUE(Radio(w, "StandardDataFile")->isChecked());
+    Radio(w, "UserDataFile")->click();
     ASSERT_TRUE(Button(w, "SaveButton")->isEnabled());
 
     Save(w);

@@ -39,7 +39,8 @@ TEST(RecordSections, TheChartCountsAttacksAndTakesSavesFromTheTable)
         const char* attacks;
     };
     for (const Case& c : {Case{"0", "1"}, Case{"1", "1"}, Case{"5", "1"}, Case{"6", "2"}, Case{"15", "3"},
-                          Case{"16", "4"}, Case{"20", "4"}, Case{"", "0"}, Case{"x", "0"}}) {
+                          Case{"16", "4"}, Case{"20", "4"}, Case{"", "1"}, Case{"x", "1"},
+                          Case{"-1", "1"}, Case{"-6", "1"}, Case{"-20", "1"}, Case{"+11", "3"}}) {
         SCOPED_TRACE(c.bonus);
         EXPECT_EQ(NumberOfAttacks(QString::fromLatin1(c.bonus)), QString::fromLatin1(c.attacks));
     }

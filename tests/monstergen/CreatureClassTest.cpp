@@ -8,6 +8,7 @@
 #include "core/EasyPrefs.h"
 #include "core/TextUtil.h"
 #include "sheet/layout/CharacterW.h"
+#include "sheet/logic/SheetRecompute.h"
 
 #include <QPointer>
 
@@ -58,7 +59,7 @@ protected:
     {
         GenerationOptions options;
         options.naturalAttacks = ticks;
-        ClassApply::SheetRecompute recompute(*sheet);
+        SheetRecompute recompute(*sheet);
         ClassApply::Application target(sheet->Record(), recompute, options);
         ClassApply::ReadCRclassFile(target, Orlek::FindClassFile(Text(sheet, "ClassEdit")));
         ClassFileOutcome outcome;
@@ -69,7 +70,7 @@ protected:
     // One more hit die of a creature class on the sheet.
     static void LevelHitDie(CharacterW* sheet, int classLevel, const QString& classFile)
     {
-        ClassApply::SheetRecompute recompute(*sheet);
+        SheetRecompute recompute(*sheet);
         ClassApply::Application target(sheet->Record(), recompute, GenerationOptions{});
         ClassApply::LevelCreatureHitDie(target, classLevel, classFile);
     }

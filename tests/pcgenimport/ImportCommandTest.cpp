@@ -1,14 +1,17 @@
 // File > Import Data from the menu to the open sheets: the file and count dialogs, Cancel, the
-// question before many sheets, a file that cannot be read, and every shared PCGen race file
-// imported in full.
+// question before many sheets, the bound on one import's sheets, the progress and its Cancel, files
+// that cannot be read or hold no races, and one small shared PCGen race file imported in full.
 #include "pcgenimport/ImportTestEnv.h"
 
+#include "sheet/logic/RecordSupport.h"
 #include "shell/dialogs/ConfirmD.h"
 #include "shell/dialogs/UserStringInputD.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <string>
 
 namespace {
 
@@ -158,49 +161,142 @@ TEST_F(ImportCommandTest, AFileThatCannotBeReadIsReported)
     EXPECT_TRUE(dialogs->modalTitles.isEmpty());
 }
 
-TEST_F(ImportCommandTest, EverySharedRaceFileImportsInFull)
+TEST_F(ImportCommandTest, AFileWithoutRacesIsReportedBeforeTheCount)
 {
     struct Case {
-        const char* file;
-        int sheets;
-        const char* race;   // one race of the file
-        const char* size;   // its SizeEdit
-        const char* hitPoints;
-        const char* movement; // its first movement row
+        const char* what;
+        std::string bytes;
+        const char* name;
     };
+    using namespace std::string_literals;
     const Case cases[] = {
-        {"srd_races__phb.lst", 7, "Dwarf", "Medium", "0", "Standard|20"},
-        {"rsrd_races__base.lst", 7, "Halfling", "Small", "0", "Standard|20"},
-        {"rsrd_races_y_z.lst", 10, "Yeth Hound", "Medium", "", "Standard|40"},
-        {"srd_races_abc.lst", 43, "Aboleth", "Huge", "", "Standard|10"},
-        {"msrd_races.lst", 63, "Ape", "Large", "", "Standard|30"},
-        {"pcgen_ogc_races_psicrystals.lst", 0, nullptr, nullptr, nullptr, nullptr},
-        {"rsrd_races.lst", 527, "Aboleth", "Huge", "", "Standard|10"},
+        {"an empty file", ""s, "races.lst"},
+        {"comments only", "# one\n# two\r\n"s, "races.lst"},
+        {"changes of races defined elsewhere", "Elf.MOD\tSIZE:S\nOrc.FORGET\n"s, "races.lst"},
+        {"blank lines and NULs", "\n \t\n\0\0\0\0\n"s, "races.lst"},
+        {"a control character in the file's name", "# none\n"s, "rac\x01" "es.lst"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
-        dialogs->AnswerOpenFile(Corpus(c.file));
-        AnswerCount(QStringLiteral("1000"));
-        if (c.sheets > ImportPCGenData::kLargestUnconfirmedImport)
-            AnswerConfirm(c.sheets, true);
+        SCOPED_TRACE(c.what);
+        const QString path = appDir.path() + QLatin1Char('/') + QString::fromLatin1(c.name);
+        TestEnv::WriteFile(path, QByteArray::fromStdString(c.bytes));
+        dialogs->AnswerOpenFile(path);
+        dialogs->AnswerMessage(QStringLiteral("No races were found in \"races.lst\"."));
         App::ChooseMenuItem(QStringLiteral("AppleImportData"));
+        EXPECT_TRUE(Sheets().isEmpty());
+        EXPECT_TRUE(dialogs->modalTitles.isEmpty()); // no count asked for
         EXPECT_EQ(dialogs->Pending(), 0);
-        EXPECT_TRUE(dialogs->messages.isEmpty()); // no message, no failure
-        const QList<CharacterW*> sheets = Sheets();
-        EXPECT_EQ(sheets.size(), c.sheets);
-        if (c.race) {
-            CharacterW* sheet = nullptr;
-            for (CharacterW* s : sheets)
-                if (s->Record().Text(QStringLiteral("NameEdit")) == QLatin1String(c.race))
-                    sheet = s;
-            ASSERT_NE(sheet, nullptr);
-            EXPECT_EQ(Text(sheet, "SizeEdit"), c.size);
-            if (*c.hitPoints)
-                EXPECT_EQ(Text(sheet, "HitPointsTotalEdit"), c.hitPoints);
-            EXPECT_EQ(Rows(sheet, "MovementModeList").value(0), c.movement);
-        }
+    }
+}
+
+TEST_F(ImportCommandTest, NamesAndTitlesCarryNoControlCharacters)
+{
+    using namespace std::string_literals;
+    Import(WriteRaces(QByteArray::fromStdString("\0\0\0\nGn\0oll\x1B\tSIZE:M\n"s)), "5");
+    const QList<CharacterW*> sheets = Sheets();
+    ASSERT_EQ(sheets.size(), 1); // the line of NULs is no race
+    EXPECT_EQ(Text(sheets[0], "NameEdit"), "Gnoll");
+    EXPECT_EQ(Text(sheets[0], "RaceEdit"), "Gnoll");
+    EXPECT_EQ(sheets[0]->windowTitle(), "Character Record:Gnoll");
+    EXPECT_EQ(EntryTexts(), QStringList{"Character Record:Gnoll"});
+}
+
+// A file of `races` races named "Race 1" to "Race n".
+QByteArray NumberedRaces(int races)
+{
+    QByteArray bytes = "# numbered\n";
+    for (int i = 1; i <= races; ++i)
+        bytes += "Race " + QByteArray::number(i) + "\tSIZE:M\n";
+    return bytes;
+}
+
+TEST_F(ImportCommandTest, MoreThanAFewSheetsShowTheirProgress)
+{
+    const int few = ImportPCGenData::kFewSheets;
+    const QString path = WriteRaces(NumberedRaces(few + 2) + QByteArray(100, 'x') + "\tSIZE:L\n");
+
+    Import(path, QString::number(few));
+    EXPECT_EQ(Sheets().size(), few);
+    EXPECT_TRUE(dialogs->progressTitles.isEmpty()); // a few sheets are made at once
+    CloseSheets();
+
+    Import(path, QStringLiteral("100"));
+    EXPECT_EQ(Sheets().size(), few + 3);
+    EXPECT_EQ(dialogs->progressTitles, QStringList{QStringLiteral("Import Data / %1").arg(few + 3)});
+    ASSERT_EQ(dialogs->progressLabels.size(), few + 3);
+    EXPECT_EQ(dialogs->progressLabels.front(), QStringLiteral("Importing \"Race 1\" (1 of %1)").arg(few + 3));
+    // A long name is cut to fit its line.
+    EXPECT_EQ(dialogs->progressLabels.back(), QStringLiteral("Importing \"%1\u2026\" (%2 of %2)")
+                                                  .arg(QString(59, QLatin1Char('x')))
+                                                  .arg(few + 3));
+}
+
+TEST_F(ImportCommandTest, CancelInTheProgressKeepsTheSheetsMade)
+{
+    const QString path = WriteRaces(NumberedRaces(12));
+    for (int cancelAfter : {0, 4, 11}) {
+        SCOPED_TRACE(cancelAfter);
+        dialogs->progressLabels.clear();
+        dialogs->AnswerOpenFile(path);
+        AnswerCount(QStringLiteral("12"));
+        dialogs->CancelProgressAfter(cancelAfter);
+        App::ChooseMenuItem(QStringLiteral("AppleImportData"));
+        QStringList made;
+        for (int i = 1; i <= cancelAfter; ++i)
+            made << QStringLiteral("Race %1").arg(i);
+        EXPECT_EQ(Names(), made);
+        EXPECT_EQ(dialogs->progressLabels.size(), cancelAfter);
+        EXPECT_EQ(dialogs->Pending(), 0);
+        EXPECT_TRUE(dialogs->messages.isEmpty());
         CloseSheets();
     }
+}
+
+TEST_F(ImportCommandTest, OneImportMakesABoundedNumberOfSheets)
+{
+    const int most = ImportPCGenData::kMostSheets;
+    const QString path = WriteRaces(NumberedRaces(most + 1));
+    const QString refusal = QStringLiteral("\"races.lst\" holds %1 races, and one import makes at most %2 character "
+                                           "sheets. Enter a count of %2 or less.")
+                                .arg(most + 1)
+                                .arg(most);
+    for (const char* count : {"1000000", "2147483647", "1001"}) {
+        SCOPED_TRACE(count);
+        dialogs->AnswerOpenFile(path);
+        AnswerCount(QString::fromLatin1(count));
+        dialogs->AnswerMessage(refusal);
+        App::ChooseMenuItem(QStringLiteral("AppleImportData"));
+        EXPECT_TRUE(Sheets().isEmpty());
+        EXPECT_EQ(dialogs->Pending(), 0);
+    }
+    // As many as one import makes go on to the question before many sheets.
+    dialogs->AnswerOpenFile(path);
+    AnswerCount(QString::number(most));
+    AnswerConfirm(most, false);
+    App::ChooseMenuItem(QStringLiteral("AppleImportData"));
+    EXPECT_TRUE(Sheets().isEmpty());
+}
+
+TEST_F(ImportCommandTest, ASmallSharedRaceFileImportsInFull)
+{
+    // The larger shared files are read and built on records in memory (RaceSheetBuilderTest); the
+    // full import of the largest is a benchmark.
+    dialogs->AnswerOpenFile(Corpus("srd_races__phb.lst"));
+    AnswerCount(QStringLiteral("1000"));
+    App::ChooseMenuItem(QStringLiteral("AppleImportData"));
+    EXPECT_EQ(dialogs->Pending(), 0);
+    EXPECT_TRUE(dialogs->messages.isEmpty()); // no message, no failure
+    EXPECT_EQ(Names(), (QStringList{"Human", "Dwarf", "Elf", "Gnome", "Half-Elf", "Half-Orc", "Halfling"}));
+    EXPECT_EQ(dialogs->progressLabels.size(), 7);
+    CharacterW* dwarf = Sheets().value(1);
+    ASSERT_NE(dwarf, nullptr);
+    EXPECT_EQ(Text(dwarf, "SizeEdit"), "Medium");
+    EXPECT_EQ(Text(dwarf, "CONmodEdit"), "1");
+    EXPECT_EQ(Text(dwarf, "HitPointsTotalEdit"), "0");
+    EXPECT_EQ(Text(dwarf, "HitPointsCurrentEdit"), "0");
+    EXPECT_EQ(RecordSupport::TextColour(Control<QWidget>(dwarf, "HitPointsCurrentEdit")), RecordSupport::kRed);
+    EXPECT_EQ(Rows(dwarf, "MovementModeList").value(0), "Standard|20");
+    EXPECT_EQ(dwarf->windowTitle(), "Character Record:Dwarf");
 }
 
 } // namespace

@@ -4,13 +4,31 @@
 // race line as the import builds it.
 #include "shell/ShellTestEnv.h"
 
+#include "charfile/CharacterFile.h"
+#include "core/MemoryRecord.h"
 #include "core/StartupItems.h"
 #include "pcgenimport/ImportPCGenData.h"
 #include "pcgenimport/RaceFileReader.h"
+#include "pcgenimport/RaceSheetBuilder.h"
 #include "platform/Controls.h"
 #include "sheet/layout/CharacterW.h"
 
 #include <QPointer>
+
+#include <map>
+
+// A sheet's values in memory, starting from a new sheet's, for building a race's sheet without a
+// window: none of the sheet's own change handling runs.
+class MemorySheet : public RaceSheet {
+public:
+    explicit MemorySheet(const MemoryRecord& start) : record(start) {}
+    ControlRecord& Record() override { return record; }
+    void UpdateSkillListbox() override {}
+    void SetTextColour(const QString& control, const QColor& colour) override { colours[control] = colour; }
+
+    MemoryRecord record;
+    std::map<QString, QColor> colours;
+};
 
 class ImportTest : public ShellTest {
 protected:
@@ -33,6 +51,15 @@ protected:
             if (CharacterW* sheet = CharacterW::FromWindow(w))
                 sheet->CcloseWin = QStringLiteral("Close");
         CloseAllWindows();
+    }
+
+    // A new sheet's values.
+    static MemoryRecord NewSheetRecord()
+    {
+        CharacterW sheet;
+        MemoryRecord r;
+        CharacterFile::Read(CharacterFile::Write(sheet.Record()), r);
+        return r;
     }
 
     // The sheet the import makes of `line` (fields separated by tabs).

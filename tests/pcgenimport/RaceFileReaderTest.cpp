@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 inline void PrintTo(const QString& s, std::ostream* os)
 {
@@ -99,6 +100,35 @@ TEST(RaceFileReaderTest, TextIsUtf8WhenValidElseMacRoman)
     EXPECT_EQ(Names("Caf\x8E\n", 1), QStringList{QString::fromUtf8("Caf\xC3\xA9")});
 }
 
+TEST(RaceFileReaderTest, NoControlCharacterReachesANameOrAValue)
+{
+    using namespace std::string_literals;
+    struct Case {
+        const char* what;
+        std::string bytes;
+        QStringList names;
+        const char* abilities; // the first race's special abilities
+    };
+    const Case cases[] = {
+        {"a line of NULs is blank", "\0\0\0\0\nOne\n"s, {"One"}, ""},
+        {"NULs, blanks and tabs are blank", "\0 \0\t\0\r\nOne\r\n"s, {"One"}, ""},
+        {"NULs only", "\0\0\0"s, {}, ""},
+        {"controls inside a name go", "Fo\0o\x1B[31m\x7F\tSA:a\x01" "b,c\n"s, {"Foo[31m"}, "ab\rc"},
+        {"a byte-order mark before a comment", "\xEF\xBB\xBF# races\nOne\n"s, {"One"}, ""},
+        {"a UTF-8 next-line control", "Caf\xC3\xA9\xC2\x85\tSA:x\n"s, {QString::fromUtf8("Caf\xC3\xA9")}, "x"},
+        {"a line separator", "A\xE2\x80\xA8" "B\n"s, {"AB"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray bytes = QByteArray::fromStdString(c.bytes);
+        EXPECT_EQ(Names(bytes, 10), c.names);
+        QString abilities;
+        RaceFileReader::Read(bytes, 1, [&](const CharacterRec& r) { abilities = r.SpecialAbilities; });
+        EXPECT_EQ(abilities, QString::fromLatin1(c.abilities));
+    }
+    EXPECT_EQ(RaceFileReader::KindOf(QString(3, QChar(0)) + QStringLiteral(" \t")), LineKind::Blank);
+}
+
 // ---- The shared PCGen race files ---------------------------------------------------------------
 
 QByteArray Corpus(const char* file)
@@ -114,7 +144,7 @@ std::vector<CharacterRec> ReadAll(const char* file)
     return records;
 }
 
-TEST(RaceFileReaderTest, EveryRaceOfTheSharedFilesIsRead)
+TEST(RaceFileReaderCorpus, EveryRaceOfTheSharedFilesIsRead)
 {
     struct Case {
         const char* file;

@@ -9,6 +9,7 @@
 #include <QAction>
 
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -99,20 +100,23 @@ TEST_F(ImportTest, NaturalArmourAndDeflectionShareTheNaturalArmourField)
 
 TEST_F(ImportTest, HitPointsFromHitDiceAndConstitution)
 {
+    // The current hit points show red at 0 or below, also when the sheet held "0" before.
     struct Case {
         const char* fields;
         const char* hitPoints;
         const char* notes;
+        bool red;
     };
     const Case cases[] = {
-        {"HITDICE:4,10\tBONUS:STAT|CON|-2", "18", "Hit Dice:4D10"},  // 20, 22, then -1 per die
-        {"HITDICE:2,8", "9", "Hit Dice:2D8"},                         // modifier 0
-        {"HITDICE:3,8", "13", "Hit Dice:3D8"},                        // 12 + 1.5 made whole
-        {"HITDICE:3,7", "11", "Hit Dice:3D7"},                        // 10.5 made whole before adding 1.5
-        {"HITDICE:2,8\tBONUS:STAT|CON|4", "13", "Hit Dice:2D8+4"},   // +2 per die
-        {"HITDICE:1,4\tBONUS:STAT|CON|-9", "-3", "Hit Dice:1D4"},    // no minimum
-        {"HITDICE:", "0", "Hit Dice:D"},
-        {"HITDICE:200000000,200000000", "2147483647", "Hit Dice:200000000D200000000"}, // saturates
+        {"HITDICE:4,10\tBONUS:STAT|CON|-2", "18", "Hit Dice:4D10", false}, // 20, 22, then -1 per die
+        {"HITDICE:2,8", "9", "Hit Dice:2D8", false},                         // modifier 0
+        {"HITDICE:3,8", "13", "Hit Dice:3D8", false},                        // 12 + 1.5 made whole
+        {"HITDICE:3,7", "11", "Hit Dice:3D7", false},                        // 10.5 made whole before adding 1.5
+        {"HITDICE:2,8\tBONUS:STAT|CON|4", "13", "Hit Dice:2D8+4", false},   // +2 per die
+        {"HITDICE:1,4\tBONUS:STAT|CON|-9", "-3", "Hit Dice:1D4", true},     // no minimum
+        {"HITDICE:", "0", "Hit Dice:D", true},
+        {"", "0", "Hit Dice:", true},
+        {"HITDICE:200000000,200000000", "2147483647", "Hit Dice:200000000D200000000", false}, // saturates
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields);
@@ -120,6 +124,8 @@ TEST_F(ImportTest, HitPointsFromHitDiceAndConstitution)
         EXPECT_EQ(Text(sheet, "HitPointsTotalEdit"), c.hitPoints);
         EXPECT_EQ(Text(sheet, "HitPointsCurrentEdit"), c.hitPoints);
         EXPECT_EQ(Text(sheet, "RaceandClassNotesEdit"), c.notes);
+        EXPECT_EQ(RecordSupport::TextColour(Control<QWidget>(sheet, "HitPointsCurrentEdit")),
+                  c.red ? RecordSupport::kRed : QColor(0, 0, 0));
     }
 }
 
@@ -377,6 +383,65 @@ TEST_F(ImportTest, HalvingTheDamageBonusTruncatesTowardZero)
                                       .arg(c.strength - 10));
         EXPECT_EQ(Text(sheet, "WeaponDamageBonusEdit", 2), c.halved);
         EXPECT_EQ(Text(sheet, "WeaponDamageBonusEdit", 3), Text(sheet, "STRmodEdit")); // empty slot untouched
+    }
+}
+
+// ---- The shared PCGen race files, built in memory ------------------------------------------------
+
+using SharedRaceFilesCorpus = ImportTest;
+
+TEST_F(SharedRaceFilesCorpus, EveryRaceOfTheSharedFilesBuildsItsSheet)
+{
+    const MemoryRecord newSheet = NewSheetRecord();
+    ASSERT_GT(newSheet.RowCount(QStringLiteral("SkillsListBox")), 0);
+    struct Case {
+        const char* file;
+        int races;
+        const char* race;     // one race of the file
+        const char* size;     // its SizeEdit
+        const char* movement; // its first movement row
+        const char* level;    // its ClassEdit and LevelEdit
+        const char* note;     // a line of its notes
+    };
+    const Case cases[] = {
+        {"srd_races__phb.lst", 7, "Dwarf", "Medium", "Standard|20", "|", "Starting Feats:1"},
+        {"rsrd_races__base.lst", 7, "Halfling", "Small", "Standard|20", "|", "Starting Feats:1"},
+        {"rsrd_races_y_z.lst", 10, "Yeth Hound", "Medium", "Standard|40", "Outsider|3",
+         "Hit Dice Advancement: Medium: 6, Large: 9"},
+        {"srd_races_abc.lst", 43, "Aboleth", "Huge", "Standard|10", "Aberration|8", "Hit Dice:8D8"},
+        {"msrd_races.lst", 63, "Ape", "Large", "Standard|30", "Animal|4", "Hit Dice Advancement: Large: 8"},
+        {"pcgen_ogc_races_psicrystals.lst", 0, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {"rsrd_races.lst", 527, "Aboleth", "Huge", "Standard|10", "Aberration|8",
+         "Hit Dice Advancement: Huge: 16, Gargantuan: 24"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QByteArray bytes =
+            TestEnv::ReadFile(TestEnv::FixturesFolder() + QStringLiteral("/pcgen-races/") + QString::fromLatin1(c.file));
+        ASSERT_FALSE(bytes.isEmpty());
+        int races = 0;
+        bool found = false;
+        RaceFileReader::Read(bytes, std::numeric_limits<int>::max(), [&](const CharacterRec& rec) {
+            ++races;
+            MemorySheet sheet(newSheet);
+            RaceSheetBuilder::Fill(rec, sheet);
+            const ControlRecord& r = sheet.record;
+            EXPECT_EQ(r.Text(QStringLiteral("NameEdit")), rec.MainName);
+            EXPECT_TRUE(r.Text(QStringLiteral("RaceandClassNotesEdit")).startsWith(QStringLiteral("Hit Dice:")));
+            if (!c.race || rec.MainName != QLatin1String(c.race))
+                return;
+            found = true;
+            EXPECT_EQ(r.Text(QStringLiteral("SizeEdit")), c.size);
+            EXPECT_EQ(r.Cell(QStringLiteral("MovementModeList"), 0, 0) + QLatin1Char('|')
+                          + r.Cell(QStringLiteral("MovementModeList"), 0, 1),
+                      c.movement);
+            EXPECT_EQ(r.Text(QStringLiteral("ClassEdit")) + QLatin1Char('|') + r.Text(QStringLiteral("LevelEdit")),
+                      c.level);
+            EXPECT_TRUE(r.Text(QStringLiteral("RaceandClassNotesEdit")).split(QChar(13)).contains(QLatin1String(c.note)))
+                << r.Text(QStringLiteral("RaceandClassNotesEdit")).toStdString();
+        });
+        EXPECT_EQ(races, c.races);
+        EXPECT_EQ(found, c.race != nullptr);
     }
 }
 

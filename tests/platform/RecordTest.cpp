@@ -5,6 +5,7 @@
 #include "core/MemoryRecord.h"
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
+#include "platform/OneLineValidator.h"
 #include "platform/TextArea.h"
 #include "platform/WindowRecord.h"
 
@@ -16,6 +17,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -72,7 +74,11 @@ QStringList Script(ControlRecord& r)
     r.SetCellCheck(QStringLiteral("PagesList"), 2, 0, true);
     r.SetCellBold(QStringLiteral("PagesList"), 2, 1, true);
     r.SetCells(QStringLiteral("PagesList"), 0, 0, {QStringLiteral("x"), QStringLiteral("Cover")});
-    r.RemoveRow(QStringLiteral("PagesList"), 1); // the marks of the rows below move up with them
+    r.SetCellItalic(QStringLiteral("PagesList"), 1, 1, true);
+    r.SetCellItalic(QStringLiteral("PagesList"), 2, 1, true);
+    r.SelectRow(QStringLiteral("PagesList"), 2);
+    // The marks and the selection of the rows below move up with them.
+    r.RemoveRow(QStringLiteral("PagesList"), 1);
 
     QStringList seen;
     seen << r.Text(QStringLiteral("TitleEdit")) << r.Text(QStringLiteral("CountEdit"), 2)
@@ -83,15 +89,17 @@ QStringList Script(ControlRecord& r)
     for (int row = 0; row < r.RowCount(QStringLiteral("PagesList")); ++row)
         seen << r.Cell(QStringLiteral("PagesList"), row, 1)
                     + (r.CellCheck(QStringLiteral("PagesList"), row, 0) ? QStringLiteral(" [x]") : QString())
-                    + (r.CellBold(QStringLiteral("PagesList"), row, 1) ? QStringLiteral(" bold") : QString());
-    seen << QString::number(r.FindRow(QStringLiteral("PagesList"), 1, QStringLiteral("Spell Page")))
+                    + (r.CellBold(QStringLiteral("PagesList"), row, 1) ? QStringLiteral(" bold") : QString())
+                    + (r.CellItalic(QStringLiteral("PagesList"), row, 1) ? QStringLiteral(" italic") : QString());
+    seen << QString::number(r.SelectedRow(QStringLiteral("PagesList")))
+         << QString::number(r.FindRow(QStringLiteral("PagesList"), 1, QStringLiteral("Spell Page")))
          << QString::number(r.FindRow(QStringLiteral("PagesList"), 1, QStringLiteral("spell page")));
     return seen;
 }
 
 const QStringList kExpected{
     "Page queue", "7.5", "", "7.5", "ticked", "Total: 7", "one\rtwo\rthree", "2",
-    "Cover", "Spell Page [x] bold", "1", "-1",
+    "Cover", "Spell Page [x] bold italic", "1", "1", "-1",
 };
 
 } // namespace
@@ -110,6 +118,45 @@ TEST(Record, OneScriptReadsTheSameFromAWindowAndFromMemory)
     EXPECT_EQ(w.list->Cell(1, 1), "Spell Page");
     EXPECT_TRUE(w.list->CellCheck(1, 0));
     EXPECT_GT(w.cellChanges, 0);
+}
+
+// A list's selection through the record: selecting runs the window list's change handling; a row
+// the list lacks selects none; the selection moves with its row, and when its row goes, to the row
+// that takes its place (the one before it, for the last row), as a one-row list's does.
+TEST(Record, TheSelectedRowIsTheListsAndMovesWithTheRows)
+{
+    SmallWindow w;
+    int changes = 0;
+    QObject::connect(w.list, &ListBox::Change, [&changes] { ++changes; });
+    WindowRecord window(&w.window);
+    MemoryRecord memory;
+    const QString pages = QStringLiteral("PagesList");
+    for (ControlRecord* r : {static_cast<ControlRecord*>(&window), static_cast<ControlRecord*>(&memory)}) {
+        SCOPED_TRACE(r == &window ? "window" : "memory");
+        for (const char* page : {"A", "B", "C", "D"})
+            r->AddRow(pages, {QString(), QString::fromLatin1(page)});
+        EXPECT_EQ(r->SelectedRow(pages), -1);
+        r->SelectRow(pages, 1);
+        r->RemoveRow(pages, 1); // B goes: C takes its place
+        EXPECT_EQ(r->SelectedRow(pages), 1);
+        EXPECT_EQ(r->Cell(pages, 1, 1), "C");
+        r->RemoveRow(pages, 0); // A goes: C moves up
+        EXPECT_EQ(r->SelectedRow(pages), 0);
+        r->SelectRow(pages, 1);
+        r->RemoveRow(pages, 1); // the last row goes: the one before it
+        EXPECT_EQ(r->SelectedRow(pages), 0);
+        r->SelectRow(pages, 1); // no second row now
+        EXPECT_EQ(r->SelectedRow(pages), -1);
+        r->SelectRow(pages, 0);
+        r->RemoveRow(pages, 0); // the only row goes
+        EXPECT_EQ(r->SelectedRow(pages), -1);
+        r->AddRow(pages, {QString(), QStringLiteral("E")});
+        r->SelectRow(pages, 0);
+        r->DeleteAllRows(pages);
+        r->AddRow(pages, {QString(), QStringLiteral("F")});
+        EXPECT_EQ(r->SelectedRow(pages), -1);
+    }
+    EXPECT_GE(changes, 4);
 }
 
 TEST(Record, MissingControlsAndRowsFailLoudly)
@@ -142,6 +189,81 @@ TEST(Record, AControlMadeAfterTheFirstLookupIsFound)
     EXPECT_EQ(late->text(), "here");
 }
 
+TEST(Record, EveryWriteRunsTheChangeHandlingOnceAlsoWithTheSameText)
+{
+    // One-line fields (one refusing line breaks, as every one-line field of a window table does),
+    // a multi-line field and an editable pop-up menu, each counting its change signals.
+    QWidget window;
+    std::map<QString, int> runs;
+    const auto count = [&runs](QObject* control) { return [&runs, control] { ++runs[control->objectName()]; }; };
+    auto* plain = new QLineEdit(&window);
+    plain->setObjectName(QStringLiteral("PlainEdit"));
+    QObject::connect(plain, &QLineEdit::textChanged, count(plain));
+    auto* oneLine = new QLineEdit(&window);
+    oneLine->setObjectName(QStringLiteral("OneLineEdit"));
+    oneLine->setValidator(new OneLineValidator(oneLine));
+    QObject::connect(oneLine, &QLineEdit::textChanged, count(oneLine));
+    auto* notes = new TextArea(&window);
+    notes->setObjectName(QStringLiteral("NotesEdit"));
+    QObject::connect(notes, &TextArea::TextChange, count(notes));
+    auto* menu = new QComboBox(&window);
+    menu->setObjectName(QStringLiteral("KindMenu"));
+    menu->setEditable(true);
+    menu->addItems({QStringLiteral("Magazine"), QStringLiteral("Undead")});
+    QObject::connect(menu, &QComboBox::editTextChanged, count(menu));
+    WindowRecord record(&window);
+
+    struct Case {
+        const char* control;
+        const char* before;
+        const char* written;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"PlainEdit", "0", "0", "0"},
+        {"PlainEdit", "", "", ""},
+        {"PlainEdit", "0", "5", "5"},
+        {"OneLineEdit", "a b", "a\rb", "a b"}, // the line break becomes the blank it already holds
+        {"OneLineEdit", "a b", "a b", "a b"},
+        {"NotesEdit", "one\rtwo", "one\rtwo", "one\rtwo"},
+        {"NotesEdit", "", "", ""},
+        {"NotesEdit", "one", "two", "two"},
+        {"KindMenu", "Undead", "Undead", "Undead"},
+        {"KindMenu", "Undead", "Ghost", "Ghost"},
+    };
+    for (const Case& c : cases) {
+        const QString name = QString::fromLatin1(c.control);
+        SCOPED_TRACE(testing::Message() << c.control << " " << c.before << " -> " << c.written);
+        Controls::SetText(Controls::FindControl(&window, name), QString::fromLatin1(c.before));
+        runs.clear();
+        record.SetText(name, QString::fromLatin1(c.written));
+        EXPECT_EQ(record.Text(name), QString::fromLatin1(c.after));
+        EXPECT_EQ(runs[name], 1);
+    }
+}
+
+TEST(Record, AHandlerWritingItsOwnFieldWithTheSameTextRunsOnce)
+{
+    // The handler writes its own field through the record with the text it holds, as a handler
+    // that tidies its field does: it runs once for each write from outside and never loops.
+    QWidget window;
+    auto* edit = new QLineEdit(&window);
+    edit->setObjectName(QStringLiteral("TidyEdit"));
+    WindowRecord record(&window);
+    int runs = 0;
+    QObject::connect(edit, &QLineEdit::textChanged, [&] {
+        ++runs;
+        record.SetText(QStringLiteral("TidyEdit"), edit->text().trimmed());
+    });
+    for (const char* written : {"x", "x", " y ", ""}) {
+        SCOPED_TRACE(written);
+        runs = 0;
+        record.SetText(QStringLiteral("TidyEdit"), QString::fromLatin1(written));
+        EXPECT_EQ(runs, QString::fromLatin1(written) == QString::fromLatin1(written).trimmed() ? 1 : 2);
+    }
+    EXPECT_EQ(edit->text(), "");
+}
+
 TEST(Record, ClearingAMemoryListDropsItsMarks)
 {
     MemoryRecord memory;
@@ -149,8 +271,10 @@ TEST(Record, ClearingAMemoryListDropsItsMarks)
     memory.AddRow(QStringLiteral("B"), {QStringLiteral("1")});
     memory.SetCellCheck(QStringLiteral("A"), 0, 0, true);
     memory.SetCellBold(QStringLiteral("B"), 0, 0, true);
+    memory.SetCellItalic(QStringLiteral("A"), 0, 0, true);
     memory.DeleteAllRows(QStringLiteral("A"));
     memory.AddRow(QStringLiteral("A"), {QStringLiteral("new")});
     EXPECT_FALSE(memory.CellCheck(QStringLiteral("A"), 0, 0));
+    EXPECT_FALSE(memory.CellItalic(QStringLiteral("A"), 0, 0));
     EXPECT_TRUE(memory.CellBold(QStringLiteral("B"), 0, 0));
 }

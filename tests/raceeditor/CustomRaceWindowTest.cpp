@@ -94,10 +94,12 @@ TEST_F(RaceEditorTest, AFileThatIsNoRaceFileIsRefusedAndChangesNothing)
     Edit(w, "RaceNameEdit")->setText(QStringLiteral("Mine"));
     const QString path = DataDir() + QStringLiteral("/UserData/NotARace");
     WriteLines(path, {QStringLiteral("#comment"), QStringLiteral("CreatureClass"), QStringLiteral("Humanoid")});
+    // The choice a valid file there would set ("User") is not made.
+    Radio(w, "StandardDataFile")->setChecked(true);
     dialogs->AnswerMessage(QStringLiteral("Invalid Race File"));
     w->ReadAllitems(path);
     EXPECT_EQ(Edit(w, "RaceNameEdit")->text(), QStringLiteral("Mine"));
-    EXPECT_TRUE(Radio(w, "UserDataFile")->isChecked());
+    EXPECT_TRUE(Radio(w, "StandardDataFile")->isChecked());
 }
 
 TEST_F(RaceEditorTest, AWholeRaceLoadSetsTheFolderFromThePathAndTheFileReplacesTheSuggestions)
@@ -407,6 +409,22 @@ TEST_F(RaceEditorTest, PickersAppendTheNamesOfTheirKindOnly)
     dialogs->AnswerModal([](QWidget* chooser) { static_cast<ListBrowserWindow*>(chooser)->Cancel(); });
     Button(w, "ChooseSpellsButton")->click();
     EXPECT_EQ(Area(w, "SpellListEdit")->Text(), QString());
+}
+
+TEST_F(RaceEditorTest, LoadChoosesTheFolderOfTheFileAsTheOtherEditorsDo)
+{
+    W* w = Open();
+    ASSERT_TRUE(w);
+    ExpectTheLoadChoosesTheFolder(w, "LoadRaceButton", "RaceFile\rHumanoid\r", QStringLiteral("Dwarf"),
+                                  "A Race File named ", "");
+}
+
+TEST_F(RaceEditorTest, TheLoadButtonsOpenInTheRaceFolders)
+{
+    W* w = Open();
+    ASSERT_TRUE(w);
+    ExpectTheLoadsOpenInTheKindsFolder(w, {"LoadRaceButton", "LoadSAbutton", "LoadRaceInfoButton"},
+                                       "RaceFile\rHumanoid\r");
 }
 
 } // namespace

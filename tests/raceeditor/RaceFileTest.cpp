@@ -1,6 +1,7 @@
 // The race file's writer and section readers on a memory record shaped as a new race editor.
 #include "RaceEditorTestEnv.h"
 
+#include "common/Golden.h"
 #include "common/TestEnv.h"
 #include "rulesdata/RaceFile.h"
 #include "rulesdata/RulesFile.h"
@@ -24,29 +25,7 @@ TEST(RaceFileWriter, NewRaceWritesEverySectionWithHeightsInTotalInchesAndNoRando
     r.SetText(Weight, QStringLiteral("90"), 0);
     r.SetText(Weight, QStringLiteral("150"), 1);
     r.SetText(Powers, QStringLiteral("Not written while random powers are off"));
-    const QStringList expected = Lines("RaceFile\nHumanoid\n"
-                                       "SpecialAbilitiesStart\nSpecialAbilitiesEnd\nFeatsStart\nFeatsEnd\n"
-                                       "SkillAdjustmentListStart\nSkillAdjustmentListEnd\n"
-                                       "BonusSkillPointsL1Start\n0\nBonusSkillPointsL1End\n"
-                                       "BonusSkillPointsL2Start\n0\nBonusSkillPointsL2End\n"
-                                       "BonusFeatsStart\n0\nBonusFeatsEnd\n"
-                                       "SavingThrowBonusesStart\n0\n0\n0\nSavingThrowBonusesEnd\n"
-                                       "CondSaveBonusesListStart\nCondSaveBonusesListEnd\n"
-                                       "VisionStart\nVisionEnd\nLanguagesStart\nLanguagesEnd\nEnemiesStart\nEnemiesEnd\n"
-                                       "WeaponProfStart\nWeaponProfEnd\nArmorProfStart\nArmorProfEnd\n"
-                                       "RaceSizeStart\nMedium\nRaceSizeEnd\n"
-                                       "MovementListStart\nStandard;30\nBurrow;\nClimb;\nFly;\nSwim;\nMovementListEnd\n"
-                                       "NaturalArmorStart\n0\nNaturalArmorEnd\nMiscACadjustmentStart\n0\nMiscACadjustmentEnd\n"
-                                       "HitPointAdjustmentStart\nHitPointAdjustmentEnd\n"
-                                       "AbilityAdjustmentListStart\nSTR;0\nDEX;0\nCON;0\nINT;0\nWIS;0\nCHA;0\n"
-                                       "AbilityAdjustmentListEnd\n"
-                                       "NaturalAttackListStart\nNaturalAttackListEnd\n"
-                                       "MinMaxHeightStart\n60\n72\nMinMaxHeightEnd\n"
-                                       "MinMaxWeightStart\n90\n150\nMinMaxWeightEnd\n"
-                                       "FavoredClassStart\nFavoredClassEnd\n"
-                                       "SpellLevelAdjustmentStart\nSpellLevelAdjustmentEnd\n"
-                                       "SpellListStart\nSpellListEnd\nNotesStart\nNotesEnd");
-    EXPECT_EQ(Write(r).Result(), expected);
+    ExpectMatchesGolden(QStringLiteral("raceeditor/new-race"), Write(r).Bytes());
     EXPECT_TRUE(Write(r).Unreadable(Markers()).isEmpty());
 }
 

@@ -9,6 +9,7 @@
 #include "core/Random.h"
 #include "core/StartupItems.h"
 #include "generators/monster/MonsterGenWindow.h"
+#include "sheet/logic/SheetRecompute.h"
 
 #include <QHash>
 #include <QLineEdit>

@@ -2,6 +2,8 @@
 // long lines broken where the field wraps them.
 #include "StatBlockFixtures.h"
 
+#include "common/Golden.h"
+
 #include "statblock/StatBlockStyles.h"
 
 #include <QFont>
@@ -47,51 +49,11 @@ MemoryRecord Ilsa()
     return r;
 }
 
-QString Block(std::initializer_list<const char*> lines)
-{
-    QStringList parts;
-    for (const char* l : lines)
-        parts << QString::fromUtf8(l);
-    return parts.join(kCR) + kBlockSeparator;
-}
-
 } // namespace
 
 TEST(StandardStyle, AMultiClassSheet)
 {
-    EXPECT_EQ(FormatQZ(Ilsa()),
-              Block({"Ilsa",
-                     "Medium   Fighter 3 / Wizard 2 / (Female Dwarf)",
-                     "Hitpoints: 38",
-                     "Initiative: 0 (Dex +0)",
-                     "Speed: 15/10",
-                     "AC: 15 (Armor 5  Dex 0  )",
-                     "Attacks: (1)  Light crossbow +4 / Battleaxe +6 / ",
-                     "Damage: Light crossbow 1d8+0 / Battleaxe 1d8+2 / ",
-                     "Face/Reach:    Height/Weight: 4 ft. 1 in./150 lb.",
-                     "Special Attacks: None",
-                     "Special Qualities: Darkvision 60 ft. [Race Ability], Stonecunning [Race Ability]",
-                     "Feats: Scribe Scroll, Weapon Focus (battleaxe), Power Attack, Toughness",
-                     "SKills: Climb +7, Ride• +3, ",
-                     "Saves: Fort +5, Ref +1, Will +4",
-                     "Abilities: STR 14, DEX 10, CON 13, INT 14, WIS 12, CHA 8",
-                     "Climate / Terrain: Hills",
-                     "Treasure: SP 12 / GP 40 / a silver ring / a pearl",
-                     "Equipment: Spellbook / Bolts (20)",
-                     "Challenge Rating: 5",
-                     "Alignment: Lawful Neutral",
-                     "Description: Stout.",
-                     "Gruff.",
-                     "",
-                     "Spells: Wizard",
-                     "Spells per Day: 3 / 2 / ",
-                     "Bonus Spells:    0 / 1 / ",
-                     "Known Spells: ",
-                     "Spell Save DC: 12 / 13 / 14 / 15 / 16 / 17 / 18 / 19 / 20 / 21 / ",
-                     "",
-                     "",
-                     "Spell List: ",
-                     "Detect Magic. Detects / Magic Missile. Damage"}));
+    ExpectMatchesGolden(u"statblock/standard-multiclass.txt"_s, FormatQZ(Ilsa()));
 }
 
 TEST(StandardStyle, PiecesLeftOutOrChanged)

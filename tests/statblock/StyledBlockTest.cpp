@@ -2,6 +2,8 @@
 // pieces that appear only when their control holds something, and where the possessions go.
 #include "StatBlockFixtures.h"
 
+#include "common/Golden.h"
+
 #include "statblock/HitDice.h"
 #include "statblock/SpellLines.h"
 #include "statblock/SpellLists.h"
@@ -13,9 +15,21 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Run B(const char* text) { return {QString::fromUtf8(text), RunStyle::Bold}; }
-Run I(const char* text) { return {QString::fromUtf8(text), RunStyle::Italic}; }
 Run P(const char* text) { return {QString::fromUtf8(text), RunStyle::Plain}; }
+
+// The runs one to a line, for a golden file: the style, then the text quoted, with backslash, quote,
+// CR, LF and tab spelled out (so each run keeps its line and a blank at its end shows).
+QString RunLines(const std::vector<::Run>& runs)
+{
+    QString out;
+    for (const ::Run& run : runs) {
+        QString text = run.text;
+        text.replace(u'\\', u"\\\\"_s).replace(u'"', u"\\\""_s);
+        text.replace(u'\r', u"\\r"_s).replace(u'\n', u"\\n"_s).replace(u'\t', u"\\t"_s);
+        out += StyleName(run.style).leftJustified(7) + u'"' + text + u"\"\n"_s;
+    }
+    return out;
+}
 
 } // namespace
 
@@ -40,18 +54,8 @@ protected:
 TEST_F(StyledBlockTest, HumanFighterInBothStyles)
 {
     const MemoryRecord r = HumanFighter();
-    const std::vector<::Run> magazine = {
-        B("Aldric, male human Ftr1: "),
-        P("CR 1; "), P("Medium Humanoid; "), P("HD 1d10+2; "), P("hp 12; "), P("Init +1; "), P("Spd 30ft.; "),
-        P("AC 17, touch 11, flat-footed 16 (+4 armor, +2 shield, +1 Dex); "),
-        P("Atk +5 melee (1d8+3/crit 19-20/x2, Longsword); "),
-        P("AL LG; "), P("SV Fort +4"), P(", Ref +1"), P(", Will 0; "),
-        P("Str 16, "), P("Dex 13, "), P("Con 14, "), P("Int 10, "), P("Wis 10, "), P("Cha 8."), P("\r"),
-        I("   Skills:  "), P("Climb +7, Ride +3; "), I("Feats:  "), P("Cleave, Power Attack, Weapon Focus (longsword)."),
-        P("\r"), I("   Possessions:  "), P("Backpack, Bedroll, Chain shirt, Heavy wooden shield, Longsword."),
-        P("\r"), P("\r"),
-    };
-    EXPECT_EQ(Block(r, StyleWord::Magazine), magazine);
+    const std::vector<::Run> magazine = Block(r, StyleWord::Magazine);
+    ExpectMatchesGolden(u"statblock/magazine-human-fighter.txt"_s, RunLines(magazine));
 
     // The same sheet in the "Undead" style: the builders' other forms, the rest run for run alike.
     std::vector<::Run> undead = magazine;
@@ -66,17 +70,7 @@ TEST_F(StyledBlockTest, OptionalPiecesAndPlacesOfPossessions)
 {
     MemoryRecord r = DireWolf();
     const std::vector<::Run> wolf = Block(r, StyleWord::Magazine);
-    const std::vector<::Run> expected = {
-        B("dire wolf: "),
-        P("CR 3; "), P("Large Animal; "), P("HD 6d8+18; "), P("hp 45; "), P("Init +2; "), P("Spd 50ft.; "),
-        P("AC 14, touch 11, flat-footed 12 (+3 natural, +2 Dex, -1 size); "), P("Atk +10 melee (1d8+10, Bite); "),
-        P("Face/Reach 10 ft./5 ft.; "), P("SA Trip; "), P("SQ low-light vision, scent ; "), P("AL N; "),
-        P("SV Fort +8"), P(", Ref +7"), P(", Will +6; "),
-        P("Str 25, "), P("Dex 15, "), P("Con 17, "), P("Int 2, "), P("Wis 12, "), P("Cha 10."), P("\r"),
-        I("   Skills:  "), P("Hide +-1, Listen +6, Spot +6; "), I("Feats:  "), P("Alertness, Run, Weapon Focus (bite)."),
-        P("\r"), I("   Possessions:  "), P("Bite."), P("\r"), P("\r"),
-    };
-    EXPECT_EQ(wolf, expected);
+    ExpectMatchesGolden(u"statblock/magazine-dire-wolf.txt"_s, RunLines(wolf));
 
     // Spell groups: one line for each group of four rows whose class cell is filled; in "Magazine"
     // the possessions come before them, in "Undead" after them.

@@ -1,32 +1,20 @@
 #pragma once
-// The combat manager's three plain records, and the small texts built from them.
+// The combat manager's plain records, and the small texts built from them.
 //
 // CombatCharRecord is one combatant: a copy of the figures a fight needs, taken from a sheet or a
 // character file when it is added, or made empty as a blank combatant. Every figure is text, as the
 // sheet shows it; code that needs a number reads the number the text begins with (Val). A record
 // always holds its four attacks (Weapon1, Weapon2, Weapon3, SpecialAttack): they are members, not
-// pointers, so no record can lack one. WeaponRecord is one attack; CharLocationListItem says where a
-// character that can be added comes from.
+// pointers, so no record can lack one (WeaponRecord.h). CharLocationListItem says where a character
+// that can be added comes from.
 //
 // The records are values: the roster (CombatRoster) owns them, and the views read them there and
 // write edits back through the roster's checked stores, never through a kept pointer.
+#include "combat/roster/WeaponRecord.h"
+
 #include <QString>
 
 #include <array>
-
-struct WeaponRecord {
-    QString Name; // empty: the slot holds no attack, and the attack roll passes it over
-    QString ToHit;
-    QString Damage; // a dice expression ("1d8", "2d6+1d4")
-    QString DamageBonus;
-    QString Range;
-    QString Critical; // threat range and multiplier as the sheet shows it ("19-20/X2")
-    QString CurrentToHitRoll; // the last roll's texts; empty until the first roll
-    QString CurrentDamageRoll;
-    QString SpecialProperties; // may hold several lines, separated by CR
-
-    bool operator==(const WeaponRecord&) const = default;
-};
 
 struct CombatCharRecord {
     QString Name; // the character's name and its running number: "Goblin(3)"; "Blank" for a blank one

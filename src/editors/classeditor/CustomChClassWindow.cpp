@@ -1,7 +1,6 @@
 #include "editors/classeditor/CustomChClassWindow.h"
 
 #include "core/Orlek.h"
-#include "core/Paths.h"
 #include "core/TextUtil.h"
 #include "editors/classeditor/CustomChClassWindow_Tables.h"
 #include "editors/common/EditorFiles.h"
@@ -21,7 +20,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -136,13 +134,6 @@ QString MissingFileMessage(const QString& className)
     return QStringLiteral("The ") + className + QStringLiteral(" file is missing from the DataFolder! Please replace it!");
 }
 
-// True when `path` lies in the folder tree of the ":" path `folder`.
-bool LiesIn(const QString& path, const QString& folder)
-{
-    const QString root = QDir::cleanPath(QFileInfo(Paths::Native(folder)).absoluteFilePath());
-    const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    return file.startsWith(root + QLatin1Char('/'));
-}
 } // namespace
 
 CustomChClassWindow::CustomChClassWindow() : RulesEditorWindow(kFrame, kEditor)
@@ -280,27 +271,19 @@ bool CustomChClassWindow::LoadClassFile()
     const QString path = EditorFiles::ChooseTextFile(this);
     if (path.isEmpty())
         return false;
-    // The file picked is the one tested and read. Its folder names where a save goes: a file in
-    // the class folders by the folder it lies in, another by the folder that holds its name.
+    // The file picked is the one tested and read. It must belong to the class folders: lie in one,
+    // or be named after a class in one; that folder is where a save goes.
     const RulesFile::Kind kind = RulesFile::Kind::CharacterClass;
-    const QString name = QFileInfo(path).fileName();
-    RulesFile::Place place = RulesFile::Place::None;
-    if (LiesIn(path, RulesFile::StandardFolder(kind)))
-        place = RulesFile::Place::Standard;
-    else if (LiesIn(path, RulesFile::UserFolder(kind)))
-        place = RulesFile::Place::User;
-    else
-        place = RulesFile::FindRulesFile(kind, name).place;
-    if (place == RulesFile::Place::None || !RulesFile::VerifyValidFile(kind, path)) {
+    if (EditorFiles::PlaceOf(kind, path) == RulesFile::Place::None || !RulesFile::VerifyValidFile(kind, path)) {
         MsgBox(QString::fromLatin1(RulesFile::kInvalidClassFile), this);
         return false;
     }
-    (place == RulesFile::Place::Standard ? StandardDataFile : UserDataFile)->setChecked(true);
+    ChooseFolderOf(path);
 
     ClearFocus();
     ClassFile::ResetForLoad(Record());
     DisablePsionics();
-    NameEdit->setText(name);
+    NameEdit->setText(QFileInfo(path).fileName());
     ClassFile::ReadAll(Record(), RulesFile::ReadLines(path));
     return true;
 }

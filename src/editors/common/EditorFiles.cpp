@@ -1,17 +1,40 @@
 #include "editors/common/EditorFiles.h"
 
 #include "core/OutsideFiles.h"
+#include "core/Paths.h"
+#include "editors/common/RulesEditorWindow.h"
 #include "platform/DialogService.h"
-#include "rulesdata/RulesFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QWidget>
 
 namespace EditorFiles {
 
+namespace {
+// The path with links resolved where it exists, so that a folder reached through a link still holds
+// its files.
+QString Canonical(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+// True when `path` lies in the folder tree of the ":" path `folder`.
+bool LiesIn(const QString& path, const QString& folder)
+{
+    return Canonical(path).startsWith(Canonical(Paths::Native(folder)) + QLatin1Char('/'));
+}
+} // namespace
+
 QString ChooseTextFile(QWidget* owner)
 {
+    const auto* editor = owner ? qobject_cast<const RulesEditorWindow*>(owner->window()) : nullptr;
     const QString path =
         DialogService::Instance().OpenFile(QStringLiteral("Load"),
                                            QStringLiteral("All files (*);;Text files (*.asc *.ascii *.text *.txt *.ELE)"),
-                                           QString(), owner);
+                                           editor ? editor->LoadFolder() : QString(), owner);
     if (OutsideFiles::Check(path, OutsideFiles::Kind::RulesData) == OutsideFiles::Refusal::TooLarge) {
         MsgBox(OutsideFiles::TooLargeMessage(path, OutsideFiles::Kind::RulesData), owner);
         return QString();
@@ -26,6 +49,15 @@ bool LoadFrom(QWidget* owner, const std::function<void(const QStringList& lines)
         return false;
     read(RulesFile::ReadLines(path));
     return true;
+}
+
+RulesFile::Place PlaceOf(RulesFile::Kind kind, const QString& path)
+{
+    if (LiesIn(path, RulesFile::StandardFolder(kind)))
+        return RulesFile::Place::Standard;
+    if (LiesIn(path, RulesFile::UserFolder(kind)))
+        return RulesFile::Place::User;
+    return RulesFile::FindRulesFile(kind, QFileInfo(path).fileName()).place;
 }
 
 } // namespace EditorFiles

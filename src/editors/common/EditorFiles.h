@@ -3,6 +3,12 @@
 // (rules files carry no extension, so every file is offered first) and hands the chosen file's
 // lines to one reader. Cancelling changes nothing; any file is accepted, whatever its kind, and a
 // file that cannot be read reads as empty; a file too large to be a rules file changes nothing.
+//
+// The dialog opens in the folder of the editor's kind of file that its "Standard"/"User" choice
+// names, where a save would write (RulesEditorWindow::LoadFolder); a user folder that is missing or
+// still empty gives the standard folder, where the shipped files to start from lie.
+#include "rulesdata/RulesFile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,5 +25,10 @@ QString ChooseTextFile(QWidget* owner);
 // Shows the dialog and, unless it was cancelled, runs `read` on the chosen file's lines. True when
 // a file was chosen.
 bool LoadFrom(QWidget* owner, const std::function<void(const QStringList& lines)>& read);
+
+// The folder a file loaded whole from `path` belongs to, for the "Standard"/"User" choice: the
+// kind's standard or user folder when the file lies in that folder's tree; for a file elsewhere,
+// the folder that holds a file of its name (the standard folder first); None when neither does.
+RulesFile::Place PlaceOf(RulesFile::Kind kind, const QString& path);
 
 } // namespace EditorFiles

@@ -1,9 +1,11 @@
 #include "editors/common/RulesEditorWindow.h"
 
+#include "core/Paths.h"
 #include "editors/common/EditorFiles.h"
 #include "platform/WindowRecord.h"
 #include "rulesdata/RulesFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,11 +80,26 @@ void RulesEditorWindow::SaveButton_MouseExit()
     SaveHint->hide();
 }
 
+QString RulesEditorWindow::LoadFolder() const
+{
+    const QString user = Paths::Native(RulesFile::UserFolder(m_editor.file.kind));
+    if (UserDataFile->isChecked() && !QDir(user).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot))
+        return user;
+    return Paths::Native(RulesFile::StandardFolder(m_editor.file.kind));
+}
+
+void RulesEditorWindow::ChooseFolderOf(const QString& path)
+{
+    const bool standard = EditorFiles::PlaceOf(m_editor.file.kind, path) == RulesFile::Place::Standard;
+    (standard ? StandardDataFile : UserDataFile)->setChecked(true);
+}
+
 bool RulesEditorWindow::LoadWholeFile(const std::function<void(const QStringList& lines)>& read)
 {
     const QString path = EditorFiles::ChooseTextFile(this);
     if (path.isEmpty())
         return false;
+    ChooseFolderOf(path);
     NameEdit->setText(QFileInfo(path).fileName());
     read(RulesFile::ReadLines(path));
     return true;

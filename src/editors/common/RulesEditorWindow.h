@@ -12,8 +12,10 @@
 //     is missing; leaving the button, or pressing it, hides the hint;
 //   - the window's controls as a record (Record()), on which the file readers and the writer of the
 //     kind work, so that every value a reader sets runs the control's own handler;
-//   - the whole-file load: the open-file dialog, the name field set to the file's name, then the
-//     kind's readers.
+//   - the whole-file load: the open-file dialog, the "Standard"/"User" choice set from where the
+//     file belongs (so that saving a loaded shipped file rewrites it rather than clashing with it),
+//     the name field set to the file's name, then the kind's readers;
+//   - the folder the Load buttons' open-file dialogs open in (LoadFolder).
 // The texts, the control names and which controls enable Save stay with each editor (Editor).
 //
 // An editor derives from it, builds its controls, calls ConnectEditor() and its own Connect, makes
@@ -73,6 +75,11 @@ public:
     // The window's controls as a record.
     ControlRecord& Record();
 
+    // The folder the Load buttons' open-file dialogs open in: the kind's folder that the
+    // "Standard"/"User" choice names, or the standard folder while the user folder is missing or
+    // holds nothing yet.
+    QString LoadFolder() const;
+
     void SaveButton_Action();
     void SaveButton_MouseEnter();
     void SaveButton_MouseExit();
@@ -87,10 +94,15 @@ protected:
     // the window, deleted after its controls have raised their last signals).
     void Adopt(QObject* panel);
 
-    // The whole-file load: the open-file dialog; unless it is cancelled, the name field takes the
-    // file's name (its own handler runs) and `read` takes the file's lines. True when a file was
-    // chosen.
+    // The whole-file load: the open-file dialog; unless it is cancelled, the "Standard"/"User"
+    // choice is set from the file's place (ChooseFolderOf), the name field takes the file's name
+    // (its own handler runs) and `read` takes the file's lines. True when a file was chosen.
     bool LoadWholeFile(const std::function<void(const QStringList& lines)>& read);
+    // Sets the "Standard"/"User" choice for a file loaded whole from `path`, as the three editors
+    // agree: the folder of the kind it lies in, else the one holding a file of its name
+    // (EditorFiles::PlaceOf); "User" for a file that belongs to neither, which a save then adds to
+    // the user's own files.
+    void ChooseFolderOf(const QString& path);
 
     // The file as the editor's controls hold it, and the format's section markers.
     virtual Sections::Writer WriteFile() = 0;

@@ -46,7 +46,8 @@ public:
     void PopulateHDsizeList();
     void PopulateAbilitySizeAdj();
     void PopulateHitpointSizeAdj();
-    // The whole-file load of the Load button.
+    // The whole-file load of the Load button: any file is read, without a reset; the "Standard"/
+    // "User" choice follows the file's place (RulesEditorWindow::ChooseFolderOf).
     void LoadCreatureClassFile();
 
     // Handlers.

@@ -328,8 +328,7 @@ void CustomRaceWindow::ReadAllitems(const QString& path)
         MsgBox(QStringLiteral("Invalid Race File"), this);
         return;
     }
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    (TextContains(absolute, u"UserData") ? UserDataFile : StandardDataFile)->setChecked(true);
+    ChooseFolderOf(path);
     RaceFile::ReadRaceType(Record(), lines);
     NameEdit->setText(QFileInfo(path).fileName());
     RaceFile::ReadSections(Record(), lines, SkillNames());

@@ -41,7 +41,9 @@ class CustomRaceWindow : public RulesEditorWindow {
 public:
     CustomRaceWindow();
 
-    // The whole-race load of the Load button, from the file at `path`.
+    // The whole-race load of the Load button, from the file at `path`: a file that is no race file
+    // is refused and changes nothing; otherwise the "Standard"/"User" choice follows the file's
+    // place (RulesEditorWindow::ChooseFolderOf) and every section is read.
     void ReadAllitems(const QString& path);
     // Enables Save while the name, both heights' feet and both weights hold text.
     void CheckSaveStatus();

@@ -23,6 +23,7 @@
 #include "platform/TitleCase.h"
 #include "rulesdata/RulesFile.h"
 #include "sheet/layout/CharacterW.h"
+#include "sheet/logic/SheetRecompute.h"
 #include "shell/dialogs/ConfirmD.h"
 
 #include <QCheckBox>

@@ -19,6 +19,7 @@
 #include "platform/TitleCase.h"
 #include "rulesdata/RulesFile.h"
 #include "sheet/layout/CharacterW.h"
+#include "sheet/logic/SheetRecompute.h"
 
 #include <QCheckBox>
 #include <QComboBox>

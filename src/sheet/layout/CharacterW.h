@@ -32,6 +32,7 @@
 //
 // One-line fields (QLineEdit) hold no line breaks: the lines of a text written or pasted into one
 // are joined with one blank. Multi-line fields (TextArea) hold CR between lines.
+#include "core/CharacterSlots.h"
 #include "core/ControlRecord.h"
 #include "platform/Controls.h"
 #include "shell/CharacterWindow.h"
@@ -88,7 +89,7 @@ public:
     // The title a new sheet has until its name first changes (with the trailing blank).
     static inline const QString kNewTitle = kTitlePrefix + QLatin1Char(' ');
     // The weapon slots and the armour slots: control-array members 1 to kSlots.
-    static constexpr int kSlots = 3;
+    static constexpr int kSlots = kCharacterSlots;
     // A member per slot; element 0 is unused (always null).
     template <class T>
     using Slots = std::array<T*, kSlots + 1>;
