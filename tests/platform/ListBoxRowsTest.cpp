@@ -84,7 +84,8 @@ TEST(ListBox, ColumnsFitTheListAlsoWhenAScrollBarComes)
         const char* widths;
         int rows;
     };
-    const Case cases[] = {{"5,20%", 0}, {"25,20%", 0}, {"10%,56%", 0}, {"10%,56%", 60}, {"25,20%", 60}};
+    const Case cases[] = {{"5,20%", 0},   {"25,20%", 0},   {"10%,56%", 0},   {"10%,56%", 60},
+                          {"25,20%", 60}, {"100,80,90", 0}, {"100,80,90", 60}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.widths) + " " + std::to_string(c.rows));
         ListBox list;
@@ -103,6 +104,35 @@ TEST(ListBox, ColumnsFitTheListAlsoWhenAScrollBarComes)
         EXPECT_LE(list.header()->length(), list.viewport()->width());
         EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
     }
+}
+
+// Given widths wider than the list (a list file laid out for a wider list): each column gives its
+// share of the excess, none narrower than its heading needs.
+TEST(ListBox, GivenWidthsWiderThanTheListGiveWayEachByItsShare)
+{
+    ListBox list;
+    list.SetColumnCount(3);
+    list.SetHeadings({"Feat", "Type", "Benefit"});
+    list.SetColumnWidths("100,100,300");
+    list.resize(400, 150);
+    list.show();
+    QApplication::processEvents();
+    const int room = list.viewport()->width();
+    ASSERT_LT(room, 500);
+    const int over = 500 - room;
+    EXPECT_EQ(list.columnWidth(0) + list.columnWidth(1) + list.columnWidth(2), room);
+    EXPECT_NEAR(list.columnWidth(0), 100 - over / 5, 1);
+    EXPECT_NEAR(list.columnWidth(1), 100 - over / 5, 1);
+    EXPECT_NEAR(list.columnWidth(2), 300 - 3 * over / 5, 1);
+
+    // A column with nothing to spare keeps what its heading needs; the others give the rest.
+    list.SetColumnWidths("150,200,60");
+    QApplication::processEvents();
+    const int heading = QFontMetrics(list.header()->font()).horizontalAdvance("Benefit");
+    EXPECT_GE(list.columnWidth(2), heading);
+    EXPECT_EQ(list.columnWidth(0) + list.columnWidth(1) + list.columnWidth(2), room);
+    EXPECT_LT(list.columnWidth(0), 150);
+    EXPECT_LT(list.columnWidth(1), 200);
 }
 
 // A cell too narrow for its text shows the whole text as a tip; a cell that fits shows none.

@@ -17,7 +17,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QHeaderView>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 #include <functional>
 
@@ -99,9 +101,12 @@ const Case kCases[] = {
      "Spells: cell \"Spells per Day\""},
     {"a list whose columns are wider than the list",
      [](QWidget* w) {
-         auto* list = Put<ListBox>(w, "Initiative", {10, 10, 200, 100});
-         list->SetColumnCount(2);
-         list->SetColumnWidths("150,150");
+         // (a ListBox keeps its columns within it; a plain tree does not)
+         auto* list = Put<QTreeWidget>(w, "Initiative", {10, 10, 200, 100});
+         list->setColumnCount(2);
+         list->header()->setStretchLastSection(false);
+         list->setColumnWidth(0, 150);
+         list->setColumnWidth(1, 150);
      },
      "Initiative: shows a horizontal scroll bar"},
     {"a control partly outside its window",

@@ -31,6 +31,7 @@
 #include "shell/dialogs/ConfirmD.h"
 #include "shell/dialogs/HelpInfoWindow.h"
 #include "shell/dialogs/UserStringInputD.h"
+#include "shell/lists/ListBrowserWindow.h"
 #include "shell/WindowFactory.h"
 #include "statblock/SBWindow.h"
 #include "tools/DiceRollerWindow.h"
@@ -66,6 +67,15 @@ const ScreenCheck::Allowed kAllowed = {
         {"SkillListCustomWindow", "SkillsListBox", 2},
         {"PlayerCharacterWindow", "CharacterListBox", 0},
         {"PlayerCharacterWindow", "CharacterListBox", 1},
+        // The chooser shows the rules files' lists, each column of them.
+        {"ListBrowserWindow", "Listbox1", 0},
+        {"ListBrowserWindow", "Listbox1", 1},
+        {"ListBrowserWindow", "Listbox1", 2},
+        {"ListBrowserWindow", "Listbox1", 3},
+        {"ListBrowserWindow", "Listbox1", 4},
+        {"ListBrowserWindow", "Listbox1", 5},
+        {"ListBrowserWindow", "Listbox1", 6},
+        {"ListBrowserWindow", "Listbox1", 7},
     },
 };
 
@@ -98,8 +108,11 @@ protected:
         window->show();
         QApplication::processEvents();
         const QString folder = qEnvironmentVariable("OAK_SCREEN_PICTURES");
-        const QString title = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name())
-                              + QStringLiteral("-") + QString::fromLatin1(window->metaObject()->className());
+        // A test that looks more than once numbers its pictures after the first.
+        QString title = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name())
+                        + QStringLiteral("-") + QString::fromLatin1(window->metaObject()->className());
+        if (m_looks++ > 0)
+            title += QString::number(m_looks);
         const QStringList defects = ScreenCheck::EveryPage(window, kAllowed, [&](const QString& page) {
             if (folder.isEmpty())
                 return;
@@ -110,6 +123,8 @@ protected:
         });
         EXPECT_TRUE(defects.isEmpty()) << defects.size() << " defects:\n" << defects.join(u'\n').toStdString();
     }
+
+    int m_looks = 0;
 
     static QList<CharacterW*> Sheets()
     {
@@ -128,10 +143,13 @@ protected:
         EXPECT_TRUE(gen);
         if (!gen)
             return nullptr;
+        const QList<CharacterW*> before = Sheets();
         Control<QPushButton>(gen, QStringLiteral("GenerateButton"))->click();
         QApplication::processEvents();
-        const QList<CharacterW*> sheets = Sheets();
-        return sheets.isEmpty() ? nullptr : sheets.first();
+        for (CharacterW* sheet : Sheets())
+            if (!before.contains(sheet))
+                return sheet;
+        return nullptr;
     }
 
     // Closes a document window, answering its question about unsaved changes with "Don't Save".
@@ -234,13 +252,32 @@ TEST_F(Screens, CampaignWindow)
     CloseWithoutSaving(w);
 }
 
-TEST_F(Screens, CombatManager)
+// Empty, as it opens first: an initiative list with nothing in it.
+TEST_F(Screens, CombatManagerEmpty)
 {
-    CharacterW* sheet = GeneratedCharacter();
-    ASSERT_TRUE(sheet);
-    Click(sheet, "CombatMgrButton");
     App::ChooseMenuItem(QStringLiteral("ToolsCombatManager"));
     Look(WindowFactory::Existing<CombatManager>());
+}
+
+// A party of generated characters and a generated monster, initiative rolled.
+TEST_F(Screens, CombatManager)
+{
+    for (int i = 0; i < 3; ++i) {
+        CharacterW* sheet = GeneratedCharacter();
+        ASSERT_TRUE(sheet);
+        Click(sheet, "CombatMgrButton");
+    }
+    const QList<CharacterW*> before = Sheets();
+    App::ChooseMenuItem(QStringLiteral("GenerateCreateMonster"));
+    Click(WindowFactory::Existing<MonsterGenWindow>(), "GenerateButton");
+    for (CharacterW* sheet : Sheets())
+        if (!before.contains(sheet))
+            Click(sheet, "CombatMgrButton");
+    App::ChooseMenuItem(QStringLiteral("ToolsCombatManager"));
+    auto* w = WindowFactory::Existing<CombatManager>();
+    ASSERT_TRUE(w);
+    Click(w, "LV_RollinitiativeAll");
+    Look(w);
 }
 
 TEST_F(Screens, StatBlock)
@@ -254,14 +291,18 @@ TEST_F(Screens, StatBlock)
     CloseWithoutSaving(w);
 }
 
+// Classes that fill each page: spells and domains, a monk's table, psionic points.
 TEST_F(Screens, ClassEditor)
 {
     App::ChooseMenuItem(QStringLiteral("CustomizeClassFile"));
     auto* w = WindowFactory::Existing<CustomChClassWindow>();
     ASSERT_TRUE(w);
-    dialogs->AnswerOpenFile(DataDir() + QStringLiteral("/ClassFiles/Cleric"));
-    Click(w, "LoadClassFileButton");
-    Look(w);
+    for (const char* file : {"Cleric", "Monk", "Clairsentience (Seer Psion)", "Psychic Warrior"}) {
+        SCOPED_TRACE(file);
+        dialogs->AnswerOpenFile(DataDir() + QStringLiteral("/ClassFiles/") + QString::fromLatin1(file));
+        Click(w, "LoadClassFileButton");
+        Look(w);
+    }
     w->DontSave = true;
 }
 
@@ -270,9 +311,12 @@ TEST_F(Screens, CreatureClassEditor)
     App::ChooseMenuItem(QStringLiteral("CustomizeCreatureClassFile"));
     auto* w = WindowFactory::Existing<CustomCreatureClassWindow>();
     ASSERT_TRUE(w);
-    dialogs->AnswerOpenFile(DataDir() + QStringLiteral("/CreatureClassFiles/Dragon"));
-    Click(w, "LoadButton");
-    Look(w);
+    for (const char* file : {"Dragon", "Magical Beast", "Undead"}) {
+        SCOPED_TRACE(file);
+        dialogs->AnswerOpenFile(DataDir() + QStringLiteral("/CreatureClassFiles/") + QString::fromLatin1(file));
+        Click(w, "LoadButton");
+        Look(w);
+    }
     w->DontSave = true;
 }
 
@@ -281,9 +325,12 @@ TEST_F(Screens, RaceEditor)
     App::ChooseMenuItem(QStringLiteral("CustomizeRaceFile"));
     auto* w = WindowFactory::Existing<CustomRaceWindow>();
     ASSERT_TRUE(w);
-    dialogs->AnswerOpenFile(DataDir() + QStringLiteral("/RaceFiles/Dwarf"));
-    Click(w, "LoadRaceButton");
-    Look(w);
+    for (const char* file : {"Dwarf", "Gnome", "Half-Orc"}) {
+        SCOPED_TRACE(file);
+        dialogs->AnswerOpenFile(DataDir() + QStringLiteral("/RaceFiles/") + QString::fromLatin1(file));
+        Click(w, "LoadRaceButton");
+        Look(w);
+    }
     w->DontSave = true;
 }
 
@@ -328,6 +375,35 @@ TEST_F(Screens, ListChooser)
     dialogs->AnswerModal([this](QWidget* chooser) { Look(chooser); });
     Click(w, "ChooseAbility");
     w->DontSave = true;
+}
+
+// The chooser on each kind of list a sheet picks from, a list shown and a row in the tab.
+TEST_F(Screens, ListChooserWithAList)
+{
+    struct Case {
+        const char* kind;
+        const char* category;
+        const char* row;
+    };
+    const Case cases[] = {
+        {"Feats-SpAbilities", "Standard Feats and Special Abilities/Feats", "Power Attack"},
+        {"Weapon", "Standard Weapons/Martial Weapons", "Longsword"},
+        {"Armor", "Standard Armor/Heavy Armor", "Full plate"},
+        {"Spells", "Standard Spells/Sorcerer and Wizard Spells", "Fireball"},
+        {"Equipment", "Standard Equipment/Adventuring Gear", "Backpack"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        dialogs->AnswerModal([&](QWidget* w) {
+            auto* chooser = static_cast<ListBrowserWindow*>(w);
+            EXPECT_TRUE(chooser->SelectCategory(QString::fromLatin1(c.category)));
+            EXPECT_TRUE(chooser->SelectRowContaining(QString::fromLatin1(c.row)));
+            chooser->AddToTab();
+            Look(chooser);
+            chooser->Cancel();
+        });
+        ListBrowserWindow::Choose(nullptr, QString::fromLatin1(c.kind), ListBrowserWindow::Mode::Tab);
+    }
 }
 
 TEST_F(Screens, HelpWindow)
