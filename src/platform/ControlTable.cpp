@@ -710,6 +710,227 @@ void Table::Watch(QObject* object, QObject* context, On on, const Call& call, in
     watched.push_back({on, index, control, context, call});
 }
 
+namespace {
+
+// What binding one control's event to its handler takes: the control and its index, the window
+// the connection lives as long as (its context), the handler, and the table's own places for the
+// events it raises itself (its event filter, its open and close runs, a field's text runs).
+struct Binding {
+    QObject* context;
+    QWidget* control;
+    int index;
+    EventCall call;
+    SignalConnector signal;
+    std::function<void(QObject* watched)> watch;
+    std::function<void(const std::function<void()>& run)> keepTextRun;
+    std::vector<std::function<void()>>* open;
+    std::vector<std::function<void()>>* close;
+};
+
+// The handler of `b`, run with the control, its index and the event's numbers.
+auto Firing(const Binding& b)
+{
+    return [call = b.call, index = b.index, w = b.control](int a = 0, int c = 0) {
+        Fired fired;
+        fired.index = index;
+        fired.control = w;
+        fired.a = a;
+        fired.b = c;
+        call(fired);
+    };
+}
+
+// The same without numbers, for a signal that carries none the handler wants.
+std::function<void()> Run(const Binding& b)
+{
+    return [fire = Firing(b)] { fire(); };
+}
+
+// One connector per kind of event: it binds the control's signal (or watches its events) and
+// tells whether the control can raise that event at all.
+using Connector = bool (*)(const Binding& b);
+
+bool ConnectText(const Binding& b)
+{
+    const std::function<void()> run = Run(b);
+    bool bound = false;
+    if (auto* e = qobject_cast<QLineEdit*>(b.control))
+        bound = QObject::connect(e, &QLineEdit::textChanged, b.context, run);
+    else if (auto* t = qobject_cast<TextArea*>(b.control))
+        bound = QObject::connect(t, &TextArea::TextChange, b.context, run);
+    else if (auto* c = qobject_cast<QComboBox*>(b.control))
+        bound = QObject::connect(c, &QComboBox::editTextChanged, b.context, run);
+    if (bound)
+        b.keepTextRun(run);
+    return bound;
+}
+
+bool ConnectEdit(const Binding& b)
+{
+    auto* e = qobject_cast<QLineEdit*>(b.control);
+    return e && QObject::connect(e, &QLineEdit::textEdited, b.context, Run(b));
+}
+
+bool ConnectClick(const Binding& b)
+{
+    // A check box's or radio button's click is any change of its mark, also one made by code.
+    if (qobject_cast<QCheckBox*>(b.control) || qobject_cast<QRadioButton*>(b.control))
+        return QObject::connect(static_cast<QAbstractButton*>(b.control), &QAbstractButton::toggled, b.context, Run(b));
+    auto* button = qobject_cast<QAbstractButton*>(b.control);
+    return button && QObject::connect(button, &QAbstractButton::clicked, b.context, Run(b));
+}
+
+bool ConnectChange(const Binding& b)
+{
+    if (auto* l = qobject_cast<ListBox*>(b.control))
+        return QObject::connect(l, &ListBox::Change, b.context, Run(b));
+    if (auto* c = qobject_cast<QComboBox*>(b.control))
+        return QObject::connect(c, &QComboBox::currentIndexChanged, b.context, Run(b));
+    if (auto* s = qobject_cast<QScrollBar*>(b.control))
+        return QObject::connect(s, &QScrollBar::valueChanged, b.context, Run(b));
+    return false;
+}
+
+bool ConnectTabChange(const Binding& b)
+{
+    auto* t = qobject_cast<QTabWidget*>(b.control);
+    return t && QObject::connect(t, &QTabWidget::currentChanged, b.context, Run(b));
+}
+
+bool ConnectUp(const Binding& b)
+{
+    auto* a = qobject_cast<LittleArrows*>(b.control);
+    return a && QObject::connect(a, &LittleArrows::Up, b.context, Run(b));
+}
+
+bool ConnectDown(const Binding& b)
+{
+    auto* a = qobject_cast<LittleArrows*>(b.control);
+    return a && QObject::connect(a, &LittleArrows::Down, b.context, Run(b));
+}
+
+// Both arrows, the step (+1 up, -1 down) as the event's number.
+bool ConnectArrows(const Binding& b)
+{
+    auto* a = qobject_cast<LittleArrows*>(b.control);
+    if (!a)
+        return false;
+    QObject::connect(a, &LittleArrows::Up, b.context, [fire = Firing(b)] { fire(+1); });
+    return QObject::connect(a, &LittleArrows::Down, b.context, [fire = Firing(b)] { fire(-1); });
+}
+
+bool ConnectReturn(const Binding& b)
+{
+    auto* e = qobject_cast<QLineEdit*>(b.control);
+    return e && QObject::connect(e, &QLineEdit::returnPressed, b.context, Run(b));
+}
+
+// A click on a list's heading, the column as the event's number.
+bool ConnectSort(const Binding& b)
+{
+    auto* l = qobject_cast<ListBox*>(b.control);
+    return l && QObject::connect(l->header(), &QHeaderView::sectionClicked, b.context,
+                                 [fire = Firing(b)](int column) { fire(column); });
+}
+
+// A list's double click gives the row and column; any other control's is watched.
+bool ConnectDoubleClick(const Binding& b)
+{
+    if (auto* l = qobject_cast<ListBox*>(b.control))
+        return QObject::connect(l, &QTreeWidget::itemDoubleClicked, b.context,
+                                [fire = Firing(b), l](QTreeWidgetItem* item, int column) {
+                                    fire(l->indexOfTopLevelItem(item), column);
+                                });
+    b.watch(MouseTarget(b.control));
+    return true;
+}
+
+bool ConnectCellAction(const Binding& b)
+{
+    auto* l = qobject_cast<ListBox*>(b.control);
+    return l && QObject::connect(l, &ListBox::CellAction, b.context,
+                                 [fire = Firing(b)](int row, int column) { fire(row, column); });
+}
+
+bool WatchMouse(const Binding& b)
+{
+    b.watch(MouseTarget(b.control));
+    return true;
+}
+
+bool WatchMouseMoves(const Binding& b)
+{
+    MouseTarget(b.control)->setMouseTracking(true);
+    b.watch(MouseTarget(b.control));
+    return true;
+}
+
+// Focus, keys and the mouse coming and going: the control's own events.
+bool WatchControl(const Binding& b)
+{
+    b.watch(b.control);
+    return true;
+}
+
+// A signal of the control's own class, bound by the row's connector.
+bool ConnectSignal(const Binding& b)
+{
+    return b.signal && b.signal(b.control, b.context, [call = b.call, index = b.index, w = b.control](Fired& fired) {
+               fired.index = index;
+               fired.control = w;
+               call(fired);
+           });
+}
+
+bool RunAtOpen(const Binding& b)
+{
+    b.open->push_back(Run(b));
+    return true;
+}
+
+bool RunAtClose(const Binding& b)
+{
+    b.close->push_back(Run(b));
+    return true;
+}
+
+// Step, MoveRow and Enables have rows of their own (Table::ConnectStep, ConnectMoveRow,
+// ConnectEnables) and no connector here.
+constexpr std::pair<On, Connector> kConnectors[] = {
+    {On::Text, &ConnectText},
+    {On::Edit, &ConnectEdit},
+    {On::Click, &ConnectClick},
+    {On::Change, &ConnectChange},
+    {On::TabChange, &ConnectTabChange},
+    {On::Up, &ConnectUp},
+    {On::Down, &ConnectDown},
+    {On::Arrows, &ConnectArrows},
+    {On::Return, &ConnectReturn},
+    {On::Sort, &ConnectSort},
+    {On::DoubleClick, &ConnectDoubleClick},
+    {On::CellAction, &ConnectCellAction},
+    {On::MouseDown, &WatchMouse},
+    {On::MouseMove, &WatchMouseMoves},
+    {On::Focus, &WatchControl},
+    {On::LostFocus, &WatchControl},
+    {On::KeyDown, &WatchControl},
+    {On::MouseEnter, &WatchControl},
+    {On::MouseExit, &WatchControl},
+    {On::Signal, &ConnectSignal},
+    {On::Open, &RunAtOpen},
+    {On::Close, &RunAtClose},
+};
+
+Connector ConnectorFor(On on)
+{
+    for (const auto& [kind, connector] : kConnectors)
+        if (kind == on)
+            return connector;
+    return nullptr;
+}
+
+} // namespace
+
 void Table::ConnectEvent(QObject* context, const char* name, On on, const Call& call, SignalConnector signal)
 {
     if (on == On::KeyDown && std::string_view(name) == kWindow) {
@@ -717,150 +938,22 @@ void Table::ConnectEvent(QObject* context, const char* name, On on, const Call& 
         Watch(m_content->window(), context, on, call, kNoIndex, m_content);
         return;
     }
+    const Connector connector = ConnectorFor(on);
     for (const Member& m : Members(name, on)) {
         QWidget* w = m.widget;
         const int index = m.index;
-        auto run = [call, index, w] {
-            Fired fired;
-            fired.index = index;
-            fired.control = w;
-            call(fired);
+        const Binding binding{
+            context,
+            w,
+            index,
+            call,
+            signal,
+            [this, context, on, call, index, w](QObject* watched) { Watch(watched, context, on, call, index, w); },
+            [this, w](const std::function<void()>& run) { m_textRuns[w].push_back(run); },
+            &m_open,
+            &m_close,
         };
-        bool bound = false;
-        switch (on) {
-        case On::Text:
-            if (auto* e = qobject_cast<QLineEdit*>(w))
-                bound = connect(e, &QLineEdit::textChanged, context, run);
-            else if (auto* t = qobject_cast<TextArea*>(w))
-                bound = connect(t, &TextArea::TextChange, context, run);
-            else if (auto* c = qobject_cast<QComboBox*>(w))
-                bound = connect(c, &QComboBox::editTextChanged, context, run);
-            if (bound)
-                m_textRuns[w].push_back(run);
-            break;
-        case On::Edit:
-            if (auto* e = qobject_cast<QLineEdit*>(w))
-                bound = connect(e, &QLineEdit::textEdited, context, run);
-            break;
-        case On::Click:
-            // A check box's or radio button's click is any change of its mark, also one made by code.
-            if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
-                bound = connect(static_cast<QAbstractButton*>(w), &QAbstractButton::toggled, context, run);
-            else if (auto* b = qobject_cast<QAbstractButton*>(w))
-                bound = connect(b, &QAbstractButton::clicked, context, run);
-            break;
-        case On::Change:
-            if (auto* l = qobject_cast<ListBox*>(w))
-                bound = connect(l, &ListBox::Change, context, run);
-            else if (auto* c = qobject_cast<QComboBox*>(w))
-                bound = connect(c, &QComboBox::currentIndexChanged, context, run);
-            else if (auto* s = qobject_cast<QScrollBar*>(w))
-                bound = connect(s, &QScrollBar::valueChanged, context, run);
-            break;
-        case On::TabChange:
-            if (auto* t = qobject_cast<QTabWidget*>(w))
-                bound = connect(t, &QTabWidget::currentChanged, context, run);
-            break;
-        case On::Up:
-            if (auto* a = qobject_cast<LittleArrows*>(w))
-                bound = connect(a, &LittleArrows::Up, context, run);
-            break;
-        case On::Down:
-            if (auto* a = qobject_cast<LittleArrows*>(w))
-                bound = connect(a, &LittleArrows::Down, context, run);
-            break;
-        case On::Arrows:
-            if (auto* a = qobject_cast<LittleArrows*>(w)) {
-                const auto step = [call, index, w](int by) {
-                    Fired fired;
-                    fired.index = index;
-                    fired.control = w;
-                    fired.a = by;
-                    call(fired);
-                };
-                connect(a, &LittleArrows::Up, context, [step] { step(+1); });
-                bound = connect(a, &LittleArrows::Down, context, [step] { step(-1); });
-            }
-            break;
-        case On::Return:
-            if (auto* e = qobject_cast<QLineEdit*>(w))
-                bound = connect(e, &QLineEdit::returnPressed, context, run);
-            break;
-        case On::Sort:
-            if (auto* l = qobject_cast<ListBox*>(w))
-                bound = connect(l->header(), &QHeaderView::sectionClicked, context, [call, index, w](int column) {
-                    Fired fired;
-                    fired.index = index;
-                    fired.control = w;
-                    fired.a = column;
-                    call(fired);
-                });
-            break;
-        case On::DoubleClick:
-            if (auto* l = qobject_cast<ListBox*>(w)) {
-                bound = connect(l, &QTreeWidget::itemDoubleClicked, context,
-                                [call, index, l, w](QTreeWidgetItem* item, int column) {
-                                    Fired fired;
-                                    fired.index = index;
-                                    fired.control = w;
-                                    fired.a = l->indexOfTopLevelItem(item);
-                                    fired.b = column;
-                                    call(fired);
-                                });
-            } else {
-                Watch(MouseTarget(w), context, on, call, index, w);
-                bound = true;
-            }
-            break;
-        case On::CellAction:
-            if (auto* l = qobject_cast<ListBox*>(w))
-                bound = connect(l, &ListBox::CellAction, context, [call, index, w](int row, int column) {
-                    Fired fired;
-                    fired.index = index;
-                    fired.control = w;
-                    fired.a = row;
-                    fired.b = column;
-                    call(fired);
-                });
-            break;
-        case On::MouseDown:
-            Watch(MouseTarget(w), context, on, call, index, w);
-            bound = true;
-            break;
-        case On::MouseMove:
-            MouseTarget(w)->setMouseTracking(true);
-            Watch(MouseTarget(w), context, on, call, index, w);
-            bound = true;
-            break;
-        case On::Focus:
-        case On::LostFocus:
-        case On::KeyDown:
-        case On::MouseEnter:
-        case On::MouseExit:
-            Watch(w, context, on, call, index, w);
-            bound = true;
-            break;
-        case On::Signal:
-            bound = signal && signal(w, context, [call, index, w](Fired& fired) {
-                fired.index = index;
-                fired.control = w;
-                call(fired);
-            });
-            break;
-        case On::Open:
-            m_open.push_back(run);
-            bound = true;
-            break;
-        case On::Close:
-            m_close.push_back(run);
-            bound = true;
-            break;
-        case On::Step:
-        case On::MoveRow:
-        case On::Enables:
-            break; // rows of their own (ConnectStep, ConnectEnables)
-        }
-        if (!bound)
+        if (!connector || !connector(binding))
             ThrowMissing(name, index, (std::string(w->metaObject()->className()) + " raising " + EventName(on)).c_str());
     }
 }
@@ -1088,7 +1181,6 @@ void Table::FitCaptions(size_t first)
 void Table::FitCaption(size_t member)
 {
     QWidget* w = m_widgets[member];
-    const Row& row = *RowOf(w);
     QString text;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
     int across = 0; // room the control takes beside its caption

@@ -8,6 +8,7 @@
 #include "shell/lists/HFileListBoxCustom.h"
 #include "shell/lists/KeyState.h"
 
+#include <QHeaderView>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -428,7 +429,7 @@ TEST_F(ChooserTest, ColumnsHaveNoHeadingsUntilAListGivesThem)
 }
 
 // Inputs a fuzzing run over the list files found (tests/fixtures/findings): column widths far
-// beyond any screen are narrowed before use.
+// beyond any screen are narrowed before use, and the columns stay within the list.
 TEST_F(ChooserTest, DamagedColumnWidthsAreClamped)
 {
     ListBrowserWindow* lb = Open(QStringLiteral("Weapon"));
@@ -445,8 +446,10 @@ TEST_F(ChooserTest, DamagedColumnWidthsAreClamped)
     EXPECT_EQ(lb->Listbox1->columnWidth(0), total);
 
     lb->ReadList(findings + QStringLiteral("list-widths-sum")); // ColumnWidths:2000000000,2000000000
-    EXPECT_EQ(lb->Listbox1->columnWidth(0), ListBox::kMaxColumnWidth);
-    EXPECT_EQ(lb->Listbox1->columnWidth(1), ListBox::kMaxColumnWidth);
+    // Each narrowed to the most a column takes, then both share the list.
+    EXPECT_EQ(lb->Listbox1->columnWidth(0) + lb->Listbox1->columnWidth(1), total);
+    EXPECT_EQ(lb->Listbox1->columnWidth(0), lb->Listbox1->columnWidth(1));
+    EXPECT_EQ(lb->Listbox1->header()->length(), total);
 }
 
 TEST_F(ChooserTest, AFolderReachedThroughALinkIsShownAndSearchesDoNotFollowIt)
