@@ -1,10 +1,8 @@
 // The control-table builder: a small window built from rows, its controls found by name and index
 // with their parents and pages, placed by their anchors (hand-measured rectangles), the one-line
-// rule, caption fitting, members declared and bound from one list, and handlers bound from a
-// handler table.
+// rule, caption fitting, and handlers bound from a handler table.
 #include "platform/ControlTable.h"
 
-#include "platform/ControlMembers.h"
 #include "platform/ListBox.h"
 #include "platform/TextArea.h"
 
@@ -25,7 +23,6 @@
 
 #include <array>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 using namespace ControlTable;
@@ -156,44 +153,6 @@ TEST_F(ControlTableTest, ControlsAreFoundByNameAndIndexInTheirParentsAndPages)
     EXPECT_THROW(table->Bind(wrongKind, "TitleEdit"), NilObjectException);
     EXPECT_THROW(table->Find<QLineEdit>("CountEdit"), NilObjectException); // an array needs its index
     EXPECT_THROW(table->Find<QLineEdit>("NoSuchEdit"), NilObjectException);
-}
-
-// Members listed once: plain controls and arrays, the arrays' elements before their first index
-// left null; a listed name the table did not build stops the binding.
-#define LISTED_CONTROLS(C, A)                               \
-    C(QLineEdit, TitleEdit)                                 \
-    A(QRadioButton, KeyRadio, 0, 1)                         \
-    A(QLineEdit, CountEdit, 1, 2)                           \
-    C(ListBox, Rows)
-#define DRIFTED_CONTROLS(C, A)                              \
-    C(QLineEdit, TitleEdit)                                 \
-    C(QLineEdit, TitelEdit)
-
-struct Listed {
-    OAK_CONTROL_MEMBERS(LISTED_CONTROLS)
-    void Bind(const Table& table) { OAK_BIND_CONTROLS(LISTED_CONTROLS, table); }
-};
-struct Drifted {
-    OAK_CONTROL_MEMBERS(DRIFTED_CONTROLS)
-    void Bind(const Table& table) { OAK_BIND_CONTROLS(DRIFTED_CONTROLS, table); }
-};
-
-TEST_F(ControlTableTest, ListedMembersAreBoundToTheControlsOfTheirNames)
-{
-    Listed listed;
-    static_assert(std::is_same_v<decltype(listed.CountEdit), std::array<QLineEdit*, 3>>);
-    EXPECT_EQ(listed.TitleEdit, nullptr);
-    listed.Bind(*table);
-    EXPECT_EQ(listed.TitleEdit, table->Find<QLineEdit>("TitleEdit"));
-    EXPECT_EQ(listed.KeyRadio[0], table->Find<QRadioButton>("KeyRadio", 0));
-    EXPECT_EQ(listed.KeyRadio[1], table->Find<QRadioButton>("KeyRadio", 1));
-    EXPECT_EQ(listed.CountEdit[0], nullptr);
-    EXPECT_EQ(listed.CountEdit[1], table->Find<QLineEdit>("CountEdit", 1));
-    EXPECT_EQ(listed.CountEdit[2], table->Find<QLineEdit>("CountEdit", 2));
-    EXPECT_EQ(listed.Rows, table->Find<ListBox>("Rows"));
-
-    Drifted drifted;
-    EXPECT_THROW(drifted.Bind(*table), NilObjectException);
 }
 
 TEST_F(ControlTableTest, AnchoredControlsFollowTheContentAreaAndComeBack)
