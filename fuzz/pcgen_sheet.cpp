@@ -24,7 +24,6 @@ public:
     explicit MemorySheet(const MemoryRecord& start) : record(start) {}
     ControlRecord& Record() override { return record; }
     void UpdateSkillListbox() override {}
-    void SetTextColour(const QString&, const QColor&) override {}
 
     MemoryRecord record;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// The values of a window's named controls, read and written by name without the window: a text,
-// a check mark, or rows of cells (with their check marks and bold style). The names are the
+// The values of a window's named controls, read and written by name without the window: a text
+// (and its colour), a check mark, or rows of cells (with their check marks and bold style). The names are the
 // controls' names ("NameEdit", "ArmorBonusEdit" slot 2, "SkillsListBox"), so a record is the one
 // seam through which the file formats, class application, the generators, the combat manager, the
 // stat block, printing and the import read and write a character (or any other window's values)
@@ -56,6 +56,11 @@ public:
     // clears the selection). A window's list runs its change handling, as a click does.
     virtual int SelectedRow(const QString& list) const = 0;
     virtual void SelectRow(const QString& list, int row) = 0;
+
+    // The colour of a field's text or a label's caption, as 0xRRGGBB (black unless set): shown by a
+    // window, kept by no file.
+    virtual unsigned TextColour(const QString& control, int index = -1) const = 0;
+    virtual void SetTextColour(const QString& control, unsigned rgb, int index = -1) = 0;
 
     // Appends to a styled multi-line field, bold or plain (never italic or underlined, whatever the
     // text before it).

@@ -182,3 +182,13 @@ void MemoryRecord::AppendStyled(const QString& control, const QString& text, boo
     texts[control] += text;
     styled.append((on ? QStringLiteral("b:") : QStringLiteral("p:")) + text);
 }
+
+unsigned MemoryRecord::TextColour(const QString& control, int index) const
+{
+    return colours.value(Key(control, index), 0);
+}
+
+void MemoryRecord::SetTextColour(const QString& control, unsigned rgb, int index)
+{
+    colours[Key(control, index)] = rgb & 0xFFFFFFu;
+}

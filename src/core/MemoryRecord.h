@@ -24,6 +24,7 @@ public:
     QSet<QString> checks;           // by CellKey(list, row, column)
     QSet<QString> italic;           // by CellKey(list, row, column)
     QMap<QString, int> selected;    // by list name: the selected row (no entry: none)
+    QMap<QString, unsigned> colours; // by Key(control, index): a text colour set (no entry: black)
     QStringList styled;             // "b:" or "p:" + text, in the order appended
 
     static QString Key(const QString& control, int index);
@@ -47,6 +48,8 @@ public:
     void DeleteAllRows(const QString& list) override;
     int SelectedRow(const QString& list) const override;
     void SelectRow(const QString& list, int row) override;
+    unsigned TextColour(const QString& control, int index = -1) const override;
+    void SetTextColour(const QString& control, unsigned rgb, int index = -1) override;
     void AppendStyled(const QString& control, const QString& text, bool bold) override;
 
 private:

@@ -8,7 +8,6 @@
 #include "pcgenimport/RaceSheetBuilder.h"
 #include "platform/DialogService.h"
 #include "sheet/layout/CharacterW.h"
-#include "sheet/logic/RecordSupport.h"
 #include "shell/App.h"
 #include "shell/dialogs/ConfirmD.h"
 #include "shell/dialogs/UserStringInputD.h"
@@ -27,10 +26,6 @@ public:
     explicit SheetTarget(CharacterW& sheet) : m_sheet(sheet) {}
     ControlRecord& Record() override { return m_sheet.Record(); }
     void UpdateSkillListbox() override { m_sheet.UpdateSkillListbox(); }
-    void SetTextColour(const QString& control, const QColor& colour) override
-    {
-        RecordSupport::SetTextColour(Control<QWidget>(&m_sheet, control), colour);
-    }
 
 private:
     CharacterW& m_sheet;

@@ -259,7 +259,7 @@ private:
         Set("ChallengeRatingEdit", r.ChallengeRating);
         Spells();
         if (!r.Template.isEmpty()) {
-            s.SetTextColour(QStringLiteral("RaceEdit"), RaceSheetBuilder::kTemplateRed);
+            w.SetTextColour(QStringLiteral("RaceEdit"), RaceSheetBuilder::kTemplateRed);
             w.AddRow(QStringLiteral("CondSaveList"), {r.Template});
         }
     }

@@ -16,7 +16,6 @@
 // Nothing is validated and nothing is reported: a missing value writes an empty text or 0.
 #include "pcgenimport/CharacterRec.h"
 
-#include <QColor>
 #include <QString>
 
 class ControlRecord;
@@ -28,13 +27,12 @@ public:
     virtual ControlRecord& Record() = 0;
     // Recomputes every skill total and the skill points used (the sheet's own operation).
     virtual void UpdateSkillListbox() = 0;
-    virtual void SetTextColour(const QString& control, const QColor& colour) = 0;
 };
 
 namespace RaceSheetBuilder {
 
 // The race name of a race that carries a template shows in this colour.
-inline const QColor kTemplateRed = QColor(200, 0, 0);
+constexpr unsigned kTemplateRed = 0xC80000;
 // The feat that gives +2 on Reflex saves.
 inline const QString kReflexFeat = QStringLiteral("Lightning Reflexes");
 

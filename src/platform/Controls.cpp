@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 
 namespace Controls {
 
@@ -84,6 +85,20 @@ void ThrowMissing(const QObject* window, const QString& name, int index, const c
                        .arg(name, index >= 0 ? QStringLiteral("(%1)").arg(index) : QString(),
                             QString::fromLatin1(kind), where);
     throw NilObjectException(what.toStdString());
+}
+
+void SetTextColour(QWidget* control, const QColor& colour)
+{
+    const QPalette::ColorRole role = qobject_cast<QLabel*>(control) ? QPalette::WindowText : QPalette::Text;
+    QPalette p = control->palette();
+    p.setColor(role, colour);
+    control->setPalette(p);
+}
+
+QColor TextColour(const QWidget* control)
+{
+    const QPalette::ColorRole role = qobject_cast<const QLabel*>(control) ? QPalette::WindowText : QPalette::Text;
+    return control->palette().color(QPalette::Active, role);
 }
 
 } // namespace Controls

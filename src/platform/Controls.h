@@ -5,6 +5,7 @@
 // NilObjectException, so a typo in a name fails loudly instead of doing nothing.
 #include "core/Exceptions.h"
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -15,6 +16,8 @@
 //   push button and bevel button -> QPushButton, little arrows -> LittleArrows,
 //   group box -> QGroupBox, tab panel -> QTabWidget, separator -> QFrame (line),
 //   scroll bar -> QScrollBar, canvas -> QLabel (picture) or a window's own QWidget.
+class QWidget;
+
 namespace Controls {
 
 // The text of any text-holding control: edit field, multi-line field and static text (CR between
@@ -23,6 +26,10 @@ namespace Controls {
 // kinds.
 QString Text(const QObject* control);
 void SetText(QObject* control, const QString& text);
+
+// The colour of a field's text or a label's caption, in every colour group; and the colour last set.
+void SetTextColour(QWidget* control, const QColor& colour);
+QColor TextColour(const QWidget* control);
 
 // Marks a widget as member `index` of the control array it is named after.
 void SetIndex(QObject* control, int index);

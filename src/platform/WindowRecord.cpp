@@ -232,3 +232,13 @@ void WindowRecord::AppendStyled(const QString& control, const QString& text, boo
 {
     StyledTextStuff::AddRun(FindAs<QTextEdit>(control, -1), text, bold, false, false);
 }
+
+unsigned WindowRecord::TextColour(const QString& control, int index) const
+{
+    return Controls::TextColour(FindAs<QWidget>(control, index)).rgb() & 0xFFFFFFu;
+}
+
+void WindowRecord::SetTextColour(const QString& control, unsigned rgb, int index)
+{
+    Controls::SetTextColour(FindAs<QWidget>(control, index), QColor::fromRgb(rgb & 0xFFFFFFu));
+}

@@ -49,6 +49,8 @@ public:
     void DeleteAllRows(const QString& list) override;
     int SelectedRow(const QString& list) const override;
     void SelectRow(const QString& list, int row) override;
+    unsigned TextColour(const QString& control, int index = -1) const override;
+    void SetTextColour(const QString& control, unsigned rgb, int index = -1) override;
     void AppendStyled(const QString& control, const QString& text, bool bold) override;
 
 private:

@@ -61,6 +61,11 @@ int BoundedRecord::SelectedRow(const QString& list) const
     return m_sheet.SelectedRow(list);
 }
 
+unsigned BoundedRecord::TextColour(const QString& control, int index) const
+{
+    return m_sheet.TextColour(control, index);
+}
+
 void BoundedRecord::SetText(const QString&, const QString&, int) { ReadOnly(); }
 void BoundedRecord::SetFlag(const QString&, bool, int) { ReadOnly(); }
 void BoundedRecord::SetCell(const QString&, int, int, const QString&) { ReadOnly(); }
@@ -71,6 +76,7 @@ int BoundedRecord::AddRow(const QString&, const QStringList&) { ReadOnly(); }
 void BoundedRecord::RemoveRow(const QString&, int) { ReadOnly(); }
 void BoundedRecord::DeleteAllRows(const QString&) { ReadOnly(); }
 void BoundedRecord::SelectRow(const QString&, int) { ReadOnly(); }
+void BoundedRecord::SetTextColour(const QString&, unsigned, int) { ReadOnly(); }
 void BoundedRecord::AppendStyled(const QString&, const QString&, bool) { ReadOnly(); }
 
 } // namespace StatBlock

@@ -26,6 +26,7 @@ public:
     bool CellBold(const QString& list, int row, int column) const override;
     bool CellItalic(const QString& list, int row, int column) const override;
     int SelectedRow(const QString& list) const override;
+    unsigned TextColour(const QString& control, int index = -1) const override;
 
     // The stat block writes nothing: each of these throws std::logic_error.
     void SetText(const QString& control, const QString& text, int index = -1) override;
@@ -34,6 +35,7 @@ public:
     void SetCellCheck(const QString& list, int row, int column, bool checked) override;
     void SetCellBold(const QString& list, int row, int column, bool bold) override;
     void SetCellItalic(const QString& list, int row, int column, bool italic) override;
+    void SetTextColour(const QString& control, unsigned rgb, int index = -1) override;
     int AddRow(const QString& list, const QStringList& cells) override;
     void RemoveRow(const QString& list, int row) override;
     void DeleteAllRows(const QString& list) override;

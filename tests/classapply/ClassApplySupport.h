@@ -253,6 +253,12 @@ public:
         cells.insert({l, r, c});
         m_inner.SetCellItalic(l, r, c, v);
     }
+    unsigned TextColour(const QString& c, int i) const override { return m_inner.TextColour(c, i); }
+    void SetTextColour(const QString& c, unsigned rgb, int i) override
+    {
+        values.insert({c, i});
+        m_inner.SetTextColour(c, rgb, i);
+    }
     int AddRow(const QString& l, const QStringList& row) override
     {
         lists.insert(l);

@@ -193,7 +193,9 @@ TEST_F(ShippedClassesTest, ShippedClassesAndRacesGiveCharactersOfTheRules)
     }
 }
 
-TEST_F(ShippedClassesTest, EveryShippedClassAndRaceCompletesASheetAtLevels1And20)
+using ShippedClassesCorpus = ShippedClassesTest;
+
+TEST_F(ShippedClassesCorpus, EveryShippedClassAndRaceCompletesASheetAtLevels1And20)
 {
     const QStringList classes = QDir(DataDirOf(u"ClassFiles"_s)).entryList(QDir::Files);
     const QStringList races = QDir(DataDirOf(u"RaceFiles"_s)).entryList(QDir::Files);

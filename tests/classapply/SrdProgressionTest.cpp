@@ -139,14 +139,17 @@ protected:
     }
 };
 
-TEST_F(SrdProgressionTest, EveryShippedClassFollowsTheSrd)
+// Runs over every shipped file: the corpus label (see CMakeLists.txt).
+using SrdProgressionCorpus = SrdProgressionTest;
+
+TEST_F(SrdProgressionCorpus, EveryShippedClassFollowsTheSrd)
 {
     const QString folder = TestEnv::ShippedAppFolder() + u"/OakenmirrorData/ClassFiles"_s;
     EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), Names(kClasses));
     Walk(kClasses, false);
 }
 
-TEST_F(SrdProgressionTest, EveryShippedCreatureClassFollowsTheSrd)
+TEST_F(SrdProgressionCorpus, EveryShippedCreatureClassFollowsTheSrd)
 {
     const QString folder = TestEnv::ShippedAppFolder() + u"/OakenmirrorData/CreatureClassFiles"_s;
     EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), Names(kCreatureClasses));

@@ -12,7 +12,9 @@
 
 namespace {
 
-TEST_F(ClassEditorTest, EveryShippedClassLoadsIntoTheEditorAndSavesBackByteForByte)
+using ShippedClassesCorpus = ClassEditorTest;
+
+TEST_F(ShippedClassesCorpus, EveryShippedClassLoadsIntoTheEditorAndSavesBackByteForByte)
 {
     const QStringList files =
         Orlek::GetFileList(Paths::Native(RulesFile::StandardFolder(RulesFile::Kind::CharacterClass)), Orlek::kTextFileType);

@@ -19,7 +19,7 @@
 
 namespace {
 
-class ShippedCreatureClasses : public OakTest {
+class ShippedCreatureClassesCorpus : public OakTest {
 protected:
     void SetUp() override
     {
@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(ShippedCreatureClasses, EveryFileLoadsIntoTheEditorAndSavesBackByteForByte)
+TEST_F(ShippedCreatureClassesCorpus, EveryFileLoadsIntoTheEditorAndSavesBackByteForByte)
 {
     const QStringList files =
         Orlek::GetFileList(Paths::Native(RulesFile::StandardFolder(RulesFile::Kind::CreatureClass)), Orlek::kTextFileType);

@@ -15,7 +15,6 @@
 
 #include <QPointer>
 
-#include <map>
 
 // A sheet's values in memory, starting from a new sheet's, for building a race's sheet without a
 // window: none of the sheet's own change handling runs.
@@ -24,10 +23,8 @@ public:
     explicit MemorySheet(const MemoryRecord& start) : record(start) {}
     ControlRecord& Record() override { return record; }
     void UpdateSkillListbox() override {}
-    void SetTextColour(const QString& control, const QColor& colour) override { colours[control] = colour; }
 
     MemoryRecord record;
-    std::map<QString, QColor> colours;
 };
 
 class ImportTest : public ShellTest {

@@ -144,7 +144,7 @@ std::vector<CharacterRec> ReadAll(const char* file)
     return records;
 }
 
-TEST(RaceFileReaderTest, EveryRaceOfTheSharedFilesIsRead)
+TEST(RaceFileReaderCorpus, EveryRaceOfTheSharedFilesIsRead)
 {
     struct Case {
         const char* file;

@@ -388,7 +388,9 @@ TEST_F(ImportTest, HalvingTheDamageBonusTruncatesTowardZero)
 
 // ---- The shared PCGen race files, built in memory ------------------------------------------------
 
-TEST_F(ImportTest, EveryRaceOfTheSharedFilesBuildsItsSheet)
+using SharedRaceFilesCorpus = ImportTest;
+
+TEST_F(SharedRaceFilesCorpus, EveryRaceOfTheSharedFilesBuildsItsSheet)
 {
     const MemoryRecord newSheet = NewSheetRecord();
     ASSERT_GT(newSheet.RowCount(QStringLiteral("SkillsListBox")), 0);

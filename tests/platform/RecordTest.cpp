@@ -66,6 +66,8 @@ QStringList Script(ControlRecord& r)
     r.AddNumber(QStringLiteral("CountEdit"), 4.5, 2);
     r.SetFlag(QStringLiteral("EnabledCheck"), true);
     r.SetText(QStringLiteral("TotalLabel"), QStringLiteral("Total: 7"));
+    r.SetTextColour(QStringLiteral("TotalLabel"), 0xC80000);
+    r.SetTextColour(QStringLiteral("CountEdit"), 0xFF0000, 2);
     r.AppendLines(QStringLiteral("NotesEdit"), {QStringLiteral("one"), QStringLiteral("two")});
     r.AppendLines(QStringLiteral("NotesEdit"), {QStringLiteral("three")});
     for (const char* page : {"First Page", "Second Page", "Spell Page"})
@@ -85,6 +87,9 @@ QStringList Script(ControlRecord& r)
          << r.Text(QStringLiteral("CountEdit"), 1) << QString::number(r.Number(QStringLiteral("CountEdit"), 2))
          << (r.Flag(QStringLiteral("EnabledCheck")) ? QStringLiteral("ticked") : QStringLiteral("clear"))
          << r.Text(QStringLiteral("TotalLabel")) << r.Text(QStringLiteral("NotesEdit"))
+         << QString::number(r.TextColour(QStringLiteral("TotalLabel")), 16)
+         << QString::number(r.TextColour(QStringLiteral("CountEdit"), 2), 16)
+         << QString::number(r.TextColour(QStringLiteral("CountEdit"), 1), 16)
          << QString::number(r.RowCount(QStringLiteral("PagesList")));
     for (int row = 0; row < r.RowCount(QStringLiteral("PagesList")); ++row)
         seen << r.Cell(QStringLiteral("PagesList"), row, 1)
@@ -98,7 +103,7 @@ QStringList Script(ControlRecord& r)
 }
 
 const QStringList kExpected{
-    "Page queue", "7.5", "", "7.5", "ticked", "Total: 7", "one\rtwo\rthree", "2",
+    "Page queue", "7.5", "", "7.5", "ticked", "Total: 7", "one\rtwo\rthree", "c80000", "ff0000", "0", "2",
     "Cover", "Spell Page [x] bold italic", "1", "1", "-1",
 };
 

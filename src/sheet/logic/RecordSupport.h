@@ -3,6 +3,7 @@
 // class, slots, hit points): text colours of fields and labels, and the slot index check of the
 // weapon and armour control arrays.
 #include "core/Exceptions.h"
+#include "platform/Controls.h"
 #include "sheet/layout/CharacterW.h"
 
 #include <QColor>
@@ -19,21 +20,9 @@ inline const QColor kRed = QColor(255, 0, 0);
 // A DEX part of the armour class held down by a worn item's maximum.
 inline const QColor kCapRed = QColor(200, 0, 0);
 
-// Sets the text colour of a field (its text) or a label (its caption), in every colour group.
-inline void SetTextColour(QWidget* control, const QColor& colour)
-{
-    const QPalette::ColorRole role = qobject_cast<QLabel*>(control) ? QPalette::WindowText : QPalette::Text;
-    QPalette p = control->palette();
-    p.setColor(role, colour);
-    control->setPalette(p);
-}
-
-// The text colour SetTextColour last gave the control.
-inline QColor TextColour(const QWidget* control)
-{
-    const QPalette::ColorRole role = qobject_cast<const QLabel*>(control) ? QPalette::WindowText : QPalette::Text;
-    return control->palette().color(QPalette::Active, role);
-}
+// The text colour of a field (its text) or a label (its caption), in every colour group.
+using Controls::SetTextColour;
+using Controls::TextColour;
 
 // The weapon and armour slots are numbered 1 to CharacterW::kSlots; anything else is a caller's
 // mistake.
