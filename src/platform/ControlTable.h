@@ -83,7 +83,8 @@
 // rows on a tab page give the page, 1 to n). List boxes get their columns from a ListSetup table
 // (SetUpLists); a window's own kind of control is a Kind::Custom row made by SetCustomMaker's maker.
 // A window's code finds a built control with Find<T>(name[, index]) or binds it to a typed member
-// with Bind; WidgetOf(row) and RowOf(widget) go from a row to its widget and back.
+// with Bind (a window with many members lists them once: platform/ControlMembers.h); WidgetOf(row)
+// and RowOf(widget) go from a row to its widget and back.
 //
 // Rows are read while the table lives (names, anchors, caption fits): keep them in static storage
 // (constexpr tables are).
