@@ -6,6 +6,8 @@
 #include "platform/TextArea.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -22,7 +24,13 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStackedWidget>
+#include <QStyleOption>
+#include <QStylePainter>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTextLayout>
+#include <QTimer>
 #include <QValidator>
 
 #include <algorithm>
@@ -58,58 +66,236 @@ Qt::Alignment HorizontalAlignment(unsigned flags)
     return Qt::AlignLeft;
 }
 
-// Fits a label's caption into its box with the platform's font, whose letters may be wider than
-// the ones the layout was drawn with: a caption wider than its box wraps onto further lines when
-// the box is tall enough for them, and otherwise (or when a word is still too wide) its font steps
-// down a pixel at a time, to two thirds of its size at most. A single line is never shrunk for its
-// height alone.
-struct CaptionFit {
-    int px = 0;           // the pixel size the caption gets
-    bool wrap = false;    // the caption wraps in its box
-    bool setFont = false; // the label gets a font of its own at px
+// ---- Captions ---------------------------------------------------------------------------------
+
+// What a caption needs, measured with the font it is drawn in: the room its letters advance by
+// across, and from top to bottom the lines' height less what the lines keep free for letters the
+// text does not hold (a caption without descenders needs no room below its baseline).
+struct TextNeed {
+    int width = 0;
+    int height = 0;    // the lines' boxes
+    int topFree = 0;    // free above the text's highest letter in the first line's box
+    int bottomFree = 0; // free below its lowest letter in the last line's box
 };
 
-CaptionFit MeasureCaption(const Row& row, int size, const QString& text)
+// Measuring takes the better part of making a control; the same captions come back in every
+// window built from the same rows, so each measure is kept.
+TextNeed Measure(const QFont& font, const QString& text, int wrapWidth)
 {
-    const int smallest = qMax(6, size * 2 / 3);
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (int px = size; px >= smallest; --px) {
-        const QFontMetrics fm(Font(px, row.flags & Bold));
-        int widest = 0;
-        for (const QString& line : lines)
-            widest = qMax(widest, fm.horizontalAdvance(line));
-        if (widest <= row.width)
-            return {px, false, px != size};
-        const QRect wrapped = fm.boundingRect(QRect(0, 0, row.width, 100000), Qt::TextWordWrap, text);
-        if (wrapped.width() <= row.width && wrapped.height() <= row.height + 1)
-            return {px, true, px != size};
+    static QHash<QString, TextNeed> measured;
+    const QString key = QStringLiteral("%1|%2|%3|%4|").arg(font.pixelSize()).arg(font.bold()).arg(wrapWidth).arg(font.family())
+                        + text;
+    const auto it = measured.constFind(key);
+    if (it != measured.constEnd())
+        return *it;
+    const QFontMetrics fm(font);
+    TextNeed need;
+    const QRect box = wrapWidth > 0
+                          ? fm.boundingRect(QRect(0, 0, wrapWidth, 100000), Qt::TextWordWrap | Qt::TextShowMnemonic, text)
+                          : fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::TextShowMnemonic, text);
+    need.width = box.width();
+    need.height = box.height();
+    // The first and the last line as the text breaks into lines.
+    QString flat = text;
+    flat.replace(QLatin1Char('\n'), QChar(QChar::LineSeparator));
+    QTextLayout layout(flat, font);
+    QTextOption option;
+    option.setWrapMode(wrapWidth > 0 ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(wrapWidth > 0 ? wrapWidth : 1e6);
+        lines << flat.mid(line.textStart(), line.textLength()).trimmed();
     }
-    return {smallest, true, true};
+    layout.endLayout();
+    if (!lines.isEmpty()) {
+        const QRect first = fm.tightBoundingRect(lines.first());
+        const QRect last = fm.tightBoundingRect(lines.last());
+        if (!first.isEmpty())
+            need.topFree = qMax(0, fm.ascent() + first.top());
+        if (!last.isEmpty())
+            need.bottomFree = qMax(0, fm.descent() - (last.bottom() + 1));
+    }
+    measured.insert(key, need);
+    return need;
 }
 
-// The measuring takes the better part of a label's making, and its outcome depends only on the row
-// and the shared fonts: each row's caption is measured once and the outcome reused by every window
-// (a caption that differs from its row's text is measured anew). A row without a size of its own is
-// measured at the size it inherits.
-void FitCaption(QLabel* label, const Row& row, const QString& text)
+// The height a text needs in a box, aligned at the top, bottom or middle of it.
+int NeededHeight(const TextNeed& need, Qt::Alignment vertical)
 {
-    const int size = row.size > 0 ? row.size : label->font().pixelSize();
-    if (text.isEmpty() || size <= 0)
-        return;
-    struct Measured {
-        QString text;
-        CaptionFit fit;
-    };
-    static QHash<const Row*, Measured> measured;
-    auto it = measured.find(&row);
-    if (it == measured.end() || it->text != text)
-        it = measured.insert(&row, {text, MeasureCaption(row, size, text)});
-    const CaptionFit& fit = it->fit;
-    if (fit.wrap)
-        label->setWordWrap(true);
-    if (fit.setFont)
-        label->setFont(Font(fit.px, row.flags & Bold));
+    if (vertical & Qt::AlignBottom)
+        return need.height - need.topFree;
+    if (vertical & Qt::AlignVCenter)
+        return need.height - 2 * qMin(need.topFree, need.bottomFree);
+    return need.height - need.bottomFree;
 }
+
+// A one-line field that shows a value the program sets from its first character: setting a text,
+// even the same text again, leaves the cursor after its end, which scrolls a long value to its
+// end. Once the program's work is done (at the next turn of the event loop) the cursor goes back
+// to the start, unless the user has been working in the field meanwhile: a key, a click, a drop
+// or an input method's text, or the keyboard focus.
+class ValueField : public QLineEdit {
+public:
+    explicit ValueField(QWidget* parent) : QLineEdit(parent)
+    {
+        connect(this, &QLineEdit::cursorPositionChanged, this, [this](int, int now) {
+            if (now == 0 || m_input > 0 || hasFocus())
+                return;
+            m_touched = false;
+            if (m_pending)
+                return;
+            m_pending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_pending = false;
+                if (!m_touched && !hasFocus())
+                    setCursorPosition(0);
+            });
+        });
+    }
+
+protected:
+    bool event(QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Drop: {
+            m_touched = true;
+            ++m_input;
+            const bool handled = QLineEdit::event(e);
+            --m_input;
+            return handled;
+        }
+        default:
+            return QLineEdit::event(e);
+        }
+    }
+
+private:
+    int m_input = 0;        // user input being handled (events may nest)
+    bool m_touched = false; // the user worked in the field since the program set its cursor
+    bool m_pending = false; // the cursor goes back to the start at the next turn of the event loop
+};
+
+bool HasCaption(Kind kind)
+{
+    return kind == Kind::Label || kind == Kind::CheckBox || kind == Kind::RadioButton || kind == Kind::PushButton
+           || kind == Kind::BevelButton;
+}
+
+// A group box that leaves its frame out where a text lies on it: a heading or a control placed on
+// the box's edge, drawn transparent over the box, would otherwise have the line run through its
+// letters.
+class FramingBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStyleOptionGroupBox opt;
+        initStyleOption(&opt);
+        // Where the frame draws its lines (drawn once aside for each size and look of the box).
+        const QString look = QStringLiteral("%1x%2|%3|%4|%5")
+                                 .arg(width())
+                                 .arg(height())
+                                 .arg(font().toString(), title())
+                                 .arg(int(opt.state));
+        if (look != m_look) {
+            m_look = look;
+            QImage drawn(size(), QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(Qt::transparent);
+            {
+                QPainter p(&drawn);
+                QStyleOptionGroupBox frameOnly = opt;
+                frameOnly.subControls = QStyle::SC_GroupBoxFrame;
+                style()->drawComplexControl(QStyle::CC_GroupBox, &frameOnly, &p, this);
+            }
+            // Every pixel of the frame's lines (a faint shade inside the box is no line).
+            constexpr int kLineAlpha = 16;
+            std::vector<QRect> runs;
+            for (int y = 0; y < drawn.height(); ++y) {
+                const auto* line = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+                for (int x = 0; x < drawn.width();) {
+                    if (qAlpha(line[x]) <= kLineAlpha) {
+                        ++x;
+                        continue;
+                    }
+                    const int from = x;
+                    while (x < drawn.width() && qAlpha(line[x]) > kLineAlpha)
+                        ++x;
+                    runs.emplace_back(from, y, x - from, 1);
+                }
+            }
+            m_lines = QRegion();
+            m_lines.setRects(runs.data(), int(runs.size()));
+        }
+        QRegion keep(rect());
+        // Its children and its siblings, each placed in the box's coordinates.
+        const auto leaveOut = [&](const QWidget* w, QPoint offset) {
+            if (w == this || w->isWindow() || !w->isVisible())
+                return;
+            const QRect box = w->geometry().translated(offset);
+            if (!m_lines.intersects(box))
+                return;
+            const QRect text = TextOf(w);
+            if (!text.isEmpty())
+                keep -= m_lines & text.translated(box.topLeft()).adjusted(-2, -1, 2, 1);
+        };
+        for (QObject* o : children())
+            if (auto* w = qobject_cast<QWidget*>(o))
+                leaveOut(w, QPoint(0, 0));
+        if (QWidget* parent = parentWidget())
+            for (QObject* o : parent->children())
+                if (auto* w = qobject_cast<QWidget*>(o))
+                    leaveOut(w, -pos());
+        QStylePainter painter(this);
+        painter.setClipRegion(keep);
+        painter.drawComplexControl(QStyle::CC_GroupBox, opt);
+    }
+
+private:
+    // Where a control draws its text (a check box's or radio button's mark with it), in its own
+    // coordinates; empty for other controls.
+    static QRect TextOf(const QWidget* w)
+    {
+        if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            if (label->text().isEmpty())
+                return QRect();
+            int flags = int(label->alignment());
+            if (label->wordWrap())
+                flags |= Qt::TextWordWrap;
+            return label->fontMetrics().boundingRect(label->contentsRect(), flags, label->text());
+        }
+        const auto* button = qobject_cast<const QAbstractButton*>(w);
+        if (!button || qobject_cast<const QPushButton*>(w))
+            return QRect();
+        const bool radio = qobject_cast<const QRadioButton*>(w) != nullptr;
+        QStyleOptionButton opt;
+        opt.initFrom(button);
+        opt.text = button->text();
+        const QRect mark = button->style()->subElementRect(
+            radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opt, button);
+        const QRect contents = button->style()->subElementRect(
+            radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, button);
+        const QRect text = button->text().isEmpty()
+                               ? QRect()
+                               : button->fontMetrics().boundingRect(contents, Qt::AlignLeft | Qt::AlignVCenter
+                                                                                  | Qt::TextShowMnemonic,
+                                                                    button->text());
+        return mark | text;
+    }
+
+    QString m_look;
+    QRegion m_lines;
+};
 
 const char* EventName(On on)
 {
@@ -190,14 +376,19 @@ QWidget* MouseTarget(QWidget* w)
 
 QRect AnchoredRect(const Row& row, int dw, int dh)
 {
-    int x = row.left, y = row.top, w = row.width, h = row.height;
-    if ((row.anchors & kR) && (row.anchors & kL))
+    return AnchoredRect(QRect(row.left, row.top, row.width, row.height), row.anchors, dw, dh);
+}
+
+QRect AnchoredRect(const QRect& box, unsigned anchors, int dw, int dh)
+{
+    int x = box.x(), y = box.y(), w = box.width(), h = box.height();
+    if ((anchors & kR) && (anchors & kL))
         w += dw;
-    else if (row.anchors & kR)
+    else if (anchors & kR)
         x += dw;
-    if ((row.anchors & kB) && (row.anchors & kT))
+    if ((anchors & kB) && (anchors & kT))
         h += dh;
-    else if (row.anchors & kB)
+    else if (anchors & kB)
         y += dh;
     return QRect(x, y, qMax(0, w), qMax(0, h));
 }
@@ -239,15 +430,19 @@ Table::~Table() = default;
 
 void Table::Build(std::span<const Row> rows)
 {
+    const size_t first = m_widgets.size();
     for (const Row& row : rows)
         Add(row);
+    FitCaptions(first);
     PlaceAll();
 }
 
 void Table::Build(std::span<const Row* const> rows)
 {
+    const size_t first = m_widgets.size();
     for (const Row* row : rows)
         Add(*row);
+    FitCaptions(first);
     PlaceAll();
 }
 
@@ -297,7 +492,7 @@ QWidget* Table::Make(const Row& row, QWidget* parent)
     QWidget* w = nullptr;
     switch (row.kind) {
     case Kind::Edit: {
-        auto* e = new QLineEdit(parent);
+        auto* e = new ValueField(parent);
         if (!m_oneLine)
             m_oneLine = new OneLineValidator(this);
         e->setValidator(m_oneLine);
@@ -345,16 +540,16 @@ QWidget* Table::Make(const Row& row, QWidget* parent)
         break;
     case Kind::PushButton:
     case Kind::BevelButton: {
-        auto* b = new QPushButton(text, parent);
+        auto* b = new QPushButton(CrToLf(text), parent);
         b->setAutoDefault(false);
         w = b;
         break;
     }
     case Kind::CheckBox:
-        w = new QCheckBox(text, parent);
+        w = new QCheckBox(CrToLf(text), parent);
         break;
     case Kind::RadioButton:
-        w = new QRadioButton(text, parent);
+        w = new QRadioButton(CrToLf(text), parent);
         break;
     case Kind::LittleArrows:
         w = new LittleArrows(parent);
@@ -369,7 +564,7 @@ QWidget* Table::Make(const Row& row, QWidget* parent)
         break;
     }
     case Kind::GroupBox: {
-        auto* g = new QGroupBox(text, parent);
+        auto* g = new FramingBox(text, parent);
         // A box may frame controls that are not its children: it stays beneath them.
         g->lower();
         w = g;
@@ -412,12 +607,19 @@ QWidget* Table::Make(const Row& row, QWidget* parent)
     if (row.index != kNoIndex)
         Controls::SetIndex(w, row.index);
     w->setObjectName(QLatin1String(row.name));
-    // A control inherits its parent's font; it gets its own only where the size or weight differs.
-    if (row.size > 0 && row.kind != Kind::TabPanel
-        && (w->font().pixelSize() != row.size || w->font().bold() != bool(row.flags & Bold)))
-        w->setFont(Font(row.size, row.flags & Bold));
-    if (row.kind == Kind::Label)
-        FitCaption(static_cast<QLabel*>(w), row, static_cast<QLabel*>(w)->text());
+    // A control inherits its parent's font; it gets its own only where the size or weight differs
+    // (a bold row without a size of its own is bold at the size it inherits).
+    const bool bold = row.flags & Bold;
+    if (row.kind != Kind::TabPanel && (row.size > 0 || bold)) {
+        const int px = row.size > 0 ? row.size : w->font().pixelSize();
+        if (px > 0 && (w->font().pixelSize() != px || w->font().bold() != bold)) {
+            w->setFont(Font(px, bold));
+        } else if (px <= 0 && w->font().bold() != bold) {
+            QFont f = w->font();
+            f.setBold(bold);
+            w->setFont(f);
+        }
+    }
     if (row.flags & Disabled)
         w->setEnabled(false);
     if (row.flags & Hidden)
@@ -506,6 +708,213 @@ void Table::Watch(QObject* object, QObject* context, On on, const Call& call, in
     watched.push_back({on, index, control, context, call});
 }
 
+namespace {
+
+// What binding one control's event to its handler takes: the control and its index, the window
+// the connection lives as long as (its context), the handler, and the table's own places for the
+// events it raises itself (its event filter, its open and close runs, a field's text runs).
+struct Binding {
+    QObject* context;
+    QWidget* control;
+    int index;
+    EventCall call;
+    SignalConnector signal;
+    std::function<void(QObject* watched)> watch;
+    std::function<void(const std::function<void()>& run)> keepTextRun;
+    std::vector<std::function<void()>>* open;
+    std::vector<std::function<void()>>* close;
+};
+
+// The handler of `b`, run with the control, its index and the event's numbers.
+auto Firing(const Binding& b)
+{
+    return [call = b.call, index = b.index, w = b.control](int a = 0, int c = 0) {
+        Fired fired;
+        fired.index = index;
+        fired.control = w;
+        fired.a = a;
+        fired.b = c;
+        call(fired);
+    };
+}
+
+// The same without numbers, for a signal that carries none the handler wants.
+std::function<void()> Run(const Binding& b)
+{
+    return [fire = Firing(b)] { fire(); };
+}
+
+// One connector per kind of event: it binds the control's signal (or watches its events) and
+// tells whether the control can raise that event at all.
+using Connector = bool (*)(const Binding& b);
+
+bool ConnectText(const Binding& b)
+{
+    const std::function<void()> run = Run(b);
+    bool bound = false;
+    if (auto* e = qobject_cast<QLineEdit*>(b.control))
+        bound = QObject::connect(e, &QLineEdit::textChanged, b.context, run);
+    else if (auto* t = qobject_cast<TextArea*>(b.control))
+        bound = QObject::connect(t, &TextArea::TextChange, b.context, run);
+    else if (auto* c = qobject_cast<QComboBox*>(b.control))
+        bound = QObject::connect(c, &QComboBox::editTextChanged, b.context, run);
+    if (bound)
+        b.keepTextRun(run);
+    return bound;
+}
+
+bool ConnectEdit(const Binding& b)
+{
+    auto* e = qobject_cast<QLineEdit*>(b.control);
+    return e && QObject::connect(e, &QLineEdit::textEdited, b.context, Run(b));
+}
+
+bool ConnectClick(const Binding& b)
+{
+    // A check box's or radio button's click is any change of its mark, also one made by code.
+    if (qobject_cast<QCheckBox*>(b.control) || qobject_cast<QRadioButton*>(b.control))
+        return QObject::connect(static_cast<QAbstractButton*>(b.control), &QAbstractButton::toggled, b.context, Run(b));
+    auto* button = qobject_cast<QAbstractButton*>(b.control);
+    return button && QObject::connect(button, &QAbstractButton::clicked, b.context, Run(b));
+}
+
+bool ConnectChange(const Binding& b)
+{
+    if (auto* l = qobject_cast<ListBox*>(b.control))
+        return QObject::connect(l, &ListBox::Change, b.context, Run(b));
+    if (auto* c = qobject_cast<QComboBox*>(b.control))
+        return QObject::connect(c, &QComboBox::currentIndexChanged, b.context, Run(b));
+    if (auto* s = qobject_cast<QScrollBar*>(b.control))
+        return QObject::connect(s, &QScrollBar::valueChanged, b.context, Run(b));
+    return false;
+}
+
+bool ConnectTabChange(const Binding& b)
+{
+    auto* t = qobject_cast<QTabWidget*>(b.control);
+    return t && QObject::connect(t, &QTabWidget::currentChanged, b.context, Run(b));
+}
+
+// Both arrows, the step (+1 up, -1 down) as the event's number.
+bool ConnectArrows(const Binding& b)
+{
+    auto* a = qobject_cast<LittleArrows*>(b.control);
+    if (!a)
+        return false;
+    QObject::connect(a, &LittleArrows::Up, b.context, [fire = Firing(b)] { fire(+1); });
+    return QObject::connect(a, &LittleArrows::Down, b.context, [fire = Firing(b)] { fire(-1); });
+}
+
+bool ConnectReturn(const Binding& b)
+{
+    auto* e = qobject_cast<QLineEdit*>(b.control);
+    return e && QObject::connect(e, &QLineEdit::returnPressed, b.context, Run(b));
+}
+
+// A click on a list's heading, the column as the event's number.
+bool ConnectSort(const Binding& b)
+{
+    auto* l = qobject_cast<ListBox*>(b.control);
+    return l && QObject::connect(l->header(), &QHeaderView::sectionClicked, b.context,
+                                 [fire = Firing(b)](int column) { fire(column); });
+}
+
+// A list's double click gives the row and column; any other control's is watched.
+bool ConnectDoubleClick(const Binding& b)
+{
+    if (auto* l = qobject_cast<ListBox*>(b.control))
+        return QObject::connect(l, &QTreeWidget::itemDoubleClicked, b.context,
+                                [fire = Firing(b), l](QTreeWidgetItem* item, int column) {
+                                    fire(l->indexOfTopLevelItem(item), column);
+                                });
+    b.watch(MouseTarget(b.control));
+    return true;
+}
+
+bool ConnectCellAction(const Binding& b)
+{
+    auto* l = qobject_cast<ListBox*>(b.control);
+    return l && QObject::connect(l, &ListBox::CellAction, b.context,
+                                 [fire = Firing(b)](int row, int column) { fire(row, column); });
+}
+
+bool WatchMouse(const Binding& b)
+{
+    b.watch(MouseTarget(b.control));
+    return true;
+}
+
+bool WatchMouseMoves(const Binding& b)
+{
+    MouseTarget(b.control)->setMouseTracking(true);
+    b.watch(MouseTarget(b.control));
+    return true;
+}
+
+// Focus, keys and the mouse coming and going: the control's own events.
+bool WatchControl(const Binding& b)
+{
+    b.watch(b.control);
+    return true;
+}
+
+// A signal of the control's own class, bound by the row's connector.
+bool ConnectSignal(const Binding& b)
+{
+    return b.signal && b.signal(b.control, b.context, [call = b.call, index = b.index, w = b.control](Fired& fired) {
+               fired.index = index;
+               fired.control = w;
+               call(fired);
+           });
+}
+
+bool RunAtOpen(const Binding& b)
+{
+    b.open->push_back(Run(b));
+    return true;
+}
+
+bool RunAtClose(const Binding& b)
+{
+    b.close->push_back(Run(b));
+    return true;
+}
+
+// Step, MoveRow and Enables have rows of their own (Table::ConnectStep, ConnectMoveRow,
+// ConnectEnables) and no connector here.
+constexpr std::pair<On, Connector> kConnectors[] = {
+    {On::Text, &ConnectText},
+    {On::Edit, &ConnectEdit},
+    {On::Click, &ConnectClick},
+    {On::Change, &ConnectChange},
+    {On::TabChange, &ConnectTabChange},
+    {On::Arrows, &ConnectArrows},
+    {On::Return, &ConnectReturn},
+    {On::Sort, &ConnectSort},
+    {On::DoubleClick, &ConnectDoubleClick},
+    {On::CellAction, &ConnectCellAction},
+    {On::MouseDown, &WatchMouse},
+    {On::MouseMove, &WatchMouseMoves},
+    {On::Focus, &WatchControl},
+    {On::LostFocus, &WatchControl},
+    {On::KeyDown, &WatchControl},
+    {On::MouseEnter, &WatchControl},
+    {On::MouseExit, &WatchControl},
+    {On::Signal, &ConnectSignal},
+    {On::Open, &RunAtOpen},
+    {On::Close, &RunAtClose},
+};
+
+Connector ConnectorFor(On on)
+{
+    for (const auto& [kind, connector] : kConnectors)
+        if (kind == on)
+            return connector;
+    return nullptr;
+}
+
+} // namespace
+
 void Table::ConnectEvent(QObject* context, const char* name, On on, const Call& call, SignalConnector signal)
 {
     if (on == On::KeyDown && std::string_view(name) == kWindow) {
@@ -513,142 +922,22 @@ void Table::ConnectEvent(QObject* context, const char* name, On on, const Call& 
         Watch(m_content->window(), context, on, call, kNoIndex, m_content);
         return;
     }
+    const Connector connector = ConnectorFor(on);
     for (const Member& m : Members(name, on)) {
         QWidget* w = m.widget;
         const int index = m.index;
-        auto run = [call, index, w] {
-            Fired fired;
-            fired.index = index;
-            fired.control = w;
-            call(fired);
+        const Binding binding{
+            context,
+            w,
+            index,
+            call,
+            signal,
+            [this, context, on, call, index, w](QObject* watched) { Watch(watched, context, on, call, index, w); },
+            [this, w](const std::function<void()>& run) { m_textRuns[w].push_back(run); },
+            &m_open,
+            &m_close,
         };
-        bool bound = false;
-        switch (on) {
-        case On::Text:
-            if (auto* e = qobject_cast<QLineEdit*>(w))
-                bound = connect(e, &QLineEdit::textChanged, context, run);
-            else if (auto* t = qobject_cast<TextArea*>(w))
-                bound = connect(t, &TextArea::TextChange, context, run);
-            else if (auto* c = qobject_cast<QComboBox*>(w))
-                bound = connect(c, &QComboBox::editTextChanged, context, run);
-            if (bound)
-                m_textRuns[w].push_back(run);
-            break;
-        case On::Edit:
-            if (auto* e = qobject_cast<QLineEdit*>(w))
-                bound = connect(e, &QLineEdit::textEdited, context, run);
-            break;
-        case On::Click:
-            // A check box's or radio button's click is any change of its mark, also one made by code.
-            if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
-                bound = connect(static_cast<QAbstractButton*>(w), &QAbstractButton::toggled, context, run);
-            else if (auto* b = qobject_cast<QAbstractButton*>(w))
-                bound = connect(b, &QAbstractButton::clicked, context, run);
-            break;
-        case On::Change:
-            if (auto* l = qobject_cast<ListBox*>(w))
-                bound = connect(l, &ListBox::Change, context, run);
-            else if (auto* c = qobject_cast<QComboBox*>(w))
-                bound = connect(c, &QComboBox::currentIndexChanged, context, run);
-            else if (auto* s = qobject_cast<QScrollBar*>(w))
-                bound = connect(s, &QScrollBar::valueChanged, context, run);
-            break;
-        case On::TabChange:
-            if (auto* t = qobject_cast<QTabWidget*>(w))
-                bound = connect(t, &QTabWidget::currentChanged, context, run);
-            break;
-        case On::Arrows:
-            if (auto* a = qobject_cast<LittleArrows*>(w)) {
-                const auto step = [call, index, w](int by) {
-                    Fired fired;
-                    fired.index = index;
-                    fired.control = w;
-                    fired.a = by;
-                    call(fired);
-                };
-                connect(a, &LittleArrows::Up, context, [step] { step(+1); });
-                bound = connect(a, &LittleArrows::Down, context, [step] { step(-1); });
-            }
-            break;
-        case On::Return:
-            if (auto* e = qobject_cast<QLineEdit*>(w))
-                bound = connect(e, &QLineEdit::returnPressed, context, run);
-            break;
-        case On::Sort:
-            if (auto* l = qobject_cast<ListBox*>(w))
-                bound = connect(l->header(), &QHeaderView::sectionClicked, context, [call, index, w](int column) {
-                    Fired fired;
-                    fired.index = index;
-                    fired.control = w;
-                    fired.a = column;
-                    call(fired);
-                });
-            break;
-        case On::DoubleClick:
-            if (auto* l = qobject_cast<ListBox*>(w)) {
-                bound = connect(l, &QTreeWidget::itemDoubleClicked, context,
-                                [call, index, l, w](QTreeWidgetItem* item, int column) {
-                                    Fired fired;
-                                    fired.index = index;
-                                    fired.control = w;
-                                    fired.a = l->indexOfTopLevelItem(item);
-                                    fired.b = column;
-                                    call(fired);
-                                });
-            } else {
-                Watch(MouseTarget(w), context, on, call, index, w);
-                bound = true;
-            }
-            break;
-        case On::CellAction:
-            if (auto* l = qobject_cast<ListBox*>(w))
-                bound = connect(l, &ListBox::CellAction, context, [call, index, w](int row, int column) {
-                    Fired fired;
-                    fired.index = index;
-                    fired.control = w;
-                    fired.a = row;
-                    fired.b = column;
-                    call(fired);
-                });
-            break;
-        case On::MouseDown:
-            Watch(MouseTarget(w), context, on, call, index, w);
-            bound = true;
-            break;
-        case On::MouseMove:
-            MouseTarget(w)->setMouseTracking(true);
-            Watch(MouseTarget(w), context, on, call, index, w);
-            bound = true;
-            break;
-        case On::Focus:
-        case On::LostFocus:
-        case On::KeyDown:
-        case On::MouseEnter:
-        case On::MouseExit:
-            Watch(w, context, on, call, index, w);
-            bound = true;
-            break;
-        case On::Signal:
-            bound = signal && signal(w, context, [call, index, w](Fired& fired) {
-                fired.index = index;
-                fired.control = w;
-                call(fired);
-            });
-            break;
-        case On::Open:
-            m_open.push_back(run);
-            bound = true;
-            break;
-        case On::Close:
-            m_close.push_back(run);
-            bound = true;
-            break;
-        case On::Step:
-        case On::MoveRow:
-        case On::Enables:
-            break; // rows of their own (ConnectStep, ConnectEnables)
-        }
-        if (!bound)
+        if (!connector || !connector(binding))
             ThrowMissing(name, index, (std::string(w->metaObject()->className()) + " raising " + EventName(on)).c_str());
     }
 }
@@ -754,6 +1043,220 @@ void Table::PlaceAll()
         Place(g.parent);
 }
 
+QRect Table::DesignedBox(const QWidget* widget) const
+{
+    const auto fitted = m_fitted.find(widget);
+    if (fitted != m_fitted.end())
+        return fitted->second;
+    const Row* row = RowOf(widget);
+    return row ? QRect(row->left, row->top, row->width, row->height) : QRect();
+}
+
+namespace {
+
+// The tab page (or else the content area) a control stands on.
+const QWidget* ZoneOf(const QWidget* w, const QWidget* content)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != content; p = p->parentWidget())
+        if (qobject_cast<const QStackedWidget*>(p->parentWidget()) && qobject_cast<const QTabWidget*>(p->parentWidget()->parentWidget()))
+            return p;
+    return content;
+}
+
+const QTabWidget* PanelOf(const QWidget* page)
+{
+    return page && page->parentWidget() ? qobject_cast<const QTabWidget*>(page->parentWidget()->parentWidget()) : nullptr;
+}
+
+// The pages of a tab panel at `box`: as the panel lays them out once it is shown.
+QRect PageArea(const QTabWidget* tabs, const QRect& box)
+{
+    QStyleOptionTabWidgetFrame opt;
+    opt.initFrom(tabs);
+    opt.rect = QRect(QPoint(0, 0), box.size());
+    opt.lineWidth = tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs);
+    opt.shape = tabs->tabBar()->shape();
+    opt.tabBarSize = tabs->tabBar()->sizeHint();
+    opt.tabBarRect = QRect(QPoint(0, 0), opt.tabBarSize);
+    return tabs->style()->subElementRect(QStyle::SE_TabWidgetTabContents, &opt, tabs).translated(box.topLeft());
+}
+
+// The part of a control's box its caption takes, as an obstacle to a control growing beside it;
+// the whole box for a control without a caption, nothing for a label without text.
+QRect Occupied(const QWidget* w, const Row& row, const QRect& box)
+{
+    if (row.kind != Kind::Label)
+        return box;
+    const auto* label = static_cast<const QLabel*>(w);
+    if (label->text().isEmpty())
+        return QRect();
+    if (label->wordWrap())
+        return box;
+    const int width = qMin(box.width(), Measure(label->font(), label->text(), 0).width);
+    const Qt::Alignment a = label->alignment();
+    const int left = (a & Qt::AlignRight) ? box.right() + 1 - width
+                     : (a & Qt::AlignHCenter) ? box.left() + (box.width() - width) / 2
+                                              : box.left();
+    return QRect(left, box.top(), width, box.height());
+}
+
+} // namespace
+
+QRect Table::Room(const QWidget* w) const
+{
+    const QWidget* zone = ZoneOf(w, m_content);
+    if (zone == m_content)
+        return QRect(QPoint(0, 0), m_design);
+    const QTabWidget* tabs = PanelOf(zone);
+    return PageArea(tabs, DesignedBox(tabs));
+}
+
+bool Table::Free(size_t member, const QRect& box) const
+{
+    const QWidget* w = m_widgets[member];
+    const QRect was = DesignedBox(w);
+    if (!Room(w).contains(box) && Room(w).contains(was))
+        return false;
+    const QWidget* zone = ZoneOf(w, m_content);
+    const QRegion added = QRegion(box) - QRegion(was);
+    for (const QWidget* other : m_widgets) {
+        if (other == w || ZoneOf(other, m_content) != zone)
+            continue;
+        const Row& row = *RowOf(other);
+        const QRect at = DesignedBox(other);
+        if (row.kind == Kind::GroupBox && at.contains(was)) {
+            // Its frame holds the control: the control stays inside the frame.
+            if (!at.adjusted(3, 0, -3, -3).contains(box) && at.adjusted(3, 0, -3, -3).contains(was))
+                return false;
+            continue;
+        }
+        if (row.kind == Kind::Canvas)
+            continue; // pictures lie beneath what stands on them
+        // The room a control grows into is free of every other control.
+        if (added.intersects(Occupied(other, row, at)))
+            return false;
+    }
+    return true;
+}
+
+void Table::FitCaptions(size_t first)
+{
+    for (size_t i = first; i < m_widgets.size(); ++i) {
+        QWidget* w = m_widgets[i];
+        const Row& row = *RowOf(w);
+        if (HasCaption(row.kind)) {
+            FitCaption(i);
+        } else if (row.kind == Kind::TabPanel) {
+            // Tabs wider than their panel would hide some behind scroll arrows.
+            QTabBar* bar = static_cast<QTabWidget*>(w)->tabBar();
+            const int designed = bar->font().pixelSize();
+            const int available = row.width - 4;
+            if (designed <= 0 || bar->sizeHint().width() <= available)
+                continue;
+            for (int px = designed - 1; px >= qMax(kSmallestType, designed - 2); --px) {
+                bar->setFont(Font(px, bar->font().bold()));
+                if (bar->sizeHint().width() <= available)
+                    break;
+            }
+        }
+    }
+}
+
+void Table::FitCaption(size_t member)
+{
+    QWidget* w = m_widgets[member];
+    QString text;
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+    int across = 0; // room the control takes beside its caption
+    int least = 0;  // least height (a check box's mark)
+    auto* label = qobject_cast<QLabel*>(w);
+    if (label) {
+        text = label->text();
+        align = label->alignment();
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        text = b->text();
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.rect = QRect(0, 0, 200, 40);
+        opt.text = text;
+        if (qobject_cast<QPushButton*>(w)) {
+            align = Qt::AlignHCenter | Qt::AlignVCenter;
+            across = 200 - b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width();
+        } else {
+            const bool radio = qobject_cast<QRadioButton*>(w) != nullptr;
+            across = 200 - b->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents,
+                                                      &opt, b).width();
+            least = b->style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight, nullptr, b);
+        }
+    }
+    if (text.isEmpty())
+        return;
+    const QRect was = DesignedBox(w);
+    const bool bold = w->font().bold();
+    const int designed = w->font().pixelSize();
+    if (designed <= 0)
+        return;
+    const int largest = qMax(designed, kSmallestType);
+    const int smallest = qMax(kSmallestType, qMin(largest, designed - 2));
+    const bool canWrap = label && text.contains(QLatin1Char(' '));
+
+    // The ways a box can grow to `size`, in the order tried: along the caption's alignment first.
+    const auto grown = [&](QSize size) {
+        std::vector<QRect> boxes;
+        const int dx = qMax(0, size.width() - was.width());
+        const int dy = qMax(0, size.height() - was.height());
+        std::vector<QRect> across_;
+        const QRect right = was.adjusted(0, 0, dx, 0), left = was.adjusted(-dx, 0, 0, 0),
+                    both = was.adjusted(-dx / 2, 0, dx - dx / 2, 0);
+        if (align & Qt::AlignRight)
+            across_ = {left, both, right};
+        else if (align & Qt::AlignHCenter)
+            across_ = {both, right, left};
+        else
+            across_ = {right, both, left};
+        for (const QRect& r : across_) {
+            if (align & Qt::AlignBottom)
+                boxes.push_back(r.adjusted(0, -dy, 0, 0));
+            else if (align & Qt::AlignVCenter)
+                boxes.push_back(r.adjusted(0, -dy / 2, 0, dy - dy / 2));
+            boxes.push_back(r.adjusted(0, 0, 0, dy));
+        }
+        return boxes;
+    };
+    const auto apply = [&](int px, bool wrap, const QRect& box) {
+        if (px != designed)
+            w->setFont(Font(px, bold));
+        if (wrap && label)
+            label->setWordWrap(true);
+        if (box != was)
+            m_fitted[w] = box;
+    };
+    for (int px = largest; px >= smallest; --px) {
+        const QFont& font = Font(px, bold);
+
+        const TextNeed line = Measure(font, text, 0);
+        const QSize single(line.width + across, qMax(least, NeededHeight(line, align)));
+        if (single.width() <= was.width() && single.height() <= was.height())
+            return apply(px, false, was);
+        TextNeed wrapped;
+        if (canWrap) {
+            wrapped = Measure(font, text, was.width());
+            if (wrapped.width <= was.width() && NeededHeight(wrapped, align) <= was.height())
+                return apply(px, true, was);
+        }
+        for (const QRect& box : grown(single))
+            if (Free(member, box))
+                return apply(px, false, box);
+        if (canWrap && wrapped.width <= was.width())
+            for (const QRect& box : grown(QSize(was.width(), NeededHeight(wrapped, align))))
+                if (Free(member, box))
+                    return apply(px, true, box);
+    }
+    // No room: the caption keeps its box (a window's layout gives it more), in readable type.
+    if (largest != designed)
+        apply(largest, false, was);
+}
+
 void Table::Place(QWidget* parent)
 {
     const int below = m_content->property(kMenuBarHeightProperty).toInt();
@@ -764,7 +1267,7 @@ void Table::Place(QWidget* parent)
         if (g.parent != parent)
             continue;
         for (const Member& m : g.controls)
-            m.widget->setGeometry(AnchoredRect(*m.row, dw, dh).translated(-origin));
+            m.widget->setGeometry(AnchoredRect(DesignedBox(m.widget), m.row->anchors, dw, dh).translated(-origin));
     }
 }
 

@@ -31,10 +31,19 @@
 // What every window gets from the table, built once here:
 //   - Every one-line field (Kind::Edit) holds no line breaks: a typed, pasted or written text keeps
 //     its lines joined by one blank (the file formats store one-line values without escapes).
-//   - A label's caption is fitted into its box with the platform's font, whose letters may be wider
-//     than those the layout was drawn with: it wraps when its box is tall enough, else its font steps
-//     down a pixel at a time, to two thirds of its size at most. Each row's fit is measured once and
-//     reused by every window built from the same row.
+//   - A caption never shows cut: the captions of labels, check boxes, radio buttons and push
+//     buttons are measured with their own font, whose letters may be wider than those the layout was
+//     drawn with, and a caption too wide or too tall for its box gets room (FitCaptions): a label
+//     wraps when its box is tall enough; else the control grows into free room beside it (the way
+//     its text is aligned, never over another control, out of its group box or tab page or the
+//     window); else its font steps down a pixel at a time, at most two pixels and never below
+//     kSmallestType. A tab panel whose tabs are wider than the panel steps its tabs' font down the
+//     same way. No caption is drawn smaller than kSmallestType. A CR in any caption is a line break.
+//   - A row's Bold flag makes its text bold, also when the row has no font size of its own.
+//   - A value the program sets in a one-line field is shown from its first character (the field
+//     the user is typing in keeps its cursor where it is).
+//   - A group box leaves its frame out where a text lies on it (a heading placed on the box's
+//     edge), so no line crosses a text.
 //   - Anchored controls follow the content area as it grows; the rectangles are recomputed from the
 //     rows, so growing and shrinking back returns every control to its place. No window needs a
 //     resizeEvent of its own for its controls.
@@ -74,7 +83,8 @@
 // rows on a tab page give the page, 1 to n). List boxes get their columns from a ListSetup table
 // (SetUpLists); a window's own kind of control is a Kind::Custom row made by SetCustomMaker's maker.
 // A window's code finds a built control with Find<T>(name[, index]) or binds it to a typed member
-// with Bind; WidgetOf(row) and RowOf(widget) go from a row to its widget and back.
+// with Bind (a window with many members lists them once: platform/ControlMembers.h); WidgetOf(row)
+// and RowOf(widget) go from a row to its widget and back.
 //
 // Rows are read while the table lives (names, anchors, caption fits): keep them in static storage
 // (constexpr tables are).
@@ -143,6 +153,8 @@ inline constexpr unsigned kTB = kT | kB, kTR = kT | kR, kLR = kL | kR, kLTRB = k
 inline constexpr unsigned kBR = kB | kR, kLRB = kL | kR | kB, kLTB = kL | kT | kB;
 
 inline constexpr int kNoIndex = -1;
+// No caption is drawn in smaller type than this, in pixels: smaller cannot be read.
+inline constexpr int kSmallestType = 9;
 inline constexpr std::int32_t kUsual = 0; // the platform's usual text colour
 
 struct Row {
@@ -172,6 +184,8 @@ struct ListSetup {
 // The rectangle a row's control takes in content coordinates once the content area has grown by
 // dw x dh from its designed size (negative: shrunk).
 QRect AnchoredRect(const Row& row, int dw, int dh);
+// The same for a control whose box was fitted to its caption (`box`, as designed).
+QRect AnchoredRect(const QRect& box, unsigned anchors, int dw, int dh);
 
 // The shared font at a pixel size (1 to 24), plain or bold.
 const QFont& Font(int pixelSize, bool bold);
@@ -634,6 +648,10 @@ public:
     // Places every control again for the content area's present size.
     void PlaceAll();
 
+    // The box a control stands in at the content area's designed size: its row's, unless the
+    // control grew to fit its caption.
+    QRect DesignedBox(const QWidget* widget) const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -681,6 +699,12 @@ private:
     QWidget* ParentOf(const Row& row);
     void Place(QWidget* parent);
     void Add(const Row& row);
+    // Fits the captions of the controls built from `first` on (see the top of this file).
+    void FitCaptions(size_t first);
+    void FitCaption(size_t member);
+    // Where a control may grow: its tab page or the content area, and what else stands there.
+    QRect Room(const QWidget* w) const;
+    bool Free(size_t member, const QRect& box) const;
 
     struct Member {
         int index;
@@ -699,6 +723,8 @@ private:
     CustomMaker m_customMaker;
     std::unordered_map<std::string_view, std::vector<Member>> m_byName;
     std::unordered_map<const QWidget*, const Row*> m_rowOf;
+    // Controls that grew to fit their caption: their box as designed.
+    std::unordered_map<const QWidget*, QRect> m_fitted;
     std::vector<QWidget*> m_widgets;
     std::vector<Group> m_groups; // one per parent holding controls: the content area, pages, boxes
     std::unordered_map<const QWidget*, std::vector<QWidget*>> m_pages; // tab panel -> its pages

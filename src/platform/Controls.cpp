@@ -47,7 +47,7 @@ QString Text(const QObject* control)
     if (auto* c = qobject_cast<const QComboBox*>(control))
         return c->currentText();
     if (auto* b = qobject_cast<const QAbstractButton*>(control))
-        return b->text();
+        return LfToCr(b->text());
     if (auto* g = qobject_cast<const QGroupBox*>(control))
         return g->title();
     throw NilObjectException("Control " + (control ? control->objectName().toStdString() : std::string("(none)"))
@@ -71,7 +71,7 @@ void SetText(QObject* control, const QString& text)
         return;
     }
     if (auto* b = qobject_cast<QAbstractButton*>(control))
-        return b->setText(text);
+        return b->setText(CrToLf(text));
     if (auto* g = qobject_cast<QGroupBox*>(control))
         return g->setTitle(text);
     throw NilObjectException("Control " + (control ? control->objectName().toStdString() : std::string("(none)"))

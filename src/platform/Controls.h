@@ -22,8 +22,8 @@ namespace Controls {
 
 // The text of any text-holding control: edit field, multi-line field and static text (CR between
 // lines, as everywhere in the program; Qt's widgets hold LF), pop-up menu (the shown item), check
-// box, radio button and button (caption), group box (title). Throws NilObjectException for other
-// kinds.
+// box, radio button and button (caption, CR between lines too), group box (title). Throws
+// NilObjectException for other kinds.
 QString Text(const QObject* control);
 void SetText(QObject* control, const QString& text);
 

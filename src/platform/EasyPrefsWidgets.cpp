@@ -76,14 +76,23 @@ QRect FitOnScreens(qint64 left, qint64 top, qint64 width, qint64 height)
     return QRect(int(x), int(y), int(w), int(h));
 }
 
-void GetPrefWindow(const QString& name, QWidget* window)
+QRect GetPrefBounds(const QString& name, const QRect& current)
 {
-    if (!window)
-        return;
-    const QString text = GetPrefString(name, BoundsText(window->geometry()));
+    const QString text = GetPrefString(name, BoundsText(current));
     const QStringList f = text.split(QLatin1Char(','));
     auto field = [&](int i) -> qint64 { return i < f.size() ? IntVal(f.at(i)) : 0; };
-    window->setGeometry(FitOnScreens(field(0), field(1), field(2), field(3)));
+    return FitOnScreens(field(0), field(1), field(2), field(3));
+}
+
+void SetPrefBounds(const QString& name, const QRect& bounds)
+{
+    SetPrefString(name, BoundsText(bounds));
+}
+
+void GetPrefWindow(const QString& name, QWidget* window)
+{
+    if (window)
+        window->setGeometry(GetPrefBounds(name, window->geometry()));
 }
 
 void SetPrefWindow(const QString& name, const QWidget* window)
@@ -92,7 +101,7 @@ void SetPrefWindow(const QString& name, const QWidget* window)
         DeletePref(name);
         return;
     }
-    SetPrefString(name, BoundsText(window->geometry()));
+    SetPrefBounds(name, window->geometry());
 }
 
 void GetPrefPopupMenuReplace(const QString& name, QComboBox* popup)

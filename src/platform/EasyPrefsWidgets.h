@@ -28,6 +28,10 @@ inline constexpr int kMaxRestoredRows = 1000;
 void GetPrefWindow(const QString& name, QWidget* window);
 // Stores the window's bounds; a null window deletes the entry.
 void SetPrefWindow(const QString& name, const QWidget* window);
+// The same for bounds kept apart from a window (a window that stores its content area's bounds
+// below a menu bar): the stored bounds fitted onto the screens, or `current` without an entry.
+QRect GetPrefBounds(const QString& name, const QRect& current);
+void SetPrefBounds(const QString& name, const QRect& bounds);
 
 // Bounds as stored (each field any 64-bit number) made into a rectangle that lies on the screens:
 // the screen the bounds overlap most (the primary screen when they overlap none) holds it; a size

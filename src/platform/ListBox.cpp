@@ -4,11 +4,13 @@
 #include "platform/OneLineValidator.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -131,6 +133,9 @@ void ListBox::ApplyWidths()
         } else {
             widths[c] = std::min<qint64>(p.toLongLong(), kMaxColumnWidth);
         }
+        // The heading keeps a column from getting narrower than its least width.
+        if (widths[c] > 0)
+            widths[c] = std::max<qint64>(widths[c], header()->minimumSectionSize());
         if (widths[c] >= 0)
             used += widths[c];
     }
@@ -138,6 +143,32 @@ void ListBox::ApplyWidths()
     for (qint64 w : widths)
         open += w < 0 ? 1 : 0;
     const qint64 share = open > 0 ? qMax<qint64>(0, (total - used) / open) : 0;
+    // Given widths that add up to more than the list has (a list file laid out for a wider list,
+    // or the room a vertical scroll bar takes) give way, each column down to what its heading
+    // needs, so that the columns stay within the list: first each by its share of the excess, then
+    // from the last column on for what is still over.
+    const qint64 over = used + share * open - total;
+    if (over > 0) {
+        QList<qint64> spare(n, 0);
+        qint64 given = 0;
+        for (int c = 0; c < n; ++c) {
+            const int least = std::max(header()->minimumSectionSize(), header()->sectionSizeHint(c));
+            spare[c] = widths[c] > 0 ? std::max<qint64>(0, widths[c] - least) : 0;
+            given += widths[c] > 0 ? widths[c] : 0;
+        }
+        qint64 left = over;
+        for (int c = 0; c < n && given > 0; ++c) {
+            const qint64 give = std::min({spare[c], left, (over * std::max<qint64>(widths[c], 0) + given - 1) / given});
+            widths[c] -= give;
+            spare[c] -= give;
+            left -= give;
+        }
+        for (int c = n - 1; c >= 0 && left > 0; --c) {
+            const qint64 give = std::min(spare[c], left);
+            widths[c] -= give;
+            left -= give;
+        }
+    }
     for (int c = 0; c < n; ++c) {
         const qint64 w = widths[c] < 0 ? share : widths[c];
         setColumnHidden(c, w == 0 && widths[c] == 0);
@@ -150,6 +181,27 @@ void ListBox::resizeEvent(QResizeEvent* event)
 {
     QTreeWidget::resizeEvent(event);
     ApplyWidths();
+}
+
+bool ListBox::viewportEvent(QEvent* event)
+{
+    // A cell too narrow for its text shows it cut with an ellipsis; the whole text comes as a tip.
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = indexAt(help->pos());
+        if (index.isValid() && !index.data(Qt::ToolTipRole).isValid()) {
+            const QString text = index.data(Qt::DisplayRole).toString();
+            const QRect cell = visualRect(index);
+            const QFont font = index.data(Qt::FontRole).isValid() ? index.data(Qt::FontRole).value<QFont>() : this->font();
+            const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+            if (!text.isEmpty() && QFontMetrics(font).horizontalAdvance(text) + margin > cell.width()) {
+                QToolTip::showText(help->globalPos(), text, viewport(), cell);
+                return true;
+            }
+        }
+        QToolTip::hideText();
+    }
+    return QTreeWidget::viewportEvent(event);
 }
 
 bool ListBox::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)

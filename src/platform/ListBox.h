@@ -8,6 +8,8 @@
 // can come from a list file or the preferences: a width is narrowed to kMaxColumnWidth and a share
 // to 0-100 % before use.
 //
+// A cell too narrow for its text shows it cut with an ellipsis and the whole text as a tip.
+//
 // Typed cells cannot hold ";" or line breaks: the file formats that store cells have no escapes, so
 // the cell editor refuses ";" and makes a text with line breaks one line (OneLine).
 #include <QString>
@@ -93,6 +95,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:

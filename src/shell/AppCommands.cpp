@@ -169,13 +169,13 @@ bool _AppleImportData_Action()
 
 bool _InfoOakenmirrorSoftMessageBoard_Action()
 {
-    DialogService::Instance().OpenUrl(InfoWindow::kMessageBoard);
+    InfoWindow::OpenAddress(InfoWindow::kMessageBoard);
     return false;
 }
 
 bool _InfoOakenmirrorSoftWebsite_Action()
 {
-    DialogService::Instance().OpenUrl(InfoWindow::kWebsite);
+    InfoWindow::OpenAddress(InfoWindow::kWebsite);
     return false;
 }
 

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -444,7 +445,7 @@ void AppShell::AttachMenuBar(QWidget* window)
     QMenuBar* bar = m_menuBar->MakeBarFor(window);
     window->setProperty(kMenuBarProperty, QVariant::fromValue(bar));
     if (mainWindow) {
-        mainWindow->setMenuBar(bar);
+        FitAroundMenuBar(mainWindow, bar);
         return;
     }
     if (QLayout* layout = window->layout()) {
@@ -474,8 +475,41 @@ void AppShell::AttachMenuBar(QWidget* window)
         else
             window->resize(window->width(), height);
     }
+    // Every menu shows: the window is at least as wide as its bar.
+    const int width = std::max(window->width(), bar->sizeHint().width());
+    if (width != window->width()) {
+        if (window->minimumWidth() == window->maximumWidth())
+            window->setFixedWidth(width);
+        else
+            window->setMinimumWidth(width);
+        window->resize(width, window->height());
+    }
     bar->setGeometry(0, 0, window->width(), mbh);
     bar->show();
+}
+
+void AppShell::FitAroundMenuBar(QMainWindow* window, QMenuBar* bar)
+{
+    // The window's content keeps the size it was designed (or restored) at: the bar comes on top
+    // of it. The window is at least as wide as the bar, so that every menu shows (a narrower bar
+    // hides the last menus behind an arrow); a content that can grow takes that width.
+    QWidget* content = window->centralWidget();
+    const QSize inner = content ? content->size() : window->size();
+    const QSize least = content ? content->minimumSize() : window->minimumSize();
+    const QSize most = content ? content->maximumSize() : window->maximumSize();
+    window->setMenuBar(bar);
+    const int barWidth = bar->sizeHint().width();
+    const int barHeight = bar->sizeHint().height();
+    const auto around = [&](QSize s) {
+        return QSize(std::max(s.width(), barWidth), std::min(QWIDGETSIZE_MAX, s.height() + barHeight));
+    };
+    // The window's least and largest sizes follow the content's (the layout would otherwise set a
+    // fixed window to its content's width).
+    if (QLayout* layout = window->layout())
+        layout->setSizeConstraint(QLayout::SetDefaultConstraint);
+    window->setMinimumSize(around(least));
+    window->setMaximumSize(around(most));
+    window->resize(around(inner));
 }
 
 void AppShell::ScheduleMenuBarWindowCheck()
@@ -513,6 +547,18 @@ void AppShell::CheckMenuBarWindow()
     m_menuBarWindow->raise();
 }
 
+bool AppShell::IsMenuShortcut(const QKeySequence& keys) const
+{
+    for (const MenuItemRow& row : MenuBar1::Table()) {
+        if (row.id == MenuItemId::Separator || row.enabling == MenuEnabling::Platform)
+            continue;
+        const QAction* item = m_menuBar->Item(row.id);
+        if (item && item->isEnabled() && item->isVisible() && !item->shortcut().isEmpty() && item->shortcut() == keys)
+            return true;
+    }
+    return false;
+}
+
 bool AppShell::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
@@ -548,8 +594,17 @@ bool AppShell::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ShortcutOverride: {
         // Menus are brought up to date before a shortcut is matched.
         auto* k = static_cast<QKeyEvent*>(event);
-        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
             UpdateMenuItems();
+            // The program's own menu shortcuts come before a text field's key bindings (X11's
+            // bindings give Ctrl+E to the line edit as "end of line"): the field does not get to
+            // claim the key, so the menu item runs. The Edit menu's items are the field's own
+            // commands and stay with it.
+            if (IsMenuShortcut(QKeySequence(k->keyCombination()))) {
+                event->ignore();
+                return true;
+            }
+        }
         break;
     }
     default:

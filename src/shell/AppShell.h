@@ -16,6 +16,9 @@
 #include "shell/App.h"
 
 class MenuBar1;
+class QMainWindow;
+class QMenuBar;
+class QKeySequence;
 class QAction;
 
 class AppShell : public QObject {
@@ -72,6 +75,10 @@ private:
 
     void InstallCommandTable();
     void AttachMenuBar(QWidget* window);
+    // True when `keys` is the shortcut of an enabled item of the menus (the Edit menu's aside).
+    bool IsMenuShortcut(const QKeySequence& keys) const;
+    // Gives a main window its menu bar above its content (see AppShell.cpp).
+    static void FitAroundMenuBar(QMainWindow* window, QMenuBar* bar);
     void CheckMenuBarWindow();
     bool IsOrdinaryWindow(QWidget* w) const;
     // A window that carries the menus: an ordinary top-level window that did not opt out with the

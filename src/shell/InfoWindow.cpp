@@ -179,16 +179,28 @@ void InfoWindow::Infotext_MouseExit()
     SetUnderline(Infotext, false);
 }
 
+void InfoWindow::OpenAddress(const QString& address)
+{
+    if (DialogService::Instance().OpenUrl(address))
+        return;
+    const bool mail = address.startsWith(QLatin1String("mailto:"));
+    DialogService::Instance().Message(
+        mail ? QStringLiteral("No mail program was found to write to %1.").arg(address.mid(7))
+             : QStringLiteral("No web browser was found to open %1. Copy the address into a browser to visit it.")
+                   .arg(address),
+        nullptr);
+}
+
 bool InfoWindow::Infotext_MouseDown(int, int)
 {
-    DialogService::Instance().OpenUrl(kWebsite);
+    OpenAddress(kWebsite);
     return true;
 }
 
 // The message board link: opens it in the browser.
 bool InfoWindow::StaticText3_MouseDown(int, int)
 {
-    DialogService::Instance().OpenUrl(kMessageBoard);
+    OpenAddress(kMessageBoard);
     return true;
 }
 
@@ -205,7 +217,7 @@ void InfoWindow::StaticText5_MouseExit()
 
 bool InfoWindow::StaticText5_MouseDown(int, int)
 {
-    DialogService::Instance().OpenUrl(QStringLiteral("mailto:") + kSupportMail);
+    OpenAddress(QStringLiteral("mailto:") + kSupportMail);
     return true;
 }
 

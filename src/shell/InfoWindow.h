@@ -23,6 +23,10 @@ public:
     static QString OracleAnswer(int number);
 
     // The maker's addresses behind the links and the Info menu.
+    // Opens a web or mail address with the desktop's program for it; where none is found, the user
+    // is told so (with the address, to open by hand).
+    static void OpenAddress(const QString& address);
+
     static const QString kWebsite;
     static const QString kMessageBoard;
     static const QString kSupportMail;

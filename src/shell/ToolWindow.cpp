@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMainWindow>
 #include <QScreen>
 
 ToolWindow::ToolWindow(const Frame& frame)
@@ -101,8 +102,12 @@ void CloseSequence::Run(ControlTable::Table& table, std::span<const RememberedCo
     // The window's entry goes with it, whoever added it (the window or the command that showed it).
     if (AppShell::Exists())
         App::DeleteMenu(m_window->windowTitle());
-    if (boundsKey)
-        EasyPrefs::SetPrefWindow(QString::fromUtf8(boundsKey), m_window);
+    // The bounds kept are the content area's (a window's menu bar comes on top of it).
+    if (boundsKey) {
+        const auto* main = qobject_cast<const QMainWindow*>(m_window);
+        const QWidget* content = main && main->centralWidget() ? main->centralWidget() : m_window;
+        EasyPrefs::SetPrefBounds(QString::fromUtf8(boundsKey), QRect(m_window->geometry().topLeft(), content->size()));
+    }
     // The window is deleted soon: the next opening makes a new one.
     WindowFactory::Forget(m_window);
 }
@@ -116,7 +121,10 @@ void ToolWindow::RestoreBounds()
     // content area, not the frame, at the top edge.
     if (EasyPrefs::GetPrefString(key, QString()).isEmpty())
         return;
-    EasyPrefs::GetPrefWindow(key, this);
+    // The bounds kept are the content area's: a menu bar comes on top of it.
+    const int bar = menuWidget() ? menuWidget()->height() : 0;
+    const QRect content = EasyPrefs::GetPrefBounds(key, QRect(geometry().topLeft(), m_content->size()));
+    setGeometry(content.adjusted(0, 0, 0, bar));
     if (m_frame.kept == KeptBounds::BelowTop) {
         // The bounds are the content's, as stored; the top is moved the same way, so what is
         // stored is what comes back.

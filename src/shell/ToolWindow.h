@@ -4,9 +4,12 @@
 // window whose content area is built by the control-table builder, and the life every such window
 // leads, written once here:
 //   - the title, the content area's designed, least and largest size (equal sizes: a fixed
-//     window), the usual font size, and only a close box in the title bar;
+//     window), the usual font size, and only a close box in the title bar; the menu bar the shell
+//     gives every window comes on top of the content area (the window is the bar taller, and at
+//     least as wide as the bar), so the content keeps its designed size;
 //   - where it opens: its top edge kWindowTop down the screen, at its own left edge or centred
-//     across the screen, or where the user left it (bounds kept in the preferences);
+//     across the screen, or where the user left it (the content area's bounds kept in the
+//     preferences);
 //   - opening (Open, at the end of the window's constructor): the placement, the remembered
 //     choices restored (platform/RememberedControls.h), the controls' open handlers in table
 //     order, then the window's own Event_Open; a window that keeps its own entry adds its title

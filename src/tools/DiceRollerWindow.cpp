@@ -450,12 +450,12 @@ void DiceRollerWindow::ApplyHeight(int contentHeight)
 
 void DiceRollerWindow::KeepHeightUnderBar()
 {
-    // The shell gives the window a menu bar above its content; the window grows by the bar, so
-    // the panel keeps its height. Until the bar is laid out the window's height is the content's.
+    // The shell gives the window a menu bar above its content and grows the window by the bar, so
+    // the panel keeps its height; the least and largest heights follow the bar here.
     if (m_barSeen || !menuWidget())
         return;
     m_barSeen = true;
-    ApplyHeight(height());
+    ApplyHeight(ContentHeight());
 }
 
 bool DiceRollerWindow::event(QEvent* event)

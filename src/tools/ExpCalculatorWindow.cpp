@@ -40,7 +40,7 @@ constexpr Row kControls[] = {
     {"LittleArrows3", Kind::LittleArrows, 0, 116, 101, 13, 23},
     {"CalculateButton", Kind::PushButton, 0, 13, 136, 116, 20, "Calculate", 12},
     {"ExperienceEdit", Kind::TextArea, 0, 150, 20, 136, 90, "", 0, 0, kLTRB},
-    {"ClearButton", Kind::BevelButton, 0, 234, 117, 52, 16, "Clear", 0, 0, kBR},
+    {"ClearButton", Kind::BevelButton, 0, 242, 117, 44, 16, "Clear", 0, 0, kBR},
     {"StaticText3", Kind::Label, 0, 150, 122, 136, 20, "Total Experience:", 0, 0, kBR},
     {"TotalExpEdit", Kind::Edit, 0, 150, 139, 136, 22, "", 0, 0, kBR},
     {"StaticText5", Kind::Label, 0, 13, 160, 103, 20, "## to Divide by", 0, 0, kBR},

@@ -411,11 +411,11 @@ TEST_F(DetailViewTest, ScrollBarTipNamesTheRecordUnderThePointer)
     }
     ShowDetailPage();
     QScrollBar* bar = window->SRD_ScrollBar;
-    ASSERT_EQ(bar->width(), 600);
+    ASSERT_EQ(bar->width(), 596); // within the page
     struct Case { int x; const char* tip; int pageStep; };
     const Case cases[] = {
-        {8, "Orc(1)\nCharacter 1", 1},    {147, "Orc(1)\nCharacter 1", 1}, {148, "Orc(2)\nCharacter 2", 1},
-        {300, "Elf(3)\nCharacter 3", 2},  {567, "Kobold(4)\nCharacter 4", 3}, {568, nullptr, 4},
+        {8, "Orc(1)\nCharacter 1", 1},    {146, "Orc(1)\nCharacter 1", 1}, {147, "Orc(2)\nCharacter 2", 1},
+        {300, "Elf(3)\nCharacter 3", 2},  {563, "Kobold(4)\nCharacter 4", 3}, {564, nullptr, 4},
         {7, nullptr, 1},
     };
     for (const Case& c : cases) {
@@ -428,15 +428,15 @@ TEST_F(DetailViewTest, ScrollBarTipNamesTheRecordUnderThePointer)
             EXPECT_EQ(window->PopupInfoText->text(), QString::fromLatin1(c.tip));
         EXPECT_EQ(Detail().TrackPageStep(), c.pageStep);
     }
-    // Over the third record (x 300): the tip stands at 328 + 300 / 1.5 = 528, 20 below the bar.
+    // Over the third record (x 300): the tip stands at 330 + 300 / 1.5 = 530, 20 below the bar.
     Detail().SRD_ScrollBar_MouseMove(300, 8);
-    EXPECT_EQ(window->PopupInfoBack->pos() - DesignOrigin(), QPoint(528 + 8, 448 + 20 + 2));
+    EXPECT_EQ(window->PopupInfoBack->pos() - DesignOrigin(), QPoint(530 + 8, 446 + 20 + 2));
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(bar, &leave);
     EXPECT_TRUE(window->PopupInfoBack->isHidden());
 
     // A click in the track lands on the record the tip named.
-    Detail().SRD_ScrollBar_MouseMove(567, 8);
+    Detail().SRD_ScrollBar_MouseMove(563, 8);
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(540, 8));
     EXPECT_EQ(bar->value(), 3);
     EXPECT_EQ(Text("SRD_RecordNumber"), QStringLiteral("4 of 4"));

@@ -85,7 +85,12 @@ void ScriptedDialogs::AnswerPrintCancel()
     a.cancel = true;
     m_answers.push_back(std::move(a));
 }
-void ScriptedDialogs::AnswerOpenUrl() { m_answers.push_back({Kind::OpenUrl, QString(), {}}); }
+void ScriptedDialogs::AnswerOpenUrl(bool opened)
+{
+    Answer a{Kind::OpenUrl, QString(), {}};
+    a.cancel = !opened;
+    m_answers.push_back(std::move(a));
+}
 void ScriptedDialogs::AnswerModal(std::function<void(QWidget*)> act) { m_answers.push_back({Kind::Modal, QString(), std::move(act)}); }
 void ScriptedDialogs::CancelProgressAfter(int steps)
 {
@@ -176,7 +181,7 @@ bool ScriptedDialogs::OpenUrl(const QString& url)
 {
     urls << url;
     Answer a;
-    return Take(Kind::OpenUrl, url, &a);
+    return Take(Kind::OpenUrl, url, &a) && !a.cancel;
 }
 
 void ScriptedDialogs::RunModal(QWidget* window, QWidget*)

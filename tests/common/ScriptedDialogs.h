@@ -32,7 +32,8 @@ public:
     void AnswerPrint(PrintSurface& surface, int firstPage = 0, int lastPage = 0, int copies = 1);
     void AnswerPrintToPdf(const QString& pdfPath, int firstPage = 0, int lastPage = 0, int copies = 1);
     void AnswerPrintCancel();
-    void AnswerOpenUrl();
+    // Opening a web or mail address: `opened` false when no program could open it.
+    void AnswerOpenUrl(bool opened = true);
     // Our own modal windows: `act` works the window (sets fields, clicks buttons). If the window
     // is still visible afterwards, it is closed with its close box.
     void AnswerModal(std::function<void(QWidget*)> act);

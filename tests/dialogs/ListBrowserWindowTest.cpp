@@ -8,6 +8,7 @@
 #include "shell/lists/HFileListBoxCustom.h"
 #include "shell/lists/KeyState.h"
 
+#include <QHeaderView>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -63,14 +64,15 @@ TEST_F(ChooserTest, WindowIsLaidOutInSinglePickMode)
         QRect geometry;
     };
     const Row rows[] = {
-        {"CategoryListB", nullptr, {13, 13, 211, 280}},
-        {"Listbox1", nullptr, {236, 13, 533, 280}},
-        {"StaticText1", "Put it on my tab:", {457, 293, 100, 20}},
-        {"BarTabEdit", "", {236, 310, 533, 130}},
-        {"SubmitSelection", "Choose/Finish", {52, 310, 172, 20}},
-        {"CancelButton", "Cancel", {155, 340, 69, 20}},
-        {"AddTabButton", "Add this item to my tab", {52, 370, 172, 20}},
-        {"AddTabFinishButton", "Add this item to my tab\nAnd Finish", {52, 401, 172, 35}},
+        // The category list is wide enough for "Standard Feats and Special Abilities" in bold.
+        {"CategoryListB", nullptr, {13, 13, 233, 280}},
+        {"Listbox1", nullptr, {258, 13, 511, 280}},
+        {"StaticText1", "Put it on my tab:", {463, 293, 100, 20}},
+        {"BarTabEdit", "", {258, 310, 511, 130}},
+        {"SubmitSelection", "Choose/Finish", {74, 310, 172, 20}},
+        {"CancelButton", "Cancel", {177, 340, 69, 20}},
+        {"AddTabButton", "Add this item to my tab", {74, 370, 172, 20}},
+        {"AddTabFinishButton", "Add this item to my tab\rAnd Finish", {74, 401, 172, 35}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -427,7 +429,7 @@ TEST_F(ChooserTest, ColumnsHaveNoHeadingsUntilAListGivesThem)
 }
 
 // Inputs a fuzzing run over the list files found (tests/fixtures/findings): column widths far
-// beyond any screen are narrowed before use.
+// beyond any screen are narrowed before use, and the columns stay within the list.
 TEST_F(ChooserTest, DamagedColumnWidthsAreClamped)
 {
     ListBrowserWindow* lb = Open(QStringLiteral("Weapon"));
@@ -444,8 +446,10 @@ TEST_F(ChooserTest, DamagedColumnWidthsAreClamped)
     EXPECT_EQ(lb->Listbox1->columnWidth(0), total);
 
     lb->ReadList(findings + QStringLiteral("list-widths-sum")); // ColumnWidths:2000000000,2000000000
-    EXPECT_EQ(lb->Listbox1->columnWidth(0), ListBox::kMaxColumnWidth);
-    EXPECT_EQ(lb->Listbox1->columnWidth(1), ListBox::kMaxColumnWidth);
+    // Each narrowed to the most a column takes, then both share the list.
+    EXPECT_EQ(lb->Listbox1->columnWidth(0) + lb->Listbox1->columnWidth(1), total);
+    EXPECT_EQ(lb->Listbox1->columnWidth(0), lb->Listbox1->columnWidth(1));
+    EXPECT_EQ(lb->Listbox1->header()->length(), total);
 }
 
 TEST_F(ChooserTest, AFolderReachedThroughALinkIsShownAndSearchesDoNotFollowIt)

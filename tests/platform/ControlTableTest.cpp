@@ -3,6 +3,7 @@
 // rule, caption fitting, and handlers bound from a handler table.
 #include "platform/ControlTable.h"
 
+#include "platform/Controls.h"
 #include "platform/ListBox.h"
 #include "platform/TextArea.h"
 
@@ -11,6 +12,9 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
+#include <QStyleOption>
+#include <QTabBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -207,27 +211,201 @@ TEST_F(ControlTableTest, OneLineFieldsJoinTheLinesOfAText)
     EXPECT_EQ(notes->Text(), QStringLiteral("one\rtwo")); // a multi-line field keeps its lines
 }
 
-TEST(ControlTable, CaptionsTooWideForTheirBoxWrapOrShrink)
+// The width of a text in the shared font of a size.
+int Advance(const char* text, int px, bool bold = false)
 {
-    static constexpr Row rows[] = {
-        {"Tall", Kind::Label, 0, 0, 0, 120, 200, "Several words that cannot fit on one line", 12},
-        {"Flat", Kind::Label, 0, 0, 0, 120, 12, "Several words that cannot fit on one line", 12},
-        {"Roomy", Kind::Label, 0, 0, 0, 400, 20, "Fits", 12},
+    return QFontMetrics(Font(px, bold)).horizontalAdvance(QString::fromUtf8(text));
+}
+
+// A caption too wide or too tall for its box gets room: a label wraps in a box tall enough; else
+// the control grows into free room beside it, the way its text is aligned; else its type steps
+// down, by two pixels at most; type is never smaller than kSmallestType.
+TEST(ControlTable, CaptionsGetTheRoomTheyNeed)
+{
+    static const char* const kLong = "Levels of Experience";
+    // A box one pixel too narrow at 12 pixels, but wide enough at 11, with no room beside it.
+    static const int kTight = Advance(kLong, 11) + 1;
+    static const Row rows[] = {
+        {"Tall", Kind::Label, 0, 0, 0, 120, 100, "Several words that cannot fit on one line", 12},
+        {"Roomy", Kind::Label, 0, 200, 0, 190, 20, "Fits", 12},
+        {"Grows", Kind::Label, 0, 0, 110, 60, 16, kLong, 12},
+        {"GrowsLeft", Kind::Label, 0, 200, 130, 60, 16, kLong, 12, AlignRight},
+        {"Tight", Kind::Label, 0, 0, 150, kTight, 16, kLong, 12},
+        {"Blocker", Kind::Edit, 0, kTight, 150, 100, 20},
+        {"Boxed", Kind::Label, 0, 0, 175, 40, 16, kLong, 12},
+        {"Blocker2", Kind::Edit, 0, 40, 175, 100, 20},
+        {"Tiny", Kind::Label, 0, 300, 30, 90, 16, "Override", 7},
+        {"Mark", Kind::CheckBox, 0, 150, 60, 40, 20, "Randomly select from Shield list"},
+    };
+    QWidget window;
+    Table table(&window, {400, 200}, 10);
+    table.Build(rows);
+    struct Case {
+        const char* name;
+        QRect box;   // where the control stands
+        int px;      // its type
+        bool wraps;  // a label wraps its caption
+    };
+    const int grown = Advance(kLong, 12);
+    const Case cases[] = {
+        {"Tall", {0, 0, 120, 100}, 12, true},
+        {"Roomy", {200, 0, 190, 20}, 12, false},
+        {"Grows", {0, 110, qMax(60, grown), 16}, 12, false},         // into the free room on its right
+        {"GrowsLeft", {260 - qMax(60, grown), 130, qMax(60, grown), 16}, 12, false}, // its right edge stays
+        {"Tight", {0, 150, kTight, 16}, 11, false},                  // a field beside it: one pixel smaller
+        {"Boxed", {0, 175, 40, 16}, 12, false},                      // no way to fit: it stays as designed
+        {"Tiny", {300, 30, 90, 16}, kSmallestType, false},           // readable type
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* label = table.Find<QLabel>(c.name);
+        EXPECT_EQ(label->geometry(), c.box);
+        EXPECT_EQ(label->font().pixelSize(), c.px);
+        EXPECT_EQ(label->wordWrap(), c.wraps);
+        EXPECT_EQ(table.DesignedBox(label), c.box);
+    }
+    // A check box's caption is fitted too: it grows beside its mark.
+    auto* mark = table.Find<QCheckBox>("Mark");
+    QStyleOptionButton opt;
+    opt.initFrom(mark);
+    opt.text = mark->text();
+    const QRect beside = mark->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, mark);
+    EXPECT_GE(beside.width(), mark->fontMetrics().horizontalAdvance(mark->text()));
+    EXPECT_EQ(mark->pos(), QPoint(150, 60));
+}
+
+// A control's row says bold: its text is bold, also at the size it inherits; a CR in any caption
+// is a line break, and reads back as a CR.
+TEST(ControlTable, BoldRowsAndLineBreaksInCaptions)
+{
+    static const Row rows[] = {
+        {"Heading", Kind::Label, 0, 0, 0, 190, 20, "Ability Adjustment", 0, Bold},
+        {"Plain", Kind::Label, 0, 0, 30, 190, 20, "Average Size"},
+        {"Standard", Kind::RadioButton, 0, 0, 60, 190, 34, "Standard Class\rLevels of Experience"},
+        {"Prestige", Kind::CheckBox, 0, 0, 100, 190, 34, "Prestige Class\rLevels"},
+        {"Two", Kind::PushButton, 0, 0, 140, 190, 34, "Add to my tab\rAnd Finish"},
+    };
+    QWidget window;
+    Table table(&window, {200, 200}, 10);
+    table.Build(rows);
+    EXPECT_TRUE(table.Find<QLabel>("Heading")->font().bold());
+    EXPECT_EQ(table.Find<QLabel>("Heading")->font().pixelSize(), 10);
+    EXPECT_FALSE(table.Find<QLabel>("Plain")->font().bold());
+    for (const char* name : {"Standard", "Prestige", "Two"}) {
+        SCOPED_TRACE(name);
+        auto* button = table.Find<QAbstractButton>(name);
+        EXPECT_TRUE(button->text().contains(QLatin1Char('\n')));
+        EXPECT_FALSE(button->text().contains(QLatin1Char('\r')));
+        EXPECT_TRUE(Controls::Text(button).contains(QLatin1Char('\r')));
+    }
+    Controls::SetText(table.Find<QAbstractButton>("Two"), "One\rTwo");
+    EXPECT_EQ(table.Find<QAbstractButton>("Two")->text(), "One\nTwo");
+}
+
+// Tabs wider than their panel step their type down, so none hides behind scroll arrows.
+TEST(ControlTable, TabsFitTheirPanel)
+{
+    static const char* const kTabs = "Combat Related|Skills|Spells|Notes";
+    static Row rows[] = {{"Tabs", Kind::TabPanel, 0, 0, 0, 400, 100, kTabs, 12}};
+    QWidget window;
+    Table table(&window, {400, 100}, 10);
+    QTabWidget probe;
+    probe.tabBar()->setFont(Font(12, false));
+    for (const QString& t : QString::fromLatin1(kTabs).split('|'))
+        probe.addTab(new QWidget, t);
+    // Just too narrow for the tabs at 12 pixels.
+    rows[0].width = probe.tabBar()->sizeHint().width() - 2;
+    table.Build(rows);
+    QTabBar* bar = table.Find<QTabWidget>("Tabs")->tabBar();
+    EXPECT_LT(bar->font().pixelSize(), 12);
+    EXPECT_GE(bar->font().pixelSize(), 10);
+    EXPECT_LE(bar->sizeHint().width(), rows[0].width);
+}
+
+// A value the program sets in a one-line field is shown from its first character, also when the
+// same value is set again; the field the user types in keeps its cursor.
+TEST(ControlTable, ValuesSetByTheProgramShowFromTheirStart)
+{
+    static const Row rows[] = {
+        {"Type", Kind::Edit, 0, 0, 0, 40, 20, "Piercing (reach)"},
+        {"Speed", Kind::Edit, 0, 0, 30, 40, 20},
+        {"Typed", Kind::Edit, 0, 0, 60, 40, 20},
+    };
+    QWidget window;
+    Table table(&window, {100, 100}, 10);
+    table.Build(rows);
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+    auto* type = table.Find<QLineEdit>("Type");
+    EXPECT_EQ(type->cursorPosition(), 0);
+    auto* speed = table.Find<QLineEdit>("Speed");
+    speed->setText("20 ft./15 ft.");
+    QApplication::processEvents(); // the program's work is done
+    EXPECT_EQ(speed->cursorPosition(), 0);
+    speed->setText("20 ft./15 ft."); // the same value again
+    QApplication::processEvents();
+    EXPECT_EQ(speed->cursorPosition(), 0);
+    // Keys typed right after the program placed the cursor go where it placed it.
+    speed->end(false);
+    QTest::keyClicks(speed, "!");
+    QApplication::processEvents();
+    EXPECT_EQ(speed->text(), "20 ft./15 ft.!");
+    EXPECT_EQ(speed->cursorPosition(), 14);
+    auto* typed = table.Find<QLineEdit>("Typed");
+    typed->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(typed->hasFocus());
+    QTest::keyClicks(typed, "19-20/x2");
+    EXPECT_EQ(typed->cursorPosition(), 8);
+}
+
+// A group box leaves its frame out where a text lies on its edge (a heading placed on the box's
+// top line); elsewhere the frame is drawn.
+TEST(ControlTable, AGroupBoxFrameCrossesNoText)
+{
+    static const Row rows[] = {
+        {"Saves", Kind::GroupBox, 0, 10, 10, 280, 100, "Saving Throws", 12},
+        {"Heading", Kind::Label, 0, 150, 14, 60, 30, "Base\rSave", 9},
+    };
+    QWidget window;
+    window.resize(300, 120);
+    Table table(&window, {300, 120}, 10);
+    table.Build(rows);
+    window.show();
+    QApplication::processEvents();
+    auto* box = table.Find<QGroupBox>("Saves");
+    auto* heading = table.Find<QLabel>("Heading");
+    const QRect text = heading->fontMetrics()
+                           .boundingRect(heading->contentsRect(), int(heading->alignment()), heading->text())
+                           .translated(heading->pos() - box->pos());
+    QImage drawn(box->size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    box->render(&drawn, QPoint(), QRegion(), QWidget::RenderFlags()); // the box alone
+    const auto inkIn = [&](const QRect& r) {
+        int ink = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                ink += drawn.rect().contains(x, y) && qAlpha(drawn.pixel(x, y)) > 40;
+        return ink;
+    };
+    // The heading's text lies on the frame's top line: no line there. The same band beside it holds
+    // the line.
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_EQ(inkIn(text), 0);
+    EXPECT_GT(inkIn(QRect(text.right() + 20, text.top(), 40, text.height())), 0);
+}
+
+// A click on a plain label reaches what lies beneath it; a label that takes the mouse gets it.
+TEST(ControlTable, LabelsLetClicksThroughUnlessTheyTakeTheMouse)
+{
+    static const Row rows[] = {
+        {"Plain", Kind::Label, 0, 0, 0, 100, 20, "Name"},
         {"Link", Kind::Label, 0, 0, 30, 100, 20, "Visit us", 12, TakesMouse},
     };
     QWidget window;
     Table table(&window, {400, 200});
     table.Build(rows);
-    auto* tall = table.Find<QLabel>("Tall");
-    EXPECT_TRUE(tall->wordWrap());
-    EXPECT_EQ(tall->font().pixelSize(), 12);
-    auto* flat = table.Find<QLabel>("Flat");
-    EXPECT_LT(flat->font().pixelSize(), 12);
-    EXPECT_GE(flat->font().pixelSize(), 8); // never below two thirds
-    auto* roomy = table.Find<QLabel>("Roomy");
-    EXPECT_FALSE(roomy->wordWrap());
-    EXPECT_EQ(roomy->font().pixelSize(), 12);
-    // A click on a plain label reaches what lies beneath it; a label that takes the mouse gets it.
     EXPECT_EQ(window.childAt(5, 5), nullptr);
     EXPECT_EQ(window.childAt(5, 35), table.Find<QLabel>("Link"));
 }

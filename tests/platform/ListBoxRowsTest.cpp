@@ -1,7 +1,14 @@
-// Setting a run of a row's cells at once.
+// Setting a run of a row's cells at once, moving rows, columns that fit the list, tips for cut
+// cells.
 #include "platform/ListBox.h"
 
+#include <QApplication>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 TEST(ListBox, SetsARunOfCellsAsCodeNotAsTheUser)
@@ -66,4 +73,84 @@ TEST(ListBox, MovingTheSelectedRowCarriesEveryCellCheckMarkAndTheSelection)
     list.MoveSelectedRow(+1);
     EXPECT_EQ(list.ListIndex(), -1);
     EXPECT_TRUE(rowA(1));
+}
+
+// The columns never reach past the list, so it never shows a horizontal scroll bar: a width below
+// the least a column takes counts as that least, and the widths follow when a vertical scroll bar
+// comes with more rows.
+TEST(ListBox, ColumnsFitTheListAlsoWhenAScrollBarComes)
+{
+    struct Case {
+        const char* widths;
+        int rows;
+    };
+    const Case cases[] = {{"5,20%", 0},   {"25,20%", 0},   {"10%,56%", 0},   {"10%,56%", 60},
+                          {"25,20%", 60}, {"100,80,90", 0}, {"100,80,90", 60}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.widths) + " " + std::to_string(c.rows));
+        ListBox list;
+        list.SetColumnCount(3);
+        list.SetHeadings({"CS", "Skill Name", "Adjustment"});
+        list.SetColumnWidths(QString::fromLatin1(c.widths));
+        list.resize(226, 150);
+        list.show();
+        QApplication::processEvents();
+        for (int r = 0; r < c.rows; ++r)
+            list.AddRow(QStringList{"X", QStringLiteral("Skill %1").arg(r), "0"});
+        // The list lays its rows out a moment later.
+        if (c.rows > 0)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return list.verticalScrollBar()->isVisible(); }, 2000));
+        QApplication::processEvents();
+        EXPECT_LE(list.header()->length(), list.viewport()->width());
+        EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
+    }
+}
+
+// Given widths wider than the list (a list file laid out for a wider list): each column gives its
+// share of the excess, none narrower than its heading needs.
+TEST(ListBox, GivenWidthsWiderThanTheListGiveWayEachByItsShare)
+{
+    ListBox list;
+    list.SetColumnCount(3);
+    list.SetHeadings({"Feat", "Type", "Benefit"});
+    list.SetColumnWidths("100,100,300");
+    list.resize(400, 150);
+    list.show();
+    QApplication::processEvents();
+    const int room = list.viewport()->width();
+    ASSERT_LT(room, 500);
+    const int over = 500 - room;
+    EXPECT_EQ(list.columnWidth(0) + list.columnWidth(1) + list.columnWidth(2), room);
+    EXPECT_NEAR(list.columnWidth(0), 100 - over / 5, 1);
+    EXPECT_NEAR(list.columnWidth(1), 100 - over / 5, 1);
+    EXPECT_NEAR(list.columnWidth(2), 300 - 3 * over / 5, 1);
+
+    // A column with nothing to spare keeps what its heading needs; the others give the rest.
+    list.SetColumnWidths("150,200,60");
+    QApplication::processEvents();
+    const int heading = QFontMetrics(list.header()->font()).horizontalAdvance("Benefit");
+    EXPECT_GE(list.columnWidth(2), heading);
+    EXPECT_EQ(list.columnWidth(0) + list.columnWidth(1) + list.columnWidth(2), room);
+    EXPECT_LT(list.columnWidth(0), 150);
+    EXPECT_LT(list.columnWidth(1), 200);
+}
+
+// A cell too narrow for its text shows the whole text as a tip; a cell that fits shows none.
+TEST(ListBox, ACutCellShowsItsWholeTextAsATip)
+{
+    ListBox list;
+    list.SetColumnCount(2);
+    list.SetColumnWidths("60");
+    list.AddRow(QStringList{"Knowledge (architecture and engineering)", "4"});
+    list.resize(200, 100);
+    list.show();
+    QApplication::processEvents();
+    const auto tipAt = [&](int column) {
+        const QRect cell = list.visualRect(list.model()->index(0, column));
+        QHelpEvent help(QEvent::ToolTip, cell.center(), list.viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(list.viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tipAt(1), QString());
+    EXPECT_EQ(tipAt(0), "Knowledge (architecture and engineering)");
 }

@@ -79,7 +79,7 @@ TEST_F(SheetGeometry, AnchoredControlsFollowTheWindowWhenItGrows)
     };
     const Case cases[] = {
         {"NameEdit", -1, {14, 57, 175, 22}},               // no anchors: stays
-        {"WeaponNameEdit", 2, {213, 341, 207, 22}},        // on a page, no anchors: stays
+        {"WeaponNameEdit", 2, {213, 341, 199, 22}},        // on a page, no anchors: stays
         {"TabPanel1", -1, {205, 184, 665, 426}},           // all four edges: grows both ways
         {"SkillsListBox", -1, {217, 217, 588, 256}},       // all four edges, on a page
         {"RanksUpButton", -1, {809, 217, 20, 20}},         // top and right: moves right

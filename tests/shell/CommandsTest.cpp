@@ -253,6 +253,31 @@ TEST_F(ShellTest, InfoItemsOpenTheMakersPages)
     App::ChooseMenuItem("InfoOakenmirrorSoftWebsite");
     App::ChooseMenuItem("InfoOakenmirrorSoftMessageBoard");
     EXPECT_EQ(dialogs->urls, (QStringList{InfoWindow::kWebsite, InfoWindow::kMessageBoard}));
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+// Where the desktop has no program to open an address, the item tells the user so, with the
+// address.
+TEST_F(ShellTest, InfoItemsSayWhenNoBrowserOpensThePage)
+{
+    struct Case {
+        const char* item;
+        QString address;
+    };
+    const Case cases[] = {
+        {"InfoOakenmirrorSoftWebsite", InfoWindow::kWebsite},
+        {"InfoOakenmirrorSoftMessageBoard", InfoWindow::kMessageBoard},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        dialogs->messages.clear();
+        dialogs->AnswerOpenUrl(false);
+        dialogs->AnswerMessage();
+        App::ChooseMenuItem(c.item);
+        ASSERT_EQ(dialogs->messages.size(), 1);
+        EXPECT_TRUE(dialogs->messages[0].contains(c.address));
+        EXPECT_TRUE(dialogs->messages[0].contains("browser"));
+    }
 }
 
 TEST_F(ShellTest, UnhandledFailuresShowTheirKindsMessageAndTheProgramGoesOn)

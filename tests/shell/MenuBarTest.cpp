@@ -2,11 +2,18 @@
 
 #include "shell/MenuBar1.h"
 
+#include "sheet/layout/CharacterW.h"
+#include "shell/WindowFactory.h"
+#include "statblock/SBWindow.h"
+
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QVBoxLayout>
 
 namespace {
@@ -242,4 +249,106 @@ TEST_F(ShellTest, EveryTopLevelWindowShowsTheMenusWhenTurnedOn)
     EXPECT_TRUE(standIn->isVisible());
     NewWindow("Master Dice");
     EXPECT_FALSE(standIn->isVisible());
+}
+
+// A window's designed size is its content's: the menu bar comes on top of it, and the window is at
+// least as wide as the bar, so no menu hides behind the bar's arrow (a content that can grow takes
+// the width; one of fixed size keeps its own).
+TEST_F(ShellTest, TheMenuBarComesAboveTheDesignedContentAndShowsEveryMenu)
+{
+    AppShell::Instance().SetWindowMenuBars(true);
+    struct Case {
+        const char* name;
+        QSize content;
+        bool fixed;
+    };
+    const Case cases[] = {
+        {"narrow, fixed", {200, 120}, true},
+        {"narrow, resizable", {200, 120}, false},
+        {"wide, resizable", {700, 300}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* main = new QMainWindow();
+        main->setAttribute(Qt::WA_DeleteOnClose);
+        auto* content = new QWidget();
+        if (c.fixed)
+            content->setFixedSize(c.content);
+        else
+            content->setMinimumSize(c.content);
+        main->setCentralWidget(content);
+        main->resize(c.content);
+        main->show();
+        QApplication::processEvents();
+        auto* bar = qobject_cast<QMenuBar*>(main->menuWidget());
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(content->height(), c.content.height());
+        EXPECT_EQ(content->width(), c.fixed ? c.content.width() : main->width());
+        EXPECT_EQ(main->height(), c.content.height() + bar->height());
+        EXPECT_EQ(main->width(), std::max(c.content.width(), bar->sizeHint().width()));
+        for (QAction* menu : bar->actions())
+            EXPECT_TRUE(bar->rect().contains(bar->actionGeometry(menu))) << menu->text().toStdString();
+        if (c.fixed)
+            EXPECT_EQ(main->minimumSize(), main->maximumSize());
+        main->close();
+    }
+}
+
+namespace {
+
+// What a line edit does under X11's key bindings: it claims Ctrl+E ("end of line") and Ctrl+C
+// ("copy") before any shortcut, and records the keys it then gets.
+class ClaimsKeys : public QObject {
+public:
+    QStringList got;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->modifiers() == Qt::ControlModifier && (key->key() == Qt::Key_E || key->key() == Qt::Key_C))
+                event->accept();
+        } else if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() != Qt::Key_Control)
+                got << QKeySequence(key->keyCombination()).toString();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+// The program's menu shortcuts come before a text field's own key bindings: Ctrl+E in the name
+// field of a new sheet makes the stat block for this character. The Edit menu's shortcuts are the
+// field's own commands and stay with it.
+TEST_F(ShellTest, MenuShortcutsComeBeforeATextFieldsKeyBindings)
+{
+    AppShell::Instance().SetWindowMenuBars(true);
+    dialogs->SetMessagesAllowed(true);
+    CharacterW* sheet = CharacterW::OpenNew();
+    sheet->activateWindow();
+    QApplication::processEvents();
+    QLineEdit* name = sheet->NameEdit;
+    name->setFocus();
+    ClaimsKeys claims;
+    name->installEventFilter(&claims);
+
+    QTest::keyClick(name, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(claims.got, QStringList{"Ctrl+C"}); // the field copies, as always
+
+    ASSERT_EQ(WindowFactory::Existing<SBWindow>(), nullptr);
+    QTest::keyClick(name, Qt::Key_E, Qt::ControlModifier);
+    auto* statBlock = WindowFactory::Existing<SBWindow>();
+    EXPECT_NE(statBlock, nullptr);
+    EXPECT_EQ(claims.got, QStringList{"Ctrl+C"}); // Ctrl+E went to the menu, not the field
+
+    name->removeEventFilter(&claims);
+    sheet->CcloseWin = QStringLiteral("Close");
+    if (statBlock) {
+        dialogs->AnswerModal(
+            [](QWidget* question) { Control<QPushButton>(question, QStringLiteral("DontSave"))->click(); });
+        statBlock->close();
+    }
 }

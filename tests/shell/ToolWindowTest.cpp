@@ -179,6 +179,32 @@ TEST_F(ToolWindowTest, KeptBoundsComeBackWithTheTopEdgeBelowTheUsualTop)
     }
 }
 
+// Under a menu bar the window keeps its content area's bounds: the bar comes on top of them, and
+// opening the window again gives the content the size it had, not one bar taller.
+TEST_F(ToolWindowTest, KeptBoundsAreTheContentsBelowTheMenuBar)
+{
+    AppShell::Instance().SetWindowMenuBars(true);
+    for (int opening = 1; opening <= 3; ++opening) {
+        SCOPED_TRACE(opening);
+        ProbeToolWindow* w = WindowFactory::Get<ProbeToolWindow>();
+        w->show();
+        QApplication::processEvents();
+        ASSERT_NE(w->menuWidget(), nullptr);
+        const int bar = w->menuWidget()->height();
+        if (opening == 1) {
+            EXPECT_EQ(w->centralWidget()->height(), 100); // as designed
+            w->resize(400, 150 + bar);
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(w->centralWidget()->size(), QSize(400, 150));
+        EXPECT_EQ(w->height(), 150 + bar);
+        w->close();
+        Gone();
+        EXPECT_EQ(EasyPrefs::GetPrefString(QStringLiteral("ProbeWindowBounds"), QString()).section(',', 2),
+                  QStringLiteral("400,150"));
+    }
+}
+
 TEST_F(ToolWindowTest, CloseWindowClosesTheToolWindowInFront)
 {
     ProbeToolWindow* w = WindowFactory::Get<ProbeToolWindow>();

@@ -15,8 +15,8 @@ using K = Kind;
 const Row kFrame[] = {
     {"TabPanel1", K::TabPanel, 0, 20, 14, 296, 450, "Initiative|Event Tracker|Options", 10},
     {"TabPanel2", K::TabPanel, 0, 328, 14, 600, 450, "Group View|List View|Single Record Detail|Add Character(s)", 10},
-    {"ScrollBarGV", K::ScrollBar, 1, 328, 448, 600, 16, "", 0, 0, 0, kNoIndex, "TabPanel2"},
-    {"SRD_ScrollBar", K::ScrollBar, 3, 328, 448, 600, 16, "", 0, 0, 0, kNoIndex, "TabPanel2"},
+    {"ScrollBarGV", K::ScrollBar, 1, 330, 446, 596, 16, "", 0, 0, 0, kNoIndex, "TabPanel2"},
+    {"SRD_ScrollBar", K::ScrollBar, 3, 330, 446, 596, 16, "", 0, 0, 0, kNoIndex, "TabPanel2"},
 };
 // END Tab panels
 

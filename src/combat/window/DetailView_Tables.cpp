@@ -33,7 +33,7 @@ const Row kUpperHalf[] = {
     {"StaticText9", K::Label, kPage, 339, 125, 70, 16, "Hitpoints:", 10, Bold, 0, kNoIndex, kPanel, kUsual, 50},
     {"SRD_HPpercent", K::Label, kPage, 393, 125, 30, 16, "100%", 10, AlignCenter, 0, kNoIndex, kPanel, kUsual, 114},
     {"StaticText13", K::Label, kPage, 561, 124, 124, 16, "Saving Throws (Total):", 10, Bold | AlignRight, 0, kNoIndex, kPanel, kUsual, 46},
-    {"StaticText5", K::Label, kPage, 515, 127, 50, 23, "Damage Reduction", 10, Wrap, 0, kNoIndex, kPanel, kUsual, 100},
+    {"StaticText5", K::Label, kPage, 504, 127, 56, 23, "Damage Reduction", 10, Wrap, 0, kNoIndex, kPanel, kUsual, 100},
     {"StaticText8", K::Label, kPage, 338, 137, 26, 16, "Total", 10, 0, 0, kNoIndex, kPanel, kUsual, 49},
     {"StaticText10", K::Label, kPage, 377, 137, 26, 16, "Dmg.", 10, 0, 0, kNoIndex, kPanel, kUsual, 51},
     {"StaticText11", K::Label, kPage, 416, 137, 32, 16, "Subd", 10, 0, 0, kNoIndex, kPanel, kUsual, 43},

@@ -157,31 +157,7 @@ CustomChClassWindow::CustomChClassWindow() : RulesEditorWindow(kFrame, kEditor)
 
 void CustomChClassWindow::BindControls()
 {
-    Table().Bind(TabPanel1, "TabPanel1");
-    Table().Bind(BaseAttackRadio, "BaseAttackRadio", 1);
-    Table().Bind(ClearAttackCheck, "ClearAttackCheck");
-    Table().Bind(BaseAttackListBox, "BaseAttackListBox");
-    Table().Bind(SpecialWP, "SpecialWP");
-    Table().Bind(SpecialWPEdit, "SpecialWPEdit");
-    Table().Bind(SpecialAPCheck, "SpecialAPCheck");
-    Table().Bind(SpecialAPEdit, "SpecialAPEdit");
-    Table().Bind(StartingWeaponsEdit, "StartingWeaponsEdit");
-    Table().Bind(StartingArmorEdit, "StartingArmorEdit");
-    Table().Bind(SpellListbox, "SpellListbox");
-    Table().Bind(SpellTypeRadio, "SpellTypeRadio");
-    Table().Bind(EditSpells, "EditSpells");
-    Table().Bind(SLAClassMenu, "SLAClassMenu");
-    Table().Bind(SLAclassList, "SLAclassList");
-    Table().Bind(SpellLevelAdjustmentList, "SpellLevelAdjustmentList");
-    Table().Bind(SpeedAdjustmentList, "SpeedAdjustmentList");
-    Table().Bind(PsionicPointsRadio, "PsionicPointsRadio");
-    Table().Bind(ClearPsionicCheck, "ClearPsionicCheck");
-    Table().Bind(PsionicPointsListBox, "PsionicPointsListBox");
-    Table().Bind(PsiPopupArrow1, "PsiPopupArrow1");
-    Table().Bind(MonkSpecialListBox, "MonkSpecialListBox");
-    Table().Bind(CustomizeMonkSpecial, "CustomizeMonkSpecial");
-    Table().Bind(PreferredWeaponsEdit, "PreferredWeaponsEdit");
-    Table().Bind(PreferredArmorEdit, "PreferredArmorEdit");
+    OAK_BIND_CONTROLS(CLASS_EDITOR_CONTROLS, Table());
 }
 
 void CustomChClassWindow::SetUpLists()

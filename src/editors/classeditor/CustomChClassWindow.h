@@ -17,6 +17,7 @@
 // A switched-off part keeps its values and is left out of the saved file. Save is enabled while the
 // class has a name; over the disabled Save button a hint says so.
 #include "editors/common/RulesEditorWindow.h"
+#include "platform/ControlMembers.h"
 
 #include <array>
 
@@ -100,31 +101,34 @@ private:
     void CopyToAll(ListBox* list);
     void ClearAdjustments(ListBox* list);
 
-    QTabWidget* TabPanel1 = nullptr;
-    std::array<QRadioButton*, 5> BaseAttackRadio{}; // 1 to 4
-    QCheckBox* ClearAttackCheck = nullptr;
-    ListBox* BaseAttackListBox = nullptr;
-    QCheckBox* SpecialWP = nullptr;
-    TextArea* SpecialWPEdit = nullptr;
-    QCheckBox* SpecialAPCheck = nullptr;
-    TextArea* SpecialAPEdit = nullptr;
-    TextArea* StartingWeaponsEdit = nullptr;
-    TextArea* StartingArmorEdit = nullptr;
-    ListBox* SpellListbox = nullptr;
-    std::array<QRadioButton*, 4> SpellTypeRadio{};
-    QPushButton* EditSpells = nullptr;
-    QComboBox* SLAClassMenu = nullptr;
-    ListBox* SLAclassList = nullptr;
-    ListBox* SpellLevelAdjustmentList = nullptr;
-    ListBox* SpeedAdjustmentList = nullptr;
-    std::array<QRadioButton*, 3> PsionicPointsRadio{};
-    QCheckBox* ClearPsionicCheck = nullptr;
-    ListBox* PsionicPointsListBox = nullptr;
-    QWidget* PsiPopupArrow1 = nullptr;
-    ListBox* MonkSpecialListBox = nullptr;
-    QPushButton* CustomizeMonkSpecial = nullptr;
-    TextArea* PreferredWeaponsEdit = nullptr;
-    TextArea* PreferredArmorEdit = nullptr;
+    // The controls the code works with, a typed member each, bound by name (platform/ControlMembers.h).
+#define CLASS_EDITOR_CONTROLS(C, A)                         \
+    C(QTabWidget, TabPanel1)                                \
+    A(QRadioButton, BaseAttackRadio, 1, 4)                  \
+    C(QCheckBox, ClearAttackCheck)                          \
+    C(ListBox, BaseAttackListBox)                           \
+    C(QCheckBox, SpecialWP)                                 \
+    C(TextArea, SpecialWPEdit)                              \
+    C(QCheckBox, SpecialAPCheck)                            \
+    C(TextArea, SpecialAPEdit)                              \
+    C(TextArea, StartingWeaponsEdit)                        \
+    C(TextArea, StartingArmorEdit)                          \
+    C(ListBox, SpellListbox)                                \
+    A(QRadioButton, SpellTypeRadio, 0, 3)                   \
+    C(QPushButton, EditSpells)                              \
+    C(QComboBox, SLAClassMenu)                              \
+    C(ListBox, SLAclassList)                                \
+    C(ListBox, SpellLevelAdjustmentList)                    \
+    C(ListBox, SpeedAdjustmentList)                         \
+    A(QRadioButton, PsionicPointsRadio, 0, 2)               \
+    C(QCheckBox, ClearPsionicCheck)                         \
+    C(ListBox, PsionicPointsListBox)                        \
+    C(QWidget, PsiPopupArrow1)                              \
+    C(ListBox, MonkSpecialListBox)                          \
+    C(QPushButton, CustomizeMonkSpecial)                    \
+    C(TextArea, PreferredWeaponsEdit)                       \
+    C(TextArea, PreferredArmorEdit)
+    OAK_CONTROL_MEMBERS(CLASS_EDITOR_CONTROLS)
     SkillMarksPanel* m_skills = nullptr;
     SpecialAbilitiesPanel* m_abilities = nullptr;
 };

@@ -214,7 +214,7 @@ constexpr Row kControls[] = {
     {"PreferredArmorEdit", Kind::TextArea, 6, 360, 169, 300, 285, "", 0, 0, 0, kNoIndex, kTabs},
 
     // Tab 7: notes.
-    {"StaticText19", Kind::Label, 7, 25, 110, 328, 22, "Class Notes:  Miscellanious information about this Class", 0,
+    {"StaticText19", Kind::Label, 7, 25, 112, 328, 22, "Class Notes:  Miscellanious information about this Class", 0,
      0, 0, kNoIndex, kTabs},
     {"ClassNotesEdit", Kind::TextArea, 7, 25, 134, 327, 318, "", 0, 0, 0, kNoIndex, kTabs},
 };
@@ -228,14 +228,14 @@ std::span<const Row> Controls()
 // The lists' columns; their first rows are the class file format's defaults, added by the window.
 constexpr ListSetup kLists[] = {
     {"BaseAttackListBox", 2, "50%", "", ""},
-    {"SkillListBox", 3, "15%,15%", "Class|XClass|Skill Name", ""},
+    {"SkillListBox", 3, "16%,17%", "Class|XClass|Skill Name", ""},
     {"SpecialAbilityListBox", 2, "15%", "Level|Ability", ""},
-    {"SpellListbox", 11, "", "Level|SPL0|SPL1|SPL2|SPL3|SPL4|SPL5|SPL6|SPL7|SPL8|SPL9", ""},
+    {"SpellListbox", 11, "60", "Level|SPL0|SPL1|SPL2|SPL3|SPL4|SPL5|SPL6|SPL7|SPL8|SPL9", ""},
     {"SpellLevelAdjustmentList", 2, "50%", "Level|Adj.", ""},
     {"SLAclassList", 1, "", "", ""},
     {"SpeedAdjustmentList", 2, "50%", "Level|Adj.", ""},
-    {"PsionicPointsListBox", 2, "30", "Level|Psi Points", ""},
-    {"MonkSpecialListBox", 6, "15%,15%,15%,23%", "Level|SM|MD+|AC Bonus|Small|Med+", ""},
+    {"PsionicPointsListBox", 2, "34", "Level|Psi Points", ""},
+    {"MonkSpecialListBox", 6, "14%,16%,16%,24%", "Level|SM|MD+|AC Bonus|Small|Med+", ""},
 };
 
 std::span<const ListSetup> Lists()

@@ -101,19 +101,7 @@ CustomCreatureClassWindow::CustomCreatureClassWindow() : RulesEditorWindow(kFram
 
 void CustomCreatureClassWindow::BindControls()
 {
-    Table().Bind(TabPanel1, "TabPanel1");
-    Table().Bind(BaseAttackRadio, "BaseAttackRadio");
-    Table().Bind(BaseAttackMultiplierEdit, "BaseAttackMultiplierEdit");
-    Table().Bind(BaseAttackListBox, "BaseAttackListBox");
-    Table().Bind(NaturalAttackList, "NaturalAttackList");
-    Table().Bind(HDsizeList, "HDsizeList");
-    Table().Bind(SizeAbilityAdjList, "SizeAbilityAdjList");
-    Table().Bind(HPsizeAdjList, "HPsizeAdjList");
-    Table().Bind(EditAbilityAdjButton, "EditAbilityAdjButton");
-    Table().Bind(SizeColumn, "SizeColumn");
-    Table().Bind(STRcolumn, "STRcolumn");
-    Table().Bind(DEXcolumn, "DEXcolumn");
-    Table().Bind(CONcolumn, "CONcolumn");
+    OAK_BIND_CONTROLS(CREATURE_CLASS_CONTROLS, Table());
 }
 
 void CustomCreatureClassWindow::SetUpLists()

@@ -15,6 +15,7 @@
 // Save is enabled while the class has a name and each natural attack list has a ticked damage;
 // over the disabled Save button a hint says so.
 #include "editors/common/RulesEditorWindow.h"
+#include "platform/ControlMembers.h"
 
 #include <array>
 
@@ -73,19 +74,22 @@ private:
     void StepAbility(int index, bool up);
     void RelabelSizes(ListBox* list);
 
-    QTabWidget* TabPanel1 = nullptr;
-    std::array<QRadioButton*, 4> BaseAttackRadio{};
-    QLineEdit* BaseAttackMultiplierEdit = nullptr;
-    ListBox* BaseAttackListBox = nullptr;
-    std::array<ListBox*, 4> NaturalAttackList{};
-    ListBox* HDsizeList = nullptr;
-    ListBox* SizeAbilityAdjList = nullptr;
-    ListBox* HPsizeAdjList = nullptr;
-    QPushButton* EditAbilityAdjButton = nullptr;
-    QLabel* SizeColumn = nullptr;
-    QLabel* STRcolumn = nullptr;
-    QLabel* DEXcolumn = nullptr;
-    QLabel* CONcolumn = nullptr;
+    // The controls the code works with, a typed member each, bound by name (platform/ControlMembers.h).
+#define CREATURE_CLASS_CONTROLS(C, A)                       \
+    C(QTabWidget, TabPanel1)                                \
+    A(QRadioButton, BaseAttackRadio, 0, 3)                  \
+    C(QLineEdit, BaseAttackMultiplierEdit)                  \
+    C(ListBox, BaseAttackListBox)                           \
+    A(ListBox, NaturalAttackList, 0, 3)                     \
+    C(ListBox, HDsizeList)                                  \
+    C(ListBox, SizeAbilityAdjList)                          \
+    C(ListBox, HPsizeAdjList)                               \
+    C(QPushButton, EditAbilityAdjButton)                    \
+    C(QLabel, SizeColumn)                                   \
+    C(QLabel, STRcolumn)                                    \
+    C(QLabel, DEXcolumn)                                    \
+    C(QLabel, CONcolumn)
+    OAK_CONTROL_MEMBERS(CREATURE_CLASS_CONTROLS)
     SkillMarksPanel* m_skills = nullptr;
     SpecialAbilitiesPanel* m_abilities = nullptr;
 };

@@ -191,7 +191,7 @@ constexpr ListSetup kLists[] = {
     {"HDsizeList", 2, "70%", "Size|HD", ""},
     {"SizeAbilityAdjList", 4, "45%", "Size|STR|DEX|CON", ""},
     {"HPsizeAdjList", 2, "70%", "Size|HP", ""},
-    {"SkillListBox", 3, "15%,15%", "Class|XClass|Skill Name", ""},
+    {"SkillListBox", 3, "17%,19%", "Class|XClass|Skill Name", ""},
     {"SpecialAbilityListBox", 2, "15%", "Level|Ability", ""},
 };
 

@@ -97,15 +97,7 @@ ClassMenuSelector::ClassMenuSelector() : ToolWindow(kFrame)
 
 void ClassMenuSelector::BindControls()
 {
-    Table().Bind(MessageText, "MessageText");
-    Table().Bind(ClassNameEdit, "ClassNameEdit");
-    Table().Bind(ClassMenuList, "ClassMenuList");
-    Table().Bind(MoveArrows, "MoveArrows");
-    Table().Bind(ChooseClassFile, "ChooseClassFile");
-    Table().Bind(AddSeparatorButton, "AddSeparatorButton");
-    Table().Bind(AddtoListButton, "AddtoListButton");
-    Table().Bind(DeleteRowButton, "DeleteRowButton");
-    Table().Bind(HelpButton, "HelpButton");
+    OAK_BIND_CONTROLS(CLASS_MENU_CONTROLS, Table());
 }
 
 ClassMenuSelector* ClassMenuSelector::OpenOnList(const QString& listFileName)

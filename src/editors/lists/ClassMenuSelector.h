@@ -8,6 +8,7 @@
 //
 // A list that cannot be written is not lost silently: the user is told and may keep the window
 // (and its rows) or go on without saving them.
+#include "platform/ControlMembers.h"
 #include "shell/ToolWindow.h"
 
 #include <QString>
@@ -64,13 +65,16 @@ private:
     bool SaveOrAsk(const QString& goOnQuestion);
     int AppendRow(const QString& name, bool first, bool second);
 
-    QLabel* MessageText = nullptr;
-    QLineEdit* ClassNameEdit = nullptr;
-    ListBox* ClassMenuList = nullptr;
-    LittleArrows* MoveArrows = nullptr;
-    QPushButton* ChooseClassFile = nullptr;
-    QPushButton* AddSeparatorButton = nullptr;
-    QPushButton* AddtoListButton = nullptr;
-    QPushButton* DeleteRowButton = nullptr;
-    QPushButton* HelpButton = nullptr;
+    // The controls the code works with, a typed member each, bound by name (platform/ControlMembers.h).
+#define CLASS_MENU_CONTROLS(C, A)                           \
+    C(QLabel, MessageText)                                  \
+    C(QLineEdit, ClassNameEdit)                             \
+    C(ListBox, ClassMenuList)                               \
+    C(LittleArrows, MoveArrows)                             \
+    C(QPushButton, ChooseClassFile)                         \
+    C(QPushButton, AddSeparatorButton)                      \
+    C(QPushButton, AddtoListButton)                         \
+    C(QPushButton, DeleteRowButton)                         \
+    C(QPushButton, HelpButton)
+    OAK_CONTROL_MEMBERS(CLASS_MENU_CONTROLS)
 };

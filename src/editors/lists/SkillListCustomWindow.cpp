@@ -74,12 +74,7 @@ SkillListCustomWindow::SkillListCustomWindow() : ToolWindow(kFrame)
 
 void SkillListCustomWindow::BindControls()
 {
-    Table().Bind(KeyAbilityRadio, "KeyAbilityRadio");
-    Table().Bind(MoveSkillButtons, "MoveSkillButtons");
-    Table().Bind(AddSkillButton, "AddSkillButton");
-    Table().Bind(DeleteSkillButton, "DeleteSkillButton");
-    Table().Bind(SkillEdit, "SkillEdit");
-    Table().Bind(SkillsListBox, "SkillsListBox");
+    OAK_BIND_CONTROLS(SKILL_LIST_CONTROLS, Table());
 }
 
 void SkillListCustomWindow::Event_Open()

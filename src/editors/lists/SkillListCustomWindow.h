@@ -7,6 +7,7 @@
 //
 // A list that cannot be written is not lost silently: the user is told and may keep the window
 // open (the close is refused) or close it without saving.
+#include "platform/ControlMembers.h"
 #include "shell/ToolWindow.h"
 
 class QLineEdit;
@@ -39,10 +40,13 @@ protected:
 private:
     void BindControls();
 
-    QRadioButton* KeyAbilityRadio[6] = {};
-    LittleArrows* MoveSkillButtons = nullptr;
-    QPushButton* AddSkillButton = nullptr;
-    QPushButton* DeleteSkillButton = nullptr;
-    QLineEdit* SkillEdit = nullptr;
-    ListBox* SkillsListBox = nullptr;
+    // The controls the code works with, a typed member each, bound by name (platform/ControlMembers.h).
+#define SKILL_LIST_CONTROLS(C, A)                           \
+    A(QRadioButton, KeyAbilityRadio, 0, 5)                  \
+    C(LittleArrows, MoveSkillButtons)                       \
+    C(QPushButton, AddSkillButton)                          \
+    C(QPushButton, DeleteSkillButton)                       \
+    C(QLineEdit, SkillEdit)                                 \
+    C(ListBox, SkillsListBox)
+    OAK_CONTROL_MEMBERS(SKILL_LIST_CONTROLS)
 };

@@ -138,14 +138,14 @@ constexpr Row kControls[] = {
     {"SuggestAttackMenu", Kind::PopupMenu, 3, 300, 329, 170, 22, "", 0, 0, 0, kNoIndex, kTabs},
     {"AddNaturalAttack", Kind::PushButton, 3, 594, 329, 58, 22, "Add", 0, Disabled, 0, kNoIndex, kTabs},
     {"DeleteNaturalAttack", Kind::PushButton, 3, 658, 329, 60, 22, "Delete", 0, 0, 0, kNoIndex, kTabs},
-    {"StaticText33", Kind::Label, 3, 22, 354, 34, 34, "Override Class Weapons", 7, Wrap, 0, kNoIndex, kTabs},
-    {"StaticText34", Kind::Label, 3, 57, 354, 174, 13, "Name", 9, AlignCenter, 0, kNoIndex, kTabs},
+    {"StaticText33", Kind::Label, 3, 22, 353, 48, 35, "Override Class Weapons", 9, Wrap, 0, kNoIndex, kTabs},
+    {"StaticText34", Kind::Label, 3, 71, 354, 160, 13, "Name", 9, AlignCenter, 0, kNoIndex, kTabs},
     {"StaticText35", Kind::Label, 3, 231, 354, 70, 13, "Damage", 9, AlignCenter, 0, kNoIndex, kTabs},
     {"StaticText36", Kind::Label, 3, 301, 354, 70, 13, "Critical", 9, AlignCenter, 0, kNoIndex, kTabs},
     {"StaticText37", Kind::Label, 3, 371, 354, 70, 13, "Range", 9, AlignCenter, 0, kNoIndex, kTabs},
     {"StaticText38", Kind::Label, 3, 441, 354, 70, 13, "Type", 9, AlignCenter, 0, kNoIndex, kTabs},
     {"StaticText39", Kind::Label, 3, 511, 354, 207, 13, "Special Properties", 9, AlignCenter, 0, kNoIndex, kTabs},
-    {"NAttackNameEdit", Kind::Edit, 3, 57, 368, 174, 20, "", 0, 0, 0, kNoIndex, kTabs},
+    {"NAttackNameEdit", Kind::Edit, 3, 71, 368, 160, 20, "", 0, 0, 0, kNoIndex, kTabs},
     {"NAttackDamageEdit", Kind::Edit, 3, 231, 368, 70, 20, "", 0, 0, 0, kNoIndex, kTabs},
     {"NAttackCriticalEdit", Kind::Edit, 3, 301, 368, 70, 20, "", 0, 0, 0, kNoIndex, kTabs},
     {"NAttackRangeEdit", Kind::Edit, 3, 371, 368, 70, 20, "", 0, 0, 0, kNoIndex, kTabs},
@@ -232,7 +232,7 @@ std::span<const Row> Controls()
 }
 
 constexpr ListSetup kLists[] = {
-    {"SkillAdjustmentList", 3, "10%,60%", "CS|Skill Name|Adjustment", ""},
+    {"SkillAdjustmentList", 3, "10%,56%", "CS|Skill Name|Adjustment", ""},
     {"NaturalAttackList", 7, "5%,25%,10%,10%,10%,10%", "", ""},
     {"CondSaveBonusesList", 2, "80%", "", ""},
     {"MovementList", 2, "70%", "Mode|Speed", "Standard|30\nBurrow|\nClimb|\nFly|\nSwim|"},

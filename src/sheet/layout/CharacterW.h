@@ -26,15 +26,17 @@
 // formula error) is reported and the program goes on; nothing crosses Qt's event loop.
 //
 // Inside the sheet's own code a control is a typed member named after it (NameEdit, ClassListBox,
-// WeaponNameEdit[1]...); other windows use Control<T>(sheet, "NameEdit") or
-// Control<T>(sheet, "WeaponNameEdit", 2). The members of a control array are kept in a
-// std::array whose element 0 is unused (always null): slots are 1 to kSlots.
+// WeaponNameEdit[1]...), listed once in CharacterControls.h; other windows use
+// Control<T>(sheet, "NameEdit") or Control<T>(sheet, "WeaponNameEdit", 2). The members of a
+// control array are kept in a std::array whose element 0 is unused (always null): slots are 1 to
+// kSlots.
 //
 // One-line fields (QLineEdit) hold no line breaks: the lines of a text written or pasted into one
 // are joined with one blank. Multi-line fields (TextArea) hold CR between lines.
 #include "core/CharacterSlots.h"
 #include "core/ControlRecord.h"
 #include "platform/Controls.h"
+#include "sheet/layout/CharacterControls.h"
 #include "shell/CharacterWindow.h"
 #include "shell/DocumentWindow.h"
 
@@ -251,198 +253,10 @@ public:
     void UpdateSavingThrows_Bonuses(const QString& abilityCode, const QString& modifierText);
 
     // --- Controls ---------------------------------------------------------------------------
-    // Typed members for every control the sheet's code and its neighbours work with (labels that
-    // never change, separators and group boxes are reached by name only). Set once, in the
-    // constructor, before any handler can run.
-    // The top area
-    QLineEdit* NameEdit = nullptr;
-    QLineEdit* SizeEdit = nullptr;
-    QLineEdit* GenderEdit = nullptr;
-    QLineEdit* AgeEdit = nullptr;
-    QLineEdit* HeightEdit = nullptr;
-    QLineEdit* WeightEdit = nullptr;
-    QLineEdit* AlignmentEdit = nullptr;
-    QLineEdit* RaceEdit = nullptr;
-    QLineEdit* RaceTypeEdit = nullptr;
-    QLineEdit* ClassEdit = nullptr;
-    QLineEdit* LevelEdit = nullptr;
-    ListBox* ClassListBox = nullptr;
-    QPushButton* LevelUpButton = nullptr;
-    QPushButton* MultiClassButton = nullptr;
-    QLabel* STRengthEdit = nullptr;
-    QLineEdit* STRbaseEdit = nullptr;
-    QLineEdit* STRadjustEdit = nullptr;
-    QLabel* STRmodEdit = nullptr;
-    QLabel* DEXerityEdit = nullptr;
-    QLineEdit* DEXbaseEdit = nullptr;
-    QLineEdit* DEXadjustEdit = nullptr;
-    QLabel* DEXmodEdit = nullptr;
-    QLabel* CONstitutionEdit = nullptr;
-    QLineEdit* CONbaseEdit = nullptr;
-    QLineEdit* CONadjustEdit = nullptr;
-    QLabel* CONmodEdit = nullptr;
-    QLabel* INTelligenceEdit = nullptr;
-    QLineEdit* INTbaseEdit = nullptr;
-    QLineEdit* INTadjustEdit = nullptr;
-    QLabel* INTmodEdit = nullptr;
-    QLabel* WISdomEdit = nullptr;
-    QLineEdit* WISbaseEdit = nullptr;
-    QLineEdit* WISadjustEdit = nullptr;
-    QLabel* WISmodEdit = nullptr;
-    QLabel* CHArismaEdit = nullptr;
-    QLineEdit* CHAbaseEdit = nullptr;
-    QLineEdit* CHAadjustEdit = nullptr;
-    QLabel* CHAmodEdit = nullptr;
-    QLineEdit* BonusAbilityEdit = nullptr;
-    QLineEdit* CombatTrackerEdit = nullptr;
-    QPushButton* CombatMgrButton = nullptr;
-    QTabWidget* TabPanel1 = nullptr;
-    QComboBox* CharacterMenu = nullptr;
-    QPushButton* CloseCharacterButton = nullptr;
-    // The "Combat" tab
-    QLabel* FORTtotalEdit = nullptr;
-    QLineEdit* FortBaseSaveEdit = nullptr;
-    QLineEdit* FortAbilModEdit = nullptr;
-    QLineEdit* FortMagicModEdit = nullptr;
-    QLineEdit* FortMiscModEdit = nullptr;
-    QLineEdit* FortTempModEdit = nullptr;
-    QLabel* REFtotalEdit = nullptr;
-    QLineEdit* RefBaseSaveEdit = nullptr;
-    QLineEdit* RefAbilModEdit = nullptr;
-    QLineEdit* RefMagicModEdit = nullptr;
-    QLineEdit* RefMiscModEdit = nullptr;
-    QLineEdit* RefTempModEdit = nullptr;
-    QLabel* WILLtotalEdit = nullptr;
-    QLineEdit* WillBaseSaveEdit = nullptr;
-    QLineEdit* WillAbilModEdit = nullptr;
-    QLineEdit* WillMagicModEdit = nullptr;
-    QLineEdit* WillMiscModEdit = nullptr;
-    QLineEdit* WillTempModEdit = nullptr;
-    ListBox* CondSaveList = nullptr;
-    QPushButton* NewCondSave = nullptr;
-    QPushButton* DeleteCondSave = nullptr;
-    LittleArrows* CondSaveArrows = nullptr;
-    QLineEdit* ACtotalEdit = nullptr;
-    QLineEdit* ACarmorBonusEdit = nullptr;
-    QLineEdit* ACshieldBonusEdit = nullptr;
-    QLineEdit* ACdexModEdit = nullptr;
-    QLineEdit* ACsizeModEdit = nullptr;
-    QLineEdit* ACnaturalArEdit = nullptr;
-    QLineEdit* ACmiscModEdit = nullptr;
-    QLineEdit* ACMonkLvLEdit = nullptr;
-    QLineEdit* ACMonkWisEdit = nullptr;
-    QLineEdit* InitTotalEdit = nullptr;
-    QLineEdit* InitDexModEdit = nullptr;
-    QLineEdit* InitMiscModEdit = nullptr;
-    QLineEdit* HitPointsTotalEdit = nullptr;
-    QLineEdit* HitPointsCurrentEdit = nullptr;
-    QLineEdit* SubdualDamageEdit = nullptr;
-    QLineEdit* DamageEdit = nullptr;
-    QLineEdit* DamageReductionEdit = nullptr;
-    ListBox* MovementModeList = nullptr;
-    QPushButton* NewMovementMode = nullptr;
-    QPushButton* DeleteMovementMode = nullptr;
-    LittleArrows* MovementListArrows = nullptr;
-    QLabel* BaseACstatic = nullptr;
-    QPushButton* HealButton = nullptr;
-    QPushButton* DamageButton = nullptr;
-    QLabel* FlatFootedST = nullptr;
-    QLabel* TouchST = nullptr;
-    // The "Attacks" tab
-    QLineEdit* MeleeAttackBonusEdit = nullptr;
-    QLineEdit* MeleeSTRmodEdit = nullptr;
-    QLineEdit* MeleeBaseAttackBonusEdit = nullptr;
-    QLineEdit* MeleeSizeModEdit = nullptr;
-    QLineEdit* MeleeMiscModEdit = nullptr;
-    QLineEdit* MeleeTempModEdit = nullptr;
-    QLineEdit* RangedAttackBonusEdit = nullptr;
-    QLineEdit* RangeBaseAttackBonusEdit = nullptr;
-    QLineEdit* RangeDexModEdit = nullptr;
-    QLineEdit* RangeSizeModEdit = nullptr;
-    QLineEdit* RangeMiscModEdit = nullptr;
-    QLineEdit* RangeTempModEdit = nullptr;
-    QLineEdit* BaseAttackBonusEdit = nullptr;
-    QLineEdit* NumberAttacksEdit = nullptr;
-    QLineEdit* SpecialAttackEdit = nullptr;
-    QLineEdit* SAtotalAttackBonusEdit = nullptr;
-    QLineEdit* SAfeatBonusEdit = nullptr;
-    QLineEdit* SAdamageEdit = nullptr;
-    QLineEdit* SAdamageBonusEdit = nullptr;
-    QLineEdit* SArangeEdit = nullptr;
-    QLineEdit* SAweightEdit = nullptr;
-    QLineEdit* SAtypeEdit = nullptr;
-    QLineEdit* SAcriticalEdit = nullptr;
-    QCheckBox* SArangedCheckBox = nullptr;
-    TextArea* SAspecialpropEdit = nullptr;
-    QLineEdit* ChallengeRatingEdit = nullptr;
-    QLineEdit* FaceReachEdit = nullptr;
-    TextArea* WeaponProfEdit = nullptr;
-    TextArea* ArmorProfEdit = nullptr;
-    // The "Weapons" tab
-    Slots<QLineEdit> WeaponNameEdit{};
-    Slots<QLineEdit> WeaponTotalAttackBonusEdit{};
-    Slots<QLineEdit> WeaponDamageEdit{};
-    Slots<QLineEdit> WeaponDamageBonusEdit{};
-    Slots<QLineEdit> WeaponRangeEdit{};
-    Slots<QLineEdit> WeaponWeightEdit{};
-    Slots<QLineEdit> WeaponTypeEdit{};
-    Slots<QLineEdit> WeaponCriticalEdit{};
-    Slots<QCheckBox> WeaponRangedCheckBox{};
-    Slots<TextArea> WeaponSpecialPropertiesEdit{};
-    Slots<QPushButton> ChooseWeaponButton{};
-    Slots<QLineEdit> WeaponFeatBonusEdit{};
-    Slots<QLabel> DmgStaticText{};
-    // The "Armor" tab
-    Slots<QLineEdit> ArmorNameEdit{};
-    Slots<QLineEdit> ArmorBonusEdit{};
-    Slots<QLineEdit> ArmorMagicBonusEdit{};
-    Slots<QLineEdit> ArmorSpeedEdit{};
-    Slots<QLineEdit> ArmorCheckPenaltyEdit{};
-    Slots<QLineEdit> ArmorMaxDexBonusEdit{};
-    Slots<QLineEdit> ArmorWeightEdit{};
-    Slots<QLineEdit> ArmorTypeEdit{};
-    Slots<QLineEdit> ArmorSpellFailureEdit{};
-    Slots<QCheckBox> ArmorShieldCheck{};
-    Slots<TextArea> ArmorSpecialPropEdit{};
-    Slots<QPushButton> ChooseArmorButton{};
-    Slots<QCheckBox> ArmorInUseCheck{};
-    // The "Equip." tab
-    TextArea* EquipmentEdit = nullptr;
-    TextArea* TreasureEdit = nullptr;
-    QLineEdit* PlatinumEdit = nullptr;
-    QLineEdit* GoldEdit = nullptr;
-    QLineEdit* SilverEdit = nullptr;
-    QLineEdit* CopperEdit = nullptr;
-    QLineEdit* ClimateTerrainEdit = nullptr;
-    QLineEdit* SocialStatusEdit = nullptr;
-    TextArea* DescriptionEdit = nullptr;
-    // The "Skills" tab
-    ListBox* SkillsListBox = nullptr;
-    QPushButton* RanksUpButton = nullptr;
-    QPushButton* RanksDownButton = nullptr;
-    QPushButton* MaxRanksButton = nullptr;
-    QPushButton* RescanSkillsButton = nullptr;
-    QLineEdit* SkillPointsEdit = nullptr;
-    QLineEdit* SkillPointsUsedEdit = nullptr;
-    QLineEdit* MaxRanksMainEdit = nullptr;
-    QLineEdit* MaxRanksCSEdit = nullptr;
-    QPushButton* ChooseSpecialButton = nullptr;
-    TextArea* SpecialAbilEdit = nullptr;
-    QPushButton* FeatChooseButton = nullptr;
-    QLineEdit* NumberOfFeatsEdit = nullptr;
-    TextArea* FeatsEdit = nullptr;
-    // The "Spells/Powers" tab
-    ListBox* SpellListBox = nullptr;
-    QLineEdit* SpellAdjustmentEdit = nullptr;
-    LittleArrows* SLAarrows = nullptr;
-    QPushButton* SLAapply = nullptr;
-    TextArea* SpellListEdit = nullptr;
-    QPushButton* BevelButton1 = nullptr;
-    QLineEdit* PsionicPointsTotalEdit = nullptr;
-    QLineEdit* PsionicPointsRemainEdit = nullptr;
-    // The "Race / Class Info" tab
-    TextArea* RaceInfoEdit = nullptr;
-    TextArea* RaceandClassNotesEdit = nullptr;
+    // A typed member for every control listed in CharacterControls.h (NameEdit, ClassListBox,
+    // WeaponNameEdit[1]...). Set once, in the constructor, before any handler can run.
+    OAK_CONTROL_MEMBERS(CHARACTER_CONTROLS)
+
     // Runs `handler` as an event handler runs: a failure goes to App::Event_UnhandledException,
     // which shows its message, and the program goes on; nothing is thrown on.
     void RunHandler(const std::function<void()>& handler);
@@ -453,10 +267,6 @@ protected:
 
 private:
     void BindControls();
-    template <class T>
-    void Bind(T*& member, const char* name);
-    template <class T>
-    void Bind(Slots<T>& members, const char* name);
 
     // Re-entry guards of the sheet's cascades (RecordSupport::CascadeGuard): true while running.
     bool m_armorClassPass = false;

@@ -25,7 +25,7 @@ const Row kSkillsTabRows[] = {
     {"StaticText170", K::Label, 6, 473, 429, 17, 64, "F\re\ra\rt\rs", 10, Bold | AlignRight | Wrap, kB, kNoIndex, nullptr, 0xEF1F1D, 347},
     {"StaticText116", K::Label, 6, 256, 399, 39, 18, "Skill pts.", 9, 0, kB, kNoIndex, nullptr, kUsual, 396},
     {"StaticText120", K::Label, 6, 602, 398, 80, 22, "Feats Remaining", 9, 0, kB, kNoIndex, nullptr, kUsual, 397},
-    {"StaticText198", K::Label, 6, 332, 386, 40, 32, "Skill Pts.\rUsed", 9, 0, kB, kNoIndex, nullptr, kUsual, 406},
+    {"StaticText198", K::Label, 6, 332, 395, 40, 24, "Skill Pts.\rUsed", 9, 0, kB, kNoIndex, nullptr, kUsual, 406},
     {"StaticText207", K::Label, 6, 716, 236, 33, 15, "Ranks", 10, 0, kTR, kNoIndex, nullptr, kUsual, 409},
     {"StaticText22", K::Label, 6, 711, 284, 50, 38, "Find missing skills:", 10, Wrap, kTR, kNoIndex, nullptr, kUsual, 410},
 };

@@ -56,14 +56,14 @@ bool IsFolder(const QString& path)
 using namespace ControlTable;
 // name, kind, page, left, top, width, height, text, size
 constexpr Row kControls[] = {
-    {"CategoryListB", Kind::Custom, 0, 13, 13, 211, 280, "", 10},
-    {"Listbox1", Kind::ListBox, 0, 236, 13, 533, 280, "", 10},
-    {"StaticText1", Kind::Label, 0, 457, 293, 100, 20, "Put it on my tab:"},
-    {"BarTabEdit", Kind::TextArea, 0, 236, 310, 533, 130},
-    {"SubmitSelection", Kind::PushButton, 0, 52, 310, 172, 20, "Choose/Finish"},
-    {"CancelButton", Kind::PushButton, 0, 155, 340, 69, 20, "Cancel"},
-    {"AddTabButton", Kind::PushButton, 0, 52, 370, 172, 20, "Add this item to my tab"},
-    {"AddTabFinishButton", Kind::PushButton, 0, 52, 401, 172, 35, "Add this item to my tab\nAnd Finish"},
+    {"CategoryListB", Kind::Custom, 0, 13, 13, 233, 280, "", 10},
+    {"Listbox1", Kind::ListBox, 0, 258, 13, 511, 280, "", 10},
+    {"StaticText1", Kind::Label, 0, 463, 293, 100, 20, "Put it on my tab:"},
+    {"BarTabEdit", Kind::TextArea, 0, 258, 310, 511, 130},
+    {"SubmitSelection", Kind::PushButton, 0, 74, 310, 172, 20, "Choose/Finish"},
+    {"CancelButton", Kind::PushButton, 0, 177, 340, 69, 20, "Cancel"},
+    {"AddTabButton", Kind::PushButton, 0, 74, 370, 172, 20, "Add this item to my tab"},
+    {"AddTabFinishButton", Kind::PushButton, 0, 74, 401, 172, 35, "Add this item to my tab\nAnd Finish"},
 };
 
 using W = ListBrowserWindow;

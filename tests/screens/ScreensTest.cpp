@@ -1,0 +1,449 @@
+// Every window and dialog the menus reach, opened with real content (generated characters and
+// monsters, combatants, shipped classes, creature classes and races in the editors) and looked at
+// page by page as a user sees it (screens/ScreenCheck.h): no cut caption, no value shown from its
+// middle, no control cut off or under another, no line through a text, no hidden menu.
+//
+// The fonts are those the set-up installs (scripts/deps.sh: DejaVu through fontconfig, the
+// platform's usual 9-point sans serif at 96 dots per inch), the same offscreen and on a virtual
+// X display. With OAK_SCREEN_PICTURES naming a folder, each page of each window is saved there as
+// a picture (run the test on an X display to see what a user sees).
+#include "shell/ShellTestEnv.h"
+
+#include "screens/ScreenCheck.h"
+
+#include "combat/window/CombatManager.h"
+#include "core/Random.h"
+#include "core/StartupItems.h"
+#include "editors/classeditor/CustomChClassWindow.h"
+#include "editors/creatureeditor/CustomCreatureClassWindow.h"
+#include "editors/lists/ClassMenuSelector.h"
+#include "editors/lists/SkillListCustomWindow.h"
+#include "editors/raceeditor/CustomRaceWindow.h"
+#include "generators/character/CharacterGenWindow.h"
+#include "generators/monster/MonsterGenWindow.h"
+#include "generators/names/NameGenerator.h"
+#include "platform/Controls.h"
+#include "platform/ListBox.h"
+#include "platform/TextArea.h"
+#include "print/PrintingStatusW.h"
+#include "sheet/layout/CharacterW.h"
+#include "shell/InfoWindow.h"
+#include "shell/dialogs/ConfirmD.h"
+#include "shell/dialogs/HelpInfoWindow.h"
+#include "shell/dialogs/UserStringInputD.h"
+#include "shell/lists/ListBrowserWindow.h"
+#include "shell/WindowFactory.h"
+#include "statblock/SBWindow.h"
+#include "tools/DiceRollerWindow.h"
+#include "tools/ExpCalculatorWindow.h"
+#include "tools/PlayerCharacterWindow.h"
+#include "tools/XPWealthWindow.h"
+#include "generators/treasure/TreasureGenWindow.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTabWidget>
+
+namespace {
+
+const ScreenCheck::Allowed kAllowed = {
+    // Controls meant to lie over one another.
+    {},
+    // Columns of names read from the rules files (skills, conditions, special abilities) or typed
+    // by the user (characters and players of a campaign), which may be longer than any column.
+    {
+        {"CharacterW", "SkillsListBox", 1},
+        {"CharacterW", "CondSaveList", 0},
+        {"CustomChClassWindow", "SkillListBox", 2},
+        {"CustomChClassWindow", "SpecialAbilityListBox", 1},
+        {"CustomCreatureClassWindow", "SkillListBox", 2},
+        {"CustomCreatureClassWindow", "SpecialAbilityListBox", 1},
+        {"CustomRaceWindow", "SkillAdjustmentList", 1},
+        {"CustomRaceWindow", "CondSaveBonusesList", 0},
+        {"SkillListCustomWindow", "SkillsListBox", 2},
+        {"PlayerCharacterWindow", "CharacterListBox", 0},
+        {"PlayerCharacterWindow", "CharacterListBox", 1},
+        // The chooser shows the rules files' lists, each column of them.
+        {"ListBrowserWindow", "Listbox1", 0},
+        {"ListBrowserWindow", "Listbox1", 1},
+        {"ListBrowserWindow", "Listbox1", 2},
+        {"ListBrowserWindow", "Listbox1", 3},
+        {"ListBrowserWindow", "Listbox1", 4},
+        {"ListBrowserWindow", "Listbox1", 5},
+        {"ListBrowserWindow", "Listbox1", 6},
+        {"ListBrowserWindow", "Listbox1", 7},
+    },
+};
+
+class Screens : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        ASSERT_TRUE(StartupItems::ReadStartupFile());
+        // The name files, as start-up lists them.
+        Orlek::ResetNameFiles();
+        Load::NameFilesSetup();
+        AppShell::Instance().SetWindowMenuBars(true);
+        dialogs->SetMessagesAllowed(true);
+        Random::Seed(20240601);
+    }
+
+    void TearDown() override
+    {
+        // The generated characters go without the question about saving them.
+        for (CharacterW* sheet : Sheets())
+            sheet->CcloseWin = QStringLiteral("Close");
+        ShellTest::TearDown();
+    }
+
+    // Looks at every page of `window` and fails with each defect found.
+    void Look(QWidget* window)
+    {
+        ASSERT_TRUE(window);
+        window->show();
+        QApplication::processEvents();
+        const QString folder = qEnvironmentVariable("OAK_SCREEN_PICTURES");
+        // A test that looks more than once numbers its pictures after the first.
+        QString title = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name())
+                        + QStringLiteral("-") + QString::fromLatin1(window->metaObject()->className());
+        if (m_looks++ > 0)
+            title += QString::number(m_looks);
+        const QStringList defects = ScreenCheck::EveryPage(window, kAllowed, [&](const QString& page) {
+            if (folder.isEmpty())
+                return;
+            QDir().mkpath(folder);
+            QString name = title + (page.isEmpty() ? QString() : QStringLiteral("-") + page);
+            name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9-]+")), QStringLiteral("_"));
+            window->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+        });
+        EXPECT_TRUE(defects.isEmpty()) << defects.size() << " defects:\n" << defects.join(u'\n').toStdString();
+    }
+
+    int m_looks = 0;
+
+    static QList<CharacterW*> Sheets()
+    {
+        QList<CharacterW*> out;
+        for (QWidget* w : App::Windows())
+            if (auto* sheet = CharacterW::FromWindow(w))
+                out << sheet;
+        return out;
+    }
+
+    // A character made by the character generator, in its sheet.
+    CharacterW* GeneratedCharacter()
+    {
+        App::ChooseMenuItem(QStringLiteral("GenerateCreateCharacter"));
+        auto* gen = WindowFactory::Existing<CharacterGenWindow>();
+        EXPECT_TRUE(gen);
+        if (!gen)
+            return nullptr;
+        const QList<CharacterW*> before = Sheets();
+        Control<QPushButton>(gen, QStringLiteral("GenerateButton"))->click();
+        QApplication::processEvents();
+        for (CharacterW* sheet : Sheets())
+            if (!before.contains(sheet))
+                return sheet;
+        return nullptr;
+    }
+
+    // Closes a document window, answering its question about unsaved changes with "Don't Save".
+    void CloseWithoutSaving(QWidget* w)
+    {
+        dialogs->AnswerModal(
+            [](QWidget* question) { Control<QPushButton>(question, QStringLiteral("DontSave"))->click(); });
+        w->close();
+    }
+
+    static void Click(QWidget* w, const char* button)
+    {
+        Control<QPushButton>(w, QString::fromLatin1(button))->click();
+        QApplication::processEvents();
+    }
+};
+
+} // namespace
+
+TEST_F(Screens, TheFontsAreTheOnesTheSetUpInstalls)
+{
+    const QFontInfo usual(QApplication::font());
+    EXPECT_EQ(usual.family(), "DejaVu Sans") << "run scripts/deps.sh: the check measures with DejaVu Sans";
+    EXPECT_EQ(usual.pixelSize(), 12);
+    EXPECT_EQ(QApplication::primaryScreen()->logicalDotsPerInch(), 96);
+}
+
+TEST_F(Screens, CharacterSheet)
+{
+    Look(GeneratedCharacter());
+}
+
+TEST_F(Screens, CharacterGenerator)
+{
+    App::ChooseMenuItem(QStringLiteral("GenerateCreateCharacter"));
+    Look(WindowFactory::Existing<CharacterGenWindow>());
+}
+
+TEST_F(Screens, MonsterGeneratorAndMonster)
+{
+    App::ChooseMenuItem(QStringLiteral("GenerateCreateMonster"));
+    auto* gen = WindowFactory::Existing<MonsterGenWindow>();
+    Look(gen);
+    Click(gen, "GenerateButton");
+    const QList<CharacterW*> sheets = Sheets();
+    ASSERT_FALSE(sheets.isEmpty());
+    Look(sheets.first());
+}
+
+TEST_F(Screens, NameGenerator)
+{
+    App::ChooseMenuItem(QStringLiteral("GenerateNames"));
+    auto* w = WindowFactory::Existing<NameGenerator>();
+    Click(w, "MoreButton");
+    Look(w);
+}
+
+TEST_F(Screens, TreasureGenerator)
+{
+    App::ChooseMenuItem(QStringLiteral("GenerateTreasure"));
+    auto* w = WindowFactory::Existing<TreasureGenWindow>();
+    ASSERT_TRUE(w);
+    Click(w, "GenerateTreasureButton");
+    Look(w);
+}
+
+TEST_F(Screens, DiceRoller)
+{
+    App::ChooseMenuItem(QStringLiteral("ToolsDiceRoller"));
+    Look(WindowFactory::Existing<DiceRollerWindow>());
+}
+
+TEST_F(Screens, ExperienceCalculator)
+{
+    GeneratedCharacter();
+    App::ChooseMenuItem(QStringLiteral("ToolsExperienceCalculator"));
+    Look(WindowFactory::Existing<ExpCalculatorWindow>());
+}
+
+TEST_F(Screens, ExperienceAndWealth)
+{
+    App::ChooseMenuItem(QStringLiteral("ToolsExperienceandWealth"));
+    Look(WindowFactory::Existing<XPWealthWindow>());
+}
+
+TEST_F(Screens, CampaignWindow)
+{
+    App::ChooseMenuItem(QStringLiteral("ToolsNewCampaignFile"));
+    auto* w = WindowFactory::Existing<PlayerCharacterWindow>();
+    ASSERT_TRUE(w);
+    // A party as a game master types it in.
+    auto* party = Control<ListBox>(w, QStringLiteral("CharacterListBox"));
+    const QStringList rows[] = {{"Aldo Brightwater-Thistledown", "Margaret", "12500", "18000", "42", "3"},
+                                {"Kess", "Tom", "9800", "6200", "27", "0"}};
+    for (int r = 0; r < 2; ++r)
+        party->SetCells(r, 0, rows[r]);
+    Control<TextArea>(w, QStringLiteral("CampaignNotesEdit"), 0)
+        ->SetText(QStringLiteral("The party rests in Hommlet.\rNext session: the moathouse."));
+    Look(w);
+    CloseWithoutSaving(w);
+}
+
+// Empty, as it opens first: an initiative list with nothing in it.
+TEST_F(Screens, CombatManagerEmpty)
+{
+    App::ChooseMenuItem(QStringLiteral("ToolsCombatManager"));
+    Look(WindowFactory::Existing<CombatManager>());
+}
+
+// A party of generated characters and a generated monster, initiative rolled.
+TEST_F(Screens, CombatManager)
+{
+    for (int i = 0; i < 3; ++i) {
+        CharacterW* sheet = GeneratedCharacter();
+        ASSERT_TRUE(sheet);
+        Click(sheet, "CombatMgrButton");
+    }
+    const QList<CharacterW*> before = Sheets();
+    App::ChooseMenuItem(QStringLiteral("GenerateCreateMonster"));
+    Click(WindowFactory::Existing<MonsterGenWindow>(), "GenerateButton");
+    for (CharacterW* sheet : Sheets())
+        if (!before.contains(sheet))
+            Click(sheet, "CombatMgrButton");
+    App::ChooseMenuItem(QStringLiteral("ToolsCombatManager"));
+    auto* w = WindowFactory::Existing<CombatManager>();
+    ASSERT_TRUE(w);
+    Click(w, "LV_RollinitiativeAll");
+    Look(w);
+}
+
+TEST_F(Screens, StatBlock)
+{
+    CharacterW* sheet = GeneratedCharacter();
+    ASSERT_TRUE(sheet);
+    App::BringToFront(sheet);
+    App::ChooseMenuItem(QStringLiteral("GenerateStatBlockforthisCharacter"));
+    auto* w = WindowFactory::Existing<SBWindow>();
+    Look(w);
+    CloseWithoutSaving(w);
+}
+
+// Classes that fill each page: spells and domains, a monk's table, psionic points.
+TEST_F(Screens, ClassEditor)
+{
+    App::ChooseMenuItem(QStringLiteral("CustomizeClassFile"));
+    auto* w = WindowFactory::Existing<CustomChClassWindow>();
+    ASSERT_TRUE(w);
+    for (const char* file : {"Cleric", "Monk", "Clairsentience (Seer Psion)", "Psychic Warrior"}) {
+        SCOPED_TRACE(file);
+        dialogs->AnswerOpenFile(DataDir() + QStringLiteral("/ClassFiles/") + QString::fromLatin1(file));
+        Click(w, "LoadClassFileButton");
+        Look(w);
+    }
+    w->DontSave = true;
+}
+
+TEST_F(Screens, CreatureClassEditor)
+{
+    App::ChooseMenuItem(QStringLiteral("CustomizeCreatureClassFile"));
+    auto* w = WindowFactory::Existing<CustomCreatureClassWindow>();
+    ASSERT_TRUE(w);
+    for (const char* file : {"Dragon", "Magical Beast", "Undead"}) {
+        SCOPED_TRACE(file);
+        dialogs->AnswerOpenFile(DataDir() + QStringLiteral("/CreatureClassFiles/") + QString::fromLatin1(file));
+        Click(w, "LoadButton");
+        Look(w);
+    }
+    w->DontSave = true;
+}
+
+TEST_F(Screens, RaceEditor)
+{
+    App::ChooseMenuItem(QStringLiteral("CustomizeRaceFile"));
+    auto* w = WindowFactory::Existing<CustomRaceWindow>();
+    ASSERT_TRUE(w);
+    for (const char* file : {"Dwarf", "Gnome", "Half-Orc"}) {
+        SCOPED_TRACE(file);
+        dialogs->AnswerOpenFile(DataDir() + QStringLiteral("/RaceFiles/") + QString::fromLatin1(file));
+        Click(w, "LoadRaceButton");
+        Look(w);
+    }
+    w->DontSave = true;
+}
+
+TEST_F(Screens, SkillListEditor)
+{
+    App::ChooseMenuItem(QStringLiteral("CustomizeSkillList"));
+    Look(WindowFactory::Existing<SkillListCustomWindow>());
+}
+
+// The one editor of the three menu lists, on each of them.
+TEST_F(Screens, MenuListEditor)
+{
+    for (const char* item : {"CustomizeClassMenu", "CustomizeCreatureMenu", "CustomizeRaceMenu"}) {
+        SCOPED_TRACE(item);
+        App::ChooseMenuItem(QString::fromLatin1(item));
+        auto* w = WindowFactory::Existing<ClassMenuSelector>();
+        Look(w);
+        if (w)
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(Screens, Preferences)
+{
+    dialogs->AnswerModal([this](QWidget* d) { Look(d); });
+    App::ChooseMenuItem(QStringLiteral("EditPreferences"));
+}
+
+TEST_F(Screens, About)
+{
+    App::ChooseMenuItem(QStringLiteral("AppleAboutOakenmirror"));
+    Look(InfoWindow::Existing());
+}
+
+TEST_F(Screens, ListChooser)
+{
+    App::ChooseMenuItem(QStringLiteral("CustomizeClassFile"));
+    auto* w = WindowFactory::Existing<CustomChClassWindow>();
+    ASSERT_TRUE(w);
+    // The chooser of special abilities, with the longest category names.
+    dialogs->AnswerModal([this](QWidget* chooser) { Look(chooser); });
+    Click(w, "ChooseAbility");
+    w->DontSave = true;
+}
+
+// The chooser on each kind of list a sheet picks from, a list shown and a row in the tab.
+TEST_F(Screens, ListChooserWithAList)
+{
+    struct Case {
+        const char* kind;
+        const char* category;
+        const char* row;
+    };
+    const Case cases[] = {
+        {"Feats-SpAbilities", "Standard Feats and Special Abilities/Feats", "Power Attack"},
+        {"Weapon", "Standard Weapons/Martial Weapons", "Longsword"},
+        {"Armor", "Standard Armor/Heavy Armor", "Full plate"},
+        {"Spells", "Standard Spells/Sorcerer and Wizard Spells", "Fireball"},
+        {"Equipment", "Standard Equipment/Adventuring Gear", "Backpack"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        dialogs->AnswerModal([&](QWidget* w) {
+            auto* chooser = static_cast<ListBrowserWindow*>(w);
+            EXPECT_TRUE(chooser->SelectCategory(QString::fromLatin1(c.category)));
+            EXPECT_TRUE(chooser->SelectRowContaining(QString::fromLatin1(c.row)));
+            chooser->AddToTab();
+            Look(chooser);
+            chooser->Cancel();
+        });
+        ListBrowserWindow::Choose(nullptr, QString::fromLatin1(c.kind), ListBrowserWindow::Mode::Tab);
+    }
+}
+
+TEST_F(Screens, HelpWindow)
+{
+    App::ChooseMenuItem(QStringLiteral("CustomizeClassFile"));
+    auto* w = WindowFactory::Existing<CustomChClassWindow>();
+    ASSERT_TRUE(w);
+    Click(w, "PreferredWAhelp");
+    Look(WindowFactory::Existing<HelpInfoWindow>());
+    w->DontSave = true;
+}
+
+TEST_F(Screens, SaveChangesQuestion)
+{
+    CharacterW* sheet = GeneratedCharacter();
+    ASSERT_TRUE(sheet);
+    dialogs->AnswerModal([this](QWidget* question) {
+        Look(question);
+        Control<QPushButton>(question, QStringLiteral("DontSave"))->click();
+    });
+    sheet->close();
+}
+
+TEST_F(Screens, ConfirmationAndInput)
+{
+    dialogs->AnswerModal([this](QWidget* d) { Look(d); });
+    ConfirmD::Ask(nullptr,
+                  QStringLiteral("Generating this many characters can take a while, and each opens a sheet of its own. "
+                                 "Do you want to go on?"),
+                  QStringLiteral("Generate"), QStringLiteral("Cancel"));
+    dialogs->AnswerModal([this](QWidget* d) { Look(d); });
+    UserStringInputD::Ask(nullptr, QStringLiteral("Enter a valid custom dice roll:"), QStringLiteral("3d6+2"));
+}
+
+TEST_F(Screens, PrintingStatus)
+{
+    auto* status = WindowFactory::Get<PrintingStatusW>();
+    ASSERT_TRUE(status);
+    status->show();
+    status->SetStatus(QStringLiteral("Printing page: Race / Class Info and Special Abilities"));
+    Look(status);
+    status->close();
+}
