@@ -95,9 +95,6 @@ public:
     static inline const QString kNewTitle = kTitlePrefix + QLatin1Char(' ');
     // The weapon slots and the armour slots: control-array members 1 to kSlots.
     static constexpr int kSlots = kCharacterSlots;
-    // A member per slot; element 0 is unused (always null).
-    template <class T>
-    using Slots = std::array<T*, kSlots + 1>;
 
     // --- Properties -------------------------------------------------------------------------
     // The file the sheet was opened from or last saved to (absolute path); empty for none.
