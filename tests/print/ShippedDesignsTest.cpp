@@ -14,64 +14,20 @@
 
 #include <QCheckBox>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSet>
 
 namespace {
 
 const QStringList kShipped = {"Print Design 1st Page", "Print Design Second Page", "Print Design Spell List Page"};
 
-// A word poppler found on a page, with its box in points.
-struct Word {
-    int page;
-    QRectF box;
-    QString text;
-};
-
-QList<Word> Words(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-        ADD_FAILURE() << "pdftotext -bbox failed";
-        return {};
-    }
-    QString html = QString::fromUtf8(p.readAllStandardOutput());
-    const std::pair<const char16_t*, const char*> ligatures[] = {
-        {u"\uFB00", "ff"}, {u"\uFB01", "fi"}, {u"\uFB02", "fl"}, {u"\uFB03", "ffi"}, {u"\uFB04", "ffl"}};
-    for (const auto& [glyph, letters] : ligatures)
-        html.replace(QString::fromUtf16(glyph), QLatin1String(letters));
-    static const QRegularExpression word(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    QList<Word> out;
-    int page = 0;
-    qsizetype at = 0;
-    while (true) {
-        const qsizetype nextPage = html.indexOf(QStringLiteral("<page "), at);
-        const QRegularExpressionMatch m = word.match(html, at);
-        if (!m.hasMatch())
-            break;
-        if (nextPage >= 0 && nextPage < m.capturedStart()) {
-            ++page;
-            at = nextPage + 1;
-            continue;
-        }
-        out.append({page, QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                                 QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())),
-                    m.captured(5)});
-        at = m.capturedEnd();
-    }
-    return out;
-}
-
 // No two words on one page overlap (their boxes shrunk a little, for glyphs that reach into the
 // next one's box).
-void ExpectNoOverlaps(const QList<Word>& words)
+void ExpectNoOverlaps(const QList<PdfText::Word>& words)
 {
     for (int i = 0; i < words.size(); ++i)
         for (int j = i + 1; j < words.size(); ++j) {
-            const Word& a = words[i];
-            const Word& b = words[j];
+            const PdfText::Word& a = words[i];
+            const PdfText::Word& b = words[j];
             if (a.page != b.page)
                 continue;
             const QRectF overlap = a.box.adjusted(0.3, 0.3, -0.3, -0.3) & b.box.adjusted(0.3, 0.3, -0.3, -0.3);
@@ -261,7 +217,7 @@ TEST_F(ShippedDesignsTest, NoTwoWordsOverlapAtTheDefaultPageSize)
     const QString pdf = appDir.filePath("layout.pdf");
     dialogs->AnswerPrintToPdf(pdf);
     App::ChooseMenuItem(QStringLiteral("FilePrintSheet"));
-    const QList<Word> words = Words(pdf);
+    const QList<PdfText::Word> words = PdfText::Words(pdf);
     ASSERT_GT(words.size(), 100);
     ExpectNoOverlaps(words);
 }
@@ -278,14 +234,14 @@ TEST_F(ShippedDesignsTest, AnArmouredFighterWithFullListsPrintsEveryValueClearly
     App::ChooseMenuItem(QStringLiteral("FilePrintSheet"));
     EXPECT_TRUE(dialogs->messages.isEmpty()) << dialogs->messages.join('\n').toStdString();
 
-    const QList<Word> words = Words(pdf);
+    const QList<PdfText::Word> words = PdfText::Words(pdf);
     ExpectNoOverlaps(words);
     // Every word of every label and value reads as a word of its own on its page: a column that
     // ran into the next one would join the two into one word.
     for (int page = 0; page < kShipped.size(); ++page) {
         SCOPED_TRACE(kShipped[page].toStdString());
         QSet<QString> printed;
-        for (const Word& w : words)
+        for (const PdfText::Word& w : words)
             if (w.page == page + 1) // poppler counts pages from 1
                 printed << w.text;
         const PrintDesign design = PrintDesignFile::Read(TestEnv::ReadFile(PageQueue::DesignFile(kShipped[page]))).design;
@@ -299,6 +255,6 @@ TEST_F(ShippedDesignsTest, AnArmouredFighterWithFullListsPrintsEveryValueClearly
             EXPECT_TRUE(printed.contains(word)) << word.toStdString();
     }
     // Everything stays on the paper (A4 at most, in points).
-    for (const Word& w : words)
+    for (const PdfText::Word& w : words)
         EXPECT_TRUE(QRectF(0, 0, 595, 842).contains(w.box)) << w.text.toStdString();
 }
