@@ -333,7 +333,7 @@ struct ShippedSetup {
     static QStringList kShippedQueue()
     {
         return {QStringLiteral("Print Design 1st Page"), QStringLiteral("Print Design Second Page"),
-                QStringLiteral("Print Design Spell List Page")};
+                QStringLiteral("Print Design Race and Class Page"), QStringLiteral("Print Design Spell List Page")};
     }
 };
 

@@ -87,13 +87,8 @@ constexpr int kMostOverflowPages = 1000;
 
 double PrintClass::ScaleFor(const PrintPage& page)
 {
-    const double dpiX = page.dotsPerInchX > 0 ? page.dotsPerInchX : 72;
-    const double dpiY = page.dotsPerInchY > 0 ? page.dotsPerInchY : 72;
-    const double w = page.width / dpiX;
-    const double h = page.height / dpiY;
-    if (h - 10.166 < w - 7.75)
-        return page.height / 738.0;
-    return page.width / 560.0;
+    // The smaller of the two ratios: the other one would put the design's far edge off the page.
+    return std::min(page.width / 560.0, page.height / 738.0);
 }
 
 std::int32_t PrintClass::Scaled(double value) const

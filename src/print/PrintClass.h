@@ -1,6 +1,6 @@
 #pragma once
 // One printing of a character sheet (File > Print Sheet). A run reads the page queue
-// (print/PageQueue.h), asks for the printer, scales the 560 by 738 design page to the printer's
+// (print/PageQueue.h), asks for the printer, scales the 560 by 738 design page to fit the printer's
 // page, and for every copy and every queued page loads that page's print design
 // (print/design/PrintDesignFile.h) and draws it: the background picture, then the pictures,
 // rectangles, lines, labels, data fields (print/DataTags.h) and data lists, each kind in file order,
@@ -32,8 +32,8 @@ public:
     // Prints `sheet` on the pages of the page queue, through the print dialog.
     void PrintCharacterSheet(ControlRecord& sheet);
 
-    // The scale from the design page to a printable area: the dimension with the smaller margin
-    // over a design page of 7.75 by 10.166 inches decides (equal margins: the width).
+    // The scale from the design page to a printable area: the largest at which the whole design
+    // page fits it, the smaller of the width's and the height's ratio.
     static double ScaleFor(const PrintPage& page);
 
     // whole(v x ResFactor): the one conversion of every scaled value.

@@ -68,7 +68,8 @@ constexpr Row kControls[] = {
 
 constexpr ListSetup kLists[] = {
     {"TemplateListBox", 2, "17%", "Enable|Page Name",
-     "|Print Design 1st Page\n|Print Design Second Page\n|Print Design Spell List Page"},
+     "|Print Design 1st Page\n|Print Design Second Page\n|Print Design Race and Class Page\n"
+     "|Print Design Spell List Page"},
 };
 
 // The window each row of AutoOpenMenu opens at start-up; "Master Dice" is chosen as built.
