@@ -80,9 +80,6 @@ private:
     QPointer<PrintingStatusW> m_window;
 };
 
-// A run asks for at most this many overflow pages per copy: a spell list of ten thousand lines.
-constexpr int kMostOverflowPages = 1000;
-
 } // namespace
 
 double PrintClass::ScaleFor(const PrintPage& page)
@@ -141,7 +138,7 @@ void PrintClass::PrintCharacterSheet(ControlRecord& sheet)
                 g.NewPage();
         }
         // Overflow pages go on while a spell list waits, and stop when one makes no headway.
-        for (int extra = 0; SplOverflowItem > 0 && extra < kMostOverflowPages; ++extra) {
+        while (SplOverflowItem > 0) {
             const std::int32_t item = SplOverflowItem, start = SplOverflowStart;
             DoOverflowPage(g);
             if (SplOverflowItem == item && SplOverflowStart == start)
