@@ -11,6 +11,9 @@
 // every scaled value of a run. The drawing steps set the font, colour and pen they need and restore
 // nothing, as the designs were made for.
 //
+// A run that goes on for more than a second shows its progress in the status window, with Cancel,
+// which stops the run before its next page and keeps the pages printed.
+//
 // A PrintClass serves one run (its picture cache is filled once, and each list of the sheet is
 // read and split once, at its first drawing); make a new one for each.
 // Elements are numbered from 1 in file order, as the designs number them; a number that names no
@@ -33,6 +36,10 @@ public:
     // ---- The run ----
     // Prints `sheet` on the pages of the page queue, through the print dialog.
     void PrintCharacterSheet(ControlRecord& sheet);
+
+    // How long a run goes on before the status window shows its progress and Cancel (tests
+    // shorten it).
+    int ProgressAfterMilliseconds = 1000;
 
     // The scale from the design page to a printable area: the dimension with the smaller margin
     // over a design page of 7.75 by 10.166 inches decides (equal margins: the width).
