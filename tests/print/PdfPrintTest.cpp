@@ -4,6 +4,8 @@
 #include "core/EasyPrefs.h"
 #include "platform/PageSettings.h"
 #include "platform/PrintSurface.h"
+#include "print/PrintingStatusW.h"
+#include "shell/WindowFactory.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPushButton>
 
 namespace {
 
@@ -209,4 +212,48 @@ TEST_F(PdfPrintTest, AFieldOfAMegabytePrintsWhatThePageHolds)
     const double one = g.TextWidthReal("n");
     EXPECT_NEAR(g.TextWidthReal(QString(1 << 20, u'n')), one * (1 << 20), one * (1 << 20) / 100);
     EXPECT_GT(g.TextWidth(QString(1 << 20, u'n')), 0);
+}
+
+namespace {
+// A sheet whose user presses Cancel in the status window while its name is read the second time
+// (on the second page).
+class CancellingSheet : public MemoryRecord {
+public:
+    QString Text(const QString& control, int index = -1) const override
+    {
+        if (control == QLatin1String("NameEdit") && ++m_reads == 2)
+            if (PrintingStatusW* w = WindowFactory::Existing<PrintingStatusW>(); w && w->CancelButton->isVisible())
+                w->CancelButton->click();
+        return MemoryRecord::Text(control, index);
+    }
+
+private:
+    mutable int m_reads = 0;
+};
+} // namespace
+
+TEST_F(PdfPrintTest, ACancelledRunKeepsItsPagesInTheFile)
+{
+    PrintDesign d;
+    DATAS name;
+    name.X = 20;
+    name.Y = 100;
+    name.Font = "DejaVu Sans";
+    name.Size = 12;
+    name.Text = "Name";
+    d.Datas << name;
+    WriteDesign("Front", d);
+    Queue({"Front"});
+    CancellingSheet cancelling;
+    cancelling.SetText("NameEdit", "Mialee");
+    const QString pdf = appDir.filePath("cancelled.pdf");
+    dialogs->AnswerPrintToPdf(pdf, 0, 0, 5);
+    PrintClass job;
+    job.ProgressAfterMilliseconds = 0;
+    job.PrintCharacterSheet(cancelling);
+    const QStringList pages = PdfText::Pages(pdf);
+    ASSERT_EQ(pages.size(), 2);
+    for (const QString& page : pages)
+        EXPECT_TRUE(page.contains("Mialee"));
+    EXPECT_TRUE(dialogs->messages.isEmpty());
 }
