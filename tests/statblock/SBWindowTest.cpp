@@ -303,7 +303,8 @@ TEST_F(SBWindowTest, SaveAsWritesTheStyledText)
     dialogs->AnswerSaveFile(appDir.path() + u"/no such folder/Ana.html"_s);
     dialogs->AnswerMessage();
     save->click();
-    EXPECT_TRUE(dialogs->messages.value(0).startsWith(u"The stat block could not be saved to"_s));
+    EXPECT_EQ(dialogs->messages.value(0),
+              u"The file \"Ana.html\" could not be saved: its folder is missing. Nothing was changed on disk."_s);
     EXPECT_TRUE(Window()->isVisible());
 }
 
