@@ -288,14 +288,13 @@ TEST_F(CharacterFilesTest, ACharacterTooLargeToOpenAgainIsNotSavedAndItsLongestF
     ASSERT_TRUE(App::SaveTaggedCharacterFile(sheet, file));
     const QByteArray old = TestEnv::ReadFile(file);
 
-    // Lines of a description pasted over and over, until the file would pass the limit.
-    const QString line = QString(99, QLatin1Char('d')) + QLatin1Char('\r');
-    const qint64 lines = OutsideFiles::LargestFile(OutsideFiles::Kind::Character) / line.size() + 1;
-    sheet->Record().SetText("DescriptionEdit", line.repeated(lines));
+    // A text pasted into a cell of the conditional saves, long enough to pass the limit.
+    Control<ListBox>(sheet, "CondSaveList")
+        ->AddRow(QStringList{QString(OutsideFiles::LargestFile(OutsideFiles::Kind::Character), QLatin1Char('c')), "+1"});
     dialogs->AnswerMessage(QStringLiteral("The file \"Renee\" could not be saved: it would be larger than 16 MB, the "
-                                          "most a character file may hold. Its longest field, \"Description\", holds "
-                                          "more than 16 MB of text: shorten it and save again. Nothing was changed on "
-                                          "disk."));
+                                          "most a character file may hold. Its longest field, \"Conditional Save "
+                                          "List\", holds more than 16 MB of text: shorten it and save again. Nothing "
+                                          "was changed on disk."));
     EXPECT_FALSE(App::SaveTaggedCharacterFile(sheet, file));
     EXPECT_EQ(TestEnv::ReadFile(file), old);
 }

@@ -194,7 +194,7 @@ TEST_F(SBWindowTest, AFailedSaveKeepsTheWindowAndAsksAgain)
     EXPECT_FALSE(w->close());
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(dialogs->messages.value(0).contains(nowhere));
+    EXPECT_TRUE(dialogs->messages.value(0).contains(u"\"Ana.odt\""_s)) << dialogs->messages.value(0).toStdString();
 
     // Asked again; a save that works closes the window.
     const QString path = appDir.path() + u"/Ana.odt"_s;
