@@ -78,7 +78,10 @@ bool Make(Kind kind, const QString& path, const QString& aside)
     case Kind::Device: return MakeDevice(path);
     case Kind::Folder: return QDir().mkpath(path);
     case Kind::LinkToPipe: return MakeFifo(target) && MakeLink(target, path);
-    case Kind::LinkToDevice: return MakeLink(QStringLiteral("/dev/null"), path);
+    case Kind::LinkToDevice:
+        // With root's rights a program that writes through the link would replace the device it
+        // leads to: it leads to the test's own. Without them /dev/null cannot be replaced.
+        return MakeLink(MakeDevice(target) ? target : QStringLiteral("/dev/null"), path);
     case Kind::LinkToFolder: return QDir().mkpath(target) && MakeLink(target, path);
     }
     return false;

@@ -6,7 +6,9 @@
 //
 // The device node is the test's own (a character device like /dev/null, made in the test's folder),
 // which only root may make: elsewhere Make() answers false and the test skips that case. The link to
-// a device points at /dev/null itself, which the test only looks at.
+// a device leads to such a node of the test's own too, never to one of the system's: a fault this
+// test catches, run as root, would replace the device the link leads to. Without root's rights it
+// leads to /dev/null, which such a user cannot replace.
 #include <QString>
 
 #include <ostream>
