@@ -53,7 +53,7 @@ MemoryRecord Goblin()
 struct GoblinFile {
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("Goblin"));
-    GoblinFile() { InputOutput_Module::WriteBytes(path, CharacterFile::Write(Goblin())); }
+    GoblinFile() { InputOutput_Module::WriteBytes(path, CharacterFile::Write(Goblin()), OutsideFiles::Kind::Output); }
 };
 
 void BM_FinishFileCopies(benchmark::State& state)

@@ -43,7 +43,7 @@ const QString& NameFile()
         for (int i = 0; i < 44; ++i)
             bytes += QByteArray(ends[i % 8]) + QByteArray::number(i) + '\r';
         bytes += "#END\r";
-        InputOutput_Module::WriteBytes(p, bytes);
+        InputOutput_Module::WriteBytes(p, bytes, OutsideFiles::Kind::Output);
         return p;
     }();
     return path;

@@ -59,12 +59,8 @@ void ImportPCGenData::StartImport()
 void ImportPCGenData::ProcessDataFile(const QString& path)
 {
     const OutsideFiles::Result read = OutsideFiles::Read(path, OutsideFiles::Kind::PCGen);
-    if (read.refusal == OutsideFiles::Refusal::TooLarge) {
-        MsgBox(OutsideFiles::TooLargeMessage(path, OutsideFiles::Kind::PCGen));
-        return;
-    }
     if (!read.ok()) {
-        MsgBox(QStringLiteral("The file \"%1\" could not be read.").arg(ShownName(path)));
+        MsgBox(OutsideFiles::RefusalMessage(path, OutsideFiles::Kind::PCGen, read.refusal));
         return;
     }
     const QByteArray& bytes = read.bytes;

@@ -275,7 +275,7 @@ bool SBWindow::SaveSB(const QString& path)
     QString error;
     if (StatBlockOutput::SaveSB(path, m_text, SBEdit->font(), &error))
         return true;
-    MsgBox(u"The stat block could not be saved to \""_s + path + u"\". "_s + error, this);
+    MsgBox(error, this);
     return false;
 }
 

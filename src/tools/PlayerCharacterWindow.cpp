@@ -264,11 +264,15 @@ bool PlayerCharacterWindow::SavePlayerFile()
     campaign.party = PartyRows();
     for (int i = 0; i < int(CampaignNotesEdit.size()); ++i)
         campaign.notes[i] = CampaignNotesEdit[i]->Text();
-    if (CampaignFile::Save(PlayerFile, campaign))
+    OutsideFiles::Refusal why = OutsideFiles::Refusal::None;
+    if (CampaignFile::Save(PlayerFile, campaign, &why))
         return true;
-    MsgBox(QStringLiteral("The campaign could not be saved as \"%1\". The file on disk has not been changed.")
-               .arg(QFileInfo(PlayerFile).fileName()),
-           this);
+    QString detail;
+    if (why == OutsideFiles::Refusal::TooLarge) {
+        const CampaignFile::Field largest = CampaignFile::LargestField(campaign);
+        detail = OutsideFiles::LongestFieldDetail(largest.name, largest.bytes);
+    }
+    MsgBox(OutsideFiles::NotSavedMessage(PlayerFile, OutsideFiles::Kind::Campaign, why, detail), this);
     return false;
 }
 

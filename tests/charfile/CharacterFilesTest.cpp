@@ -5,6 +5,7 @@
 #include "common/TestEnv.h"
 #include "core/InputOutput_Module.h"
 #include "core/MemoryRecord.h"
+#include "core/OutsideFiles.h"
 #include "core/StartupItems.h"
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
@@ -343,6 +344,27 @@ TEST_F(CharacterFilesTest, FailedSaveKeepsTheOldFileAndSaysSo)
     EXPECT_TRUE(sheet->isVisible());
 }
 
+// A character whose file would exceed the character files' limit was saved without a word, and then
+// refused when opened: what the program saves, it must open again.
+TEST_F(CharacterFilesTest, ACharacterTooLargeToOpenAgainIsNotSavedAndItsLongestFieldIsNamed)
+{
+    CharacterW* sheet = NewSheet();
+    FillCharacter(sheet);
+    const QString file = Path("Renee");
+    ASSERT_TRUE(App::SaveTaggedCharacterFile(sheet, file));
+    const QByteArray old = TestEnv::ReadFile(file);
+
+    // A text pasted into a cell of the conditional saves, long enough to pass the limit.
+    Control<ListBox>(sheet, "CondSaveList")
+        ->AddRow(QStringList{QString(OutsideFiles::LargestFile(OutsideFiles::Kind::Character), QLatin1Char('c')), "+1"});
+    dialogs->AnswerMessage(QStringLiteral("The file \"Renee\" could not be saved: it would be larger than 16 MB, the "
+                                          "most a character file may hold. Its longest field, \"Conditional Save "
+                                          "List\", holds more than 16 MB of text: shorten it and save again. Nothing "
+                                          "was changed on disk."));
+    EXPECT_FALSE(App::SaveTaggedCharacterFile(sheet, file));
+    EXPECT_EQ(TestEnv::ReadFile(file), old);
+}
+
 TEST_F(CharacterFilesTest, SaveReplacesALongerFileWhole)
 {
     const QString file = Path("Old");
@@ -587,9 +609,8 @@ TEST_F(CharacterFilesTest, FilesThatCannotBeReadMakeNoSheet)
         {Path("no such file"), "The character file \"no such file\" could not be opened."},
         {Path("a folder"), "The character file \"a folder\" could not be opened."},
         {Path("picture.png"), "The file \"picture.png\" is not a character file."},
-        {Path("film"), QString("The file \"%1\" was not read: it is larger than 16 MB, the most a character file may "
-                               "hold.")
-                           .arg(Path("film"))},
+        {Path("film"), QString("The file \"film\" was not read: it is larger than 16 MB, the most a character file may "
+                               "hold.")},
     };
     for (const auto& c : cases) {
         const int windows = QApplication::topLevelWidgets().size();

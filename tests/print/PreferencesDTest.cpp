@@ -286,7 +286,8 @@ TEST_F(PreferencesTest, AQueueThatCannotBeWrittenIsTold)
 {
     QDir().mkpath(PageQueue::QueueFile()); // a folder where the queue file belongs
     Open([this](PreferencesD* d) {
-        dialogs->AnswerMessage("The Page Template Queue could not be saved to " + PageQueue::QueueFile() + ".");
+        dialogs->AnswerMessage(QStringLiteral("The file \"TemplateList\" could not be saved: it is not a regular file. "
+                                              "Nothing was changed on disk."));
         d->SaveButton->click();
     });
     EXPECT_EQ(EasyPrefs::GetPrefString("FirstRunTemplateCheck", ""), "false");

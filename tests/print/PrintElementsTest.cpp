@@ -252,9 +252,8 @@ TEST_F(PicturesTest, APictureThatIsThereButDoesNotReadIsReportedAsUnreadable)
     TestEnv::WriteFile(PageQueue::GraphicsFolder() + "/bomb.png", PngHeaderOnly(20000, 20000));
     TestEnv::WriteFile(PageQueue::GraphicsFolder() + "/broken.png", QByteArray("\x89PNG\r\n\x1a\nnot a picture", 21));
     WritePicture("Crest.png", 10, 10, Qt::blue);
-    const QString bomb = QFileInfo(PageQueue::GraphicsFolder() + "/bomb.png").absoluteFilePath();
-    dialogs->AnswerMessage("The picture \"" + bomb
-                           + "\" was not read: decoded, it would take more than 128 MB, the most a picture may take.");
+    dialogs->AnswerMessage(
+        "The picture \"bomb.png\" was not read: decoded, it would take more than 128 MB, the most a picture may take.");
     PrintClass job;
     job.ResFactor = 1.0;
     job.GeneratePictArray();
