@@ -192,7 +192,8 @@ void SBWindow::GenerateStatBlock(CharacterWindow* sheet)
         const QTextDocument* shown = SBEdit->document();
         const qreal width = SBEdit->viewport()->width();
         block.Append(StatBlock::ConvertSoftWrapToHard(m_text.LastLine(), StatBlock::FormatQZ(record),
-                                                      shown->defaultFont(), width, shown->documentMargin()),
+                                                      shown->defaultFont(), width, shown->documentMargin(),
+                                                      SBEdit->wordWrapMode()),
                      RunStyle::Plain);
         break;
     }

@@ -191,6 +191,38 @@ TEST_F(CharacterFilesTest, SaveReopenSaveGivesTheSameBytes)
     EXPECT_TRUE(dialogs->messages.isEmpty());
 }
 
+// A field holding a word far longer than a line (wrapped anywhere on screen) keeps its text as
+// it was, in the field, in the saved file and in the sheet opened from it.
+TEST_F(CharacterFilesTest, ALongWordStaysWholeInTheFieldAndTheFile)
+{
+    const QString word = QStringLiteral("Shapechange").repeated(2000);
+    struct Field { const char* name; const char* tag; QString text; };
+    const Field fields[] = {
+        {"SpecialAbilEdit", "SpecialAbilities", word + QStringLiteral("\rDarkvision 60 ft.")},
+        {"FeatsEdit", "Feats", QStringLiteral("Power Attack\r") + word},
+        {"DescriptionEdit", "DescriptionEdit", QStringLiteral("Tall ") + word + QStringLiteral(" and quiet.")},
+        {"RaceandClassNotesEdit", "RaceandClassInfoEdit", word},
+    };
+    CharacterW* sheet = NewSheet();
+    FillCharacter(sheet);
+    for (const Field& f : fields) {
+        Type(sheet, f.name, f.text);
+        EXPECT_EQ(ControlText(sheet, f.name), f.text) << f.name;
+    }
+    const QString path = Path("Shifter");
+    ASSERT_TRUE(App::SaveTaggedCharacterFile(sheet, path));
+    const QByteArray bytes = TestEnv::ReadFile(path);
+    for (const Field& f : fields) {
+        const QByteArray tag = f.tag;
+        EXPECT_TRUE(bytes.contains("<" + tag + ">\r" + f.text.toLatin1() + "\r</" + tag + ">\r")) << f.name;
+    }
+    CharacterW* again = Keep(App::OpenCharacterFile(path));
+    ASSERT_NE(again, nullptr);
+    for (const Field& f : fields)
+        EXPECT_EQ(ControlText(again, f.name), f.text) << f.name;
+    EXPECT_FALSE(App::ChFileChanged(path, again));
+}
+
 TEST_F(CharacterFilesTest, UnsavedChangesFollowTheSheet)
 {
     CharacterW* sheet = NewSheet();

@@ -252,7 +252,7 @@ private:
         }
         const QString file = w->NameFileOfRow(w->NameTypeMenu->currentIndex());
         if (!file.isEmpty()) {
-            w->CharacterNameEdit->setText(App::RandomNameGen(file));
+            w->CharacterNameEdit->setText(names.Draw(file));
             if (allTypes)
                 SetRow(w->NameTypeMenu, 1, &W::NameTypeMenu_Change);
             w->CharacterNameEdit->setText(TitleCase(w->CharacterNameEdit->text()));
@@ -324,6 +324,8 @@ private:
     QPointer<W> w;
     // Class names known to be prestige classes (or not), read once per run.
     QHash<QString, bool> prestige;
+    // The name files drawn from, each read once per run.
+    App::NameDraws names;
     // A name was drawn with "All Types": the menu goes back to it after every name.
     bool allTypes = false;
 };
