@@ -6,6 +6,7 @@
 #include "platform/DialogService.h"
 #include "platform/ListBox.h"
 #include "platform/TextArea.h"
+#include "platform/UserFiles.h"
 #include "shell/App.h"
 #include "shell/WindowFactory.h"
 
@@ -280,7 +281,8 @@ bool PlayerCharacterWindow::SaveCampaign()
 {
     if (!PlayerFile.isEmpty())
         return SavePlayerFile();
-    const QString chosen = DialogService::Instance().SaveFile(QStringLiteral("Save Campaign File"), QString(), QString(), this);
+    const QString chosen =
+        UserFiles::SaveFile(UserFiles::Kind::Campaign, QStringLiteral("Save Campaign File"), QString(), this);
     if (chosen.isEmpty())
         return false;
     PlayerFile = chosen;
@@ -298,8 +300,7 @@ void PlayerCharacterWindow::SaveButton_Action()
 
 void PlayerCharacterWindow::LoadButton_Action()
 {
-    const QString path =
-        DialogService::Instance().OpenFile(QStringLiteral("Open Campaign File"), kOpenFilter, QString(), this);
+    const QString path = UserFiles::OpenFile(UserFiles::Kind::Campaign, QStringLiteral("Open Campaign File"), kOpenFilter, this);
     if (path.isEmpty())
         return;
     const CampaignFile::ReadResult read = CampaignFile::Load(path);

@@ -164,7 +164,7 @@ const EntryPoint kEntryPoints[] = {
     {"CreatureEditorLoad", Kind::RulesData,
      [](EntryPointsTest& t) { return t.Data("UserData/CreatureClassFiles/Hostile"); },
      [](EntryPointsTest& t, const QString& file) { t.LoadInEditor("CustomizeCreatureClassFile", "LoadButton", file); },
-     {},
+     {QStringLiteral("Invalid Class File!")},
      {}},
     {"RaceEditorLoad", Kind::RulesData, [](EntryPointsTest& t) { return t.Data("UserData/RaceFiles/Hostile"); },
      [](EntryPointsTest& t, const QString& file) { t.LoadInEditor("CustomizeRaceFile", "LoadRaceButton", file); },

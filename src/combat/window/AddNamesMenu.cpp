@@ -6,6 +6,7 @@
 #include "core/TextUtil.h"
 #include "platform/DialogService.h"
 #include "platform/EasyPrefsWidgets.h"
+#include "platform/UserFiles.h"
 #include "tools/GroupedNumber.h"
 
 #include <QComboBox>
@@ -61,8 +62,8 @@ void AddParty(const QString& path, CombatRoster& roster, QWidget* parent)
 void ChooseCharacterFile(CombatRoster& roster, QWidget* parent)
 {
     const QString path =
-        DialogService::Instance().OpenFile(QStringLiteral("Select a Saved Character File."), kFileFilter, QString(),
-                                           parent, QStringLiteral("Select a valid Character File (version 3.0.8 or later)."));
+        UserFiles::OpenFile(UserFiles::Kind::Character, QStringLiteral("Select a Saved Character File."), kFileFilter,
+                            parent, QStringLiteral("Select a valid Character File (version 3.0.8 or later)."));
     if (path.isEmpty())
         return;
     if (CombatSources::ValidCharFile(path))
@@ -76,8 +77,8 @@ void ChooseCharacterFile(CombatRoster& roster, QWidget* parent)
 void ChooseCampaignFile(QComboBox* menu, CombatRoster& roster, QWidget* parent)
 {
     const QString path =
-        DialogService::Instance().OpenFile(QStringLiteral("Select a Campaign File."), kFileFilter, QString(), parent,
-                                           QStringLiteral("Select a valid Campaign File (NOT a Saved Character File!)."));
+        UserFiles::OpenFile(UserFiles::Kind::Campaign, QStringLiteral("Select a Campaign File."), kFileFilter, parent,
+                            QStringLiteral("Select a valid Campaign File (NOT a Saved Character File!)."));
     if (path.isEmpty())
         return;
     if (CombatSources::ValidCharFile(path)) {

@@ -14,7 +14,6 @@
 #include "classapply/ReadClassFile.h"
 #include "core/AppCore.h"
 #include "core/InputOutput_Module.h"
-#include "core/Orlek.h"
 #include "core/TextUtil.h"
 #include "generators/character/AbilityRolls.h"
 #include "generators/character/CharGenDraws.h"
@@ -159,7 +158,8 @@ private:
         const auto known = prestige.constFind(className);
         if (known != prestige.cend())
             return *known;
-        const QString file = Orlek::FindClassFile(className);
+        // A missing or refused file is read by nobody here: the change handler drops its row.
+        const QString file = App::FindClassFileToApply(className).path;
         bool isPrestige = false;
         if (!file.isEmpty()) {
             TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(file, OutsideFiles::Kind::RulesData);

@@ -6,6 +6,7 @@
 #include "core/OutsideFiles.h"
 #include "core/TextUtil.h"
 #include "platform/DialogService.h"
+#include "platform/UserFiles.h"
 #include "sheet/layout/CharacterW.h"
 #include "shell/App.h"
 #include "shell/dialogs/ConfirmD.h"
@@ -17,15 +18,10 @@
 
 namespace {
 
-QString& LastFolderStore()
-{
-    static QString folder;
-    return folder;
-}
-
+// A character file opened or saved: dialogs for character files start in its folder.
 void RememberFolderOf(const QString& file)
 {
-    SheetFiles::SetLastFolder(QFileInfo(file).absolutePath());
+    UserFiles::RememberFolderOf(UserFiles::Kind::Character, file);
 }
 
 QString ShownName(const QString& file)
@@ -175,20 +171,6 @@ bool ConfirmReplaceOlderLayout(CharacterW* sheet)
 }
 
 } // namespace App
-
-namespace SheetFiles {
-
-QString LastFolder()
-{
-    return LastFolderStore();
-}
-
-void SetLastFolder(const QString& folder)
-{
-    LastFolderStore() = folder;
-}
-
-} // namespace SheetFiles
 
 namespace {
 // File > Open Character hands the chosen file to the character file reader.
