@@ -154,7 +154,7 @@ QString CampaignFileOf(int megabytes)
     for (int i = 0; bytes.size() < size; ++i)
         bytes += "Hero" + QByteArray::number(i) + "\xbaPlayer\xba" "1000\xba" "10\xba" "8\xba" "0\xba\r";
     bytes += "EndPlayerCharacters\rNotes\rEndNote0\rEndNote1\rEndNote2\rEndNote3\rEndCampaignNotes\r";
-    InputOutput_Module::WriteBytes(path, bytes);
+    InputOutput_Module::WriteBytes(path, bytes, OutsideFiles::Kind::Output);
     return path;
 }
 

@@ -121,7 +121,7 @@ const QString& LargeNameFile()
         for (int i = 0; bytes.size() < 2 * kHalf; ++i)
             bytes += "suf" + QByteArray::number(i) + '\r';
         bytes += "#END\r";
-        InputOutput_Module::WriteBytes(p, bytes);
+        InputOutput_Module::WriteBytes(p, bytes, OutsideFiles::Kind::Output);
         return p;
     }();
     return path;
