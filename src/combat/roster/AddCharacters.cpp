@@ -4,6 +4,7 @@
 #include "core/EasyPrefs.h"
 #include "core/TextUtil.h"
 #include "platform/DialogService.h"
+#include "platform/UserFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -89,9 +90,12 @@ void AddCharacters::BuildOpenCharacterList()
 
 QString AddCharacters::AskFolder()
 {
-    return DialogService::Instance().ChooseFolder(
-        QStringLiteral("Select a Folder that contains Character Files"), m_currentFolder, m_parent,
-        QStringLiteral("Choose a Folder that contains Character Files you wish to display."));
+    // Character files' folders: the dialog starts in the folder listed, else where the dialogs of
+    // character files start, and the folder chosen is where those start next.
+    return UserFiles::ChooseFolder(UserFiles::Kind::Character,
+                                   QStringLiteral("Select a Folder that contains Character Files"), m_parent,
+                                   QStringLiteral("Choose a Folder that contains Character Files you wish to display."),
+                                   m_currentFolder);
 }
 
 void AddCharacters::SetDefault(const QString& folder)

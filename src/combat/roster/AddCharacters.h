@@ -9,7 +9,9 @@
 // (drawn with the folder picture, never queued).
 //
 // Prompts (the folder chooser, the messages) go through the dialog service; questions through the
-// asker. The window shows Available() and Queue() again after every operation it forwards.
+// asker. The folder chooser is one for character files (UserFiles::ChooseFolder): it starts in the
+// folder listed, else where character files' dialogs start, and the folder chosen is where they
+// start next. The window shows Available() and Queue() again after every operation it forwards.
 #include "combat/roster/CombatRecords.h"
 #include "combat/roster/CombatRoster.h"
 #include "combat/roster/CombatSources.h"
