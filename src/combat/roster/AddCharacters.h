@@ -82,7 +82,8 @@ public:
     void RemoveAll();
     // "Finish": every queue row adds its quantity of combatants, in order, each copy with its own
     // running number and, with AutoInitCheck, its own initiative roll. A file that can no longer be
-    // read adds nothing and is told once. The queue is emptied and both views are pointed at the
+    // read adds nothing and is told once: why it was not read (gone, no regular file, too large), or
+    // that it is no character file any more. The queue is emptied and both views are pointed at the
     // first new combatant.
     void FinishAddallCharacters();
 
