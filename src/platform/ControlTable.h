@@ -218,7 +218,9 @@ std::vector<const Row*> Ordered(std::initializer_list<std::span<const Row>> tabl
 //   Change     a list box's selection, a pop-up menu's chosen item, a scroll bar's value changed
 //   TabChange  a tab panel shows another page, chosen by the user or by code
 //   Arrows     either arrow of a LittleArrows was clicked: the handler gets the step, +1 up or -1
-//              down (one handler for both arrows, so that each stepper is one row)
+//              down (one handler for both arrows, so that each stepper is one row). An edit in
+//              progress in the window (a list cell or a field being typed into) ends first, so the
+//              arrows step or move what was typed; so do the arrows of Step and MoveRow rows
 //   Return     Return was pressed in an edit field
 //   Focus      the control got the keyboard focus
 //   LostFocus  the control lost the keyboard focus

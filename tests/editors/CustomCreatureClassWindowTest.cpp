@@ -235,6 +235,26 @@ TEST_F(CreatureEditorTest, NaturalAttacksLoadedFromAFileEnableSaveOnlyWithADamag
     EXPECT_EQ(List(w, "NaturalAttackList", 3)->ListCount(), 1);
 }
 
+// With "Edit" down, a value typed into the ability table and not yet ended by Return is what its
+// column's arrow steps, and is kept.
+TEST_F(CreatureEditorTest, AbilityArrowsStepTheValueBeingTyped)
+{
+    W* w = Open();
+    ASSERT_TRUE(w);
+    ShowOn(w, 1);
+    ListBox* abilities = List(w, "SizeAbilityAdjList");
+    Button(w, "EditAbilityAdjButton")->click();
+    abilities->SetListIndex(4);
+    abilities->editItem(abilities->topLevelItem(4), 2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("4"));
+    Control<LittleArrows>(w, QStringLiteral("AbilitySizeAdjArrows"), 2)->ClickUp();
+    QApplication::processEvents();
+    EXPECT_EQ(abilities->Cell(4, 2), QStringLiteral("5"));
+}
+
 TEST_F(CreatureEditorTest, SizeTablesStepEditAndLoad)
 {
     W* w = Open();
