@@ -1082,6 +1082,22 @@ QRect Table::DesignedBox(const QWidget* widget) const
     return row ? QRect(row->left, row->top, row->width, row->height) : QRect();
 }
 
+QSize Table::TextShortfall(const QLabel* label, int mostAcross) const
+{
+    const QString text = CrToLf(label->text());
+    if (text.isEmpty() || !label->wordWrap())
+        return QSize(0, 0);
+    const QRect box = DesignedBox(label);
+    int across = box.width();
+    TextNeed need = Measure(label->font(), text, across);
+    if (need.width > across) {
+        across = qMin(need.width, box.width() + qMax(0, mostAcross));
+        need = Measure(label->font(), text, across);
+    }
+    const int down = NeededHeight(need, label->alignment() & Qt::AlignVertical_Mask);
+    return QSize(across - box.width(), qMax(0, down - box.height()));
+}
+
 namespace {
 
 // The tab page (or else the content area) a control stands on.

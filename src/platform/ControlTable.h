@@ -105,6 +105,7 @@
 #include <vector>
 
 class QFont;
+class QLabel;
 class QValidator;
 class QWidget;
 
@@ -653,6 +654,13 @@ public:
     // The box a control stands in at the content area's designed size: its row's, unless the
     // control grew to fit its caption.
     QRect DesignedBox(const QWidget* widget) const;
+
+    // What the present text of a word-wrapping label (CR or LF between lines) needs beyond its
+    // designed box, measured with its own font: across, for a word wider than the box (at most
+    // `mostAcross` more), and then down, for the lines below the box; nothing where it fits. A
+    // window whose labels get their texts after it was built (a question) grows by that much, the
+    // label anchored to stretch with it.
+    QSize TextShortfall(const QLabel* label, int mostAcross) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
