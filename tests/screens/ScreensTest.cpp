@@ -49,10 +49,12 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -86,6 +88,17 @@ const ScreenCheck::Allowed kAllowed = {
         {"ListBrowserWindow", "Listbox1", 7},
     },
 };
+
+// The screen of many laptops, and the smallest the windows are made for. Every look below is also
+// taken on a screen of this size (EveryWindowLiesOnA1366x768Screen), where each window must lie
+// whole on the screen, frame and all.
+const QSize kLaptopScreen(1366, 768);
+
+bool OnLaptopScreen()
+{
+    const QScreen* screen = QApplication::primaryScreen();
+    return screen && screen->availableGeometry().size() == kLaptopScreen;
+}
 
 // A character's name and a file name as long as users give them.
 const QString kLongName = QStringLiteral("Aldo Brightwater-Thistledown of the Seven Hills");
@@ -134,6 +147,13 @@ protected:
             window->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
         });
         EXPECT_TRUE(defects.isEmpty()) << defects.size() << " defects:\n" << defects.join(u'\n').toStdString();
+        if (OnLaptopScreen()) {
+            const QRect area = window->screen()->availableGeometry();
+            const QRect frame = window->frameGeometry();
+            EXPECT_TRUE(area.contains(frame))
+                << window->metaObject()->className() << " runs off the screen: " << frame.x() << "," << frame.y()
+                << " " << frame.width() << "x" << frame.height() << " on " << area.width() << "x" << area.height();
+        }
     }
 
     int m_looks = 0;
@@ -571,3 +591,33 @@ TEST_F(Screens, PrintingStatus)
     status->close();
 }
 
+// Every look above again, on a screen of 1366 x 768 (a run of this test program of its own, whose
+// screen is that size), where each window must also lie whole on the screen.
+TEST_F(Screens, EveryWindowLiesOnA1366x768Screen)
+{
+    if (OnLaptopScreen())
+        GTEST_SKIP() << "this is the run on that screen";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString config = folder.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral(R"({"screens": [{"name": "Laptop", "x": 0, "y": 0, "width": %1, "height": %2,
+                                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                   .arg(kLaptopScreen.width())
+                   .arg(kLaptopScreen.height())
+                   .toUtf8());
+    file.close();
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+    run.setProcessEnvironment(env);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=Screens.*")});
+    ASSERT_TRUE(run.waitForStarted());
+    ASSERT_TRUE(run.waitForFinished(20 * 60 * 1000));
+    const QByteArray output = run.readAll();
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  SKIPPED ] Screens.EveryWindowLiesOnA1366x768Screen")) << output.toStdString();
+}
