@@ -2,6 +2,10 @@
 // 100 copies of an open sheet through the sheet's "Combat Mgr." button. Baselines in the same run:
 // appending 100 ready-made records (what the roster itself costs), and reading the file's bytes
 // from disk 100 times (what one read per copy would cost in file access alone).
+//
+// Then a party from a campaign file of 4, 8 and 16 MB (16 MB is the campaign files' limit) through
+// the initiative page's "Add Names from... > A Campaign File...", next to the campaign window's Load
+// of the same file in the same run (it reads the file and lists every row of its party).
 #include "charfile/CharacterFile.h"
 #include "core/MemoryRecord.h"
 #include "combat/SheetToCombat.h"
@@ -9,10 +13,15 @@
 #include "combat/roster/CombatSources.h"
 #include "combat/window/CombatManager.h"
 #include "core/InputOutput_Module.h"
+#include "platform/DialogService.h"
+#include "tools/PlayerCharacterWindow.h"
 #include "sheet/layout/CharacterW.h"
 #include "shell/AppShell.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -44,7 +53,7 @@ MemoryRecord Goblin()
 struct GoblinFile {
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("Goblin"));
-    GoblinFile() { InputOutput_Module::WriteBytes(path, CharacterFile::Write(Goblin())); }
+    GoblinFile() { InputOutput_Module::WriteBytes(path, CharacterFile::Write(Goblin()), OutsideFiles::Kind::Output); }
 };
 
 void BM_FinishFileCopies(benchmark::State& state)
@@ -122,6 +131,76 @@ void BM_ReadFileBytes(benchmark::State& state)
             benchmark::DoNotOptimize(InputOutput_Module::ReadBytes(file.path, OutsideFiles::Kind::Character).size());
 }
 BENCHMARK(BM_ReadFileBytes)->Unit(benchmark::kMillisecond);
+
+// Answers every file dialog with `path` and every message at once, counting the messages.
+class CampaignDialogs : public QtDialogService {
+public:
+    QString path;
+    int messages = 0;
+    void Message(const QString&, QWidget*) override { ++messages; }
+    QString OpenFile(const QString&, const QString&, const QString&, QWidget*, const QString&) override { return path; }
+};
+
+// A campaign file of about `megabytes` MB (a little less for 16, the limit): party rows as the
+// campaign window writes them, then the notes.
+QString CampaignFileOf(int megabytes)
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Party%1").arg(megabytes));
+    if (QFile::exists(path))
+        return path;
+    const qsizetype size = qsizetype(megabytes) * 1024 * 1024 - 1024;
+    QByteArray bytes = "Version 3.0.5\r";
+    for (int i = 0; bytes.size() < size; ++i)
+        bytes += "Hero" + QByteArray::number(i) + "\xbaPlayer\xba" "1000\xba" "10\xba" "8\xba" "0\xba\r";
+    bytes += "EndPlayerCharacters\rNotes\rEndNote0\rEndNote1\rEndNote2\rEndNote3\rEndCampaignNotes\r";
+    InputOutput_Module::WriteBytes(path, bytes, OutsideFiles::Kind::Output);
+    return path;
+}
+
+void BM_AddPartyFromCampaignFile(benchmark::State& state)
+{
+    CampaignDialogs dialogs;
+    dialogs.path = CampaignFileOf(int(state.range(0)));
+    DialogService::Install(&dialogs);
+    for (auto _ : state) {
+        state.PauseTiming();
+        CombatManager* w = CombatManager::Instance();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        w->AddFromInitMenu->setCurrentIndex(2);
+        QApplication::processEvents();
+        state.PauseTiming();
+        state.counters["rows"] = w->Roster().Initiative().Count();
+        state.counters["messages"] = dialogs.messages;
+        w->close();
+        delete w;
+        state.ResumeTiming();
+    }
+    DialogService::Install(nullptr);
+}
+BENCHMARK(BM_AddPartyFromCampaignFile)->Arg(4)->Arg(8)->Arg(16)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Baseline: the campaign window's Load of the same file.
+void BM_CampaignWindowLoad(benchmark::State& state)
+{
+    CampaignDialogs dialogs;
+    dialogs.path = CampaignFileOf(int(state.range(0)));
+    DialogService::Install(&dialogs);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* w = new PlayerCharacterWindow();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        w->findChild<QPushButton*>(QStringLiteral("LoadButton"))->click();
+        QApplication::processEvents();
+        state.PauseTiming();
+        delete w; // without its close prompt
+        state.ResumeTiming();
+    }
+    DialogService::Install(nullptr);
+}
+BENCHMARK(BM_CampaignWindowLoad)->Arg(4)->Arg(8)->Arg(16)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

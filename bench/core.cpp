@@ -26,7 +26,7 @@ const QString& MegabyteFile()
             bytes += '\r';
         }
         bytes.truncate(1 << 20);
-        InputOutput_Module::WriteBytes(p, bytes);
+        InputOutput_Module::WriteBytes(p, bytes, OutsideFiles::Kind::Output);
         return p;
     }();
     return path;

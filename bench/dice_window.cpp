@@ -6,11 +6,12 @@
 #include "tools/DiceRollerWindow.h"
 
 #include "core/AppCore.h"
-#include "platform/TextArea.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QTextOption>
 
 #include <benchmark/benchmark.h>
@@ -80,16 +81,18 @@ void BM_QtWordWrapOneCappedTermRecord(benchmark::State& state)
 {
     QString record = QStringLiteral("•99999d20");
     App::RollParcerMain(QStringLiteral("99999d20"), record);
-    TextArea area;
+    QTextEdit area;
     area.resize(158, 136);
     area.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     area.show();
     QApplication::processEvents();
     for (auto _ : state) {
-        area.AppendText(record);
+        QTextCursor end(area.document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(record);
         QApplication::processEvents();
         state.PauseTiming();
-        area.SetText(QString());
+        area.clear();
         QApplication::processEvents();
         state.ResumeTiming();
     }

@@ -111,7 +111,7 @@ QString Input(const QString& folder, const QString& name, const QByteArray& byte
 {
     const QString path = g_data + u'/' + folder + u'/' + name;
     if (!QFileInfo::exists(path))
-        InputOutput_Module::WriteBytes(path, bytes);
+        InputOutput_Module::WriteBytes(path, bytes, OutsideFiles::Kind::Output);
     return name;
 }
 
@@ -269,7 +269,7 @@ QString CampaignParty(int k)
     if (!QFileInfo::exists(path))
         InputOutput_Module::WriteBytes(path, "Version 3.0.5\r"
                                                  + Repeat(k, [](int i) { return Numbered("Hero%d\xbaPlayer\xba" "1000\xba" "10\xba" "8\xba" "0\xba\r", i); })
-                                                 + "EndPlayerCharacters\rEndCampaignNotes\r");
+                                                 + "EndPlayerCharacters\rEndCampaignNotes\r", OutsideFiles::Kind::Output);
     return path;
 }
 
@@ -303,7 +303,7 @@ QString LongNamedCharacter(int megabytes)
         r.SetText(u"ClassEdit"_s, u"Warrior 1"_s);
         r.SetText(u"HitPointsTotalEdit"_s, u"5"_s);
         r.SetText(u"InitTotalEdit"_s, u"+1"_s);
-        InputOutput_Module::WriteBytes(path, CharacterFile::Write(r));
+        InputOutput_Module::WriteBytes(path, CharacterFile::Write(r), OutsideFiles::Kind::Output);
     }
     return path;
 }

@@ -3,7 +3,8 @@
 // same elements straight onto a PDF painter, in the same run. Then the shipped designs with their
 // data lists (wrapped feats and notes, the skills table, spell blocks, a spell list going on over
 // an overflow page), against bare Qt drawing the very texts, lines and frames that run drew. Last,
-// a sheet with fields of megabytes against the same sheet without them.
+// a sheet with fields of megabytes against the same sheet without them. And a spell list of 64 KB to
+// 8 MB going on over its overflow pages: the time a page takes should not grow with the list.
 #include "core/ControlRecord.h"
 #include "core/Paths.h"
 #include "core/StartupItems.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
 #include <QImage>
@@ -333,7 +335,7 @@ struct ShippedSetup {
     static QStringList kShippedQueue()
     {
         return {QStringLiteral("Print Design 1st Page"), QStringLiteral("Print Design Second Page"),
-                QStringLiteral("Print Design Spell List Page")};
+                QStringLiteral("Print Design Race and Class Page"), QStringLiteral("Print Design Spell List Page")};
     }
 };
 
@@ -427,6 +429,145 @@ void BM_PrintLongFieldsToPdf(benchmark::State& state)
 }
 BENCHMARK(BM_PrintLongFieldsToPdf)->Arg(0)->Arg(64 << 10)->Arg(256 << 10)->Arg(1 << 20)->Arg(4 << 20)
     ->Unit(benchmark::kMillisecond);
+
+// A spell list of about `bytes` bytes as a user keeps one: a line a spell, 40 to 150 characters,
+// most fitting the shipped box on one line, the longer ones wrapping onto a second.
+QString SpellList(qint64 bytes)
+{
+    static const QStringList kWords = {"range", "close", "touch", "medium", "long", "area", "burst", "cone",
+                                       "Fortitude", "Reflex", "Will", "half", "negates", "harmless", "rounds",
+                                       "minutes", "per", "level", "creature", "object", "ally", "foe", "fire",
+                                       "cold", "acid", "electricity", "sonic", "force", "evocation", "charm"};
+    QString text;
+    text.reserve(bytes);
+    for (int i = 1; text.size() < bytes; ++i) {
+        if (i > 1)
+            text += QChar(13);
+        QString line = QStringLiteral("Spell %1 (level %2):").arg(i).arg(i % 10);
+        const int length = 40 + (i * 37) % 111;
+        for (int w = i; line.size() < length; w += 7)
+            line += QLatin1Char(' ') + kWords[w % kWords.size()];
+        text += line;
+    }
+    return text;
+}
+
+// The run is stopped at this page break: the page of the spell list and its first overflow pages.
+constexpr int kTimedPages = 16;
+struct StopRun {};
+
+// Draws on a PDF and notes when each page began; stops the run at page `stopAt` + 1 (0: never).
+class TimingSurface : public PainterSurface {
+public:
+    TimingSurface(QPaintDevice* device, int stopAt) : PainterSurface(device), m_stopAt(stopAt) { clock.start(); }
+    std::vector<qint64> pageStarts; // nanoseconds since the run began, page 2 on
+    QElapsedTimer clock;
+
+    void NewPage() override
+    {
+        pageStarts.push_back(clock.nsecsElapsed());
+        if (m_stopAt > 0 && int(pageStarts.size()) >= m_stopAt)
+            throw StopRun{};
+        PainterSurface::NewPage();
+    }
+
+private:
+    int m_stopAt;
+};
+
+// The user's path (File > Print Sheet on a sheet whose spell list has the argument's size, the
+// shipped spell list page to a PDF file), stopped after kTimedPages pages. Counters: ms_per_page, the
+// time an overflow page takes, from the second overflow page to the last one timed (the list is
+// read and split before); first_page_ms, the page of the spell list with the list's reading.
+void BM_PrintLongSpellList(benchmark::State& state)
+{
+    Setup& s = TheSetup();
+    CharacterW sheet;
+    sheet.Record().SetText(QStringLiteral("SpellListEdit"), SpellList(state.range(0)));
+    PageQueue::Write({QStringLiteral("Print Design Spell List Page")});
+    std::vector<double> perPage, firstPage;
+    for (auto _ : state) {
+        std::unique_ptr<QPrinter> printer = PdfDialogs::Printer(s.dialogs.pdf);
+        TimingSurface surface(printer.get(), kTimedPages);
+        s.dialogs.keep = &surface;
+        try {
+            PrintClass job;
+            job.PrintCharacterSheet(sheet.Record());
+        } catch (const StopRun&) {
+        }
+        s.dialogs.keep = nullptr;
+        surface.End();
+        const std::vector<qint64>& t = surface.pageStarts;
+        if (t.size() < 3) {
+            state.SkipWithError("the spell list did not go on over overflow pages");
+            break;
+        }
+        firstPage.push_back(t[0] / 1e6);
+        perPage.push_back((t.back() - t[1]) / 1e6 / double(t.size() - 2));
+    }
+    state.counters["ms_per_page"] = BenchSupport::Least(perPage);
+    state.counters["first_page_ms"] = BenchSupport::Least(firstPage);
+}
+BENCHMARK(BM_PrintLongSpellList)->Arg(64 << 10)->Arg(256 << 10)->Arg(1 << 20)->Arg(4 << 20)->Arg(8 << 20)
+    ->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The whole spell list printed, every overflow page: the run's time, its pages and the time a page
+// takes on average.
+void BM_PrintWholeSpellList(benchmark::State& state)
+{
+    Setup& s = TheSetup();
+    CharacterW sheet;
+    sheet.Record().SetText(QStringLiteral("SpellListEdit"), SpellList(state.range(0)));
+    PageQueue::Write({QStringLiteral("Print Design Spell List Page")});
+    std::vector<double> perPage;
+    int pages = 0;
+    for (auto _ : state) {
+        std::unique_ptr<QPrinter> printer = PdfDialogs::Printer(s.dialogs.pdf);
+        TimingSurface surface(printer.get(), 0);
+        s.dialogs.keep = &surface;
+        PrintClass job;
+        job.PrintCharacterSheet(sheet.Record());
+        s.dialogs.keep = nullptr;
+        surface.End();
+        pages = int(surface.pageStarts.size()) + 1;
+        perPage.push_back(surface.clock.nsecsElapsed() / 1e6 / pages);
+    }
+    state.counters["pages"] = pages;
+    state.counters["ms_per_page"] = BenchSupport::Least(perPage);
+}
+BENCHMARK(BM_PrintWholeSpellList)->Arg(64 << 10)->Arg(256 << 10)->Arg(1 << 20)->Arg(4 << 20)->Arg(8 << 20)
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Bare Qt: pages of the shipped box's 44 lines of the same spell list drawn with a QPainter on a
+// PDF, as many as the runs above time.
+void BM_QtDrawsSpellListPages(benchmark::State& state)
+{
+    Setup& s = TheSetup();
+    const QStringList lines = SpellList(64 << 10).split(QChar(13));
+    std::vector<double> perPage;
+    for (auto _ : state) {
+        std::unique_ptr<QPrinter> printer = PdfDialogs::Printer(s.dialogs.pdf);
+        QPainter p(printer.get());
+        const double f = printer->width() / 560.0;
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(int(8 * f));
+        QElapsedTimer clock;
+        clock.start();
+        int line = 0;
+        for (int page = 0; page < kTimedPages; ++page) {
+            if (page > 0)
+                printer->newPage();
+            p.setFont(font);
+            p.setPen(Qt::black);
+            for (int k = 1; k <= 44; ++k, ++line)
+                p.drawText(QPointF(24 * f, (212 + 10 * k) * f), lines[line % lines.size()]);
+        }
+        perPage.push_back(clock.nsecsElapsed() / 1e6 / kTimedPages);
+        p.end();
+    }
+    state.counters["ms_per_page"] = BenchSupport::Least(perPage);
+}
+BENCHMARK(BM_QtDrawsSpellListPages)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

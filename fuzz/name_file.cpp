@@ -1,4 +1,5 @@
-// Name data files (NameData): a random name is drawn from any file without failing.
+// Name data files (NameData): random names are drawn from any file without failing, one at a time
+// and in a run that reads the file once.
 #include "FuzzSupport.h"
 
 #include "core/AppCore.h"
@@ -15,6 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString path = FuzzSupport::AsFile(data, size);
     for (int i = 0; i < 4; ++i)
         (void)App::RandomNameGen(path);
+    // A run of names: the file read once, its lines drawn from again and again.
+    App::NameDraws run;
+    for (int i = 0; i < 4; ++i)
+        (void)run.Draw(path);
     (void)App::CountFileLines(path);
     return 0;
 }

@@ -109,9 +109,28 @@ ReadResult Load(const QString& path)
     return result;
 }
 
-bool Save(const QString& path, const Campaign& campaign)
+bool Save(const QString& path, const Campaign& campaign, OutsideFiles::Refusal* why)
 {
-    return InputOutput_Module::WriteBytes(path, Write(campaign));
+    const OutsideFiles::Refusal refusal = OutsideFiles::Write(path, Write(campaign), OutsideFiles::Kind::Campaign);
+    if (why)
+        *why = refusal;
+    return refusal == OutsideFiles::Refusal::None;
+}
+
+Field LargestField(const Campaign& campaign)
+{
+    // The party list's headings, in column order.
+    static const char* const kColumns[] = {"Character Name", "Player Name", "EXP", "Treasure", "HP", "DMG"};
+    Field largest;
+    for (int i = 0; i < int(campaign.notes.size()); ++i)
+        if (campaign.notes[i].size() > largest.bytes)
+            largest = Field{QStringLiteral("Notes %1").arg(i + 1), campaign.notes[i].size()};
+    for (int r = 0; r < campaign.party.size(); ++r)
+        for (int c = 0; c < int(campaign.party[r].size()); ++c)
+            if (campaign.party[r][c].size() > largest.bytes)
+                largest = Field{QStringLiteral("%1 in row %2").arg(QLatin1String(kColumns[c])).arg(r + 1),
+                                campaign.party[r][c].size()};
+    return largest;
 }
 
 } // namespace CampaignFile

@@ -66,8 +66,18 @@ ReadResult Read(const QByteArray& bytes);
 // Reads the file at `path` (a native path) through the one way in for outside files; a missing or
 // unreadable file, or one above the campaign files' size limit, is no campaign.
 ReadResult Load(const QString& path);
-// Writes the file through a temporary file renamed over the old one. False when that failed; the old
-// file is then as it was.
-bool Save(const QString& path, const Campaign& campaign);
+// Writes the file through the one way out (OutsideFiles::Write): a campaign above the campaign
+// files' limit, which could not be opened again, or a target that is no regular file is refused.
+// False when it was refused or failed (`why` says which); the old file is then as it was.
+bool Save(const QString& path, const Campaign& campaign, OutsideFiles::Refusal* why = nullptr);
+
+// The text of `campaign` that takes the most room in its file, as a message names it ("Notes 2",
+// "Character Name in row 3"), and about how many bytes it takes: what to shorten when a save is
+// refused for its size.
+struct Field {
+    QString name;
+    qint64 bytes = 0;
+};
+Field LargestField(const Campaign& campaign);
 
 } // namespace CampaignFile

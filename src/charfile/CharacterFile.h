@@ -29,8 +29,11 @@ struct ReadResult {
     bool taggedHeader = false;
 };
 
-// Reads a file of any layout into `record` (the layout from the file's opening lines). Readers do
-// not throw on bad input; a failure thrown from the record (a missing control) goes to the caller.
+// Reads a file of any layout into `record` (the layout from the file's opening lines). Each value
+// is written through the record, so a window's change handling works out what the file does not
+// hold; at the end every text the file holds shows as the file holds it, also where that handling
+// recomputed it meanwhile (put back with RestoreText). Readers do not throw on bad input; a
+// failure thrown from the record (a missing control) goes to the caller.
 ReadResult Read(const QByteArray& bytes, ControlRecord& record);
 // Reads `bytes` as a tagged file, whatever their opening lines.
 ReadResult ReadTagged(const QByteArray& bytes, ControlRecord& record);

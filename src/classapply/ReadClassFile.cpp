@@ -7,6 +7,7 @@
 #include "classapply/SharedSteps.h"
 #include "core/InputOutput_Module.h"
 #include "core/Orlek.h"
+#include "core/OutsideFiles.h"
 #include "core/Paths.h"
 #include "core/TextUtil.h"
 #include "core/formula/ExpressionError.h"
@@ -39,6 +40,20 @@ QString MissingClassFileMessage(const QString& className)
         .arg(className);
 }
 
+ClassFileToApply FindClassFileToApply(const QString& className)
+{
+    ClassFileToApply found;
+    // The class name may have been typed: it only ever names a file inside the data folders.
+    const QString file = Paths::IsBareFileName(className) ? Orlek::FindClassFile(className) : QString();
+    if (file.isEmpty())
+        return found;
+    if (OutsideFiles::Check(file, OutsideFiles::Kind::RulesData) == OutsideFiles::Refusal::TooLarge)
+        found.refusal = OutsideFiles::TooLargeMessage(file, OutsideFiles::Kind::RulesData);
+    else
+        found.path = file;
+    return found;
+}
+
 ClassFileOutcome ReadClassFile(CharacterWindow* window, const GenerationOptions& options)
 {
     return ReadClassFile(window->Record(), window->Recomputing(), options);
@@ -50,11 +65,11 @@ ClassFileOutcome ReadClassFile(ControlRecord& character, CharacterRecompute& rec
     ClassFileOutcome outcome;
     ClassApply::Application target(character, recompute, options);
     const QString className = character.Text(u"ClassEdit"_s);
-    // The class name may have been typed: it only ever names a file inside the data folders.
-    const QString classFile = Paths::IsBareFileName(className) ? Orlek::FindClassFile(className) : QString();
+    const ClassFileToApply found = FindClassFileToApply(className);
+    const QString& classFile = found.path;
     if (classFile.isEmpty()) {
         outcome.completed = false;
-        outcome.failure = MissingClassFileMessage(className);
+        outcome.failure = found.refusal.isEmpty() ? MissingClassFileMessage(className) : found.refusal;
         return outcome;
     }
 

@@ -58,4 +58,14 @@ ClassFileOutcome ReadClassFile(CharacterWindow* window, const GenerationOptions&
 // The text of the message a missing class file gives.
 QString MissingClassFileMessage(const QString& className);
 
+// The class file a generator uses for `className`, found by Orlek::FindClassFile (a bare name only,
+// so it never names a file outside the data folders). A file found that the program refuses to
+// read (larger than a rules file may be) is no class file either: `path` is then "" as for a missing
+// file, and `refusal` the message that says why ("" when the file is simply missing).
+struct ClassFileToApply {
+    QString path;
+    QString refusal;
+};
+ClassFileToApply FindClassFileToApply(const QString& className);
+
 } // namespace App

@@ -2,6 +2,7 @@
 
 #include "combat/window/CombatManager.h"
 #include "core/TextUtil.h"
+#include "platform/DialogService.h"
 #include "sheet/layout/CharacterW.h"
 #include "shell/App.h"
 #include "shell/CharacterWindow.h"
@@ -40,6 +41,10 @@ void AddSheetToCombatManager(CharacterW& sheet)
     for (int pass = 1; pass <= kMostCopies; ++pass) {
         if (Val(sheet.Record().Text(QStringLiteral("CombatTrackerEdit"))) < pass)
             break;
+        if (roster.IsFull()) {
+            MsgBox(CombatRoster::FullMessage(), manager);
+            break;
+        }
         roster.AddCharFromWindow(item, std::span<const CombatSources::OpenSheet>(&self, 1));
     }
     roster.SetGroupViewPointer(first);

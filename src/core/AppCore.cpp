@@ -203,40 +203,48 @@ void ForEachNamePart(const QByteArray& bytes, Visit&& visit)
 
 QString RandomNameGen(const QString& path)
 {
+    // Nothing is kept between names: the file is read afresh, so an edited file takes effect at
+    // the next name.
+    return NameDraws().Draw(path);
+}
+
+const NameDraws::File& NameDraws::Read(const QString& path)
+{
+    const auto known = m_files.find(path);
+    if (known != m_files.end())
+        return known->second;
+    File& file = m_files[path];
+    file.bytes = InputOutput_Module::ReadBytes(path, OutsideFiles::Kind::Names, &file.readable);
+    if (file.readable)
+        ForEachNamePart(file.bytes, [&](NamePart part, QByteArrayView line) {
+            file.parts[int(part)].push_back(line);
+            return true;
+        });
+    return file;
+}
+
+QString NameDraws::Draw(const QString& path)
+{
     if (path.isEmpty())
         return QString();
-    // The file is read once per name; both passes run over those bytes, so an edited file takes
-    // effect at the next name and nothing is kept between names.
-    bool ok = false;
-    const QByteArray bytes = InputOutput_Module::ReadBytes(path, OutsideFiles::Kind::Names, &ok);
-    if (!ok)
+    const File& file = Read(path);
+    if (!file.readable)
         return QString();
-
-    qsizetype counts[3] = {0, 0, 0};
-    ForEachNamePart(bytes, [&](NamePart part, QByteArrayView) {
-        ++counts[int(part)];
-        return true;
-    });
-    const auto draw = [](qsizetype count) {
+    const auto draw = [](const std::vector<QByteArrayView>& lines) {
+        const qsizetype count = qsizetype(lines.size());
         return DieRoll(std::int32_t(std::min<qsizetype>(count, std::numeric_limits<std::int32_t>::max())));
     };
-    const std::int32_t p = draw(counts[int(NamePart::Prefix)]);
-    const std::int32_t s = draw(counts[int(NamePart::Suffix)]);
-
-    // A draw outside its section (a missing section gives 1 of 0) picks nothing: that part is empty.
-    QString parts[3];
-    bool found[3] = {true, p < 1 || p > counts[int(NamePart::Prefix)], s < 1 || s > counts[int(NamePart::Suffix)]};
-    const std::int32_t wanted[3] = {0, p, s};
-    qsizetype seen[3] = {0, 0, 0};
-    ForEachNamePart(bytes, [&](NamePart part, QByteArrayView line) {
-        const int k = int(part);
-        if (++seen[k] == wanted[k]) {
-            parts[k] = MacRoman::Decode(line.data(), line.size());
-            found[k] = true;
-        }
-        return !(found[1] && found[2]);
-    });
-    return parts[int(NamePart::Prefix)] + parts[int(NamePart::Suffix)];
+    // Prefix first, then suffix. A draw outside its section (a missing section gives 1 of 0) picks
+    // nothing: that part is empty.
+    const std::int32_t p = draw(file.parts[int(NamePart::Prefix)]);
+    const std::int32_t s = draw(file.parts[int(NamePart::Suffix)]);
+    const auto part = [](const std::vector<QByteArrayView>& lines, std::int32_t n) {
+        if (n < 1 || std::size_t(n) > lines.size())
+            return QString();
+        const QByteArrayView line = lines[std::size_t(n - 1)];
+        return MacRoman::Decode(line.data(), line.size());
+    };
+    return part(file.parts[int(NamePart::Prefix)], p) + part(file.parts[int(NamePart::Suffix)], s);
 }
 
 bool FoundClassItemInList(const QString& itemName, const QString& listName)

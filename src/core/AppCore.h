@@ -2,7 +2,12 @@
 // The application's shared operations that need no window: dice, signed numbers, attack strings,
 // random names and two small file lookups. App is a namespace; every subsystem declares its own App
 // functions in its own header.
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+
+#include <map>
+#include <vector>
 
 #include <cstdint>
 
@@ -43,6 +48,25 @@ QString AttackInteration(std::int32_t baseAttackBonus, std::int32_t totalAttackB
 // missing section gives an empty part; a path that names no readable file gives the empty name, with
 // no roll.
 QString RandomNameGen(const QString& path);
+
+// The name data files of one run of names (a batch of the name generator, one Generate of the
+// character generator): each file is read and split into its prefix and suffix lines the first time
+// a name is drawn from it, and kept while the object lives, so a batch of thousands of names reads
+// its file once. Draw gives what RandomNameGen gives, for the same rolls; a file edited during the
+// run is seen by the next run.
+class NameDraws {
+public:
+    QString Draw(const QString& path);
+
+private:
+    struct File {
+        bool readable = false;
+        QByteArray bytes;                    // the file, which the lines view
+        std::vector<QByteArrayView> parts[3]; // by NamePart: none (unused), prefixes, suffixes
+    };
+    const File& Read(const QString& path);
+    std::map<QString, File> m_files;
+};
 
 // True when a line of the menu list ":OakenmirrorData:UserData:<listName>" has `itemName` as its
 // third ","-separated field (the whole field, untrimmed).

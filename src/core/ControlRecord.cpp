@@ -7,6 +7,11 @@ QString ControlRecord::ListMember(const QString& list, int index)
     return list + QLatin1Char('#') + QString::number(index);
 }
 
+void ControlRecord::RestoreText(const QString& control, const QString& text, int index)
+{
+    SetText(control, text, index);
+}
+
 void ControlRecord::SetCells(const QString& list, int row, int firstColumn, const QStringList& texts)
 {
     for (int i = 0; i < texts.size(); ++i)

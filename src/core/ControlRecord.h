@@ -7,8 +7,8 @@
 // without knowing the window's members.
 //
 // Implementations: WindowRecord (platform/WindowRecord.h) over a real window's controls, so every
-// write runs the control's own change handling as a user's edit does, also a write that leaves the
-// text as it was (a character sheet holds one: CharacterW::Record()); MemoryRecord
+// write but RestoreText runs the control's own change handling as a user's edit does, also a write
+// that leaves the text as it was (a character sheet holds one: CharacterW::Record()); MemoryRecord
 // (core/MemoryRecord.h), plain maps, for building or checking values without a window.
 //
 // A missing control is a broken contract: a window's record throws NilObjectException naming it,
@@ -33,6 +33,10 @@ public:
     // index -1 = a plain control, 0 and up = a member of a control array.
     virtual QString Text(const QString& control, int index = -1) const = 0;
     virtual void SetText(const QString& control, const QString& text, int index = -1) = 0;
+    // Puts a value back as a file holds it, without the control's change handling: what a file's
+    // reader ends with, so the values that change handling recomputed while the file was read show
+    // as saved. A record without change handling writes it as SetText does.
+    virtual void RestoreText(const QString& control, const QString& text, int index = -1);
     virtual bool Flag(const QString& control, int index = -1) const = 0;
     virtual void SetFlag(const QString& control, bool ticked, int index = -1) = 0;
 

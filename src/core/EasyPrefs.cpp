@@ -21,6 +21,8 @@ struct Entry {
 // hold thousands of entries (a list box stores one per cell), and every read looks a name up.
 struct Store {
     QString file;
+    EasyPrefs::RefusedFile refused;
+    bool writable = true; // false while a refused file could not be set aside
     std::vector<Entry> entries;
     QHash<QString, size_t> first;
 
@@ -62,11 +64,21 @@ void InitPrefFile(const QString& fileName)
 {
     Store& s = S();
     s.file = Paths::PrefsFolder() + QLatin1Char('/') + fileName;
-    if (!QFileInfo::exists(s.file)) {
-        InputOutput_Module::WriteBytes(s.file, QByteArray());
+    s.refused = {};
+    s.writable = true;
+    OutsideFiles::Result read = OutsideFiles::Read(s.file, OutsideFiles::Kind::Preferences);
+    if (read.refusal == OutsideFiles::Refusal::Missing) {
+        OutsideFiles::Write(s.file, QByteArray(), OutsideFiles::Kind::Preferences);
         return;
     }
-    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(s.file, OutsideFiles::Kind::Preferences);
+    if (OutsideFiles::Refused(read.refusal)) {
+        // The file is kept, under another name, before new preferences take its place.
+        s.refused.why = read.refusal;
+        s.refused.keptAs = OutsideFiles::KeepAside(s.file);
+        s.writable = !s.refused.keptAs.isEmpty();
+        return;
+    }
+    TextInputStream_QZ in(std::move(read.bytes));
     while (!in.AtEOF()) {
         Entry e;
         e.name = in.ReadLine();
@@ -81,17 +93,26 @@ void LoadPrefsFile()
     InitPrefFile(QString::fromLatin1(kPrefsFileName));
 }
 
-bool WritePrefsFile()
+bool WritePrefsFile(OutsideFiles::Refusal* why)
 {
     const Store& s = S();
+    if (why)
+        *why = OutsideFiles::Refusal::None;
     if (s.file.isEmpty())
         return true;
-    TextOutputStream_QZ out = InputOutput_Module::CreateTextFile_QZ(s.file);
+    if (!s.writable) {
+        if (why)
+            *why = OutsideFiles::Refusal::CannotOpen;
+        return false;
+    }
+    TextOutputStream_QZ out = InputOutput_Module::CreateTextFile_QZ(s.file, OutsideFiles::Kind::Preferences);
     for (const Entry& e : s.entries) {
         out.WriteLine(e.name);
         out.WriteLine(e.value);
     }
     const bool ok = out.Close();
+    if (why)
+        *why = out.Refused();
     if (ok)
         MacFileType::SetTypeAndCreator(s.file, QStringLiteral("pref"), QString());
     return ok;
@@ -102,9 +123,34 @@ QString PrefFilePath()
     return S().file;
 }
 
+RefusedFile Refused()
+{
+    return S().refused;
+}
+
+QString RefusedFileMessage()
+{
+    const Store& s = S();
+    if (s.refused.why == OutsideFiles::Refusal::None)
+        return QString();
+    const QString read = OutsideFiles::RefusalMessage(s.file, OutsideFiles::Kind::Preferences, s.refused.why);
+    if (s.refused.keptAs.isEmpty())
+        return read + QStringLiteral(" It could not be set aside either, so your preferences will not be saved "
+                                     "while it is there.");
+    return read + QStringLiteral(" It was kept as \"%1\", and your preferences start afresh.")
+                      .arg(OutsideFiles::ShownName(s.refused.keptAs));
+}
+
+QString NotSavedMessage(OutsideFiles::Refusal why)
+{
+    return OutsideFiles::NotSavedMessage(S().file, OutsideFiles::Kind::Preferences, why);
+}
+
 void Clear()
 {
     S().file.clear();
+    S().refused = {};
+    S().writable = true;
     S().entries.clear();
     S().first.clear();
 }

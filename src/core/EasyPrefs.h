@@ -24,6 +24,8 @@
 // Remembered campaign files are stored under CampaignPrefName(file name), a name of their own
 // ("CampaignFile:" + the file name), so a campaign file named like an option ("SplashScreen") can
 // never overwrite that option.
+#include "core/OutsideFiles.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -36,19 +38,37 @@ inline constexpr const char* kPrefsFileName = "Oakenmirror Prefs";
 
 // Loads the store from the file `fileName` in the user's preferences folder (Paths::PrefsFolder()).
 // A missing file is created empty. Entries are appended after any already held.
+//
+// A file that is there but refused (above the preferences' size limit, a pipe, a device, a folder,
+// a file the user may not read) is never written over: it is kept aside under a name of its own
+// (OutsideFiles::KeepAside), and the store starts empty; when it cannot be set aside, the store is
+// never written. RefusedFileMessage then tells what happened, for the shell to show.
 void InitPrefFile(const QString& fileName);
 // InitPrefFile("Oakenmirror Prefs"): the call made at start-up.
 void LoadPrefsFile();
 
 // Writes the whole store to the preferences file, replacing the old file only once everything was
-// written (a failed write keeps the old file). Returns false when the file could not be written.
+// written (a failed write keeps the old file). Returns false when the file was refused or could not
+// be written (`why` says which; a refused file that could not be set aside counts as CannotOpen).
 // Before the store was loaded there is no file to write: nothing happens and the result is true.
-bool WritePrefsFile();
+bool WritePrefsFile(OutsideFiles::Refusal* why = nullptr);
+// The message for a preferences file that WritePrefsFile could not write.
+QString NotSavedMessage(OutsideFiles::Refusal why);
 
 // The preferences file the store was loaded from, or "" before InitPrefFile.
 QString PrefFilePath();
 
-// Forgets every entry and the file (for tests, and before loading afresh).
+// What became of a preferences file that the last InitPrefFile refused: why it was not read, and
+// where it was kept aside ("" when it could not be renamed, so no preferences are written).
+struct RefusedFile {
+    OutsideFiles::Refusal why = OutsideFiles::Refusal::None;
+    QString keptAs;
+};
+RefusedFile Refused();
+// The message that tells the user about it; "" when the last load refused nothing.
+QString RefusedFileMessage();
+
+// Forgets every entry, the file and what was refused (for tests, and before loading afresh).
 void Clear();
 // How many entries the store holds, and entry k's name and value (k from 0), in store order.
 int Count();

@@ -3,7 +3,6 @@
 #include "core/Exceptions.h"
 #include "core/MacRoman.h"
 
-#include <QSaveFile>
 
 TextInputStream_QZ::TextInputStream_QZ(QByteArray bytes) : m_bytes(std::move(bytes)), m_hasFile(true) {}
 
@@ -54,80 +53,30 @@ void TextInputStream_QZ::Close()
     m_pos = 0;
 }
 
-TextOutputStream_QZ::TextOutputStream_QZ() = default;
-
-TextOutputStream_QZ::TextOutputStream_QZ(const QString& path)
-{
-    auto file = std::make_unique<QSaveFile>(path);
-    if (file->open(QIODevice::WriteOnly))
-        m_file = std::move(file);
-}
-
-TextOutputStream_QZ::TextOutputStream_QZ(TextOutputStream_QZ&&) noexcept = default;
-TextOutputStream_QZ& TextOutputStream_QZ::operator=(TextOutputStream_QZ&& other) noexcept
-{
-    if (this != &other) {
-        Discard();
-        m_file = std::move(other.m_file);
-        m_failed = other.m_failed;
-        m_closed = other.m_closed;
-        m_result = other.m_result;
-    }
-    return *this;
-}
-
-TextOutputStream_QZ::~TextOutputStream_QZ()
-{
-    Discard();
-}
-
-void TextOutputStream_QZ::Discard()
-{
-    // QSaveFile removes its temporary file when it is destroyed uncommitted.
-    if (m_file)
-        m_file->cancelWriting();
-    m_file.reset();
-}
+TextOutputStream_QZ::TextOutputStream_QZ(const QString& path, OutsideFiles::Kind kind) : m_path(path), m_kind(kind) {}
 
 void TextOutputStream_QZ::Write(const QString& text)
 {
-    if (!m_file || m_closed)
-        return;
-    const QByteArray bytes = MacRoman::Encode(text);
-    if (m_file->write(bytes) != bytes.size())
-        m_failed = true;
+    if (!m_closed)
+        m_bytes += MacRoman::Encode(text);
 }
 
 void TextOutputStream_QZ::WriteLine(const QString& text)
 {
-    if (!m_file || m_closed)
+    if (m_closed)
         return;
-    QByteArray bytes = MacRoman::Encode(text);
-    bytes.append('\r');
-    if (m_file->write(bytes) != bytes.size())
-        m_failed = true;
+    m_bytes += MacRoman::Encode(text);
+    m_bytes += '\r';
 }
 
 bool TextOutputStream_QZ::Close()
 {
     if (m_closed)
-        return m_result;
+        return m_refused == OutsideFiles::Refusal::None;
     m_closed = true;
-    if (!m_file) {
-        m_result = false;
-        return m_result;
-    }
-    // A write that the disk took only in part shows at the flush; QSaveFile's commit would still
-    // put the cut-off file in place of the old one.
-    if (m_failed || !m_file->flush()) {
-        m_file->cancelWriting();
-        m_file->commit();
-        m_result = false;
-    } else {
-        m_result = m_file->commit();
-    }
-    m_file.reset();
-    return m_result;
+    m_refused = m_path.isEmpty() ? OutsideFiles::Refusal::CannotOpen : OutsideFiles::Write(m_path, m_bytes, m_kind);
+    m_bytes.clear();
+    return m_refused == OutsideFiles::Refusal::None;
 }
 
 void TextMemoryStream_QZ::Write(const QString& text)
@@ -154,11 +103,11 @@ TextInputStream_QZ OpenAsTextFile_QZ(const QString& path, OutsideFiles::Kind kin
     return TextInputStream_QZ(std::move(bytes));
 }
 
-TextOutputStream_QZ CreateTextFile_QZ(const QString& path)
+TextOutputStream_QZ CreateTextFile_QZ(const QString& path, OutsideFiles::Kind kind)
 {
     if (path.isEmpty())
         throw NilObjectException("CreateTextFile_QZ: no file given");
-    return TextOutputStream_QZ(path);
+    return TextOutputStream_QZ(path, kind);
 }
 
 QByteArray ReadBytes(const QString& path, OutsideFiles::Kind kind, bool* ok)
@@ -171,18 +120,9 @@ QByteArray ReadBytes(const QString& path, OutsideFiles::Kind kind, bool* ok)
     return std::move(read.bytes);
 }
 
-bool WriteBytes(const QString& path, const QByteArray& bytes)
+bool WriteBytes(const QString& path, const QByteArray& bytes, OutsideFiles::Kind kind)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    // The flush is checked on its own: QSaveFile commits a file the disk took only in part.
-    if (f.write(bytes) != bytes.size() || !f.flush()) {
-        f.cancelWriting();
-        f.commit();
-        return false;
-    }
-    return f.commit();
+    return OutsideFiles::Write(path, bytes, kind) == OutsideFiles::Refusal::None;
 }
 
 } // namespace InputOutput_Module

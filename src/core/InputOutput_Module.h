@@ -7,20 +7,18 @@
 // Lines end at CR, LF or CR LF (the program writes CR; files from other programs end lines
 // otherwise).
 //
-// Writing: the text goes to a temporary file beside the target, which replaces the target only when
-// Close() is called and everything was written. A stream released without Close() (a writer left
-// half-way by an exception or an early return) discards what it wrote: the old file stays as it was.
-// A write that fails leaves the old file as it was too, and Close() reports it, so a caller that must
-// tell the user can.
+// Writing: the text is collected and written by Close() through the one way out for files
+// (OutsideFiles::Write): a new file beside the target replaces it only once everything was written,
+// and only a regular file (or none yet) is replaced, by text within its kind's limit. A stream
+// released without Close() (a writer left half-way by an exception or an early return) writes
+// nothing: the old file stays as it was. A write that is refused or fails leaves the old file as it
+// was too, and Close() reports it, so a caller that must tell the user can.
 #include "core/OutsideFiles.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
-#include <memory>
-
-class QSaveFile;
 
 class TextInputStream_QZ {
 public:
@@ -59,26 +57,26 @@ private:
 
 class TextOutputStream_QZ {
 public:
-    TextOutputStream_QZ();
-    explicit TextOutputStream_QZ(const QString& path);
-    TextOutputStream_QZ(TextOutputStream_QZ&&) noexcept;
-    TextOutputStream_QZ& operator=(TextOutputStream_QZ&&) noexcept; // discards the stream assigned over
-    ~TextOutputStream_QZ(); // discards what was written unless Close() committed it
+    TextOutputStream_QZ() = default;
+    TextOutputStream_QZ(const QString& path, OutsideFiles::Kind kind);
 
     void Write(const QString& text);
     void WriteLine(const QString& text);
-    // Puts what was written into the file. Returns false when the file could not be created or a
-    // write failed; the old file is then untouched. Closing twice returns the first result.
+    // Puts what was written into the file. Returns false when the file was refused (see
+    // OutsideFiles::Write; Refused() says why) or a write failed; the old file is then untouched.
+    // Closing twice returns the first result.
     bool Close();
-    bool HasFile() const { return m_file != nullptr; }
+    // A stream with a target to write (a default-made one has none).
+    bool HasFile() const { return !m_path.isEmpty(); }
+    // Why Close() wrote nothing; None before Close and after a write.
+    OutsideFiles::Refusal Refused() const { return m_refused; }
 
 private:
-    void Discard();
-
-    std::unique_ptr<QSaveFile> m_file;
-    bool m_failed = false;
+    QString m_path;
+    OutsideFiles::Kind m_kind = OutsideFiles::Kind::Output;
+    QByteArray m_bytes;
     bool m_closed = false;
-    bool m_result = false;
+    OutsideFiles::Refusal m_refused = OutsideFiles::Refusal::None;
 };
 
 // A text output stream that collects the bytes in memory, for comparing what a writer would write
@@ -99,12 +97,13 @@ namespace InputOutput_Module {
 // that is no regular file, gives a stream without a file (empty); so does a file above its kind's
 // limit, which is also handed to OutsideFiles::TellTooLarge, so the user learns why.
 TextInputStream_QZ OpenAsTextFile_QZ(const QString& path, OutsideFiles::Kind kind);
-// Starts writing `path` (replaced on Close, untouched if the stream is released without it). Throws NilObjectException for an empty path; a file
-// that cannot be created gives a stream without a file, whose Close() returns false.
-TextOutputStream_QZ CreateTextFile_QZ(const QString& path);
+// Starts writing `path`, a file of `kind` (replaced on Close, untouched if the stream is released
+// without it). Throws NilObjectException for an empty path.
+TextOutputStream_QZ CreateTextFile_QZ(const QString& path, OutsideFiles::Kind kind);
 // The raw bytes of `path`, or an empty array when it cannot be read, as OpenAsTextFile_QZ reads
 // them (a file above its kind's limit is told to OutsideFiles::TellTooLarge).
 QByteArray ReadBytes(const QString& path, OutsideFiles::Kind kind, bool* ok = nullptr);
-// Writes `bytes` to `path` through a temporary file renamed over it; false on failure (old file kept).
-bool WriteBytes(const QString& path, const QByteArray& bytes);
+// Writes `bytes` to `path` through the one way out (OutsideFiles::Write); false when it was refused
+// or failed (the old file is kept). A writer that tells the user why calls OutsideFiles::Write.
+bool WriteBytes(const QString& path, const QByteArray& bytes, OutsideFiles::Kind kind);
 } // namespace InputOutput_Module

@@ -2,12 +2,14 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <utility>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,7 +42,7 @@ Result ReadAtMost(const QString& path, qint64 most, bool refuseMore)
     }
     const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        r.refusal = errno == ENXIO ? Refusal::NotAFile : Refusal::CannotOpen;
+        r.refusal = errno == ENXIO ? Refusal::NotAFile : errno == ENOENT ? Refusal::Missing : Refusal::CannotOpen;
         return r;
     }
     struct stat st;
@@ -85,7 +87,7 @@ Result ReadAtMost(const QString& path, qint64 most, bool refuseMore)
 #else
     const QFileInfo info(path);
     if (!info.exists()) {
-        r.refusal = Refusal::CannotOpen;
+        r.refusal = path.isEmpty() ? Refusal::CannotOpen : Refusal::Missing;
         return r;
     }
     if (!info.isFile()) {
@@ -109,6 +111,55 @@ Result ReadAtMost(const QString& path, qint64 most, bool refuseMore)
     r.bytes = std::move(bytes);
 #endif
     return r;
+}
+
+// Why a file was not read, or not written, as the messages say it.
+QString Why(Refusal refusal, Kind kind, bool writing)
+{
+    switch (refusal) {
+    case Refusal::None: break;
+    case Refusal::Missing:
+        return writing ? QStringLiteral("its folder is missing") : QStringLiteral("there is no such file");
+    case Refusal::CannotOpen:
+        return writing ? QStringLiteral("its folder is missing or cannot be written")
+                       : QStringLiteral("it could not be opened");
+    case Refusal::NotAFile: return QStringLiteral("it is not a regular file");
+    case Refusal::TooLarge:
+        return QStringLiteral("it %1 larger than %2, the most a %3 may hold")
+            .arg(writing ? QStringLiteral("would be") : QStringLiteral("is"), LimitText(LargestFile(kind)),
+                 KindName(kind));
+    case Refusal::ReadFailed: return QStringLiteral("reading it failed part-way");
+    case Refusal::WriteFailed: return QStringLiteral("writing it failed part-way (is the disk full?)");
+    }
+    return QString();
+}
+
+// The path's final target, symbolic links followed as far as they lead (to a target that may not
+// exist yet): the file a write replaces, in the folder its new file is made in.
+QString FinalTarget(const QString& path)
+{
+    QFileInfo info(path);
+    for (int hops = 0; hops < 40 && info.isSymLink(); ++hops)
+        info = QFileInfo(info.symLinkTarget());
+    return info.absoluteFilePath();
+}
+
+// Renames `from` to `to` unless something is at `to` already (that is never replaced).
+bool RenameToFreeName(const QString& from, const QString& to)
+{
+#if defined(Q_OS_LINUX)
+    const QByteArray f = QFile::encodeName(from);
+    const QByteArray t = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without the no-replace rename: the name was free a moment ago.
+    struct stat st;
+    return ::lstat(t.constData(), &st) != 0 && errno == ENOENT && ::rename(f.constData(), t.constData()) == 0;
+#else
+    return !QFileInfo(to).exists() && !QFileInfo(to).isSymLink() && QFile::rename(from, to);
+#endif
 }
 
 } // namespace
@@ -144,8 +195,10 @@ Refusal Check(const QString& path, Kind kind)
 {
     // QFileInfo takes the file's status without opening it, so a named pipe cannot block it.
     const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
+    if (path.isEmpty())
         return Refusal::CannotOpen;
+    if (!info.exists())
+        return Refusal::Missing;
     if (!info.isFile())
         return Refusal::NotAFile;
     if (info.size() > LargestFile(kind))
@@ -153,11 +206,111 @@ Refusal Check(const QString& path, Kind kind)
     return Refusal::None;
 }
 
+QString ShownName(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    QString shown;
+    for (const QChar c : name.isEmpty() ? path : name)
+        if (c.unicode() >= 0x20 && c.unicode() != 0x7F)
+            shown += c;
+    return shown;
+}
+
+QString RefusalMessage(const QString& path, Kind kind, Refusal refusal)
+{
+    return QStringLiteral("The file \"%1\" was not read: %2.").arg(ShownName(path), Why(refusal, kind, false));
+}
+
 QString TooLargeMessage(const QString& path, Kind kind)
 {
-    const QString shown = path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
-    return QStringLiteral("The file \"%1\" was not read: it is larger than %2, the most a %3 may hold.")
-        .arg(shown, LimitText(LargestFile(kind)), KindName(kind));
+    return RefusalMessage(path, kind, Refusal::TooLarge);
+}
+
+QString NotSavedMessage(const QString& path, Kind kind, Refusal refusal, const QString& detail)
+{
+    QString text = QStringLiteral("The file \"%1\" could not be saved: %2. ").arg(ShownName(path), Why(refusal, kind, true));
+    if (!detail.isEmpty())
+        text += detail + QLatin1Char(' ');
+    return text + QStringLiteral("Nothing was changed on disk.");
+}
+
+QString LongestFieldDetail(const QString& field, qint64 bytes)
+{
+    const QString size = bytes >= kMB ? QStringLiteral("more than %1 MB").arg(bytes / kMB)
+                                      : QStringLiteral("%1 KB").arg(std::max<qint64>(bytes / 1024, 1));
+    return QStringLiteral("Its longest field, \"%1\", holds %2 of text: shorten it and save again.").arg(field, size);
+}
+
+Refusal CheckWrite(const QString& path)
+{
+    if (path.isEmpty())
+        return Refusal::CannotOpen;
+#ifdef Q_OS_UNIX
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st;
+    // stat follows links: what counts is the file a write would replace.
+    if (::stat(native.constData(), &st) == 0) {
+        if (!S_ISREG(st.st_mode))
+            return Refusal::NotAFile;
+    } else if (errno != ENOENT) {
+        return Refusal::CannotOpen; // a loop of links, a path through a file, no right to look
+    }
+    const QByteArray folder = QFile::encodeName(QFileInfo(FinalTarget(path)).absolutePath());
+    if (::stat(folder.constData(), &st) != 0)
+        return Refusal::Missing;
+    if (!S_ISDIR(st.st_mode) || ::access(folder.constData(), W_OK | X_OK) != 0)
+        return Refusal::CannotOpen;
+#else
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return Refusal::NotAFile;
+    const QFileInfo folder(QFileInfo(FinalTarget(path)).absolutePath());
+    if (!folder.exists())
+        return Refusal::Missing;
+    if (!folder.isDir() || !folder.isWritable())
+        return Refusal::CannotOpen;
+#endif
+    return Refusal::None;
+}
+
+Refusal Write(const QString& path, const QByteArray& bytes, Kind kind)
+{
+    if (qint64(bytes.size()) > LargestFile(kind))
+        return Refusal::TooLarge;
+    if (const Refusal target = CheckWrite(path); target != Refusal::None)
+        return target;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Refusal::CannotOpen;
+    // The flush is checked on its own: QSaveFile commits a file the disk took only in part. And the
+    // target is looked at again just before the rename, in case something else took its place
+    // while the new file was written.
+    Refusal refusal = Refusal::None;
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        refusal = Refusal::WriteFailed;
+    else
+        refusal = CheckWrite(path);
+    if (refusal != Refusal::None) {
+        file.cancelWriting();
+        file.commit(); // removes the new file
+        return refusal;
+    }
+    return file.commit() ? Refusal::None : Refusal::WriteFailed;
+}
+
+QString KeepAside(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString stem = info.absolutePath() + QLatin1Char('/') + info.fileName();
+    for (int n = 1; n <= 100; ++n) {
+        const QString aside =
+            stem + (n == 1 ? QStringLiteral(" (not read)") : QStringLiteral(" (not read %1)").arg(n));
+        if (QFileInfo(aside).exists() || QFileInfo(aside).isSymLink())
+            continue;
+        if (RenameToFreeName(path, aside))
+            return aside;
+    }
+    return QString();
 }
 
 TooLargeHandler SetTooLargeHandler(TooLargeHandler handler)

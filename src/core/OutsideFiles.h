@@ -10,15 +10,23 @@
 // table below: far above any real file of the kind, low enough that no file can make the program
 // work for minutes or take gigabytes.
 //
-// Nothing here talks to the user. A reader that shows its own messages asks Read() and tells the
-// user itself (TooLargeMessage names the file and the limit); the text-file shorthands of
-// InputOutput_Module hand a refusal for size to the handler the shell installs (TellTooLarge), so
-// that readers without messages of their own still say why a file was not read.
+// And the one way out for every file the program writes (Write): the bytes must be within the limit
+// the reader of their kind accepts, so that what the program saves it can open again, and the
+// target, after following symbolic links, must be a regular file or not exist yet. A pipe, a device,
+// a socket or a folder in its place (or a link to one) is refused and left as it is: writing goes
+// through a new file renamed over the target, which would put a file in place of a device node.
+//
+// Nothing here talks to the user. A reader or writer that shows its own messages asks Read() or
+// Write() and tells the user itself (RefusalMessage and NotSavedMessage name the file and say why);
+// the text-file shorthands of InputOutput_Module hand a refusal for size to the handler the shell
+// installs (TellTooLarge), so that readers without messages of their own still say why a file was
+// not read.
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
 #include <functional>
+#include <limits>
 
 namespace OutsideFiles {
 
@@ -36,6 +44,7 @@ enum class Kind {
     PrintDesign,  // a print design template file
     Picture,      // a picture of the print designs (the file; its decoded size: kLargestDecodedPicture)
     PCGen,        // a PCGen data file chosen for the import
+    Output,       // a file written for the user and never read back (a saved stat block): no limit
 };
 
 struct Limit {
@@ -58,6 +67,7 @@ inline constexpr Limit kLimits[] = {
     {Kind::PrintDesign, 1 * kMB, "print design"},
     {Kind::Picture, 64 * kMB, "picture file"},
     {Kind::PCGen, 16 * kMB, "PCGen data file"},
+    {Kind::Output, std::numeric_limits<qint64>::max(), "file"},
 };
 
 // The memory one picture may take once decoded (a small compressed file can unpack to gigabytes).
@@ -82,11 +92,21 @@ QString KindName(Kind kind);
 
 enum class Refusal {
     None,
-    CannotOpen, // missing, or not readable by the user
-    NotAFile,   // a folder, named pipe, device or socket
-    TooLarge,   // larger than its kind's limit, or grew past it while it was read
-    ReadFailed, // the system failed part-way
+    Missing,     // nothing at the path (or a link to nothing): for a read, no file; a write creates it
+    CannotOpen,  // not readable by the user; for a write: its folder is missing or not writable
+    NotAFile,    // a folder, named pipe, device or socket (or a link to one)
+    TooLarge,    // larger than its kind's limit, or grew past it while it was read; for a write: the
+                 // bytes are larger than the limit, so the file would not open again
+    ReadFailed,  // the system failed part-way through a read
+    WriteFailed, // the system failed part-way through a write (a full disk): the old file stays
 };
+
+// True when a read refused a file that is there: a file the program must not write over on its own
+// (a missing file is no refusal of that kind).
+constexpr bool Refused(Refusal refusal)
+{
+    return refusal != Refusal::None && refusal != Refusal::Missing;
+}
 
 struct Result {
     QByteArray bytes; // empty unless the file was read
@@ -104,8 +124,37 @@ Result ReadStart(const QString& path, qint64 count);
 // for a file a user just chose, so a window can refuse it before it acts on it.
 Refusal Check(const QString& path, Kind kind);
 
-// The message for a file refused for its size: it names the file and its kind's limit.
+// The file as every message names it: its name without the folders (control characters left out).
+QString ShownName(const QString& path);
+
+// What the user is told about a file that was not read, in one wording for every reader:
+// The file "NAME" was not read: <why>. (Larger than the limit names the limit and the kind.)
+QString RefusalMessage(const QString& path, Kind kind, Refusal refusal);
+// The message for a file refused for its size: RefusalMessage for TooLarge.
 QString TooLargeMessage(const QString& path, Kind kind);
+
+// What Write would refuse of the target at `path` alone (its bytes aside), judged without opening
+// it: NotAFile when the target, links followed, exists and is no regular file; CannotOpen when its
+// folder is missing or cannot be written; None otherwise (an existing regular file, or none yet).
+Refusal CheckWrite(const QString& path);
+
+// Writes `bytes` as the whole file at `path` (a native path): into a new file beside the final
+// target (a symbolic link is followed), renamed over the target once everything was written.
+// Refuses, writing nothing, bytes above `kind`'s limit (TooLarge) and a target CheckWrite refuses;
+// a write that fails part-way leaves the old file as it was (WriteFailed). None when written.
+Refusal Write(const QString& path, const QByteArray& bytes, Kind kind);
+
+// What the user is told about a file that was not written, in one wording for every writer:
+// The file "NAME" could not be saved: <why>. <detail >Nothing was changed on disk.
+// `detail` says more where the writer knows it (which field made the file too large).
+QString NotSavedMessage(const QString& path, Kind kind, Refusal refusal, const QString& detail = QString());
+// The detail for a save refused for its size: the field that takes the most room, and how much.
+QString LongestFieldDetail(const QString& field, qint64 bytes);
+
+// Renames the entry at `path` (a refused file, or a link: the link itself, never its target) to a
+// free name beside it, "<name> (not read)" or "<name> (not read 2)", ..., so that a new file can
+// take its place while the old one is kept. The new path, or "" when it could not be renamed.
+QString KeepAside(const QString& path);
 
 // Where refusals for size go when the reader has no message of its own: the shell installs a
 // handler that shows TooLargeMessage (null removes it; without one nothing is shown). Returns the

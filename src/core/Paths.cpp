@@ -2,11 +2,20 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
 QString g_appFolder;
 QString g_prefsFolder;
+
+// The path with links resolved where it exists, else made absolute and clean.
+QString Canonical(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
 } // namespace
 
 namespace Paths {
@@ -60,6 +69,13 @@ QString Native(const QString& colonPath)
     if (colonPath.endsWith(QLatin1Char(':')) && !out.endsWith(QLatin1Char('/')))
         out += QLatin1Char('/');
     return out;
+}
+
+bool LiesIn(const QString& path, const QString& folder)
+{
+    if (path.isEmpty() || folder.isEmpty())
+        return false;
+    return Canonical(path).startsWith(Canonical(Native(folder)) + QLatin1Char('/'));
 }
 
 QString PrefsFolder()

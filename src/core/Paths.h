@@ -32,6 +32,11 @@ void SetPrefsFolder(const QString& folder);
 // The preferences file, "<prefs folder>/Oakenmirror Prefs".
 QString PrefsFile();
 
+// True when the native path `path` lies inside the folder tree of `folder` (a native or ":" path),
+// below it, not the folder itself. Links are resolved where the paths exist, so a folder reached
+// through a link still holds its files.
+bool LiesIn(const QString& path, const QString& folder);
+
 // True when `name` can be used as a bare file name: not empty, not "." or "..", and free of
 // "/", "\", ":" and control characters.
 bool IsBareFileName(const QString& name);

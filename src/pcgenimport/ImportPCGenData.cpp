@@ -7,6 +7,7 @@
 #include "pcgenimport/RaceFileReader.h"
 #include "pcgenimport/RaceSheetBuilder.h"
 #include "platform/DialogService.h"
+#include "platform/UserFiles.h"
 #include "sheet/layout/CharacterW.h"
 #include "shell/App.h"
 #include "shell/dialogs/ConfirmD.h"
@@ -49,9 +50,8 @@ QString ShownName(const QString& path)
 
 void ImportPCGenData::StartImport()
 {
-    const QString path = DialogService::Instance().OpenFile(
-        QStringLiteral("Import PCGen Race File"), QStringLiteral("All files (*);;PCGen data files (*.lst)"), QString(),
-        nullptr);
+    const QString path = UserFiles::OpenFile(UserFiles::Kind::Import, QStringLiteral("Import PCGen Race File"),
+                                             QStringLiteral("All files (*);;PCGen data files (*.lst)"));
     if (!path.isEmpty())
         ProcessDataFile(path);
 }
@@ -59,12 +59,8 @@ void ImportPCGenData::StartImport()
 void ImportPCGenData::ProcessDataFile(const QString& path)
 {
     const OutsideFiles::Result read = OutsideFiles::Read(path, OutsideFiles::Kind::PCGen);
-    if (read.refusal == OutsideFiles::Refusal::TooLarge) {
-        MsgBox(OutsideFiles::TooLargeMessage(path, OutsideFiles::Kind::PCGen));
-        return;
-    }
     if (!read.ok()) {
-        MsgBox(QStringLiteral("The file \"%1\" could not be read.").arg(ShownName(path)));
+        MsgBox(OutsideFiles::RefusalMessage(path, OutsideFiles::Kind::PCGen, read.refusal));
         return;
     }
     const QByteArray& bytes = read.bytes;

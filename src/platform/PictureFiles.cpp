@@ -44,7 +44,7 @@ QString RefusalMessage(const QString& path, Outcome outcome)
     case Outcome::TooManyPixels:
         return QStringLiteral("The picture \"%1\" was not read: decoded, it would take more than %2, the most a "
                               "picture may take.")
-            .arg(QFileInfo(path).absoluteFilePath(), OutsideFiles::LimitText(OutsideFiles::kLargestDecodedPicture));
+            .arg(OutsideFiles::ShownName(path), OutsideFiles::LimitText(OutsideFiles::kLargestDecodedPicture));
     default: return QString();
     }
 }

@@ -2,12 +2,89 @@
 
 #include "core/TextUtil.h"
 
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
+
+namespace {
+
+// Blanks where a line may always break. The no-break spaces are not among them.
+bool IsBreakingBlank(QChar c)
+{
+    switch (c.unicode()) {
+    case 0x00A0: // no-break space
+    case 0x2007: // figure space
+    case 0x202F: // narrow no-break space
+        return false;
+    default:
+        return c.isSpace();
+    }
+}
+
+// A stretch without breaking blanks: only one longer than kLongestWord needs Qt's line-break rules
+// (hyphens, slashes and the like may still let it break).
+bool RunHasLongWord(QStringView run)
+{
+    if (run.size() <= TextArea::kLongestWord)
+        return false;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, run.data(), run.size());
+    qsizetype last = 0;
+    for (qsizetype at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary()) {
+        if (at - last > TextArea::kLongestWord)
+            return true;
+        last = at;
+    }
+    return run.size() - last > TextArea::kLongestWord;
+}
+
+} // namespace
 
 TextArea::TextArea(QWidget* parent) : QTextEdit(parent)
 {
     setAcceptRichText(false);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     connect(this, &QTextEdit::textChanged, this, &TextArea::TextChange);
+    // Told of every change before the document lays out the changed text.
+    connect(document(), &QTextDocument::contentsChange, this, &TextArea::CheckLongWords);
+}
+
+bool TextArea::HasLongWord(QStringView text)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (IsBreakingBlank(text[i])) {
+            if (RunHasLongWord(text.sliced(start, i - start)))
+                return true;
+            start = i + 1;
+        }
+    }
+    return RunHasLongWord(text.sliced(start));
+}
+
+void TextArea::SetWrapAnywhere(bool anywhere)
+{
+    const QTextOption::WrapMode mode =
+        anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (wordWrapMode() != mode)
+        setWordWrapMode(mode);
+}
+
+void TextArea::CheckLongWords(int from, int /*removed*/, int added)
+{
+    if (m_checked || wordWrapMode() == QTextOption::WrapAnywhere)
+        return;
+    const QTextDocument* doc = document();
+    const QTextBlock last = doc->findBlock(from + added);
+    for (QTextBlock b = doc->findBlock(from); b.isValid(); b = b.next()) {
+        if (HasLongWord(b.text())) {
+            SetWrapAnywhere(true);
+            return;
+        }
+        if (b == last)
+            break;
+    }
 }
 
 QString TextArea::Text() const
@@ -17,7 +94,18 @@ QString TextArea::Text() const
 
 void TextArea::SetText(const QString& text)
 {
-    setPlainText(CrToLf(LfToCr(text)));
+    const QString lines = CrToLf(LfToCr(text));
+    const bool anywhere = HasLongWord(lines);
+    if (anywhere != (wordWrapMode() == QTextOption::WrapAnywhere)) {
+        // The old text goes first, so it is not laid out again in the other mode.
+        {
+            const QSignalBlocker quiet(this);
+            clear();
+        }
+        SetWrapAnywhere(anywhere);
+    }
+    const QScopedValueRollback<bool> checked(m_checked, true);
+    setPlainText(lines);
 }
 
 void TextArea::AppendText(const QString& text)

@@ -1,15 +1,39 @@
 #pragma once
 // A multi-line edit field. The rest of the program sees CR between lines, as in the files; Qt's
 // editor uses LF, so Text() and SetText() convert at this boundary.
+//
+// Lines wrap at word boundaries, and a word too long for a line of the field wraps anywhere. Qt
+// lays out a word that is longer than a line in time that grows with the square of its length,
+// so a field that holds a word longer than kLongestWord (a stretch with no line-break opportunity,
+// by Qt's own rules) wraps all its lines anywhere instead, which Qt lays out in time linear in the
+// text. The text itself is never changed for it. SetText chooses again from the whole new text;
+// an edit that makes such a word (a paste, two words joined) switches at once, and the field goes
+// on wrapping anywhere until its next SetText.
 #include <QTextEdit>
 
 class TextArea : public QTextEdit {
     Q_OBJECT
 public:
+    // No line of any field is this wide, so ordinary text keeps its word wrap.
+    static constexpr qsizetype kLongestWord = 1024;
+
     explicit TextArea(QWidget* parent = nullptr);
     QString Text() const;             // lines joined by CR
     void SetText(const QString& text); // CR, LF or CR LF between lines
     void AppendText(const QString& text); // at the end; CR, LF or CR LF between lines
+
+    // Whether `text` holds a stretch of more than kLongestWord characters with no line-break
+    // opportunity. Linear in the text.
+    static bool HasLongWord(QStringView text);
+
 signals:
     void TextChange();
+
+private:
+    // The document changed at `from`, `added` characters now stand there: wrap anywhere once the
+    // blocks touched hold a long word.
+    void CheckLongWords(int from, int removed, int added);
+    void SetWrapAnywhere(bool anywhere);
+
+    bool m_checked = false; // the text being put in was checked already (SetText)
 };

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -132,6 +133,18 @@ void WindowRecord::SetText(const QString& control, const QString& text, int inde
     Controls::SetText(c, text);
     if (!changed)
         RaiseTextChange(c);
+}
+
+void WindowRecord::RestoreText(const QString& control, const QString& text, int index)
+{
+    QObject* c = Find(control, index);
+    {
+        const QSignalBlocker quiet(c);
+        Controls::SetText(c, text);
+    }
+    // A one-line field brings a value the program sets to its start by a signal held back above.
+    if (auto* e = qobject_cast<QLineEdit*>(c); e && !e->hasFocus())
+        e->setCursorPosition(0);
 }
 
 bool WindowRecord::Flag(const QString& control, int index) const

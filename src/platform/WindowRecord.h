@@ -5,7 +5,7 @@
 // Every write goes to the control itself, so it runs the control's own change handling as a
 // user's edit does, also when it leaves the text as it was (a character sheet holds one:
 // CharacterW::Record()). A handler that writes its own control again with the same text is not run
-// again by that write, so none loops.
+// again by that write, so none loops. RestoreText alone writes without change handling.
 //
 // Selecting a list's row through the record runs the list's change handling (ListBox::Change).
 //
@@ -32,6 +32,9 @@ public:
 
     QString Text(const QString& control, int index = -1) const override;
     void SetText(const QString& control, const QString& text, int index = -1) override;
+    // The text, with the control's signals held back for the write, so no change handling runs; a
+    // one-line field shows it from its first character, as every value the program sets.
+    void RestoreText(const QString& control, const QString& text, int index = -1) override;
     bool Flag(const QString& control, int index = -1) const override;
     void SetFlag(const QString& control, bool ticked, int index = -1) override;
     int RowCount(const QString& list) const override;

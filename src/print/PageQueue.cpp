@@ -52,10 +52,13 @@ QByteArray Format(const QStringList& names)
     return bytes;
 }
 
-bool Write(const QStringList& names)
+bool Write(const QStringList& names, OutsideFiles::Refusal* why)
 {
     QDir().mkpath(TemplateFolder());
-    return InputOutput_Module::WriteBytes(QueueFile(), Format(names));
+    const OutsideFiles::Refusal refusal = OutsideFiles::Write(QueueFile(), Format(names), OutsideFiles::Kind::PageQueue);
+    if (why)
+        *why = refusal;
+    return refusal == OutsideFiles::Refusal::None;
 }
 
 } // namespace PageQueue

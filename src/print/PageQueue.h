@@ -9,6 +9,8 @@
 // The queue is handed around as a list of names, so a page name may hold any character a file name
 // can (";" included). Names are only ever looked up as files of the print template folder: a name
 // that is not a bare file name is kept in the list but never joined into a path.
+#include "core/OutsideFiles.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -32,8 +34,9 @@ QString DesignFile(const QString& pageName);
 QStringList Read();
 // The text of a queue file holding `names`.
 QByteArray Format(const QStringList& names);
-// Writes the queue file (creating the print template folder when missing), replacing the old file
-// only once the new one is written whole. False when it could not be written: the old queue stays.
-bool Write(const QStringList& names);
+// Writes the queue file (creating the print template folder when missing) through the one way out
+// (OutsideFiles::Write), replacing the old file only once the new one is written whole. False when
+// it was refused or could not be written (`why` says which): the old queue stays.
+bool Write(const QStringList& names, OutsideFiles::Refusal* why = nullptr);
 
 } // namespace PageQueue

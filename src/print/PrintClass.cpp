@@ -15,6 +15,7 @@
 #include "shell/WindowFactory.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPointer>
 #include <QRect>
@@ -59,10 +60,16 @@ QImage WhiteTransparent(const QImage& picture)
     return image;
 }
 
-// The status window of a run: shown for the run, closed however the run ends.
+// The status window of a run: shown for the run, closed however the run ends. Once the run has
+// gone on for a while it shows how far it has come, with Cancel.
 class StatusScope {
 public:
-    StatusScope() : m_window(WindowFactory::Get<PrintingStatusW>()) { m_window->show(); }
+    explicit StatusScope(int progressAfter)
+        : m_window(WindowFactory::Get<PrintingStatusW>()), m_progressAfter(progressAfter)
+    {
+        m_window->show();
+        m_clock.start();
+    }
     ~StatusScope()
     {
         if (m_window)
@@ -70,30 +77,41 @@ public:
     }
     StatusScope(const StatusScope&) = delete;
     StatusScope& operator=(const StatusScope&) = delete;
-    void Show(const QString& pageName)
+    void Show(const QString& text)
     {
         if (m_window)
-            m_window->SetStatus(QStringLiteral("Printing page: ") + pageName);
+            m_window->SetStatus(text);
+    }
+    // Before the next page: false once the user has asked the run to stop. After the first
+    // `progressAfter` milliseconds the window shows `fraction` of the run done and `text` (unless
+    // empty), repainted and taking the user's input only every few hundredths of a second, so a
+    // page costs what it draws.
+    bool GoOn(double fraction, const QString& text = QString())
+    {
+        if (!m_window || m_window->Cancelled())
+            return false;
+        const qint64 now = m_clock.elapsed();
+        if (now < m_progressAfter || (m_shownAt >= 0 && now - m_shownAt < kRepaintEvery))
+            return true;
+        m_shownAt = now;
+        m_window->SetProgress(fraction, text);
+        return m_window && !m_window->Cancelled();
     }
 
 private:
+    static constexpr qint64 kRepaintEvery = 50;
     QPointer<PrintingStatusW> m_window;
+    QElapsedTimer m_clock;
+    qint64 m_progressAfter;
+    qint64 m_shownAt = -1;
 };
-
-// A run asks for at most this many overflow pages per copy: a spell list of ten thousand lines.
-constexpr int kMostOverflowPages = 1000;
 
 } // namespace
 
 double PrintClass::ScaleFor(const PrintPage& page)
 {
-    const double dpiX = page.dotsPerInchX > 0 ? page.dotsPerInchX : 72;
-    const double dpiY = page.dotsPerInchY > 0 ? page.dotsPerInchY : 72;
-    const double w = page.width / dpiX;
-    const double h = page.height / dpiY;
-    if (h - 10.166 < w - 7.75)
-        return page.height / 738.0;
-    return page.width / 560.0;
+    // The smaller of the two ratios: the other one would put the design's far edge off the page.
+    return std::min(page.width / 560.0, page.height / 738.0);
 }
 
 std::int32_t PrintClass::Scaled(double value) const
@@ -121,7 +139,7 @@ void PrintClass::PrintCharacterSheet(ControlRecord& sheet)
     const int copies = job->Copies();
     ResFactor = ScaleFor(g.Page());
 
-    StatusScope status;
+    StatusScope status(ProgressAfterMilliseconds);
     const int n = int(pages.size());
     int first = job->FirstPage();
     int last = job->LastPage();
@@ -130,26 +148,57 @@ void PrintClass::PrintCharacterSheet(ControlRecord& sheet)
     if (last < first || last > n)
         last = n;
 
-    for (int copy = 1; copy <= copies; ++copy) {
+    // How far the run has come, for its progress: a copy's queued pages count one each, and the
+    // spell list's lines that its overflow pages go through (known once the first copy's list has
+    // overflowed) one each.
+    const int queued = last - first + 1;
+    double spellLines = 0;
+    std::int32_t overflowFrom = 0;
+    auto done = [&](int copy, double inCopy) {
+        const double perCopy = queued + spellLines;
+        return ((copy - 1) * perCopy + inCopy) / (std::max(copies, 1) * perCopy);
+    };
+
+    // Pages are separated by one page break each: before every page but the first. Cancel stops
+    // the run before its next page; the pages printed go to the printer.
+    bool begun = false;
+    bool stopped = false;
+    for (int copy = 1; copy <= copies && !stopped; ++copy) {
         for (int p = first; p <= last; ++p) {
+            if (!status.GoOn(done(copy, p - first))) {
+                stopped = true;
+                break;
+            }
+            if (begun)
+                g.NewPage();
+            begun = true;
             const QString& name = pages[p - 1];
-            status.Show(name);
+            status.Show(QStringLiteral("Printing page: ") + name);
             PrintChar = &sheet;
             LoadPageDesign(name);
             DrawPage(g);
-            if (p < last)
-                g.NewPage();
+        }
+        if (!stopped && SplOverflowItem > 0 && spellLines == 0) {
+            overflowFrom = SplOverflowStart;
+            spellLines = std::max(1, SplOverflowTotal - SplOverflowStart + 1);
         }
         // Overflow pages go on while a spell list waits, and stop when one makes no headway.
-        for (int extra = 0; SplOverflowItem > 0 && extra < kMostOverflowPages; ++extra) {
+        while (!stopped && SplOverflowItem > 0) {
+            QString text = QStringLiteral("Printing the spell list: line %L1 of %L2")
+                               .arg(SplOverflowStart)
+                               .arg(SplOverflowTotal);
+            if (copies > 1)
+                text += QStringLiteral(" (copy %1 of %2)").arg(copy).arg(copies);
+            if (!status.GoOn(done(copy, queued + (SplOverflowStart - overflowFrom)), text)) {
+                stopped = true;
+                break;
+            }
             const std::int32_t item = SplOverflowItem, start = SplOverflowStart;
             DoOverflowPage(g);
             if (SplOverflowItem == item && SplOverflowStart == start)
                 SplOverflowItem = SplOverflowStart = SplOverflowTotal = 0;
         }
         SplOverflowItem = SplOverflowStart = SplOverflowTotal = 0;
-        if (copy < copies)
-            g.NewPage();
     }
     if (!job->Finish())
         dialogs.Message(QStringLiteral("The character sheet could not be printed: the printer or the file took no "

@@ -1,6 +1,6 @@
 #pragma once
 // One printing of a character sheet (File > Print Sheet). A run reads the page queue
-// (print/PageQueue.h), asks for the printer, scales the 560 by 738 design page to the printer's
+// (print/PageQueue.h), asks for the printer, scales the 560 by 738 design page to fit the printer's
 // page, and for every copy and every queued page loads that page's print design
 // (print/design/PrintDesignFile.h) and draws it: the background picture, then the pictures,
 // rectangles, lines, labels, data fields (print/DataTags.h) and data lists, each kind in file order,
@@ -11,12 +11,17 @@
 // every scaled value of a run. The drawing steps set the font, colour and pen they need and restore
 // nothing, as the designs were made for.
 //
-// A PrintClass serves one run (its picture cache is filled once); make a new one for each.
+// A run that goes on for more than a second shows its progress in the status window, with Cancel,
+// which stops the run before its next page and keeps the pages printed.
+//
+// A PrintClass serves one run (its picture cache is filled once, and each list of the sheet is
+// read and split once, at its first drawing); make a new one for each.
 // Elements are numbered from 1 in file order, as the designs number them; a number that names no
 // element draws nothing.
 #include "print/PrintElements.h"
 #include "print/design/PrintDesignFile.h"
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -32,8 +37,12 @@ public:
     // Prints `sheet` on the pages of the page queue, through the print dialog.
     void PrintCharacterSheet(ControlRecord& sheet);
 
-    // The scale from the design page to a printable area: the dimension with the smaller margin
-    // over a design page of 7.75 by 10.166 inches decides (equal margins: the width).
+    // How long a run goes on before the status window shows its progress and Cancel (tests
+    // shorten it).
+    int ProgressAfterMilliseconds = 1000;
+
+    // The scale from the design page to a printable area: the largest at which the whole design
+    // page fits it, the smaller of the width's and the height's ratio.
     static double ScaleFor(const PrintPage& page);
 
     // whole(v x ResFactor): the one conversion of every scaled value.
@@ -96,6 +105,12 @@ public:
     std::int32_t SplOverflowTotal = 0;
 
 private:
+    // The lines of each simple list's field and the rows of each two-column list, by list key, as
+    // the run read them first: an overflow page goes on from the lines the first page split, and
+    // a field of megabytes is read once a run, not once a page.
+    QHash<QString, QStringList> m_splitLists;
+    QHash<QString, QList<QStringList>> m_listRows;
+
     // A skill name shortened to fit `room` units: the longest beginning narrower than the room,
     // less three characters, then " ...".
     static QString FitSkillName(const QString& name, int room, const PrintSurface& g);

@@ -70,14 +70,24 @@ QList<MenuListEntry> Read(const QString& path)
     return ParseStream(in);
 }
 
+Loaded Load(const QString& path)
+{
+    OutsideFiles::Result read = OutsideFiles::Read(Paths::Native(path), OutsideFiles::Kind::RulesData);
+    Loaded loaded;
+    loaded.refusal = read.refusal;
+    if (read.ok())
+        loaded.entries = Parse(read.bytes);
+    return loaded;
+}
+
 QByteArray Format(const QList<MenuListEntry>& entries)
 {
     return Written(entries).Bytes();
 }
 
-bool Write(const QList<MenuListEntry>& entries, const QString& path)
+bool Write(const QList<MenuListEntry>& entries, const QString& path, OutsideFiles::Refusal* why)
 {
-    return Written(entries).Save(path);
+    return Written(entries).Save(path, why);
 }
 
 bool VerifyValidFile(const QString& listName, const QString& path)

@@ -7,6 +7,7 @@
 // not, the name the file name of a rules file of the list's kind or the separator "<<Separator >>".
 // Every line is an entry (a blank line too). The menu-list editor (ClassMenuSelector) is the only
 // writer; this module reads and writes the bytes and finds the rules files a list does not yet name.
+#include "core/OutsideFiles.h"
 #include "rulesdata/RulesFile.h"
 
 #include <QByteArray>
@@ -42,10 +43,19 @@ QString FilePath(const QString& listName);
 QList<MenuListEntry> Parse(const QByteArray& bytes);
 // The entries of the file at `path` (a ":" path or a native path); a missing file gives none.
 QList<MenuListEntry> Read(const QString& path);
+// The entries of the file and, when the file is there but was refused, why (no one is told: the
+// caller tells the user, and must not write the refused file over on its own). A missing file gives
+// none and Missing.
+struct Loaded {
+    QList<MenuListEntry> entries;
+    OutsideFiles::Refusal refusal = OutsideFiles::Refusal::None;
+};
+Loaded Load(const QString& path);
 // The file's bytes: one line per entry, CR line ends; no entries give an empty file.
 QByteArray Format(const QList<MenuListEntry>& entries);
-// Writes through a temporary file renamed over the old one; false when that failed (old file kept).
-bool Write(const QList<MenuListEntry>& entries, const QString& path);
+// Writes through the one way out (OutsideFiles::Write); false when it was refused or failed (`why`
+// says which; the old file is kept).
+bool Write(const QList<MenuListEntry>& entries, const QString& path, OutsideFiles::Refusal* why = nullptr);
 
 // The type test for the list's kind: true when the file at `path` is a rules file of the kind the
 // list names. Any other list name, or no file, gives false.

@@ -166,11 +166,14 @@ QByteArray Writer::Bytes() const
     return out.Bytes();
 }
 
-bool Writer::Save(const QString& path) const
+bool Writer::Save(const QString& path, OutsideFiles::Refusal* why) const
 {
-    if (path.isEmpty())
-        return false;
-    return InputOutput_Module::WriteBytes(Paths::Native(path), Bytes());
+    const OutsideFiles::Refusal refusal = path.isEmpty()
+                                              ? OutsideFiles::Refusal::CannotOpen
+                                              : OutsideFiles::Write(Paths::Native(path), Bytes(), OutsideFiles::Kind::RulesData);
+    if (why)
+        *why = refusal;
+    return refusal == OutsideFiles::Refusal::None;
 }
 
 } // namespace Sections

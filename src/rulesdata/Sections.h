@@ -265,9 +265,10 @@ public:
     const QStringList& Result() const { return m_lines; }
     // The file's bytes: MacRoman, each line followed by a CR.
     QByteArray Bytes() const;
-    // Writes the file at `path` (a ":" path or a native one) through a temporary file renamed over
-    // the old one. False when it could not be written; the old file is then kept as it was.
-    bool Save(const QString& path) const;
+    // Writes the file at `path` (a ":" path or a native one), a rules data file, through the one way
+    // out (OutsideFiles::Write). False when it was refused or could not be written (`why` says
+    // which); the old file is then kept as it was.
+    bool Save(const QString& path, OutsideFiles::Refusal* why = nullptr) const;
 
 private:
     Writer& MarkerLine(QStringView line);

@@ -50,6 +50,16 @@ QList<SkillRecord> Read(const QString& path)
     return ParseStream(in);
 }
 
+Loaded Load(const QString& path)
+{
+    OutsideFiles::Result read = OutsideFiles::Read(Paths::Native(path), OutsideFiles::Kind::RulesData);
+    Loaded loaded;
+    loaded.refusal = read.refusal;
+    if (read.ok())
+        loaded.skills = Parse(read.bytes);
+    return loaded;
+}
+
 QList<SkillRecord> ReadActive(const QString& path)
 {
     QList<SkillRecord> active;
@@ -65,9 +75,9 @@ QByteArray Format(const QList<SkillRecord>& skills)
     return Written(skills).Bytes();
 }
 
-bool Write(const QList<SkillRecord>& skills, const QString& path)
+bool Write(const QList<SkillRecord>& skills, const QString& path, OutsideFiles::Refusal* why)
 {
-    return Written(skills).Save(path);
+    return Written(skills).Save(path, why);
 }
 
 QString NameProblem(const QString& name)

@@ -65,6 +65,10 @@ QString DirSep();
 // not be read (the message has been shown and the application asked to quit).
 bool Event_Open();
 
+// The preferences step of Event_Open: loads the preferences file and tells the user when it was
+// refused (and so kept aside, or left alone and never written over).
+void LoadPreferences();
+
 // Closes every window except the document windows (DocumentWindow: the character sheets and the
 // other windows that ask about unsaved changes), then writes the preferences file. A failed write
 // is told to the user; the result says whether the preferences were written.

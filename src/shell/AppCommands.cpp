@@ -10,6 +10,7 @@
 
 #include "core/EasyPrefs.h"
 #include "platform/DialogService.h"
+#include "platform/UserFiles.h"
 
 #include <QWidget>
 
@@ -93,9 +94,8 @@ bool _GenerateExperienceCalculator_Action() { return ShowAndAddToWindowMenu<ExpC
 bool _FileOpenCharacter_Action()
 {
     // Character files saved by the program carry no extension, so every file is offered first.
-    const QString path = DialogService::Instance().OpenFile(
-        QStringLiteral("Open Character"),
-        QStringLiteral("All files (*);;Text files (*.asc *.ascii *.text *.txt *.ELE)"), QString(), nullptr);
+    const QString path = UserFiles::OpenFile(UserFiles::Kind::Character, QStringLiteral("Open Character"),
+                                             QStringLiteral("All files (*);;Text files (*.asc *.ascii *.text *.txt *.ELE)"));
     if (path.isEmpty())
         return false;
     if (const auto& open = Hooks().openCharacter)

@@ -94,7 +94,7 @@ bool Event_Open()
             return false;
         }
 
-        EasyPrefs::InitPrefFile(QString::fromLatin1(EasyPrefs::kPrefsFileName));
+        LoadPreferences();
         Load::NameFilesSetup();
 
         if (EasyPrefs::GetPrefBoolean(QStringLiteral("SplashScreen"), true)) {
@@ -120,6 +120,13 @@ bool Event_Open()
     return true;
 }
 
+void LoadPreferences()
+{
+    EasyPrefs::LoadPrefsFile();
+    if (const QString refused = EasyPrefs::RefusedFileMessage(); !refused.isEmpty())
+        MsgBox(refused);
+}
+
 bool Event_Close()
 {
     AppShell& shell = AppShell::Instance();
@@ -140,12 +147,11 @@ bool Event_Close()
             ++index; // a window that refused to close is passed over, so the walk always ends
     }
     // The windows closed above have stored their positions and options by now.
-    const bool written = EasyPrefs::WritePrefsFile();
+    OutsideFiles::Refusal why = OutsideFiles::Refusal::None;
+    const bool written = EasyPrefs::WritePrefsFile(&why);
     shell.closed = true;
     if (!written)
-        MsgBox(QStringLiteral("Your preferences could not be saved to \"%1\". The preferences file on disk has "
-                              "not been changed.")
-                   .arg(EasyPrefs::PrefFilePath()));
+        MsgBox(EasyPrefs::NotSavedMessage(why));
     return written;
 }
 

@@ -196,7 +196,8 @@ void SBWindow::GenerateStatBlock(CharacterWindow* sheet)
         const QTextDocument* shown = SBEdit->document();
         const qreal width = SBEdit->viewport()->width();
         block.Append(StatBlock::ConvertSoftWrapToHard(m_text.LastLine(), StatBlock::FormatQZ(record),
-                                                      shown->defaultFont(), width, shown->documentMargin()),
+                                                      shown->defaultFont(), width, shown->documentMargin(),
+                                                      SBEdit->wordWrapMode()),
                      RunStyle::Plain);
         break;
     }
@@ -290,7 +291,7 @@ bool SBWindow::SaveSB(const QString& path)
     QString error;
     if (StatBlockOutput::SaveSB(path, m_text, SBEdit->font(), &error))
         return true;
-    MsgBox(u"The stat block could not be saved to \""_s + path + u"\". "_s + error, this);
+    MsgBox(error, this);
     return false;
 }
 

@@ -1,6 +1,6 @@
 #include "statblock/StatBlockOutput.h"
 
-#include "core/InputOutput_Module.h"
+#include "core/OutsideFiles.h"
 #include "core/TextUtil.h"
 #include "platform/PrintSurface.h"
 #include "statblock/StatBlockStyles.h"
@@ -39,12 +39,16 @@ bool SaveSB(const QString& path, const StyledText& text, const QFont& font, QStr
     const QByteArray bytes = DocumentBytes(text, font, FormatFor(path));
     if (bytes.isEmpty()) {
         if (error)
-            *error = QStringLiteral("The text could not be put into the file's format.");
+            *error = QStringLiteral("The stat block could not be saved as \"%1\": the text could not be put into the "
+                                    "file's format. Nothing was changed on disk.")
+                         .arg(OutsideFiles::ShownName(path));
         return false;
     }
-    if (!InputOutput_Module::WriteBytes(path, bytes)) {
+    // Only a regular file (or none yet) is written, as every file the program writes.
+    const OutsideFiles::Refusal why = OutsideFiles::Write(path, bytes, OutsideFiles::Kind::Output);
+    if (why != OutsideFiles::Refusal::None) {
         if (error)
-            *error = QStringLiteral("The file could not be written (is the disk full, or the folder write-protected?).");
+            *error = OutsideFiles::NotSavedMessage(path, OutsideFiles::Kind::Output, why);
         return false;
     }
     return true;

@@ -18,8 +18,9 @@ namespace StatBlockOutput {
 QByteArray FormatFor(const QString& path);
 // The runs as a document in `format` ("ODF" or "HTML"), in `font`; empty when Qt cannot write it.
 QByteArray DocumentBytes(const StyledText& text, const QFont& font, const QByteArray& format);
-// Writes the runs to `path` through a temporary file renamed over it: the old file stays as it was
-// when anything fails. False, with the reason in `error`, on failure.
+// Writes the runs to `path` through the one way out (OutsideFiles::Write): the old file stays as it
+// was when anything fails, and only a regular file (or none yet) is replaced. False, with the
+// message for the user in `error`, on failure.
 bool SaveSB(const QString& path, const StyledText& text, const QFont& font, QString* error = nullptr);
 
 // Each printed page's text begins this far down (in points, 1/72 inch).

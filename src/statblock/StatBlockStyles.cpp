@@ -330,7 +330,7 @@ QString FormatQZ(const ControlRecord& record)
 }
 
 QString ConvertSoftWrapToHard(const QString& before, const QString& block, const QFont& font, qreal textWidth,
-                              qreal documentMargin)
+                              qreal documentMargin, QTextOption::WrapMode wrap)
 {
     if (block.isEmpty() || textWidth <= 0)
         return block;
@@ -340,6 +340,9 @@ QString ConvertSoftWrapToHard(const QString& before, const QString& block, const
     QTextDocument document;
     document.setDefaultFont(font);
     document.setDocumentMargin(documentMargin);
+    QTextOption option = document.defaultTextOption();
+    option.setWrapMode(wrap);
+    document.setDefaultTextOption(option);
     document.setTextWidth(textWidth);
     document.setPlainText(CrToLf(tail + block));
     // One pass: the block's characters with a CR in front of each display line that a soft wrap

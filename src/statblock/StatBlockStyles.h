@@ -11,6 +11,7 @@
 #include "statblock/StyledRuns.h"
 
 #include <QString>
+#include <QTextOption>
 
 class ControlRecord;
 class HitDieTable;
@@ -52,10 +53,11 @@ void GenerateStyledBlock(const ControlRecord& sheet, StyleWord style, const HitD
 // words broken as in the styled blocks.
 QString FormatQZ(const ControlRecord& sheet);
 // The block with a CR put in wherever a field of `font`, `textWidth` wide with `documentMargin`
-// inside its edges, would wrap one of its lines: after the last character of each wrapped display
-// line. `before` is the field's last line (its text after the last CR), which the block
-// continues; nothing of it is changed.
+// inside its edges and wrapping as `wrap` says, would wrap one of its lines: after the last
+// character of each wrapped display line. `before` is the field's last line (its text after the
+// last CR), which the block continues; nothing of it is changed.
 QString ConvertSoftWrapToHard(const QString& before, const QString& block, const QFont& font, qreal textWidth,
-                              qreal documentMargin);
+                              qreal documentMargin,
+                              QTextOption::WrapMode wrap = QTextOption::WrapAtWordBoundaryOrAnywhere);
 
 } // namespace StatBlock

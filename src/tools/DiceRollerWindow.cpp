@@ -230,7 +230,6 @@ DiceRollerWindow::DiceRollerWindow() : ToolWindow(kFrame)
     OtherSidedButton->setToolTip(QStringLiteral("Roll a die with the number of sides typed beside it"));
     MultiRollEdit->setMaxLength(kMaxExpressionLength);
     MultiRollEdit->setPlaceholderText(QStringLiteral("3d6+2"));
-    RollHistory->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     RollHistory->setUndoRedoEnabled(false); // a log: an undo record of every line would double it
     MultiRollEdit->setFocus(); // typing goes to the expression from the start
 
@@ -333,8 +332,7 @@ void DiceRollerWindow::MultiRollButton_Action()
 
 void DiceRollerWindow::AddHistoryLine(const QString& line)
 {
-    if (line.size() > kLongHistoryLine)
-        RollHistory->setWordWrapMode(QTextOption::WrapAnywhere);
+    // A record of thousands of dice is one long word: the field then wraps anywhere (TextArea).
     RollHistory->AppendText(RollHistory->document()->isEmpty() ? line : kCR + line);
     // The newest line comes into view.
     QScrollBar* bar = RollHistory->verticalScrollBar();
@@ -344,7 +342,6 @@ void DiceRollerWindow::AddHistoryLine(const QString& line)
 void DiceRollerWindow::ClearHistory_Action()
 {
     RollHistory->SetText(QString());
-    RollHistory->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 // ---- Custom dice ----

@@ -78,10 +78,6 @@ public:
     // Longest dice expression the window rolls: the expression field takes no more, and longer
     // captions (from the preferences or the input dialog) are cut to it.
     static constexpr int kMaxExpressionLength = 255;
-    // A history line longer than this is laid out by breaking anywhere: Qt lays out a long run of
-    // digits and commas, which it takes for one word, in time that grows with the square of its
-    // length.
-    static constexpr int kLongHistoryLine = 2000;
 
     DiceRollerWindow();
 

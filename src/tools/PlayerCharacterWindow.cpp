@@ -6,6 +6,7 @@
 #include "platform/DialogService.h"
 #include "platform/ListBox.h"
 #include "platform/TextArea.h"
+#include "platform/UserFiles.h"
 #include "shell/App.h"
 #include "shell/WindowFactory.h"
 
@@ -264,11 +265,15 @@ bool PlayerCharacterWindow::SavePlayerFile()
     campaign.party = PartyRows();
     for (int i = 0; i < int(CampaignNotesEdit.size()); ++i)
         campaign.notes[i] = CampaignNotesEdit[i]->Text();
-    if (CampaignFile::Save(PlayerFile, campaign))
+    OutsideFiles::Refusal why = OutsideFiles::Refusal::None;
+    if (CampaignFile::Save(PlayerFile, campaign, &why))
         return true;
-    MsgBox(QStringLiteral("The campaign could not be saved as \"%1\". The file on disk has not been changed.")
-               .arg(QFileInfo(PlayerFile).fileName()),
-           this);
+    QString detail;
+    if (why == OutsideFiles::Refusal::TooLarge) {
+        const CampaignFile::Field largest = CampaignFile::LargestField(campaign);
+        detail = OutsideFiles::LongestFieldDetail(largest.name, largest.bytes);
+    }
+    MsgBox(OutsideFiles::NotSavedMessage(PlayerFile, OutsideFiles::Kind::Campaign, why, detail), this);
     return false;
 }
 
@@ -276,7 +281,8 @@ bool PlayerCharacterWindow::SaveCampaign()
 {
     if (!PlayerFile.isEmpty())
         return SavePlayerFile();
-    const QString chosen = DialogService::Instance().SaveFile(QStringLiteral("Save Campaign File"), QString(), QString(), this);
+    const QString chosen =
+        UserFiles::SaveFile(UserFiles::Kind::Campaign, QStringLiteral("Save Campaign File"), QString(), this);
     if (chosen.isEmpty())
         return false;
     PlayerFile = chosen;
@@ -294,8 +300,7 @@ void PlayerCharacterWindow::SaveButton_Action()
 
 void PlayerCharacterWindow::LoadButton_Action()
 {
-    const QString path =
-        DialogService::Instance().OpenFile(QStringLiteral("Open Campaign File"), kOpenFilter, QString(), this);
+    const QString path = UserFiles::OpenFile(UserFiles::Kind::Campaign, QStringLiteral("Open Campaign File"), kOpenFilter, this);
     if (path.isEmpty())
         return;
     const CampaignFile::ReadResult read = CampaignFile::Load(path);

@@ -221,3 +221,37 @@ TEST_F(CampaignFileTest, FailedSaveKeepsTheOldFile)
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Campaign")})
         << "no temporary file is left behind";
 }
+
+// A campaign whose file would exceed the campaign files' limit was written without a word, and then
+// refused when opened: what the program saves, it must open again.
+TEST_F(CampaignFileTest, ACampaignTooLargeToOpenAgainIsNotSavedAndItsLongestTextIsNamed)
+{
+    constexpr qint64 kLimit = OutsideFiles::LargestFile(OutsideFiles::Kind::Campaign);
+    const QString file = Path(QStringLiteral("Party"));
+    ASSERT_TRUE(CampaignFile::Save(file, SampleCampaign()));
+    const QByteArray old = TestEnv::ReadFile(file);
+
+    // A second note that brings the file to exactly the limit saves, and opens again.
+    CampaignFile::Campaign big = SampleCampaign();
+    big.notes[1] = QStringLiteral("n");
+    const qint64 rest = CampaignFile::Write(big).size() - 1;
+    big.notes[1] = QString(kLimit - rest, QLatin1Char('n'));
+    ASSERT_EQ(CampaignFile::Write(big).size(), kLimit);
+    ASSERT_TRUE(CampaignFile::Save(file, big));
+    EXPECT_TRUE(CampaignFile::Load(file).isCampaign);
+    ASSERT_TRUE(CampaignFile::Save(file, SampleCampaign()));
+
+    // One more character is refused, and the file stays as it was.
+    big.notes[1] += QLatin1Char('n');
+    OutsideFiles::Refusal why = OutsideFiles::Refusal::None;
+    EXPECT_FALSE(CampaignFile::Save(file, big, &why));
+    EXPECT_EQ(why, OutsideFiles::Refusal::TooLarge);
+    EXPECT_EQ(TestEnv::ReadFile(file), old);
+    const CampaignFile::Field notes = CampaignFile::LargestField(big);
+    EXPECT_EQ(notes.name, QStringLiteral("Notes 2"));
+    EXPECT_EQ(notes.bytes, kLimit - rest + 1);
+
+    // A party cell can be the longest text too.
+    big.party[1][0] = QString(kLimit, QLatin1Char('c'));
+    EXPECT_EQ(CampaignFile::LargestField(big).name, QStringLiteral("Character Name in row 2"));
+}

@@ -1,13 +1,17 @@
 // Character files on real sheets: saving and reopening, older files, the unsaved-changes test and
 // every way a file can be bad.
 #include "sheet/files/SheetFiles.h"
+#include "charfile/CharacterFile.h"
 #include "common/TestEnv.h"
 #include "core/InputOutput_Module.h"
+#include "core/MemoryRecord.h"
+#include "core/OutsideFiles.h"
 #include "core/StartupItems.h"
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
 #include "platform/TextArea.h"
 #include "sheet/layout/CharacterW.h"
+#include "sheet/logic/RecordSupport.h"
 #include "shell/App.h"
 
 #include <QApplication>
@@ -160,6 +164,37 @@ void FillCharacter(CharacterW* s)
     s->SpellAbilityChange();
 }
 
+// Every text and check mark that `bytes` hold (as the readers give them without a window) shows
+// in the sheet as the file holds it.
+void ExpectSheetHoldsFile(CharacterW* sheet, const QByteArray& bytes)
+{
+    MemoryRecord stored;
+    CharacterFile::Read(bytes, stored);
+    ASSERT_FALSE(stored.texts.isEmpty());
+    const auto split = [](const QString& key) {
+        const qsizetype hash = key.indexOf(QLatin1Char('#'));
+        return hash < 0 ? std::pair{key, -1} : std::pair{key.left(hash), key.mid(hash + 1).toInt()};
+    };
+    for (auto it = stored.texts.cbegin(); it != stored.texts.cend(); ++it) {
+        const auto [control, index] = split(it.key());
+        EXPECT_EQ(sheet->Record().Text(control, index).toStdString(), it.value().toStdString())
+            << it.key().toStdString();
+    }
+    for (auto it = stored.flags.cbegin(); it != stored.flags.cend(); ++it) {
+        const auto [control, index] = split(it.key());
+        EXPECT_EQ(sheet->Record().Flag(control, index), it.value()) << it.key().toStdString();
+    }
+}
+
+// Closes a sheet as the user does; the scripted dialogs fail the test on any question.
+void ExpectClosesWithoutAsking(CharacterW* sheet)
+{
+    QPointer<CharacterW> closing = sheet;
+    closing->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(closing.isNull() || !closing->isVisible());
+}
+
 TEST_F(CharacterFilesTest, SaveReopenSaveGivesTheSameBytes)
 {
     CharacterW* sheet = NewSheet();
@@ -189,6 +224,38 @@ TEST_F(CharacterFilesTest, SaveReopenSaveGivesTheSameBytes)
     ASSERT_TRUE(App::SaveTaggedCharacterFile(again, second));
     EXPECT_EQ(TestEnv::ReadFile(second), bytes);
     EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+// A field holding a word far longer than a line (wrapped anywhere on screen) keeps its text as
+// it was, in the field, in the saved file and in the sheet opened from it.
+TEST_F(CharacterFilesTest, ALongWordStaysWholeInTheFieldAndTheFile)
+{
+    const QString word = QStringLiteral("Shapechange").repeated(2000);
+    struct Field { const char* name; const char* tag; QString text; };
+    const Field fields[] = {
+        {"SpecialAbilEdit", "SpecialAbilities", word + QStringLiteral("\rDarkvision 60 ft.")},
+        {"FeatsEdit", "Feats", QStringLiteral("Power Attack\r") + word},
+        {"DescriptionEdit", "DescriptionEdit", QStringLiteral("Tall ") + word + QStringLiteral(" and quiet.")},
+        {"RaceandClassNotesEdit", "RaceandClassInfoEdit", word},
+    };
+    CharacterW* sheet = NewSheet();
+    FillCharacter(sheet);
+    for (const Field& f : fields) {
+        Type(sheet, f.name, f.text);
+        EXPECT_EQ(ControlText(sheet, f.name), f.text) << f.name;
+    }
+    const QString path = Path("Shifter");
+    ASSERT_TRUE(App::SaveTaggedCharacterFile(sheet, path));
+    const QByteArray bytes = TestEnv::ReadFile(path);
+    for (const Field& f : fields) {
+        const QByteArray tag = f.tag;
+        EXPECT_TRUE(bytes.contains("<" + tag + ">\r" + f.text.toLatin1() + "\r</" + tag + ">\r")) << f.name;
+    }
+    CharacterW* again = Keep(App::OpenCharacterFile(path));
+    ASSERT_NE(again, nullptr);
+    for (const Field& f : fields)
+        EXPECT_EQ(ControlText(again, f.name), f.text) << f.name;
+    EXPECT_FALSE(App::ChFileChanged(path, again));
 }
 
 TEST_F(CharacterFilesTest, UnsavedChangesFollowTheSheet)
@@ -277,6 +344,27 @@ TEST_F(CharacterFilesTest, FailedSaveKeepsTheOldFileAndSaysSo)
     EXPECT_TRUE(sheet->isVisible());
 }
 
+// A character whose file would exceed the character files' limit was saved without a word, and then
+// refused when opened: what the program saves, it must open again.
+TEST_F(CharacterFilesTest, ACharacterTooLargeToOpenAgainIsNotSavedAndItsLongestFieldIsNamed)
+{
+    CharacterW* sheet = NewSheet();
+    FillCharacter(sheet);
+    const QString file = Path("Renee");
+    ASSERT_TRUE(App::SaveTaggedCharacterFile(sheet, file));
+    const QByteArray old = TestEnv::ReadFile(file);
+
+    // A text pasted into a cell of the conditional saves, long enough to pass the limit.
+    Control<ListBox>(sheet, "CondSaveList")
+        ->AddRow(QStringList{QString(OutsideFiles::LargestFile(OutsideFiles::Kind::Character), QLatin1Char('c')), "+1"});
+    dialogs->AnswerMessage(QStringLiteral("The file \"Renee\" could not be saved: it would be larger than 16 MB, the "
+                                          "most a character file may hold. Its longest field, \"Conditional Save "
+                                          "List\", holds more than 16 MB of text: shorten it and save again. Nothing "
+                                          "was changed on disk."));
+    EXPECT_FALSE(App::SaveTaggedCharacterFile(sheet, file));
+    EXPECT_EQ(TestEnv::ReadFile(file), old);
+}
+
 TEST_F(CharacterFilesTest, SaveReplacesALongerFileWhole)
 {
     const QString file = Path("Old");
@@ -330,6 +418,84 @@ TEST_F(CharacterFilesTest, OlderFilesOpenIntoTheirControls)
         // Opening never writes; the sheet counts as changed, since a save writes the tagged layout.
         EXPECT_EQ(TestEnv::ReadFile(file), before);
         EXPECT_TRUE(App::ChFileChanged(file, sheet));
+    }
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+// A total the user typed stands until the user changes one of its parts: opening the saved sheet
+// is no such change, so every typed total comes back as typed and the sheet equals its file.
+TEST_F(CharacterFilesTest, TypedTotalsComeBackAndAnOpenedSheetClosesWithoutAsking)
+{
+    const struct {
+        const char* control;
+        int index;
+        const char* typed;
+        const char* before = nullptr; // a field set first, and its text
+        const char* beforeText = nullptr;
+    } cases[] = {
+        {"ACtotalEdit", -1, "23"},
+        {"InitTotalEdit", -1, "9"},
+        {"MeleeAttackBonusEdit", -1, "11"},
+        {"RangedAttackBonusEdit", -1, "-3"},
+        {"WeaponTotalAttackBonusEdit", 1, "14"},
+        {"WeaponTotalAttackBonusEdit", 2, "8"},
+        {"SAtotalAttackBonusEdit", -1, "12"},
+        {"ACdexModEdit", -1, "3"},             // a part the sheet works out from DEX and the armour worn
+        {"MeleeBaseAttackBonusEdit", -1, "4"}, // apart from the base attack bonus
+        {"SAtotalAttackBonusEdit", -1, "9", "SpecialAttackEdit", "Flurry of Blows"}, // and the flurry line
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.control << " " << c.index);
+        CharacterW* sheet = NewSheet();
+        FillCharacter(sheet);
+        if (c.before)
+            Type(sheet, c.before, c.beforeText);
+        Type(sheet, c.control, c.typed, c.index);
+        const QString file = Path(QStringLiteral("Typed %1 %2").arg(c.control).arg(c.index));
+        ASSERT_TRUE(App::SaveTaggedCharacterFile(sheet, file));
+        const QByteArray saved = TestEnv::ReadFile(file);
+
+        CharacterW* again = Keep(App::OpenCharacterFile(file));
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(ControlText(again, c.control, c.index).toStdString(), c.typed);
+        ExpectSheetHoldsFile(again, saved);
+        EXPECT_FALSE(App::ChFileChanged(file, again));
+        ExpectClosesWithoutAsking(again);
+        EXPECT_EQ(TestEnv::ReadFile(file), saved);
+    }
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+// Every character file that ships with the tests, of each older layout, opens holding every value
+// as its file holds it; with totals typed and saved in the current layout, it opens again equal to
+// that file. Current hit points of 0 show red, also when the text the file writes is the one the
+// field held.
+TEST_F(CharacterFilesTest, EveryFixtureCharacterOpensAsItsFileHoldsIt)
+{
+    const QString folder = TestEnv::FixturesFolder() + "/charfile/";
+    for (const char* name : {"Mira-3.0.3.txt", "Grak-3.0.8.txt", "Kaito-headerless.txt"}) {
+        SCOPED_TRACE(name);
+        const QString file = Path(name);
+        ASSERT_TRUE(QFile::copy(folder + name, file));
+        CharacterW* older = Keep(App::OpenCharacterFile(file));
+        ASSERT_NE(older, nullptr);
+        ExpectSheetHoldsFile(older, TestEnv::ReadFile(file));
+        Type(older, "ACtotalEdit", "31");
+        Type(older, "WeaponTotalAttackBonusEdit", "13", 1);
+        Type(older, "HitPointsCurrentEdit", "0");
+
+        const QString tagged = Path(QStringLiteral("%1 tagged").arg(name));
+        ASSERT_TRUE(App::SaveTaggedCharacterFile(older, tagged));
+        const QByteArray saved = TestEnv::ReadFile(tagged);
+        CharacterW* again = Keep(App::OpenCharacterFile(tagged));
+        ASSERT_NE(again, nullptr);
+        ExpectSheetHoldsFile(again, saved);
+        EXPECT_EQ(ControlText(again, "ACtotalEdit"), "31");
+        EXPECT_EQ(ControlText(again, "WeaponTotalAttackBonusEdit", 1), "13");
+        EXPECT_EQ(RecordSupport::TextColour(again->HitPointsCurrentEdit), RecordSupport::kRed);
+        EXPECT_FALSE(App::ChFileChanged(tagged, again));
+        ExpectClosesWithoutAsking(again);
+        EXPECT_EQ(TestEnv::ReadFile(tagged), saved);
     }
     EXPECT_TRUE(dialogs->messages.isEmpty());
 }
@@ -443,9 +609,8 @@ TEST_F(CharacterFilesTest, FilesThatCannotBeReadMakeNoSheet)
         {Path("no such file"), "The character file \"no such file\" could not be opened."},
         {Path("a folder"), "The character file \"a folder\" could not be opened."},
         {Path("picture.png"), "The file \"picture.png\" is not a character file."},
-        {Path("film"), QString("The file \"%1\" was not read: it is larger than 16 MB, the most a character file may "
-                               "hold.")
-                           .arg(Path("film"))},
+        {Path("film"), QString("The file \"film\" was not read: it is larger than 16 MB, the most a character file may "
+                               "hold.")},
     };
     for (const auto& c : cases) {
         const int windows = QApplication::topLevelWidgets().size();

@@ -5,6 +5,7 @@
 
 #include "core/AppCore.h"
 #include "core/InputOutput_Module.h"
+#include "core/OutsideFiles.h"
 #include "core/TextUtil.h"
 #include "generators/character/CharGenDraws.h"
 #include "generators/character/CharGenFiles.h"
@@ -15,6 +16,7 @@
 #include "shell/dialogs/SaveChanges.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -502,6 +504,45 @@ TEST_F(GenerateTest, ADrawnRaceWhoseFileIsGoneIsDroppedAndAnotherDrawn)
     EXPECT_EQ(Text(sheets[0], "RaceEdit"), "Human");
     EXPECT_EQ(MenuRows(w->RaceMenu), QStringList({"Choose a Race", "Human"}));
     EXPECT_EQ(dialogs->messages.size(), 1);
+}
+
+TEST_F(GenerateTest, AClassFileTooLargeToReadGoesAsAMissingOneDoes)
+{
+    const QString huge = DataDir() + QStringLiteral("/UserData/ClassFiles/Huge");
+    TestEnv::WriteFile(huge, "StandardCharacterClass\rHitDieStart\r6\rHitDieEnd\r");
+    ASSERT_TRUE(QFile::resize(huge, OutsideFiles::LargestFile(OutsideFiles::Kind::RulesData) + 1));
+    const QString told = OutsideFiles::TooLargeMessage(huge, OutsideFiles::Kind::RulesData);
+    WriteMenuList("ChClassMenuList", "X,X,Huge\rX,X,Fighter\r");
+
+    // Chosen: the user is told once why, and the class leaves the menu.
+    CharacterGenWindow* w = Open();
+    ASSERT_TRUE(w);
+    Choose(w->RaceMenu, "Dwarf");
+    dialogs->AnswerMessage(told);
+    Choose(w->ClassMenu, "Huge");
+    EXPECT_EQ(MenuRows(w->ClassMenu), QStringList({"Choose a Class", "Fighter"}));
+    EXPECT_EQ(w->ClassMenu->currentIndex(), 0);
+    EXPECT_EQ(w->HitdiceText->text(), QStringLiteral("Hitdice for this Class: D"));
+    w->GenerateButton->click();
+    QList<CharacterW*> sheets = Sheets();
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_EQ(Text(sheets[0], "ClassEdit"), "Fighter");
+    EXPECT_EQ(dialogs->messages, QStringList{told});
+    CloseEverything();
+
+    // Drawn: the row is dropped with the same one message, and the draw goes on.
+    dialogs->messages.clear();
+    w = Open();
+    ASSERT_TRUE(w);
+    Choose(w->RaceMenu, "Dwarf");
+    dialogs->AnswerMessage(told);
+    Random::Script({1, 1}); // "Huge", then the one row left
+    w->GenerateButton->click();
+    Random::ClearScript();
+    sheets = Sheets();
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_EQ(Text(sheets[0], "ClassEdit"), "Fighter");
+    EXPECT_EQ(dialogs->messages, QStringList{told});
 }
 
 TEST_F(GenerateTest, EveryLevelRollsTheClassDieAndTheRaceHitPointsCountOnce)

@@ -3,6 +3,9 @@
 #include "ClassApplySupport.h"
 
 #include "classapply/ClassAppliers.h"
+#include "core/OutsideFiles.h"
+
+#include <QFile>
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -295,6 +298,21 @@ TEST_F(ClassApplyTest, AMissingClassFileStopsTheSheetAndSaysWhichFile)
         EXPECT_EQ(Text(sheet, "RaceTypeEdit"), "");
         EXPECT_EQ(List(sheet, "SpellListBox")->ListCount(), 4);
     }
+}
+
+TEST_F(ClassApplyTest, AClassFileTooLargeToReadStopsTheSheetAsAMissingOneDoes)
+{
+    const QString file = DataDir() + QStringLiteral("/UserData/ClassFiles/Huge");
+    TestEnv::WriteFile(file, "StandardCharacterClass\r");
+    ASSERT_TRUE(QFile::resize(file, OutsideFiles::LargestFile(OutsideFiles::Kind::RulesData) + 1));
+    // Nothing is shown here: the generator tells the failure, once.
+    CharacterW* sheet = Create({u"Huge"_s, u"Dwarf"_s, 2});
+    EXPECT_FALSE(last.completed);
+    EXPECT_EQ(last.failure, OutsideFiles::TooLargeMessage(file, OutsideFiles::Kind::RulesData));
+    EXPECT_EQ(Text(sheet, "HitPointsTotalEdit"), "0");
+    EXPECT_EQ(Text(sheet, "RaceTypeEdit"), "");
+    EXPECT_EQ(App::FindClassFileToApply(u"Huge"_s).path, QString());
+    EXPECT_EQ(App::FindClassFileToApply(u"Fighter"_s).refusal, QString());
 }
 
 TEST_F(ClassApplyTest, AFormulaThatCannotBeEvaluatedStopsTheSheetWithAMessage)

@@ -5,6 +5,7 @@
 #include "CombatTestSupport.h"
 #include "combat/SheetToCombat.h"
 #include "combat/window/AddCharactersPage.h"
+#include "combat/window/CellEditListBox.h"
 #include "combat/window/CombatManager.h"
 #include "combat/window/GroupView.h"
 #include "combat/window/ListView.h"
@@ -235,6 +236,37 @@ TEST_F(AddPageTest, ACampaignsPartyIsAddedAndRememberedUnderItsOwnKey)
     EXPECT_EQ(menu->count(), 4);
     EXPECT_TRUE(EasyPrefs::GetPrefCampaignFile(QStringLiteral("SplashScreen")).isEmpty());
     EXPECT_EQ(EasyPrefs::GetPrefString(QStringLiteral("SplashScreen"), QString()), "true");
+}
+
+// A campaign file of more names than the initiative list holds fills the list, and the user hears
+// that the rest was left out.
+TEST_F(AddPageTest, ACampaignOfMoreNamesThanTheListHoldsFillsItAndSaysSo)
+{
+    QByteArray bytes = "Version 3.0.5\r";
+    for (int i = 0; i < InitiativeList::kMostRows + 5; ++i)
+        bytes += "Hero" + QByteArray::number(i) + "\xbaPlayer\xba\r";
+    const QString path = Campaign(QStringLiteral("Legion"), bytes + "EndPlayerCharacters\r");
+    QComboBox* menu = Manager()->AddFromInitMenu;
+    manager->Roster().AddNewInit(QStringLiteral("Anna"), QStringLiteral("12"));
+    dialogs->AnswerOpenFile(path);
+    dialogs->AnswerMessage(QStringLiteral("\"Legion\" holds more names than the initiative list can take: the list "
+                                          "holds at most 10,000 rows, and the names that did not fit were left out."));
+    menu->setCurrentIndex(2);
+    const QStringList rows = InitRowsOf();
+    ASSERT_EQ(rows.size(), InitiativeList::kMostRows);
+    EXPECT_EQ(rows.first(), "12 Anna");
+    EXPECT_EQ(rows.last(), QStringLiteral(" Hero%1").arg(InitiativeList::kMostRows - 2));
+    EXPECT_EQ(manager->InitiativeListBox->ListCount(), InitiativeList::kMostRows);
+    EXPECT_EQ(menu->itemText(4), "Legion"); // remembered all the same
+
+    // Chosen again from its row: still more names than room, said again; a file of listed names
+    // says nothing.
+    dialogs->AnswerMessage();
+    menu->setCurrentIndex(4);
+    EXPECT_EQ(InitRowsOf(), rows);
+    Campaign(QStringLiteral("Legion"), "Version 3.0.5\rAnna\xba\rHero7\xba\r");
+    menu->setCurrentIndex(4);
+    EXPECT_EQ(InitRowsOf(), rows);
 }
 
 TEST_F(AddPageTest, OptionForgetsARememberedRowAndCharacterFilesGiveTheirName)

@@ -186,6 +186,38 @@ TEST_F(AddQueueTest, InitiativeIsRolledForEveryRecordAppendedAndNoOther)
     EXPECT_EQ(Random::ScriptLeft(), 0);
 }
 
+// The roster holds at most kMostCombatants: the add queue fills it up to that, says once that the
+// rest was left out, and uses no running number for what it did not add.
+TEST_F(AddQueueTest, TheRosterHoldsAtMostItsBound)
+{
+    for (int i = 0; i < CombatRoster::kMostCombatants - 2; ++i)
+        roster.AppendCombatant(CombatCharRecord{}, false);
+    add.BuildCharacterFileList(folder);
+    add.AvailableDoubleClick(Row("Goblin"));
+    add.AvailableDoubleClick(Row("bob.txt"));
+    const int first[] = {0};
+    add.QuantityUp(first);
+    add.QuantityUp(first);
+    dialogs->AnswerMessage(QStringLiteral("The Combat Manager holds at most 10,000 characters. No more were added."));
+    add.FinishAddallCharacters();
+    EXPECT_EQ(roster.Count(), CombatRoster::kMostCombatants);
+    EXPECT_EQ(RosterNames().mid(roster.Count() - 2), Split("Goblin(1)|Goblin(2)"));
+    EXPECT_EQ(roster.CharacterCounter(), 3);
+    EXPECT_TRUE(add.Queue().empty());
+
+    // Every other way in adds nothing more.
+    EXPECT_EQ(roster.AppendCombatant(CombatCharRecord{}, false), -1);
+    EXPECT_FALSE(roster.AddCharFromFile(add.Available()[std::size_t(Row("Goblin"))].item));
+    EXPECT_EQ(roster.Count(), CombatRoster::kMostCombatants);
+    EXPECT_EQ(roster.CharacterCounter(), 3);
+
+    // A queue that fits exactly says nothing.
+    roster.DeleteCHrecord(0, false);
+    add.AvailableDoubleClick(Row("Goblin"));
+    add.FinishAddallCharacters();
+    EXPECT_EQ(roster.Count(), CombatRoster::kMostCombatants);
+}
+
 TEST_F(AddQueueTest, RemovingQueueRows)
 {
     add.BuildCharacterFileList(folder);

@@ -61,6 +61,32 @@ TEST_F(InitiativeTest, APartyIsAddedAtOnceWithOneRedraw)
     EXPECT_EQ(changed.count(), 1);
 }
 
+// The list holds at most kMostRows: a party fills it up to that and tells whether names were
+// left out; listed names are never counted as left out.
+TEST_F(InitiativeTest, TheListHoldsAtMostItsBound)
+{
+    Rows("12 Anna");
+    QStringList party;
+    for (int i = 1; i < InitiativeList::kMostRows; ++i)
+        party << QStringLiteral("Hero%1").arg(i);
+    EXPECT_TRUE(roster.AddNewInits(party + Split("Anna|Hero1")));
+    EXPECT_EQ(roster.Initiative().Count(), InitiativeList::kMostRows);
+
+    QSignalSpy changed(&roster, &CombatRoster::InitiativeChanged);
+    EXPECT_TRUE(roster.AddNewInits(Split("Anna|Hero7")));
+    EXPECT_FALSE(roster.AddNewInits(Split("Anna|Zed|Hero7")));
+    EXPECT_EQ(changed.count(), 0);
+    roster.AddNewInit(QStringLiteral("Zed"), QStringLiteral("5"));
+    EXPECT_EQ(roster.Initiative().Count(), InitiativeList::kMostRows);
+    EXPECT_EQ(roster.Initiative().FindName(QStringLiteral("Zed")), -1);
+    EXPECT_EQ(InitiativeList::kMostRows, CombatRoster::kMostCombatants);
+
+    // Room again: the first names not yet listed go in, in order.
+    roster.RemoveInitChar(0);
+    EXPECT_FALSE(roster.AddNewInits(Split("Hero3|Zed|Yan")));
+    EXPECT_EQ(roster.Initiative().Rows().back().Name, QStringLiteral("Zed"));
+}
+
 TEST_F(InitiativeTest, ScoresSortByNumberHighestFirst)
 {
     // By text, "100" would stand below "20", "-2" above "15" and "9" above "10".

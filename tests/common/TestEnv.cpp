@@ -6,7 +6,6 @@
 #include "core/Paths.h"
 #include "core/Random.h"
 #include "core/StartupItems.h"
-#include "sheet/files/SheetFiles.h"
 #include "shell/AppShell.h"
 #include "shell/lists/KeyState.h"
 
@@ -76,6 +75,34 @@ QByteArray ReadFile(const QString& path)
 
 } // namespace TestEnv
 
+TemporaryHome::TemporaryHome()
+    : m_home(qgetenv("HOME")), m_config(qgetenv("XDG_CONFIG_HOME")), m_hadHome(qEnvironmentVariableIsSet("HOME")),
+      m_hadConfig(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+{
+    EXPECT_TRUE(m_dir.isValid());
+    qputenv("HOME", QFile::encodeName(m_dir.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path() + QStringLiteral("/.config")));
+}
+
+TemporaryHome::~TemporaryHome()
+{
+    if (m_hadHome)
+        qputenv("HOME", m_home);
+    else
+        qunsetenv("HOME");
+    if (m_hadConfig)
+        qputenv("XDG_CONFIG_HOME", m_config);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+}
+
+QString TemporaryHome::MakeDocuments() const
+{
+    const QString documents = m_dir.path() + QStringLiteral("/Documents");
+    EXPECT_TRUE(QDir().mkpath(documents));
+    return documents;
+}
+
 namespace {
 
 // Everything the program keeps between uses, back to how it is before start-up.
@@ -88,7 +115,6 @@ void ResetProgramState()
     Orlek::ResetNameFiles();
     Random::ClearScript();
     KeyState::Reset();
-    SheetFiles::SetLastFolder(QString());
 }
 
 QList<QPointer<QWidget>> TopLevelWindows()

@@ -3,7 +3,7 @@
 // tree), a temporary preferences folder, a seeded random source and a scripted dialog service.
 // OakTest::SetUp is the one reset of all program state: the preferences store, the startup rules,
 // the name files, the shell (menus, Window-menu entries, window order), the subsystems' hooks (put
-// back as the modules set them), the splash period, simulated keys, the last character folder.
+// back as the modules set them), the splash period, simulated keys.
 // TearDown deletes the windows the test left and resets the same again.
 #include "common/ScriptedDialogs.h"
 #include "shell/AppShell.h"
@@ -31,6 +31,28 @@ bool CopyTree(const QString& from, const QString& to);
 void WriteFile(const QString& path, const QByteArray& bytes);
 QByteArray ReadFile(const QString& path);
 } // namespace TestEnv
+
+// A home folder of the test's own while the object lives: HOME and XDG_CONFIG_HOME point into a
+// temporary folder, so the user's documents folder is its "Documents" (missing until made), and
+// both are put back afterwards.
+class TemporaryHome {
+public:
+    TemporaryHome();
+    ~TemporaryHome();
+    TemporaryHome(const TemporaryHome&) = delete;
+    TemporaryHome& operator=(const TemporaryHome&) = delete;
+
+    QString Path() const { return m_dir.path(); }
+    // The documents folder, made.
+    QString MakeDocuments() const;
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_home;
+    QByteArray m_config;
+    bool m_hadHome;
+    bool m_hadConfig;
+};
 
 // Base fixture: every test gets its own app folder and prefs folder, and a strict dialog script.
 class OakTest : public ::testing::Test {

@@ -156,11 +156,15 @@ TEST_F(EasyPrefsTest, FailedWriteIsReportedAndNothingIsWrittenBeforeLoading)
     EXPECT_TRUE(EasyPrefs::WritePrefsFile()); // no file known yet: nothing to do
     EXPECT_FALSE(QFile::exists(PrefsPath()));
 
-    // A folder where the file should be cannot be replaced: the write fails and says so.
-    QDir().mkpath(PrefsPath());
+    // A folder that took the file's place after loading cannot be replaced: the write fails and
+    // says why. (One there when loading is kept aside instead: the start-up tests show it.)
     EasyPrefs::LoadPrefsFile();
+    ASSERT_TRUE(QFile::remove(PrefsPath()));
+    QDir().mkpath(PrefsPath());
     EasyPrefs::SetPrefString(QStringLiteral("A"), QStringLiteral("1"));
-    EXPECT_FALSE(EasyPrefs::WritePrefsFile());
+    OutsideFiles::Refusal why = OutsideFiles::Refusal::None;
+    EXPECT_FALSE(EasyPrefs::WritePrefsFile(&why));
+    EXPECT_EQ(why, OutsideFiles::Refusal::NotAFile);
     EXPECT_TRUE(QFileInfo(PrefsPath()).isDir());
 }
 

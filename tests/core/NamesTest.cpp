@@ -106,6 +106,37 @@ TEST_F(NamesTest, UnreadableFileGivesTheEmptyNameWithoutRolling)
     }
 }
 
+// A run of names reads each file once: it draws the names that single draws give for the same
+// rolls, keeps drawing from the file as it was first read, and the next run sees the file anew.
+TEST_F(NamesTest, ARunReadsItsFileOnceAndDrawsAsSingleDrawsDo)
+{
+    const QString path = Write("Names\r#PRE\rAl\rBo\rCy\rDa\r#SUF\rric\rwen\rdan\r#END\rTail\r");
+    Random::Seed(11);
+    QStringList single;
+    for (int i = 0; i < 40; ++i)
+        single << App::RandomNameGen(path);
+    Random::Seed(11);
+    QStringList run;
+    App::NameDraws draws;
+    for (int i = 0; i < 40; ++i)
+        run << draws.Draw(path);
+    EXPECT_EQ(run, single);
+
+    Write("#PRE\rZed\r#SUF\r\r");
+    Random::Script({1, 1});
+    EXPECT_EQ(draws.Draw(path), QStringLiteral("Alric"));
+    Random::Script({1, 1});
+    EXPECT_EQ(App::NameDraws().Draw(path), QStringLiteral("Zed"));
+    // A file gone during the run still gives the run its names; an unreadable one never rolls.
+    QFile::remove(path);
+    Random::Script({2, 2});
+    EXPECT_EQ(draws.Draw(path), QStringLiteral("Bowen"));
+    Random::Script({1, 1});
+    EXPECT_EQ(App::NameDraws().Draw(path), QString());
+    EXPECT_EQ(Random::ScriptLeft(), 2);
+    Random::ClearScript();
+}
+
 // The program installed in a folder whose path holds both "Character" and "NameData": only the
 // part below the NameData folder decides the menu text and whether a file holds character names.
 TEST_F(NamesTest, MenuTextAndCharacterFilesDependOnThePathBelowNameData)

@@ -1,5 +1,7 @@
 // The one way in for outside files: only a regular file is read, without ever waiting on a named
-// pipe, and nothing above its kind's limit, also when the file holds more than its size said.
+// pipe, and nothing above its kind's limit, also when the file holds more than its size said. And the
+// one way out: only a regular file (or none yet) is written, with no more than its reader accepts.
+#include "common/HostileTargets.h"
 #include "common/NamedPipe.h"
 #include "common/TestEnv.h"
 #include "core/InputOutput_Module.h"
@@ -58,7 +60,7 @@ TEST_F(OutsideFilesTest, OnlyARegularFileWithinItsLimitIsRead)
         {"an empty file", Sized("empty", 0), Refusal::None, 0},
         {"a file of exactly the limit", Sized("at limit", kLimit), Refusal::None, kLimit},
         {"a file one byte above the limit", Sized("above limit", kLimit + 1), Refusal::TooLarge, 0},
-        {"a missing file", Path("missing"), Refusal::CannotOpen, 0},
+        {"a missing file", Path("missing"), Refusal::Missing, 0},
         {"no path", QString(), Refusal::CannotOpen, 0},
         {"a folder", Path("folder"), Refusal::NotAFile, 0},
         {"a named pipe nobody writes to", pipe.Path(), Refusal::NotAFile, 0},
@@ -122,14 +124,34 @@ TEST_F(OutsideFilesTest, TheStartOfAFileIsReadWithoutItsLimit)
     EXPECT_EQ(fromPipe.refusal, Refusal::NotAFile);
 }
 
-TEST_F(OutsideFilesTest, TheMessageNamesTheFileAndTheLimit)
+TEST_F(OutsideFilesTest, TheMessagesNameTheFileAndSayWhy)
 {
+    // The file's name, not its folders, and why: its kind's limit for a file too large.
     EXPECT_EQ(OutsideFiles::TooLargeMessage(QStringLiteral("/data/Huge Design"), Kind::PrintDesign),
-              QStringLiteral("The file \"/data/Huge Design\" was not read: it is larger than 1 MB, the most a print "
+              QStringLiteral("The file \"Huge Design\" was not read: it is larger than 1 MB, the most a print "
                              "design may hold."));
-    EXPECT_EQ(OutsideFiles::TooLargeMessage(QStringLiteral("/home/a/Party"), Kind::Campaign),
-              QStringLiteral("The file \"/home/a/Party\" was not read: it is larger than 16 MB, the most a campaign "
+    EXPECT_EQ(OutsideFiles::RefusalMessage(QStringLiteral("/home/a/Party"), Kind::Campaign, Refusal::TooLarge),
+              QStringLiteral("The file \"Party\" was not read: it is larger than 16 MB, the most a campaign "
                              "file may hold."));
+    EXPECT_EQ(OutsideFiles::RefusalMessage(QStringLiteral("/home/a/Party"), Kind::Campaign, Refusal::NotAFile),
+              QStringLiteral("The file \"Party\" was not read: it is not a regular file."));
+    EXPECT_EQ(OutsideFiles::NotSavedMessage(QStringLiteral("/home/a/Party"), Kind::Campaign, Refusal::NotAFile),
+              QStringLiteral("The file \"Party\" could not be saved: it is not a regular file. Nothing was changed "
+                             "on disk."));
+    EXPECT_EQ(OutsideFiles::NotSavedMessage(QStringLiteral("/home/a/Ann"), Kind::Character, Refusal::TooLarge,
+                                            OutsideFiles::LongestFieldDetail(QStringLiteral("Description"),
+                                                                             17 * OutsideFiles::kMB + 5)),
+              QStringLiteral("The file \"Ann\" could not be saved: it would be larger than 16 MB, the most a "
+                             "character file may hold. Its longest field, \"Description\", holds more than 17 MB of "
+                             "text: shorten it and save again. Nothing was changed on disk."));
+    // A name's control characters are left out: a message is one line of plain text.
+    EXPECT_EQ(OutsideFiles::ShownName(QStringLiteral("/tmp/Bad\nName\x7F")), QStringLiteral("BadName"));
+    // Every refusal says why, in both directions.
+    for (const Refusal r : {Refusal::Missing, Refusal::CannotOpen, Refusal::NotAFile, Refusal::TooLarge,
+                            Refusal::ReadFailed, Refusal::WriteFailed}) {
+        EXPECT_FALSE(OutsideFiles::RefusalMessage(QStringLiteral("x"), Kind::List, r).endsWith(QStringLiteral(": .")));
+        EXPECT_FALSE(OutsideFiles::NotSavedMessage(QStringLiteral("x"), Kind::List, r).contains(QStringLiteral(": .")));
+    }
     struct Case {
         qint64 bytes;
         const char* text;
@@ -195,6 +217,104 @@ TEST_F(OutsideFilesTest, EveryKindHasOneLimitFarAboveTheShippedFiles)
     const QFileInfo pcgen(TestEnv::FixturesFolder() + QStringLiteral("/pcgen-races/rsrd_races.lst"));
     ASSERT_TRUE(pcgen.exists());
     EXPECT_LE(pcgen.size() * 10, OutsideFiles::LargestFile(Kind::PCGen));
+}
+
+TEST_F(OutsideFilesTest, AWriteLeavesWhatIsNoRegularFileAsItWas)
+{
+    const QString target = Path("target");
+    const QString aside = Path("aside");
+    int made = 0;
+    for (const HostileTargets::Kind kind : HostileTargets::kAll) {
+        SCOPED_TRACE(HostileTargets::Name(kind));
+        if (!HostileTargets::Make(kind, target, aside))
+            continue; // a device node needs root's rights
+        ++made;
+        const QString before = HostileTargets::Look(target);
+        EXPECT_EQ(OutsideFiles::CheckWrite(target), Refusal::NotAFile);
+        EXPECT_EQ(OutsideFiles::Write(target, "saved\r", Kind::RulesData), Refusal::NotAFile);
+        EXPECT_EQ(HostileTargets::Look(target), before);
+        // No new file was left beside it either.
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                  (QStringList{QStringLiteral("aside"), QStringLiteral("target")}));
+    }
+    EXPECT_GE(made, 5);
+}
+
+TEST_F(OutsideFilesTest, AWriteReplacesARegularFileThroughItsLinkAndMakesAMissingOne)
+{
+    // A link to a regular file: the file is replaced, the link stays a link to it.
+    TestEnv::WriteFile(Path("real"), "old\r");
+    ASSERT_TRUE(QFile::link(Path("real"), Path("link")));
+    EXPECT_EQ(OutsideFiles::Write(Path("link"), "new\r", Kind::List), Refusal::None);
+    EXPECT_EQ(TestEnv::ReadFile(Path("real")), QByteArray("new\r"));
+    EXPECT_TRUE(QFileInfo(Path("link")).isSymLink());
+    // Nothing there yet, or a link to nothing: the file is made.
+    EXPECT_EQ(OutsideFiles::Write(Path("fresh"), "made\r", Kind::List), Refusal::None);
+    EXPECT_EQ(TestEnv::ReadFile(Path("fresh")), QByteArray("made\r"));
+    ASSERT_TRUE(QFile::link(Path("to be"), Path("dangling")));
+    EXPECT_EQ(OutsideFiles::Write(Path("dangling"), "made\r", Kind::List), Refusal::None);
+    EXPECT_EQ(TestEnv::ReadFile(Path("to be")), QByteArray("made\r"));
+    // A folder that is not there makes nothing.
+    EXPECT_EQ(OutsideFiles::CheckWrite(Path("no folder/file")), Refusal::Missing);
+    EXPECT_EQ(OutsideFiles::Write(Path("no folder/file"), "x", Kind::List), Refusal::Missing);
+    EXPECT_FALSE(QFileInfo::exists(Path("no folder")));
+}
+
+TEST_F(OutsideFilesTest, AWriteAboveTheLimitItsReaderAcceptsIsRefusedAndTheOldFileStays)
+{
+    TestEnv::WriteFile(Path("rules"), "old\r");
+    EXPECT_EQ(OutsideFiles::Write(Path("rules"), QByteArray(kLimit + 1, 'x'), Kind::StartupRules), Refusal::TooLarge);
+    EXPECT_EQ(TestEnv::ReadFile(Path("rules")), QByteArray("old\r"));
+    // What is written at the limit reads back.
+    EXPECT_EQ(OutsideFiles::Write(Path("rules"), QByteArray(kLimit, 'x'), Kind::StartupRules), Refusal::None);
+    EXPECT_EQ(OutsideFiles::Read(Path("rules"), Kind::StartupRules).bytes.size(), kLimit);
+}
+
+TEST_F(OutsideFilesTest, ARefusedFileIsKeptAsideUnderAFreeName)
+{
+    TestEnv::WriteFile(Path("Prefs"), "one");
+    EXPECT_EQ(OutsideFiles::KeepAside(Path("Prefs")), Path("Prefs (not read)"));
+    TestEnv::WriteFile(Path("Prefs"), "two");
+    EXPECT_EQ(OutsideFiles::KeepAside(Path("Prefs")), Path("Prefs (not read 2)"));
+    EXPECT_EQ(TestEnv::ReadFile(Path("Prefs (not read)")), QByteArray("one"));
+    EXPECT_EQ(TestEnv::ReadFile(Path("Prefs (not read 2)")), QByteArray("two"));
+    EXPECT_FALSE(QFileInfo::exists(Path("Prefs")));
+    // A link is moved itself; what it leads to stays where it is.
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), Path("Linked")));
+    EXPECT_EQ(OutsideFiles::KeepAside(Path("Linked")), Path("Linked (not read)"));
+    EXPECT_EQ(QFileInfo(Path("Linked (not read)")).symLinkTarget(), QStringLiteral("/dev/null"));
+    EXPECT_EQ(OutsideFiles::KeepAside(Path("gone")), QString());
+}
+
+TEST(OutsideFilesOneWayOut, NothingElseWritesAFile)
+{
+    // Every way the sources could write, replace, rename or remove a file, found anywhere but in the
+    // one way out. A document written into memory (QBuffer) is no file; comments write nothing.
+    static const QRegularExpression writes(QStringLiteral(
+        R"(QSaveFile|WriteOnly|ReadWrite|Append|O_WRONLY|O_RDWR|O_CREAT|ofstream|fopen\(|QFile::rename|)"
+        R"(QFile::copy|QFile::remove|QFile::link|moveToTrash|::rename\(|renameat|::unlink\(|QPdfWriter|)"
+        R"(setOutputFileName|\.rename\(|\.remove\(\)|\.copy\()"));
+    const QStringList allowed = {QStringLiteral("core/OutsideFiles.cpp")};
+    const QString src = TestEnv::SourceFolder() + QStringLiteral("/src");
+    QStringList found;
+    QDirIterator it(src, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString rel = QDir(src).relativeFilePath(path);
+        if (allowed.contains(rel))
+            continue;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        int lineNo = 0;
+        while (!file.atEnd()) {
+            const QString line = QString::fromUtf8(file.readLine());
+            ++lineNo;
+            const bool comment = line.trimmed().startsWith(QLatin1String("//"));
+            if (!comment && writes.match(line).hasMatch() && !line.contains(QLatin1String("buffer.open(")))
+                found << rel + QLatin1Char(':') + QString::number(lineNo) + QStringLiteral(": ") + line.trimmed();
+        }
+    }
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(OutsideFilesOneWayIn, NothingElseOpensAFileToReadIt)

@@ -138,7 +138,7 @@ TEST_F(StreamTest, WritesMacRomanWithCrAndReplacesOnlyOnSuccess)
 {
     const QString path = appDir.filePath(QStringLiteral("out"));
     {
-        TextOutputStream_QZ out = InputOutput_Module::CreateTextFile_QZ(path);
+        TextOutputStream_QZ out = InputOutput_Module::CreateTextFile_QZ(path, OutsideFiles::Kind::Output);
         out.Write(QStringLiteral("caf"));
         out.WriteLine(QStringLiteral("\u00E9"));
         out.WriteLine(QStringLiteral("one\rtwo"));
@@ -147,13 +147,13 @@ TEST_F(StreamTest, WritesMacRomanWithCrAndReplacesOnlyOnSuccess)
     EXPECT_EQ(TestEnv::ReadFile(path), QByteArray("caf\x8E\rone\rtwo\r"));
 
     // A stream on a folder that does not exist writes nothing and says so; no file appears.
-    TextOutputStream_QZ bad = InputOutput_Module::CreateTextFile_QZ(appDir.filePath(QStringLiteral("no/such/x")));
+    TextOutputStream_QZ bad = InputOutput_Module::CreateTextFile_QZ(appDir.filePath(QStringLiteral("no/such/x")), OutsideFiles::Kind::Output);
     bad.WriteLine(QStringLiteral("lost"));
     EXPECT_FALSE(bad.Close());
     EXPECT_FALSE(QFile::exists(appDir.filePath(QStringLiteral("no/such/x"))));
 
     // Writing over an existing file keeps it until the new text is complete.
-    TextOutputStream_QZ again = InputOutput_Module::CreateTextFile_QZ(path);
+    TextOutputStream_QZ again = InputOutput_Module::CreateTextFile_QZ(path, OutsideFiles::Kind::Output);
     again.WriteLine(QStringLiteral("new"));
     EXPECT_EQ(TestEnv::ReadFile(path), QByteArray("caf\x8E\rone\rtwo\r"));
     EXPECT_TRUE(again.Close());
@@ -163,11 +163,11 @@ TEST_F(StreamTest, WritesMacRomanWithCrAndReplacesOnlyOnSuccess)
 TEST_F(StreamTest, OnlyCloseCommitsAWriterThatFailsHalfWayKeepsTheOldFile)
 {
     const QString path = appDir.filePath(QStringLiteral("kept"));
-    ASSERT_TRUE(InputOutput_Module::WriteBytes(path, QByteArray("old one\rold two\r")));
+    ASSERT_TRUE(InputOutput_Module::WriteBytes(path, QByteArray("old one\rold two\r"), OutsideFiles::Kind::Output));
 
     // A writer that throws after its first line never reaches Close().
     const auto writer = [&path] {
-        TextOutputStream_QZ out = InputOutput_Module::CreateTextFile_QZ(path);
+        TextOutputStream_QZ out = InputOutput_Module::CreateTextFile_QZ(path, OutsideFiles::Kind::Output);
         out.WriteLine(QStringLiteral("half"));
         throw std::runtime_error("failed half-way");
     };
@@ -175,7 +175,7 @@ TEST_F(StreamTest, OnlyCloseCommitsAWriterThatFailsHalfWayKeepsTheOldFile)
     EXPECT_EQ(TestEnv::ReadFile(path), QByteArray("old one\rold two\r"));
 
     // A stream assigned over (so released) discards too; no temporary file is left behind.
-    TextOutputStream_QZ out = InputOutput_Module::CreateTextFile_QZ(path);
+    TextOutputStream_QZ out = InputOutput_Module::CreateTextFile_QZ(path, OutsideFiles::Kind::Output);
     out.WriteLine(QStringLiteral("dropped"));
     out = TextOutputStream_QZ();
     EXPECT_EQ(TestEnv::ReadFile(path), QByteArray("old one\rold two\r"));
@@ -195,8 +195,8 @@ TEST_F(StreamTest, WriteTheDiskTakesOnlyInPartKeepsTheOldFile)
     rlimit small = saved;
     small.rlim_cur = 256;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool bytesWritten = InputOutput_Module::WriteBytes(path, MacRoman::Encode(big));
-    TextOutputStream_QZ out = InputOutput_Module::CreateTextFile_QZ(path);
+    const bool bytesWritten = InputOutput_Module::WriteBytes(path, MacRoman::Encode(big), OutsideFiles::Kind::Output);
+    TextOutputStream_QZ out = InputOutput_Module::CreateTextFile_QZ(path, OutsideFiles::Kind::Output);
     out.WriteLine(big);
     const bool streamWritten = out.Close();
     setrlimit(RLIMIT_FSIZE, &saved);

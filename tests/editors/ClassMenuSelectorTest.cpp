@@ -1,5 +1,6 @@
 #include "editors/lists/ClassMenuSelector.h"
 #include "editors/lists/SkillListCustomWindow.h"
+#include "core/OutsideFiles.h"
 #include "rulesdata/MenuList.h"
 #include "shell/App.h"
 #include "shell/AppShell.h"
@@ -12,6 +13,8 @@
 #include "shell/dialogs/HelpInfoWindow.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -228,7 +231,9 @@ TEST_F(ClassMenuSelectorTest, AFailedWriteIsReportedAndKeepsTheRows)
         Control<QPushButton>(q, QStringLiteral("CancelButton"))->click();
     });
     Open(QStringLiteral("ChClassMenuList")); // retarget refused: the race rows stay
-    EXPECT_TRUE(asked.startsWith(QStringLiteral("The menu list \"RaceMenuList\" could not be saved"))) << asked.toStdString();
+    EXPECT_EQ(asked, QStringLiteral("The file \"RaceMenuList\" could not be saved: its folder is missing or cannot be "
+                                    "written. Nothing was changed on disk. Open the other list anyway and lose your "
+                                    "changes?"));
     EXPECT_EQ(window->CharacterClassFileName, QStringLiteral("RaceMenuList"));
     EXPECT_EQ(Rows(), (QStringList{"0,X,Dwarf", "0,0,Elf", "0,0,Tiefling"}));
 
@@ -286,11 +291,57 @@ TEST_F(ClassMenuSelectorTest, AtQuitAFailedWriteIsReportedAndTheEditorsClose)
 
     // While quitting, the shell closes the tool windows and quits whatever they answer.
     AppShell::Instance().quitting = true;
-    dialogs->AnswerMessage(QStringLiteral("The skill list could not be saved, so your changes to it are lost."));
-    dialogs->AnswerMessage(QStringLiteral("The menu list \"RaceMenuList\" could not be saved, so your changes to it are lost."));
+    dialogs->AnswerMessage(QStringLiteral("The file \"SkillsList\" could not be saved: its folder is missing or cannot "
+                                          "be written. Nothing was changed on disk. Your changes to the skill list are "
+                                          "lost."));
+    dialogs->AnswerMessage(QStringLiteral("The file \"RaceMenuList\" could not be saved: its folder is missing or "
+                                          "cannot be written. Nothing was changed on disk. Your changes to the menu list "
+                                          "are lost."));
     EXPECT_TRUE(skills->close());
     EXPECT_TRUE(Close());
     AppShell::Reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(skills.isNull());
+}
+
+// A menu list refused when the window opened on it holds only the rules files listed afresh: neither
+// closing nor opening another list writes that over the file, unless the user changed the rows and
+// agrees to replace it.
+TEST_F(ClassMenuSelectorTest, ARefusedMenuListIsWrittenOverOnlyAfterAChangeTheUserConfirms)
+{
+    const QString file = UserPath(QStringLiteral("ChClassMenuList"));
+    const qint64 tooLarge = OutsideFiles::LargestFile(OutsideFiles::Kind::RulesData) + 1;
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(tooLarge));
+    }
+    const QString notRead = OutsideFiles::RefusalMessage(file, OutsideFiles::Kind::RulesData, OutsideFiles::Refusal::TooLarge);
+    dialogs->AnswerMessage(notRead + QStringLiteral(" It stays as it is unless you change the list and agree to replace "
+                                                    "the file."));
+    Open(QStringLiteral("ChClassMenuList"));
+    EXPECT_EQ(Rows(), (QStringList{"0,0,Barbarian", "0,0,Fighter", "0,0,Loremaster", "0,0,Duelist"}));
+    // Opening another list and coming back: nothing written, and the refusal told again.
+    Open(QStringLiteral("RaceMenuList"));
+    EXPECT_EQ(QFileInfo(file).size(), tooLarge);
+    dialogs->AnswerMessage();
+    Open(QStringLiteral("ChClassMenuList"));
+
+    // A change, and the question: "Don't Replace" leaves the file.
+    List()->SetCellCheck(0, 0, true);
+    QString asked;
+    dialogs->AnswerModal([&](QWidget* q) {
+        asked = ControlText(q, QStringLiteral("Message"));
+        Control<QPushButton>(q, QStringLiteral("CancelButton"))->click();
+    });
+    Open(QStringLiteral("RaceMenuList"));
+    EXPECT_EQ(asked, notRead + QStringLiteral(" Replace it with the list shown?"));
+    EXPECT_EQ(QFileInfo(file).size(), tooLarge);
+
+    // "Replace" writes the list shown.
+    dialogs->AnswerMessage();
+    Open(QStringLiteral("ChClassMenuList"));
+    List()->SetCellCheck(0, 0, true);
+    dialogs->AnswerModal([](QWidget* q) { Control<QPushButton>(q, QStringLiteral("OkayButton"))->click(); });
+    ASSERT_TRUE(Close());
+    EXPECT_EQ(TestEnv::ReadFile(file), CrLines({"X,0,Barbarian", "0,0,Fighter", "0,0,Loremaster", "0,0,Duelist"}));
 }

@@ -3,6 +3,8 @@
 // generator.
 #include "CreatureEditorTestEnv.h"
 
+#include "common/NamedPipe.h"
+
 #include "editors/lists/ClassMenuSelector.h"
 #include "generators/monster/MonsterGenWindow.h"
 #include "sheet/layout/CharacterW.h"
@@ -173,6 +175,28 @@ TEST_F(CreatureEditorTest, LoadingAFileFillsEveryTabAndEnablesSave)
     dialogs->AnswerOpenFile(QString());
     Button(w, "LoadButton")->click();
     EXPECT_EQ(Edit(w, "CreatureClassName")->text(), QStringLiteral("Odd"));
+}
+
+TEST_F(CreatureEditorTest, LoadRefusesWhatIsNoFileAndKeepsTheClass)
+{
+    W* w = Open();
+    ASSERT_TRUE(w);
+    dialogs->AnswerOpenFile(StandardFile(QStringLiteral("Dragon")));
+    Button(w, "LoadButton")->click();
+    ASSERT_TRUE(Button(w, "SaveButton")->isEnabled());
+    const QString folder = DataDir() + QStringLiteral("/UserData/CreatureClassFiles/Folder");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const NamedPipe pipe(DataDir() + QStringLiteral("/UserData/CreatureClassFiles/Pipe"));
+    for (const QString& chosen : {folder, pipe.Path()}) {
+        SCOPED_TRACE(chosen.toStdString());
+        dialogs->AnswerOpenFile(chosen);
+        dialogs->AnswerMessage(QStringLiteral("Invalid Class File!"));
+        EXPECT_TRUE(pipe.FinishesWithoutWaiting([&] { Button(w, "LoadButton")->click(); }));
+        EXPECT_EQ(Edit(w, "CreatureClassName")->text(), QStringLiteral("Dragon"));
+        EXPECT_TRUE(Radio(w, "StandardDataFile")->isChecked());
+        EXPECT_TRUE(Button(w, "SaveButton")->isEnabled());
+        EXPECT_GT(List(w, "HDsizeList")->ListCount(), 0);
+    }
 }
 
 TEST_F(CreatureEditorTest, SkillMarksStayOneARowAndLoadFromAFile)

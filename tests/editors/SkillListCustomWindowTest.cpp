@@ -1,6 +1,9 @@
 #include "editors/lists/SkillListCustomWindow.h"
 #include "rulesdata/SkillList.h"
 
+#include "common/NamedPipe.h"
+#include "core/OutsideFiles.h"
+
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
 #include "rulesdata/RulesDataTestEnv.h"
@@ -8,11 +11,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 struct Skill {
@@ -167,7 +173,9 @@ TEST_F(SkillListCustomWindowTest, AFailedWriteIsReportedAndTheWindowCanStayOpen)
     EXPECT_FALSE(Close(w));
     ASSERT_FALSE(w.isNull());
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(asked, QStringLiteral("The skill list could not be saved. Close the window anyway and lose your changes?"));
+    EXPECT_EQ(asked, QStringLiteral("The file \"SkillsList\" could not be saved: its folder is missing or cannot be "
+                                    "written. Nothing was changed on disk. Close the window anyway and lose your "
+                                    "changes?"));
     EXPECT_EQ(Rows(w), QStringList{"X,STR,Climb"});
 
     dialogs->AnswerModal([](QWidget* q) { Control<QPushButton>(q, QStringLiteral("OkayButton"))->click(); });
@@ -198,4 +206,68 @@ TEST_F(SkillListCustomWindowTest, ShippedListSurvivesOpeningAndClosingTheEditorU
     QPointer<QWidget> w = new SkillListCustomWindow();
     ASSERT_TRUE(Close(w));
     EXPECT_EQ(TestEnv::ReadFile(ListPath()), shipped);
+}
+
+// A skill list file the editor refused to read (too large, or no regular file) opened as an empty
+// list, which closing wrote over it: a 4 MB list became a few bytes. Now the window says so once and
+// writes the file only when the user changed the list and agrees to replace the file.
+TEST_F(SkillListCustomWindowTest, ARefusedListFileIsWrittenOverOnlyAfterAChangeTheUserConfirms)
+{
+    enum class Answer { None, DontReplace, Replace };
+    struct Case {
+        const char* what;
+        bool pipe; // else a file one byte above the limit
+        bool change;
+        Answer answer;
+        bool replaced; // the file now holds the list shown
+    };
+    const Case cases[] = {
+        {"too large, closed unchanged", false, false, Answer::None, false},
+        {"too large, changed, not replaced", false, true, Answer::DontReplace, false},
+        {"too large, changed, replaced", false, true, Answer::Replace, true},
+        {"a pipe, closed unchanged", true, false, Answer::None, false},
+        {"a pipe, changed, not replaced", true, true, Answer::DontReplace, false},
+    };
+    const qint64 tooLarge = OutsideFiles::LargestFile(OutsideFiles::Kind::RulesData) + 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(ListPath());
+        std::unique_ptr<NamedPipe> pipe;
+        if (c.pipe) {
+            pipe = std::make_unique<NamedPipe>(ListPath());
+        } else {
+            QFile f(ListPath());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(tooLarge));
+        }
+        const OutsideFiles::Refusal why = c.pipe ? OutsideFiles::Refusal::NotAFile : OutsideFiles::Refusal::TooLarge;
+        dialogs->AnswerMessage(OutsideFiles::RefusalMessage(ListPath(), OutsideFiles::Kind::RulesData, why)
+                               + QStringLiteral(" It stays as it is unless you change the list and agree to replace "
+                                                "the file."));
+        QPointer<QWidget> w = new SkillListCustomWindow();
+        EXPECT_EQ(dialogs->Pending(), 0);
+        if (c.change) {
+            TypeSkill(w, QStringLiteral("Climb"), 0);
+            Control<QPushButton>(w, QStringLiteral("AddSkillButton"))->click();
+        }
+        QString asked;
+        if (c.answer != Answer::None) {
+            dialogs->AnswerModal([&](QWidget* q) {
+                asked = ControlText(q, QStringLiteral("Message"));
+                Control<QPushButton>(q, QString::fromLatin1(c.answer == Answer::Replace ? "OkayButton" : "CancelButton"))
+                    ->click();
+            });
+        }
+        ASSERT_TRUE(Close(w));
+        if (c.answer != Answer::None)
+            EXPECT_EQ(asked, OutsideFiles::RefusalMessage(ListPath(), OutsideFiles::Kind::RulesData, why)
+                                 + QStringLiteral(" Replace it with the list shown?"));
+        if (c.replaced) {
+            EXPECT_EQ(TestEnv::ReadFile(ListPath()), CrLines({kOgc, "X,STR,Climb"}));
+        } else if (c.pipe) {
+            EXPECT_FALSE(QFileInfo(ListPath()).isFile());
+        } else {
+            EXPECT_EQ(QFileInfo(ListPath()).size(), tooLarge);
+        }
+        EXPECT_EQ(dialogs->Pending(), 0);
+    }
 }

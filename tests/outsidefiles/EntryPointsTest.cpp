@@ -45,10 +45,15 @@ struct EntryPoint {
     QString (*place)(EntryPointsTest& t);
     void (*open)(EntryPointsTest& t, const QString& file);
     // What the user is told when the file is a named pipe, and after the message for a file above
-    // the limit (the message itself is the first).
+    // the limit (the message itself is the first, with `tooLargeGoesOn` after it).
     QStringList whenPipe;
     QStringList afterTooLarge;
+    QString tooLargeGoesOn = QString();
 };
+
+// A preferences file that was not read is kept aside, and the user told where.
+const QString kPrefsKeptAside =
+    QStringLiteral(" It was kept as \"Oakenmirror Prefs (not read)\", and your preferences start afresh.");
 
 void PrintTo(const EntryPoint& e, std::ostream* os)
 {
@@ -159,7 +164,7 @@ const EntryPoint kEntryPoints[] = {
     {"CreatureEditorLoad", Kind::RulesData,
      [](EntryPointsTest& t) { return t.Data("UserData/CreatureClassFiles/Hostile"); },
      [](EntryPointsTest& t, const QString& file) { t.LoadInEditor("CustomizeCreatureClassFile", "LoadButton", file); },
-     {},
+     {QStringLiteral("Invalid Class File!")},
      {}},
     {"RaceEditorLoad", Kind::RulesData, [](EntryPointsTest& t) { return t.Data("UserData/RaceFiles/Hostile"); },
      [](EntryPointsTest& t, const QString& file) { t.LoadInEditor("CustomizeRaceFile", "LoadRaceButton", file); },
@@ -170,7 +175,7 @@ const EntryPoint kEntryPoints[] = {
          t.Dialogs().AnswerOpenFile(file);
          App::ChooseMenuItem(QStringLiteral("AppleImportData"));
      },
-     {QStringLiteral("The file \"hostile.lst\" could not be read.")},
+     {QStringLiteral("The file \"hostile.lst\" was not read: it is not a regular file.")},
      {}},
     {"CharacterOpen", Kind::Character, [](EntryPointsTest& t) { return t.Outside("Hostile Character"); },
      [](EntryPointsTest& t, const QString& file) {
@@ -229,16 +234,20 @@ const EntryPoint kEntryPoints[] = {
          EXPECT_FALSE(App::Event_Open());
      },
      {StartupItems::kMissingMessage},
-     {}},
+     {},
+     QStringLiteral(" The application will shutdown now.")},
     {"Preferences", Kind::Preferences, [](EntryPointsTest&) { return Paths::PrefsFile(); },
      [](EntryPointsTest&, const QString&) {
          EasyPrefs::Clear();
-         EasyPrefs::LoadPrefsFile();
+         App::LoadPreferences();
          EXPECT_EQ(EasyPrefs::GetPrefString(QStringLiteral("AutoOpenMenuSelection"), QStringLiteral("none")),
                    QStringLiteral("none"));
      },
+     {OutsideFiles::RefusalMessage(QStringLiteral("Oakenmirror Prefs"), Kind::Preferences,
+                                   OutsideFiles::Refusal::NotAFile)
+      + kPrefsKeptAside},
      {},
-     {}},
+     kPrefsKeptAside},
 };
 
 } // namespace
@@ -264,9 +273,7 @@ TEST_P(EntryPointsTest, AFileAboveItsLimitIsRefusedWithTheLimitNamed)
     }
     dialogs->SetMessagesAllowed(true);
     e.open(*this, file);
-    QString tooLarge = OutsideFiles::TooLargeMessage(file, e.kind);
-    if (e.kind == Kind::StartupRules)
-        tooLarge += QStringLiteral(" The application will shutdown now.");
+    const QString tooLarge = OutsideFiles::TooLargeMessage(file, e.kind) + e.tooLargeGoesOn;
     EXPECT_EQ(dialogs->messages, QStringList{tooLarge} + e.afterTooLarge);
 }
 

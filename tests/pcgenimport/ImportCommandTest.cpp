@@ -155,7 +155,7 @@ TEST_F(ImportCommandTest, ManySheetsOpenOnlyWhenConfirmed)
 TEST_F(ImportCommandTest, AFileThatCannotBeReadIsReported)
 {
     dialogs->AnswerOpenFile(appDir.path() + QStringLiteral("/missing.lst"));
-    dialogs->AnswerMessage(QStringLiteral("The file \"missing.lst\" could not be read."));
+    dialogs->AnswerMessage(QStringLiteral("The file \"missing.lst\" was not read: there is no such file."));
     App::ChooseMenuItem(QStringLiteral("AppleImportData"));
     EXPECT_TRUE(Sheets().isEmpty());
     EXPECT_TRUE(dialogs->modalTitles.isEmpty());

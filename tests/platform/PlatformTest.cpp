@@ -91,6 +91,9 @@ TEST_F(DialogSeamTest, ScriptedAnswersAreUsedInOrder)
 
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
 
 TEST(ListBox, RowsCellsChecksAndSelection)
 {
@@ -133,6 +136,85 @@ TEST(Controls, GenericTextKeepsCrBetweenLines)
     SetControlText(&window, QStringLiteral("STRmodEdit"), QStringLiteral("+2"));
     EXPECT_EQ(ControlText(&window, QStringLiteral("STRmodEdit")), QStringLiteral("+2"));
     EXPECT_THROW(ControlText(&window, QStringLiteral("Nope")), NilObjectException);
+}
+
+TEST(TextArea, LongWordsAreTheStretchesWithoutALineBreak)
+{
+    const qsizetype k = TextArea::kLongestWord;
+    const QString x(k, u'x');
+    const QString half(k / 2 + 100, u'x');
+    struct Case { const char* what; QString text; bool hasLong; };
+    const Case cases[] = {
+        {"empty", QString(), false},
+        {"ordinary words", QStringLiteral("Darkvision 60 ft., low-light vision"), false},
+        {"a word of the longest length", x, false},
+        {"one character more", x + u'y', true},
+        {"a long word between ordinary ones", QStringLiteral("Feats: ") + x + x + QStringLiteral(" and more"), true},
+        {"two lines, each within the length", x + u'\n' + x, false},
+        {"a hyphen lets the line break", half + u'-' + half, false},
+        {"a no-break space does not", half + QChar(0x00A0) + half, true},
+        {"digits and commas break nowhere", QStringLiteral("1,").repeated(k), true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TextArea::HasLongWord(c.text), c.hasLong) << c.what;
+}
+
+// The lines a field shows, as laid out.
+static QStringList ShownLines(TextArea* area, qreal* widest)
+{
+    QApplication::processEvents();
+    area->document()->size(); // laid out to its end
+    QStringList lines;
+    *widest = 0;
+    for (QTextBlock b = area->document()->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* layout = b.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            lines << b.text().mid(line.textStart(), line.textLength());
+            *widest = std::max(*widest, line.naturalTextWidth());
+        }
+    }
+    return lines;
+}
+
+TEST(TextArea, ALongWordWrapsAnywhereAndStaysWhole)
+{
+    QWidget window;
+    window.resize(300, 200);
+    auto* area = new TextArea(&window);
+    area->setGeometry(10, 10, 182, 95);
+    window.show();
+    const qreal room = area->viewport()->width();
+    const QString word = QStringLiteral("abcdefghij").repeated(300);
+
+    // Set as a whole, with ordinary text around it.
+    area->SetText(QStringLiteral("Feats:\r") + word + QStringLiteral("\rPower Attack"));
+    qreal widest = 0;
+    QStringList lines = ShownLines(area, &widest);
+    EXPECT_LE(widest, room);
+    EXPECT_GT(lines.size(), 10);
+    EXPECT_EQ(lines.first(), QStringLiteral("Feats:"));
+    EXPECT_EQ(lines.last(), QStringLiteral("Power Attack"));
+    EXPECT_EQ(lines.mid(1, lines.size() - 2).join(QString()), word);
+    EXPECT_EQ(area->Text(), QStringLiteral("Feats:\r") + word + QStringLiteral("\rPower Attack"));
+
+    // Ordinary words wrap at word boundaries again once the field is given other text.
+    const QString words = QStringLiteral("Turn undead, spontaneous casting, aura of good, domains of sun and war");
+    area->SetText(words);
+    lines = ShownLines(area, &widest);
+    EXPECT_LE(widest, room);
+    ASSERT_GT(lines.size(), 1);
+    for (const QString& line : lines.mid(0, lines.size() - 1))
+        EXPECT_TRUE(line.endsWith(u' ')) << line.toStdString();
+    EXPECT_EQ(lines.join(QString()), words);
+
+    // Pasted into the field.
+    QTextCursor end(area->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(u' ' + word);
+    lines = ShownLines(area, &widest);
+    EXPECT_LE(widest, room);
+    EXPECT_EQ(area->Text(), words + u' ' + word);
 }
 
 // The real file dialogs show the caller's prompt inside the dialog, and the folder chooser's

@@ -247,6 +247,34 @@ TEST(Record, EveryWriteRunsTheChangeHandlingOnceAlsoWithTheSameText)
     }
 }
 
+TEST(Record, PuttingAValueBackRunsNoChangeHandling)
+{
+    // What a file's reader ends with: the value as the file holds it, nothing recomputed over it,
+    // and a one-line field shows it from its first character.
+    QWidget window;
+    auto* total = new QLineEdit(&window);
+    total->setObjectName(QStringLiteral("TotalEdit"));
+    auto* notes = new TextArea(&window);
+    notes->setObjectName(QStringLiteral("NotesEdit"));
+    int runs = 0;
+    QObject::connect(total, &QLineEdit::textChanged, [&] { ++runs; });
+    QObject::connect(notes, &TextArea::TextChange, [&] { ++runs; });
+    WindowRecord record(&window);
+    const QString longValue = QStringLiteral("2 Flurry Attacks ") + QString(200, QLatin1Char('x'));
+    const struct {
+        const char* control;
+        QString text;
+    } cases[] = {{"TotalEdit", "23"}, {"TotalEdit", longValue}, {"NotesEdit", "one\rtwo"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        runs = 0;
+        record.RestoreText(QString::fromLatin1(c.control), c.text);
+        EXPECT_EQ(record.Text(QString::fromLatin1(c.control)), c.text);
+        EXPECT_EQ(runs, 0);
+    }
+    EXPECT_EQ(total->cursorPosition(), 0);
+}
+
 TEST(Record, AHandlerWritingItsOwnFieldWithTheSameTextRunsOnce)
 {
     // The handler writes its own field through the record with the text it holds, as a handler

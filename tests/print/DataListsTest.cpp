@@ -5,6 +5,8 @@
 
 #include "core/EasyPrefs.h"
 
+#include <QHash>
+
 namespace {
 
 const RecordingSurface::Options kFiveWide{{560, 738, 72, 72}, 5};
@@ -385,6 +387,68 @@ TEST_F(OverflowTest, AnOverflowPageThatGetsNoFurtherEndsThePrinting)
     RecordingSurface h(kFiveWide);
     PrintOn(h, sheet);
     EXPECT_EQ(TextsByPage(h), "first spell 1 spell 2|plain");
+}
+
+namespace {
+// A sheet that counts how often each of its fields is read.
+class CountingSheet : public MemoryRecord {
+public:
+    QString Text(const QString& control, int index = -1) const override
+    {
+        ++reads[control];
+        return MemoryRecord::Text(control, index);
+    }
+    mutable QHash<QString, int> reads;
+};
+} // namespace
+
+TEST_F(OverflowTest, AListOfOverAThousandPagesPrintsEveryLineInOrderReadingTheSheetOnce)
+{
+    Pages();
+    const int n = 3500; // 3 new lines a page: about 1,170 pages a copy
+    QStringList lines;
+    for (int i = 1; i <= n; ++i)
+        lines << QStringLiteral("spell %1").arg(i);
+    CountingSheet counting;
+    counting.SetText("SpellListEdit", lines.join(QChar(13)));
+    RecordingSurface g(kFiveWide);
+    PrintOn(g, counting, 0, 0, 2);
+
+    // The spell lines of each page, the pages of each copy after its three queued ones.
+    QList<QStringList> pages{{}};
+    for (const RecordingSurface::Call& c : g.calls) {
+        if (c.kind == RecordingSurface::Kind::NewPage)
+            pages << QStringList();
+        else if (c.kind == RecordingSurface::Kind::Text && c.text.startsWith("spell "))
+            pages.last() << c.text;
+    }
+    const qsizetype perCopy = pages.size() / 2;
+    ASSERT_EQ(perCopy * 2, pages.size());
+    EXPECT_GT(perCopy, 1000);
+    for (int copy = 0; copy < 2; ++copy) {
+        SCOPED_TRACE(copy);
+        // Each overflow page begins with the line the page before ended with; with that line left
+        // out, every line appears once, in order.
+        QStringList printed;
+        for (qsizetype p = copy * perCopy + 2; p < (copy + 1) * perCopy; ++p) {
+            QStringList page = pages[p];
+            ASSERT_FALSE(page.isEmpty()) << "page " << p;
+            if (!printed.isEmpty()) {
+                ASSERT_EQ(page.front(), printed.back()) << "page " << p;
+                page.removeFirst();
+            }
+            printed << page;
+        }
+        // The first line that differs, if any, and the counts.
+        const qsizetype common = std::min(printed.size(), lines.size());
+        qsizetype at = 0;
+        while (at < common && printed[at] == lines[at])
+            ++at;
+        EXPECT_EQ(at, common) << printed[at].toStdString() << " printed where " << lines[at].toStdString() << " belongs";
+        EXPECT_EQ(printed.size(), lines.size());
+    }
+    // The field is read from the sheet once a run, not once a page.
+    EXPECT_EQ(counting.reads.value("SpellListEdit"), 1);
 }
 
 namespace {

@@ -4,16 +4,20 @@
 #include "core/EasyPrefs.h"
 #include "platform/PageSettings.h"
 #include "platform/PrintSurface.h"
+#include "print/PrintingStatusW.h"
+#include "shell/WindowFactory.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QMarginsF>
 #include <cstdlib>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPushButton>
 
 namespace {
 
-// Letter paper without margins: 8.5 by 11 inches, so the width decides the scale.
+// Letter paper without margins: 8.5 by 11 inches, so the height decides the scale.
 QString LetterWithoutMargins()
 {
     return PageSettings::ToText(
@@ -23,7 +27,7 @@ QString LetterWithoutMargins()
 // The pixel of design point (x, y) on a page rendered at `dpi`.
 QPoint At(double x, double y, int dpi)
 {
-    const double unit = 8.5 * dpi / 560.0;
+    const double unit = 11.0 * dpi / 738.0;
     return QPoint(int(x * unit), int(y * unit));
 }
 
@@ -119,6 +123,63 @@ TEST_F(PdfPrintTest, EveryKindOfElementReachesThePage)
     EXPECT_EQ(page.pixelColor(At(250, 450, dpi)), QColor(Qt::white));
 }
 
+TEST_F(PdfPrintTest, TheWholeDesignPageFitsEveryPaperWithoutMargins)
+{
+    // A thick frame round the whole design page and a word at each corner, inside it.
+    PrintDesign d;
+    RECTS frame;
+    frame.Height = 738;
+    frame.Width = 560;
+    frame.PenSize = 40; // printer dots (1200 an inch): a line 2.4 points thick, inside the frame
+    frame.FillColor = kNoFillColor;
+    d.Rects << frame;
+    const struct {
+        const char* text;
+        int x, y;
+    } corners[] = {{"North", 10, 20}, {"East", 520, 20}, {"West", 10, 730}, {"South", 520, 730}};
+    for (const auto& c : corners)
+        d.Labels << LabelDesign(c.text, c.x, c.y).Labels;
+    WriteDesign("Whole Page", d);
+    Queue({"Whole Page"});
+
+    const QPageSize::PageSizeId papers[] = {QPageSize::Letter, QPageSize::A4, QPageSize::Legal, QPageSize::A5,
+                                            QPageSize::Executive};
+    for (const QPageSize::PageSizeId paper : papers) {
+        SCOPED_TRACE(QPageSize::name(paper).toStdString());
+        EasyPrefs::SetPrefString("PrinterSettings", PageSettings::ToText(QPageLayout(
+                                                        QPageSize(paper), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0))));
+        const QString pdf = appDir.filePath("whole page.pdf");
+        QFile::remove(pdf);
+        dialogs->AnswerPrintToPdf(pdf);
+        PrintClass job;
+        job.PrintCharacterSheet(sheet);
+
+        // Each corner's word is on the paper.
+        const QSizeF size = QPageSize(paper).size(QPageSize::Point);
+        const QList<PdfText::Word> words = PdfText::Words(pdf);
+        for (const auto& c : corners) {
+            const auto found = std::find_if(words.cbegin(), words.cend(),
+                                            [&](const PdfText::Word& w) { return w.text == QLatin1String(c.text); });
+            if (found == words.cend())
+                ADD_FAILURE() << c.text << " is not on the paper";
+            else
+                EXPECT_TRUE(QRectF(QPointF(0, 0), size).contains(found->box)) << c.text;
+        }
+        // The frame's right and bottom edges are on the paper, at the largest scale that keeps both
+        // there (a point a pixel at 72 dots an inch).
+        const QImage page = PdfText::Render(pdf, 1, 72);
+        ASSERT_FALSE(page.isNull());
+        const double unit = std::min(size.width() / 560, size.height() / 738);
+        const QPoint right(int(560 * unit - 1), int(369 * unit));
+        const QPoint bottom(int(280 * unit), int(738 * unit - 1));
+        ASSERT_TRUE(page.rect().contains(right) && page.rect().contains(bottom));
+        EXPECT_TRUE(Dark(page.pixelColor(right))) << page.pixelColor(right).name().toStdString();
+        EXPECT_TRUE(Dark(page.pixelColor(bottom))) << page.pixelColor(bottom).name().toStdString();
+        EXPECT_EQ(page.pixelColor(right - QPoint(8, 0)), QColor(Qt::white));
+        EXPECT_EQ(page.pixelColor(bottom - QPoint(0, 8)), QColor(Qt::white));
+    }
+}
+
 TEST_F(PdfPrintTest, AFieldOfAMegabytePrintsWhatThePageHolds)
 {
     PrintDesign d;
@@ -151,4 +212,48 @@ TEST_F(PdfPrintTest, AFieldOfAMegabytePrintsWhatThePageHolds)
     const double one = g.TextWidthReal("n");
     EXPECT_NEAR(g.TextWidthReal(QString(1 << 20, u'n')), one * (1 << 20), one * (1 << 20) / 100);
     EXPECT_GT(g.TextWidth(QString(1 << 20, u'n')), 0);
+}
+
+namespace {
+// A sheet whose user presses Cancel in the status window while its name is read the second time
+// (on the second page).
+class CancellingSheet : public MemoryRecord {
+public:
+    QString Text(const QString& control, int index = -1) const override
+    {
+        if (control == QLatin1String("NameEdit") && ++m_reads == 2)
+            if (PrintingStatusW* w = WindowFactory::Existing<PrintingStatusW>(); w && w->CancelButton->isVisible())
+                w->CancelButton->click();
+        return MemoryRecord::Text(control, index);
+    }
+
+private:
+    mutable int m_reads = 0;
+};
+} // namespace
+
+TEST_F(PdfPrintTest, ACancelledRunKeepsItsPagesInTheFile)
+{
+    PrintDesign d;
+    DATAS name;
+    name.X = 20;
+    name.Y = 100;
+    name.Font = "DejaVu Sans";
+    name.Size = 12;
+    name.Text = "Name";
+    d.Datas << name;
+    WriteDesign("Front", d);
+    Queue({"Front"});
+    CancellingSheet cancelling;
+    cancelling.SetText("NameEdit", "Mialee");
+    const QString pdf = appDir.filePath("cancelled.pdf");
+    dialogs->AnswerPrintToPdf(pdf, 0, 0, 5);
+    PrintClass job;
+    job.ProgressAfterMilliseconds = 0;
+    job.PrintCharacterSheet(cancelling);
+    const QStringList pages = PdfText::Pages(pdf);
+    ASSERT_EQ(pages.size(), 2);
+    for (const QString& page : pages)
+        EXPECT_TRUE(page.contains("Mialee"));
+    EXPECT_TRUE(dialogs->messages.isEmpty());
 }

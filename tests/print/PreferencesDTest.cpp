@@ -59,7 +59,7 @@ protected:
 };
 
 const QStringList kDefaultRows = {"[x] Print Design 1st Page", "[x] Print Design Second Page",
-                                  "[x] Print Design Spell List Page"};
+                                  "[x] Print Design Race and Class Page", "[x] Print Design Spell List Page"};
 
 } // namespace
 
@@ -119,6 +119,7 @@ TEST_F(PreferencesTest, AFirstOpeningShowsTheDefaultsAndSaveStoresThem)
 {
     Design("Print Design 1st Page");
     Design("Print Design Second Page");
+    Design("Print Design Race and Class Page");
     Design("Print Design Spell List Page");
     Design("My Own Page");
     Design("Notes", "Some other file");
@@ -139,11 +140,11 @@ TEST_F(PreferencesTest, AFirstOpeningShowsTheDefaultsAndSaveStoresThem)
     EXPECT_EQ(EasyPrefs::GetPrefString("HProllAdjust", ""), "Unadjusted Rolls");
     EXPECT_EQ(EasyPrefs::GetPrefString("PrintWhichSkills", ""), "All skills");
     EXPECT_EQ(EasyPrefs::GetPrefString("FirstRunTemplateCheck", ""), "false");
-    EXPECT_EQ(EasyPrefs::GetPrefString("TemplateListBox NRows", ""), "4");
-    EXPECT_EQ(EasyPrefs::GetPrefString("TemplateListBox Cell(3,1)", ""), "My Own Page");
-    EXPECT_EQ(EasyPrefs::GetPrefString("TemplateListBox CellCheck(3,0)", ""), "false");
-    EXPECT_EQ(PageQueue::Read(),
-              QStringList({"Print Design 1st Page", "Print Design Second Page", "Print Design Spell List Page"}));
+    EXPECT_EQ(EasyPrefs::GetPrefString("TemplateListBox NRows", ""), "5");
+    EXPECT_EQ(EasyPrefs::GetPrefString("TemplateListBox Cell(4,1)", ""), "My Own Page");
+    EXPECT_EQ(EasyPrefs::GetPrefString("TemplateListBox CellCheck(4,0)", ""), "false");
+    EXPECT_EQ(PageQueue::Read(), QStringList({"Print Design 1st Page", "Print Design Second Page",
+                                              "Print Design Race and Class Page", "Print Design Spell List Page"}));
     // The preferences file was written, after the options were stored.
     EXPECT_TRUE(PrefsOnDisk().contains("PrintWhichSkills\rAll skills\r"));
     EXPECT_TRUE(PrefsOnDisk().contains("FirstRunTemplateCheck\rfalse\r"));
@@ -157,7 +158,7 @@ TEST_F(PreferencesTest, SaveStoresWhatWasChosenAndTheNextOpeningShowsIt)
         d->HPadjustRadio[3]->setChecked(true);
         d->SkillsRB[1]->setChecked(true);
         d->TemplateListBox->SetCellCheck(1, 0, false);
-        d->TemplateListBox->SetListIndex(2);
+        d->TemplateListBox->SetListIndex(3);
         d->show();
         QTest::keyClick(d, Qt::Key_Return); // Save is the default button
     });
@@ -165,7 +166,8 @@ TEST_F(PreferencesTest, SaveStoresWhatWasChosenAndTheNextOpeningShowsIt)
     EXPECT_EQ(EasyPrefs::GetPrefString("AutoOpenMenuSelection", ""), "Combat Manager");
     EXPECT_EQ(EasyPrefs::GetPrefString("HProllAdjust", ""), "50%  (1/2)");
     EXPECT_EQ(EasyPrefs::GetPrefString("PrintWhichSkills", ""), "Ranked and untrained only");
-    EXPECT_EQ(PageQueue::Read(), QStringList({"Print Design 1st Page", "Print Design Spell List Page"}));
+    EXPECT_EQ(PageQueue::Read(), QStringList({"Print Design 1st Page", "Print Design Race and Class Page",
+                                              "Print Design Spell List Page"}));
     Open([](PreferencesD* d) {
         EXPECT_EQ(d->ButtonPressed, "");
         EXPECT_EQ(d->TabPanel1->currentIndex(), 0);
@@ -174,9 +176,10 @@ TEST_F(PreferencesTest, SaveStoresWhatWasChosenAndTheNextOpeningShowsIt)
         EXPECT_TRUE(d->HPadjustRadio[3]->isChecked());
         EXPECT_FALSE(d->HPadjustRadio[0]->isChecked());
         EXPECT_TRUE(d->SkillsRB[1]->isChecked());
-        EXPECT_EQ(Rows(d->TemplateListBox), QStringList({"[x] Print Design 1st Page", "[ ] Print Design Second Page",
-                                                         "[x] Print Design Spell List Page"}));
-        EXPECT_EQ(d->TemplateListBox->ListIndex(), 2);
+        EXPECT_EQ(Rows(d->TemplateListBox),
+                  QStringList({"[x] Print Design 1st Page", "[ ] Print Design Second Page",
+                               "[x] Print Design Race and Class Page", "[x] Print Design Spell List Page"}));
+        EXPECT_EQ(d->TemplateListBox->ListIndex(), 3);
         d->CancelButton->click();
     });
 }
@@ -252,12 +255,12 @@ TEST_F(PreferencesTest, AddPageTakesOnlyADesignAndRemovePageTheSelectedRow)
         EXPECT_EQ(Rows(d->TemplateListBox), kDefaultRows + QStringList({"[ ] Borrowed Page", "[ ] Borrowed Page"}));
         d->TemplateListBox->SetListIndex(-1);
         d->RemovePageButton->click(); // nothing selected: nothing happens
-        EXPECT_EQ(d->TemplateListBox->ListCount(), 5);
+        EXPECT_EQ(d->TemplateListBox->ListCount(), 6);
         d->TemplateListBox->SetListIndex(1);
         d->RemovePageButton->click();
         EXPECT_EQ(Rows(d->TemplateListBox),
-                  QStringList({"[x] Print Design 1st Page", "[x] Print Design Spell List Page", "[ ] Borrowed Page",
-                               "[ ] Borrowed Page"}));
+                  QStringList({"[x] Print Design 1st Page", "[x] Print Design Race and Class Page",
+                               "[x] Print Design Spell List Page", "[ ] Borrowed Page", "[ ] Borrowed Page"}));
         d->CancelButton->click();
     });
     EXPECT_EQ(dialogs->fileCaptions.first(), "Select Print Format File to Print From.");
@@ -272,8 +275,9 @@ TEST_F(PreferencesTest, ARemovedDesignComesBackAtTheEndWhileItsFileIsThere)
         d->SaveButton->click();
     });
     Open([](PreferencesD* d) {
-        EXPECT_EQ(Rows(d->TemplateListBox), QStringList({"[x] Print Design 1st Page", "[x] Print Design Spell List Page",
-                                                         "[ ] Print Design Second Page"}));
+        EXPECT_EQ(Rows(d->TemplateListBox),
+                  QStringList({"[x] Print Design 1st Page", "[x] Print Design Race and Class Page",
+                               "[x] Print Design Spell List Page", "[ ] Print Design Second Page"}));
         d->CancelButton->click();
     });
 }
@@ -282,7 +286,8 @@ TEST_F(PreferencesTest, AQueueThatCannotBeWrittenIsTold)
 {
     QDir().mkpath(PageQueue::QueueFile()); // a folder where the queue file belongs
     Open([this](PreferencesD* d) {
-        dialogs->AnswerMessage("The Page Template Queue could not be saved to " + PageQueue::QueueFile() + ".");
+        dialogs->AnswerMessage(QStringLiteral("The file \"TemplateList\" could not be saved: it is not a regular file. "
+                                              "Nothing was changed on disk."));
         d->SaveButton->click();
     });
     EXPECT_EQ(EasyPrefs::GetPrefString("FirstRunTemplateCheck", ""), "false");

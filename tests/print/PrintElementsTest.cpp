@@ -28,22 +28,27 @@ RECTS Rect(int x, int y, int h, int w, int pen, PrintColor fill, PrintColor fram
 
 } // namespace
 
-TEST(PrintScale, TheDimensionWithTheSmallerMarginDecides)
+TEST(PrintScale, TheWholeDesignPageFitsThePrintableArea)
 {
     struct Case {
         PrintPage page;
         double scale;
     };
     const Case cases[] = {
-        {{576, 756, 72, 72}, 576 / 560.0},    // 8 x 10.5 in: the width's margin is smaller
-        {{567, 738, 72, 72}, 1.0},            // 7.875 x 10.25 in: the height's is
-        {{2400, 3150, 300, 300}, 2400 / 560.0},
-        {{2240, 2952, 288, 288}, 4.0},
-        {{3875, 5083, 500, 500}, 3875 / 560.0}, // 7.75 x 10.166 in: equal margins choose the width
+        {{576, 756, 72, 72}, 756 / 738.0},     // 8 x 10.5 in: by the width, 759 dots would be 3 too many
+        {{567, 738, 72, 72}, 1.0},             // 7.875 x 10.25 in
+        {{2400, 3150, 300, 300}, 3150 / 738.0},
+        {{2240, 2952, 288, 288}, 4.0},         // both ratios alike
+        {{3875, 5083, 500, 500}, 5083 / 738.0}, // 7.75 x 10.166 in
+        {{612, 792, 72, 72}, 792 / 738.0},     // Letter without margins: the height decides
+        {{595, 842, 72, 72}, 595 / 560.0},     // A4 without margins: the width decides
+        {{842, 595, 72, 72}, 595 / 738.0},     // A4 lying on its side
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page.width);
         EXPECT_DOUBLE_EQ(PrintClass::ScaleFor(c.page), c.scale);
+        EXPECT_LE(560 * PrintClass::ScaleFor(c.page), c.page.width + 1e-9);
+        EXPECT_LE(738 * PrintClass::ScaleFor(c.page), c.page.height + 1e-9);
     }
     PrintClass job;
     job.ResFactor = 4.285714285714286;
@@ -247,9 +252,8 @@ TEST_F(PicturesTest, APictureThatIsThereButDoesNotReadIsReportedAsUnreadable)
     TestEnv::WriteFile(PageQueue::GraphicsFolder() + "/bomb.png", PngHeaderOnly(20000, 20000));
     TestEnv::WriteFile(PageQueue::GraphicsFolder() + "/broken.png", QByteArray("\x89PNG\r\n\x1a\nnot a picture", 21));
     WritePicture("Crest.png", 10, 10, Qt::blue);
-    const QString bomb = QFileInfo(PageQueue::GraphicsFolder() + "/bomb.png").absoluteFilePath();
-    dialogs->AnswerMessage("The picture \"" + bomb
-                           + "\" was not read: decoded, it would take more than 128 MB, the most a picture may take.");
+    dialogs->AnswerMessage(
+        "The picture \"bomb.png\" was not read: decoded, it would take more than 128 MB, the most a picture may take.");
     PrintClass job;
     job.ResFactor = 1.0;
     job.GeneratePictArray();

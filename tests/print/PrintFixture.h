@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -83,26 +85,65 @@ protected:
 };
 
 namespace PdfText {
-// The text poppler reads from a PDF, one entry per page.
-inline QStringList Pages(const QString& path)
+// What poppler's pdftotext reads from a PDF with that option ("-layout", "-raw", "-bbox"), letter
+// pairs that fonts join into one glyph given back as their letters.
+inline QString Run(const QString& path, const QString& option)
 {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"), {option, path, QStringLiteral("-")});
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         ADD_FAILURE() << "pdftotext failed (poppler-utils; scripts/deps.sh installs it): "
                       << p.readAllStandardError().toStdString();
         return {};
     }
-    // Fonts join some letter pairs into one glyph, which poppler gives back as one character.
     QString text = QString::fromUtf8(p.readAllStandardOutput());
     const std::pair<const char16_t*, const char*> ligatures[] = {
         {u"\uFB00", "ff"}, {u"\uFB01", "fi"}, {u"\uFB02", "fl"}, {u"\uFB03", "ffi"}, {u"\uFB04", "ffl"}};
     for (const auto& [glyph, letters] : ligatures)
         text.replace(QString::fromUtf16(glyph), QLatin1String(letters));
-    QStringList pages = text.split(QLatin1Char('\f'));
+    return text;
+}
+
+// The text poppler reads from a PDF, one entry per page.
+inline QStringList Pages(const QString& path)
+{
+    QStringList pages = Run(path, QStringLiteral("-layout")).split(QLatin1Char('\f'));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();
     return pages;
+}
+
+// A word poppler found on a page (from 1), with its box in points.
+struct Word {
+    int page;
+    QRectF box;
+    QString text;
+};
+
+inline QList<Word> Words(const QString& path)
+{
+    const QString html = Run(path, QStringLiteral("-bbox"));
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    QList<Word> out;
+    int page = 0;
+    qsizetype at = 0;
+    while (true) {
+        const qsizetype nextPage = html.indexOf(QStringLiteral("<page "), at);
+        const QRegularExpressionMatch m = word.match(html, at);
+        if (!m.hasMatch())
+            break;
+        if (nextPage >= 0 && nextPage < m.capturedStart()) {
+            ++page;
+            at = nextPage + 1;
+            continue;
+        }
+        out.append({page, QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                 QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())),
+                    m.captured(5)});
+        at = m.capturedEnd();
+    }
+    return out;
 }
 
 // Page `page` (from 1) of a PDF rendered by poppler at `dpi`.

@@ -7,6 +7,10 @@
 #include "shell/WindowFactory.h"
 
 #include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
 
 #include <stdexcept>
 
@@ -47,6 +51,42 @@ protected:
         WriteDesign("Page Three", LabelDesign("three"));
         Queue({"Page One", "Page Two", "Page Three"});
     }
+};
+
+// The ways a user stops a run from its status window.
+enum class Stop { Cancel, Escape, Close };
+
+// Records a run and, as page `at` begins, stops it the way `how` says, noting what the status
+// window showed then (the page before takes a tenth of a second, so the window has shown the
+// page under way: it repaints only every few hundredths of a second).
+class StoppingSurface : public RecordingSurface {
+public:
+    StoppingSurface(int at, Stop how) : RecordingSurface({{560, 738, 72, 72}, 5}), m_at(at), m_how(how) {}
+    void NewPage() override
+    {
+        RecordingSurface::NewPage();
+        if (Pages() == m_at - 1)
+            QThread::msleep(100);
+        if (Pages() != m_at)
+            return;
+        PrintingStatusW* w = WindowFactory::Existing<PrintingStatusW>();
+        ASSERT_TRUE(w && w->isVisible());
+        progressShown = !w->PrintProgress->isHidden() && !w->CancelButton->isHidden();
+        status = w->StatusText->text();
+        if (!progressShown)
+            return; // nothing to stop it with
+        switch (m_how) {
+        case Stop::Cancel: QTest::mouseClick(w->CancelButton, Qt::LeftButton); break;
+        case Stop::Escape: QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape); break;
+        case Stop::Close: w->close(); break;
+        }
+    }
+    bool progressShown = false;
+    QString status;
+
+private:
+    int m_at;
+    Stop m_how;
 };
 
 const char* kNoTemplate =
@@ -199,4 +239,61 @@ TEST_F(PrintRunTest, TheBackgroundLiesUnderEverythingAndOnlyOnItsPage)
     EXPECT_EQ(lines[3], "page");
     EXPECT_TRUE(lines[4].startsWith("text 200,240 \"two\""));
     EXPECT_EQ(lines.size(), 5);
+}
+
+TEST_F(PrintRunTest, StoppingALongRunKeepsThePagesPrintedAndEndsCleanly)
+{
+    // One queued page whose spell list box holds 4 lines: 40 spells go on over 12 overflow pages.
+    PrintDesign d = LabelDesign("spells");
+    RECTS frame;
+    frame.Width = frame.Height = 10;
+    frame.FillColor = kNoFillColor;
+    d.Rects << frame;
+    DATALISTS box;
+    box.Y = 100;
+    box.Width = 500;
+    box.Height = 40;
+    box.Type = "Spell List";
+    box.Size = 10;
+    box.LineSpacing = 10;
+    d.DataLists << box;
+    WriteDesign("Spells", d);
+    Queue({"Spells"});
+    QStringList spells;
+    for (int i = 1; i <= 40; ++i)
+        spells << QStringLiteral("spell %1").arg(i);
+    sheet.SetText("SpellListEdit", spells.join(QChar(13)));
+
+    // The whole run, two copies: what a stopped run must have begun with.
+    RecordingSurface whole({{560, 738, 72, 72}, 5});
+    PrintOn(whole, sheet, 0, 0, 2);
+    const QStringList all = TextsByPage(whole).split(u'|');
+    ASSERT_EQ(all.size(), 26);
+
+    const Stop ways[] = {Stop::Cancel, Stop::Escape, Stop::Close};
+    for (Stop how : ways) {
+        SCOPED_TRACE(int(how));
+        StoppingSurface g(5, how);
+        dialogs->AnswerPrint(g, 0, 0, 2);
+        PrintClass job;
+        job.ProgressAfterMilliseconds = 0; // the progress shows at once
+        job.PrintCharacterSheet(sheet);
+        EXPECT_TRUE(g.progressShown);
+        EXPECT_EQ(g.status, "Printing the spell list: line 13 of 40 (copy 1 of 2)");
+        // The page under way when the user stopped is printed whole; no page follows it, not even
+        // a page break.
+        EXPECT_EQ(TextsByPage(g).toStdString(), all.mid(0, 5).join(u'|').toStdString());
+        EXPECT_NE(g.calls.back().kind, RecordingSurface::Kind::NewPage);
+        EXPECT_FALSE(StatusWindowOpen());
+        EXPECT_TRUE(dialogs->messages.isEmpty());
+    }
+
+    // A run quicker than the default second shows no progress and prints every page.
+    StoppingSurface quick(5, Stop::Cancel);
+    dialogs->AnswerPrint(quick);
+    PrintClass job;
+    job.PrintCharacterSheet(sheet);
+    EXPECT_FALSE(quick.progressShown);
+    EXPECT_EQ(quick.status, "Printing page: Spells");
+    EXPECT_EQ(quick.Pages(), 13);
 }

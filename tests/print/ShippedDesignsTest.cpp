@@ -1,83 +1,109 @@
 // The shipped print designs: each reads without a message, a fresh install prints a generated
-// level-10 wizard on them (every skill, feat and spell on the pages), and a generated fighter in
+// level-10 wizard on them (every skill, feat and spell on the pages), a generated fighter in
 // chainmail with a shield, every list and slot of the sheet full, prints every value as words of
-// its own that overlap nothing and stay on the paper.
+// its own that overlap nothing and stay on the paper, and every shipped race with every shipped
+// class prints every line its race and class put in the sheet's lists, inside their frames.
 #include "PrintFixture.h"
 
 #include "chargen/ChargenTestEnv.h"
+#include "core/EasyPrefs.h"
 #include "core/InputOutput_Module.h"
 #include "core/StartupItems.h"
 #include "platform/ListBox.h"
+#include "platform/PageSettings.h"
 #include "print/DataTags.h"
 #include "sheet/layout/CharacterW.h"
 #include "shell/lists/ListBrowserWindow.h"
 
 #include <QCheckBox>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSet>
 
 namespace {
 
-const QStringList kShipped = {"Print Design 1st Page", "Print Design Second Page", "Print Design Spell List Page"};
-
-// A word poppler found on a page, with its box in points.
-struct Word {
-    int page;
-    QRectF box;
-    QString text;
-};
-
-QList<Word> Words(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-        ADD_FAILURE() << "pdftotext -bbox failed";
-        return {};
-    }
-    QString html = QString::fromUtf8(p.readAllStandardOutput());
-    const std::pair<const char16_t*, const char*> ligatures[] = {
-        {u"\uFB00", "ff"}, {u"\uFB01", "fi"}, {u"\uFB02", "fl"}, {u"\uFB03", "ffi"}, {u"\uFB04", "ffl"}};
-    for (const auto& [glyph, letters] : ligatures)
-        html.replace(QString::fromUtf16(glyph), QLatin1String(letters));
-    static const QRegularExpression word(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    QList<Word> out;
-    int page = 0;
-    qsizetype at = 0;
-    while (true) {
-        const qsizetype nextPage = html.indexOf(QStringLiteral("<page "), at);
-        const QRegularExpressionMatch m = word.match(html, at);
-        if (!m.hasMatch())
-            break;
-        if (nextPage >= 0 && nextPage < m.capturedStart()) {
-            ++page;
-            at = nextPage + 1;
-            continue;
-        }
-        out.append({page, QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                                 QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())),
-                    m.captured(5)});
-        at = m.capturedEnd();
-    }
-    return out;
-}
+const QStringList kShipped = {"Print Design 1st Page", "Print Design Second Page", "Print Design Race and Class Page",
+                              "Print Design Spell List Page"};
 
 // No two words on one page overlap (their boxes shrunk a little, for glyphs that reach into the
 // next one's box).
-void ExpectNoOverlaps(const QList<Word>& words)
+void ExpectNoOverlaps(const QList<PdfText::Word>& words)
 {
     for (int i = 0; i < words.size(); ++i)
         for (int j = i + 1; j < words.size(); ++j) {
-            const Word& a = words[i];
-            const Word& b = words[j];
+            const PdfText::Word& a = words[i];
+            const PdfText::Word& b = words[j];
             if (a.page != b.page)
                 continue;
             const QRectF overlap = a.box.adjusted(0.3, 0.3, -0.3, -0.3) & b.box.adjusted(0.3, 0.3, -0.3, -0.3);
             EXPECT_TRUE(overlap.isEmpty()) << "page " << a.page << ": \"" << a.text.toStdString() << "\" and \""
                                            << b.text.toStdString() << "\"";
         }
+}
+
+// The text of each page in the order it was drawn (poppler's raw order), blanks and line ends
+// made single blanks: the lines of a list drawn one after the other read as one run of words.
+QStringList DrawnText(const QString& pdf)
+{
+    QStringList pages = PdfText::Run(pdf, QStringLiteral("-raw")).split(QLatin1Char('\f'));
+    for (QString& page : pages)
+        page = page.simplified();
+    return pages;
+}
+
+// The multi-line fields a race and a class fill, each printed by a list of the designs.
+const char* const kRaceAndClassLists[] = {"RaceInfoEdit",          "WeaponProfEdit",  "ArmorProfEdit",
+                                          "RaceandClassNotesEdit", "SpecialAbilEdit", "FeatsEdit"};
+
+// Every line of the sheet's field `control`, in order and none left out, is on one page: the
+// field's words, as one run, are among the words that page drew.
+void ExpectEveryLinePrinted(const QStringList& pages, const ControlRecord& r, const char* control)
+{
+    const QString text = r.Text(QLatin1String(control));
+    const QString lines = QString(text).replace(QChar(13), QLatin1Char(' ')).simplified();
+    if (lines.isEmpty())
+        return;
+    const bool printed = std::any_of(pages.cbegin(), pages.cend(),
+                                     [&](const QString& page) { return page.contains(lines); });
+    EXPECT_TRUE(printed) << control << ": " << QString(text).replace(QChar(13), QLatin1Char('/')).toStdString();
+}
+
+// Letter paper without margins, so that a design unit is a fixed length on the PDF's page.
+QString LetterWithoutMargins()
+{
+    return PageSettings::ToText(
+        QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+}
+const QSizeF kLetter = QPageSize(QPageSize::Letter).size(QPageSize::Point);
+
+// Every word of a queued page lies wholly inside or wholly outside each frame of the page's design
+// and crosses none of its rules (a list that ran past its box would cross its frame). `points` is
+// the length of a design unit on the paper.
+void ExpectWordsWithinFrames(const QList<PdfText::Word>& words, const QStringList& queue, double points)
+{
+    for (int page = 0; page < queue.size(); ++page) {
+        const PrintDesign design = PrintDesignFile::Read(TestEnv::ReadFile(PageQueue::DesignFile(queue[page]))).design;
+        QList<QRectF> frames, rules;
+        for (const RECTS& f : design.Rects)
+            frames << QRectF(f.X * points, f.Y * points, f.Width * points, f.Height * points);
+        for (const LINES& l : design.Lines)
+            rules << QRectF(QPointF(std::min(l.X, l.ToX) * points, std::min(l.Y, l.ToY) * points),
+                            QPointF(std::max(l.X, l.ToX) * points, std::max(l.Y, l.ToY) * points))
+                         .adjusted(0, -0.2, 0, 0.2);
+        for (const PdfText::Word& w : words) {
+            if (w.page != page + 1)
+                continue;
+            const QRectF box = w.box.adjusted(0.5, 0.5, -0.5, -0.5);
+            for (const QRectF& f : frames)
+                EXPECT_TRUE(f.contains(box) || !f.intersects(box))
+                    << queue[page].toStdString() << ": \"" << w.text.toStdString() << "\" crosses a frame";
+            for (const QRectF& rule : rules)
+                EXPECT_FALSE(rule.intersects(box))
+                    << queue[page].toStdString() << ": \"" << w.text.toStdString() << "\" crosses a rule";
+        }
+    }
 }
 
 class ShippedDesignsTest : public ChargenTest {
@@ -101,15 +127,20 @@ protected:
     // A level-10 wizard from the character generator, in front.
     CharacterW* Wizard() { return Generated("Wizard"); }
 
-    // A level-10 character of that class from the character generator, in front.
-    CharacterW* Generated(const char* className)
+    // A character of that class (and race, when one is named) and level from the character
+    // generator, in front.
+    CharacterW* Generated(const QString& className, const QString& race = QString(), int level = 10)
     {
         CharacterGenWindow* w = Open();
         if (!w)
             return nullptr;
+        if (!race.isEmpty()) {
+            Choose(w->RaceMenu, race);
+            w->RandomRaceCheck->setChecked(false);
+        }
         Choose(w->ClassMenu, className);
         w->RandomClassCheck->setChecked(false);
-        w->LevelEdit->setText("10");
+        w->LevelEdit->setText(QString::number(level));
         w->RandomLevelCheck->setChecked(false);
         w->GenerateButton->click();
         for (QWidget* top : QApplication::topLevelWidgets())
@@ -118,6 +149,45 @@ protected:
                 return sheet;
             }
         return nullptr;
+    }
+
+    // The races and the classes the character generator offers.
+    static QStringList Choices(const QComboBox* menu)
+    {
+        QStringList out;
+        for (int row = 0; row < menu->count(); ++row)
+            if (CharacterGenWindow::IsChoice(menu, row))
+                out << menu->itemText(row);
+        return out;
+    }
+
+    // A generated character of that race, class and level printed on Letter paper without margins
+    // through File > Print Sheet: every line its race and class put in the lists is on the pages,
+    // no word overlaps another or crosses a frame, and every word is on the paper.
+    void ExpectRaceAndClassPrinted(const QString& race, const QString& className, int level)
+    {
+        SCOPED_TRACE((race + QLatin1Char(' ') + className + QLatin1Char(' ') + QString::number(level)).toStdString());
+        CharacterW* sheet = Generated(className, race, level);
+        ASSERT_TRUE(sheet);
+        ControlRecord& r = sheet->Record();
+        ASSERT_EQ(r.Text("RaceEdit"), race);
+        EasyPrefs::SetPrefString("PrinterSettings", LetterWithoutMargins());
+        const QString pdf = appDir.filePath("race and class.pdf");
+        dialogs->AnswerPrintToPdf(pdf);
+        App::ChooseMenuItem(QStringLiteral("FilePrintSheet"));
+        EXPECT_TRUE(dialogs->messages.isEmpty()) << dialogs->messages.join('\n').toStdString();
+
+        const QStringList pages = DrawnText(pdf);
+        for (const char* control : kRaceAndClassLists)
+            ExpectEveryLinePrinted(pages, r, control);
+        const QList<PdfText::Word> words = PdfText::Words(pdf);
+        ExpectNoOverlaps(words);
+        ExpectWordsWithinFrames(words, PageQueue::Read(), std::min(kLetter.width() / 560, kLetter.height() / 738));
+        for (const PdfText::Word& w : words)
+            EXPECT_TRUE(QRectF(QPointF(0, 0), kLetter).contains(w.box)) << w.text.toStdString();
+        sheet->CcloseWin = QStringLiteral("Close");
+        sheet->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Armour slot `slot` picked from the shipped lists as a user picks it.
@@ -207,7 +277,7 @@ TEST_F(ShippedDesignsTest, EveryShippedDesignReadsAndItsPictureIsThere)
     EXPECT_TRUE(dialogs->messages.isEmpty());
 }
 
-TEST_F(ShippedDesignsTest, AFreshInstallPrintsAGeneratedWizardOnThreeOrMorePages)
+TEST_F(ShippedDesignsTest, AFreshInstallPrintsAGeneratedWizardOnEveryShippedPage)
 {
     CharacterW* sheet = Wizard();
     ASSERT_TRUE(sheet);
@@ -233,7 +303,7 @@ TEST_F(ShippedDesignsTest, AFreshInstallPrintsAGeneratedWizardOnThreeOrMorePages
     EXPECT_TRUE(dialogs->messages.isEmpty()) << dialogs->messages.join('\n').toStdString();
 
     const QStringList pages = PdfText::Pages(pdf);
-    ASSERT_GE(pages.size(), 4); // three designs and the spell list's overflow
+    ASSERT_GE(pages.size(), kShipped.size() + 1); // the shipped designs and the spell list's overflow
     const QString all = pages.join(QLatin1Char('\n'));
     EXPECT_TRUE(pages[0].contains(r.Text("NameEdit")));
     EXPECT_TRUE(pages[0].contains("Wizard"));
@@ -261,7 +331,7 @@ TEST_F(ShippedDesignsTest, NoTwoWordsOverlapAtTheDefaultPageSize)
     const QString pdf = appDir.filePath("layout.pdf");
     dialogs->AnswerPrintToPdf(pdf);
     App::ChooseMenuItem(QStringLiteral("FilePrintSheet"));
-    const QList<Word> words = Words(pdf);
+    const QList<PdfText::Word> words = PdfText::Words(pdf);
     ASSERT_GT(words.size(), 100);
     ExpectNoOverlaps(words);
 }
@@ -278,14 +348,14 @@ TEST_F(ShippedDesignsTest, AnArmouredFighterWithFullListsPrintsEveryValueClearly
     App::ChooseMenuItem(QStringLiteral("FilePrintSheet"));
     EXPECT_TRUE(dialogs->messages.isEmpty()) << dialogs->messages.join('\n').toStdString();
 
-    const QList<Word> words = Words(pdf);
+    const QList<PdfText::Word> words = PdfText::Words(pdf);
     ExpectNoOverlaps(words);
     // Every word of every label and value reads as a word of its own on its page: a column that
     // ran into the next one would join the two into one word.
     for (int page = 0; page < kShipped.size(); ++page) {
         SCOPED_TRACE(kShipped[page].toStdString());
         QSet<QString> printed;
-        for (const Word& w : words)
+        for (const PdfText::Word& w : words)
             if (w.page == page + 1) // poppler counts pages from 1
                 printed << w.text;
         const PrintDesign design = PrintDesignFile::Read(TestEnv::ReadFile(PageQueue::DesignFile(kShipped[page]))).design;
@@ -299,6 +369,44 @@ TEST_F(ShippedDesignsTest, AnArmouredFighterWithFullListsPrintsEveryValueClearly
             EXPECT_TRUE(printed.contains(word)) << word.toStdString();
     }
     // Everything stays on the paper (A4 at most, in points).
-    for (const Word& w : words)
+    for (const PdfText::Word& w : words)
         EXPECT_TRUE(QRectF(0, 0, 595, 842).contains(w.box)) << w.text.toStdString();
+}
+
+// The races and classes whose lists are the longest of the shipped ones: the dwarf's race
+// information and the dwarf monk's special abilities, the elf monk's weapons, the fighter's armour,
+// the monk's and the cleric's notes, the druid's and the paladin's abilities at level 20, the longest
+// class name.
+TEST_F(ShippedDesignsTest, TheLongestShippedListsPrintEveryLine)
+{
+    const struct {
+        const char* race;
+        const char* className;
+        int level;
+    } cases[] = {
+        {"Dwarf", "Monk", 20},   {"Elf", "Monk", 1},        {"Human", "Fighter", 1},
+        {"Human", "Cleric", 20}, {"Gnome", "Druid", 20},    {"Halfling", "Paladin", 20},
+        {"Half-Orc", "Clairsentience (Seer Psion)", 20},    {"Elf", "Fighter", 1},
+    };
+    for (const auto& c : cases)
+        ExpectRaceAndClassPrinted(c.race, c.className, c.level);
+}
+
+namespace {
+class ShippedDesignsCorpus : public ShippedDesignsTest {};
+} // namespace
+
+TEST_F(ShippedDesignsCorpus, EveryShippedRaceWithEveryShippedClassPrintsEveryLine)
+{
+    CharacterGenWindow* w = Open();
+    ASSERT_TRUE(w);
+    const QStringList races = Choices(w->RaceMenu);
+    const QStringList classes = Choices(w->ClassMenu);
+    Close(w);
+    ASSERT_GE(races.size(), 7);
+    ASSERT_GE(classes.size(), 18);
+    for (const QString& race : races)
+        for (const QString& className : classes)
+            for (int level : {1, 20})
+                ExpectRaceAndClassPrinted(race, className, level);
 }

@@ -588,6 +588,10 @@ TEST_F(Screens, PrintingStatus)
     status->show();
     status->SetStatus(QStringLiteral("Printing page: Race / Class Info and Special Abilities"));
     Look(status);
+    // A long run: the bar and Cancel below the text.
+    status->SetStatus(QStringLiteral("Printing the spell list: line 12,345 of 140,000 (copy 1 of 2)"));
+    status->SetProgress(0.4);
+    Look(status);
     status->close();
 }
 

@@ -13,7 +13,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
-#include <QStandardPaths>
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
@@ -271,7 +270,8 @@ TEST_F(SheetLife, ClosingRemovesTheSheetsWindowMenuEntry)
 
 TEST_F(SheetLife, TheSaveDialogOpensInTheSheetsFolderElseTheLastUsedElseDocuments)
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const TemporaryHome home;
+    const QString documents = home.MakeDocuments();
     SheetGuard sheet;
     sheet->NameEdit->setText(QStringLiteral("Bob"));
     dialogs->AnswerSaveFile(QString());

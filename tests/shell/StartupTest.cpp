@@ -3,6 +3,7 @@
 #include "shell/DocumentWindow.h"
 #include "shell/InfoWindow.h"
 
+#include "core/OutsideFiles.h"
 #include "core/Paths.h"
 
 #include <QAction>
@@ -287,9 +288,45 @@ TEST_F(ShellTest, APreferencesFileThatCannotBeWrittenAtQuitIsTold)
     // A folder where the preferences file belongs: nothing can be written there.
     ASSERT_TRUE(QFile::remove(Paths::PrefsFile()));
     ASSERT_TRUE(QDir().mkpath(Paths::PrefsFile()));
-    dialogs->AnswerMessage(QStringLiteral("Your preferences could not be saved to \"%1\". The preferences file on disk "
-                                          "has not been changed.")
-                               .arg(Paths::PrefsFile()));
+    dialogs->AnswerMessage(QStringLiteral("The file \"Oakenmirror Prefs\" could not be saved: it is not a regular file. "
+                                          "Nothing was changed on disk."));
     EXPECT_FALSE(App::Event_Close());
     EXPECT_TRUE(QFileInfo(Paths::PrefsFile()).isDir());
+}
+
+// A preferences file refused at start-up (here too large) used to be replaced by the defaults at the
+// next write. It is kept aside under a name of its own, the user is told, and only then are new
+// preferences written.
+TEST_F(ShellTest, APreferencesFileThatWasNotReadIsKeptAsideBeforeNewOnesAreWritten)
+{
+    const QString prefs = Paths::PrefsFile();
+    const qint64 tooLarge = OutsideFiles::LargestFile(OutsideFiles::Kind::Preferences) + 1;
+    const auto makeTooLarge = [&] {
+        QFile f(prefs);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(tooLarge));
+    };
+    const QString notRead = OutsideFiles::TooLargeMessage(prefs, OutsideFiles::Kind::Preferences);
+    makeTooLarge();
+    dialogs->AnswerMessage(notRead + QStringLiteral(" It was kept as \"Oakenmirror Prefs (not read)\", and your "
+                                                    "preferences start afresh."));
+    EasyPrefs::Clear();
+    App::LoadPreferences();
+    const QString aside = prefs + QStringLiteral(" (not read)");
+    EXPECT_EQ(QFileInfo(aside).size(), tooLarge);
+    EasyPrefs::SetPrefString(QStringLiteral("SplashScreen"), QStringLiteral("false"));
+    ASSERT_TRUE(EasyPrefs::WritePrefsFile());
+    EXPECT_EQ(TestEnv::ReadFile(prefs), QByteArray("SplashScreen\rfalse\r"));
+    EXPECT_EQ(QFileInfo(aside).size(), tooLarge);
+
+    // When no name is free to keep it under, the file stays and no preferences are written.
+    for (int n = 2; n <= 100; ++n)
+        TestEnv::WriteFile(prefs + QStringLiteral(" (not read %1)").arg(n), "kept");
+    makeTooLarge();
+    dialogs->AnswerMessage(notRead + QStringLiteral(" It could not be set aside either, so your preferences will not "
+                                                    "be saved while it is there."));
+    EasyPrefs::Clear();
+    App::LoadPreferences();
+    EasyPrefs::SetPrefString(QStringLiteral("SplashScreen"), QStringLiteral("false"));
+    EXPECT_FALSE(EasyPrefs::WritePrefsFile());
+    EXPECT_EQ(QFileInfo(prefs).size(), tooLarge);
 }

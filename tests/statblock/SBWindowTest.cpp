@@ -226,7 +226,7 @@ TEST_F(SBWindowTest, AFailedSaveKeepsTheWindowAndAsksAgain)
     EXPECT_FALSE(w->close());
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(dialogs->messages.value(0).contains(nowhere));
+    EXPECT_TRUE(dialogs->messages.value(0).contains(u"\"Ana.odt\""_s)) << dialogs->messages.value(0).toStdString();
 
     // Asked again; a save that works closes the window.
     const QString path = appDir.path() + u"/Ana.odt"_s;
@@ -335,7 +335,8 @@ TEST_F(SBWindowTest, SaveAsWritesTheStyledText)
     dialogs->AnswerSaveFile(appDir.path() + u"/no such folder/Ana.html"_s);
     dialogs->AnswerMessage();
     save->click();
-    EXPECT_TRUE(dialogs->messages.value(0).startsWith(u"The stat block could not be saved to"_s));
+    EXPECT_EQ(dialogs->messages.value(0),
+              u"The file \"Ana.html\" could not be saved: its folder is missing. Nothing was changed on disk."_s);
     EXPECT_TRUE(Window()->isVisible());
 }
 

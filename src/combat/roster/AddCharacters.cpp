@@ -208,7 +208,15 @@ void AddCharacters::FinishAddallCharacters()
     const int first = m_roster.Count();
     if (m_queue.empty())
         return;
+    // Copies the roster had no room for: the user hears of them once.
+    bool leftOut = false;
+    const auto room = [&] {
+        leftOut = leftOut || m_roster.IsFull();
+        return !leftOut;
+    };
     for (const QueueRow& row : m_queue) {
+        if (!room())
+            break;
         if (TextEquals(row.item.Type, u"File")) {
             // The file is read once for all the row's copies; one that can no longer be read as a
             // character file adds nothing, and the user hears of it once.
@@ -220,13 +228,13 @@ void AddCharacters::FinishAddallCharacters()
                     m_parent);
                 continue;
             }
-            for (int n = 1; n <= row.quantity; ++n) {
+            for (int n = 1; n <= row.quantity && room(); ++n) {
                 const int before = m_roster.Count();
                 m_roster.AddReadCombatant(*record);
                 m_roster.AutoInitiative(before);
             }
         } else {
-            for (int n = 1; n <= row.quantity; ++n) {
+            for (int n = 1; n <= row.quantity && room(); ++n) {
                 const int before = m_roster.Count();
                 const std::vector<CombatSources::OpenSheet> sheets =
                     m_sheets ? m_sheets() : std::vector<CombatSources::OpenSheet>();
@@ -235,6 +243,8 @@ void AddCharacters::FinishAddallCharacters()
             }
         }
     }
+    if (leftOut)
+        DialogService::Instance().Message(CombatRoster::FullMessage(), m_parent);
     m_queue.clear();
     m_roster.SetGroupViewPointer(first);
     m_roster.SetDetailViewPointer(first);

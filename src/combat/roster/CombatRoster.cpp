@@ -4,6 +4,7 @@
 
 #include "combat/roster/CombatAttack.h"
 #include "core/TextUtil.h"
+#include "tools/GroupedNumber.h"
 
 #include <algorithm>
 #include <utility>
@@ -35,8 +36,16 @@ const CombatCharRecord* CombatRoster::Record(int index) const
     return IsIndex(index) ? &m_records[std::size_t(index)] : nullptr;
 }
 
+QString CombatRoster::FullMessage()
+{
+    return QStringLiteral("The Combat Manager holds at most %1 characters. No more were added.")
+        .arg(GroupedNumber(kMostCombatants));
+}
+
 int CombatRoster::AppendCombatant(CombatCharRecord record, bool numbered)
 {
+    if (IsFull())
+        return -1;
     if (numbered)
         record.Name = CombatNames::Numbered(record.Name, m_counter++);
     m_records.push_back(std::move(record));

@@ -64,7 +64,14 @@ public:
     void InitializeData();
 
     // BEGIN Roster
+    // The most combatants the roster holds, as many as the initiative list has rows for. Adding
+    // past it adds nothing (the commands that add say so).
+    static constexpr int kMostCombatants = InitiativeList::kMostRows;
+    // The message of an add that found the roster full.
+    static QString FullMessage();
+
     int Count() const { return int(m_records.size()); }
+    bool IsFull() const { return Count() >= kMostCombatants; }
     int LastIndex() const { return Count() - 1; } // -1 for an empty roster
     bool IsIndex(int index) const { return index >= 0 && index < Count(); }
     const std::vector<CombatCharRecord>& Records() const { return m_records; }
@@ -74,8 +81,9 @@ public:
 
     // Appends a combatant at the end of the roster. With `numbered`, its name gets the running number
     // ("Goblin" -> "Goblin(4)") and the counter goes up by one; a blank combatant is not numbered.
-    // Returns the new index. Sends PointersChanged (the roster grew) but no Refresh: an operation
-    // that adds several combatants redraws once when it is done (RefreshShownView).
+    // Returns the new index, or -1 (nothing appended, no number used) when the roster is full. Sends
+    // PointersChanged (the roster grew) but no Refresh: an operation that adds several combatants
+    // redraws once when it is done (RefreshShownView).
     int AppendCombatant(CombatCharRecord record, bool numbered);
 
     // Checked stores for the views' edits: false, and nothing written, when the index is not in
@@ -99,13 +107,15 @@ public:
 
     // BEGIN Adding (CombatRoster_Add.cpp)
     // Appends a numbered combatant for every sheet whose title is exactly "Character Record:" and
-    // the item's name, in the order given. Returns how many were appended.
+    // the item's name, in the order given, while the roster has room. Returns how many were appended.
     int AddCharFromWindow(const CharLocationListItem& item, std::span<const CombatSources::OpenSheet> sheets);
     // Appends the numbered combatant `record` read from a sheet or file (the adds above and the add
-    // queue's, which reads a file once for all its copies). Returns its index.
+    // queue's, which reads a file once for all its copies). Returns its index, -1 when the roster is
+    // full.
     int AddReadCombatant(const CombatCharRecord& record);
     // Appends the numbered combatant of the item's character file. False, and nothing appended and
-    // no number used, when the file can no longer be read as a tagged character file.
+    // no number used, when the file can no longer be read as a tagged character file or the roster
+    // is full.
     bool AddCharFromFile(const CharLocationListItem& item);
     // With AutoInitCheck ticked, every record from `first` to the end of the roster gets an
     // initiative row with its own roll (none when nothing was appended).
@@ -155,8 +165,10 @@ public:
     // Appends a row unless one bears the name (a one-character score gets its "0").
     void AddNewInit(const QString& name, const QString& score);
     // Appends a row without a score for each name not listed yet (a name standing twice is listed
-    // once), in order, and sends InitiativeChanged once: a party of thousands is one redraw.
-    void AddNewInits(const QStringList& names);
+    // once), in order, until the list is full (InitiativeList::kMostRows), and sends
+    // InitiativeChanged once: a party of thousands is one redraw. False when some name found the
+    // list full and was left out.
+    bool AddNewInits(const QStringList& names);
     // Removes one row and nothing else.
     void RemoveInitChar(int row);
     // "Roll": every row without a score gets a bare d20 (padded); scored rows are left alone.

@@ -13,7 +13,8 @@ int CombatRoster::AddCharFromWindow(const CharLocationListItem& item, std::span<
         const std::optional<QString> name = CombatSources::SheetName(sheet.title);
         if (!sheet.record || !name || !TextEquals(*name, item.Name))
             continue;
-        AddReadCombatant(CombatSources::FromSheet(*sheet.record, sheet.file));
+        if (AddReadCombatant(CombatSources::FromSheet(*sheet.record, sheet.file)) < 0)
+            break;
         ++added;
     }
     return added;
@@ -26,11 +27,10 @@ int CombatRoster::AddReadCombatant(const CombatCharRecord& record)
 
 bool CombatRoster::AddCharFromFile(const CharLocationListItem& item)
 {
-    std::optional<CombatCharRecord> record = CombatSources::ReadCharFile(item.File);
-    if (!record)
+    if (IsFull())
         return false;
-    AddReadCombatant(*record);
-    return true;
+    std::optional<CombatCharRecord> record = CombatSources::ReadCharFile(item.File);
+    return record && AddReadCombatant(*record) >= 0;
 }
 
 void CombatRoster::AutoInitiative(int first)

@@ -20,10 +20,12 @@ void CombatRoster::AddNewInit(const QString& name, const QString& score)
         emit InitiativeChanged();
 }
 
-void CombatRoster::AddNewInits(const QStringList& names)
+bool CombatRoster::AddNewInits(const QStringList& names)
 {
-    if (m_initiative.AddNames(names) > 0)
+    const InitiativeList::Added added = m_initiative.AddNames(names);
+    if (added.rows > 0)
         emit InitiativeChanged();
+    return !added.leftOut;
 }
 
 void CombatRoster::RemoveInitChar(int row)

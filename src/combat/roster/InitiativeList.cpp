@@ -55,7 +55,7 @@ void InitiativeList::SelectNamed(const QString& name)
 
 bool InitiativeList::Add(const QString& name, const QString& score)
 {
-    if (FindName(name) >= 0)
+    if (Count() >= kMostRows || FindName(name) >= 0)
         return false;
     InitiativeRow row;
     row.Score = PadOneCharacter(score);
@@ -64,22 +64,26 @@ bool InitiativeList::Add(const QString& name, const QString& score)
     return true;
 }
 
-int InitiativeList::AddNames(const QStringList& names)
+InitiativeList::Added InitiativeList::AddNames(const QStringList& names)
 {
     // Names compare whole and with their letter case, as TextEquals compares them.
     QSet<QString> listed;
-    listed.reserve(Count() + names.size());
+    listed.reserve(std::min<qsizetype>(Count() + names.size(), 2 * qsizetype(kMostRows)));
     for (const InitiativeRow& r : m_rows)
         listed.insert(r.Name);
-    int added = 0;
+    Added added;
     for (const QString& name : names) {
         if (listed.contains(name))
             continue;
+        if (Count() >= kMostRows) {
+            added.leftOut = true;
+            break;
+        }
         listed.insert(name);
         InitiativeRow row;
         row.Name = name;
         m_rows.push_back(row);
-        ++added;
+        ++added.rows;
     }
     return added;
 }

@@ -32,6 +32,11 @@ public:
     // Columns as the list shows them.
     enum Column { MarkColumn = 0, ScoreColumn = 1, NameColumn = 2 };
 
+    // The most rows the list holds: one for every combatant of the largest roster (CombatRoster::
+    // kMostCombatants), already more than any table runs a fight with. A party or a file of more
+    // names fills the list up to it and no further.
+    static constexpr int kMostRows = 10000;
+
     int Count() const { return int(m_rows.size()); }
     bool IsRow(int row) const { return row >= 0 && row < Count(); }
     const InitiativeRow& Row(int row) const; // throws OutOfBoundsException outside the rows
@@ -47,12 +52,17 @@ public:
     void SelectNamed(const QString& name);
 
     // Appends (mark clear, score padded when it is one character, the name) unless a row with that
-    // name is listed already; then nothing changes, not even that row's score. Returns whether a row
-    // was appended.
+    // name is listed already, or the list holds kMostRows; then nothing changes, not even that row's
+    // score. Returns whether a row was appended.
     bool Add(const QString& name, const QString& score);
+    struct Added {
+        int rows = 0;     // rows appended
+        bool leftOut = false; // some name not listed yet found the list full
+    };
     // Appends a row without a score for each name not listed yet, in order (a name that stands
-    // twice is appended once), in time proportional to the rows and names. Returns how many.
-    int AddNames(const QStringList& names);
+    // twice is appended once), until the list holds kMostRows, in time proportional to the rows and
+    // names.
+    Added AddNames(const QStringList& names);
     // Removes the row; false when it does not exist.
     bool Remove(int row);
     // Removes every row named `name`; returns how many went.

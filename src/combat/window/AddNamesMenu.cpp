@@ -6,6 +6,8 @@
 #include "core/TextUtil.h"
 #include "platform/DialogService.h"
 #include "platform/EasyPrefsWidgets.h"
+#include "platform/UserFiles.h"
+#include "tools/GroupedNumber.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -48,16 +50,20 @@ void AddCharacterName(const QString& path, CombatRoster& roster)
     roster.AddNewInit(CombatSources::CharFileName(path), QString());
 }
 
-void AddParty(const QString& path, CombatRoster& roster)
+void AddParty(const QString& path, CombatRoster& roster, QWidget* parent)
 {
-    roster.AddNewInits(CombatSources::CampaignNames(path));
+    if (!roster.AddNewInits(CombatSources::CampaignNames(path)))
+        MsgBox(QStringLiteral("\"%1\" holds more names than the initiative list can take: the list holds at most "
+                              "%2 rows, and the names that did not fit were left out.")
+                   .arg(QFileInfo(path).fileName(), GroupedNumber(InitiativeList::kMostRows)),
+               parent);
 }
 
 void ChooseCharacterFile(CombatRoster& roster, QWidget* parent)
 {
     const QString path =
-        DialogService::Instance().OpenFile(QStringLiteral("Select a Saved Character File."), kFileFilter, QString(),
-                                           parent, QStringLiteral("Select a valid Character File (version 3.0.8 or later)."));
+        UserFiles::OpenFile(UserFiles::Kind::Character, QStringLiteral("Select a Saved Character File."), kFileFilter,
+                            parent, QStringLiteral("Select a valid Character File (version 3.0.8 or later)."));
     if (path.isEmpty())
         return;
     if (CombatSources::ValidCharFile(path))
@@ -71,8 +77,8 @@ void ChooseCharacterFile(CombatRoster& roster, QWidget* parent)
 void ChooseCampaignFile(QComboBox* menu, CombatRoster& roster, QWidget* parent)
 {
     const QString path =
-        DialogService::Instance().OpenFile(QStringLiteral("Select a Campaign File."), kFileFilter, QString(), parent,
-                                           QStringLiteral("Select a valid Campaign File (NOT a Saved Character File!)."));
+        UserFiles::OpenFile(UserFiles::Kind::Campaign, QStringLiteral("Select a Campaign File."), kFileFilter, parent,
+                            QStringLiteral("Select a valid Campaign File (NOT a Saved Character File!)."));
     if (path.isEmpty())
         return;
     if (CombatSources::ValidCharFile(path)) {
@@ -83,7 +89,7 @@ void ChooseCampaignFile(QComboBox* menu, CombatRoster& roster, QWidget* parent)
         MsgBox(QStringLiteral("Invalid File!"), parent);
         return;
     }
-    AddParty(path, roster);
+    AddParty(path, roster, parent);
     const QFileInfo info(path);
     EasyPrefs::SetPrefCampaignFile(info.fileName(), info.absoluteFilePath());
     if (!HasRow(menu, info.fileName()))
@@ -99,7 +105,7 @@ void ChooseRemembered(QComboBox* menu, int row, CombatRoster& roster, QWidget* p
     if (QFileInfo(path).isFile()) {
         // The file may have been replaced by another since it was remembered.
         if (CombatSources::ValidCampaignFile(path))
-            AddParty(path, roster);
+            AddParty(path, roster, parent);
         else
             MsgBox(QStringLiteral("Invalid File!"), parent);
         return;

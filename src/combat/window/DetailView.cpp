@@ -9,6 +9,7 @@
 #include "combat/window/CombatantSheet.h"
 #include "core/TextUtil.h"
 #include "platform/ControlTable.h"
+#include "platform/DialogService.h"
 #include "platform/ListBox.h"
 #include "platform/TextArea.h"
 #include "shell/App.h"
@@ -357,6 +358,10 @@ void DetailView::SRD_NewCharacterButton_Action()
     CombatCharRecord blank;
     blank.Name = QStringLiteral("Blank");
     const int added = roster.AppendCombatant(blank, false);
+    if (added < 0) {
+        MsgBox(CombatRoster::FullMessage(), &m_window);
+        return;
+    }
     roster.SetDetailViewPointer(added);
     RefreshDetailView();
 }

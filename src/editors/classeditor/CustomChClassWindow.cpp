@@ -49,6 +49,7 @@ const RulesEditorWindow::Editor kEditor = {
     .file = {RulesFile::Kind::CharacterClass, "A Class File named ", MenuList::kClassList},
     .saveQuestion = "Do you wish to save this Class File?",
     .invalidQuestion = "This is not a VALID class file. Click Save to return to the file to make changes.",
+    .invalidFile = RulesFile::kInvalidClassFile,
     .nameEdit = "ClassNameEdit",
     .saveButton = "SaveClassFileButton",
     .saveHint = "SaveMessageTxt",
@@ -242,7 +243,7 @@ bool CustomChClassWindow::LoadClassFile()
     // or be named after a class in one; that folder is where a save goes.
     const RulesFile::Kind kind = RulesFile::Kind::CharacterClass;
     if (EditorFiles::PlaceOf(kind, path) == RulesFile::Place::None || !RulesFile::VerifyValidFile(kind, path)) {
-        MsgBox(QString::fromLatin1(RulesFile::kInvalidClassFile), this);
+        TellInvalidFile();
         return false;
     }
     ChooseFolderOf(path);

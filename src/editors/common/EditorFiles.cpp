@@ -5,28 +5,10 @@
 #include "editors/common/RulesEditorWindow.h"
 #include "platform/DialogService.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QWidget>
 
 namespace EditorFiles {
-
-namespace {
-// The path with links resolved where it exists, so that a folder reached through a link still holds
-// its files.
-QString Canonical(const QString& path)
-{
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-}
-
-// True when `path` lies in the folder tree of the ":" path `folder`.
-bool LiesIn(const QString& path, const QString& folder)
-{
-    return Canonical(path).startsWith(Canonical(Paths::Native(folder)) + QLatin1Char('/'));
-}
-} // namespace
 
 QString ChooseTextFile(QWidget* owner)
 {
@@ -53,9 +35,9 @@ bool LoadFrom(QWidget* owner, const std::function<void(const QStringList& lines)
 
 RulesFile::Place PlaceOf(RulesFile::Kind kind, const QString& path)
 {
-    if (LiesIn(path, RulesFile::StandardFolder(kind)))
+    if (Paths::LiesIn(path, RulesFile::StandardFolder(kind)))
         return RulesFile::Place::Standard;
-    if (LiesIn(path, RulesFile::UserFolder(kind)))
+    if (Paths::LiesIn(path, RulesFile::UserFolder(kind)))
         return RulesFile::Place::User;
     return RulesFile::FindRulesFile(kind, QFileInfo(path).fileName()).place;
 }

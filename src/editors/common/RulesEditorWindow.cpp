@@ -1,7 +1,9 @@
 #include "editors/common/RulesEditorWindow.h"
 
+#include "core/OutsideFiles.h"
 #include "core/Paths.h"
 #include "editors/common/EditorFiles.h"
+#include "platform/DialogService.h"
 #include "platform/WindowRecord.h"
 #include "rulesdata/RulesFile.h"
 
@@ -124,10 +126,20 @@ bool RulesEditorWindow::LoadWholeFile(const std::function<void(const QStringList
     const QString path = EditorFiles::ChooseTextFile(this);
     if (path.isEmpty())
         return false;
+    if (OutsideFiles::Check(path, OutsideFiles::Kind::RulesData) != OutsideFiles::Refusal::None) {
+        // A save would go to a file of this name: a pipe or device there is never written to.
+        TellInvalidFile();
+        return false;
+    }
     ChooseFolderOf(path);
     NameEdit->setText(QFileInfo(path).fileName());
     read(RulesFile::ReadLines(path));
     return true;
+}
+
+void RulesEditorWindow::TellInvalidFile()
+{
+    MsgBox(QString::fromLatin1(m_editor.invalidFile), this);
 }
 
 bool RulesEditorWindow::Event_CancelClose(bool /*appQuitting*/)

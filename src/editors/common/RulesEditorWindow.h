@@ -14,7 +14,9 @@
 //     kind work, so that every value a reader sets runs the control's own handler;
 //   - the whole-file load: the open-file dialog, the "Standard"/"User" choice set from where the
 //     file belongs (so that saving a loaded shipped file rewrites it rather than clashing with it),
-//     the name field set to the file's name, then the kind's readers;
+//     the name field set to the file's name, then the kind's readers; a choice that is no file to
+//     read (a folder, pipe or device) is refused with the editor's invalid-file message, as a file
+//     of another kind is by the editors that test the kind;
 //   - the section loads: each small "Load" button is a row {button, section reader} (SectionLoad)
 //     that runs its reader on the lines of any file the user picks (EditorFiles::LoadFrom); a
 //     button that does more than that calls LoadSection from its own handler;
@@ -68,6 +70,7 @@ public:
         SaveValidation::FileKind file;
         const char* saveQuestion;    // "Do you wish to save this Class File?"
         const char* invalidQuestion; // "This is not a VALID class file. Click Save to return to ..."
+        const char* invalidFile;     // "Invalid Class File!": a whole-file load refuses the file chosen
         const char* nameEdit;        // the name field, which is also the file's name
         const char* saveButton;
         const char* saveHint;        // hidden text shown over the disabled Save button
@@ -120,8 +123,12 @@ protected:
 
     // The whole-file load: the open-file dialog; unless it is cancelled, the "Standard"/"User"
     // choice is set from the file's place (ChooseFolderOf), the name field takes the file's name
-    // (its own handler runs) and `read` takes the file's lines. True when a file was chosen.
+    // (its own handler runs) and `read` takes the file's lines. Whatever regular file is chosen is
+    // read; anything else (a folder, pipe or device) is refused with TellInvalidFile and changes
+    // nothing. True when a file was read.
     bool LoadWholeFile(const std::function<void(const QStringList& lines)>& read);
+    // The message of a whole-file load that refuses the file chosen.
+    void TellInvalidFile();
     // Runs `read` on the lines of a file the user picks; the window is unchanged when the dialog is
     // cancelled. True when a file was picked.
     bool LoadSection(SectionReader read);

@@ -56,10 +56,9 @@ bool Save(const Request& request)
         target = Paths::Native(folder + QLatin1Char(':') + name);
         QDir().mkpath(QFileInfo(target).absolutePath());
     }
-    if (!lines.Save(target)) {
-        MsgBox(QStringLiteral("The file \"%1\" could not be saved in %2. Nothing was changed on disk.")
-                   .arg(name, QDir::toNativeSeparators(QFileInfo(target).absolutePath())),
-               request.owner);
+    OutsideFiles::Refusal why = OutsideFiles::Refusal::None;
+    if (!lines.Save(target, &why)) {
+        MsgBox(OutsideFiles::NotSavedMessage(target, OutsideFiles::Kind::RulesData, why), request.owner);
         return false;
     }
 

@@ -43,6 +43,7 @@ const RulesEditorWindow::Editor kEditor = {
     .file = {RulesFile::Kind::CreatureClass, "A Class File named ", MenuList::kCreatureList},
     .saveQuestion = "Do you wish to save this Class File?",
     .invalidQuestion = "This is not a VALID class file. Click Save to return to the file to make changes.",
+    .invalidFile = RulesFile::kInvalidClassFile,
     .nameEdit = "CreatureClassName",
     .saveButton = "SaveButton",
     .saveHint = "SaveMessageTxt",

@@ -146,17 +146,33 @@ int ClassMenuSelector::AppendRow(const QString& name, bool first, bool second)
 
 void ClassMenuSelector::OpenClassMenuList()
 {
-    for (const MenuListEntry& e : MenuList::Read(MenuList::FilePath(CharacterClassFileName)))
+    const MenuList::Loaded loaded = MenuList::Load(MenuList::FilePath(CharacterClassFileName));
+    for (const MenuListEntry& e : loaded.entries)
         AppendRow(e.name, e.first, e.second);
     AutoAddFiles();
+    // The rules files listed afresh are no change of the user's.
+    m_refused = OutsideFiles::Refused(loaded.refusal) ? loaded.refusal : OutsideFiles::Refusal::None;
+    m_opened = Entries();
+    if (m_refused != OutsideFiles::Refusal::None)
+        MsgBox(ListEditorSupport::NotReadMessage(ListFile(), m_refused), this);
 }
 
-bool ClassMenuSelector::SaveClassMenuList()
+QList<MenuListEntry> ClassMenuSelector::Entries() const
 {
     QList<MenuListEntry> entries;
     for (int r = 0; r < ClassMenuList->ListCount(); ++r)
         entries << MenuListEntry{ClassMenuList->CellCheck(r, 0), ClassMenuList->CellCheck(r, 1), ClassMenuList->Cell(r, 2)};
-    return MenuList::Write(entries, MenuList::FilePath(CharacterClassFileName));
+    return entries;
+}
+
+QString ClassMenuSelector::ListFile() const
+{
+    return Paths::Native(MenuList::FilePath(CharacterClassFileName));
+}
+
+bool ClassMenuSelector::SaveClassMenuList(OutsideFiles::Refusal* why)
+{
+    return MenuList::Write(Entries(), MenuList::FilePath(CharacterClassFileName), why);
 }
 
 void ClassMenuSelector::AutoAddFiles()
@@ -257,10 +273,13 @@ void ClassMenuSelector::HelpButton_Action()
 
 bool ClassMenuSelector::SaveOrAsk(const QString& goOnQuestion)
 {
-    if (SaveClassMenuList())
+    if (!ListEditorSupport::MayWrite(this, ListFile(), m_refused, Entries() != m_opened))
+        return true;
+    OutsideFiles::Refusal why = OutsideFiles::Refusal::None;
+    if (SaveClassMenuList(&why))
         return true;
     return ListEditorSupport::AskToGoOnWithoutSaving(
-        this, QStringLiteral("The menu list \"%1\" could not be saved. ").arg(CharacterClassFileName) + goOnQuestion,
+        this, OutsideFiles::NotSavedMessage(ListFile(), OutsideFiles::Kind::RulesData, why) + QLatin1Char(' ') + goOnQuestion,
         QStringLiteral("Discard"), QStringLiteral("Keep Open"));
 }
 
@@ -270,9 +289,12 @@ bool ClassMenuSelector::Event_CancelClose(bool /*appQuitting*/)
     if (CharacterClassFileName.isEmpty())
         return false;
     if (ListEditorSupport::Quitting()) {
-        if (!SaveClassMenuList())
-            MsgBox(QStringLiteral("The menu list \"%1\" could not be saved, so your changes to it are lost.")
-                       .arg(CharacterClassFileName),
+        if (!ListEditorSupport::MayWrite(this, ListFile(), m_refused, Entries() != m_opened))
+            return false;
+        OutsideFiles::Refusal why = OutsideFiles::Refusal::None;
+        if (!SaveClassMenuList(&why))
+            MsgBox(OutsideFiles::NotSavedMessage(ListFile(), OutsideFiles::Kind::RulesData, why)
+                       + QStringLiteral(" Your changes to the menu list are lost."),
                    this);
         return false;
     }

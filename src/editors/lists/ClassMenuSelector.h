@@ -7,8 +7,12 @@
 // loses nothing.
 //
 // A list that cannot be written is not lost silently: the user is told and may keep the window
-// (and its rows) or go on without saving them.
+// (and its rows) or go on without saving them. A list file that was refused when the window opened
+// on it (too large, not a regular file) is said so once and written over only when the user changed
+// the list and agrees (ListEditorSupport::MayWrite).
+#include "core/OutsideFiles.h"
 #include "platform/ControlMembers.h"
+#include "rulesdata/MenuList.h"
 #include "shell/ToolWindow.h"
 
 #include <QString>
@@ -38,10 +42,12 @@ public:
 
     QString CharacterClassFileName;
 
-    // Appends the list file's entries to ClassMenuList, then runs AutoAddFiles.
+    // Appends the list file's entries to ClassMenuList, then runs AutoAddFiles; tells the user when
+    // the file was refused.
     void OpenClassMenuList();
-    // Writes every row to the list file; false when it could not be written.
-    bool SaveClassMenuList();
+    // Writes every row to the list file; false when it was refused or could not be written (`why`
+    // says which).
+    bool SaveClassMenuList(OutsideFiles::Refusal* why = nullptr);
     // Appends every valid rules file of the kind that no row names yet.
     void AutoAddFiles();
     bool VerifyValidFile(const QString& path) const;
@@ -64,6 +70,13 @@ private:
     void BindControls();
     bool SaveOrAsk(const QString& goOnQuestion);
     int AppendRow(const QString& name, bool first, bool second);
+    QList<MenuListEntry> Entries() const;
+    QString ListFile() const;
+
+    // Why the list file was not read when the window opened on it (None when it was, or was
+    // missing), and the rows it opened with: a refused file is written over only after a change.
+    OutsideFiles::Refusal m_refused = OutsideFiles::Refusal::None;
+    QList<MenuListEntry> m_opened;
 
     // The controls the code works with, a typed member each, bound by name (platform/ControlMembers.h).
 #define CLASS_MENU_CONTROLS(C, A)                           \

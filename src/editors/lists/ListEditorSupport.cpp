@@ -28,4 +28,22 @@ bool AskToGoOnWithoutSaving(QWidget* parent, const QString& message, const QStri
     return ConfirmD::Ask(parent, message, goOnCaption, keepCaption);
 }
 
+QString NotReadMessage(const QString& file, OutsideFiles::Refusal why)
+{
+    return OutsideFiles::RefusalMessage(file, OutsideFiles::Kind::RulesData, why)
+           + QStringLiteral(" It stays as it is unless you change the list and agree to replace the file.");
+}
+
+bool MayWrite(QWidget* parent, const QString& file, OutsideFiles::Refusal refused, bool changed)
+{
+    if (!OutsideFiles::Refused(refused))
+        return true;
+    if (!changed)
+        return false;
+    return ConfirmD::Ask(parent,
+                         OutsideFiles::RefusalMessage(file, OutsideFiles::Kind::RulesData, refused)
+                             + QStringLiteral(" Replace it with the list shown?"),
+                         QStringLiteral("Replace"), QStringLiteral("Don't Replace"));
+}
+
 } // namespace ListEditorSupport

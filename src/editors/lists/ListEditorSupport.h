@@ -1,7 +1,15 @@
 #pragma once
 // What the two list editors (SkillListCustomWindow, ClassMenuSelector) share: deleting the selected
-// row and the question asked when a list could not be written (their arrows move the selected row
-// through their tables' MoveRow rows). Their controls are built from control tables (platform/ControlTable.h).
+// row, the question asked when a list could not be written, and the care taken of a list file that
+// was refused when the window opened (their arrows move the selected row through their tables'
+// MoveRow rows). Their controls are built from control tables (platform/ControlTable.h).
+//
+// A refused list file (too large, a pipe, a device, a folder) opens as an empty or partial list.
+// Writing that list on closing, as a list editor does, would put a few bytes in place of the file,
+// so the window says once that the file was not read, and writes it only when the user changed the
+// list and agrees to replace the file.
+#include "core/OutsideFiles.h"
+
 #include <QString>
 
 class ListBox;
@@ -21,5 +29,13 @@ bool Quitting();
 // them (`keepCaption`). True: go on. Its close box keeps them.
 bool AskToGoOnWithoutSaving(QWidget* parent, const QString& message, const QString& goOnCaption,
                             const QString& keepCaption);
+
+// The message shown once when the list file `file` (a native path) was refused as the window opened.
+QString NotReadMessage(const QString& file, OutsideFiles::Refusal why);
+
+// Whether the list may be written over `file` now: always for a file that was read (`refused` None
+// or Missing); for a refused one only when the list was `changed` and the user agrees to replace the
+// file (asked with ConfirmD: "Replace" or "Don't Replace").
+bool MayWrite(QWidget* parent, const QString& file, OutsideFiles::Refusal refused, bool changed);
 
 } // namespace ListEditorSupport

@@ -1,11 +1,11 @@
 #include "editors/lists/SkillListCustomWindow.h"
 
+#include "core/Paths.h"
 #include "editors/lists/ListEditorSupport.h"
 #include "platform/ControlTable.h"
 #include "platform/DialogService.h"
 #include "platform/ListBox.h"
 #include "platform/RadioGroup.h"
-#include "rulesdata/SkillList.h"
 #include "shell/App.h"
 #include "shell/WindowFactory.h"
 
@@ -82,20 +82,37 @@ void SkillListCustomWindow::Event_Open()
     ReadListFile();
 }
 
+namespace {
+QString ListFile()
+{
+    return Paths::Native(SkillList::FilePath());
+}
+} // namespace
+
 void SkillListCustomWindow::ReadListFile()
 {
-    for (const SkillRecord& s : SkillList::Read()) {
+    const SkillList::Loaded loaded = SkillList::Load();
+    for (const SkillRecord& s : loaded.skills) {
         const int row = SkillsListBox->AddRow({QString(), s.ability, s.name});
         SkillsListBox->SetCellCheck(row, 0, s.active);
     }
+    m_refused = OutsideFiles::Refused(loaded.refusal) ? loaded.refusal : OutsideFiles::Refusal::None;
+    m_opened = Rows();
+    if (m_refused != OutsideFiles::Refusal::None)
+        MsgBox(ListEditorSupport::NotReadMessage(ListFile(), m_refused), this);
 }
 
-bool SkillListCustomWindow::SaveListFile()
+QList<SkillRecord> SkillListCustomWindow::Rows() const
 {
     QList<SkillRecord> skills;
     for (int r = 0; r < SkillsListBox->ListCount(); ++r)
         skills << SkillRecord{SkillsListBox->CellCheck(r, 0), SkillsListBox->Cell(r, 1), SkillsListBox->Cell(r, 2)};
-    return SkillList::Write(skills);
+    return skills;
+}
+
+bool SkillListCustomWindow::SaveListFile(OutsideFiles::Refusal* why)
+{
+    return SkillList::Write(Rows(), SkillList::FilePath(), why);
 }
 
 void SkillListCustomWindow::AddItemToList()
@@ -127,16 +144,19 @@ void SkillListCustomWindow::DeleteSkillButton_Action()
 
 bool SkillListCustomWindow::Event_CancelClose(bool /*appQuitting*/)
 {
-    if (SaveListFile())
+    if (!ListEditorSupport::MayWrite(this, ListFile(), m_refused, Rows() != m_opened))
         return false;
+    OutsideFiles::Refusal why = OutsideFiles::Refusal::None;
+    if (SaveListFile(&why))
+        return false;
+    const QString notSaved = OutsideFiles::NotSavedMessage(ListFile(), OutsideFiles::Kind::RulesData, why);
     if (ListEditorSupport::Quitting()) {
-        MsgBox(QStringLiteral("The skill list could not be saved, so your changes to it are lost."), this);
+        MsgBox(notSaved + QStringLiteral(" Your changes to the skill list are lost."), this);
         return false;
     }
     return !ListEditorSupport::AskToGoOnWithoutSaving(
-        this,
-        QStringLiteral("The skill list could not be saved. Close the window anyway and lose your changes?"),
-        QStringLiteral("Discard"), QStringLiteral("Keep Open"));
+        this, notSaved + QStringLiteral(" Close the window anyway and lose your changes?"), QStringLiteral("Discard"),
+        QStringLiteral("Keep Open"));
 }
 
 OAK_REGISTER_WINDOW(SkillListCustomWindow)

@@ -6,8 +6,12 @@
 // destroys it, so the next use reads the file again.
 //
 // A list that cannot be written is not lost silently: the user is told and may keep the window
-// open (the close is refused) or close it without saving.
+// open (the close is refused) or close it without saving. A skill list file that was refused when
+// the window opened (too large, not a regular file) is said so once and written over only when the
+// user changed the list and agrees (ListEditorSupport::MayWrite).
+#include "core/OutsideFiles.h"
 #include "platform/ControlMembers.h"
+#include "rulesdata/SkillList.h"
 #include "shell/ToolWindow.h"
 
 class QLineEdit;
@@ -21,10 +25,12 @@ class SkillListCustomWindow : public ToolWindow {
 public:
     SkillListCustomWindow();
 
-    // Adds one row per skill line of the skill list file to SkillsListBox.
+    // Adds one row per skill line of the skill list file to SkillsListBox; tells the user when the
+    // file was refused.
     void ReadListFile();
-    // Writes the skill list file from SkillsListBox; false when it could not be written.
-    bool SaveListFile();
+    // Writes the skill list file from SkillsListBox; false when it was refused or could not be
+    // written (`why` says which).
+    bool SaveListFile(OutsideFiles::Refusal* why = nullptr);
     // Adds the skill typed in SkillEdit with the chosen key ability (nothing without both).
     void AddItemToList();
 
@@ -39,6 +45,12 @@ protected:
 
 private:
     void BindControls();
+    QList<SkillRecord> Rows() const;
+
+    // Why the file was not read when the window opened (None when it was, or was missing), and the
+    // rows it opened with: a refused file is written over only after a change.
+    OutsideFiles::Refusal m_refused = OutsideFiles::Refusal::None;
+    QList<SkillRecord> m_opened;
 
     // The controls the code works with, a typed member each, bound by name (platform/ControlMembers.h).
 #define SKILL_LIST_CONTROLS(C, A)                           \

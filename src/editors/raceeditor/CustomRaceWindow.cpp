@@ -46,6 +46,7 @@ const RulesEditorWindow::Editor kEditor = {
     .file = {RulesFile::Kind::Race, "A Race File named ", MenuList::kRaceList},
     .saveQuestion = "Do you wish to save this Race File?",
     .invalidQuestion = "This is not a VALID race file. Click Save to return to the file to make changes.",
+    .invalidFile = "Invalid Race File",
     .nameEdit = "RaceNameEdit",
     .saveButton = "SaveRaceButton",
     .saveHint = "SaveMessageTxt",
@@ -334,7 +335,7 @@ void CustomRaceWindow::ReadAllitems(const QString& path)
     const QStringList lines = RulesFile::ReadLines(path);
     if (!RaceFile::IsRaceFile(lines)) {
         // Nothing changes, the Standard/User choice included.
-        MsgBox(QStringLiteral("Invalid Race File"), this);
+        TellInvalidFile();
         return;
     }
     ChooseFolderOf(path);

@@ -1,5 +1,6 @@
 #include "generators/character/CharacterGenWindow.h"
 
+#include "classapply/ReadClassFile.h"
 #include "core/InputOutput_Module.h"
 #include "core/Orlek.h"
 #include "core/Paths.h"
@@ -382,14 +383,17 @@ QString CharacterGenWindow::ShowHitDice()
     if (row <= 0 || ClassMenu->itemText(row).isEmpty())
         return QString();
     const QString name = ClassMenu->itemText(row);
-    const QString file = Orlek::FindClassFile(name);
-    if (file.isEmpty()) {
-        MsgBox(QStringLiteral("The File ") + name + QStringLiteral(" is missing! This Class has been removed from this menu."),
+    // A class file too large to read goes as a missing one does, told once why.
+    const App::ClassFileToApply found = App::FindClassFileToApply(name);
+    if (found.path.isEmpty()) {
+        MsgBox(found.refusal.isEmpty()
+                   ? QStringLiteral("The File ") + name + QStringLiteral(" is missing! This Class has been removed from this menu.")
+                   : found.refusal,
                this);
         DropRow(ClassMenu, row);
         return QString();
     }
-    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(file, OutsideFiles::Kind::RulesData);
+    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(found.path, OutsideFiles::Kind::RulesData);
     return CharGenFiles::ReadHitDie(in);
 }
 

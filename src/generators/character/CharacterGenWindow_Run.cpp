@@ -14,7 +14,6 @@
 #include "classapply/ReadClassFile.h"
 #include "core/AppCore.h"
 #include "core/InputOutput_Module.h"
-#include "core/Orlek.h"
 #include "core/TextUtil.h"
 #include "generators/character/AbilityRolls.h"
 #include "generators/character/CharGenDraws.h"
@@ -159,7 +158,8 @@ private:
         const auto known = prestige.constFind(className);
         if (known != prestige.cend())
             return *known;
-        const QString file = Orlek::FindClassFile(className);
+        // A missing or refused file is read by nobody here: the change handler drops its row.
+        const QString file = App::FindClassFileToApply(className).path;
         bool isPrestige = false;
         if (!file.isEmpty()) {
             TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(file, OutsideFiles::Kind::RulesData);
@@ -252,7 +252,7 @@ private:
         }
         const QString file = w->NameFileOfRow(w->NameTypeMenu->currentIndex());
         if (!file.isEmpty()) {
-            w->CharacterNameEdit->setText(App::RandomNameGen(file));
+            w->CharacterNameEdit->setText(names.Draw(file));
             if (allTypes)
                 SetRow(w->NameTypeMenu, 1, &W::NameTypeMenu_Change);
             w->CharacterNameEdit->setText(TitleCase(w->CharacterNameEdit->text()));
@@ -324,6 +324,8 @@ private:
     QPointer<W> w;
     // Class names known to be prestige classes (or not), read once per run.
     QHash<QString, bool> prestige;
+    // The name files drawn from, each read once per run.
+    App::NameDraws names;
     // A name was drawn with "All Types": the menu goes back to it after every name.
     bool allTypes = false;
 };

@@ -168,8 +168,10 @@ void NameGenerator::MoreButton_Action()
     const NameList::BatchSize batch = NameList::NamesFor(NumberNamesEdit->text());
     // The list is hidden while it fills: one redraw at the end, not one per name.
     NameListBox->hide();
+    // The file is read once for the whole batch.
+    App::NameDraws names;
     for (int i = 0; i < batch.names; ++i)
-        NameListBox->AddRow(TitleCase(App::RandomNameGen(file)));
+        NameListBox->AddRow(TitleCase(names.Draw(file)));
     NameListBox->show();
     LimitText->setVisible(batch.capped);
     CopyButton->setEnabled(NameListBox->ListCount() > 0);

@@ -4,8 +4,9 @@
 // single names be dragged out as plain text into any text field.
 //
 // Its state is its controls; it keeps, for each file row of its menu, the name data file the row
-// stands for (Orlek::NameFileRows, fixed at start-up). Names come from App::RandomNameGen, the file
-// of a "Random" batch from Orlek::DrawNameFile; the window puts them in title case. It writes
+// stands for (Orlek::NameFileRows, fixed at start-up). Names come from App::NameDraws, which reads
+// the file once per batch and draws as App::RandomNameGen does; the file of a "Random" batch comes
+// from Orlek::DrawNameFile; the window puts the names in title case. It writes
 // nothing but its placement, the preference "NameGeneratorWindow3.1.3". One instance at a time
 // (WindowFactory); closing discards it, so the next opening starts afresh at the stored placement.
 #include "core/Orlek.h"

@@ -200,22 +200,32 @@ void PrintClass::DrawDataListItem(int index, PrintSurface& g)
 
 void PrintClass::ExtractDataStrings(int /*index*/, const QString& listKey)
 {
-    DataStrings = QStringList{QString()};
-    const char* control = ControlOf(kTextKeys, listKey);
-    const QString text = control && PrintChar ? PrintChar->Text(QLatin1String(control)) : QString();
-    DataStrings << text.split(kCR);
+    auto known = m_splitLists.constFind(listKey);
+    if (known == m_splitLists.cend()) {
+        QStringList lines{QString()};
+        const char* control = ControlOf(kTextKeys, listKey);
+        const QString text = control && PrintChar ? PrintChar->Text(QLatin1String(control)) : QString();
+        lines << text.split(kCR);
+        known = m_splitLists.insert(listKey, lines);
+    }
+    DataStrings = *known; // shared, not copied
 }
 
 void PrintClass::Extract2ColumnStrings(const QString& listKey)
 {
-    MultiDataStrings.clear();
-    const char* list = ControlOf(kListKeys, listKey);
-    if (!list || !PrintChar)
-        return;
-    const QString name = QLatin1String(list);
-    const int rows = PrintChar->RowCount(name);
-    for (int r = 0; r < rows; ++r)
-        MultiDataStrings.append({PrintChar->Cell(name, r, 0), PrintChar->Cell(name, r, 1)});
+    auto known = m_listRows.constFind(listKey);
+    if (known == m_listRows.cend()) {
+        QList<QStringList> rows;
+        const char* list = ControlOf(kListKeys, listKey);
+        if (list && PrintChar) {
+            const QString name = QLatin1String(list);
+            const int count = PrintChar->RowCount(name);
+            for (int r = 0; r < count; ++r)
+                rows.append({PrintChar->Cell(name, r, 0), PrintChar->Cell(name, r, 1)});
+        }
+        known = m_listRows.insert(listKey, rows);
+    }
+    MultiDataStrings = *known;
 }
 
 void PrintClass::DoSimpleList(int index, int first, PrintSurface& g, const QString& listKey)
@@ -237,7 +247,7 @@ void PrintClass::DoSimpleList(int index, int first, PrintSurface& g, const QStri
 
     qint64 line = 1;
     for (int i = std::max(first, 1); i <= n; ++i) {
-        const QString& entry = DataStrings[i];
+        const QString& entry = DataStrings.at(i); // never detaches the lines shared with the run
         const QString spaced = entry + QLatin1Char(' ');
         if (ToInt32(WidthUpTo(g, spaced, width)) > width) {
             Pieces(spaced, width, g, [&](const QString& piece) {
@@ -288,8 +298,8 @@ void PrintClass::Do2ColumnList(int index, PrintSurface& g, const QString& headin
     const int valueLeft = ToInt32((right - w2) + w2 / 2.0);
     for (int r = 0; r < MultiDataStrings.size(); ++r) {
         const int baseline = ToInt32(top + double(r + 2) * step);
-        g.DrawText(textLeft, baseline, MultiDataStrings[r].value(0));
-        g.DrawText(valueLeft, baseline, MultiDataStrings[r].value(1));
+        g.DrawText(textLeft, baseline, MultiDataStrings.at(r).value(0));
+        g.DrawText(valueLeft, baseline, MultiDataStrings.at(r).value(1));
         if (double(r + 3) * step > depth)
             break;
     }

@@ -68,7 +68,8 @@ constexpr Row kControls[] = {
 
 constexpr ListSetup kLists[] = {
     {"TemplateListBox", 2, "17%", "Enable|Page Name",
-     "|Print Design 1st Page\n|Print Design Second Page\n|Print Design Spell List Page"},
+     "|Print Design 1st Page\n|Print Design Second Page\n|Print Design Race and Class Page\n"
+     "|Print Design Spell List Page"},
 };
 
 // The window each row of AutoOpenMenu opens at start-up; "Master Dice" is chosen as built.
@@ -189,10 +190,9 @@ void PreferencesD::Event_Close()
         return;
     if (!m_pageSettings.isEmpty())
         EasyPrefs::SetPrefString(QStringLiteral("PrinterSettings"), m_pageSettings);
-    if (!EasyPrefs::WritePrefsFile())
-        DialogService::Instance().Message(QStringLiteral("The preferences could not be saved to ") +
-                                              EasyPrefs::PrefFilePath() + QStringLiteral("."),
-                                          nullptr);
+    OutsideFiles::Refusal why = OutsideFiles::Refusal::None;
+    if (!EasyPrefs::WritePrefsFile(&why))
+        DialogService::Instance().Message(EasyPrefs::NotSavedMessage(why), nullptr);
 }
 
 void PreferencesD::AutoOpenMenu_Open()
@@ -288,11 +288,11 @@ bool PreferencesD::WriteTemplateList()
     for (int r = 0; r < TemplateListBox->ListCount(); ++r)
         if (TemplateListBox->CellCheck(r, 0))
             names << TemplateListBox->Cell(r, 1);
-    if (PageQueue::Write(names))
+    OutsideFiles::Refusal why = OutsideFiles::Refusal::None;
+    if (PageQueue::Write(names, &why))
         return true;
-    DialogService::Instance().Message(QStringLiteral("The Page Template Queue could not be saved to ") +
-                                          PageQueue::QueueFile() + QStringLiteral("."),
-                                      this);
+    DialogService::Instance().Message(
+        OutsideFiles::NotSavedMessage(PageQueue::QueueFile(), OutsideFiles::Kind::PageQueue, why), this);
     return false;
 }
 

@@ -13,7 +13,7 @@
 // Keys: "SplashScreen", "AutoOpenMenu" (the popup's rows and choice) with "AutoOpenMenuSelection"
 // (the chosen row's text), "HProllAdjust" and "PrintWhichSkills" (the chosen button's caption),
 // "PrinterSettings", "TemplateListBox" (the queue list) and "FirstRunTemplateCheck" (true until
-// the first Save: until then the queue shows the three shipped designs ticked).
+// the first Save: until then the queue shows the four shipped designs ticked).
 #include "shell/ToolWindow.h"
 
 #include <QDialog>

@@ -1,10 +1,12 @@
 #include "sheet/files/SheetFiles.h"
 
 #include "charfile/CharacterFile.h"
+#include "charfile/LargestField.h"
 #include "core/InputOutput_Module.h"
 #include "core/OutsideFiles.h"
 #include "core/TextUtil.h"
 #include "platform/DialogService.h"
+#include "platform/UserFiles.h"
 #include "sheet/layout/CharacterW.h"
 #include "shell/App.h"
 #include "shell/dialogs/ConfirmD.h"
@@ -16,15 +18,10 @@
 
 namespace {
 
-QString& LastFolderStore()
-{
-    static QString folder;
-    return folder;
-}
-
+// A character file opened or saved: dialogs for character files start in its folder.
 void RememberFolderOf(const QString& file)
 {
-    SheetFiles::SetLastFolder(QFileInfo(file).absolutePath());
+    UserFiles::RememberFolderOf(UserFiles::Kind::Character, file);
 }
 
 QString ShownName(const QString& file)
@@ -101,16 +98,25 @@ QByteArray TaggedCharacterBytes(CharacterW* sheet)
 
 bool SaveTaggedCharacterFile(CharacterW* sheet, const QString& file)
 {
-    bool saved = false;
+    // What is saved must open again: a file above the character files' limit is refused, naming the
+    // field that made it so large, and so is a target that is no regular file.
+    OutsideFiles::Refusal why = OutsideFiles::Refusal::CannotOpen;
+    QString detail;
     try {
-        saved = !file.isEmpty() && InputOutput_Module::WriteBytes(file, TaggedCharacterBytes(sheet));
+        if (!file.isEmpty())
+            why = OutsideFiles::Write(file, TaggedCharacterBytes(sheet), OutsideFiles::Kind::Character);
+        if (why == OutsideFiles::Refusal::TooLarge) {
+            const CharacterFile::Field largest = CharacterFile::LargestField(sheet->Record());
+            detail = OutsideFiles::LongestFieldDetail(largest.name, largest.bytes);
+        }
     } catch (const std::exception&) {
-        saved = false;
-    }
-    if (!saved) {
         MsgBox(QStringLiteral("The character could not be saved as \"%1\". The file on disk has not been changed.")
                    .arg(ShownName(file)),
                sheet);
+        return false;
+    }
+    if (why != OutsideFiles::Refusal::None) {
+        MsgBox(OutsideFiles::NotSavedMessage(file, OutsideFiles::Kind::Character, why, detail), sheet);
         return false;
     }
     // The sheet's character now lives in a file of the current layout.
@@ -165,20 +171,6 @@ bool ConfirmReplaceOlderLayout(CharacterW* sheet)
 }
 
 } // namespace App
-
-namespace SheetFiles {
-
-QString LastFolder()
-{
-    return LastFolderStore();
-}
-
-void SetLastFolder(const QString& folder)
-{
-    LastFolderStore() = folder;
-}
-
-} // namespace SheetFiles
 
 namespace {
 // File > Open Character hands the chosen file to the character file reader.

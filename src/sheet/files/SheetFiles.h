@@ -36,13 +36,6 @@ bool ConfirmReplaceOlderLayout(CharacterW* sheet);
 
 } // namespace App
 
-namespace SheetFiles {
-// The folder of the character file last opened or saved in this run ("" before any); the save
-// dialog of a sheet without a file starts there.
-QString LastFolder();
-void SetLastFolder(const QString& folder);
-} // namespace SheetFiles
-
 namespace CharacterFiles {
 // The dynamic property that marks a sheet read from an older or unrecognised layout, until it is
 // first saved.

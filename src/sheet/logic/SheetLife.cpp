@@ -8,17 +8,15 @@
 #include "core/Paths.h"
 #include "core/StartupItems.h"
 #include "core/TextUtil.h"
-#include "platform/DialogService.h"
 #include "platform/ListBox.h"
+#include "platform/UserFiles.h"
 #include "shell/App.h"
 #include "shell/ToolWindow.h"
 #include "sheet/layout/CharacterW.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStandardPaths>
 
 namespace {
 
@@ -26,17 +24,11 @@ const QString kClose = QStringLiteral("Close");
 
 // The save dialog for the sheet: proposes the character's name as the file name (with any path
 // separators taken out, so a name cannot point the dialog elsewhere), in the folder of the sheet's
-// file, else the folder last used for a character, else the user's documents folder. "" when the
-// user cancelled.
+// file, else where character files start (UserFiles). "" when the user cancelled.
 QString AskForFile(CharacterW* sheet)
 {
-    QString folder = sheet->CharacterFileName.isEmpty() ? QString() : QFileInfo(sheet->CharacterFileName).absolutePath();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = SheetFiles::LastFolder();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return DialogService::Instance().SaveFile(QStringLiteral("Save Character"),
-                                              Paths::StripPathSeparators(sheet->NameEdit->text()), folder, sheet);
+    return UserFiles::SaveFile(UserFiles::Kind::Character, QStringLiteral("Save Character"),
+                               Paths::StripPathSeparators(sheet->NameEdit->text()), sheet, sheet->CharacterFileName);
 }
 
 // Saves the sheet under a file the user chooses; the sheet belongs to that file once it is written.

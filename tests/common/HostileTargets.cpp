@@ -1,0 +1,107 @@
+#include "common/HostileTargets.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace HostileTargets {
+
+namespace {
+
+QByteArray Native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+bool MakeFifo(const QString& path)
+{
+    return ::mkfifo(Native(path).constData(), 0600) == 0;
+}
+
+// A character device with /dev/null's numbers: harmless, whatever reads or writes it.
+bool MakeDevice(const QString& path)
+{
+    return ::mknod(Native(path).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+}
+
+bool MakeLink(const QString& target, const QString& path)
+{
+    return ::symlink(Native(target).constData(), Native(path).constData()) == 0;
+}
+
+QString Describe(const struct stat& st)
+{
+    const char* type = S_ISREG(st.st_mode)    ? "file"
+                       : S_ISDIR(st.st_mode)  ? "folder"
+                       : S_ISFIFO(st.st_mode) ? "pipe"
+                       : S_ISCHR(st.st_mode)  ? "character device"
+                       : S_ISBLK(st.st_mode)  ? "block device"
+                       : S_ISLNK(st.st_mode)  ? "link"
+                                              : "other";
+    return QStringLiteral("%1 inode %2 device %3:%4 size %5")
+        .arg(QLatin1String(type))
+        .arg(qulonglong(st.st_ino))
+        .arg(major(st.st_rdev))
+        .arg(minor(st.st_rdev))
+        .arg(S_ISDIR(st.st_mode) ? 0 : qlonglong(st.st_size));
+}
+
+} // namespace
+
+const char* Name(Kind kind)
+{
+    switch (kind) {
+    case Kind::Pipe: return "Pipe";
+    case Kind::Device: return "Device";
+    case Kind::Folder: return "Folder";
+    case Kind::LinkToPipe: return "LinkToPipe";
+    case Kind::LinkToDevice: return "LinkToDevice";
+    case Kind::LinkToFolder: return "LinkToFolder";
+    }
+    return "?";
+}
+
+bool Make(Kind kind, const QString& path, const QString& aside)
+{
+    QFile::remove(path);
+    QDir(path).removeRecursively();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QDir().mkpath(aside);
+    const QString target = aside + QStringLiteral("/target of ") + QFileInfo(path).fileName();
+    switch (kind) {
+    case Kind::Pipe: return MakeFifo(path);
+    case Kind::Device: return MakeDevice(path);
+    case Kind::Folder: return QDir().mkpath(path);
+    case Kind::LinkToPipe: return MakeFifo(target) && MakeLink(target, path);
+    case Kind::LinkToDevice:
+        // With root's rights a program that writes through the link would replace the device it
+        // leads to: it leads to the test's own. Without them /dev/null cannot be replaced.
+        return MakeLink(MakeDevice(target) ? target : QStringLiteral("/dev/null"), path);
+    case Kind::LinkToFolder: return QDir().mkpath(target) && MakeLink(target, path);
+    }
+    return false;
+}
+
+QString Look(const QString& path)
+{
+    struct stat st;
+    if (::lstat(Native(path).constData(), &st) != 0)
+        return QStringLiteral("nothing");
+    QString seen = Describe(st);
+    if (S_ISLNK(st.st_mode)) {
+        char text[4096];
+        const ssize_t n = ::readlink(Native(path).constData(), text, sizeof text);
+        seen += QStringLiteral(" -> ") + QString::fromLocal8Bit(text, n < 0 ? 0 : int(n));
+        struct stat target;
+        seen += QStringLiteral(" -> ")
+                + (::stat(Native(path).constData(), &target) == 0 ? Describe(target) : QStringLiteral("nothing"));
+    }
+    return seen;
+}
+
+} // namespace HostileTargets

@@ -1,0 +1,216 @@
+// Every place where the program writes a file, met with something that is no regular file where the
+// file belongs: a named pipe, a device node, a folder, or a link to one of them. Nothing may be
+// written there, nothing may take its place, and the user is told, with the file named.
+#include "common/HostileTargets.h"
+#include "shell/ShellTestEnv.h"
+
+#include "core/EasyPrefs.h"
+#include "core/OutsideFiles.h"
+#include "core/Paths.h"
+#include "core/StartupItems.h"
+#include "editors/classeditor/CustomChClassWindow.h"
+#include "editors/lists/ClassMenuSelector.h"
+#include "editors/lists/SkillListCustomWindow.h"
+#include "platform/Controls.h"
+#include "print/PageQueue.h"
+#include "print/preferences/PreferencesD.h"
+#include "sheet/files/SheetFiles.h"
+#include "sheet/layout/CharacterW.h"
+#include "shell/WindowFactory.h"
+#include "statblock/SBWindow.h"
+#include "tools/PlayerCharacterWindow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <ostream>
+
+using HostileTargets::Kind;
+
+namespace {
+
+class WriteEntryPointsTest;
+
+struct WriteEntryPoint {
+    const char* name;
+    // Where the file belongs.
+    QString (*target)(WriteEntryPointsTest& t);
+    // What the user does before the file is replaced by the hostile thing (opening the window that
+    // writes it), and what makes the program write it. `write` answers the prompts and returns the
+    // texts the user was shown.
+    void (*before)(WriteEntryPointsTest& t);
+    QStringList (*write)(WriteEntryPointsTest& t, const QString& target);
+};
+
+void PrintTo(const WriteEntryPoint& e, std::ostream* os)
+{
+    *os << e.name;
+}
+
+struct Case {
+    WriteEntryPoint entry;
+    Kind hostile;
+};
+
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.entry.name << '_' << HostileTargets::Name(c.hostile);
+}
+
+class WriteEntryPointsTest : public ShellTest, public ::testing::WithParamInterface<Case> {
+public:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        ASSERT_TRUE(StartupItems::ReadStartupFile());
+        EasyPrefs::LoadPrefsFile();
+    }
+    void TearDown() override
+    {
+        // Sheets and editors go without their save questions.
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (CharacterW* sheet = CharacterW::FromWindow(w))
+                delete sheet;
+            else if (auto* campaign = qobject_cast<PlayerCharacterWindow*>(w))
+                campaign->DontSave = true;
+            else if (auto* sb = qobject_cast<SBWindow*>(w))
+                sb->Closing = true;
+        }
+        if (auto* w = WindowFactory::Existing<CustomChClassWindow>())
+            w->DontSave = true;
+        ShellTest::TearDown();
+    }
+
+    QString Data(const char* rel) const { return DataDir() + QLatin1Char('/') + QString::fromLatin1(rel); }
+    QString Outside(const char* rel) const { return appDir.filePath(QString::fromLatin1(rel)); }
+    QString Aside() const { return appDir.filePath(QStringLiteral("aside")); }
+    ScriptedDialogs& Dialogs() { return *dialogs; }
+
+    // Answers the next ConfirmD with its Okay button, keeping the question.
+    void AnswerConfirm(QStringList* shown)
+    {
+        dialogs->AnswerModal([shown](QWidget* q) {
+            *shown << ControlText(q, QStringLiteral("Message"));
+            Control<QPushButton>(q, QStringLiteral("OkayButton"))->click();
+        });
+    }
+};
+
+CharacterW* NewSheet(const QString& name)
+{
+    CharacterW* sheet = CharacterW::OpenNew();
+    sheet->Record().SetText(QStringLiteral("NameEdit"), name);
+    return sheet;
+}
+
+const WriteEntryPoint kEntryPoints[] = {
+    {"RulesFile", [](WriteEntryPointsTest& t) { return t.Data("UserData/ClassFiles/Hostile"); },
+     [](WriteEntryPointsTest&) {},
+     [](WriteEntryPointsTest& t, const QString&) {
+         App::ChooseMenuItem(QStringLiteral("CustomizeClassFile"));
+         QWidget* editor = App::FrontWindow();
+         Control<QLineEdit>(editor, QStringLiteral("ClassNameEdit"))->setText(QStringLiteral("Hostile"));
+         Control<QRadioButton>(editor, QStringLiteral("UserDataFile"))->click();
+         t.Dialogs().SetMessagesAllowed(true);
+         Control<QPushButton>(editor, QStringLiteral("SaveClassFileButton"))->click();
+         return t.Dialogs().messages;
+     }},
+    {"SkillList", [](WriteEntryPointsTest& t) { return t.Data("UserData/SkillsList"); },
+     [](WriteEntryPointsTest&) { WindowFactory::Get<SkillListCustomWindow>()->show(); },
+     [](WriteEntryPointsTest& t, const QString&) {
+         // Told, the user closes the window anyway.
+         QStringList shown;
+         t.AnswerConfirm(&shown);
+         WindowFactory::Existing<SkillListCustomWindow>()->close();
+         return shown;
+     }},
+    {"MenuList", [](WriteEntryPointsTest& t) { return t.Data("UserData/ChClassMenuList"); },
+     [](WriteEntryPointsTest&) { ClassMenuSelector::OpenOnList(QStringLiteral("ChClassMenuList")); },
+     [](WriteEntryPointsTest& t, const QString&) {
+         QStringList shown;
+         t.AnswerConfirm(&shown);
+         WindowFactory::Existing<ClassMenuSelector>()->close();
+         return shown;
+     }},
+    {"Preferences", [](WriteEntryPointsTest&) { return Paths::PrefsFile(); }, [](WriteEntryPointsTest&) {},
+     [](WriteEntryPointsTest& t, const QString&) {
+         t.Dialogs().SetMessagesAllowed(true);
+         EXPECT_FALSE(App::Event_Close());
+         return t.Dialogs().messages;
+     }},
+    {"Character", [](WriteEntryPointsTest& t) { return t.Outside("Hostile Character"); },
+     [](WriteEntryPointsTest&) {},
+     [](WriteEntryPointsTest& t, const QString& target) {
+         t.Dialogs().SetMessagesAllowed(true);
+         EXPECT_FALSE(App::SaveTaggedCharacterFile(NewSheet(QStringLiteral("Ann")), target));
+         return t.Dialogs().messages;
+     }},
+    {"Campaign", [](WriteEntryPointsTest& t) { return t.Outside("Hostile Party"); }, [](WriteEntryPointsTest&) {},
+     [](WriteEntryPointsTest& t, const QString& target) {
+         App::ChooseMenuItem(QStringLiteral("ToolsNewCampaignFile"));
+         QWidget* campaign = App::FrontWindow();
+         t.Dialogs().AnswerSaveFile(target);
+         t.Dialogs().SetMessagesAllowed(true);
+         Control<QPushButton>(campaign, QStringLiteral("SaveButton"))->click();
+         return t.Dialogs().messages;
+     }},
+    {"PageQueue", [](WriteEntryPointsTest&) { return PageQueue::QueueFile(); }, [](WriteEntryPointsTest&) {},
+     [](WriteEntryPointsTest& t, const QString&) {
+         t.Dialogs().AnswerModal([](QWidget* w) { qobject_cast<PreferencesD*>(w)->SaveButton->click(); });
+         t.Dialogs().SetMessagesAllowed(true);
+         App::ChooseMenuItem(QStringLiteral("EditPreferences"));
+         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+         return t.Dialogs().messages;
+     }},
+    {"StatBlock", [](WriteEntryPointsTest& t) { return t.Outside("Hostile.html"); },
+     [](WriteEntryPointsTest&) {
+         NewSheet(QStringLiteral("Ann"))->show();
+         App::ChooseMenuItem(QStringLiteral("GenerateStatBlockforthisCharacter"));
+     },
+     [](WriteEntryPointsTest& t, const QString& target) {
+         auto* sb = WindowFactory::Existing<SBWindow>();
+         EXPECT_NE(sb, nullptr);
+         t.Dialogs().AnswerSaveFile(target);
+         t.Dialogs().SetMessagesAllowed(true);
+         Control<QPushButton>(sb, QStringLiteral("SaveButton"))->click();
+         return t.Dialogs().messages;
+     }},
+};
+
+std::vector<Case> AllCases()
+{
+    std::vector<Case> cases;
+    for (const WriteEntryPoint& e : kEntryPoints)
+        for (const Kind k : HostileTargets::kAll)
+            cases.push_back({e, k});
+    return cases;
+}
+
+} // namespace
+
+TEST_P(WriteEntryPointsTest, NothingButARegularFileIsWrittenAndTheUserIsTold)
+{
+    const Case& c = GetParam();
+    const QString target = c.entry.target(*this);
+    c.entry.before(*this);
+    if (!HostileTargets::Make(c.hostile, target, Aside()))
+        GTEST_SKIP() << "a device node can be made only with root's rights";
+    const QString before = HostileTargets::Look(target);
+
+    const QStringList shown = c.entry.write(*this, target);
+
+    EXPECT_EQ(HostileTargets::Look(target), before);
+    // One message names the file and says why.
+    const QString named = QLatin1Char('"') + OutsideFiles::ShownName(target) + QLatin1Char('"');
+    const bool told = std::any_of(shown.begin(), shown.end(), [&](const QString& text) {
+        return text.contains(named) && text.contains(QStringLiteral("not a regular file"));
+    });
+    EXPECT_TRUE(told) << shown.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWrite, WriteEntryPointsTest, ::testing::ValuesIn(AllCases()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.entry.name) + "_" + HostileTargets::Name(info.param.hostile);
+                         });
