@@ -9,6 +9,7 @@
 #include "platform/WindowRecord.h"
 #include "sheet/layout/SheetLayout.h"
 #include "shell/App.h"
+#include "shell/ToolWindow.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -123,6 +124,16 @@ void CharacterW::closeEvent(QCloseEvent* event)
     }
     RunHandler([this] { Event_Close(); });
     event->accept();
+}
+
+void CharacterW::showEvent(QShowEvent* event)
+{
+    // The first showing, with the menu bar on: the sheet lies whole on the screen.
+    if (!m_placed) {
+        m_placed = true;
+        ToolWindow::KeepOnScreen(this);
+    }
+    QMainWindow::showEvent(event);
 }
 
 void CharacterW::changeEvent(QEvent* event)
