@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -82,9 +83,12 @@ CharacterW* CharacterW::OpenNew()
 
 void CharacterW::Present()
 {
-    show();
-    App::BringToFront(this);
-    App::AddMenu(windowTitle());
+    // Showing lets events through (the window system's, while a run waits for the sheet to be on
+    // screen), among them a close of this very sheet.
+    const QPointer<CharacterW> self(this);
+    App::ShowInFront(this);
+    if (self)
+        App::AddMenu(windowTitle());
 }
 
 CharacterW::~CharacterW()
