@@ -2,10 +2,11 @@
 // next to making and showing the same number of empty character sheets in the same run (what the
 // sheets alone cost). The aim is at most 1.5 times the empty sheets.
 //
-// And one race line whose special abilities run to 80 KB, 320 KB and 4 MB ("SA:Scent(Ex),..."):
+// And one race line whose special abilities run to 80 KB, 320 KB, 4 MB and 15 MB ("SA:Scent(Ex),..."):
 // read into its race record, and made into its sheet, next to cutting the same line at its commas
 // once (the least a reading can cost) and to the sheet of a short line (the least a sheet costs).
-// Both grow in step with the line.
+// The reading grows in step with the line; the sheet, which takes at most a field's bound of each
+// value, stays near the sheet of the 80 KB line.
 //
 // The import runs as the user starts it, from the file name on: the count dialog answered "1000"
 // and the question before many sheets answered Import. Each sheet is shown and painted before the
@@ -121,7 +122,7 @@ QString AbilityLine(qsizetype bytes)
 
 void LongLineSizes(benchmark::internal::Benchmark* b)
 {
-    for (int kb : {80, 320, 4096})
+    for (int kb : {80, 320, 4096, 15360})
         b->Arg(kb);
 }
 

@@ -87,9 +87,11 @@ void ImportPCGenData::ProcessDataFile(const QString& path)
                           QStringLiteral("Import"), QStringLiteral("Cancel")))
         return;
 
-    // Each sheet is shown and painted before the next is made. More than a few show their progress,
-    // and Cancel there stops before the next sheet, keeping the sheets made (the races left are
-    // only read, at most kMostSheets of them).
+    // Each sheet is shown and painted before the next is made, raised without being activated;
+    // the last one made is activated once the progress has closed (the run ends after it). More
+    // than a few show their progress, and Cancel there stops before the next sheet, keeping the
+    // sheets made (the races left are only read, at most kMostSheets of them).
+    const App::WindowRun run;
     std::unique_ptr<Progress> progress;
     if (sheets > kFewSheets)
         progress = DialogService::Instance().StartProgress(QStringLiteral("Import Data"), sheets);

@@ -1,5 +1,6 @@
 #include "pcgenimport/RaceSheetBuilder.h"
 
+#include "core/BoundedField.h"
 #include "core/ControlRecord.h"
 #include "core/TextUtil.h"
 #include "pcgenimport/PcgenText.h"
@@ -455,13 +456,39 @@ private:
     ControlRecord& w;
 };
 
+// The record with each of its texts cut to at most kMostFieldChars characters (BoundedField): one
+// value of a race line gives the sheet no more, however long the line (a race file may hold one
+// line of megabytes, which would hold the sheet for as long as Qt takes to lay it out).
+CharacterRec Bounded(CharacterRec rec)
+{
+    QString* const texts[] = {&rec.CharacterName,   &rec.FavoredClass,      &rec.Size,
+                              &rec.MovementModes,   &rec.Reach,             &rec.Vision,
+                              &rec.Height,          &rec.Weight,            &rec.Age,
+                              &rec.RequiredAlignment, &rec.AutomaticLang,   &rec.BonusLang,
+                              &rec.WeaponProf,      &rec.ClassSkills,       &rec.MFeats,
+                              &rec.Feats,           &rec.NumberOfAttacks,   &rec.RaceName,
+                              &rec.SpecialAbilities, &rec.HitDice,          &rec.SpellResistance,
+                              &rec.DamageReduction, &rec.MonsterClass_Level, &rec.RaceType,
+                              &rec.HitDiceAdvancement, &rec.ChallengeRating, &rec.Spells,
+                              &rec.SkillRanks,      &rec.MainName,          &rec.Alignment,
+                              &rec.Template};
+    for (QString* text : texts)
+        *text = BoundedField(*text);
+    for (WeaponRecord& attack : rec.NaturalAttack) {
+        attack.Name = BoundedField(attack.Name);
+        attack.Damage = BoundedField(attack.Damage);
+    }
+    return rec;
+}
+
 } // namespace
 
 namespace RaceSheetBuilder {
 
 void Fill(const CharacterRec& rec, RaceSheet& sheet)
 {
-    Builder(rec, sheet).Run();
+    const CharacterRec bounded = Bounded(rec);
+    Builder(bounded, sheet).Run();
 }
 
 } // namespace RaceSheetBuilder

@@ -13,7 +13,9 @@
 // Showing the sheet and its Window-menu entry are the caller's part.
 //
 // Multi-line controls grow by whole lines (a CR before a line only when the control holds text).
-// Nothing is validated and nothing is reported: a missing value writes an empty text or 0.
+// Nothing is validated and nothing is reported: a missing value writes an empty text or 0. Each
+// text of the record gives the sheet at most kMostFieldChars characters (core/BoundedField.h), cut
+// with a note of its length, as the stat block takes a field.
 #include "pcgenimport/CharacterRec.h"
 
 #include <QString>

@@ -29,6 +29,7 @@
 #include <QStylePainter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
 #include <QValidator>
@@ -362,6 +363,17 @@ QString KeyText(const QKeyEvent* key)
     case Qt::Key_Backtab: return QStringLiteral("\t"); // Shift-Tab types a tab too
     default: return key->text();
     }
+}
+
+// Ends the edit in progress in the window of `arrows` (a list cell or a field being typed into):
+// what was typed is taken before an arrow steps or moves what it edits, which it would otherwise
+// step from the value before the edit and then throw away.
+void EndEditBeside(QWidget* arrows)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && arrows->window()->isAncestorOf(focus)
+        && (qobject_cast<QLineEdit*>(focus) || qobject_cast<QTextEdit*>(focus)))
+        focus->clearFocus();
 }
 
 // Where a control's mouse events arrive: a scrolling control's viewport, else the control.
@@ -801,8 +813,14 @@ bool ConnectArrows(const Binding& b)
     auto* a = qobject_cast<LittleArrows*>(b.control);
     if (!a)
         return false;
-    QObject::connect(a, &LittleArrows::Up, b.context, [fire = Firing(b)] { fire(+1); });
-    return QObject::connect(a, &LittleArrows::Down, b.context, [fire = Firing(b)] { fire(-1); });
+    QObject::connect(a, &LittleArrows::Up, b.context, [fire = Firing(b), a] {
+        EndEditBeside(a);
+        fire(+1);
+    });
+    return QObject::connect(a, &LittleArrows::Down, b.context, [fire = Firing(b), a] {
+        EndEditBeside(a);
+        fire(-1);
+    });
 }
 
 bool ConnectReturn(const Binding& b)
@@ -978,8 +996,14 @@ void Table::ConnectStep(QObject* context, const char* arrows, const char* target
         auto* a = qobject_cast<LittleArrows*>(m.widget);
         if (!a)
             ThrowMissing(arrows, m.index, "LittleArrows");
-        connect(a, &LittleArrows::Up, context, [guard, step] { guard([&] { step(true); }); });
-        connect(a, &LittleArrows::Down, context, [guard, step] { guard([&] { step(false); }); });
+        connect(a, &LittleArrows::Up, context, [guard, step, a] {
+            EndEditBeside(a);
+            guard([&] { step(true); });
+        });
+        connect(a, &LittleArrows::Down, context, [guard, step, a] {
+            EndEditBeside(a);
+            guard([&] { step(false); });
+        });
     }
 }
 
@@ -990,8 +1014,14 @@ void Table::ConnectMoveRow(QObject* context, const char* arrows, const char* lis
         auto* a = qobject_cast<LittleArrows*>(m.widget);
         if (!a)
             ThrowMissing(arrows, m.index, "LittleArrows");
-        connect(a, &LittleArrows::Up, context, [guard, rows] { guard([&] { rows->MoveSelectedRow(-1); }); });
-        connect(a, &LittleArrows::Down, context, [guard, rows] { guard([&] { rows->MoveSelectedRow(+1); }); });
+        connect(a, &LittleArrows::Up, context, [guard, rows, a] {
+            EndEditBeside(a);
+            guard([&] { rows->MoveSelectedRow(-1); });
+        });
+        connect(a, &LittleArrows::Down, context, [guard, rows, a] {
+            EndEditBeside(a);
+            guard([&] { rows->MoveSelectedRow(+1); });
+        });
     }
 }
 
@@ -1050,6 +1080,22 @@ QRect Table::DesignedBox(const QWidget* widget) const
         return fitted->second;
     const Row* row = RowOf(widget);
     return row ? QRect(row->left, row->top, row->width, row->height) : QRect();
+}
+
+QSize Table::TextShortfall(const QLabel* label, int mostAcross) const
+{
+    const QString text = CrToLf(label->text());
+    if (text.isEmpty() || !label->wordWrap())
+        return QSize(0, 0);
+    const QRect box = DesignedBox(label);
+    int across = box.width();
+    TextNeed need = Measure(label->font(), text, across);
+    if (need.width > across) {
+        across = qMin(need.width, box.width() + qMax(0, mostAcross));
+        need = Measure(label->font(), text, across);
+    }
+    const int down = NeededHeight(need, label->alignment() & Qt::AlignVertical_Mask);
+    return QSize(across - box.width(), qMax(0, down - box.height()));
 }
 
 namespace {

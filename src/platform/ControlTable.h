@@ -105,6 +105,7 @@
 #include <vector>
 
 class QFont;
+class QLabel;
 class QValidator;
 class QWidget;
 
@@ -218,7 +219,9 @@ std::vector<const Row*> Ordered(std::initializer_list<std::span<const Row>> tabl
 //   Change     a list box's selection, a pop-up menu's chosen item, a scroll bar's value changed
 //   TabChange  a tab panel shows another page, chosen by the user or by code
 //   Arrows     either arrow of a LittleArrows was clicked: the handler gets the step, +1 up or -1
-//              down (one handler for both arrows, so that each stepper is one row)
+//              down (one handler for both arrows, so that each stepper is one row). An edit in
+//              progress in the window (a list cell or a field being typed into) ends first, so the
+//              arrows step or move what was typed; so do the arrows of Step and MoveRow rows
 //   Return     Return was pressed in an edit field
 //   Focus      the control got the keyboard focus
 //   LostFocus  the control lost the keyboard focus
@@ -651,6 +654,13 @@ public:
     // The box a control stands in at the content area's designed size: its row's, unless the
     // control grew to fit its caption.
     QRect DesignedBox(const QWidget* widget) const;
+
+    // What the present text of a word-wrapping label (CR or LF between lines) needs beyond its
+    // designed box, measured with its own font: across, for a word wider than the box (at most
+    // `mostAcross` more), and then down, for the lines below the box; nothing where it fits. A
+    // window whose labels get their texts after it was built (a question) grows by that much, the
+    // label anchored to stretch with it.
+    QSize TextShortfall(const QLabel* label, int mostAcross) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -16,7 +16,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QScreen>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 QtDialogService g_qtService;
@@ -54,8 +57,9 @@ void AddPrompt(QFileDialog& dialog, const QString& prompt)
 class QtProgress : public Progress {
 public:
     QtProgress(const QString& title, int total, QWidget* parent)
-        : m_dialog(QString(), QStringLiteral("Cancel"), 0, total, parent)
+        : m_dialog(QString(), QStringLiteral("Cancel"), 0, total, parent), m_label(new QLabel(&m_dialog))
     {
+        m_dialog.setLabel(m_label);
         m_dialog.setWindowTitle(title);
         m_dialog.setWindowModality(Qt::ApplicationModal);
         m_dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -68,7 +72,8 @@ public:
     bool Step(int step, const QString& label) override
     {
         if (!m_dialog.wasCanceled()) {
-            m_dialog.setLabelText(label);
+            m_dialog.setLabelText(Fitted(label));
+            KeepOnScreen();
             m_dialog.setValue(step - 1);
             // Windows the work opened come forward over the dialog: it goes back in front and is
             // painted at once (the work goes on before the window system would ask for it), and
@@ -82,7 +87,30 @@ public:
     }
 
 private:
+    // The dialog grows to its label's width and never shrinks: a label wider than the screen leaves
+    // room for loses its middle (where the import names the race), so the step's start and count
+    // stay in view.
+    QString Fitted(const QString& label) const
+    {
+        // What the dialog's margins and a window manager's frame take beside the label.
+        constexpr int kBesideLabel = 64;
+        const int room = m_dialog.screen()->availableGeometry().width() - kBesideLabel;
+        return m_label->fontMetrics().elidedText(label, Qt::ElideMiddle, room);
+    }
+
+    // A dialog that grew to the right past the screen's edge moves back within it.
+    void KeepOnScreen()
+    {
+        const QRect screen = m_dialog.screen()->availableGeometry();
+        const QRect frame = m_dialog.frameGeometry();
+        if (screen.contains(frame))
+            return;
+        m_dialog.move(std::clamp(frame.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - frame.width())),
+                      std::clamp(frame.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - frame.height())));
+    }
+
     QProgressDialog m_dialog;
+    QLabel* m_label; // owned by the dialog
 };
 } // namespace
 

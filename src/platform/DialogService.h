@@ -16,7 +16,8 @@ class QWidget;
 class Progress {
 public:
     virtual ~Progress() = default;
-    // Step `step` (1 to the total) begins; `label` names it. Shows it and lets the program paint
+    // Step `step` (1 to the total) begins; `label` names it (one line; a line wider than the screen
+    // loses its middle). Shows it and lets the program paint
     // (the user can do nothing else meanwhile but press Cancel). False once the user has pressed
     // Cancel: the work stops before this step, keeping what is done.
     virtual bool Step(int step, const QString& label) = 0;

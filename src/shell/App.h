@@ -145,8 +145,28 @@ bool _ViewWindowName_Action(int index);
 // The open (visible) top-level windows, frontmost first.
 QList<QWidget*> Windows();
 QWidget* FrontWindow();
-// Makes `window` the frontmost in our order (also raises and activates it).
+// Makes `window` the frontmost in our order (also raises and activates it; during a WindowRun it
+// is raised only).
 void BringToFront(QWidget* window);
+// Shows `window` and brings it to the front. During a WindowRun it is shown without being
+// activated, and it is painted before this returns.
+void ShowInFront(QWidget* window);
+
+// Held by a run that opens many windows one after another (the PCGen import, a generator's group).
+// While one lives, a window brought to the front is raised and put first in our order without
+// being activated, and a window shown in front is shown without asking the window manager to
+// activate it: each activation makes Qt visit every widget of every window, so activating each of
+// hundreds of new windows would cost the square of their number. Each such window is painted
+// before the run goes on (the run waits, a bounded while, for the window system to put it on
+// screen, handling everything but the user's input meanwhile), so the user sees every window as
+// it is made. When the outermost run ends, the window brought to the front last is activated.
+class WindowRun {
+public:
+    WindowRun();
+    ~WindowRun();
+    WindowRun(const WindowRun&) = delete;
+    WindowRun& operator=(const WindowRun&) = delete;
+};
 
 // ---- Page setup ----
 

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLayout>
@@ -20,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <type_traits>
 
@@ -136,6 +138,46 @@ void EnableEditItems(const MenuBar1& menuBar)
     for (const EditItem& e : kEditItems)
         if (QAction* item = menuBar.Item(e.id))
             item->setEnabled(EditEnabled(e.command));
+}
+
+// The longest a run waits for the window system to put a new window on screen: far above the
+// few milliseconds it takes, even with a window manager framing the window first.
+constexpr int kLongestExposeWaitMs = 2000;
+
+// Waits until the window system shows `window` (it is exposed once it is mapped, and the window
+// manager has framed it), at most kLongestExposeWaitMs, handling everything but the user's input
+// meanwhile. A window paints itself as it is exposed, so afterwards it is painted. False when the
+// wait ran out (a window manager that keeps a new window hidden, or off screen).
+bool AwaitExposed(QWidget* window)
+{
+    QWindow* handle = window->windowHandle();
+    if (!handle || handle->isExposed())
+        return true;
+    QEventLoop loop;
+    class ExposeWatch : public QObject {
+    public:
+        ExposeWatch(QWindow* w, QEventLoop& l) : m_window(w), m_loop(l) { w->installEventFilter(this); }
+        bool exposed = false;
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            // The filter sees the event before the window handles it (and paints); the loop ends
+            // after that handling.
+            if (watched == m_window && event->type() == QEvent::Expose) {
+                exposed = true;
+                m_loop.quit();
+            }
+            return false;
+        }
+
+    private:
+        QWindow* m_window;
+        QEventLoop& m_loop;
+    } watch(handle, loop);
+    QTimer::singleShot(kLongestExposeWaitMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return watch.exposed;
 }
 
 } // namespace
@@ -366,6 +408,60 @@ void AppShell::BringToFront(QWidget* window)
         if (m_order[i].isNull() || m_order[i] == window)
             m_order.removeAt(i);
     m_order.prepend(window);
+}
+
+void AppShell::RaiseToFront(QWidget* window)
+{
+    if (!window)
+        return;
+    window->raise();
+    if (InWindowRun()) {
+        m_runFront = window;
+    } else {
+        ++m_activations;
+        window->activateWindow();
+    }
+    BringToFront(window);
+}
+
+void AppShell::ShowInFront(QWidget* window)
+{
+    if (!window)
+        return;
+    if (!InWindowRun()) {
+        window->show();
+        RaiseToFront(window);
+        return;
+    }
+    // Shown without the window manager's activation (which it gives a new window unless asked
+    // not to), then painted as soon as the window system has put it on screen.
+    const bool quiet = window->testAttribute(Qt::WA_ShowWithoutActivating);
+    window->setAttribute(Qt::WA_ShowWithoutActivating);
+    window->show();
+    window->setAttribute(Qt::WA_ShowWithoutActivating, quiet);
+    RaiseToFront(window);
+    // A window the window system did not show in time is not waited for again in this run: the
+    // run goes on at the pace of its work.
+    if (m_runAwaitsExposure)
+        m_runAwaitsExposure = AwaitExposed(window);
+}
+
+void AppShell::BeginWindowRun()
+{
+    if (m_windowRuns++ == 0) {
+        m_runFront.clear();
+        m_runAwaitsExposure = true;
+    }
+}
+
+void AppShell::EndWindowRun()
+{
+    if (m_windowRuns == 0 || --m_windowRuns > 0)
+        return;
+    const QPointer<QWidget> front = m_runFront;
+    m_runFront.clear();
+    if (front && front->isVisible())
+        RaiseToFront(front);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -741,11 +837,23 @@ QWidget* FrontWindow()
 
 void BringToFront(QWidget* window)
 {
-    if (!window)
-        return;
-    window->raise();
-    window->activateWindow();
-    AppShell::Instance().BringToFront(window);
+    AppShell::Instance().RaiseToFront(window);
+}
+
+void ShowInFront(QWidget* window)
+{
+    AppShell::Instance().ShowInFront(window);
+}
+
+WindowRun::WindowRun()
+{
+    AppShell::Instance().BeginWindowRun();
+}
+
+WindowRun::~WindowRun()
+{
+    if (AppShell::Exists())
+        AppShell::Instance().EndWindowRun();
 }
 
 ShellHooks& Hooks()

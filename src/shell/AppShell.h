@@ -46,7 +46,16 @@ public:
 
     // ---- window order ----
     QList<QWidget*> Windows() const;
+    // Puts `window` first in our order (nothing else: App::BringToFront raises and activates).
     void BringToFront(QWidget* window);
+    // App::BringToFront, App::ShowInFront and App::WindowRun.
+    void RaiseToFront(QWidget* window);
+    void ShowInFront(QWidget* window);
+    void BeginWindowRun();
+    void EndWindowRun();
+    bool InWindowRun() const { return m_windowRuns > 0; }
+    // How many times the shell has asked the window system to activate a window.
+    int Activations() const { return m_activations; }
 
     // ---- Window menu ----
     int AddMenu(const QString& title);
@@ -89,6 +98,11 @@ private:
     QHash<QString, Handler> m_commands;
     QMap<int, QAction*> m_entries;
     mutable QList<QPointer<QWidget>> m_order;
+    int m_windowRuns = 0;
+    bool m_runAwaitsExposure = true;
+    int m_activations = 0;
+    // The window brought to the front last during the runs, activated when they end.
+    QPointer<QWidget> m_runFront;
     mutable bool m_adoptedEarlierWindows = false;
     struct WindowHandlers {
         QPointer<QWidget> window;

@@ -7,11 +7,38 @@
 #include "shell/WindowFactory.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
+
+namespace {
+
+// The frame of a window with a title bar, while the window system has not told it yet.
+constexpr QMargins kUsualFrame(2, 30, 2, 6);
+
+QMargins FrameMargins(const QWidget* w)
+{
+    const QRect outer = w->frameGeometry(), inner = w->geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+}
+
+// The frame the window system puts around `window`: its own once it has one, else that of another
+// window shown (every window of the program has the same kind of title bar).
+QMargins FrameOf(const QWidget* window)
+{
+    if (window->frameGeometry() != window->geometry())
+        return FrameMargins(window);
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w != window && w->isVisible() && w->windowType() == Qt::Window && w->frameGeometry() != w->geometry())
+            return FrameMargins(w);
+    return kUsualFrame;
+}
+
+} // namespace
 
 ToolWindow::ToolWindow(const Frame& frame)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -134,6 +161,41 @@ void ToolWindow::RestoreBounds()
             setGeometry(bounds);
         }
     }
+}
+
+void ToolWindow::showEvent(QShowEvent* event)
+{
+    // The first showing: the shell has put the menu bar on, so the window has its full height.
+    if (!m_placed) {
+        m_placed = true;
+        KeepOnScreen(this);
+    }
+    QMainWindow::showEvent(event);
+}
+
+void ToolWindow::KeepOnScreen(QWidget* window)
+{
+    const QScreen* screen = QGuiApplication::screenAt(window->geometry().center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const bool framed = window->frameGeometry() != window->geometry();
+    const QMargins frame = FrameOf(window);
+    const QSize fitted = window->size().boundedTo(area.size().shrunkBy(frame)).expandedTo(window->minimumSize());
+    if (fitted != window->size())
+        window->resize(fitted);
+    // Where the frame comes to lie. Before the window system has framed the window, its position
+    // may yet be taken for the frame's top left corner or for the inside's: both must fit. (Moved
+    // here, it is the inside's, and the frame comes around it.)
+    QRect outer = window->geometry().marginsAdded(frame);
+    if (!framed)
+        outer |= QRect(window->pos(), window->size().grownBy(frame));
+    const int dx = qMax(area.left() - outer.left(), qMin(0, area.right() - outer.right()));
+    const int dy = qMax(area.top() - outer.top(), qMin(0, area.bottom() - outer.bottom()));
+    if (dx != 0 || dy != 0)
+        window->move(window->pos() + QPoint(dx, dy));
 }
 
 void ToolWindow::PlaceAtTop()

@@ -9,7 +9,8 @@
 //     least as wide as the bar), so the content keeps its designed size;
 //   - where it opens: its top edge kWindowTop down the screen, at its own left edge or centred
 //     across the screen, or where the user left it (the content area's bounds kept in the
-//     preferences);
+//     preferences); and, as it first shows (its menu bar on), moved up or aside as far as needed
+//     to lie whole on the screen's available area (KeepOnScreen, which the sheets use too);
 //   - opening (Open, at the end of the window's constructor): the placement, the remembered
 //     choices restored (platform/RememberedControls.h), the controls' open handlers in table
 //     order, then the window's own Event_Open; a window that keeps its own entry adds its title
@@ -99,6 +100,13 @@ public:
 
     ~ToolWindow() override;
 
+    // Moves a top-level window about to show so that it lies whole, frame and all, on the
+    // available area of its screen: up from kWindowTop (or from where it was left) and aside only
+    // as far as needed. A window larger than the area that can shrink is made smaller; one that
+    // cannot keeps its top left corner on the area. The frame is the one the window system gives
+    // the window, or, before it has one, that of another window shown, or a usual title bar's.
+    static void KeepOnScreen(QWidget* window);
+
     // True from the start of the closing steps on (a run under way that finds it set stops).
     bool IsClosed() const { return m_closing.Ran(); }
 
@@ -136,6 +144,7 @@ protected:
     void PlaceAtTop();
 
     void closeEvent(QCloseEvent* event) final;
+    void showEvent(QShowEvent* event) override;
 
 private:
     static ControlTable::Guard Guard();
@@ -146,4 +155,5 @@ private:
     ControlTable::Table* m_table = nullptr;
     std::span<const RememberedControls::Row> m_remembered;
     CloseSequence m_closing{this};
+    bool m_placed = false; // kept on the screen as it first showed
 };

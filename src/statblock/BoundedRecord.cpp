@@ -11,16 +11,6 @@ namespace {
 }
 } // namespace
 
-QString Shown(const QString& text)
-{
-    if (text.size() <= kMostShown)
-        return text;
-    qsizetype cut = kMostShown;
-    if (text.at(cut - 1).isHighSurrogate())
-        --cut; // never half a character
-    return text.left(cut) + QStringLiteral(" [\u2026 %1 characters in all; the rest is not shown]").arg(text.size());
-}
-
 QString BoundedRecord::Text(const QString& control, int index) const
 {
     return Shown(m_sheet.Text(control, index));

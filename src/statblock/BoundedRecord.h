@@ -4,15 +4,19 @@
 // all]"). A stat block is a summary; a field of megabytes (a character file may hold 16 MB) would
 // otherwise fill the block with one field and hold the window for as long as Qt takes to lay it
 // out. Everything else reads through unchanged; the view only reads, as the builders do.
+#include "core/BoundedField.h"
 #include "core/ControlRecord.h"
 
 namespace StatBlock {
 
-// The most characters one field or cell gives a block: some thirty printed pages.
-inline constexpr qsizetype kMostShown = 65536;
+// The most characters one field or cell gives a block: the program's bound for one field.
+inline constexpr qsizetype kMostShown = kMostFieldChars;
 
 // The text, or its first kMostShown characters followed by the note of how many it holds.
-QString Shown(const QString& text);
+inline QString Shown(const QString& text)
+{
+    return BoundedField(text);
+}
 
 class BoundedRecord : public ControlRecord {
 public:

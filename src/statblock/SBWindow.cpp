@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPageLayout>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -80,13 +81,16 @@ class SBWindow::Action {
 public:
     explicit Action(SBWindow& w) : m_w(w)
     {
-        if (m_w.m_actionDepth++ == 0)
+        if (m_w.m_actionDepth++ == 0) {
             m_w.m_missingClasses.clear();
+            m_w.m_actionStart = m_w.SBEdit->document()->characterCount() - 1;
+        }
     }
     ~Action()
     {
         if (--m_w.m_actionDepth > 0)
             return;
+        m_w.ShowFrom(m_w.m_actionStart);
         const QStringList missing = std::exchange(m_w.m_missingClasses, {});
         m_w.m_missingSet.clear();
         // A sheet naming thousands of classes that have no file (a damaged file) is told about the
@@ -243,6 +247,18 @@ void SBWindow::Clear()
     m_text.Clear();
     SBEdit->clear();
     SBEdit->setCurrentCharFormat(QTextCharFormat());
+    m_actionStart = 0;
+}
+
+void SBWindow::ShowFrom(int position)
+{
+    // The field shows its end (the last block appended); going back up to the position brings it
+    // to the top of the field.
+    QTextCursor at(SBEdit->document());
+    at.setPosition(qBound(0, position, SBEdit->document()->characterCount() - 1));
+    SBEdit->setTextCursor(at);
+    if (position <= 0)
+        SBEdit->verticalScrollBar()->setValue(0);
 }
 
 void SBWindow::SaveButton_Action()

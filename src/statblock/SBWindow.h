@@ -11,6 +11,9 @@
 // of every class met (read from the class files) and the spell and domain lists (read from the
 // spell files as it opens).
 //
+// Each command shows what it wrote from its start: the first block it added at the top of the
+// field (the text's first line after a style change).
+//
 // The sheets are read, never written. The window remembers the sheet of the last block by a guarded
 // pointer: a sheet closed since writes nothing when the style changes.
 //
@@ -81,6 +84,8 @@ private:
     class Action;
     void Append(const StyledText& more);
     void Clear();
+    // Scrolls the field so that the text from `position` on shows, from the top of the field.
+    void ShowFrom(int position);
     QList<CharacterWindow*> OpenSheets() const;
 
     TextArea* SBEdit = nullptr;
@@ -97,4 +102,5 @@ private:
     QStringList m_missingClasses; // during an action
     QSet<QString> m_missingSet;
     int m_actionDepth = 0;
+    int m_actionStart = 0; // where the text the action wrote begins
 };

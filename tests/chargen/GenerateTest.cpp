@@ -273,10 +273,14 @@ TEST_F(GenerateTest, AGroupOfThreeGivesThreeCompleteUnsavedSheets)
     w->GenerateGroupEdit->setText(QStringLiteral("3"));
     const QStringList races = MenuRows(w->RaceMenu).mid(1);
     const QStringList classes = MenuRows(w->ClassMenu).mid(1);
+    const int activations = AppShell::Instance().Activations();
     w->GenerateButton->click();
 
     const QList<CharacterW*> sheets = Sheets();
     ASSERT_EQ(sheets.size(), 3);
+    // Each sheet comes to the front as it is made; only the last is activated, once, at the end.
+    EXPECT_EQ(AppShell::Instance().Activations() - activations, 1);
+    EXPECT_TRUE(CharacterW::FromWindow(App::FrontWindow()));
     QStringList titles;
     for (CharacterW* sheet : sheets) {
         const QString race = Text(sheet, "RaceEdit");

@@ -67,6 +67,29 @@ TEST_F(ClassEditorTabsTest, SpellArrowsStepFromDashThroughZeroAndKeepToTheirColu
     }
 }
 
+// With "< Edit List Fields" down, a value typed into the chart and not yet ended by Return is what
+// its column's arrow steps, and is kept.
+TEST_F(ClassEditorTabsTest, SpellArrowsStepTheValueBeingTyped)
+{
+    W* w = OpenWithSpells();
+    ASSERT_TRUE(w);
+    w->show();
+    QApplication::setActiveWindow(w);
+    Control<QTabWidget>(w, QStringLiteral("TabPanel1"))->setCurrentIndex(2);
+    QApplication::processEvents();
+    ListBox* chart = List(w, "SpellListbox");
+    Button(w, "EditSpells")->click();
+    chart->SetListIndex(5);
+    chart->editItem(chart->topLevelItem(5), 3);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("4"));
+    Arrow(w, 3, true);
+    QApplication::processEvents();
+    EXPECT_EQ(chart->Cell(5, 3), QStringLiteral("5"));
+}
+
 TEST_F(ClassEditorTabsTest, CopyRowDownStopsAtTheEndOfEachHalf)
 {
     W* w = OpenWithSpells();

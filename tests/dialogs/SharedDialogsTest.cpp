@@ -307,6 +307,63 @@ TEST_F(SharedDialogsTest, EachDialogIsOneCallThatReturnsTheAnswer)
     EXPECT_EQ(UserStringInputD::Ask(nullptr, QStringLiteral("Enter a valid custom dice roll:")), std::nullopt);
 }
 
+// A question is shown whole however long it is: the dialog grows down for more lines, and across
+// for a word longer than a line, with the buttons below the question; a short question keeps the
+// designed size.
+TEST_F(SharedDialogsTest, AQuestionShowsWholeHoweverLong)
+{
+    struct Case {
+        const char* what;
+        QString question;
+        bool grows;
+    };
+    const Case cases[] = {
+        {"short", QStringLiteral("Go on?"), false},
+        {"many lines",
+         QStringLiteral("Generate 250 characters? Each one opens in its own character sheet, and the generator cannot "
+                        "be used until all of them are made."),
+         true},
+        {"lines broken by CR", QStringLiteral("The Event: Bless has expired!\rYou may Delete the event now or Leave "
+                                              "it.\rOne more line.\rAnd one more."),
+         true},
+        {"a long word", QStringLiteral("\"Aldo_Brightwater-Thistledown_level12_before_the_moathouse.txt\" is an older "
+                                       "kind of character file. Replace it with the current layout?"),
+         true},
+    };
+    // The question's lines within the label, and the buttons below it within the dialog.
+    const auto expectWhole = [](QWidget* d, QLabel* label, std::initializer_list<QPushButton*> buttons) {
+        const QFontMetrics fm(label->font());
+        const QRect need = fm.boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap,
+                                           CrToLf(label->text()));
+        EXPECT_LE(need.width(), label->width());
+        EXPECT_LE(need.height() - fm.descent(), label->height()) << "the last line is cut";
+        for (QPushButton* b : buttons) {
+            EXPECT_GE(b->y(), label->geometry().bottom()) << b->objectName().toStdString();
+            EXPECT_TRUE(d->rect().contains(b->geometry())) << b->objectName().toStdString();
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs->AnswerModal([&](QWidget* w) {
+            auto* d = static_cast<ConfirmD*>(w);
+            d->show();
+            expectWhole(d, d->Message, {d->OkayButton, d->CancelButton});
+            EXPECT_EQ(d->size() != QSize(316, 142), c.grows);
+            EXPECT_EQ(d->width() - d->OkayButton->geometry().right(), 316 - (225 + 68)) << "OK keeps to the right";
+            d->CancelButton->click();
+        });
+        ConfirmD::Ask(nullptr, c.question);
+        dialogs->AnswerModal([&](QWidget* w) {
+            auto* d = static_cast<SaveChanges*>(w);
+            d->show();
+            expectWhole(d, d->InfoText, {d->DontSave, d->Cancel, d->Save});
+            EXPECT_EQ(d->width() - d->Save->geometry().right(), 330 - (251 + 59)) << "Save keeps to the right";
+            d->Cancel->click();
+        });
+        SaveChanges::Ask(nullptr, c.question + c.question);
+    }
+}
+
 TEST_F(SharedDialogsTest, ADialogClosesEvenWhenAFailureEndsItsShowing)
 {
     const std::function<void()> asks[] = {

@@ -4,6 +4,7 @@
 
 #include "core/TextUtil.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -233,6 +234,40 @@ TEST_F(CreatureEditorTest, NaturalAttacksLoadedFromAFileEnableSaveOnlyWithADamag
     dialogs->AnswerOpenFile(QString());
     Button(w, "LoadNaturalAttacksButton")->click();
     EXPECT_EQ(List(w, "NaturalAttackList", 3)->ListCount(), 1);
+}
+
+// The special abilities' buttons keep to the list's column: none reaches past the list or the Load
+// button above, whatever room its caption needs.
+TEST_F(CreatureEditorTest, TheAbilityButtonsKeepToTheirColumn)
+{
+    W* w = Open();
+    ASSERT_TRUE(w);
+    ShowOn(w, 3);
+    const int edge = std::min(List(w, "SpecialAbilityListBox")->geometry().right(),
+                              Button(w, "LoadAbilities")->geometry().right());
+    for (const char* name :
+         {"NewAbility", "BevelButton2", "ChooseAbility", "BevelButton1", "LoadAbilities", "ChooseFeat", "BonusFeat"})
+        EXPECT_LE(Button(w, name)->geometry().right(), edge) << name;
+}
+
+// With "Edit" down, a value typed into the ability table and not yet ended by Return is what its
+// column's arrow steps, and is kept.
+TEST_F(CreatureEditorTest, AbilityArrowsStepTheValueBeingTyped)
+{
+    W* w = Open();
+    ASSERT_TRUE(w);
+    ShowOn(w, 1);
+    ListBox* abilities = List(w, "SizeAbilityAdjList");
+    Button(w, "EditAbilityAdjButton")->click();
+    abilities->SetListIndex(4);
+    abilities->editItem(abilities->topLevelItem(4), 2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("4"));
+    Control<LittleArrows>(w, QStringLiteral("AbilitySizeAdjArrows"), 2)->ClickUp();
+    QApplication::processEvents();
+    EXPECT_EQ(abilities->Cell(4, 2), QStringLiteral("5"));
 }
 
 TEST_F(CreatureEditorTest, SizeTablesStepEditAndLoad)

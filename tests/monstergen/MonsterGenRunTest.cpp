@@ -155,9 +155,13 @@ TEST_F(MonsterGenRunTest, AGroupOfThreeGivesThreeSheetsInTheWindowMenu)
     Check(w, "RandomSizeCheck")->setChecked(true);
     Check(w, "RandomLevelCheck")->setChecked(true);
     const QStringList before = Column(w, "edit", 2);
+    const int activations = AppShell::Instance().Activations();
     Generate(w);
     const std::vector<CharacterW*> sheets = Sheets();
     ASSERT_EQ(sheets.size(), 3u);
+    // Each sheet comes to the front as it is made; only the last is activated, once, at the end.
+    EXPECT_EQ(AppShell::Instance().Activations() - activations, 1);
+    EXPECT_EQ(App::FrontWindow(), sheets.front());
     QStringList titles;
     for (CharacterW* sheet : sheets) {
         titles << sheet->windowTitle();

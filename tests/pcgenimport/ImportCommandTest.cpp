@@ -9,7 +9,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 
 #include <string>
 
@@ -83,6 +86,15 @@ protected:
 
 const QByteArray kThreeRaces = "# Three races\r\nOne\tSIZE:S\r\nTwo\tSIZE:M\r\nThree\tSIZE:L\r\n";
 
+// A file of `races` races named "Race 1" to "Race n".
+QByteArray NumberedRaces(int races)
+{
+    QByteArray bytes = "# numbered\n";
+    for (int i = 1; i <= races; ++i)
+        bytes += "Race " + QByteArray::number(i) + "\tSIZE:M\n";
+    return bytes;
+}
+
 TEST_F(ImportCommandTest, CancelInTheFileDialogImportsNothing)
 {
     dialogs->AnswerOpenFile("");
@@ -125,6 +137,52 @@ TEST_F(ImportCommandTest, EachSheetIsShownWithItsWindowMenuEntry)
     EXPECT_EQ(App::FrontWindow(), sheets.last());
     // Two races of one name share one entry.
     EXPECT_EQ(EntryTexts(), (QStringList{"Character Record:One", "Character Record:Two"}));
+}
+
+TEST_F(ImportCommandTest, AnImportActivatesOnlyItsLastSheet)
+{
+    // How each sheet was shown: without asking to be activated (a window manager activates a new
+    // window otherwise), and only once the sheets before it were on screen.
+    class Watch : public QObject {
+    public:
+        QStringList shown, activated, faults;
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            CharacterW* sheet = CharacterW::FromWindow(watched);
+            if (!sheet || (event->type() != QEvent::Show && event->type() != QEvent::WindowActivate))
+                return false;
+            const QString name = sheet->Record().Text(QStringLiteral("NameEdit"));
+            if (event->type() == QEvent::Show) {
+                if (!sheet->testAttribute(Qt::WA_ShowWithoutActivating))
+                    faults << name + QStringLiteral(" asked to be activated");
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (CharacterW::FromWindow(w) && w != sheet && w->isVisible() && !w->windowHandle()->isExposed())
+                        faults << w->windowTitle() + QStringLiteral(" not on screen before ") + name;
+                shown << name;
+            } else if (event->type() == QEvent::WindowActivate) {
+                activated << name;
+            }
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
+    const int before = AppShell::Instance().Activations();
+    Import(WriteRaces(NumberedRaces(8)), "8");
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&watch);
+
+    const QList<CharacterW*> sheets = Sheets();
+    ASSERT_EQ(sheets.size(), 8);
+    EXPECT_EQ(watch.shown.size(), 8);
+    EXPECT_TRUE(watch.faults.isEmpty()) << watch.faults.join(QStringLiteral("; ")).toStdString();
+    EXPECT_EQ(AppShell::Instance().Activations() - before, 1);
+    EXPECT_EQ(App::FrontWindow(), sheets.last());
+    EXPECT_EQ(QApplication::activeWindow(), sheets.last());
+    // (Qt's offscreen platform activates every window shown, whatever it asks; a window manager
+    // leaves one shown without activation alone.)
+    EXPECT_EQ(watch.activated.value(watch.activated.size() - 1), QStringLiteral("Race 8"));
 }
 
 TEST_F(ImportCommandTest, ManySheetsOpenOnlyWhenConfirmed)
@@ -201,15 +259,6 @@ TEST_F(ImportCommandTest, NamesAndTitlesCarryNoControlCharacters)
     EXPECT_EQ(EntryTexts(), QStringList{"Character Record:Gnoll"});
 }
 
-// A file of `races` races named "Race 1" to "Race n".
-QByteArray NumberedRaces(int races)
-{
-    QByteArray bytes = "# numbered\n";
-    for (int i = 1; i <= races; ++i)
-        bytes += "Race " + QByteArray::number(i) + "\tSIZE:M\n";
-    return bytes;
-}
-
 TEST_F(ImportCommandTest, MoreThanAFewSheetsShowTheirProgress)
 {
     const int few = ImportPCGenData::kFewSheets;
@@ -229,6 +278,70 @@ TEST_F(ImportCommandTest, MoreThanAFewSheetsShowTheirProgress)
     EXPECT_EQ(dialogs->progressLabels.back(), QStringLiteral("Importing \"%1\u2026\" (%2 of %2)")
                                                   .arg(QString(59, QLatin1Char('x')))
                                                   .arg(few + 3));
+}
+
+// Qt's own progress dialog, looked at after every step: whether it lies within the screen, and the
+// label it shows.
+class ShownProgress : public ScriptedDialogs {
+public:
+    QStringList outside; // the steps whose dialog did not fit the screen
+    QStringList labels;  // the labels shown, cut as the user sees them
+
+    std::unique_ptr<Progress> StartProgress(const QString& title, int total, QWidget* parent) override
+    {
+        class Watched : public Progress {
+        public:
+            Watched(std::unique_ptr<Progress> real, ShownProgress& seen) : m_real(std::move(real)), m_seen(seen) {}
+            bool Step(int step, const QString& label) override
+            {
+                const bool go = m_real->Step(step, label);
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    auto* dialog = qobject_cast<QProgressDialog*>(w);
+                    if (!dialog || !dialog->isVisible())
+                        continue;
+                    const QRect screen = dialog->screen()->availableGeometry();
+                    if (!screen.contains(dialog->frameGeometry()))
+                        m_seen.outside << QStringLiteral("%1 (%2 wide at %3 on a screen %4 wide)")
+                                              .arg(step)
+                                              .arg(dialog->frameGeometry().width())
+                                              .arg(dialog->frameGeometry().x())
+                                              .arg(screen.width());
+                    const QLabel* shown = dialog->findChild<QLabel*>();
+                    if (shown && shown->width() < shown->sizeHint().width())
+                        m_seen.outside << QString::number(step) + QStringLiteral(" (label cut)");
+                    m_seen.labels << (shown ? shown->text() : QString());
+                }
+                return go;
+            }
+
+        private:
+            std::unique_ptr<Progress> m_real;
+            ShownProgress& m_seen;
+        };
+        return std::make_unique<Watched>(DialogService::StartProgress(title, total, parent), *this);
+    }
+};
+
+TEST_F(ImportCommandTest, TheProgressStaysWithinTheScreenWithALongRaceName)
+{
+    const int races = ImportPCGenData::kFewSheets + 1;
+    const QString path = WriteRaces(NumberedRaces(races - 1) + QByteArray(10000, 'W') + "\tSIZE:M\n");
+    ShownProgress shown;
+    shown.AnswerOpenFile(path);
+    shown.AnswerModal([races](QWidget* w) {
+        auto* d = qobject_cast<UserStringInputD*>(w);
+        ASSERT_NE(d, nullptr);
+        d->UserEdit->setText(QString::number(races));
+        d->OKbutton->click();
+    });
+    App::ChooseMenuItem(QStringLiteral("AppleImportData"));
+    EXPECT_EQ(Sheets().size(), races);
+    EXPECT_EQ(shown.Pending(), 0);
+    EXPECT_TRUE(shown.outside.isEmpty()) << shown.outside.join(QStringLiteral(", ")).toStdString();
+    // A label too long for the screen keeps its start and its count.
+    ASSERT_EQ(shown.labels.size(), races);
+    EXPECT_TRUE(shown.labels.back().startsWith(QStringLiteral("Importing \"WWW")));
+    EXPECT_TRUE(shown.labels.back().endsWith(QStringLiteral("(%1 of %1)").arg(races)));
 }
 
 TEST_F(ImportCommandTest, CancelInTheProgressKeepsTheSheetsMade)

@@ -3,6 +3,7 @@
 // saves, skills and notes; attacks, resistances, advancement, spells and template; feat effects.
 #include "pcgenimport/ImportTestEnv.h"
 
+#include "core/BoundedField.h"
 #include "pcgenimport/RaceSheetBuilder.h"
 #include "sheet/logic/RecordSupport.h"
 
@@ -219,6 +220,45 @@ TEST_F(ImportTest, FeatsAbilitiesResistancesAndChallengeRating)
     EXPECT_EQ(Text(bare, "SpecialAbilEdit"), "Spell Resistance:7");
     EXPECT_EQ(Text(bare, "DamageReductionEdit"), "0");
     EXPECT_EQ(Text(bare, "ChallengeRatingEdit"), "");
+}
+
+TEST_F(ImportTest, AFieldGivesTheSheetAtMostTheBoundOfOneField)
+{
+    // One race line whose every value runs far past the bound (a name, then each tag with a value
+    // of one long word), and one whose special abilities come in two fields that together do.
+    const QString huge(3 * kMostFieldChars / 2, QLatin1Char('x'));
+    const char* const tags[] = {"FAVCLASS:",   "MOVE:Walk,", "REACH:",      "VISION:",  "AGE:",
+                                "LANGAUTO:",   "LANGBONUS:", "WEAPONAUTO:", "FEAT:",    "NATURALATTACKS:",
+                                "SA:",         "HITDICE:",   "SR:",         "DR:",      "MONSTERCLASS:",
+                                "TYPE:",       "HITDICEADVANCEMENT:",       "CR:",      "SPELL:",
+                                "TEMPLATE:",   "RACENAME:"};
+    QString everyTag = huge;
+    for (const char* tag : tags)
+        everyTag += QLatin1Char('\t') + QString::fromLatin1(tag) + huge;
+    const QString half(kMostFieldChars / 2 + 1, QLatin1Char('s'));
+    const QString twoFields = QStringLiteral("Y\tSA:") + half + QStringLiteral("\tSA:") + half;
+
+    const MemoryRecord newSheet = NewSheetRecord();
+    MemorySheet sheet(newSheet);
+    RaceSheetBuilder::Fill(RaceFileReader::ReadRaceLine(everyTag), sheet);
+    // Each line of every text and every cell comes from one value, with a few words of its own.
+    const qsizetype most = BoundedField(huge).size() + 40;
+    for (auto text = sheet.record.texts.cbegin(); text != sheet.record.texts.cend(); ++text)
+        for (const QString& line : text->split(QChar(13)))
+            EXPECT_LE(line.size(), most) << text.key().toStdString();
+    for (auto list = sheet.record.lists.cbegin(); list != sheet.record.lists.cend(); ++list)
+        for (const QStringList& row : *list)
+            for (const QString& cell : row)
+                EXPECT_LE(cell.size(), most) << list.key().toStdString();
+    // The value's first characters, then how long it was.
+    const QString name = sheet.record.Text(QStringLiteral("NameEdit"));
+    EXPECT_EQ(name, BoundedField(huge));
+    EXPECT_TRUE(name.startsWith(QString(kMostFieldChars, QLatin1Char('x')) + QStringLiteral(" [\u2026 ")));
+    EXPECT_TRUE(name.endsWith(QStringLiteral("%1 characters in all; the rest is not shown]").arg(huge.size())));
+
+    MemorySheet two(newSheet);
+    RaceSheetBuilder::Fill(RaceFileReader::ReadRaceLine(twoFields), two);
+    EXPECT_EQ(two.record.Text(QStringLiteral("SpecialAbilEdit")), BoundedField(half + QChar(13) + half));
 }
 
 TEST_F(ImportTest, HitDiceAdvancementNamesTheSizesFromTheSheetsSize)

@@ -42,6 +42,8 @@ constexpr Row kRows[] = {
     {"PartEdit", Kind::Edit, 0, 310, 145, 60, 20},
     {"PartRadio", Kind::RadioButton, 0, 310, 170, 40, 20, "A", 0, 0, 0, 0},
     {"PartRadio", Kind::RadioButton, 0, 350, 170, 40, 20, "B", 0, 0, 0, 1},
+    {"MoveArrows", Kind::LittleArrows, 0, 370, 80, 13, 23},
+    {"TurnArrows", Kind::LittleArrows, 0, 385, 80, 13, 23},
 };
 
 // A window that records what its handlers were told.
@@ -75,6 +77,7 @@ public:
     void Picture_MouseMove(int x, int y) { log.push_back("move " + std::to_string(x) + "," + std::to_string(y)); }
     void LevelEdit_TextChange() { log.push_back("level " + Control<QLineEdit>(this, QStringLiteral("LevelEdit"))->text().toStdString()); }
     void CodeEdit_Close() { log.push_back("close code"); }
+    void TurnArrows_Action(int step) { log.push_back("turn " + std::to_string(step) + " " + Cell(1, 1)); }
     void NameEdit_Close() { log.push_back("close name"); }
     int presses = 0;
 
@@ -111,6 +114,8 @@ constexpr Handler<EventProbe> kHandlers[] = {
     StepField("CountArrows", "CountEdit", Steps::kDownWhileAboveOne, StepFocus),
     StepField("LevelArrows", "LevelEdit", kLevelRule, StepSameTextCounts),
     StepCell("RowArrows", "Rows", 1, kByFive),
+    MoveRow("MoveArrows", "Rows"),
+    OnArrows("TurnArrows", &EventProbe::TurnArrows_Action),
     Enables("EnableBox", kPart),
 };
 
@@ -234,6 +239,40 @@ TEST_F(EventRowsTest, ArrowsStepTheirFieldOrCellByTheirRule)
     EXPECT_EQ(rows->Cell(1, 1), QStringLiteral("-2"));
     Find<LittleArrows>("RowArrows")->ClickDown(); // at or below 0 the down arrow stops
     EXPECT_EQ(rows->Cell(1, 1), QStringLiteral("-2"));
+}
+
+// An arrow clicked while a list cell is being typed into ends the edit first: each kind of arrows
+// row steps, moves or reads what was typed, which is kept.
+TEST_F(EventRowsTest, ArrowsEndTheEditInProgressFirst)
+{
+    struct Case {
+        const char* arrows;
+        QStringList column; // column 1 afterwards
+        std::vector<std::string> log; // the edit ends as a cell action, before the arrow acts
+    };
+    const Case cases[] = {
+        {"RowArrows", {"10", "25"}, {"cell 1,1 20"}},
+        {"MoveArrows", {"20", "10"}, {"cell 1,1 20"}},
+        {"TurnArrows", {"10", "20"}, {"cell 1,1 20", "turn 1 1,1 20"}},
+    };
+    auto* rows = Find<ListBox>("Rows");
+    rows->SetColumnType(1, ListBox::CellType::Editable);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arrows);
+        rows->SetCell(0, 1, QStringLiteral("10"));
+        rows->SetCell(1, 1, QStringLiteral("3"));
+        rows->SetListIndex(1);
+        rows->editItem(rows->topLevelItem(1), 1);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("20")); // still being typed: no Return
+        probe.log.clear();
+        Find<LittleArrows>(c.arrows)->ClickUp();
+        QApplication::processEvents();
+        EXPECT_EQ((QStringList{rows->Cell(0, 1), rows->Cell(1, 1)}), c.column);
+        EXPECT_EQ(probe.log, c.log);
+    }
 }
 
 TEST_F(EventRowsTest, ACheckBoxEnablesItsGroupAndCloseRowsRunInTableOrder)

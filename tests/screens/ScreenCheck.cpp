@@ -543,25 +543,37 @@ private:
         }
     }
 
-    // Two texts side by side with less room between them than a blank read as one.
+    // Two texts side by side read as one: with less room between them than a blank, or where one
+    // comes on a line of the other within the breadth of the other's lines (the last line of a
+    // wrapped heading, shorter than the lines above it, followed by the next heading).
     void CheckRunTogether()
     {
         for (const Item& a : m_items) {
             if (a.kind != Kind::Label && a.kind != Kind::Mark)
                 continue;
+            QRect block;
+            for (const QRect& ta : a.phrases)
+                block |= ta;
             for (const Item& b : m_items) {
                 if (&a == &b || (b.kind != Kind::Label && b.kind != Kind::Mark))
                     continue;
+                bool reported = false;
                 for (const QRect& ta : a.phrases) {
                     for (const QRect& tb : b.phrases) {
                         const int shared = qMin(ta.bottom(), tb.bottom()) - qMax(ta.top(), tb.top()) + 1;
-                        if (shared * 2 < qMin(ta.height(), tb.height()))
+                        if (reported || shared * 2 < qMin(ta.height(), tb.height()))
                             continue;
                         const int gap = tb.left() - ta.right() - 1;
                         const int blank = qMin(QFontMetrics(a.w->font()).horizontalAdvance(QLatin1Char(' ')),
                                                QFontMetrics(b.w->font()).horizontalAdvance(QLatin1Char(' ')));
-                        if (gap >= 0 && gap < blank)
+                        if (gap >= 0 && gap < blank) {
                             Report(a.w, QStringLiteral("reads as one with %1 (%2 pixels apart)").arg(NameOf(b.w)).arg(gap));
+                            reported = true;
+                        } else if (gap >= 0 && tb.left() <= block.right()) {
+                            Report(a.w, QStringLiteral("reads as one with %1 (on its line within its breadth)")
+                                            .arg(NameOf(b.w)));
+                            reported = true;
+                        }
                     }
                 }
             }

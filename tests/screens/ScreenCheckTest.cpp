@@ -158,6 +158,20 @@ const Case kCases[] = {
          feat->setText("featbonus");
      },
      "Total: reads as one with Feat"},
+    {"a wrapped heading's last line followed on its line by the next heading, within the heading's breadth",
+     [](QWidget* w) {
+         auto* total = Put<QLabel>(w, "Total", {10, 10, 59, 23});
+         total->setFont(Px(9));
+         total->setWordWrap(true);
+         total->setText("Total Attack Bonus");
+         // Four blanks after "Bonus", but under the end of "Total Attack".
+         const QFontMetrics fm(Px(9));
+         const int end = 10 + fm.horizontalAdvance("Bonus");
+         auto* feat = Put<QLabel>(w, "Feat", {end + 4 * fm.horizontalAdvance(' '), 22, 59, 14});
+         feat->setFont(Px(9));
+         feat->setText("featbonus");
+     },
+     "Total: reads as one with Feat (on its line within its breadth)"},
     {"a value shown from its end",
      [](QWidget* w) {
          auto* edit = Put<QLineEdit>(w, "Type", {10, 10, 60, 22});

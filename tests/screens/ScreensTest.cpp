@@ -11,6 +11,7 @@
 
 #include "screens/ScreenCheck.h"
 
+#include "combat/window/CellEditListBox.h"
 #include "combat/window/CombatManager.h"
 #include "core/Random.h"
 #include "core/StartupItems.h"
@@ -23,13 +24,16 @@
 #include "generators/monster/MonsterGenWindow.h"
 #include "generators/names/NameGenerator.h"
 #include "platform/Controls.h"
+#include "platform/DialogService.h"
 #include "platform/ListBox.h"
 #include "platform/TextArea.h"
 #include "print/PrintingStatusW.h"
+#include "sheet/files/SheetFiles.h"
 #include "sheet/layout/CharacterW.h"
 #include "shell/InfoWindow.h"
 #include "shell/dialogs/ConfirmD.h"
 #include "shell/dialogs/HelpInfoWindow.h"
+#include "shell/dialogs/SaveChanges.h"
 #include "shell/dialogs/UserStringInputD.h"
 #include "shell/lists/ListBrowserWindow.h"
 #include "shell/WindowFactory.h"
@@ -43,10 +47,16 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -78,6 +88,21 @@ const ScreenCheck::Allowed kAllowed = {
         {"ListBrowserWindow", "Listbox1", 7},
     },
 };
+
+// The screen of many laptops, and the smallest the windows are made for. Every look below is also
+// taken on a screen of this size (EveryWindowLiesOnA1366x768Screen), where each window must lie
+// whole on the screen, frame and all.
+const QSize kLaptopScreen(1366, 768);
+
+bool OnLaptopScreen()
+{
+    const QScreen* screen = QApplication::primaryScreen();
+    return screen && screen->availableGeometry().size() == kLaptopScreen;
+}
+
+// A character's name and a file name as long as users give them.
+const QString kLongName = QStringLiteral("Aldo Brightwater-Thistledown of the Seven Hills");
+const QString kLongFileName = QStringLiteral("Aldo_Brightwater-Thistledown_level12_before_the_moathouse.txt");
 
 class Screens : public ShellTest {
 protected:
@@ -122,6 +147,13 @@ protected:
             window->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
         });
         EXPECT_TRUE(defects.isEmpty()) << defects.size() << " defects:\n" << defects.join(u'\n').toStdString();
+        if (OnLaptopScreen()) {
+            const QRect area = window->screen()->availableGeometry();
+            const QRect frame = window->frameGeometry();
+            EXPECT_TRUE(area.contains(frame))
+                << window->metaObject()->className() << " runs off the screen: " << frame.x() << "," << frame.y()
+                << " " << frame.width() << "x" << frame.height() << " on " << area.width() << "x" << area.height();
+        }
     }
 
     int m_looks = 0;
@@ -427,13 +459,124 @@ TEST_F(Screens, SaveChangesQuestion)
     sheet->close();
 }
 
-TEST_F(Screens, ConfirmationAndInput)
+// The questions below are the program's own, asked where it asks them, with long names in them.
+TEST_F(Screens, SaveChangesQuestionWithALongName)
 {
-    dialogs->AnswerModal([this](QWidget* d) { Look(d); });
-    ConfirmD::Ask(nullptr,
-                  QStringLiteral("Generating this many characters can take a while, and each opens a sheet of its own. "
-                                 "Do you want to go on?"),
-                  QStringLiteral("Generate"), QStringLiteral("Cancel"));
+    CharacterW* sheet = GeneratedCharacter();
+    ASSERT_TRUE(sheet);
+    Control<QLineEdit>(sheet, QStringLiteral("NameEdit"))->setText(kLongName);
+    dialogs->AnswerModal([this](QWidget* question) {
+        EXPECT_TRUE(static_cast<SaveChanges*>(question)->InfoText->text().contains(kLongName));
+        Look(question);
+        Control<QPushButton>(question, QStringLiteral("DontSave"))->click();
+    });
+    sheet->close();
+}
+
+// A class saved under a long name, then saved again: the question whether to overwrite it.
+TEST_F(Screens, OverwriteQuestionWithALongName)
+{
+    App::ChooseMenuItem(QStringLiteral("CustomizeClassFile"));
+    auto* w = WindowFactory::Existing<CustomChClassWindow>();
+    ASSERT_TRUE(w);
+    dialogs->AnswerOpenFile(DataDir() + QStringLiteral("/ClassFiles/Cleric"));
+    Click(w, "LoadClassFileButton");
+    Control<QLineEdit>(w, QStringLiteral("ClassNameEdit"))->setText(kLongName);
+    Click(w, "SaveClassFileButton");
+    dialogs->AnswerModal([this](QWidget* question) {
+        EXPECT_TRUE(static_cast<SaveChanges*>(question)->InfoText->text().contains(kLongName));
+        Look(question);
+        Control<QPushButton>(question, QStringLiteral("Cancel"))->click();
+    });
+    Click(w, "SaveClassFileButton");
+    w->DontSave = true;
+}
+
+TEST_F(Screens, GenerateManyQuestion)
+{
+    App::ChooseMenuItem(QStringLiteral("GenerateCreateCharacter"));
+    auto* gen = WindowFactory::Existing<CharacterGenWindow>();
+    ASSERT_TRUE(gen);
+    Control<QLineEdit>(gen, QStringLiteral("GenerateGroupEdit"))->setText(QStringLiteral("250"));
+    dialogs->AnswerModal([this](QWidget* question) {
+        EXPECT_TRUE(static_cast<ConfirmD*>(question)->Message->text().startsWith(u"Generate 250 characters?"));
+        Look(question);
+        Control<QPushButton>(question, QStringLiteral("CancelButton"))->click();
+    });
+    Click(gen, "GenerateButton");
+}
+
+TEST_F(Screens, ReplaceOlderFileQuestionWithALongName)
+{
+    CharacterW* sheet = GeneratedCharacter();
+    ASSERT_TRUE(sheet);
+    sheet->CharacterFileName = QDir(DataDir()).filePath(kLongFileName);
+    sheet->setProperty(CharacterFiles::kOlderLayoutProperty, true);
+    dialogs->AnswerModal([this](QWidget* question) {
+        EXPECT_TRUE(static_cast<ConfirmD*>(question)->Message->text().contains(kLongFileName));
+        Look(question);
+        Control<QPushButton>(question, QStringLiteral("CancelButton"))->click();
+    });
+    App::ConfirmReplaceOlderLayout(sheet);
+}
+
+TEST_F(Screens, EventExpiredQuestionWithALongName)
+{
+    App::ChooseMenuItem(QStringLiteral("ToolsCombatManager"));
+    auto* w = WindowFactory::Existing<CombatManager>();
+    ASSERT_TRUE(w);
+    w->TabPanel1->setCurrentIndex(1);
+    Click(w, "AddEvent");
+    CellEditListBox* events = w->EventTrackerListBox;
+    ASSERT_EQ(events->ListCount(), 1);
+    const auto type = [events](int column, const QString& text) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        events->EditCell(0, column);
+        auto* editor = events->findChild<QLineEdit*>();
+        ASSERT_TRUE(editor);
+        editor->setText(text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+    type(0, QStringLiteral("Mordenkainen's Magnificent Mansion for ") + kLongName);
+    events->SetListIndex(0);
+    emit events->itemDoubleClicked(events->topLevelItem(0), 1);
+    type(1, QStringLiteral("1"));
+    dialogs->AnswerModal([this](QWidget* question) {
+        EXPECT_TRUE(static_cast<ConfirmD*>(question)->Message->text().contains(kLongName));
+        Look(question);
+        Control<QPushButton>(question, QStringLiteral("CancelButton"))->click();
+    });
+    QTest::mouseClick(w->NextRoundButton, Qt::LeftButton);
+}
+
+// A message with a long file name in it, as the program says it, in the message box the program
+// shows (the real dialog service's).
+TEST_F(Screens, MessageWithALongName)
+{
+    const QString path = QDir(DataDir()).filePath(kLongFileName);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)); // a picture, not a character
+    file.close();
+    App::OpenCharacterFile(path);
+    ASSERT_FALSE(dialogs->messages.isEmpty());
+    const QString message = dialogs->messages.last();
+    EXPECT_TRUE(message.contains(kLongFileName)) << message.toStdString();
+    bool looked = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_TRUE(box);
+        Look(box);
+        looked = true;
+        box->close();
+    });
+    QtDialogService().Message(message, nullptr);
+    EXPECT_TRUE(looked);
+}
+
+TEST_F(Screens, Input)
+{
     dialogs->AnswerModal([this](QWidget* d) { Look(d); });
     UserStringInputD::Ask(nullptr, QStringLiteral("Enter a valid custom dice roll:"), QStringLiteral("3d6+2"));
 }
@@ -450,4 +593,35 @@ TEST_F(Screens, PrintingStatus)
     status->SetProgress(0.4);
     Look(status);
     status->close();
+}
+
+// Every look above again, on a screen of 1366 x 768 (a run of this test program of its own, whose
+// screen is that size), where each window must also lie whole on the screen.
+TEST_F(Screens, EveryWindowLiesOnA1366x768Screen)
+{
+    if (OnLaptopScreen())
+        GTEST_SKIP() << "this is the run on that screen";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString config = folder.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral(R"({"screens": [{"name": "Laptop", "x": 0, "y": 0, "width": %1, "height": %2,
+                                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                   .arg(kLaptopScreen.width())
+                   .arg(kLaptopScreen.height())
+                   .toUtf8());
+    file.close();
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+    run.setProcessEnvironment(env);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=Screens.*")});
+    ASSERT_TRUE(run.waitForStarted());
+    ASSERT_TRUE(run.waitForFinished(20 * 60 * 1000));
+    const QByteArray output = run.readAll();
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  SKIPPED ] Screens.EveryWindowLiesOnA1366x768Screen")) << output.toStdString();
 }

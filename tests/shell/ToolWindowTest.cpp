@@ -15,7 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -174,6 +176,49 @@ TEST_F(ToolWindowTest, KeptBoundsComeBackWithTheTopEdgeBelowTheUsualTop)
         EasyPrefs::SetPrefString(QStringLiteral("ProbeWindowBounds"), QString::fromLatin1(c.stored));
         ProbeToolWindow* w = WindowFactory::Get<ProbeToolWindow>();
         EXPECT_EQ(w->geometry(), c.bounds);
+        w->close();
+        Gone();
+    }
+}
+
+// A window that would run off the screen's available area opens moved just as far as it must to lie
+// on it whole, frame and all; one that fits opens where it was left.
+TEST_F(ToolWindowTest, AWindowThatWouldRunOffTheScreenIsMovedOntoIt)
+{
+    const QRect area = QApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char* what;
+        QRect stored;
+        std::function<void(const QRect& frame, const QRect& inside)> expect;
+    };
+    const Case cases[] = {
+        {"fits", {30, 200, 300, 150}, [](const QRect&, const QRect& inside) {
+             EXPECT_EQ(inside, QRect(30, 200, 300, 150));
+         }},
+        {"below the bottom", {30, 400, 300, area.height() - 250}, [&](const QRect& frame, const QRect& inside) {
+             EXPECT_EQ(frame.bottom(), area.bottom());
+             EXPECT_EQ(inside.x(), 30);
+             EXPECT_EQ(inside.height(), area.height() - 250);
+         }},
+        {"past the right edge", {area.width() - 100, 200, 300, 150}, [&](const QRect& frame, const QRect& inside) {
+             EXPECT_EQ(frame.right(), area.right());
+             EXPECT_EQ(inside.y(), 200);
+         }},
+        {"past the left edge", {-100, 200, 300, 150}, [&](const QRect& frame, const QRect& inside) {
+             EXPECT_EQ(frame.left(), area.left());
+             EXPECT_EQ(inside.y(), 200);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QRect& r = c.stored;
+        EasyPrefs::SetPrefString(QStringLiteral("ProbeWindowBounds"),
+                                 QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
+        ProbeToolWindow* w = WindowFactory::Get<ProbeToolWindow>();
+        w->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(area.contains(w->frameGeometry()));
+        c.expect(w->frameGeometry(), w->geometry());
         w->close();
         Gone();
     }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QWindow>
 
 #include "shell/MenuBar1.h"
 
@@ -113,4 +114,53 @@ TEST_F(ShellTest, WindowOrderFollowsShowingAndClosing)
     EXPECT_EQ(WindowTitles(), (QStringList{"B"}));
     b->hide();
     EXPECT_EQ(App::FrontWindow(), nullptr);
+}
+
+TEST_F(ShellTest, AWindowRunActivatesOnlyTheWindowBroughtToTheFrontLast)
+{
+    AppShell& shell = AppShell::Instance();
+    const int start = shell.Activations();
+    const auto window = [](const char* title) {
+        auto* w = new QWidget();
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->setWindowTitle(QString::fromLatin1(title));
+        w->resize(200, 100);
+        return w;
+    };
+    // Outside a run every window shown in front is activated.
+    QWidget* before = window("Before");
+    App::ShowInFront(before);
+    EXPECT_EQ(shell.Activations() - start, 1);
+
+    QWidget* a = window("A");
+    QWidget* b = window("B");
+    QWidget* c = window("C");
+    {
+        const App::WindowRun run;
+        App::ShowInFront(a);
+        {
+            const App::WindowRun inner; // runs nest: only the outermost activates
+            App::ShowInFront(b);
+        }
+        EXPECT_EQ(shell.Activations() - start, 1);
+        App::ShowInFront(c);
+        EXPECT_TRUE(c->windowHandle()->isExposed()); // on screen before the run goes on
+        App::BringToFront(b);
+        EXPECT_EQ(WindowTitles(), (QStringList{"B", "C", "A", "Before"}));
+        EXPECT_EQ(shell.Activations() - start, 1);
+        // Shown without asking to be activated, the attribute put back afterwards.
+        EXPECT_FALSE(c->testAttribute(Qt::WA_ShowWithoutActivating));
+    }
+    EXPECT_EQ(shell.Activations() - start, 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), b);
+
+    // A run whose last window is gone when it ends activates nothing.
+    {
+        const App::WindowRun run;
+        QWidget* gone = window("Gone");
+        App::ShowInFront(gone);
+        gone->close();
+    }
+    EXPECT_EQ(shell.Activations() - start, 2);
 }

@@ -20,6 +20,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -51,6 +52,37 @@ TEST_F(SBWindowTest, ThisCharacterOpensTheWindowAndAppendsItsBlock)
     App::ChooseMenuItem(u"GenerateStatBlockforthisCharacter"_s);
     EXPECT_EQ(Titles(), (QStringList{T("Aldric"), T("Aldric")}));
     EXPECT_EQ(EntryTexts().count(u"Stat Block Text Output"_s), 1);
+}
+
+// Each command shows what it wrote from its start: the blocks of all sheets from the first line,
+// a block appended with its own first line in view, a style change from the top again.
+TEST_F(SBWindowTest, EachCommandShowsWhatItWroteFromItsStart)
+{
+    for (const QString& name : {u"Ana"_s, u"Bo"_s, u"Cade"_s, u"Dara"_s, u"Edda"_s, u"Finn"_s, u"Gil"_s, u"Hale"_s,
+                                u"Ira"_s, u"Jem"_s})
+        Sheet(name);
+    App::ChooseMenuItem(u"GenerateStatBlockforAllOpenCharacters"_s);
+    SBWindow* w = Window();
+    ASSERT_TRUE(w);
+    auto* field = Control<TextArea>(w, u"SBEdit"_s);
+    QApplication::processEvents();
+    ASSERT_GT(field->verticalScrollBar()->maximum(), 0) << "the blocks are longer than the field";
+    EXPECT_EQ(field->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(field->textCursor().position(), 0);
+
+    const int before = field->document()->characterCount() - 1;
+    App::BringToFront(CharacterW::FromWindow(App::Windows().value(1)));
+    App::ChooseMenuItem(u"GenerateStatBlockforthisCharacter"_s);
+    QApplication::processEvents();
+    EXPECT_EQ(field->textCursor().position(), before);
+    EXPECT_GT(field->verticalScrollBar()->value(), 0);
+    const QRect at = field->cursorRect();
+    EXPECT_GE(at.top(), 0) << "the new block's first line shows";
+    EXPECT_LE(at.bottom(), field->viewport()->height());
+
+    Pick("Undead");
+    QApplication::processEvents();
+    EXPECT_EQ(field->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(SBWindowTest, ThisCharacterWithoutASheetInFrontDoesNothing)

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QScreen>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -522,14 +523,21 @@ TEST_F(DiceWindowTest, AStoredPanelHeightIsBroughtWithinBounds)
         const char* stored;
         int height;
     };
-    const Case cases[] = {{"200", 200}, {"100", 150}, {"-40", 150}, {"abc", 150}, {"0", 150},
-                          {"99999999999", DiceRollerWindow::kMaxSize}};
+    // (0: taller than the screen, the window opens as tall as the screen holds it.)
+    const Case cases[] = {{"200", 200}, {"100", 150}, {"-40", 150}, {"abc", 150}, {"0", 150}, {"99999999999", 0}};
+    const QRect area = QApplication::primaryScreen()->availableGeometry();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         EasyPrefs::SetPrefString(QStringLiteral("DisclosureTriangleCustomDice"), QStringLiteral("true"));
         EasyPrefs::SetPrefString(QStringLiteral("DiceWindowHeightMax"), QString::fromUtf8(c.stored));
         DiceRollerWindow* w = Open();
-        EXPECT_EQ(w->ContentHeight(), c.height);
+        if (c.height > 0) {
+            EXPECT_EQ(w->ContentHeight(), c.height);
+        } else {
+            EXPECT_LT(w->ContentHeight(), DiceRollerWindow::kMaxSize);
+            EXPECT_EQ(w->frameGeometry().top(), area.top());
+            EXPECT_EQ(w->frameGeometry().bottom(), area.bottom());
+        }
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

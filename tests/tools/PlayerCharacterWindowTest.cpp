@@ -315,13 +315,13 @@ TEST_F(PlayerCharacterWindowTest, QuitAsksAndCancelStopsIt)
 TEST_F(PlayerCharacterWindowTest, OpenCampaignFileLoadsIntoTheWindow)
 {
     const QString a = WriteCampaign("A", "Aria", {"", "", "", ""});
-    EasyPrefs::SetPrefString("CampaignFileWindow", "10,40,600,650");
+    EasyPrefs::SetPrefString("CampaignFileWindow", "10,40,600,560");
     dialogs->AnswerOpenFile(a);
     App::ChooseMenuItem("ToolsOpenCampaignFile");
     auto* w = qobject_cast<PlayerCharacterWindow*>(App::FrontWindow());
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(Names(w), QStringList{"Aria"});
-    EXPECT_EQ(w->geometry(), QRect(10, 165, 600, 650));
+    EXPECT_EQ(w->geometry(), QRect(10, 165, 600, 560));
     EXPECT_EQ(EntryTexts(), QStringList{"Campaign / Player Characters"});
     // "New Campaign File" on the open window leaves it as it is.
     App::ChooseMenuItem("ToolsNewCampaignFile");

@@ -113,8 +113,7 @@ void SpecialAbilitiesPanel::Move(int step)
     const int to = row + step;
     if (row < 0 || to < 0 || to >= SpecialAbilityListBox->ListCount())
         return;
-    // An edit in progress ends first, so its text moves with its row.
-    m_window->ClearFocus();
+    // (The arrows end an edit in progress first, so its text moves with its row.)
     SpecialAbilityListBox->MoveSelectedRow(step);
 }
 

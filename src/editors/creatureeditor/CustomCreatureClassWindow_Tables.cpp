@@ -164,7 +164,9 @@ constexpr Row kControls[] = {
     {"BevelButton1", Kind::BevelButton, 4, 530, 164, 70, 21, "Clear All", 0, 0, 0, kNoIndex, kTabs},
     {"LoadAbilities", Kind::BevelButton, 4, 608, 164, 66, 21, "Load", 0, 0, 0, kNoIndex, kTabs},
     {"ChooseFeat", Kind::BevelButton, 4, 415, 189, 110, 21, "Choose Feat", 0, 0, 0, kNoIndex, kTabs},
-    {"BonusFeat", Kind::BevelButton, 4, 530, 189, 144, 21, "Bonus Feat (characters choice)", 10, 0, 0, kNoIndex,
+    // In the type of the note below the buttons: at the buttons' size the caption would widen the
+    // button past the list and the Load button above it.
+    {"BonusFeat", Kind::BevelButton, 4, 530, 189, 144, 21, "Bonus Feat (characters choice)", 9, 0, 0, kNoIndex,
      kTabs},
     {"StaticText26", Kind::Label, 4, 415, 213, 260, 14, "Double Click to Edit Fields", 9, AlignCenter, 0,
      kNoIndex, kTabs},

@@ -22,6 +22,7 @@
 #include "platform/TitleCase.h"
 #include "rulesdata/RulesFile.h"
 #include "sheet/layout/CharacterW.h"
+#include "shell/App.h"
 #include "shell/dialogs/ConfirmD.h"
 
 #include <QCheckBox>
@@ -377,6 +378,8 @@ void CharacterGenWindow::GenerateCharacters()
             self->GenerateButton->setEnabled(true);
         }
     });
+    // The sheets come forward one by one; the last is activated when the run ends.
+    const App::WindowRun sheets;
     GenerateRun(this).Go();
 }
 

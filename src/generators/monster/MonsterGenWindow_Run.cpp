@@ -19,6 +19,7 @@
 #include "platform/TitleCase.h"
 #include "rulesdata/RulesFile.h"
 #include "sheet/layout/CharacterW.h"
+#include "shell/App.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,6 +69,8 @@ void MonsterGenWindow::GenerateCharacters()
             self->GenerateButton->setEnabled(true);
         }
     });
+    // The sheets come forward one by one; the last is activated when the run ends.
+    const App::WindowRun sheets;
     // The count is read again before every creature; typed text asks for at most kMostCreatures.
     for (int number = 1; self && number <= MonsterRules::CreaturesFor(GenerateGroupEdit->text()); ++number) {
         if (!MakeCreature())

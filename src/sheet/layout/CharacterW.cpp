@@ -9,12 +9,14 @@
 #include "platform/WindowRecord.h"
 #include "sheet/layout/SheetLayout.h"
 #include "shell/App.h"
+#include "shell/ToolWindow.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -81,9 +83,12 @@ CharacterW* CharacterW::OpenNew()
 
 void CharacterW::Present()
 {
-    show();
-    App::BringToFront(this);
-    App::AddMenu(windowTitle());
+    // Showing lets events through (the window system's, while a run waits for the sheet to be on
+    // screen), among them a close of this very sheet.
+    const QPointer<CharacterW> self(this);
+    App::ShowInFront(this);
+    if (self)
+        App::AddMenu(windowTitle());
 }
 
 CharacterW::~CharacterW()
@@ -119,6 +124,16 @@ void CharacterW::closeEvent(QCloseEvent* event)
     }
     RunHandler([this] { Event_Close(); });
     event->accept();
+}
+
+void CharacterW::showEvent(QShowEvent* event)
+{
+    // The first showing, with the menu bar on: the sheet lies whole on the screen.
+    if (!m_placed) {
+        m_placed = true;
+        ToolWindow::KeepOnScreen(this);
+    }
+    QMainWindow::showEvent(event);
 }
 
 void CharacterW::changeEvent(QEvent* event)

@@ -261,12 +261,14 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BindControls();
 
     // Re-entry guards of the sheet's cascades (RecordSupport::CascadeGuard): true while running.
     bool m_armorClassPass = false;
+    bool m_placed = false; // kept on the screen as it first showed
 
     QWidget* m_content = nullptr; // the content area: 785 x 545 and more
     ControlTable::Table* m_table = nullptr; // the built controls; belongs to m_content

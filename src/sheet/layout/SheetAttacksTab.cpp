@@ -60,14 +60,17 @@ const Row kAttacksTabRows[] = {
     {"Separator5", K::SeparatorV, 2, 592, 215, 4, 102, "", 0, 0, 0, kNoIndex, nullptr, kUsual, 326},
     {"StaticText66", K::Label, 2, 664, 212, 51, 57, "Base Attack Bonus", 12, Wrap, 0, kNoIndex, nullptr, kUsual, 327},
     {"StaticText150", K::Label, 2, 212, 338, 100, 20, "Special Attack", 12, 0, 0, kNoIndex, nullptr, kUsual, 328},
-    {"StaticText151", K::Label, 2, 411, 332, 59, 23, "Total Attack Bonus", 9, Wrap, 0, kNoIndex, nullptr, kUsual, 329},
+    // The total attack bonus heading in one line, ending at the end of its field, and the feat
+    // bonus heading on the line above, ending at the end of its own field: side by side on one line
+    // the two read as one heading ("Total Attack / Bonus featbonus").
+    {"StaticText151", K::Label, 2, 374, 341, 86, 14, "Total Attack Bonus", 9, AlignRight, 0, kNoIndex, nullptr, kUsual, 329},
     {"StaticText152", K::Label, 2, 504, 341, 59, 14, "Damage", 9, Wrap, 0, kNoIndex, nullptr, kUsual, 330},
     {"StaticText153", K::Label, 2, 557, 332, 59, 23, "Damage Bonus", 9, Wrap, 0, kNoIndex, nullptr, kUsual, 331},
     {"StaticText154", K::Label, 2, 221, 381, 59, 14, "Critical", 9, Wrap, 0, kNoIndex, nullptr, kUsual, 332},
     {"StaticText155", K::Label, 2, 596, 341, 59, 14, "Range", 9, Wrap, 0, kNoIndex, nullptr, kUsual, 333},
     {"StaticText156", K::Label, 2, 689, 341, 34, 17, "Type", 9, Wrap, 0, kNoIndex, nullptr, kUsual, 334},
     {"StaticText157", K::Label, 2, 642, 341, 34, 17, "Weight", 9, Wrap, 0, kNoIndex, nullptr, kUsual, 335},
-    {"StaticText158", K::Label, 2, 451, 344, 59, 14, "featbonus", 9, Wrap, 0, kNoIndex, nullptr, kUsual, 336},
+    {"StaticText158", K::Label, 2, 441, 332, 59, 12, "featbonus", 9, AlignRight, 0, kNoIndex, nullptr, kUsual, 336},
     {"Separator6", K::SeparatorH, 2, 212, 322, 545, 8, "", 0, 0, 0, kNoIndex, nullptr, kUsual, 337},
     {"StaticText173", K::Label, 2, 633, 283, 95, 16, "Number of Attacks", 9, 0, 0, kNoIndex, nullptr, kUsual, 351},
     {"StaticText174", K::Label, 2, 349, 381, 90, 14, "Special Properties", 9, Wrap, 0, kNoIndex, nullptr, kUsual, 352},

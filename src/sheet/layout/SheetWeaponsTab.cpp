@@ -42,7 +42,10 @@ const Row kWeaponsTabRows[] = {
     {"WeaponSpecialPropertiesEdit", K::TextArea, 3, 435, 476, 265, 42, "", 10, 0, 0, 3, nullptr, kUsual, 157},
     {"ChooseWeaponButton", K::PushButton, 3, 708, 474, 55, 18, "Choose", 9, 0, 0, 3, nullptr, kUsual, 158},
     {"StaticText68", K::Label, 3, 214, 218, 100, 20, "Weapon 1", 12, 0, 0, kNoIndex, nullptr, kUsual, 279},
-    {"StaticText69", K::Label, 3, 417, 212, 59, 23, "Total Attack Bonus", 9, 0, 0, kNoIndex, nullptr, kUsual, 280},
+    // In each slot the total attack bonus heading is one line, ending at the end of its field, and
+    // the feat bonus heading stands on the line above, ending at the end of its own field: side by
+    // side on one line the two read as one heading ("Total Attack / Bonus featbonus").
+    {"StaticText69", K::Label, 3, 380, 221, 86, 14, "Total Attack Bonus", 9, AlignRight, 0, kNoIndex, nullptr, kUsual, 280},
     {"StaticText70", K::Label, 3, 510, 221, 59, 14, "Damage", 9, 0, 0, kNoIndex, nullptr, kUsual, 281},
     {"StaticText72", K::Label, 3, 223, 263, 59, 14, "Critical", 9, 0, 0, kNoIndex, nullptr, kUsual, 282},
     {"StaticText73", K::Label, 3, 602, 221, 59, 14, "Range", 9, 0, 0, kNoIndex, nullptr, kUsual, 283},
@@ -53,9 +56,9 @@ const Row kWeaponsTabRows[] = {
     {"StaticText76", K::Label, 3, 347, 263, 90, 14, "Special Properties", 9, 0, 0, kNoIndex, nullptr, kUsual, 288},
     {"Separator1", K::SeparatorH, 3, 213, 311, 550, 6, "", 0, 0, 0, kNoIndex, nullptr, kUsual, 289},
     {"Separator2", K::SeparatorH, 3, 213, 419, 550, 3, "", 0, 0, 0, kNoIndex, nullptr, kUsual, 290},
-    {"StaticText95", K::Label, 3, 457, 224, 59, 14, "featbonus", 9, 0, 0, kNoIndex, nullptr, kUsual, 291},
+    {"StaticText95", K::Label, 3, 447, 212, 59, 12, "featbonus", 9, AlignRight, 0, kNoIndex, nullptr, kUsual, 291},
     {"StaticText47", K::Label, 3, 213, 323, 100, 20, "Weapon 2", 12, 0, 0, kNoIndex, nullptr, kUsual, 356},
-    {"StaticText48", K::Label, 3, 417, 316, 59, 23, "Total Attack Bonus", 9, 0, 0, kNoIndex, nullptr, kUsual, 357},
+    {"StaticText48", K::Label, 3, 380, 325, 86, 14, "Total Attack Bonus", 9, AlignRight, 0, kNoIndex, nullptr, kUsual, 357},
     {"StaticText77", K::Label, 3, 510, 325, 59, 14, "Damage", 9, 0, 0, kNoIndex, nullptr, kUsual, 358},
     {"DmgStaticText", K::Label, 3, 563, 316, 59, 23, "Damage Bonus", 9, 0, 0, 2, nullptr, kUsual, 359},
     {"StaticText79", K::Label, 3, 222, 366, 59, 14, "Critical", 9, 0, 0, kNoIndex, nullptr, kUsual, 360},
@@ -63,9 +66,9 @@ const Row kWeaponsTabRows[] = {
     {"StaticText81", K::Label, 3, 695, 325, 34, 17, "Type", 9, 0, 0, kNoIndex, nullptr, kUsual, 362},
     {"StaticText82", K::Label, 3, 648, 325, 34, 17, "Weight", 9, 0, 0, kNoIndex, nullptr, kUsual, 363},
     {"StaticText83", K::Label, 3, 346, 366, 90, 14, "Special Properties", 9, 0, 0, kNoIndex, nullptr, kUsual, 364},
-    {"StaticText84", K::Label, 3, 457, 328, 59, 14, "featbonus", 9, 0, 0, kNoIndex, nullptr, kUsual, 365},
+    {"StaticText84", K::Label, 3, 447, 316, 59, 12, "featbonus", 9, AlignRight, 0, kNoIndex, nullptr, kUsual, 365},
     {"StaticText85", K::Label, 3, 213, 431, 100, 20, "Weapon 3", 12, 0, 0, kNoIndex, nullptr, kUsual, 366},
-    {"StaticText86", K::Label, 3, 417, 424, 59, 23, "Total Attack Bonus", 9, 0, 0, kNoIndex, nullptr, kUsual, 367},
+    {"StaticText86", K::Label, 3, 380, 433, 86, 14, "Total Attack Bonus", 9, AlignRight, 0, kNoIndex, nullptr, kUsual, 367},
     {"StaticText87", K::Label, 3, 510, 433, 59, 14, "Damage", 9, 0, 0, kNoIndex, nullptr, kUsual, 368},
     {"DmgStaticText", K::Label, 3, 563, 424, 59, 23, "Damage Bonus", 9, 0, 0, 3, nullptr, kUsual, 369},
     {"StaticText89", K::Label, 3, 222, 474, 59, 14, "Critical", 9, 0, 0, kNoIndex, nullptr, kUsual, 370},
@@ -73,7 +76,7 @@ const Row kWeaponsTabRows[] = {
     {"StaticText91", K::Label, 3, 695, 433, 34, 17, "Type", 9, 0, 0, kNoIndex, nullptr, kUsual, 372},
     {"StaticText92", K::Label, 3, 648, 433, 34, 17, "Weight", 9, 0, 0, kNoIndex, nullptr, kUsual, 373},
     {"StaticText93", K::Label, 3, 346, 474, 90, 14, "Special Properties", 9, 0, 0, kNoIndex, nullptr, kUsual, 374},
-    {"StaticText94", K::Label, 3, 457, 436, 59, 14, "featbonus", 9, 0, 0, kNoIndex, nullptr, kUsual, 375},
+    {"StaticText94", K::Label, 3, 447, 424, 59, 12, "featbonus", 9, AlignRight, 0, kNoIndex, nullptr, kUsual, 375},
 };
 
 const std::span<const Row> kWeaponsTab{kWeaponsTabRows};

@@ -8,11 +8,12 @@
 
 namespace {
 using namespace ControlTable;
-// name, kind, page, left, top, width, height, text, size, flags
+// name, kind, page, left, top, width, height, text, size, flags, anchors
+// The window grows for a long question: the message with it, the buttons stay at its bottom.
 constexpr Row kControls[] = {
-    {"Message", Kind::Label, 0, 96, 19, 198, 64, "Label:", 0, Wrap},
-    {"OkayButton", Kind::PushButton, 0, 225, 104, 69, 20, "OK"},
-    {"CancelButton", Kind::PushButton, 0, 20, 104, 69, 20, "Cancel"},
+    {"Message", Kind::Label, 0, 96, 19, 198, 64, "Label:", 0, Wrap, kLTRB},
+    {"OkayButton", Kind::PushButton, 0, 225, 104, 69, 20, "OK", 0, 0, kBR},
+    {"CancelButton", Kind::PushButton, 0, 20, 104, 69, 20, "Cancel", 0, 0, kB},
     {"AlertIcon", Kind::Canvas, 0, 20, 19, 64, 64},
 };
 constexpr Handler<ConfirmD> kHandlers[] = {

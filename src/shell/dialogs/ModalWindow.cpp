@@ -4,15 +4,19 @@
 #include "platform/DialogService.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 // The usual font size of the modal windows' controls.
 constexpr int kUsualSize = 12;
+// Room the window system's frame takes across a window.
+constexpr int kFrameAllowance = 40;
 } // namespace
 
-ModalWindow::ModalWindow(const QString& title, int width, int height) : QDialog(nullptr)
+ModalWindow::ModalWindow(const QString& title, int width, int height) : QDialog(nullptr), m_designed(width, height)
 {
     setWindowTitle(title);
     setFixedSize(width, height);
@@ -21,11 +25,30 @@ ModalWindow::ModalWindow(const QString& title, int width, int height) : QDialog(
 ControlTable::Table* ModalWindow::BuildControls(std::span<const ControlTable::Row> rows,
                                                 ControlTable::Table::CustomMaker maker)
 {
-    auto* table = new ControlTable::Table(this, size(), kUsualSize);
+    auto* table = new ControlTable::Table(this, m_designed, kUsualSize);
     if (maker)
         table->SetCustomMaker(std::move(maker));
     table->Build(rows);
+    m_table = table;
     return table;
+}
+
+void ModalWindow::FitToTexts()
+{
+    if (!m_table)
+        return;
+    // A word wider than a line widens the window as far as the screen it opens on allows.
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const int mostAcross = screen ? qMax(0, screen->availableGeometry().width() - kFrameAllowance - m_designed.width())
+                                  : 0;
+    QSize more(0, 0);
+    for (QWidget* w : m_table->Widgets()) {
+        auto* label = qobject_cast<QLabel*>(w);
+        if (label && !label->isHidden())
+            more = more.expandedTo(m_table->TextShortfall(label, mostAcross));
+    }
+    setFixedSize(m_designed + more);
+    m_table->PlaceAll();
 }
 
 ModalWindow::Retire::~Retire()
@@ -39,6 +62,7 @@ ModalWindow::Retire::~Retire()
 
 void ModalWindow::ShowModal()
 {
+    FitToTexts();
     DialogService::Instance().RunModal(this, nullptr);
 }
 
@@ -47,6 +71,7 @@ void ModalWindow::ShowModalWithin(QWidget* parent)
     QWidget* owner = parent ? parent->window() : nullptr;
     if (owner && owner != this && parentWidget() != owner)
         setParent(owner, windowFlags()); // stays a separate window, modal to its owner only
+    FitToTexts();
     DialogService::Instance().RunModal(this, owner);
 }
 

@@ -13,6 +13,12 @@
 //
 // Keyboard: no button is an automatic default; Return presses only the button a window names as its
 // default, and Escape presses only the button it names as its cancel button (see CancelByEscape).
+//
+// The texts a caller writes into the window's word-wrapping labels (a question) are shown whole:
+// as it is shown, the window grows by what they need beyond their designed boxes, down for more
+// lines and across for a word too long for a line (up to the screen's width). Such a label's row
+// anchors it to all four edges, and the rows below or beside it to the edges they keep their
+// distance to, so the table places every control in the grown window.
 #include "platform/ControlTable.h"
 
 #include <QDialog>
@@ -27,6 +33,7 @@ class ModalWindow : public QDialog {
     Q_OBJECT
 public:
     // Shows the window as a modal dialog of the application; returns when a button has hidden it.
+    // Both ways of showing fit the window to its labels' texts first (see above).
     void ShowModal();
     // Shows the window attached to `parent`'s window (modal to that window only); returns when a
     // button has hidden it. A null parent shows it as ShowModal does.
@@ -71,6 +78,11 @@ protected:
                                        ControlTable::Table::CustomMaker maker = {});
 
 private:
+    // Grows the window for the texts of its word-wrapping labels.
+    void FitToTexts();
+
+    QSize m_designed;
+    ControlTable::Table* m_table = nullptr;
     bool m_closed = false;
 };
 

@@ -9,13 +9,14 @@
 
 namespace {
 using namespace ControlTable;
-// name, kind, page, left, top, width, height, text, size, flags
+// name, kind, page, left, top, width, height, text, size, flags, anchors
+// The window grows for a long question: the question with it, the buttons stay at its bottom.
 constexpr Row kControls[] = {
     {"AlertIcon", Kind::Canvas, 0, 13, 13, 46, 46},
-    {"InfoText", Kind::Label, 0, 71, 13, 221, 80, "", 0, Wrap},
-    {"DontSave", Kind::PushButton, 0, 13, 114, 92, 20, "Don't Save"},
-    {"Cancel", Kind::PushButton, 0, 170, 114, 60, 20, "Cancel"},
-    {"Save", Kind::PushButton, 0, 251, 114, 60, 20, "Save"},
+    {"InfoText", Kind::Label, 0, 71, 13, 221, 80, "", 0, Wrap, kLTRB},
+    {"DontSave", Kind::PushButton, 0, 13, 114, 92, 20, "Don't Save", 0, 0, kB},
+    {"Cancel", Kind::PushButton, 0, 170, 114, 60, 20, "Cancel", 0, 0, kBR},
+    {"Save", Kind::PushButton, 0, 251, 114, 60, 20, "Save", 0, 0, kBR},
 };
 constexpr Handler<SaveChanges> kHandlers[] = {
     OnClick("DontSave", &SaveChanges::DontSave_Action),
