@@ -52,8 +52,8 @@ struct ReadResult {
     Campaign campaign;       // the file's rows and notes, and nothing else
     bool partyEndSeen = false;
     bool notesEndSeen = false; // false for a file cut short
-    // Why Load read nothing (a file above the campaign files' size limit is told apart from one that
-    // cannot be read); None after Read.
+    // Why Load read nothing (gone, no regular file, above the campaign files' size limit: what the
+    // window tells, apart from a file read that is no campaign); None after Read.
     OutsideFiles::Refusal refusal = OutsideFiles::Refusal::None;
 };
 // Reads the bytes; never fails. A party line gives the cells before its first six separators (a

@@ -1,6 +1,7 @@
 #include "classapply/Application.h"
 
 #include "classapply/RaceAppliers.h"
+#include "classapply/ReadClassFile.h"
 #include "core/AppCore.h"
 #include "sheet/logic/SpellChart.h"
 
@@ -32,7 +33,7 @@ void Application::ReadSpellChart(const QString& className)
 const QString& Application::RaceFile()
 {
     if (!m_raceFile)
-        m_raceFile = FindRaceFile(record.Text(QStringLiteral("RaceEdit")));
+        m_raceFile = App::FindRaceFileToApply(record.Text(QStringLiteral("RaceEdit"))).path;
     return *m_raceFile;
 }
 

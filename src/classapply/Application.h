@@ -44,7 +44,8 @@ public:
     // (WriteTexts), also when a failure ends it early.
     CollectedTexts texts;
 
-    // The race file named by RaceEdit (looked up once per application), or "" when there is none.
+    // The race file named by RaceEdit (looked up once per application), or "" when there is none or
+    // the program refuses to read it (App::FindRaceFileToApply): the race is then not applied.
     const QString& RaceFile();
 
     // The recomputing of the record's window, once the texts gathered so far are written (what it

@@ -2,6 +2,7 @@
 
 #include "classapply/Application.h"
 #include "classapply/RaceAppliers.h"
+#include "classapply/ReadClassFile.h"
 #include "classapply/SharedSteps.h"
 #include "classapply/StartingGear.h"
 #include "core/AppCore.h"
@@ -436,7 +437,7 @@ constexpr SectionStep<BonusRun> kBonusSteps[] = {
 
 QString RaceBonusText(const QString& raceName)
 {
-    return RaceBonusTextOf(FindRaceFile(raceName));
+    return RaceBonusTextOf(App::FindRaceFileToApply(raceName).path);
 }
 
 QString RaceBonusTextOf(const QString& path)

@@ -27,7 +27,8 @@ void MarkClassSkills(ControlRecord& record, const QStringList& names, const QStr
 // race files, then the user's): "first-level skill points;skill points per later level;bonus
 // feats". Each value keeps its own place whatever the order or emptiness of the sections
 // ("BonusSkillPointsL1", "BonusSkillPointsL2", "BonusFeats"), an absent one standing empty. ""
-// when there is no race file or it holds none of the three sections.
+// when there is no race file (or one the program refuses to read: App::FindRaceFileToApply) or it
+// holds none of the three sections.
 QString RaceBonusText(const QString& raceName);
 // The same from the race file at `path` ("" for none).
 QString RaceBonusTextOf(const QString& path);

@@ -29,6 +29,21 @@ void RemoveUnusedSpellGroup(ControlRecord& r)
         r.DeleteAllRows(spells);
 }
 
+// The rules file found at `file` ("" for none), unless the program refuses to read it: then no
+// file, and why.
+App::RulesFileToApply ToApply(const QString& file)
+{
+    App::RulesFileToApply found;
+    if (file.isEmpty())
+        return found;
+    if (const OutsideFiles::Refusal refusal = OutsideFiles::Check(file, OutsideFiles::Kind::RulesData);
+        OutsideFiles::Refused(refusal))
+        found.refusal = OutsideFiles::RefusalMessage(file, OutsideFiles::Kind::RulesData, refusal);
+    else
+        found.path = file;
+    return found;
+}
+
 } // namespace
 
 namespace App {
@@ -40,18 +55,15 @@ QString MissingClassFileMessage(const QString& className)
         .arg(className);
 }
 
-ClassFileToApply FindClassFileToApply(const QString& className)
+RulesFileToApply FindClassFileToApply(const QString& className)
 {
-    ClassFileToApply found;
     // The class name may have been typed: it only ever names a file inside the data folders.
-    const QString file = Paths::IsBareFileName(className) ? Orlek::FindClassFile(className) : QString();
-    if (file.isEmpty())
-        return found;
-    if (OutsideFiles::Check(file, OutsideFiles::Kind::RulesData) == OutsideFiles::Refusal::TooLarge)
-        found.refusal = OutsideFiles::TooLargeMessage(file, OutsideFiles::Kind::RulesData);
-    else
-        found.path = file;
-    return found;
+    return ToApply(Paths::IsBareFileName(className) ? Orlek::FindClassFile(className) : QString());
+}
+
+RulesFileToApply FindRaceFileToApply(const QString& raceName)
+{
+    return ToApply(ClassApply::FindRaceFile(raceName));
 }
 
 ClassFileOutcome ReadClassFile(CharacterWindow* window, const GenerationOptions& options)
@@ -65,7 +77,7 @@ ClassFileOutcome ReadClassFile(ControlRecord& character, CharacterRecompute& rec
     ClassFileOutcome outcome;
     ClassApply::Application target(character, recompute, options);
     const QString className = character.Text(u"ClassEdit"_s);
-    const ClassFileToApply found = FindClassFileToApply(className);
+    const RulesFileToApply found = FindClassFileToApply(className);
     const QString& classFile = found.path;
     if (classFile.isEmpty()) {
         outcome.completed = false;

@@ -58,14 +58,18 @@ ClassFileOutcome ReadClassFile(CharacterWindow* window, const GenerationOptions&
 // The text of the message a missing class file gives.
 QString MissingClassFileMessage(const QString& className);
 
-// The class file a generator uses for `className`, found by Orlek::FindClassFile (a bare name only,
-// so it never names a file outside the data folders). A file found that the program refuses to
-// read (larger than a rules file may be) is no class file either: `path` is then "" as for a missing
-// file, and `refusal` the message that says why ("" when the file is simply missing).
-struct ClassFileToApply {
+// The class or race file that generators, class application and Level+ use for a name. A file
+// found that the program refuses to read (larger than a rules file may be) is no file either: `path`
+// is then "" as for a missing file, and `refusal` the message that says why ("" when the file is
+// simply missing), for the window that tells the user.
+struct RulesFileToApply {
     QString path;
     QString refusal;
 };
-ClassFileToApply FindClassFileToApply(const QString& className);
+// The class file of `className`, found by Orlek::FindClassFile (a bare name only, so it never names
+// a file outside the data folders).
+RulesFileToApply FindClassFileToApply(const QString& className);
+// The race file of `raceName`, found by ClassApply::FindRaceFile (a bare name only).
+RulesFileToApply FindRaceFileToApply(const QString& raceName);
 
 } // namespace App

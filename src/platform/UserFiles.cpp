@@ -37,14 +37,20 @@ QString PrefName(Kind kind)
         return QStringLiteral("CampaignFileFolder");
     case Kind::Import:
         return QStringLiteral("ImportFileFolder");
+    case Kind::StatBlock:
+        return QStringLiteral("StatBlockFileFolder");
     }
     return QString();
 }
 
-QString StartFolder(Kind kind, const QString& besideFile)
+namespace {
+
+// The first folder a dialog may start in: `first`, else the kind's remembered folder, else the
+// documents folder, else the home folder.
+QString StartFolderFrom(Kind kind, const QString& first)
 {
     const QString candidates[] = {
-        besideFile.isEmpty() ? QString() : QFileInfo(besideFile).absolutePath(),
+        first,
         EasyPrefs::GetPrefFolderItem(PrefName(kind)),
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
         QDir::homePath(),
@@ -55,13 +61,23 @@ QString StartFolder(Kind kind, const QString& besideFile)
     return QDir::homePath();
 }
 
+void RememberFolder(Kind kind, const QString& folder)
+{
+    if (!folder.isEmpty() && !InDataFolder(folder))
+        EasyPrefs::SetPrefFolderItem(PrefName(kind), folder);
+}
+
+} // namespace
+
+QString StartFolder(Kind kind, const QString& besideFile)
+{
+    return StartFolderFrom(kind, besideFile.isEmpty() ? QString() : QFileInfo(besideFile).absolutePath());
+}
+
 void RememberFolderOf(Kind kind, const QString& file)
 {
-    if (file.isEmpty())
-        return;
-    const QString folder = QFileInfo(file).absolutePath();
-    if (!InDataFolder(folder))
-        EasyPrefs::SetPrefFolderItem(PrefName(kind), folder);
+    if (!file.isEmpty())
+        RememberFolder(kind, QFileInfo(file).absolutePath());
 }
 
 QString OpenFile(Kind kind, const QString& caption, const QString& filter, QWidget* parent, const QString& prompt)
@@ -78,6 +94,15 @@ QString SaveFile(Kind kind, const QString& caption, const QString& proposedName,
         DialogService::Instance().SaveFile(caption, proposedName, StartFolder(kind, besideFile), parent);
     RememberFolderOf(kind, path);
     return path;
+}
+
+QString ChooseFolder(Kind kind, const QString& caption, QWidget* parent, const QString& prompt, const QString& current)
+{
+    const QString folder =
+        DialogService::Instance().ChooseFolder(caption, StartFolderFrom(kind, current), parent, prompt);
+    if (!folder.isEmpty())
+        RememberFolder(kind, QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+    return folder;
 }
 
 } // namespace UserFiles

@@ -1,13 +1,14 @@
 #pragma once
-// Where the open and save dialogs of the user's own files start: character files, campaign files
-// and the files chosen for an import. Each kind starts in the folder last used for it (kept in the
+// Where the open, save and folder dialogs of the user's own files start: character files (and the
+// folders of them the combat manager lists), campaign files, the files chosen for an import and
+// saved stat blocks. Each kind starts in the folder last used for it (kept in the
 // preferences, so it holds from one run to the next), else in the user's documents folder when
 // there is one, else in the home folder. None of them ever starts inside the data folder: that
 // folder holds the program's rules files, and a character saved with one Enter must not land among
 // them. A folder there, remembered or handed in, is passed over.
 //
-// The dialogs themselves are the dialog service's (platform/DialogService.h); OpenFile and SaveFile
-// below show them at the kind's folder and remember the folder of the file the user chose.
+// The dialogs themselves are the dialog service's (platform/DialogService.h); OpenFile, SaveFile and
+// ChooseFolder below show them at the kind's folder and remember the folder the user chose.
 #include <QString>
 
 class QWidget;
@@ -18,6 +19,7 @@ enum class Kind {
     Character, // character files (opened, saved, read by the combat manager)
     Campaign,  // campaign files
     Import,    // files read by an import (PCGen data files)
+    StatBlock, // stat blocks saved as styled text
 };
 
 // The preference that remembers the kind's folder (an absolute path).
@@ -37,5 +39,10 @@ QString OpenFile(Kind kind, const QString& caption, const QString& filter, QWidg
                  const QString& prompt = QString());
 QString SaveFile(Kind kind, const QString& caption, const QString& proposedName, QWidget* parent = nullptr,
                  const QString& besideFile = QString());
+// The folder dialog of the dialog service for a folder of files of `kind`, started in `current` (the
+// folder the window shows) while it is one a dialog may start in, else at StartFolder; the chosen
+// folder ("" when cancelled), remembered as the kind's.
+QString ChooseFolder(Kind kind, const QString& caption, QWidget* parent = nullptr, const QString& prompt = QString(),
+                     const QString& current = QString());
 
 } // namespace UserFiles

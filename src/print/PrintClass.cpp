@@ -239,13 +239,14 @@ void PrintClass::LoadPrintDesign(const QString& path)
 {
     if (path.isEmpty())
         return;
-    // Only a plain file is read (a folder, named pipe or device of that name reads as nothing).
+    // Only a plain file is read. A folder, named pipe or device of that name, or a file too large,
+    // leaves the page blank, as a file that is no design does, and the user is told why; a missing
+    // or unreadable file reads as empty and so is no design.
     const OutsideFiles::Result read = OutsideFiles::Read(path, OutsideFiles::Kind::PrintDesign);
-    if (read.refusal == OutsideFiles::Refusal::TooLarge) {
-        // The page stays blank, as for a file that is no design, with the reason.
+    if (read.refusal == OutsideFiles::Refusal::NotAFile || read.refusal == OutsideFiles::Refusal::TooLarge) {
         UseDesign(PrintDesignFile::Result{});
-        DialogService::Instance().Message(OutsideFiles::TooLargeMessage(path, OutsideFiles::Kind::PrintDesign),
-                                          nullptr);
+        DialogService::Instance().Message(
+            OutsideFiles::RefusalMessage(path, OutsideFiles::Kind::PrintDesign, read.refusal), nullptr);
         return;
     }
     UseDesign(PrintDesignFile::Read(read.bytes));

@@ -50,7 +50,9 @@ public:
 
     // ---- The page's design and pictures ----
     // Loads one page's design from its file in place of the last one. A file that is missing or not
-    // a design shows its message and leaves the page blank. An empty path does nothing.
+    // a design shows its message and leaves the page blank; so does one that is no regular file or
+    // above the designs' size limit, with the message saying why it was not read. An empty path
+    // does nothing.
     void LoadPrintDesign(const QString& path);
     // Reads every picture of the Graphics folder into the picture cache, white made transparent
     // (through the one way in for outside files: no pipe or device, nothing above the size limits).

@@ -8,6 +8,7 @@
 #include "platform/PrintSurface.h"
 #include "platform/StyledTextStuff.h"
 #include "platform/TextArea.h"
+#include "platform/UserFiles.h"
 #include "shell/App.h"
 #include "shell/CharacterWindow.h"
 #include "shell/WindowFactory.h"
@@ -262,7 +263,7 @@ void SBWindow::ShowFrom(int position)
 
 void SBWindow::SaveButton_Action()
 {
-    const QString path = DialogService::Instance().SaveFile(u"Save Stat Block"_s, QString(), QString(), this);
+    const QString path = UserFiles::SaveFile(UserFiles::Kind::StatBlock, u"Save Stat Block"_s, QString(), this);
     if (!path.isEmpty())
         SaveSB(path);
 }
@@ -305,7 +306,7 @@ bool SBWindow::Event_CancelClose(bool /*appQuitting*/)
     const bool mayClose = AskToSave(
         kClosePrompt,
         [&] {
-            const QString path = DialogService::Instance().SaveFile(u"Save Stat Block"_s, QString(), QString(), this);
+            const QString path = UserFiles::SaveFile(UserFiles::Kind::StatBlock, u"Save Stat Block"_s, QString(), this);
             if (path.isEmpty())
                 return false;
             failed = !SaveSB(path);

@@ -304,8 +304,8 @@ void PlayerCharacterWindow::LoadButton_Action()
     if (path.isEmpty())
         return;
     const CampaignFile::ReadResult read = CampaignFile::Load(path);
-    if (read.refusal == OutsideFiles::Refusal::TooLarge) {
-        MsgBox(OutsideFiles::TooLargeMessage(path, OutsideFiles::Kind::Campaign), this);
+    if (read.refusal != OutsideFiles::Refusal::None) {
+        MsgBox(OutsideFiles::RefusalMessage(path, OutsideFiles::Kind::Campaign, read.refusal), this);
     } else if (!read.isCampaign) {
         MsgBox(CampaignFile::NotACampaignMessage(), this);
     } else {

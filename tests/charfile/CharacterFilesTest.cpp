@@ -606,8 +606,8 @@ TEST_F(CharacterFilesTest, FilesThatCannotBeReadMakeNoSheet)
         QString file;
         QString message;
     } cases[] = {
-        {Path("no such file"), "The character file \"no such file\" could not be opened."},
-        {Path("a folder"), "The character file \"a folder\" could not be opened."},
+        {Path("no such file"), "The file \"no such file\" was not read: there is no such file."},
+        {Path("a folder"), "The file \"a folder\" was not read: it is not a regular file."},
         {Path("picture.png"), "The file \"picture.png\" is not a character file."},
         {Path("film"), QString("The file \"film\" was not read: it is larger than 16 MB, the most a character file may "
                                "hold.")},
@@ -618,7 +618,7 @@ TEST_F(CharacterFilesTest, FilesThatCannotBeReadMakeNoSheet)
         EXPECT_EQ(App::OpenCharacterFile(c.file), nullptr);
         EXPECT_EQ(QApplication::topLevelWidgets().size(), windows) << c.file.toStdString();
     }
-    dialogs->AnswerMessage("The character file \"no such file\" could not be opened.");
+    dialogs->AnswerMessage("The file \"no such file\" was not read: there is no such file.");
     EXPECT_EQ(App::OpenTaggedCharacterFile(Path("no such file")), nullptr);
     EXPECT_EQ(TestEnv::ReadFile(Path("picture.png")).size(), 16);
 }

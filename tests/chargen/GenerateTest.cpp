@@ -3,6 +3,7 @@
 // between members, and the runs that must stop (nothing to draw, a prestige class, the window gone).
 #include "chargen/ChargenTestEnv.h"
 
+#include "classapply/RaceAppliers.h"
 #include "core/AppCore.h"
 #include "core/InputOutput_Module.h"
 #include "core/OutsideFiles.h"
@@ -158,7 +159,7 @@ protected:
     static std::array<QString, 6> RaceAdjustments(const QString& race)
     {
         TextInputStream_QZ in =
-            InputOutput_Module::OpenAsTextFile_QZ(CharGenFiles::FindRaceFile(race), OutsideFiles::Kind::RulesData);
+            InputOutput_Module::OpenAsTextFile_QZ(ClassApply::FindRaceFile(race), OutsideFiles::Kind::RulesData);
         const auto adjustments = CharGenFiles::ReadAbilityAdjustments(in);
         return adjustments ? *adjustments : std::array<QString, 6>{};
     }
@@ -546,6 +547,68 @@ TEST_F(GenerateTest, AClassFileTooLargeToReadGoesAsAMissingOneDoes)
     sheets = Sheets();
     ASSERT_EQ(sheets.size(), 1);
     EXPECT_EQ(Text(sheets[0], "ClassEdit"), "Fighter");
+    EXPECT_EQ(dialogs->messages, QStringList{told});
+}
+
+TEST_F(GenerateTest, ARaceFileTooLargeToReadGoesAsAMissingOneDoes)
+{
+    // A dwarf under another name, then grown past the rules files' limit.
+    const QByteArray dwarf = TestEnv::ReadFile(DataDir() + QStringLiteral("/RaceFiles/Dwarf"));
+    const QString huge = DataDir() + QStringLiteral("/UserData/RaceFiles/Huge");
+    const auto grow = [&huge] {
+        ASSERT_TRUE(QFile::resize(huge, OutsideFiles::LargestFile(OutsideFiles::Kind::RulesData) + 1));
+    };
+    TestEnv::WriteFile(huge, dwarf);
+    grow();
+    const QString told = OutsideFiles::TooLargeMessage(huge, OutsideFiles::Kind::RulesData);
+    WriteMenuList("RaceMenuList", "X,X,Huge\rX,X,Human\r");
+
+    // Chosen: the user is told once why, nothing is read from it, and the race leaves the menu.
+    CharacterGenWindow* w = Open();
+    ASSERT_TRUE(w);
+    dialogs->AnswerMessage(told);
+    Choose(w->RaceMenu, "Huge");
+    EXPECT_EQ(MenuRows(w->RaceMenu), QStringList({"Choose a Race", "Human"}));
+    EXPECT_EQ(w->RaceMenu->currentIndex(), 0);
+    EXPECT_EQ(w->RaceEdit[2]->text(), QString()); // no constitution adjustment read
+    EXPECT_EQ(dialogs->messages, QStringList{told});
+    CloseEverything();
+
+    // Drawn: the row is dropped with the same one message, and the draw goes on.
+    dialogs->messages.clear();
+    w = Open();
+    ASSERT_TRUE(w);
+    Choose(w->ClassMenu, "Fighter");
+    dialogs->AnswerMessage(told);
+    Random::Script({1, 1}); // "Huge", then the one row left
+    w->GenerateButton->click();
+    Random::ClearScript();
+    QList<CharacterW*> sheets = Sheets();
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_EQ(Text(sheets[0], "RaceEdit"), "Human");
+    EXPECT_EQ(dialogs->messages, QStringList{told});
+    CloseEverything();
+
+    // Grown after it was chosen: every member of the group is made as with a missing race file,
+    // nothing of the race applied, and the user is told why once.
+    TestEnv::WriteFile(huge, dwarf);
+    dialogs->messages.clear();
+    w = Open();
+    ASSERT_TRUE(w);
+    Choose(w->RaceMenu, "Huge");
+    EXPECT_EQ(w->RaceEdit[2]->text(), QStringLiteral("2")); // the dwarf's constitution
+    Choose(w->ClassMenu, "Fighter");
+    w->GenerateGroupEdit->setText(QStringLiteral("2"));
+    grow();
+    dialogs->AnswerMessage(told);
+    w->GenerateButton->click();
+    sheets = Sheets();
+    ASSERT_EQ(sheets.size(), 2);
+    for (CharacterW* sheet : sheets) {
+        EXPECT_EQ(Text(sheet, "RaceEdit"), "Huge");
+        EXPECT_EQ(Text(sheet, "RaceTypeEdit"), "");
+        EXPECT_EQ(sheet->Record().RowCount(QStringLiteral("MovementModeList")), 0);
+    }
     EXPECT_EQ(dialogs->messages, QStringList{told});
 }
 

@@ -315,6 +315,27 @@ TEST_F(ClassApplyTest, AClassFileTooLargeToReadStopsTheSheetAsAMissingOneDoes)
     EXPECT_EQ(App::FindClassFileToApply(u"Fighter"_s).refusal, QString());
 }
 
+TEST_F(ClassApplyTest, ARaceFileTooLargeToReadIsAppliedAsAMissingOne)
+{
+    const QString file = DataDir() + QStringLiteral("/UserData/RaceFiles/Huge");
+    TestEnv::WriteFile(file, TestEnv::ReadFile(DataDir() + QStringLiteral("/RaceFiles/Dwarf")));
+    ASSERT_TRUE(QFile::resize(file, OutsideFiles::LargestFile(OutsideFiles::Kind::RulesData) + 1));
+    // The class is applied without the race, as for a race without a file, and nothing is shown:
+    // the generator tells why once.
+    CharacterW* sheet = Create({u"Fighter"_s, u"Huge"_s, 2});
+    CharacterW* missing = Create({u"Fighter"_s, u"Gone"_s, 2});
+    EXPECT_TRUE(last.completed);
+    for (const char* control : {"RaceTypeEdit", "RaceInfoEdit", "SpecialAbilEdit", "FeatsEdit", "SizeEdit"})
+        EXPECT_EQ(Text(sheet, control), Text(missing, control)) << control;
+    EXPECT_EQ(List(sheet, "MovementModeList")->ListCount(), 0);
+    EXPECT_EQ(App::FindRaceFileToApply(u"Huge"_s).path, QString());
+    EXPECT_EQ(App::FindRaceFileToApply(u"Huge"_s).refusal,
+              OutsideFiles::TooLargeMessage(file, OutsideFiles::Kind::RulesData));
+    EXPECT_EQ(App::FindRaceFileToApply(u"Dwarf"_s).refusal, QString());
+    EXPECT_EQ(App::FindRaceFileToApply(u"Gone"_s).refusal, QString());
+    EXPECT_EQ(App::ReadRaceSkillPointsNfeats(u"Huge"_s), QString());
+}
+
 TEST_F(ClassApplyTest, AFormulaThatCannotBeEvaluatedStopsTheSheetWithAMessage)
 {
     const QString formulas[] = {u"(Num+INTmod"_s, u"Num/0"_s, u"Num+Unknown"_s};

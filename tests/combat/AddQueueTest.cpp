@@ -4,6 +4,8 @@
 #include "AddTestSupport.h"
 #include "CombatTestSupport.h"
 #include "combat/roster/AddCharacters.h"
+#include "common/NamedPipe.h"
+#include "core/OutsideFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -154,12 +156,54 @@ TEST_F(AddQueueTest, AFileThatCannotBeReadAnyMoreIsToldOncePerRow)
     add.QuantityUp(both);
     QFile::remove(folder + "/Goblin");
     TestEnv::WriteFile(folder + "/bob.txt", "was a character\r");
-    dialogs->AnswerMessage(QStringLiteral("\"Goblin\" can no longer be read as a character file. It was not added."));
+    dialogs->AnswerMessage(QStringLiteral("The file \"Goblin\" was not read: there is no such file. It was not added."));
     dialogs->AnswerMessage(QStringLiteral("\"bob.txt\" can no longer be read as a character file. It was not added."));
     add.FinishAddallCharacters();
     EXPECT_EQ(roster.Count(), 0);
     EXPECT_EQ(roster.CharacterCounter(), 1);
     EXPECT_TRUE(add.Queue().empty());
+}
+
+TEST_F(AddQueueTest, AFileThatBecameNoFileOrTooLargeIsToldWhyItWasNotRead)
+{
+    const QString goblin = folder + QStringLiteral("/Goblin");
+    const struct {
+        const char* name;
+        void (*replace)(const QString& file);
+        QString message;
+    } cases[] = {
+        {"a folder", [](const QString& file) { ASSERT_TRUE(QDir().mkpath(file)); },
+         QStringLiteral("The file \"Goblin\" was not read: it is not a regular file. It was not added.")},
+        {"a file above the limit",
+         [](const QString& file) {
+             TestEnv::WriteFile(file, GoblinBytes());
+             ASSERT_TRUE(QFile::resize(file, OutsideFiles::LargestFile(OutsideFiles::Kind::Character) + 1));
+         },
+         QStringLiteral("The file \"Goblin\" was not read: it is larger than 16 MB, the most a character file may "
+                        "hold. It was not added.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestEnv::WriteFile(goblin, GoblinBytes());
+        add.BuildCharacterFileList(folder);
+        add.AvailableDoubleClick(Row("Goblin"));
+        QFile::remove(goblin);
+        c.replace(goblin);
+        dialogs->AnswerMessage(c.message);
+        add.FinishAddallCharacters();
+        EXPECT_EQ(roster.Count(), 0);
+        QDir(goblin).removeRecursively();
+        QFile::remove(goblin);
+    }
+    // A named pipe in its place is refused without waiting for a writer.
+    TestEnv::WriteFile(goblin, GoblinBytes());
+    add.BuildCharacterFileList(folder);
+    add.AvailableDoubleClick(Row("Goblin"));
+    QFile::remove(goblin);
+    const NamedPipe pipe(goblin);
+    dialogs->AnswerMessage(QStringLiteral("The file \"Goblin\" was not read: it is not a regular file. It was not added."));
+    EXPECT_TRUE(pipe.FinishesWithoutWaiting([&] { add.FinishAddallCharacters(); }));
+    EXPECT_EQ(roster.Count(), 0);
 }
 
 TEST_F(AddQueueTest, InitiativeIsRolledForEveryRecordAppendedAndNoOther)

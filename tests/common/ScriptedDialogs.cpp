@@ -145,9 +145,11 @@ QString ScriptedDialogs::SaveFile(const QString& caption, const QString& propose
     return Take(Kind::SaveFile, caption + QStringLiteral(" / ") + proposedName, &a) ? a.value : QString();
 }
 
-QString ScriptedDialogs::ChooseFolder(const QString& caption, const QString&, QWidget*, const QString& prompt)
+QString ScriptedDialogs::ChooseFolder(const QString& caption, const QString& startFolder, QWidget*,
+                                      const QString& prompt)
 {
     fileCaptions << caption;
+    chooseFolders << startFolder;
     filePrompts << prompt;
     Answer a;
     return Take(Kind::ChooseFolder, caption, &a) ? a.value : QString();

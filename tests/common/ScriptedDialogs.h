@@ -55,6 +55,7 @@ public:
     QStringList proposedNames; // names proposed by save dialogs
     QStringList saveFolders;   // folders save dialogs opened in
     QStringList openFolders;   // folders open dialogs opened in
+    QStringList chooseFolders; // folders folder dialogs opened in
     QStringList printSettings; // page layouts print dialogs opened on
     QStringList progressTitles; // titles of progress windows, with their step counts ("Title / 12")
     QStringList progressLabels; // the steps progress windows showed

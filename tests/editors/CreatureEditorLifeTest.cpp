@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -190,7 +191,8 @@ TEST_F(CreatureEditorTest, LoadRefusesWhatIsNoFileAndKeepsTheClass)
     for (const QString& chosen : {folder, pipe.Path()}) {
         SCOPED_TRACE(chosen.toStdString());
         dialogs->AnswerOpenFile(chosen);
-        dialogs->AnswerMessage(QStringLiteral("Invalid Class File!"));
+        dialogs->AnswerMessage(QStringLiteral("The file \"%1\" was not read: it is not a regular file.")
+                                   .arg(QFileInfo(chosen).fileName()));
         EXPECT_TRUE(pipe.FinishesWithoutWaiting([&] { Button(w, "LoadButton")->click(); }));
         EXPECT_EQ(Edit(w, "CreatureClassName")->text(), QStringLiteral("Dragon"));
         EXPECT_TRUE(Radio(w, "StandardDataFile")->isChecked());

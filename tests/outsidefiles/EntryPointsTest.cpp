@@ -1,7 +1,7 @@
 // Every place where a user makes the program open a file from outside, met with a named pipe nobody
-// writes to and with a file above its kind's size limit. The pipe must be refused without waiting
-// (as a file that cannot be read: the user hears what such a file always gave), the large file with
-// a message that names it and the limit, and nothing else.
+// writes to, a folder, and a file above its kind's size limit. The pipe must be refused without
+// waiting; where the program tells of a file it refused, the message names the file (not its path)
+// and says why: it is not a regular file, or it is larger than the limit, and nothing else.
 #include "common/NamedPipe.h"
 #include "shell/ShellTestEnv.h"
 
@@ -27,9 +27,12 @@
 #include "tools/PlayerCharacterWindow.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 
+#include <optional>
 #include <ostream>
 
 using OutsideFiles::Kind;
@@ -49,6 +52,8 @@ struct EntryPoint {
     QStringList whenPipe;
     QStringList afterTooLarge;
     QString tooLargeGoesOn = QString();
+    // What a folder in the file's place gives, where it is not what a pipe gives.
+    std::optional<QStringList> whenFolder = std::nullopt;
 };
 
 // A preferences file that was not read is kept aside, and the user told where.
@@ -102,6 +107,25 @@ public:
         PrintClass().PrintCharacterSheet(sheet);
     }
 
+    // The combat manager's "Add Names from..." menu, on `row`.
+    void AddNamesFrom(int row)
+    {
+        App::ChooseMenuItem(QStringLiteral("ToolsCombatManager"));
+        Control<QComboBox>(App::FrontWindow(), QStringLiteral("AddFromInitMenu"))->setCurrentIndex(row);
+    }
+    // The same on a campaign file the menu remembers.
+    void AddNamesFromRemembered(const QString& file)
+    {
+        App::ChooseMenuItem(QStringLiteral("ToolsCombatManager"));
+        auto* menu = Control<QComboBox>(App::FrontWindow(), QStringLiteral("AddFromInitMenu"));
+        const QString name = QFileInfo(file).fileName();
+        EasyPrefs::SetPrefCampaignFile(name, file);
+        menu->addItem(name);
+        menu->setCurrentIndex(menu->count() - 1);
+        // Something is there: the menu keeps it.
+        EXPECT_EQ(menu->findText(name), menu->count() - 1);
+    }
+
     // The user picks `file` in the open dialog, then presses `button` of the editor that
     // `menuItem` opens.
     void LoadInEditor(const char* menuItem, const char* button, const QString& file)
@@ -120,7 +144,7 @@ const EntryPoint kEntryPoints[] = {
     {"PrintDesign", Kind::PrintDesign,
      [](EntryPointsTest&) { return PageQueue::TemplateFolder() + QStringLiteral("/Hostile Design"); },
      [](EntryPointsTest& t, const QString&) { t.PrintQueued(QStringLiteral("Hostile Design")); },
-     {PrintDesignFile::Message(PrintDesignFile::Failure::NotADesign)},
+     {QStringLiteral("The file \"Hostile Design\" was not read: it is not a regular file.")},
      {}},
     {"BackgroundPicture", Kind::Picture,
      [](EntryPointsTest&) { return PageQueue::GraphicsFolder() + QLatin1Char('/') + kGraphicsName; },
@@ -139,7 +163,10 @@ const EntryPoint kEntryPoints[] = {
          t.PrintPage(d);
      },
      {QStringLiteral("I couldn't read the PICT file Hostile.png")},
-     {QStringLiteral("I couldn't read the PICT file Hostile.png")}},
+     {QStringLiteral("I couldn't read the PICT file Hostile.png")},
+     QString(),
+     // Folders of the Graphics folder are not looked into: no picture of that name is there.
+     QStringList{QStringLiteral("I couldn't locate the PICT file Hostile.png")}},
     {"PreferencesAddPage", Kind::PrintDesign,
      [](EntryPointsTest&) { return PageQueue::TemplateFolder() + QStringLiteral("/Hostile Page"); },
      [](EntryPointsTest& t, const QString& file) {
@@ -155,20 +182,20 @@ const EntryPoint kEntryPoints[] = {
          App::ChooseMenuItem(QStringLiteral("EditPreferences"));
          QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
      },
-     {QStringLiteral("This is not a valid Print Template File!")},
+     {QStringLiteral("The file \"Hostile Page\" was not read: it is not a regular file.")},
      {}},
     {"ClassEditorLoad", Kind::RulesData, [](EntryPointsTest& t) { return t.Data("UserData/ClassFiles/Hostile"); },
      [](EntryPointsTest& t, const QString& file) { t.LoadInEditor("CustomizeClassFile", "LoadClassFileButton", file); },
-     {QStringLiteral("Invalid Class File!")},
+     {QStringLiteral("The file \"Hostile\" was not read: it is not a regular file.")},
      {}},
     {"CreatureEditorLoad", Kind::RulesData,
      [](EntryPointsTest& t) { return t.Data("UserData/CreatureClassFiles/Hostile"); },
      [](EntryPointsTest& t, const QString& file) { t.LoadInEditor("CustomizeCreatureClassFile", "LoadButton", file); },
-     {QStringLiteral("Invalid Class File!")},
+     {QStringLiteral("The file \"Hostile\" was not read: it is not a regular file.")},
      {}},
     {"RaceEditorLoad", Kind::RulesData, [](EntryPointsTest& t) { return t.Data("UserData/RaceFiles/Hostile"); },
      [](EntryPointsTest& t, const QString& file) { t.LoadInEditor("CustomizeRaceFile", "LoadRaceButton", file); },
-     {QStringLiteral("Invalid Race File")},
+     {QStringLiteral("The file \"Hostile\" was not read: it is not a regular file.")},
      {}},
     {"PCGenImport", Kind::PCGen, [](EntryPointsTest& t) { return t.Outside("hostile.lst"); },
      [](EntryPointsTest& t, const QString& file) {
@@ -182,7 +209,7 @@ const EntryPoint kEntryPoints[] = {
          t.Dialogs().AnswerOpenFile(file);
          App::ChooseMenuItem(MenuItemId::FileOpenCharacter);
      },
-     {QStringLiteral("The character file \"Hostile Character\" could not be opened.")},
+     {QStringLiteral("The file \"Hostile Character\" was not read: it is not a regular file.")},
      {}},
     {"CampaignOpen", Kind::Campaign, [](EntryPointsTest& t) { return t.Outside("Hostile Party"); },
      [](EntryPointsTest& t, const QString& file) {
@@ -192,7 +219,26 @@ const EntryPoint kEntryPoints[] = {
          t.Dialogs().AnswerOpenFile(file);
          Control<QPushButton>(campaign, QStringLiteral("LoadButton"))->click();
      },
-     {QStringLiteral("This is not a Campaign File.... Please choose a campaign file.")},
+     {QStringLiteral("The file \"Hostile Party\" was not read: it is not a regular file.")},
+     {}},
+    {"CombatAddNamesFromACharacterFile", Kind::Character, [](EntryPointsTest& t) { return t.Outside("Hostile Hero"); },
+     [](EntryPointsTest& t, const QString& file) {
+         t.Dialogs().AnswerOpenFile(file);
+         t.AddNamesFrom(1);
+     },
+     {QStringLiteral("The file \"Hostile Hero\" was not read: it is not a regular file.")},
+     {}},
+    {"CombatAddNamesFromACampaignFile", Kind::Campaign, [](EntryPointsTest& t) { return t.Outside("Hostile Party"); },
+     [](EntryPointsTest& t, const QString& file) {
+         t.Dialogs().AnswerOpenFile(file);
+         t.AddNamesFrom(2);
+     },
+     {QStringLiteral("The file \"Hostile Party\" was not read: it is not a regular file.")},
+     {}},
+    {"CombatAddNamesFromARememberedCampaign", Kind::Campaign,
+     [](EntryPointsTest& t) { return t.Outside("Hostile Party"); },
+     [](EntryPointsTest& t, const QString& file) { t.AddNamesFromRemembered(file); },
+     {QStringLiteral("The file \"Hostile Party\" was not read: it is not a regular file.")},
      {}},
     {"ListFile", Kind::List, [](EntryPointsTest& t) { return t.Data("Weapons/Hostile Weapons"); },
      [](EntryPointsTest& t, const QString& file) {
@@ -275,6 +321,18 @@ TEST_P(EntryPointsTest, AFileAboveItsLimitIsRefusedWithTheLimitNamed)
     e.open(*this, file);
     const QString tooLarge = OutsideFiles::TooLargeMessage(file, e.kind) + e.tooLargeGoesOn;
     EXPECT_EQ(dialogs->messages, QStringList{tooLarge} + e.afterTooLarge);
+}
+
+TEST_P(EntryPointsTest, AFolderInItsPlaceIsRefusedAsAPipeIs)
+{
+    const EntryPoint& e = GetParam();
+    const QString folder = e.place(*this);
+    QFile::remove(folder);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    dialogs->SetMessagesAllowed(true);
+    e.open(*this, folder);
+    EXPECT_EQ(dialogs->messages, e.whenFolder.value_or(e.whenPipe));
+    QDir(folder).removeRecursively();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEntryPoint, EntryPointsTest, ::testing::ValuesIn(kEntryPoints),

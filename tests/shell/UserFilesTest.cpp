@@ -1,13 +1,16 @@
 // Where the dialogs for the user's own files start: Open Character, Save Character, Import Data,
-// the combat manager's "Add Names from..." with a character or a campaign file, and the campaign
-// window's Load and Save. Each starts in the folder last used for its kind of file, else in the
-// documents folder, else in the home folder, and never inside the data folder.
+// the combat manager's "Add Names from..." with a character or a campaign file and its folder of
+// character files, the campaign window's Load and Save, and the stat block window's Save. Each
+// starts in the folder last used for its kind of file, else in the documents folder, else in the
+// home folder, and never inside the data folder.
 #include "shell/ShellTestEnv.h"
 
 #include "core/EasyPrefs.h"
 #include "platform/Controls.h"
 #include "platform/UserFiles.h"
 #include "sheet/layout/CharacterW.h"
+#include "shell/WindowFactory.h"
+#include "statblock/SBWindow.h"
 #include "tools/PlayerCharacterWindow.h"
 
 #include <QComboBox>
@@ -41,12 +44,15 @@ public:
         ShellTest::TearDown();
     }
 
-    // Every window, the campaign window without its save question.
+    // Every window, the campaign and stat block windows without their save questions.
     static void CloseEverything()
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
+        for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* campaign = qobject_cast<PlayerCharacterWindow*>(w))
                 campaign->DontSave = true;
+            else if (auto* statBlock = qobject_cast<SBWindow*>(w))
+                statBlock->Closing = true;
+        }
         CloseAllWindows();
     }
 
@@ -97,6 +103,15 @@ const Dialog kDialogs[] = {
     {"AddNamesFromACampaignFile", Kind::Campaign, false, [](UserFilesTest& t, const QString&) { t.AddNamesFrom(2); }},
     {"LoadCampaign", Kind::Campaign, false, [](UserFilesTest& t, const QString&) { t.PressCampaignButton("LoadButton"); }},
     {"SaveCampaign", Kind::Campaign, true, [](UserFilesTest& t, const QString&) { t.PressCampaignButton("SaveButton"); }},
+    {"SaveStatBlock", Kind::StatBlock, true,
+     [](UserFilesTest&, const QString&) {
+         CharacterW* sheet = CharacterW::OpenNew();
+         App::ChooseMenuItem(QStringLiteral("GenerateStatBlockforthisCharacter"));
+         delete sheet;
+         auto* statBlock = WindowFactory::Existing<SBWindow>();
+         ASSERT_NE(statBlock, nullptr);
+         Control<QPushButton>(statBlock, QStringLiteral("SaveButton"))->click();
+     }},
 };
 
 TEST_F(UserFilesTest, EveryDialogStartsInTheDocumentsFolderElseTheHomeFolder)
@@ -121,16 +136,18 @@ TEST_F(UserFilesTest, EachKindStartsInTheFolderLastUsedForIt)
             EXPECT_EQ(StartOf(d), d.kind == chosen.kind ? folder : documents) << d.name;
         CloseEverything();
     }
-    // The folders are kept with the preferences, so they hold from one run to the next.
-    EXPECT_EQ(EasyPrefs::GetPrefFolderItem(UserFiles::PrefName(Kind::Campaign)),
-              home.Path() + QStringLiteral("/SaveCampaign"));
+    // The folders are kept with the preferences, so they hold from one run to the next (the last
+    // dialog of the table chose last).
+    const Dialog& last = kDialogs[std::size(kDialogs) - 1];
+    EXPECT_EQ(EasyPrefs::GetPrefFolderItem(UserFiles::PrefName(last.kind)),
+              home.Path() + QStringLiteral("/") + QString::fromLatin1(last.name));
 }
 
 TEST_F(UserFilesTest, NoDialogStartsInsideTheDataFolder)
 {
     const QString documents = home.MakeDocuments();
     const QString raceFiles = DataDir() + QStringLiteral("/RaceFiles");
-    for (const Kind kind : {Kind::Character, Kind::Campaign, Kind::Import})
+    for (const Kind kind : {Kind::Character, Kind::Campaign, Kind::Import, Kind::StatBlock})
         EasyPrefs::SetPrefFolderItem(UserFiles::PrefName(kind), raceFiles);
     for (const Dialog& d : kDialogs)
         EXPECT_EQ(StartOf(d), documents) << d.name;
@@ -147,6 +164,37 @@ TEST_F(UserFilesTest, NoDialogStartsInsideTheDataFolder)
     App::ChooseMenuItem(QStringLiteral("FileSaveCharacteras"));
     EXPECT_EQ(dialogs->saveFolders.value(dialogs->saveFolders.size() - 1), documents);
     delete sheet;
+}
+
+TEST_F(UserFilesTest, TheCombatManagersFolderOfCharacterFilesStartsWhereCharacterFilesDo)
+{
+    App::ChooseMenuItem(QStringLiteral("ToolsCombatManager"));
+    auto* source = Control<QComboBox>(App::FrontWindow(), QStringLiteral("AddFromPopupMenu"));
+    // "A Folder...": the folder dialog, answered with `folder` ("": cancelled); where it started.
+    const auto chooseFolder = [&](const QString& folder) {
+        dialogs->AnswerChooseFolder(folder);
+        source->setCurrentIndex(3);
+        return dialogs->chooseFolders.value(dialogs->chooseFolders.size() - 1);
+    };
+    const QString documents = home.MakeDocuments();
+    EXPECT_EQ(chooseFolder(QString()), documents);
+    // Inside the data folder it never starts.
+    EasyPrefs::SetPrefFolderItem(UserFiles::PrefName(Kind::Character), DataDir() + QStringLiteral("/RaceFiles"));
+    EXPECT_EQ(chooseFolder(QString()), documents);
+    // It starts in the folder the character files' dialogs used last, and the folder chosen in it
+    // is where they start next.
+    const QString party = home.Path() + QStringLiteral("/Party");
+    const QString heroes = home.Path() + QStringLiteral("/Heroes");
+    ASSERT_TRUE(QDir().mkpath(party) && QDir().mkpath(heroes));
+    dialogs->AnswerOpenFile(party + QStringLiteral("/Ann"));
+    dialogs->AnswerMessage(); // Ann is no file at all
+    App::ChooseMenuItem(QStringLiteral("FileOpenCharacter"));
+    EXPECT_EQ(chooseFolder(heroes), party);
+    dialogs->AnswerOpenFile(QString());
+    App::ChooseMenuItem(QStringLiteral("FileOpenCharacter"));
+    EXPECT_EQ(dialogs->openFolders.value(dialogs->openFolders.size() - 1), heroes);
+    // Once a folder is listed, the dialog starts there.
+    EXPECT_EQ(chooseFolder(QString()), heroes);
 }
 
 } // namespace

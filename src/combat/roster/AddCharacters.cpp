@@ -2,8 +2,10 @@
 
 #include "core/ControlRecord.h"
 #include "core/EasyPrefs.h"
+#include "core/OutsideFiles.h"
 #include "core/TextUtil.h"
 #include "platform/DialogService.h"
+#include "platform/UserFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -89,9 +91,12 @@ void AddCharacters::BuildOpenCharacterList()
 
 QString AddCharacters::AskFolder()
 {
-    return DialogService::Instance().ChooseFolder(
-        QStringLiteral("Select a Folder that contains Character Files"), m_currentFolder, m_parent,
-        QStringLiteral("Choose a Folder that contains Character Files you wish to display."));
+    // Character files' folders: the dialog starts in the folder listed, else where the dialogs of
+    // character files start, and the folder chosen is where those start next.
+    return UserFiles::ChooseFolder(UserFiles::Kind::Character,
+                                   QStringLiteral("Select a Folder that contains Character Files"), m_parent,
+                                   QStringLiteral("Choose a Folder that contains Character Files you wish to display."),
+                                   m_currentFolder);
 }
 
 void AddCharacters::SetDefault(const QString& folder)
@@ -219,13 +224,16 @@ void AddCharacters::FinishAddallCharacters()
             break;
         if (TextEquals(row.item.Type, u"File")) {
             // The file is read once for all the row's copies; one that can no longer be read as a
-            // character file adds nothing, and the user hears of it once.
-            const std::optional<CombatCharRecord> record = CombatSources::ReadCharFile(row.item.File);
+            // character file adds nothing, and the user hears of it once: why it was not read (it
+            // is gone, no regular file any more, or too large), or that it is no character file.
+            OutsideFiles::Refusal refusal = OutsideFiles::Refusal::None;
+            const std::optional<CombatCharRecord> record = CombatSources::ReadCharFile(row.item.File, &refusal);
             if (!record) {
-                DialogService::Instance().Message(
-                    QStringLiteral("\"%1\" can no longer be read as a character file. It was not added.")
-                        .arg(row.item.Name),
-                    m_parent);
+                const QString why =
+                    refusal != OutsideFiles::Refusal::None
+                        ? OutsideFiles::RefusalMessage(row.item.File, OutsideFiles::Kind::Character, refusal)
+                        : QStringLiteral("\"%1\" can no longer be read as a character file.").arg(row.item.Name);
+                DialogService::Instance().Message(why + QStringLiteral(" It was not added."), m_parent);
                 continue;
             }
             for (int n = 1; n <= row.quantity && room(); ++n) {

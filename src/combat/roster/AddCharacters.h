@@ -9,7 +9,9 @@
 // (drawn with the folder picture, never queued).
 //
 // Prompts (the folder chooser, the messages) go through the dialog service; questions through the
-// asker. The window shows Available() and Queue() again after every operation it forwards.
+// asker. The folder chooser is one for character files (UserFiles::ChooseFolder): it starts in the
+// folder listed, else where character files' dialogs start, and the folder chosen is where they
+// start next. The window shows Available() and Queue() again after every operation it forwards.
 #include "combat/roster/CombatRecords.h"
 #include "combat/roster/CombatRoster.h"
 #include "combat/roster/CombatSources.h"
@@ -80,7 +82,8 @@ public:
     void RemoveAll();
     // "Finish": every queue row adds its quantity of combatants, in order, each copy with its own
     // running number and, with AutoInitCheck, its own initiative roll. A file that can no longer be
-    // read adds nothing and is told once. The queue is emptied and both views are pointed at the
+    // read adds nothing and is told once: why it was not read (gone, no regular file, too large), or
+    // that it is no character file any more. The queue is emptied and both views are pointed at the
     // first new combatant.
     void FinishAddallCharacters();
 

@@ -73,6 +73,21 @@ QByteArray Head(const QString& path, qint64 maxBytes)
     return OutsideFiles::ReadStart(path, maxBytes).bytes;
 }
 
+// True when `bytes` (a file's start, or all of it) begin with the three header lines of a tagged
+// character file.
+bool HasTaggedHeader(const QByteArray& bytes)
+{
+    const QByteArray head = bytes.left(kHeaderBytes);
+    if (CharacterFile::LooksBinary(head))
+        return false;
+    TextInputStream_QZ in(head);
+    const QString line1 = in.ReadLine();
+    const QString line2 = in.ReadLine();
+    const QString line3 = in.ReadLine();
+    return TextEquals(line1, u"Oakenmirror Character Record") && TextContains(line2, u"Tagged") &&
+           TextContains(line3, u"QZML");
+}
+
 } // namespace
 
 QString CutName(const QString& name)
@@ -111,15 +126,7 @@ bool ValidCharFile(const QString& path)
     // Only a regular file of a character file's size counts as a text file worth opening.
     if (!info.isFile() || info.size() > OutsideFiles::LargestFile(OutsideFiles::Kind::Character))
         return false;
-    const QByteArray head = Head(path, kHeaderBytes);
-    if (CharacterFile::LooksBinary(head))
-        return false;
-    TextInputStream_QZ in(head);
-    const QString line1 = in.ReadLine();
-    const QString line2 = in.ReadLine();
-    const QString line3 = in.ReadLine();
-    return TextEquals(line1, u"Oakenmirror Character Record") && TextContains(line2, u"Tagged") &&
-           TextContains(line3, u"QZML");
+    return HasTaggedHeader(Head(path, kHeaderBytes));
 }
 
 QString FlatArmorClass(const QString& total, const QString& dex)
@@ -154,15 +161,15 @@ CombatCharRecord FromTaggedBytes(const QByteArray& bytes, const QString& path)
     return r;
 }
 
-std::optional<CombatCharRecord> ReadCharFile(const QString& path)
+std::optional<CombatCharRecord> ReadCharFile(const QString& path, OutsideFiles::Refusal* refusal)
 {
-    if (!ValidCharFile(path))
+    // Read once, as a whole: the header is tested on the bytes that are then read as the character.
+    const OutsideFiles::Result read = OutsideFiles::Read(path, OutsideFiles::Kind::Character);
+    if (refusal)
+        *refusal = read.refusal;
+    if (!read.ok() || !HasTaggedHeader(read.bytes))
         return std::nullopt;
-    bool ok = false;
-    const QByteArray bytes = InputOutput_Module::ReadBytes(path, OutsideFiles::Kind::Character, &ok);
-    if (!ok)
-        return std::nullopt;
-    return FromTaggedBytes(bytes, path);
+    return FromTaggedBytes(read.bytes, path);
 }
 
 bool ValidCampaignFile(const QString& path)

@@ -8,6 +8,7 @@
 // A character file is read element by element with the character files' own tagged reader, so a
 // line of free text that looks like a tag (a description holding "<HitPoints>") stays in its text.
 #include "combat/roster/CombatRecords.h"
+#include "core/OutsideFiles.h"
 
 #include <QByteArray>
 #include <QString>
@@ -52,8 +53,9 @@ bool ValidCharFile(const QString& path);
 CombatCharRecord FromTaggedBytes(const QByteArray& bytes, const QString& path);
 
 // The combatant of the file at `path`, or nothing when the file can no longer be read or is no
-// longer a tagged character file.
-std::optional<CombatCharRecord> ReadCharFile(const QString& path);
+// longer a tagged character file. `refusal`, when given, says why a file was not read at all (None
+// for a file read that is no tagged character file).
+std::optional<CombatCharRecord> ReadCharFile(const QString& path, OutsideFiles::Refusal* refusal = nullptr);
 
 // The flat-footed and touch armour classes from the armour class total and the armour, shield,
 // Dexterity and natural armour bonuses (texts as the file holds them). A Dexterity penalty still

@@ -3,6 +3,7 @@
 #include "combat/roster/CombatRoster.h"
 #include "combat/roster/CombatSources.h"
 #include "core/EasyPrefs.h"
+#include "core/OutsideFiles.h"
 #include "core/TextUtil.h"
 #include "platform/DialogService.h"
 #include "platform/EasyPrefsWidgets.h"
@@ -45,6 +46,17 @@ bool HasRow(const QComboBox* menu, const QString& text)
     return false;
 }
 
+// True when the file at `path` is refused before it is read (gone, no regular file, or above the
+// limit of `kind`); the user is told why.
+bool TellIfRefused(const QString& path, OutsideFiles::Kind kind, QWidget* parent)
+{
+    const OutsideFiles::Refusal refusal = OutsideFiles::Check(path, kind);
+    if (refusal == OutsideFiles::Refusal::None)
+        return false;
+    MsgBox(OutsideFiles::RefusalMessage(path, kind, refusal), parent);
+    return true;
+}
+
 void AddCharacterName(const QString& path, CombatRoster& roster)
 {
     roster.AddNewInit(CombatSources::CharFileName(path), QString());
@@ -64,7 +76,7 @@ void ChooseCharacterFile(CombatRoster& roster, QWidget* parent)
     const QString path =
         UserFiles::OpenFile(UserFiles::Kind::Character, QStringLiteral("Select a Saved Character File."), kFileFilter,
                             parent, QStringLiteral("Select a valid Character File (version 3.0.8 or later)."));
-    if (path.isEmpty())
+    if (path.isEmpty() || TellIfRefused(path, OutsideFiles::Kind::Character, parent))
         return;
     if (CombatSources::ValidCharFile(path))
         AddCharacterName(path, roster);
@@ -79,7 +91,7 @@ void ChooseCampaignFile(QComboBox* menu, CombatRoster& roster, QWidget* parent)
     const QString path =
         UserFiles::OpenFile(UserFiles::Kind::Campaign, QStringLiteral("Select a Campaign File."), kFileFilter, parent,
                             QStringLiteral("Select a valid Campaign File (NOT a Saved Character File!)."));
-    if (path.isEmpty())
+    if (path.isEmpty() || TellIfRefused(path, OutsideFiles::Kind::Campaign, parent))
         return;
     if (CombatSources::ValidCharFile(path)) {
         AddCharacterName(path, roster);
@@ -102,7 +114,12 @@ void ChooseRemembered(QComboBox* menu, int row, CombatRoster& roster, QWidget* p
     const QString path = EasyPrefs::GetPrefCampaignFile(name);
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).isFile()) {
+    // Something in the file's place that cannot be read (a folder, a pipe, a file too large) is
+    // refused and stays in the menu; only a file that is gone leaves it.
+    const bool gone = OutsideFiles::Check(path, OutsideFiles::Kind::Campaign) == OutsideFiles::Refusal::Missing;
+    if (!gone) {
+        if (TellIfRefused(path, OutsideFiles::Kind::Campaign, parent))
+            return;
         // The file may have been replaced by another since it was remembered.
         if (CombatSources::ValidCampaignFile(path))
             AddParty(path, roster, parent);

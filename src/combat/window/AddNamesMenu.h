@@ -7,6 +7,11 @@
 // Rows: 0 the prompt, 1 "A Saved Character File...", 2 "A Campaign File...", 3 a separator, then
 // one row per remembered campaign file (its file name). Holding Option while choosing a remembered
 // row forgets it.
+//
+// A file chosen or remembered that the program refuses to read (a folder, a named pipe or device, a
+// file above its kind's limit) is judged before it is opened and refused with the message that says
+// why (OutsideFiles::RefusalMessage); a remembered one stays in the menu. Only a remembered file
+// that is gone leaves the menu.
 #include <QString>
 
 class CombatRoster;

@@ -36,9 +36,10 @@ class CustomChClassWindow : public RulesEditorWindow {
 public:
     CustomChClassWindow();
 
-    // The whole-file load of the Load button: the file picked must be a class file lying in, or
-    // named after one in, the class folders ("Invalid Class File!" otherwise); then the reset and
-    // every reader. True when a class was loaded.
+    // The whole-file load of the Load button: the file picked must be a regular file (the dialog
+    // refuses anything else, saying why), and a class file lying in, or named after one in, the
+    // class folders ("Invalid Class File!" otherwise); then the reset and every reader. True when a
+    // class was loaded.
     bool LoadClassFile();
     // Fills the spell level adjustment's class menu from the class menu list.
     void PopulateSLAClassList();

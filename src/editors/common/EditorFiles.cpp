@@ -17,8 +17,13 @@ QString ChooseTextFile(QWidget* owner)
         DialogService::Instance().OpenFile(QStringLiteral("Load"),
                                            QStringLiteral("All files (*);;Text files (*.asc *.ascii *.text *.txt *.ELE)"),
                                            editor ? editor->LoadFolder() : QString(), owner);
-    if (OutsideFiles::Check(path, OutsideFiles::Kind::RulesData) == OutsideFiles::Refusal::TooLarge) {
-        MsgBox(OutsideFiles::TooLargeMessage(path, OutsideFiles::Kind::RulesData), owner);
+    if (path.isEmpty())
+        return path;
+    // Judged before anything opens it, so a named pipe cannot make the load wait; and a save would
+    // go to a file of this name, where a pipe or device is never written to.
+    if (const OutsideFiles::Refusal refusal = OutsideFiles::Check(path, OutsideFiles::Kind::RulesData);
+        refusal != OutsideFiles::Refusal::None) {
+        MsgBox(OutsideFiles::RefusalMessage(path, OutsideFiles::Kind::RulesData, refusal), owner);
         return QString();
     }
     return path;

@@ -1,8 +1,9 @@
 #pragma once
 // The "Load" buttons of the rules editors: every one shows the open-file dialog for text files
 // (rules files carry no extension, so every file is offered first) and hands the chosen file's
-// lines to one reader. Cancelling changes nothing; any file is accepted, whatever its kind, and a
-// file that cannot be read reads as empty; a file too large to be a rules file changes nothing.
+// lines to one reader. Cancelling changes nothing; any regular file is accepted, whatever its kind;
+// what cannot be read (a folder, a named pipe or device, a file too large to be a rules file) is
+// refused with a message saying why, and changes nothing.
 //
 // The dialog opens in the folder of the editor's kind of file that its "Standard"/"User" choice
 // names, where a save would write (RulesEditorWindow::LoadFolder); a user folder that is missing or
@@ -18,8 +19,9 @@ class QWidget;
 
 namespace EditorFiles {
 
-// The open-file dialog within `owner`'s window; the chosen path, or "" when cancelled. A file above
-// the rules files' size limit is refused with a message, as if the dialog had been cancelled.
+// The open-file dialog within `owner`'s window; the chosen path, or "" when cancelled. What the one
+// way in for outside files would refuse (no regular file, or above the rules files' size limit) is
+// refused with its message (OutsideFiles::RefusalMessage), as if the dialog had been cancelled.
 QString ChooseTextFile(QWidget* owner);
 
 // Shows the dialog and, unless it was cancelled, runs `read` on the chosen file's lines. True when

@@ -1,6 +1,5 @@
 #include "editors/common/RulesEditorWindow.h"
 
-#include "core/OutsideFiles.h"
 #include "core/Paths.h"
 #include "editors/common/EditorFiles.h"
 #include "platform/DialogService.h"
@@ -126,11 +125,6 @@ bool RulesEditorWindow::LoadWholeFile(const std::function<void(const QStringList
     const QString path = EditorFiles::ChooseTextFile(this);
     if (path.isEmpty())
         return false;
-    if (OutsideFiles::Check(path, OutsideFiles::Kind::RulesData) != OutsideFiles::Refusal::None) {
-        // A save would go to a file of this name: a pipe or device there is never written to.
-        TellInvalidFile();
-        return false;
-    }
     ChooseFolderOf(path);
     NameEdit->setText(QFileInfo(path).fileName());
     read(RulesFile::ReadLines(path));

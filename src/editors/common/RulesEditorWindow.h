@@ -124,10 +124,11 @@ protected:
     // The whole-file load: the open-file dialog; unless it is cancelled, the "Standard"/"User"
     // choice is set from the file's place (ChooseFolderOf), the name field takes the file's name
     // (its own handler runs) and `read` takes the file's lines. Whatever regular file is chosen is
-    // read; anything else (a folder, pipe or device) is refused with TellInvalidFile and changes
-    // nothing. True when a file was read.
+    // read; anything else (a folder, pipe or device) is refused by the dialog
+    // (EditorFiles::ChooseTextFile) with a message saying why, and changes nothing. True when a file
+    // was read.
     bool LoadWholeFile(const std::function<void(const QStringList& lines)>& read);
-    // The message of a whole-file load that refuses the file chosen.
+    // The message of a whole-file load that refuses a file chosen that is of another kind.
     void TellInvalidFile();
     // Runs `read` on the lines of a file the user picks; the window is unchanged when the dialog is
     // cancelled. True when a file was picked.

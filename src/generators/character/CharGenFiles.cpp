@@ -3,7 +3,6 @@
 #include "core/InputOutput_Module.h"
 #include "core/TextUtil.h"
 #include "rulesdata/MenuList.h"
-#include "rulesdata/RulesFile.h"
 #include "rulesdata/Sections.h"
 
 namespace CharGenFiles {
@@ -80,11 +79,6 @@ std::optional<std::array<QString, 6>> ReadAbilityAdjustments(TextInputStream_QZ&
     Sections::ReadSections(in, steps, found, [](const Adjustments& f) { return f.has_value(); });
     in.Close();
     return found;
-}
-
-QString FindRaceFile(const QString& race)
-{
-    return RulesFile::FindRulesFile(RulesFile::Kind::Race, race).path;
 }
 
 } // namespace CharGenFiles

@@ -46,8 +46,4 @@ QString ReadClassKind(TextInputStream_QZ& in);
 // a second field, or missing because the file ends, gives "". None when the file has no such line.
 std::optional<std::array<QString, 6>> ReadAbilityAdjustments(TextInputStream_QZ& in);
 
-// The race file named `race`: searched in ":OakenmirrorData:RaceFiles" and its sub-folders, then in
-// ":OakenmirrorData:UserData:RaceFiles". "" when neither holds it.
-QString FindRaceFile(const QString& race);
-
 } // namespace CharGenFiles

@@ -295,7 +295,8 @@ void CharacterGenWindow::UpdateRaceAdjustment()
     const int row = RaceMenu->currentIndex();
     if (!IsChoice(RaceMenu, row))
         return;
-    const QString file = CharGenFiles::FindRaceFile(RaceMenu->itemText(row));
+    // A race file refused since it was chosen adjusts nothing (the menu told why when it was chosen).
+    const QString file = App::FindRaceFileToApply(RaceMenu->itemText(row)).path;
     if (file.isEmpty())
         return;
     TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(file, OutsideFiles::Kind::RulesData);
@@ -384,7 +385,7 @@ QString CharacterGenWindow::ShowHitDice()
         return QString();
     const QString name = ClassMenu->itemText(row);
     // A class file too large to read goes as a missing one does, told once why.
-    const App::ClassFileToApply found = App::FindClassFileToApply(name);
+    const App::RulesFileToApply found = App::FindClassFileToApply(name);
     if (found.path.isEmpty()) {
         MsgBox(found.refusal.isEmpty()
                    ? QStringLiteral("The File ") + name + QStringLiteral(" is missing! This Class has been removed from this menu.")
@@ -412,9 +413,12 @@ void CharacterGenWindow::RaceMenu_Change()
     if (!IsChoice(RaceMenu, row))
         return;
     const QString name = RaceMenu->itemText(row);
-    if (CharGenFiles::FindRaceFile(name).isEmpty()) {
-        MsgBox(QStringLiteral("The Race File: ") + name
-                   + QStringLiteral(" is missing... this items will be deleted from the Race menu."),
+    // A race file too large to read goes as a missing one does, told once why.
+    const App::RulesFileToApply found = App::FindRaceFileToApply(name);
+    if (found.path.isEmpty()) {
+        MsgBox(found.refusal.isEmpty() ? QStringLiteral("The Race File: ") + name
+                       + QStringLiteral(" is missing... this items will be deleted from the Race menu.")
+                                       : found.refusal,
                this);
         DropRow(RaceMenu, row);
         return;

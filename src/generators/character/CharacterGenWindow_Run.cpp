@@ -97,6 +97,7 @@ private:
     {
         if (!DrawListRow(w->RaceMenu, w->RandomRaceCheck, &W::RaceMenu_Change, false))
             return Member::Dropped;
+        TellRefusedRace();
         const bool classDrawn = w->ClassMenu->currentIndex() == 0 || w->RandomClassCheck->isChecked();
         if (!DrawListRow(w->ClassMenu, w->RandomClassCheck, &W::ClassMenu_Change, true))
             return Member::Dropped;
@@ -140,6 +141,18 @@ private:
             return Member::Dropped;
         sheet->Present();
         return Member::Done;
+    }
+
+    // A race file the program refuses to read since the race was chosen (it grew too large): the
+    // member is made as with a missing race file (class application finds none), and the user
+    // hears why once a run.
+    void TellRefusedRace()
+    {
+        const QString refusal = App::FindRaceFileToApply(w->RaceMenu->currentText()).refusal;
+        if (refusal.isEmpty() || toldRefusals.contains(refusal))
+            return;
+        toldRefusals << refusal;
+        MsgBox(refusal, w);
     }
 
     // ---- Draws ----------------------------------------------------------------------------------
@@ -329,6 +342,8 @@ private:
     App::NameDraws names;
     // A name was drawn with "All Types": the menu goes back to it after every name.
     bool allTypes = false;
+    // Refusals of race files the user was told of in this run.
+    QStringList toldRefusals;
 };
 
 } // namespace

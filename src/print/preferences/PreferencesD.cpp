@@ -252,10 +252,12 @@ void PreferencesD::AddPageButton_Action()
                                                             this);
     if (path.isEmpty())
         return;
-    // A design too large to print is refused now, with the reason.
-    if (OutsideFiles::Check(path, OutsideFiles::Kind::PrintDesign) == OutsideFiles::Refusal::TooLarge) {
+    // What is no regular file, or a design too large to print, is refused now, with the reason.
+    if (const OutsideFiles::Refusal refusal = OutsideFiles::Check(path, OutsideFiles::Kind::PrintDesign);
+        refusal == OutsideFiles::Refusal::NotAFile || refusal == OutsideFiles::Refusal::TooLarge) {
         DialogService::Instance().Beep();
-        DialogService::Instance().Message(OutsideFiles::TooLargeMessage(path, OutsideFiles::Kind::PrintDesign), this);
+        DialogService::Instance().Message(OutsideFiles::RefusalMessage(path, OutsideFiles::Kind::PrintDesign, refusal),
+                                          this);
         return;
     }
     if (FirstLine(path) == QLatin1String(PrintDesignFile::kHeader)) {

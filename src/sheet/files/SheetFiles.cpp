@@ -30,11 +30,6 @@ QString ShownName(const QString& file)
     return name.isEmpty() ? file : name;
 }
 
-void TellCannotOpen(const QString& file)
-{
-    MsgBox(QStringLiteral("The character file \"%1\" could not be opened.").arg(ShownName(file)));
-}
-
 void TellNotACharacterFile(const QString& file)
 {
     MsgBox(QStringLiteral("The file \"%1\" is not a character file.").arg(ShownName(file)));
@@ -80,10 +75,8 @@ bool ReadCharacterBytes(const QString& file, QByteArray* bytes)
 {
     OutsideFiles::Result read = OutsideFiles::Read(file, OutsideFiles::Kind::Character);
     *bytes = std::move(read.bytes);
-    if (read.refusal == OutsideFiles::Refusal::TooLarge)
-        MsgBox(OutsideFiles::TooLargeMessage(file, OutsideFiles::Kind::Character));
-    else if (!read.ok())
-        TellCannotOpen(file);
+    if (!read.ok())
+        MsgBox(OutsideFiles::RefusalMessage(file, OutsideFiles::Kind::Character, read.refusal));
     return read.ok();
 }
 

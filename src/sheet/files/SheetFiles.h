@@ -24,8 +24,9 @@ QByteArray TaggedCharacterBytes(CharacterW* sheet);
 bool ChFileChanged(const QString& file, CharacterW* sheet);
 
 // Opens a character file of any version into a new sheet, shown in front with its Window-menu
-// entry once it is read; null (after telling the user) when the file cannot be read. A sheet is
-// never shown half-read.
+// entry once it is read; null (after telling the user) when the file cannot be read. A file the
+// one way in refuses (gone, no regular file, too large) is told with OutsideFiles::RefusalMessage.
+// A sheet is never shown half-read.
 CharacterW* OpenCharacterFile(const QString& file);
 CharacterW* OpenTaggedCharacterFile(const QString& file);
 
