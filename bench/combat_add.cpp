@@ -3,6 +3,9 @@
 // appending 100 ready-made records (what the roster itself costs), and reading the file's bytes
 // from disk 100 times (what one read per copy would cost in file access alone).
 //
+// The same Finish of 100 and 1000 copies with "Auto Initiative" ticked in the shown combat manager,
+// next to as many names put into its initiative list at once.
+//
 // Then a party from a campaign file of 4, 8 and 16 MB (16 MB is the campaign files' limit) through
 // the initiative page's "Add Names from... > A Campaign File...", next to the campaign window's Load
 // of the same file in the same run (it reads the file and lists every row of its party).
@@ -110,6 +113,37 @@ void BM_SheetButtonCopies(benchmark::State& state)
 }
 BENCHMARK(BM_SheetButtonCopies)->Unit(benchmark::kMillisecond);
 
+// The add queue's Finish of `copies` copies of a character file with "Auto Initiative" ticked, in
+// the shown combat manager: every copy gets its initiative roll and the initiative list shows them.
+void BM_FinishCopiesWithAutoInitiativeShown(benchmark::State& state)
+{
+    const int copies = int(state.range(0));
+    GoblinFile file;
+    CombatManager* manager = CombatManager::Instance();
+    manager->show();
+    CombatRoster& roster = manager->Roster();
+    AddCharacters add(roster, nullptr, nullptr);
+    for (auto _ : state) {
+        state.PauseTiming();
+        roster.InitializeData();
+        roster.SetOption(CombatOption::AutoInitCheck, true);
+        add.BuildCharacterFileList(file.dir.path());
+        add.AvailableDoubleClick(0);
+        for (int n = 1; n < copies; ++n) {
+            const int first[] = {0};
+            add.QuantityUp(first);
+        }
+        QApplication::processEvents();
+        state.ResumeTiming();
+        add.FinishAddallCharacters();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(roster.Initiative().Count());
+    }
+    delete manager;
+    QApplication::processEvents();
+}
+BENCHMARK(BM_FinishCopiesWithAutoInitiativeShown)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
 // Baselines.
 void BM_AppendReadyRecords(benchmark::State& state)
 {
@@ -131,6 +165,28 @@ void BM_ReadFileBytes(benchmark::State& state)
             benchmark::DoNotOptimize(InputOutput_Module::ReadBytes(file.path, OutsideFiles::Kind::Character).size());
 }
 BENCHMARK(BM_ReadFileBytes)->Unit(benchmark::kMillisecond);
+
+// Baseline for the above: as many names put in the shown initiative list at once.
+void BM_AddNamesToShownInitiative(benchmark::State& state)
+{
+    QStringList names;
+    for (int n = 1; n <= int(state.range(0)); ++n)
+        names << QStringLiteral("Goblin(%1)").arg(n);
+    CombatManager* manager = CombatManager::Instance();
+    manager->show();
+    CombatRoster& roster = manager->Roster();
+    for (auto _ : state) {
+        state.PauseTiming();
+        roster.InitializeData();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        roster.AddNewInits(names);
+        QApplication::processEvents();
+    }
+    delete manager;
+    QApplication::processEvents();
+}
+BENCHMARK(BM_AddNamesToShownInitiative)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // Answers every file dialog with `path` and every message at once, counting the messages.
 class CampaignDialogs : public QtDialogService {

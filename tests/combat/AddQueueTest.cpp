@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 
 namespace {
 
@@ -217,9 +218,11 @@ TEST_F(AddQueueTest, InitiativeIsRolledForEveryRecordAppendedAndNoOther)
     add.AvailableDoubleClick(0);
     Add(QStringLiteral("Wolf"));
     Random::Script({10, 11});
+    const QSignalSpy redraws(&roster, &CombatRoster::InitiativeChanged);
     add.FinishAddallCharacters();
-    // Two sheets of that name: both added, both rolled.
+    // Two sheets of that name: both added, both rolled, and the initiative redrawn once.
     EXPECT_EQ(InitRows(), Split("11 Bob(2)|12 Bob(3)"));
+    EXPECT_EQ(redraws.count(), 1);
 
     // The sheet was closed since it was queued: nothing added, nothing rolled (not the Wolf).
     add.AvailableDoubleClick(0);

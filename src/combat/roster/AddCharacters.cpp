@@ -236,21 +236,18 @@ void AddCharacters::FinishAddallCharacters()
                 DialogService::Instance().Message(why + QStringLiteral(" It was not added."), m_parent);
                 continue;
             }
-            for (int n = 1; n <= row.quantity && room(); ++n) {
-                const int before = m_roster.Count();
+            for (int n = 1; n <= row.quantity && room(); ++n)
                 m_roster.AddReadCombatant(*record);
-                m_roster.AutoInitiative(before);
-            }
         } else {
             for (int n = 1; n <= row.quantity && room(); ++n) {
-                const int before = m_roster.Count();
                 const std::vector<CombatSources::OpenSheet> sheets =
                     m_sheets ? m_sheets() : std::vector<CombatSources::OpenSheet>();
                 m_roster.AddCharFromWindow(row.item, sheets);
-                m_roster.AutoInitiative(before);
             }
         }
     }
+    // Every record appended gets its roll, in roster order, and the initiative is redrawn once.
+    m_roster.AutoInitiative(first);
     if (leftOut)
         DialogService::Instance().Message(CombatRoster::FullMessage(), m_parent);
     m_queue.clear();

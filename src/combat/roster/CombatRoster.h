@@ -118,7 +118,8 @@ public:
     // is full.
     bool AddCharFromFile(const CharLocationListItem& item);
     // With AutoInitCheck ticked, every record from `first` to the end of the roster gets an
-    // initiative row with its own roll (none when nothing was appended).
+    // initiative row with its own roll (none when nothing was appended), and the initiative is
+    // redrawn once: an add of hundreds of copies is one redraw.
     void AutoInitiative(int first);
     // END Adding
 

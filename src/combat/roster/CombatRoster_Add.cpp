@@ -37,6 +37,9 @@ void CombatRoster::AutoInitiative(int first)
 {
     if (!Option(CombatOption::AutoInitCheck))
         return;
+    bool added = false;
     for (int i = std::max(first, 0); i < Count(); ++i)
-        AddNewInit(m_records[std::size_t(i)].Name, InitiativeRoll(i));
+        added = m_initiative.Add(m_records[std::size_t(i)].Name, InitiativeRoll(i)) || added;
+    if (added)
+        emit InitiativeChanged();
 }

@@ -30,6 +30,10 @@
 
 #include <array>
 
+namespace App {
+class NameDraws;
+}
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -163,6 +167,8 @@ private:
 
     QList<Orlek::NameFileRow> m_nameFiles; // NameTypeMenu row i + 2 stands for m_nameFiles[i]
     bool m_running = false;
+    // While a group is made: its name files, each read once for the whole group.
+    App::NameDraws* m_names = nullptr;
 
     template <class T>
     using Grid = std::array<std::array<T*, 3>, 6>; // [ability][column]

@@ -63,9 +63,12 @@ void MonsterGenWindow::GenerateCharacters()
     QPointer<MonsterGenWindow> self(this);
     m_running = true;
     GenerateButton->setEnabled(false);
+    App::NameDraws names;
+    m_names = &names;
     const auto done = qScopeGuard([self] {
         if (self) {
             self->m_running = false;
+            self->m_names = nullptr;
             self->GenerateButton->setEnabled(true);
         }
     });
@@ -238,7 +241,8 @@ void MonsterGenWindow::DrawName()
         drewFile = true;
     }
     const int file = std::clamp(NameTypeMenu->currentIndex() - kFirstNameFileRow, 0, files - 1);
-    CharacterNameEdit->setText(App::RandomNameGen(m_nameFiles[file].path));
+    const QString& path = m_nameFiles[file].path;
+    CharacterNameEdit->setText(m_names ? m_names->Draw(path) : App::RandomNameGen(path));
     if (drewFile)
         NameTypeMenu->setCurrentIndex(1);
     CharacterNameEdit->setText(TitleCase(CharacterNameEdit->text()));
