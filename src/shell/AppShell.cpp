@@ -144,42 +144,6 @@ void EnableEditItems(const MenuBar1& menuBar)
 // few milliseconds it takes, even with a window manager framing the window first.
 constexpr int kLongestExposeWaitMs = 2000;
 
-// Waits until the window system shows `window` (it is exposed once it is mapped, and the window
-// manager has framed it), at most kLongestExposeWaitMs, handling everything but the user's input
-// meanwhile. A window paints itself as it is exposed, so afterwards it is painted. False when the
-// wait ran out (a window manager that keeps a new window hidden, or off screen).
-bool AwaitExposed(QWidget* window)
-{
-    QWindow* handle = window->windowHandle();
-    if (!handle || handle->isExposed())
-        return true;
-    QEventLoop loop;
-    class ExposeWatch : public QObject {
-    public:
-        ExposeWatch(QWindow* w, QEventLoop& l) : m_window(w), m_loop(l) { w->installEventFilter(this); }
-        bool exposed = false;
-
-    protected:
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            // The filter sees the event before the window handles it (and paints); the loop ends
-            // after that handling.
-            if (watched == m_window && event->type() == QEvent::Expose) {
-                exposed = true;
-                m_loop.quit();
-            }
-            return false;
-        }
-
-    private:
-        QWindow* m_window;
-        QEventLoop& m_loop;
-    } watch(handle, loop);
-    QTimer::singleShot(kLongestExposeWaitMs, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return watch.exposed;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -446,6 +410,23 @@ void AppShell::ShowInFront(QWidget* window)
         m_runAwaitsExposure = AwaitExposed(window);
 }
 
+bool AppShell::AwaitExposed(QWidget* window)
+{
+    const QPointer<QWindow> handle = window->windowHandle();
+    if (!handle || handle->isExposed())
+        return true;
+    // The application's event filter (below) ends the loop on the window's expose event: it sees
+    // the event before the window handles it (and paints), and the loop ends after that handling.
+    QEventLoop loop;
+    m_awaited = handle;
+    m_awaitLoop = &loop;
+    QTimer::singleShot(kLongestExposeWaitMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    m_awaited.clear();
+    m_awaitLoop = nullptr;
+    return handle && handle->isExposed();
+}
+
 void AppShell::BeginWindowRun()
 {
     if (m_windowRuns++ == 0) {
@@ -687,6 +668,10 @@ bool AppShell::eventFilter(QObject* watched, QEvent* event)
                 bar->resize(w->width(), bar->height());
         break;
     }
+    case QEvent::Expose:
+        if (m_awaitLoop && watched == m_awaited)
+            m_awaitLoop->quit();
+        break;
     case QEvent::ShortcutOverride: {
         // Menus are brought up to date before a shortcut is matched.
         auto* k = static_cast<QKeyEvent*>(event);

@@ -20,6 +20,8 @@ class QMainWindow;
 class QMenuBar;
 class QKeySequence;
 class QAction;
+class QEventLoop;
+class QWindow;
 
 class AppShell : public QObject {
     Q_OBJECT
@@ -93,6 +95,11 @@ private:
     // A window that carries the menus: an ordinary top-level window that did not opt out with the
     // property "oakNoMenuBar".
     bool ShowsMenus(QWidget* w) const;
+    // Waits until the window system shows `window` (it is exposed once it is mapped, and the window
+    // manager has framed it), at most kLongestExposeWaitMs, handling everything but the user's
+    // input meanwhile. A window paints itself as it is exposed, so afterwards it is painted. False
+    // when the wait ran out (a window manager that keeps a new window hidden, or off screen).
+    bool AwaitExposed(QWidget* window);
 
     MenuBar1* m_menuBar = nullptr;
     QHash<QString, Handler> m_commands;
@@ -103,6 +110,9 @@ private:
     int m_activations = 0;
     // The window brought to the front last during the runs, activated when they end.
     QPointer<QWidget> m_runFront;
+    // The window AwaitExposed waits for, and the loop that waits.
+    QPointer<QWindow> m_awaited;
+    QEventLoop* m_awaitLoop = nullptr;
     mutable bool m_adoptedEarlierWindows = false;
     struct WindowHandlers {
         QPointer<QWidget> window;
