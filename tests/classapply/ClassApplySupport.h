@@ -4,6 +4,7 @@
 // tests/fixtures/classapply, and a new sheet filled the way the character generator hands it over.
 #include "classapply/ReadClassFile.h"
 #include "common/TestEnv.h"
+#include "core/ForwardingRecord.h"
 #include "core/MemoryRecord.h"
 #include "core/Random.h"
 #include "core/StartupItems.h"
@@ -199,9 +200,9 @@ inline MemoryRecord Snapshot(CharacterW* sheet)
 // A record that passes everything on to another and notes what was written: the texts and check
 // marks by control, the cells (and their marks) by list, row and column, the lists whose rows came
 // or went, and the rows selected.
-class WriteLog : public ControlRecord {
+class WriteLog : public ForwardingRecord {
 public:
-    explicit WriteLog(ControlRecord& inner) : m_inner(inner) {}
+    using ForwardingRecord::ForwardingRecord;
 
     std::set<std::pair<QString, int>> values;
     std::set<std::tuple<QString, int, int>> cells;
@@ -209,60 +210,52 @@ public:
     std::map<QString, int> textWrites; // texts and styled runs written, by control
     std::vector<std::pair<QString, int>> selections; // list and row, in the order selected
 
-    QString Text(const QString& c, int i) const override { return m_inner.Text(c, i); }
     void SetText(const QString& c, const QString& t, int i) override
     {
         values.insert({c, i});
         ++textWrites[c];
-        m_inner.SetText(c, t, i);
+        ForwardingRecord::SetText(c, t, i);
     }
-    bool Flag(const QString& c, int i) const override { return m_inner.Flag(c, i); }
     void SetFlag(const QString& c, bool v, int i) override
     {
         values.insert({c, i});
-        m_inner.SetFlag(c, v, i);
+        ForwardingRecord::SetFlag(c, v, i);
     }
-    int RowCount(const QString& l) const override { return m_inner.RowCount(l); }
-    QString Cell(const QString& l, int r, int c) const override { return m_inner.Cell(l, r, c); }
     void SetCell(const QString& l, int r, int c, const QString& t) override
     {
         cells.insert({l, r, c});
-        m_inner.SetCell(l, r, c, t);
+        ForwardingRecord::SetCell(l, r, c, t);
     }
     void SetCells(const QString& l, int r, int first, const QStringList& texts) override
     {
         for (int c = 0; c < texts.size(); ++c)
             cells.insert({l, r, first + c});
-        m_inner.SetCells(l, r, first, texts);
+        ForwardingRecord::SetCells(l, r, first, texts);
     }
-    bool CellCheck(const QString& l, int r, int c) const override { return m_inner.CellCheck(l, r, c); }
     void SetCellCheck(const QString& l, int r, int c, bool v) override
     {
         cells.insert({l, r, c});
-        m_inner.SetCellCheck(l, r, c, v);
+        ForwardingRecord::SetCellCheck(l, r, c, v);
     }
-    bool CellBold(const QString& l, int r, int c) const override { return m_inner.CellBold(l, r, c); }
     void SetCellBold(const QString& l, int r, int c, bool v) override
     {
         cells.insert({l, r, c});
-        m_inner.SetCellBold(l, r, c, v);
+        ForwardingRecord::SetCellBold(l, r, c, v);
     }
-    bool CellItalic(const QString& l, int r, int c) const override { return m_inner.CellItalic(l, r, c); }
     void SetCellItalic(const QString& l, int r, int c, bool v) override
     {
         cells.insert({l, r, c});
-        m_inner.SetCellItalic(l, r, c, v);
+        ForwardingRecord::SetCellItalic(l, r, c, v);
     }
-    unsigned TextColour(const QString& c, int i) const override { return m_inner.TextColour(c, i); }
     void SetTextColour(const QString& c, unsigned rgb, int i) override
     {
         values.insert({c, i});
-        m_inner.SetTextColour(c, rgb, i);
+        ForwardingRecord::SetTextColour(c, rgb, i);
     }
     int AddRow(const QString& l, const QStringList& row) override
     {
         lists.insert(l);
-        const int added = m_inner.AddRow(l, row);
+        const int added = ForwardingRecord::AddRow(l, row);
         for (int c = 0; c < row.size(); ++c)
             cells.insert({l, added, c});
         return added;
@@ -270,28 +263,24 @@ public:
     void RemoveRow(const QString& l, int r) override
     {
         lists.insert(l);
-        m_inner.RemoveRow(l, r);
+        ForwardingRecord::RemoveRow(l, r);
     }
     void DeleteAllRows(const QString& l) override
     {
         lists.insert(l);
-        m_inner.DeleteAllRows(l);
+        ForwardingRecord::DeleteAllRows(l);
     }
-    int SelectedRow(const QString& l) const override { return m_inner.SelectedRow(l); }
     void SelectRow(const QString& l, int r) override
     {
         selections.emplace_back(l, r);
-        m_inner.SelectRow(l, r);
+        ForwardingRecord::SelectRow(l, r);
     }
     void AppendStyled(const QString& c, const QString& t, bool b) override
     {
         values.insert({c, -1});
         ++textWrites[c];
-        m_inner.AppendStyled(c, t, b);
+        ForwardingRecord::AppendStyled(c, t, b);
     }
-
-private:
-    ControlRecord& m_inner;
 };
 
 // Readable failure messages for texts.
