@@ -10,24 +10,6 @@
 
 namespace UserFiles {
 
-namespace {
-
-// True when `folder` is the data folder or lies inside it.
-bool InDataFolder(const QString& folder)
-{
-    // QDir compares the folders' canonical paths where they exist.
-    const QString data = Paths::DataFolder();
-    return QDir(folder) == QDir(data) || Paths::LiesIn(folder, data);
-}
-
-// A folder a dialog may start in: one that exists, outside the data folder.
-bool Usable(const QString& folder)
-{
-    return !folder.isEmpty() && QFileInfo(folder).isDir() && !InDataFolder(folder);
-}
-
-} // namespace
-
 QString PrefName(Kind kind)
 {
     switch (kind) {
@@ -44,6 +26,20 @@ QString PrefName(Kind kind)
 }
 
 namespace {
+
+// True when `folder` is the data folder or lies inside it.
+bool InDataFolder(const QString& folder)
+{
+    // QDir compares the folders' canonical paths where they exist.
+    const QString data = Paths::DataFolder();
+    return QDir(folder) == QDir(data) || Paths::LiesIn(folder, data);
+}
+
+// A folder a dialog may start in: one that exists, outside the data folder.
+bool Usable(const QString& folder)
+{
+    return !folder.isEmpty() && QFileInfo(folder).isDir() && !InDataFolder(folder);
+}
 
 // The first folder a dialog may start in: `first`, else the kind's remembered folder, else the
 // documents folder, else the home folder.
