@@ -2,6 +2,7 @@
 
 #include "shell/App.h"
 #include "shell/MenuBar1.h"
+#include "shell/MenuText.h"
 #include "shell/ToolWindow.h"
 
 #include "core/TextUtil.h"
@@ -460,7 +461,7 @@ int AppShell::AddMenu(const QString& title)
     int found = -1;
     for (int i = kFirstEntry; i <= kLastEntry; ++i) {
         QAction* e = m_entries.value(i, nullptr);
-        if (e && found < 0 && TextEquals(e->text(), title))
+        if (e && found < 0 && TextEquals(MenuText::Caption(e), title))
             found = i;
     }
     if (found >= 0)
@@ -470,7 +471,8 @@ int AppShell::AddMenu(const QString& title)
     int index = 0;
     while (m_entries.contains(index))
         ++index;
-    auto* entry = new QAction(title);
+    auto* entry = new QAction();
+    MenuText::SetCaption(entry, title);
     const QString itemName = MenuBar1::Name(MenuItemId::ViewWindowName);
     entry->setObjectName(itemName);
     entry->setProperty("index", index);
@@ -489,7 +491,7 @@ void AppShell::DeleteMenu(const QString& title)
 {
     for (int i = kFirstEntry; i <= kLastEntry; ++i) {
         QAction* e = m_entries.value(i, nullptr);
-        if (e && TextEquals(e->text(), title)) {
+        if (e && TextEquals(MenuText::Caption(e), title)) {
             m_entries.remove(i);
             delete e;
         }
@@ -790,7 +792,7 @@ bool _ViewWindowName_Action(int index)
         QAction* entry = ViewWindowName(index);
         if (!entry || index < 0)
             break;
-        if (w && TextEquals(w->windowTitle(), entry->text())) {
+        if (w && TextEquals(w->windowTitle(), MenuText::Caption(entry))) {
             w->show();
             BringToFront(w);
         }
@@ -800,7 +802,7 @@ bool _ViewWindowName_Action(int index)
     if (QAction* entry = ViewWindowName(index); entry && index >= 0) {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* tool = qobject_cast<ToolWindow*>(w);
-            if (tool && !tool->isVisible() && !tool->IsClosed() && TextEquals(w->windowTitle(), entry->text())) {
+            if (tool && !tool->isVisible() && !tool->IsClosed() && TextEquals(w->windowTitle(), MenuText::Caption(entry))) {
                 w->show();
                 BringToFront(w);
             }

@@ -2,9 +2,12 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QScreen>
+#include <QTest>
 #include <QWindow>
 
 #include "shell/MenuBar1.h"
+#include "shell/MenuText.h"
 
 namespace {
 
@@ -57,8 +60,8 @@ TEST_F(ShellTest, WindowMenuKeepsOneEntryPerTitle)
             } else {
                 const QStringList parts = title.split('>');
                 for (int i = 0; i <= 60; ++i)
-                    if (QAction* e = App::ViewWindowName(i); e && e->text() == parts[0])
-                        e->setText(parts[1]);
+                    if (QAction* e = App::ViewWindowName(i); e && MenuText::Caption(e) == parts[0])
+                        MenuText::SetCaption(e, parts[1]);
             }
             EXPECT_EQ(EntryTexts(), step.expected);
         }
@@ -163,4 +166,34 @@ TEST_F(ShellTest, AWindowRunActivatesOnlyTheWindowBroughtToTheFrontLast)
         gone->close();
     }
     EXPECT_EQ(shell.Activations() - start, 2);
+}
+
+// However many windows are open, every entry of the Window menu can be reached: the menu is no
+// larger than the screen, and the keys bring its last entry into view on the screen and choose it.
+TEST_F(ShellTest, EveryEntryOfALongWindowMenuCanBeReached)
+{
+    QList<QWidget*> windows;
+    for (int i = 1; i <= 150; ++i) {
+        const QString title = QStringLiteral("Character Record:Goblin Skirmisher %1").arg(i);
+        windows << NewWindow(title);
+        App::AddMenu(title);
+    }
+    QAction* last = App::ViewWindowName(149);
+    ASSERT_NE(last, nullptr);
+    QMenu* view = AppShell::Instance().MenuBar().Menu("View");
+    view->popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    const QRect screen = view->screen()->availableGeometry();
+    EXPECT_LE(view->width(), screen.width());
+    EXPECT_LE(view->height(), screen.height());
+
+    QTest::keyClick(view, Qt::Key_Down); // the first entry
+    QTest::keyClick(view, Qt::Key_Up);   // round to the last
+    EXPECT_EQ(view->activeAction(), last);
+    const QRect shown = view->actionGeometry(last);
+    EXPECT_TRUE(view->rect().contains(shown)) << shown.y() << " in a menu " << view->height() << " high";
+    EXPECT_TRUE(screen.contains(view->mapToGlobal(shown.center()))); // where a click chooses it
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(App::FrontWindow(), windows.last());
+    view->hide();
 }

@@ -5,6 +5,7 @@
 #include "core/TextUtil.h"
 #include "sheet/layout/CharacterW.h"
 #include "shell/App.h"
+#include "shell/MenuText.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -19,7 +20,7 @@ void CharacterW::NameEdit_GotFocus()
     // The last entry carrying the title wins; without one the position found before is kept.
     for (int i = 0; i <= kLastEntry; ++i) {
         const QAction* entry = App::ViewWindowName(i);
-        if (entry && TextEquals(entry->text(), windowTitle()))
+        if (entry && TextEquals(MenuText::Caption(entry), windowTitle()))
             NamePosition = i;
     }
 }
@@ -32,7 +33,7 @@ void CharacterW::NameEdit_TextChange()
     if (NamePosition < 0)
         return;
     if (QAction* entry = App::ViewWindowName(NamePosition))
-        entry->setText(windowTitle());
+        MenuText::SetCaption(entry, windowTitle());
 }
 
 void CharacterW::SizeEdit_TextChange()
