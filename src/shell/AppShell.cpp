@@ -31,10 +31,6 @@ namespace {
 AppShell* g_shell = nullptr;
 int g_splashMs = 1300;
 
-// Entries of the Window menu that the Window-menu operations look at.
-constexpr int kFirstEntry = 0;
-constexpr int kLastEntry = 60;
-
 const char* const kMenuBarProperty = "oakMenuBar";
 const char* const kMenuBarHeightProperty = "oakMenuBarHeight";
 
@@ -456,18 +452,25 @@ QAction* AppShell::Entry(int index) const
     return m_entries.value(index, nullptr);
 }
 
-int AppShell::AddMenu(const QString& title)
+int AppShell::EntryTitled(const QString& title, bool last) const
 {
     int found = -1;
-    for (int i = kFirstEntry; i <= kLastEntry; ++i) {
-        QAction* e = m_entries.value(i, nullptr);
-        if (e && found < 0 && TextEquals(MenuText::Caption(e), title))
-            found = i;
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+        if (!TextEquals(MenuText::Caption(it.value()), title))
+            continue;
+        found = it.key();
+        if (!last)
+            break;
     }
-    if (found >= 0)
+    return found;
+}
+
+int AppShell::AddMenu(const QString& title)
+{
+    // Every entry counts, however many windows are open: a title listed once is never listed twice.
+    if (const int found = EntryTitled(title, false); found >= 0)
         return found;
-    // A new entry takes the lowest free index, so the entries stay in the managed range while no
-    // more than 61 titles are open at once.
+    // A new entry takes the lowest free index.
     int index = 0;
     while (m_entries.contains(index))
         ++index;
@@ -489,11 +492,12 @@ int AppShell::AddMenu(const QString& title)
 
 void AppShell::DeleteMenu(const QString& title)
 {
-    for (int i = kFirstEntry; i <= kLastEntry; ++i) {
-        QAction* e = m_entries.value(i, nullptr);
-        if (e && TextEquals(MenuText::Caption(e), title)) {
-            m_entries.remove(i);
-            delete e;
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        if (TextEquals(MenuText::Caption(it.value()), title)) {
+            delete it.value();
+            it = m_entries.erase(it);
+        } else {
+            ++it;
         }
     }
 }
@@ -738,9 +742,8 @@ void Event_EnableMenuItems()
     for (const MenuItemRow& row : MenuBar1::Table())
         if (row.command && row.enabling == MenuEnabling::App)
             MenuItem(row.id)->setEnabled(true);
-    for (int i = kFirstEntry; i <= kLastEntry; ++i)
-        if (QAction* e = ViewWindowName(i))
-            e->setEnabled(true);
+    for (QAction* e : AppShell::Instance().Entries())
+        e->setEnabled(true);
 }
 
 void ChooseMenuItem(const QString& name)
@@ -776,6 +779,11 @@ int AddMenu(const QString& title)
 void DeleteMenu(const QString& title)
 {
     AppShell::Instance().DeleteMenu(title);
+}
+
+int LastWindowEntry(const QString& title)
+{
+    return AppShell::Instance().EntryTitled(title, true);
 }
 
 QAction* ViewWindowName(int index)

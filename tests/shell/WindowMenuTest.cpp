@@ -46,7 +46,26 @@ TEST_F(ShellTest, WindowMenuKeepsOneEntryPerTitle)
           {'r', "Character Record:Bob>Character Record:Robert", {"Character Record:Robert"}},
           {'-', "Character Record:Robert", {}}}},
     };
-    for (const Script& s : scripts) {
+    // Beyond the first 61 entries the same holds: 70 sheets open, then one of the last ones is
+    // added again, one renamed and one closed.
+    QStringList many;
+    QList<QByteArray> titles; // the steps' texts live as long as the steps
+    for (int i = 0; i < 70; ++i) {
+        many << QStringLiteral("Character Record:Goblin %1").arg(i);
+        titles << many.last().toLatin1();
+    }
+    QStringList renamed = many;
+    renamed[66] = QStringLiteral("Character Record:Chief");
+    titles << (many[66] + ">Character Record:Chief").toLatin1();
+    QList<Step> manySteps;
+    for (int i = 0; i < 70; ++i)
+        manySteps.append({'+', titles[i].constData(), many.mid(0, i + 1)});
+    manySteps.append({'+', titles[65].constData(), many});
+    manySteps.append({'r', titles[70].constData(), renamed});
+    manySteps.append({'-', titles[69].constData(), renamed.mid(0, 69)});
+    QList<Script> all(std::begin(scripts), std::end(scripts));
+    all.append({"more entries than 61", manySteps});
+    for (const Script& s : all) {
         SCOPED_TRACE(s.what);
         AppShell::Reset();
         for (const Step& step : s.steps) {
@@ -59,9 +78,9 @@ TEST_F(ShellTest, WindowMenuKeepsOneEntryPerTitle)
                 App::DeleteMenu(title);
             } else {
                 const QStringList parts = title.split('>');
-                for (int i = 0; i <= 60; ++i)
-                    if (QAction* e = App::ViewWindowName(i); e && MenuText::Caption(e) == parts[0])
-                        MenuText::SetCaption(e, parts[1]);
+                QAction* e = App::ViewWindowName(App::LastWindowEntry(parts[0]));
+                ASSERT_NE(e, nullptr);
+                MenuText::SetCaption(e, parts[1]);
             }
             EXPECT_EQ(EntryTexts(), step.expected);
         }

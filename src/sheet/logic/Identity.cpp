@@ -10,19 +10,11 @@
 #include <QAction>
 #include <QLineEdit>
 
-namespace {
-// The Window-menu indices a sheet looks through for its entry.
-constexpr int kLastEntry = 60;
-} // namespace
-
 void CharacterW::NameEdit_GotFocus()
 {
     // The last entry carrying the title wins; without one the position found before is kept.
-    for (int i = 0; i <= kLastEntry; ++i) {
-        const QAction* entry = App::ViewWindowName(i);
-        if (entry && TextEquals(MenuText::Caption(entry), windowTitle()))
-            NamePosition = i;
-    }
+    if (const int entry = App::LastWindowEntry(windowTitle()); entry >= 0)
+        NamePosition = entry;
 }
 
 void CharacterW::NameEdit_TextChange()
