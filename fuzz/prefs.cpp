@@ -3,8 +3,8 @@
 // control can hold), into the readers of the program's own keys (the combat manager's campaign-file
 // menu rows, each chosen, and its character folder "CombatManager.CHfileLocation"; the hit-point
 // reroll rule "HProllAdjust"; the generators' remembered "CH-" and "CR-" choices, their windows
-// opened and closed only for a file that holds such a key), then written and read back to the same
-// entries.
+// opened and closed only for a file that holds such a key), then, with the input stored as a name
+// and as a value in whatever letters it holds, written and read back to the same entries.
 #include "FuzzSupport.h"
 
 #include "classapply/Leveling.h"
@@ -13,6 +13,7 @@
 #include "combat/window/AddNamesMenu.h"
 #include "core/EasyPrefs.h"
 #include "core/StartupItems.h"
+#include "core/TextUtil.h"
 #include "generators/character/CharacterGenWindow.h"
 #include "generators/monster/MonsterGenWindow.h"
 #include "platform/EasyPrefsWidgets.h"
@@ -106,11 +107,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     ProgramKeys(FuzzSupport::Bytes(data, size));
 
+    // Any text, in any letters, stored as a name and as a value reads back whole.
+    const QString anyText = OneLine(QString::fromUtf8(FuzzSupport::Bytes(data, size)));
+    EasyPrefs::SetPrefString(anyText, QStringLiteral("a name"));
+    EasyPrefs::SetPrefString(QStringLiteral("Any text"), anyText);
+
     const QStringList before = Entries();
     FUZZ_CHECK(EasyPrefs::WritePrefsFile());
     EasyPrefs::Clear();
     EasyPrefs::LoadPrefsFile();
     FUZZ_CHECK(Entries() == before);
+    FUZZ_CHECK(EasyPrefs::GetPrefString(QStringLiteral("Any text"), QString()) == anyText);
     EasyPrefs::Clear();
     return 0;
 }

@@ -2,11 +2,13 @@
 
 #include "core/InputOutput_Module.h"
 #include "core/MacFileType.h"
+#include "core/MacRoman.h"
 #include "core/Paths.h"
 #include "core/TextUtil.h"
 
 #include <QFileInfo>
 #include <QHash>
+#include <QStringDecoder>
 
 #include <vector>
 
@@ -49,6 +51,72 @@ Store& S()
 
 const QString kCampaignPrefix = QStringLiteral("CampaignFile:");
 
+// The file is MacRoman, which holds no Cyrillic or Chinese letter (a folder named in them would come
+// back as "?"). A name or value MacRoman cannot hold is written as kWholeTextMark followed by its
+// UTF-8 bytes, each byte outside printable ASCII (and "%") as "%" and two hex digits. Every other
+// line is written as it is, in MacRoman; one that happens to begin with the mark is written in the
+// long form too, so that it reads back as it was. Reading takes a line in that form only when all
+// of it is well formed: any other line, of an older or hand-edited file, is its own text.
+const QString kWholeTextMark = QStringLiteral("\u00ABUTF-8\u00BB");
+
+QString FileLine(const QString& text)
+{
+    if (MacRoman::Decode(MacRoman::Encode(text)) == text && !text.startsWith(kWholeTextMark))
+        return text;
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    QString line = kWholeTextMark;
+    for (const char c : text.toUtf8()) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x20 && b < 0x7F && b != '%') {
+            line += QLatin1Char(char(b));
+        } else {
+            line += QLatin1Char('%');
+            line += QLatin1Char(kHex[b >> 4]);
+            line += QLatin1Char(kHex[b & 0xF]);
+        }
+    }
+    return line;
+}
+
+int HexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    return -1;
+}
+
+QString TextOfLine(const QString& line)
+{
+    if (!line.startsWith(kWholeTextMark))
+        return line;
+    QByteArray utf8;
+    for (qsizetype i = kWholeTextMark.size(); i < line.size(); ++i) {
+        const char16_t u = line.at(i).unicode();
+        if (u == '%') {
+            const int high = i + 2 < line.size() ? HexDigit(line.at(i + 1)) : -1;
+            const int low = high >= 0 ? HexDigit(line.at(i + 2)) : -1;
+            if (low < 0)
+                return line;
+            utf8 += char(high * 16 + low);
+            i += 2;
+        } else if (u >= 0x20 && u < 0x7F) {
+            utf8 += char(u);
+        } else {
+            return line;
+        }
+    }
+    QStringDecoder decode(QStringConverter::Utf8,
+                          QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
+    const QString text = decode(utf8);
+    // A name or value is one line: a line end written in the long form makes the line no such form.
+    return decode.hasError() || HasLineBreak(text) ? line : text;
+}
+
 Entry* Find(const QString& name)
 {
     Store& s = S();
@@ -81,8 +149,8 @@ void InitPrefFile(const QString& fileName)
     TextInputStream_QZ in(std::move(read.bytes));
     while (!in.AtEOF()) {
         Entry e;
-        e.name = in.ReadLine();
-        e.value = in.ReadLine(); // "" when the file ends after a name
+        e.name = TextOfLine(in.ReadLine());
+        e.value = TextOfLine(in.ReadLine()); // "" when the file ends after a name
         s.Append(std::move(e));
     }
     in.Close();
@@ -107,8 +175,8 @@ bool WritePrefsFile(OutsideFiles::Refusal* why)
     }
     TextOutputStream_QZ out = InputOutput_Module::CreateTextFile_QZ(s.file, OutsideFiles::Kind::Preferences);
     for (const Entry& e : s.entries) {
-        out.WriteLine(e.name);
-        out.WriteLine(e.value);
+        out.WriteLine(FileLine(e.name));
+        out.WriteLine(FileLine(e.value));
     }
     const bool ok = out.Close();
     if (why)

@@ -9,7 +9,10 @@
 // File format (MacRoman, CR after every line): name of entry 1, value of entry 1, name of entry 2,
 // value of entry 2, ... No header, no count. Names and values are single lines: a line end inside a
 // name or value is joined to the next by a blank when it is stored (OneLine), so it can never shift
-// the name/value alternation of the file.
+// the name/value alternation of the file. A name or value MacRoman cannot hold (a folder named in
+// Cyrillic or Chinese letters) is written in a long form that reads back whole: "«UTF-8»",
+// then its UTF-8 bytes, those outside printable ASCII (and "%") as "%" and two hex digits. Every other
+// line is written as it is.
 //
 // Names are compared with TextEquals (letter case respected); the first entry with an equal name is
 // the one read or replaced; DeletePref removes every entry of that name.

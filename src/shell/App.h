@@ -137,6 +137,8 @@ int AddMenu(const QString& title);
 void DeleteMenu(const QString& title);
 // The Window-menu entry with that index (-1 is the hidden template), or null.
 QAction* ViewWindowName(int index);
+// The index of the last Window-menu entry whose title is `title`, or -1 when none has it.
+int LastWindowEntry(const QString& title);
 // Brings every open window whose title is the text of entry `index` to the front.
 bool _ViewWindowName_Action(int index);
 

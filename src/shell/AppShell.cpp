@@ -2,6 +2,7 @@
 
 #include "shell/App.h"
 #include "shell/MenuBar1.h"
+#include "shell/MenuText.h"
 #include "shell/ToolWindow.h"
 
 #include "core/TextUtil.h"
@@ -29,10 +30,6 @@ namespace {
 
 AppShell* g_shell = nullptr;
 int g_splashMs = 1300;
-
-// Entries of the Window menu that the Window-menu operations look at.
-constexpr int kFirstEntry = 0;
-constexpr int kLastEntry = 60;
 
 const char* const kMenuBarProperty = "oakMenuBar";
 const char* const kMenuBarHeightProperty = "oakMenuBarHeight";
@@ -455,22 +452,30 @@ QAction* AppShell::Entry(int index) const
     return m_entries.value(index, nullptr);
 }
 
-int AppShell::AddMenu(const QString& title)
+int AppShell::EntryTitled(const QString& title, bool last) const
 {
     int found = -1;
-    for (int i = kFirstEntry; i <= kLastEntry; ++i) {
-        QAction* e = m_entries.value(i, nullptr);
-        if (e && found < 0 && TextEquals(e->text(), title))
-            found = i;
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+        if (!TextEquals(MenuText::Caption(it.value()), title))
+            continue;
+        found = it.key();
+        if (!last)
+            break;
     }
-    if (found >= 0)
+    return found;
+}
+
+int AppShell::AddMenu(const QString& title)
+{
+    // Every entry counts, however many windows are open: a title listed once is never listed twice.
+    if (const int found = EntryTitled(title, false); found >= 0)
         return found;
-    // A new entry takes the lowest free index, so the entries stay in the managed range while no
-    // more than 61 titles are open at once.
+    // A new entry takes the lowest free index.
     int index = 0;
     while (m_entries.contains(index))
         ++index;
-    auto* entry = new QAction(title);
+    auto* entry = new QAction();
+    MenuText::SetCaption(entry, title);
     const QString itemName = MenuBar1::Name(MenuItemId::ViewWindowName);
     entry->setObjectName(itemName);
     entry->setProperty("index", index);
@@ -487,11 +492,12 @@ int AppShell::AddMenu(const QString& title)
 
 void AppShell::DeleteMenu(const QString& title)
 {
-    for (int i = kFirstEntry; i <= kLastEntry; ++i) {
-        QAction* e = m_entries.value(i, nullptr);
-        if (e && TextEquals(e->text(), title)) {
-            m_entries.remove(i);
-            delete e;
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        if (TextEquals(MenuText::Caption(it.value()), title)) {
+            delete it.value();
+            it = m_entries.erase(it);
+        } else {
+            ++it;
         }
     }
 }
@@ -736,9 +742,8 @@ void Event_EnableMenuItems()
     for (const MenuItemRow& row : MenuBar1::Table())
         if (row.command && row.enabling == MenuEnabling::App)
             MenuItem(row.id)->setEnabled(true);
-    for (int i = kFirstEntry; i <= kLastEntry; ++i)
-        if (QAction* e = ViewWindowName(i))
-            e->setEnabled(true);
+    for (QAction* e : AppShell::Instance().Entries())
+        e->setEnabled(true);
 }
 
 void ChooseMenuItem(const QString& name)
@@ -776,6 +781,11 @@ void DeleteMenu(const QString& title)
     AppShell::Instance().DeleteMenu(title);
 }
 
+int LastWindowEntry(const QString& title)
+{
+    return AppShell::Instance().EntryTitled(title, true);
+}
+
 QAction* ViewWindowName(int index)
 {
     return AppShell::Instance().Entry(index);
@@ -790,7 +800,7 @@ bool _ViewWindowName_Action(int index)
         QAction* entry = ViewWindowName(index);
         if (!entry || index < 0)
             break;
-        if (w && TextEquals(w->windowTitle(), entry->text())) {
+        if (w && TextEquals(w->windowTitle(), MenuText::Caption(entry))) {
             w->show();
             BringToFront(w);
         }
@@ -800,7 +810,7 @@ bool _ViewWindowName_Action(int index)
     if (QAction* entry = ViewWindowName(index); entry && index >= 0) {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* tool = qobject_cast<ToolWindow*>(w);
-            if (tool && !tool->isVisible() && !tool->IsClosed() && TextEquals(w->windowTitle(), entry->text())) {
+            if (tool && !tool->isVisible() && !tool->IsClosed() && TextEquals(w->windowTitle(), MenuText::Caption(entry))) {
                 w->show();
                 BringToFront(w);
             }

@@ -63,6 +63,9 @@ public:
     int AddMenu(const QString& title);
     void DeleteMenu(const QString& title);
     QAction* Entry(int index) const;
+    // The index of the first (or, with `last`, the last) entry whose title is `title`, or -1.
+    int EntryTitled(const QString& title, bool last) const;
+    QList<QAction*> Entries() const { return m_entries.values(); }
 
     // ---- commands ----
     using Handler = std::function<void()>;

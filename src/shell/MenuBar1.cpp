@@ -3,10 +3,13 @@
 #include "shell/App.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QWidget>
 
 namespace {
@@ -99,6 +102,22 @@ QAction::MenuRole RoleOf(MenuItemId id)
     }
 }
 
+// The application's style, except that a menu taller than the screen scrolls. Qt's menus otherwise
+// lay such a menu out in more columns, which run off the side of the screen: the Window menu of a
+// game master with a hundred sheets open would leave the last ones out of reach.
+class ScrollingMenuStyle : public QProxyStyle {
+public:
+    ScrollingMenuStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_Menu_Scrollable)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 // Each item's row, indexed by its MenuItemId.
 const QList<const MenuItemRow*>& RowsById()
 {
@@ -172,9 +191,15 @@ MenuBar1::MenuBar1()
         auto* menu = new QMenu(QString::fromLatin1(t.caption));
         menu->setObjectName(QString::fromLatin1(t.name));
         menu->menuAction()->setObjectName(QString::fromLatin1(t.name));
+        // A shortened caption shows whole as the item's tip.
+        menu->setToolTipsVisible(true);
         m_menus.append(menu);
         m_owned.append(menu);
     }
+    // The Window menu grows with the open windows.
+    auto* scrolling = new ScrollingMenuStyle();
+    scrolling->setParent(this);
+    MenuOf(Id::ViewWindowName)->setStyle(scrolling);
     m_byId.resize(int(Id::Separator), nullptr);
     for (const MenuItemRow& row : kItems) {
         QMenu* menu = Menu(QString::fromLatin1(row.menu));

@@ -1,3 +1,4 @@
+#include "core/MacRoman.h"
 #include "core/Paths.h"
 #include "platform/EasyPrefsWidgets.h"
 #include "platform/ListBox.h"
@@ -135,6 +136,45 @@ TEST_F(EasyPrefsTest, LineEndsInNamesAndValuesCannotShiftTheFile)
     EasyPrefs::LoadPrefsFile();
     EXPECT_EQ(Names(), (QStringList{"Notes", "Odd Name", "After"}));
     EXPECT_EQ(EasyPrefs::GetPrefString(QStringLiteral("After"), QString()), QStringLiteral("kept"));
+}
+
+// A name or value MacRoman cannot hold (a folder named in Cyrillic or Chinese letters) reads back
+// whole; every other line is written as it always was, in MacRoman.
+TEST_F(EasyPrefsTest, TextMacRomanCannotHoldReadsBackWhole)
+{
+    const QString mark = QStringLiteral("\u00ABUTF-8\u00BB");
+    struct Case {
+        const char* what;
+        QString name;
+        QString value;
+    };
+    const Case cases[] = {
+        {"a Cyrillic folder", QStringLiteral("CharacterFolder"), QStringLiteral("/home/ivan/Персонажи")},
+        {"a Chinese folder", QStringLiteral("CampaignFolder"), QStringLiteral("/home/li/角色 文件")},
+        {"a campaign file named in Greek", QStringLiteral("CampaignFile:Ἀθῆναι"), QStringLiteral("/home/x/Ἀθῆναι")},
+        {"a letter outside the Basic Multilingual Plane", QStringLiteral("Name"), QStringLiteral("🐉 100% Dragon")},
+        {"text that begins like the long form", QStringLiteral("Odd"), mark + QStringLiteral("%D0%9F")},
+        {"text MacRoman holds", QStringLiteral("Caf\u00E9"), QStringLiteral("100% \u00C5ngstr\u00F6m")},
+    };
+    EasyPrefs::LoadPrefsFile();
+    for (const Case& c : cases)
+        EasyPrefs::SetPrefString(c.name, c.value);
+    ASSERT_TRUE(EasyPrefs::WritePrefsFile());
+    EXPECT_TRUE(TestEnv::ReadFile(PrefsPath()).endsWith("Caf\x8E\r100% \x81ngstr\x9Am\r"));
+
+    EasyPrefs::Clear();
+    EasyPrefs::LoadPrefsFile();
+    EXPECT_EQ(EasyPrefs::Count(), int(std::size(cases)));
+    for (const Case& c : cases)
+        EXPECT_EQ(EasyPrefs::GetPrefString(c.name, QString()), c.value) << c.what;
+
+    // A line of an older or hand-edited file that only looks like the long form is its own text.
+    for (const QString& line : {mark + QStringLiteral("%D0"), mark + QStringLiteral("%zz"),
+                                mark + QStringLiteral("a%0Db"), mark + QStringLiteral("\u00E9")}) {
+        EasyPrefs::Clear();
+        LoadFrom(QByteArray("V\r") + MacRoman::Encode(line) + '\r');
+        EXPECT_EQ(EasyPrefs::GetPrefString(QStringLiteral("V"), QString()), line);
+    }
 }
 
 TEST_F(EasyPrefsTest, CampaignFilesHaveTheirOwnNames)

@@ -214,6 +214,27 @@ TEST_F(Screens, CharacterSheet)
     Look(GeneratedCharacter());
 }
 
+// Every shipped class's name shows whole in a sheet's spell chart, where a spell group names its
+// class (in bold) above its spell type, caster level and key ability.
+TEST_F(Screens, SpellChartShowsEveryShippedClassName)
+{
+    const QStringList classes = QDir(DataDir() + QStringLiteral("/ClassFiles")).entryList(QDir::Files);
+    ASSERT_FALSE(classes.isEmpty());
+    CharacterW* sheet = CharacterW::OpenNew();
+    sheet->CcloseWin = QStringLiteral("Close");
+    ListBox* chart = sheet->SpellListBox;
+    chart->DeleteAllRows();
+    for (const QString& name : classes) {
+        const int first = chart->ListCount();
+        chart->AddRow({name, QStringLiteral("Spells per Day")});
+        chart->AddRow({QStringLiteral("Type:Psionics"), QStringLiteral("Bonus Spells")});
+        chart->AddRow({QStringLiteral("Spell Level:20"), QStringLiteral("Spells Known")});
+        chart->AddRow({QStringLiteral("CHA"), QStringLiteral("Spell Save DC")});
+        chart->SetCellBold(first, 0, true);
+    }
+    Look(sheet);
+}
+
 TEST_F(Screens, CharacterGenerator)
 {
     App::ChooseMenuItem(QStringLiteral("GenerateCreateCharacter"));

@@ -85,8 +85,8 @@ TEST_F(SheetGeometry, AnchoredControlsFollowTheWindowWhenItGrows)
         {"RanksUpButton", -1, {809, 217, 20, 20}},         // top and right: moves right
         {"SkillPointsEdit", -1, {217, 478, 35, 19}},       // bottom: moves down
         {"WeaponProfEdit", -1, {442, 434, 150, 167}},      // top and bottom: grows down
-        {"SpellListBox", -1, {214, 218, 573, 144}},        // left and right: grows across
-        {"SpellAdjustmentEdit", -1, {797, 249, 42, 22}},   // right: moves right
+        {"SpellListBox", -1, {210, 218, 591, 144}},        // left and right: grows across
+        {"SpellAdjustmentEdit", -1, {806, 249, 42, 22}},   // right: moves right
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,6 +4,7 @@
 
 #include "shell/App.h"
 #include "shell/AppShell.h"
+#include "shell/MenuText.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -51,7 +52,7 @@ TEST_F(RecordTest, TheWindowMenuEntryFollowsTheNameOnceTheNameFieldHadTheFocus)
 
     // Two entries with the sheet's title: the higher index is found and renamed.
     App::AddMenu("Character Record:Other");
-    App::ViewWindowName(1)->setText("Character Record:Bjorn");
+    MenuText::SetCaption(App::ViewWindowName(1), "Character Record:Bjorn");
     focusName();
     EXPECT_EQ(sheet->NamePosition, 1);
     sheet->NameEdit->setText("Sigrid");

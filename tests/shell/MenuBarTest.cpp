@@ -3,16 +3,19 @@
 #include "shell/MenuBar1.h"
 
 #include "sheet/layout/CharacterW.h"
+#include "shell/MenuText.h"
 #include "shell/WindowFactory.h"
 #include "statblock/SBWindow.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -350,5 +353,69 @@ TEST_F(ShellTest, MenuShortcutsComeBeforeATextFieldsKeyBindings)
         dialogs->AnswerModal(
             [](QWidget* question) { Control<QPushButton>(question, QStringLiteral("DontSave"))->click(); });
         statBlock->close();
+    }
+}
+
+namespace {
+
+// What a menu shows of an item's text: "&&" is an "&"; a single "&" marks the next letter as the
+// item's mnemonic and is not shown.
+QString ShownInMenu(const QString& text)
+{
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'&' && ++i == text.size())
+            break;
+        shown += text.at(i);
+    }
+    return shown;
+}
+
+} // namespace
+
+// A character's name shows in the menus as it was typed, in File > Print and in the Window menu,
+// whose entry is still found by the sheet's title. A long name is shortened in its middle, whole in
+// the item's tip, so that the menus, shortcuts and all, stay well within the screen.
+TEST_F(ShellTest, NamesShowInTheMenusAsTyped)
+{
+    const QString longName = QStringLiteral("Aldo Brightwater-Thistledown of the Seven Hills ").repeated(8)
+                             + QStringLiteral("the Last");
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    MenuBar1& bar = AppShell::Instance().MenuBar();
+    for (const QString& name : {QStringLiteral("Salt & Pepper Black & Tan"), longName}) {
+        SCOPED_TRACE(name.toStdString());
+        auto* sheet = new CharacterW();
+        sheet->CcloseWin = QStringLiteral("Close");
+        sheet->NameEdit->setText(name);
+        sheet->Present();
+        App::UpdateMenuItems();
+        const QString title = sheet->windowTitle();
+        const QAction* print = App::MenuItem(MenuItemId::FilePrintSheet);
+        const int index = App::AddMenu(title);
+        ASSERT_EQ(EntryTexts().size(), 1) << "the sheet's entry is found by its title";
+        const QAction* entry = App::ViewWindowName(index);
+        if (name != longName) {
+            EXPECT_EQ(ShownInMenu(print->text()), QStringLiteral("Print ") + name);
+            EXPECT_EQ(ShownInMenu(entry->text()), title);
+        } else {
+            for (const QAction* item : {print, entry}) {
+                const QString caption = item == print ? QStringLiteral("Print ") + name : title;
+                const QString shown = ShownInMenu(item->text());
+                EXPECT_TRUE(shown.startsWith(caption.left(10)) && shown.endsWith(caption.right(10)))
+                    << shown.toStdString();
+                EXPECT_EQ(item->toolTip(), caption);
+            }
+        }
+        for (const char* menu : {"UntitledMenu9", "View"})
+            EXPECT_LE(bar.Menu(QString::fromLatin1(menu))->sizeHint().width(), screen.width() * 3 / 4) << menu;
+
+        // Choosing the entry brings the sheet to the front; closing the sheet removes its entry.
+        NewWindow(QStringLiteral("Master Dice"));
+        AppShell::Instance().Dispatch(QStringLiteral("ViewWindowName"), index);
+        EXPECT_EQ(App::FrontWindow(), sheet);
+        sheet->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(App::ViewWindowName(index), nullptr);
+        CloseAllWindows();
     }
 }

@@ -63,9 +63,8 @@ protected:
     static QStringList EntryTexts()
     {
         QStringList out;
-        for (int i = 0; i <= 60; ++i)
-            if (QAction* e = App::ViewWindowName(i))
-                out << e->text();
+        for (const QAction* e : AppShell::Instance().Entries())
+            out << e->text();
         return out;
     }
 

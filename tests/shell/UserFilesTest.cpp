@@ -143,6 +143,26 @@ TEST_F(UserFilesTest, EachKindStartsInTheFolderLastUsedForIt)
               home.Path() + QStringLiteral("/") + QString::fromLatin1(last.name));
 }
 
+// A folder named in letters the preferences file's MacRoman cannot hold comes back at the next
+// start.
+TEST_F(UserFilesTest, AFolderNamedInAnyLettersIsRememberedFromOneRunToTheNext)
+{
+    const Dialog& open = kDialogs[0];
+    for (const QString name : {QStringLiteral("Персонажи"), QStringLiteral("角色文件")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString folder = home.Path() + QStringLiteral("/") + name;
+        ASSERT_TRUE(QDir().mkpath(folder));
+        EasyPrefs::Clear();
+        EasyPrefs::LoadPrefsFile();
+        StartOf(open, folder + QStringLiteral("/Chosen"));
+        ASSERT_TRUE(EasyPrefs::WritePrefsFile()); // at quit
+
+        EasyPrefs::Clear();
+        EasyPrefs::LoadPrefsFile(); // the next start
+        EXPECT_EQ(StartOf(open), folder);
+    }
+}
+
 TEST_F(UserFilesTest, NoDialogStartsInsideTheDataFolder)
 {
     const QString documents = home.MakeDocuments();

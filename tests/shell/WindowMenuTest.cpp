@@ -2,9 +2,12 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QScreen>
+#include <QTest>
 #include <QWindow>
 
 #include "shell/MenuBar1.h"
+#include "shell/MenuText.h"
 
 namespace {
 
@@ -43,7 +46,26 @@ TEST_F(ShellTest, WindowMenuKeepsOneEntryPerTitle)
           {'r', "Character Record:Bob>Character Record:Robert", {"Character Record:Robert"}},
           {'-', "Character Record:Robert", {}}}},
     };
-    for (const Script& s : scripts) {
+    // Beyond the first 61 entries the same holds: 70 sheets open, then one of the last ones is
+    // added again, one renamed and one closed.
+    QStringList many;
+    QList<QByteArray> titles; // the steps' texts live as long as the steps
+    for (int i = 0; i < 70; ++i) {
+        many << QStringLiteral("Character Record:Goblin %1").arg(i);
+        titles << many.last().toLatin1();
+    }
+    QStringList renamed = many;
+    renamed[66] = QStringLiteral("Character Record:Chief");
+    titles << (many[66] + ">Character Record:Chief").toLatin1();
+    QList<Step> manySteps;
+    for (int i = 0; i < 70; ++i)
+        manySteps.append({'+', titles[i].constData(), many.mid(0, i + 1)});
+    manySteps.append({'+', titles[65].constData(), many});
+    manySteps.append({'r', titles[70].constData(), renamed});
+    manySteps.append({'-', titles[69].constData(), renamed.mid(0, 69)});
+    QList<Script> all(std::begin(scripts), std::end(scripts));
+    all.append({"more entries than 61", manySteps});
+    for (const Script& s : all) {
         SCOPED_TRACE(s.what);
         AppShell::Reset();
         for (const Step& step : s.steps) {
@@ -56,9 +78,9 @@ TEST_F(ShellTest, WindowMenuKeepsOneEntryPerTitle)
                 App::DeleteMenu(title);
             } else {
                 const QStringList parts = title.split('>');
-                for (int i = 0; i <= 60; ++i)
-                    if (QAction* e = App::ViewWindowName(i); e && e->text() == parts[0])
-                        e->setText(parts[1]);
+                QAction* e = App::ViewWindowName(App::LastWindowEntry(parts[0]));
+                ASSERT_NE(e, nullptr);
+                MenuText::SetCaption(e, parts[1]);
             }
             EXPECT_EQ(EntryTexts(), step.expected);
         }
@@ -163,4 +185,34 @@ TEST_F(ShellTest, AWindowRunActivatesOnlyTheWindowBroughtToTheFrontLast)
         gone->close();
     }
     EXPECT_EQ(shell.Activations() - start, 2);
+}
+
+// However many windows are open, every entry of the Window menu can be reached: the menu is no
+// larger than the screen, and the keys bring its last entry into view on the screen and choose it.
+TEST_F(ShellTest, EveryEntryOfALongWindowMenuCanBeReached)
+{
+    QList<QWidget*> windows;
+    for (int i = 1; i <= 150; ++i) {
+        const QString title = QStringLiteral("Character Record:Goblin Skirmisher %1").arg(i);
+        windows << NewWindow(title);
+        App::AddMenu(title);
+    }
+    QAction* last = App::ViewWindowName(149);
+    ASSERT_NE(last, nullptr);
+    QMenu* view = AppShell::Instance().MenuBar().Menu("View");
+    view->popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    const QRect screen = view->screen()->availableGeometry();
+    EXPECT_LE(view->width(), screen.width());
+    EXPECT_LE(view->height(), screen.height());
+
+    QTest::keyClick(view, Qt::Key_Down); // the first entry
+    QTest::keyClick(view, Qt::Key_Up);   // round to the last
+    EXPECT_EQ(view->activeAction(), last);
+    const QRect shown = view->actionGeometry(last);
+    EXPECT_TRUE(view->rect().contains(shown)) << shown.y() << " in a menu " << view->height() << " high";
+    EXPECT_TRUE(screen.contains(view->mapToGlobal(shown.center()))); // where a click chooses it
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(App::FrontWindow(), windows.last());
+    view->hide();
 }

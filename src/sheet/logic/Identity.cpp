@@ -5,23 +5,16 @@
 #include "core/TextUtil.h"
 #include "sheet/layout/CharacterW.h"
 #include "shell/App.h"
+#include "shell/MenuText.h"
 
 #include <QAction>
 #include <QLineEdit>
 
-namespace {
-// The Window-menu indices a sheet looks through for its entry.
-constexpr int kLastEntry = 60;
-} // namespace
-
 void CharacterW::NameEdit_GotFocus()
 {
     // The last entry carrying the title wins; without one the position found before is kept.
-    for (int i = 0; i <= kLastEntry; ++i) {
-        const QAction* entry = App::ViewWindowName(i);
-        if (entry && TextEquals(entry->text(), windowTitle()))
-            NamePosition = i;
-    }
+    if (const int entry = App::LastWindowEntry(windowTitle()); entry >= 0)
+        NamePosition = entry;
 }
 
 void CharacterW::NameEdit_TextChange()
@@ -32,7 +25,7 @@ void CharacterW::NameEdit_TextChange()
     if (NamePosition < 0)
         return;
     if (QAction* entry = App::ViewWindowName(NamePosition))
-        entry->setText(windowTitle());
+        MenuText::SetCaption(entry, windowTitle());
 }
 
 void CharacterW::SizeEdit_TextChange()

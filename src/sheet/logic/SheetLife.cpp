@@ -11,6 +11,7 @@
 #include "platform/ListBox.h"
 #include "platform/UserFiles.h"
 #include "shell/App.h"
+#include "shell/MenuText.h"
 #include "shell/ToolWindow.h"
 #include "sheet/layout/CharacterW.h"
 
@@ -95,7 +96,7 @@ void CharacterW::Event_EnableMenuItems()
                           MenuItemId::GenerateStatBlockforAllOpenCharacters, MenuItemId::FileSaveCharacteras})
         enable(id);
     if (QAction* print = enable(MenuItemId::FilePrintSheet))
-        print->setText(QStringLiteral("Print ") + NameEdit->text());
+        MenuText::SetCaption(print, QStringLiteral("Print ") + NameEdit->text());
     enable(MenuItemId::FileCloseWindow);
 }
 

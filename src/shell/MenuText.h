@@ -1,0 +1,25 @@
+#pragma once
+// Menu items whose caption is made from a name or a title that the user typed: the Window menu's
+// entries (a window's title) and File > Print (the character's name). A menu shows such a caption
+// as typed ("&" stands for itself, not for a mnemonic), and a long one shortened in its middle, so
+// that the menu and its shortcuts stay well within the screen. The caption itself is kept whole on
+// the item: items are looked up by it, never by what they show.
+#include <QString>
+
+class QAction;
+
+namespace MenuText {
+
+// What a menu shows for the caption: "&" doubled, a tab made a blank (it would start the shortcut
+// column), the middle left out where the caption is wider than a third of the screen in the menus'
+// font.
+QString Shown(const QString& caption);
+
+// Gives `item` the caption: the item shows Shown(caption), with the whole caption as its tip when
+// that is shortened.
+void SetCaption(QAction* item, const QString& caption);
+
+// The caption SetCaption gave the item; the item's text for an item that never had one.
+QString Caption(const QAction* item);
+
+} // namespace MenuText
