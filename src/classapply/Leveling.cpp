@@ -4,12 +4,11 @@
 #include "classapply/ClassAppliers.h"
 #include "classapply/CreatureClassApplier.h"
 #include "classapply/RaceAppliers.h"
+#include "classapply/ReadClassFile.h"
 #include "classapply/SharedSteps.h"
 #include "core/AppCore.h"
 #include "core/EasyPrefs.h"
 #include "core/InputOutput_Module.h"
-#include "core/Orlek.h"
-#include "core/Paths.h"
 #include "core/StartupItems.h"
 #include "core/TextUtil.h"
 #include "core/formula/ExpressionError.h"
@@ -73,13 +72,6 @@ namespace {
 constexpr int kLevelRows = SpellChart::kChartLines;
 // A hit die is rolled again at most this many times, whatever the die source answers.
 constexpr int kMaxRerolls = 1000;
-
-// The class file of a class named in the sheet's class list: only a bare name is looked up, so a
-// typed name cannot lead the lookup out of the class folders. "" when there is none.
-QString ClassFileOf(const QString& className)
-{
-    return Paths::IsBareFileName(className) ? Orlek::FindClassFile(className) : QString();
-}
 
 void AddHitPoints(Application& t, const QString& hitDie)
 {
@@ -426,22 +418,31 @@ int RollLevelHitPoints(const QString& hitDie, double conModifier)
     return int(std::clamp<std::int64_t>(roll + ToInt32(conModifier), 1, std::numeric_limits<std::int32_t>::max()));
 }
 
-bool OKtoLevel(ControlRecord& character)
+bool OKtoLevel(ControlRecord& character, QStringList* refusals)
 {
     bool allFound = true;
     for (int row = 0; row < character.RowCount(kClasses); ++row) {
-        const bool found = !ClassFileOf(character.Cell(kClasses, row, 0)).isEmpty();
+        const App::RulesFileToApply file = App::FindClassFileToApply(character.Cell(kClasses, row, 0));
+        const bool found = !file.path.isEmpty();
         character.SetCellItalic(kClasses, row, 0, !found);
         allFound = allFound && found;
+        if (refusals && !file.refusal.isEmpty() && !refusals->contains(file.refusal))
+            refusals->append(file.refusal);
     }
     return allFound;
+}
+
+QString MissingClassesMessage(const QStringList& refusals)
+{
+    return refusals.isEmpty() ? kMissingClassesMessage
+                              : refusals.join(QLatin1Char(' ')) + QLatin1Char(' ') + kMissingClassesMessage;
 }
 
 void LevelUp(ControlRecord& character, CharacterRecompute& recompute)
 {
     QWidget* const window = recompute.Window();
-    if (!OKtoLevel(character)) {
-        MsgBox(kMissingClassesMessage, window);
+    if (QStringList refusals; !OKtoLevel(character, &refusals)) {
+        MsgBox(MissingClassesMessage(refusals), window);
         return;
     }
     recompute.AddLostSkills();
@@ -463,7 +464,7 @@ void LevelUp(ControlRecord& character, CharacterRecompute& recompute)
     if (row < 0 || row >= character.RowCount(kClasses))
         return;
     const QString className = character.Cell(kClasses, row, 0);
-    const QString classFile = ClassFileOf(className);
+    const QString classFile = App::FindClassFileToApply(className).path;
     if (classFile.isEmpty()) {
         MsgBox(kClassFileNotFoundMessage, window);
         return;
@@ -476,6 +477,10 @@ void LevelUp(ControlRecord& character, CharacterRecompute& recompute)
         MsgBox(kInvalidClassFileMessage, window);
         return;
     }
+    // A race file the program refuses to read gives the level nothing, as a missing one; the user
+    // hears why, once.
+    if (const QString refusal = App::FindRaceFileToApply(character.Text(u"RaceEdit"_s)).refusal; !refusal.isEmpty())
+        MsgBox(refusal, window);
     // No upper limit: past the charts' twentieth row a class level keeps that row's base attack,
     // saves, spells and monk values, and a creature grows by its base attack multiplier.
     const std::int32_t classLevel = IntVal(character.Cell(kClasses, row, 1));
@@ -501,6 +506,12 @@ void MultiClass(ControlRecord& character, CharacterRecompute& recompute)
     const ListBrowserWindow::Choice choice = ListBrowserWindow::Choose(recompute.Window(), u"Classes"_s);
     if (!choice.chosen || choice.item.isEmpty() || character.FindRow(kClasses, 0, choice.item) >= 0)
         return;
+    // A class file the program refuses to read could never be leveled: it is not added, and the user
+    // hears why.
+    if (const QString refusal = App::FindClassFileToApply(choice.item).refusal; !refusal.isEmpty()) {
+        MsgBox(refusal, recompute.Window());
+        return;
+    }
     character.SelectRow(kClasses, character.AddRow(kClasses, {choice.item, u"0"_s}));
 }
 
@@ -559,7 +570,7 @@ void LevelBaseAttacksAndSaves(ControlRecord& character)
         const double level = Val(character.Cell(kClasses, row, 1));
         if (!(level > 0))
             continue;
-        const QString file = ClassFileOf(character.Cell(kClasses, row, 0));
+        const QString file = App::FindClassFileToApply(character.Cell(kClasses, row, 0)).path;
         if (file.isEmpty())
             continue;
         ChartRun run{character, level};

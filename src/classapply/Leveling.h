@@ -18,6 +18,7 @@
 // skills it lacks go through CharacterRecompute, and the messages and the class chooser through the
 // dialog service, over CharacterRecompute::Window(). So Level+ runs the same on a sheet and on a MemoryRecord.
 #include <QString>
+#include <QStringList>
 
 class CharacterRecompute;
 class ControlRecord;
@@ -39,10 +40,12 @@ QString MissingSkillMessage(const QString& skill);
 // CharacterWindow::Recomputing(); CharacterRecompute itself for a record without a window), called
 // where the values derive from what a level changed.
 //
-// Level+ (the sheet's LevelUpButton). A message says why when it levels nothing.
+// Level+ (the sheet's LevelUpButton). A message says why when it levels nothing. A race file the
+// program refuses to read gives the level nothing, as a missing one does, and is told once.
 void LevelUp(ControlRecord& character, CharacterRecompute& recompute);
 // Multi Class (the sheet's MultiClassButton): a class chosen in the class chooser joins the class
-// list at level 0 and is selected; a class listed already changes nothing.
+// list at level 0 and is selected; a class listed already changes nothing, and a class whose file the
+// program refuses to read is not added (the user is told why).
 void MultiClass(ControlRecord& character, CharacterRecompute& recompute);
 
 // One level `classLevel` (already entered in the class row and LevelEdit) of a standard or prestige
@@ -61,8 +64,12 @@ void LevelRaceItems(ControlRecord& character, CharacterRecompute& recompute, con
 // class list at its level.
 void LevelBaseAttacksAndSaves(ControlRecord& character);
 // True when every class of the class list has a class file; the rows of missing ones turn italic,
-// the others upright.
-bool OKtoLevel(ControlRecord& character);
+// the others upright. A class file the program refuses to read (App::FindClassFileToApply) is
+// missing too; `refusals`, when given, receives the message saying why of each such file.
+bool OKtoLevel(ControlRecord& character, QStringList* refusals = nullptr);
+// What Level+ tells when OKtoLevel found classes missing: why each refused file was not read, then
+// the missing classes' message.
+QString MissingClassesMessage(const QStringList& refusals);
 
 // The hit points one level adds: the hit die rolled under the "HProllAdjust" preference (a low
 // roll rolled again), plus the Constitution modifier, at least 1.

@@ -7,6 +7,7 @@
 #include "classapply/Leveling.h"
 #include "classapply/SharedSteps.h"
 #include "core/EasyPrefs.h"
+#include "core/OutsideFiles.h"
 #include "shell/lists/ListBrowserWindow.h"
 #include "sheet/files/SheetFiles.h"
 
@@ -529,6 +530,68 @@ TEST_F(LevelingTest, AMissingClassFileRefusesTheLevelAndItalicisesItsRow)
                        TestEnv::ReadFile(DataDir() + QStringLiteral("/ClassFiles/Wizard")));
     EXPECT_TRUE(ClassApply::OKtoLevel(sheet->Record()));
     EXPECT_FALSE(List(sheet, "ClassListBox")->CellItalic(1, 0));
+}
+
+// A class file too large to read counts as missing: Level+ tells once, why and what it did, and
+// marks its row as it marks a missing class; Multi Class does not add a class it could never level.
+TEST_F(LevelingTest, AClassFileTooLargeToReadCountsAsMissingAndIsToldOnce)
+{
+    const QString huge = DataDir() + QStringLiteral("/UserData/ClassFiles/Huge");
+    TestEnv::WriteFile(huge, TestEnv::ReadFile(DataDir() + QStringLiteral("/ClassFiles/Wizard")));
+    ASSERT_TRUE(QFile::resize(huge, OutsideFiles::LargestFile(OutsideFiles::Kind::RulesData) + 1));
+    const QString refusal = OutsideFiles::TooLargeMessage(huge, OutsideFiles::Kind::RulesData);
+    dialogs->SetMessagesAllowed(true);
+
+    CharacterW* sheet = Character("Fighter", 3);
+    List(sheet, "ClassListBox")->AddRow({QStringLiteral("Huge"), QStringLiteral("1")});
+    List(sheet, "ClassListBox")->SetListIndex(1);
+    const Counters before = Count(sheet);
+    PressLevelUp(sheet);
+    EXPECT_EQ(dialogs->messages, QStringList{refusal + QLatin1Char(' ') + ClassApply::kMissingClassesMessage});
+    EXPECT_TRUE(List(sheet, "ClassListBox")->CellItalic(1, 0));
+    EXPECT_FALSE(List(sheet, "ClassListBox")->CellItalic(0, 0));
+    EXPECT_EQ(Text(sheet, "LevelEdit"), QStringLiteral("3"));
+    EXPECT_EQ(Column(sheet, "ClassListBox", 1), (QStringList{QStringLiteral("3"), QStringLiteral("1")}));
+    EXPECT_EQ(Count(sheet).hp, before.hp);
+
+    dialogs->messages.clear();
+    CharacterW* other = Character("Fighter", 3);
+    PressMultiClass(other, QStringLiteral("Huge"));
+    EXPECT_EQ(dialogs->messages, QStringList{refusal});
+    EXPECT_EQ(Column(other, "ClassListBox", 0), QStringList{QStringLiteral("Fighter")});
+}
+
+// A race file that grew too large since the character was made gives the level nothing, as a
+// missing one does, and Level+ says why once; a race file that is simply gone says nothing.
+TEST_F(LevelingTest, ARaceFileTooLargeToReadGivesTheLevelNothingAndIsToldOnce)
+{
+    const QString grown = DataDir() + QStringLiteral("/UserData/RaceFiles/Stout");
+    const QString gone = DataDir() + QStringLiteral("/UserData/RaceFiles/Gone");
+    for (const QString& file : {grown, gone})
+        TestEnv::WriteFile(file, TestEnv::ReadFile(DataDir() + QStringLiteral("/RaceFiles/Dwarf")));
+    CharacterW* grownSheet = Create({QStringLiteral("Fighter"), QStringLiteral("Stout"), 3, {14, 10, 14, 10, 10, 10}});
+    CharacterW* goneSheet = Create({QStringLiteral("Fighter"), QStringLiteral("Gone"), 3, {14, 10, 14, 10, 10, 10}});
+    ASSERT_TRUE(QFile::resize(grown, OutsideFiles::LargestFile(OutsideFiles::Kind::RulesData) + 1));
+    ASSERT_TRUE(QFile::remove(gone));
+    dialogs->SetMessagesAllowed(true);
+
+    struct Case {
+        CharacterW* sheet;
+        QStringList told;
+    };
+    for (const Case& c : {Case{grownSheet, {OutsideFiles::TooLargeMessage(grown, OutsideFiles::Kind::RulesData)}},
+                          Case{goneSheet, {}}}) {
+        SCOPED_TRACE(Text(c.sheet, "RaceEdit").toStdString());
+        dialogs->messages.clear();
+        const Counters before = Count(c.sheet);
+        Random::Script({5});
+        PressLevelUp(c.sheet);
+        EXPECT_EQ(dialogs->messages, c.told);
+        EXPECT_EQ(Text(c.sheet, "LevelEdit"), QStringLiteral("4"));
+        // The die of the level, 5, and the Constitution modifier, +2.
+        EXPECT_EQ(Count(c.sheet).hp - before.hp, 7);
+        EXPECT_EQ(Random::ScriptLeft(), 0);
+    }
 }
 
 // A skill the sheet lost comes back before the level marks its class skills, so no message comes.

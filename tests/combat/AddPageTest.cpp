@@ -15,6 +15,7 @@
 #include "shell/AppShell.h"
 #include "shell/lists/KeyState.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -249,8 +252,7 @@ TEST_F(AddPageTest, ACampaignOfMoreNamesThanTheListHoldsFillsItAndSaysSo)
     QComboBox* menu = Manager()->AddFromInitMenu;
     manager->Roster().AddNewInit(QStringLiteral("Anna"), QStringLiteral("12"));
     dialogs->AnswerOpenFile(path);
-    dialogs->AnswerMessage(QStringLiteral("\"Legion\" holds more names than the initiative list can take: the list "
-                                          "holds at most 10,000 rows, and the names that did not fit were left out."));
+    dialogs->AnswerMessage(QStringLiteral("The Combat Manager holds at most 10,000 characters. No more were added."));
     menu->setCurrentIndex(2);
     const QStringList rows = InitRowsOf();
     ASSERT_EQ(rows.size(), InitiativeList::kMostRows);
@@ -261,7 +263,7 @@ TEST_F(AddPageTest, ACampaignOfMoreNamesThanTheListHoldsFillsItAndSaysSo)
 
     // Chosen again from its row: still more names than room, said again; a file of listed names
     // says nothing.
-    dialogs->AnswerMessage();
+    dialogs->AnswerMessage(CombatRoster::FullMessage());
     menu->setCurrentIndex(4);
     EXPECT_EQ(InitRowsOf(), rows);
     Campaign(QStringLiteral("Legion"), "Version 3.0.5\rAnna\xba\rHero7\xba\r");
@@ -298,6 +300,63 @@ TEST_F(AddPageTest, OptionForgetsARememberedRowAndCharacterFilesGiveTheirName)
     menu->setCurrentIndex(4);
     EXPECT_EQ(menu->count(), 4);
     EXPECT_TRUE(EasyPrefs::GetPrefCampaignFile(QStringLiteral("Keep")).isEmpty());
+}
+
+// With the initiative list full, every way of adding to it tells the user, in one wording, that no
+// more was added: the add queue's Finish (whose combatants still join the roster), a saved character
+// file, a campaign file and its remembered row, "Add (New)" and "Roll Initiative for all Characters".
+TEST_F(AddPageTest, EveryWayOfAddingToAFullInitiativeListSaysSoInOneWording)
+{
+    const QString character = QDir(appDir.path()).filePath(QStringLiteral("Goblin"));
+    TestEnv::WriteFile(character, GoblinBytes());
+    const QString party = Campaign(QStringLiteral("Party"), "Version 3.0.5\rAnna\xba\rEndPlayerCharacters\r");
+    Sheet(QStringLiteral("Orc"));
+    CombatRoster& roster = Manager()->Roster();
+    Control<QCheckBox>(manager, "AutoInitCheck")->setChecked(true);
+    QStringList names;
+    for (int i = 0; i < InitiativeList::kMostRows; ++i)
+        names << QStringLiteral("Hero%1").arg(i);
+    ASSERT_TRUE(roster.AddNewInits(names));
+    AddCharactersPage& page = manager->AddPage();
+    QComboBox* menu = manager->AddFromInitMenu;
+
+    struct Way {
+        const char* what;
+        std::function<void()> add;
+    };
+    const Way ways[] = {
+        {"Finish on the add queue",
+         [&] {
+             page.AddFromPopupMenu->setCurrentIndex(AddCharacters::SourceOpenSheets);
+             page.AvailableCharacterList->SetSelected(0, true);
+             page.AddCharactersButton->click();
+             page.FinishAddButton->click();
+         }},
+        {"A Saved Character File...",
+         [&] {
+             dialogs->AnswerOpenFile(character);
+             menu->setCurrentIndex(1);
+         }},
+        {"A Campaign File...",
+         [&] {
+             dialogs->AnswerOpenFile(party);
+             menu->setCurrentIndex(2);
+         }},
+        {"the campaign's remembered row", [&] { menu->setCurrentIndex(4); }},
+        {"Add (New)", [&] { manager->AddRowInit->click(); }},
+        {"Roll Initiative for all Characters", [&] { manager->LV_RollinitiativeAll->click(); }},
+    };
+    dialogs->SetMessagesAllowed(true);
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        dialogs->messages.clear();
+        way.add();
+        EXPECT_EQ(dialogs->messages, QStringList{CombatRoster::FullMessage()});
+        EXPECT_EQ(roster.Initiative().Count(), InitiativeList::kMostRows);
+    }
+    EXPECT_EQ(Names(), Split("Orc(1)"));
+    EXPECT_EQ(CombatRoster::FullMessage(),
+              QStringLiteral("The Combat Manager holds at most 10,000 characters. No more were added."));
 }
 
 } // namespace

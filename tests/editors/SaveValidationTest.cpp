@@ -5,6 +5,7 @@
 
 #include "common/TestEnv.h"
 #include "editors/lists/ClassMenuSelector.h"
+#include "editors/lists/ListEditorSupport.h"
 #include "platform/Controls.h"
 #include "rulesdata/CreatureClassFile.h"
 #include "shell/WindowFactory.h"
@@ -141,6 +142,20 @@ TEST_F(SaveValidationTest, AFileThatCannotBeWrittenIsReportedAndNotCountedAsSave
     EXPECT_FALSE(Save(QStringLiteral("Blocked"), true));
     EXPECT_TRUE(dialogs->messages.last().contains(QStringLiteral("could not be saved")));
     EXPECT_EQ(WindowFactory::Existing<ClassMenuSelector>(), nullptr);
+}
+
+// A menu list too large to read, met once the file is saved: the menu list editor opens on it and
+// says once why it was not read; the save itself says nothing more.
+TEST_F(SaveValidationTest, AMenuListTooLargeToReadIsToldOnce)
+{
+    const QString list = DataDir() + QStringLiteral("/UserData/CrClassMenuList");
+    TestEnv::WriteFile(list, "X,0,Wyrmling\r");
+    ASSERT_TRUE(QFile::resize(list, OutsideFiles::LargestFile(OutsideFiles::Kind::RulesData) + 1));
+    dialogs->SetMessagesAllowed(true);
+    EXPECT_TRUE(Save(QStringLiteral("Wyrmling"), true));
+    EXPECT_EQ(dialogs->messages, QStringList{ListEditorSupport::NotReadMessage(list, OutsideFiles::Refusal::TooLarge)});
+    ASSERT_NE(WindowFactory::Existing<ClassMenuSelector>(), nullptr);
+    CloseMenuListEditor();
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // applied and their hit points rolled, alone and in groups.
 #include "monstergen/MonsterGenTestEnv.h"
 
+#include "common/TestEnv.h"
+#include "core/OutsideFiles.h"
 #include "core/TextUtil.h"
 #include "sheet/layout/CharacterW.h"
 
@@ -235,6 +237,36 @@ TEST_F(MonsterGenRunTest, ACreatureWhoseClassCannotBeAppliedStaysOpenAsFarAsItWa
     for (int i = 0; App::ViewWindowName(i); ++i)
         EXPECT_NE(App::ViewWindowName(i)->text(), sheet->windowTitle());
     EXPECT_TRUE(Control<QPushButton>(w, u"GenerateButton"_s)->isEnabled());
+}
+
+// A creature class file too large to read goes as a missing one does: chosen or drawn, it leaves the
+// menu with one message saying why, and the creature is made of a class that can be read.
+TEST_F(MonsterGenRunTest, ACreatureClassFileTooLargeToReadLeavesTheMenuAndIsToldOnce)
+{
+    const QString huge = DataDir() + u"/UserData/CreatureClassFiles/Huge"_s;
+    TestEnv::WriteFile(huge, TestEnv::ReadFile(DataDir() + u"/CreatureClassFiles/Dragon"_s));
+    ASSERT_TRUE(QFile::resize(huge, OutsideFiles::LargestFile(OutsideFiles::Kind::RulesData) + 1));
+    const QStringList told{OutsideFiles::TooLargeMessage(huge, OutsideFiles::Kind::RulesData)};
+    WriteData(u"UserData/CrClassMenuList"_s, u"X,X,Dragon\nX,X,Huge\n"_s);
+    dialogs->SetMessagesAllowed(true);
+    for (const bool drawn : {false, true}) {
+        SCOPED_TRACE(drawn ? "drawn" : "chosen");
+        dialogs->messages.clear();
+        MonsterGenWindow* w = Open();
+        ASSERT_TRUE(w);
+        if (drawn)
+            Random::Script({2}); // the second row of the menu
+        else
+            ChooseRow(Menu(w, "ClassMenu"), u"Huge"_s);
+        Generate(w);
+        EXPECT_EQ(dialogs->messages, told);
+        EXPECT_EQ(Rows(Menu(w, "ClassMenu")), QStringList{u"Dragon"_s});
+        ASSERT_EQ(Sheets().size(), 1u);
+        EXPECT_EQ(Text(Sheets()[0], "ClassEdit"), "Dragon");
+        EXPECT_GT(Text(Sheets()[0], "HitPointsTotalEdit").toInt(), 0);
+        DropSheets();
+        CloseAllWindows();
+    }
 }
 
 TEST_F(MonsterGenRunTest, DrawnSpecialAbilitiesComeFromTheListsItemsOnly)

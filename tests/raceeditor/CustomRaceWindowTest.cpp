@@ -97,7 +97,7 @@ TEST_F(RaceEditorTest, AFileThatIsNoRaceFileIsRefusedAndChangesNothing)
     // The choice a valid file there would set ("User") is not made.
     Radio(w, "StandardDataFile")->setChecked(true);
     dialogs->AnswerMessage(QStringLiteral("Invalid Race File"));
-    w->ReadAllitems(path);
+    w->ReadAllitems(path, RulesFile::ReadLines(path));
     EXPECT_EQ(Edit(w, "RaceNameEdit")->text(), QStringLiteral("Mine"));
     EXPECT_TRUE(Radio(w, "StandardDataFile")->isChecked());
 }
@@ -114,7 +114,8 @@ TEST_F(RaceEditorTest, AWholeRaceLoadSetsTheFolderFromThePathAndTheFileReplacesT
                 QStringLiteral("90"), QStringLiteral("MinMaxHeightEnd"), QStringLiteral("MinMaxWeightStart"),
                 QStringLiteral("300"), QStringLiteral("400"), QStringLiteral("MinMaxWeightEnd")});
     Radio(w, "StandardDataFile")->setChecked(true);
-    w->ReadAllitems(UserFile(QStringLiteral("Ogrekin")));
+    const QString file = UserFile(QStringLiteral("Ogrekin"));
+    w->ReadAllitems(file, RulesFile::ReadLines(file));
     EXPECT_TRUE(Radio(w, "UserDataFile")->isChecked());
     EXPECT_EQ(Menu(w, "RaceTypeMenu")->currentText(), QStringLiteral("Giant"));
     EXPECT_EQ(Edit(w, "RaceNameEdit")->text(), QStringLiteral("Ogrekin"));
@@ -201,7 +202,8 @@ TEST_F(RaceEditorTest, AMissingCreatureClassFileSuggestsNothingFromItAndStopsNot
                 QStringLiteral("MinMaxWeightStart"), QStringLiteral("300"), QStringLiteral("400"),
                 QStringLiteral("MinMaxWeightEnd")});
     dialogs->AnswerMessage(); // one message for the whole load
-    w->ReadAllitems(UserFile(QStringLiteral("Hillfolk")));
+    const QString file = UserFile(QStringLiteral("Hillfolk"));
+    w->ReadAllitems(file, RulesFile::ReadLines(file));
     EXPECT_EQ(dialogs->messages.size(), 1);
     EXPECT_TRUE(dialogs->messages.first().contains(QStringLiteral("Giant")));
     // The load went on to its end.

@@ -30,7 +30,7 @@ TEST_F(ShippedRaces, EveryFileLoadsIntoTheEditorAndSavesBackByteForByte)
     for (const QString& path : files) {
         SCOPED_TRACE(path.toStdString());
         QPointer<CustomRaceWindow> w = new CustomRaceWindow();
-        w->ReadAllitems(path);
+        w->ReadAllitems(path, RulesFile::ReadLines(path));
         EXPECT_EQ(Control<QLineEdit>(w, QStringLiteral("RaceNameEdit"))->text(), QFileInfo(path).fileName());
         EXPECT_TRUE(Control<QPushButton>(w, QStringLiteral("SaveRaceButton"))->isEnabled());
         EXPECT_TRUE(Control<QRadioButton>(w, QStringLiteral("StandardDataFile"))->isChecked());

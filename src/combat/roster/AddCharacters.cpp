@@ -246,8 +246,10 @@ void AddCharacters::FinishAddallCharacters()
             }
         }
     }
-    // Every record appended gets its roll, in roster order, and the initiative is redrawn once.
-    m_roster.AutoInitiative(first);
+    // Every record appended gets its roll, in roster order, and the initiative is redrawn once. A
+    // full roster or a full initiative list is told once.
+    if (!m_roster.AutoInitiative(first))
+        leftOut = true;
     if (leftOut)
         DialogService::Instance().Message(CombatRoster::FullMessage(), m_parent);
     m_queue.clear();

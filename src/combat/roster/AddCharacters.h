@@ -83,8 +83,9 @@ public:
     // "Finish": every queue row adds its quantity of combatants, in order, each copy with its own
     // running number and, with AutoInitCheck, its own initiative roll. A file that can no longer be
     // read adds nothing and is told once: why it was not read (gone, no regular file, too large), or
-    // that it is no character file any more. The queue is emptied and both views are pointed at the
-    // first new combatant.
+    // that it is no character file any more. Copies the roster has no room for, and initiative rows
+    // the full initiative list has none for, are told once (CombatRoster::FullMessage). The queue is
+    // emptied and both views are pointed at the first new combatant.
     void FinishAddallCharacters();
 
 private:

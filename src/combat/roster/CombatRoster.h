@@ -119,8 +119,9 @@ public:
     bool AddCharFromFile(const CharLocationListItem& item);
     // With AutoInitCheck ticked, every record from `first` to the end of the roster gets an
     // initiative row with its own roll (none when nothing was appended), and the initiative is
-    // redrawn once: an add of hundreds of copies is one redraw.
-    void AutoInitiative(int first);
+    // redrawn once: an add of hundreds of copies is one redraw. False when some record found the
+    // initiative list full and got no row (the caller tells the user, FullMessage).
+    bool AutoInitiative(int first);
     // END Adding
 
     // BEGIN Views
@@ -163,8 +164,10 @@ public:
     const InitiativeList& Initiative() const { return m_initiative; }
     // A combatant's initiative score: the number its Initiative begins with plus a d20, as text.
     QString InitiativeRoll(int index) const;
-    // Appends a row unless one bears the name (a one-character score gets its "0").
-    void AddNewInit(const QString& name, const QString& score);
+    // Appends a row unless one bears the name (a one-character score gets its "0"). False when the
+    // name is not listed and the list is full: nothing was added (the caller tells the user,
+    // FullMessage).
+    bool AddNewInit(const QString& name, const QString& score);
     // Appends a row without a score for each name not listed yet (a name standing twice is listed
     // once), in order, until the list is full (InitiativeList::kMostRows), and sends
     // InitiativeChanged once: a party of thousands is one redraw. False when some name found the
@@ -175,7 +178,8 @@ public:
     // "Roll": every row without a score gets a bare d20 (padded); scored rows are left alone.
     void RollEmptyScores();
     // "Add (New)": adds a row with no name and no score, or finds the one already listed, and opens
-    // its score and name for editing. Returns that row.
+    // its score and name for editing. Returns that row; -1 when the list is full and holds no such
+    // row (nothing changes; the caller tells the user, FullMessage).
     int AddRowInit();
     // "Remove": removes the selected row. While ManagerRemoveCheck is ticked and the name is in the
     // roster, asks first and then deletes that name's records too.
@@ -184,8 +188,9 @@ public:
     // ManagerRemoveCheck ticked every record of those names.
     void ClearAllinit();
     // "Roll Initiative for all Characters": a row with a rolled score for every combatant not yet
-    // listed (a die is drawn for every combatant). Nothing is sorted, no view redrawn.
-    void RollInitiativeForAll();
+    // listed (a die is drawn for every combatant). Nothing is sorted, no view redrawn. False when
+    // some combatant found the list full and got no row (the caller tells the user, FullMessage).
+    bool RollInitiativeForAll();
     // The list's own events.
     void SelectInitiativeRow(int row);
     // The user ticked or cleared a turn mark; a tick brings that combatant into view.
@@ -272,6 +277,9 @@ signals:
 
 private:
     bool Ask(const Question& question) const;
+    // A row with its own roll for every record from `first` on that is not listed yet; one redraw.
+    // False when some record found the list full.
+    bool RollInitiativeFrom(int first);
     void RefreshIfShown(Page page, Redraw redraw);
     void ClampPointers();
     int DeleteRecordsNamed(const QString& name);

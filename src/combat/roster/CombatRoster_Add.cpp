@@ -33,13 +33,7 @@ bool CombatRoster::AddCharFromFile(const CharLocationListItem& item)
     return record && AddReadCombatant(*record) >= 0;
 }
 
-void CombatRoster::AutoInitiative(int first)
+bool CombatRoster::AutoInitiative(int first)
 {
-    if (!Option(CombatOption::AutoInitCheck))
-        return;
-    bool added = false;
-    for (int i = std::max(first, 0); i < Count(); ++i)
-        added = m_initiative.Add(m_records[std::size_t(i)].Name, InitiativeRoll(i)) || added;
-    if (added)
-        emit InitiativeChanged();
+    return !Option(CombatOption::AutoInitCheck) || RollInitiativeFrom(first);
 }

@@ -5,6 +5,8 @@
 #include "core/AppCore.h"
 #include "core/TextUtil.h"
 
+#include <algorithm>
+
 // BEGIN Initiative
 
 QString CombatRoster::InitiativeRoll(int index) const
@@ -14,10 +16,12 @@ QString CombatRoster::InitiativeRoll(int index) const
     return NumText(modifier + App::DieRoll(20));
 }
 
-void CombatRoster::AddNewInit(const QString& name, const QString& score)
+bool CombatRoster::AddNewInit(const QString& name, const QString& score)
 {
-    if (m_initiative.Add(name, score))
+    const InitiativeList::AddResult result = m_initiative.Add(name, score);
+    if (result == InitiativeList::AddResult::Added)
         emit InitiativeChanged();
+    return result != InitiativeList::AddResult::Full;
 }
 
 bool CombatRoster::AddNewInits(const QStringList& names)
@@ -49,7 +53,8 @@ void CombatRoster::RollEmptyScores()
 
 int CombatRoster::AddRowInit()
 {
-    m_initiative.Add(QString(), QString());
+    if (m_initiative.Add(QString(), QString()) == InitiativeList::AddResult::Full)
+        return -1;
     // Only the row without a name, just appended or already listed, opens: never a row that the
     // list control merely remembers as the last one added.
     const int row = m_initiative.FindName(QString());
@@ -96,13 +101,23 @@ void CombatRoster::ClearAllinit()
         RefreshShownView(Redraw::Full);
 }
 
-void CombatRoster::RollInitiativeForAll()
+bool CombatRoster::RollInitiativeForAll()
 {
-    bool any = false;
-    for (int i = 0; i < Count(); ++i)
-        any = m_initiative.Add(m_records[std::size_t(i)].Name, InitiativeRoll(i)) || any;
-    if (any)
+    return RollInitiativeFrom(0);
+}
+
+bool CombatRoster::RollInitiativeFrom(int first)
+{
+    bool added = false;
+    bool full = false;
+    for (int i = std::max(first, 0); i < Count(); ++i) {
+        const InitiativeList::AddResult result = m_initiative.Add(m_records[std::size_t(i)].Name, InitiativeRoll(i));
+        added = added || result == InitiativeList::AddResult::Added;
+        full = full || result == InitiativeList::AddResult::Full;
+    }
+    if (added)
         emit InitiativeChanged();
+    return !full;
 }
 
 void CombatRoster::SelectInitiativeRow(int row)

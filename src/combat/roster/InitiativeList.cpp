@@ -53,15 +53,17 @@ void InitiativeList::SelectNamed(const QString& name)
     Select(last);
 }
 
-bool InitiativeList::Add(const QString& name, const QString& score)
+InitiativeList::AddResult InitiativeList::Add(const QString& name, const QString& score)
 {
-    if (Count() >= kMostRows || FindName(name) >= 0)
-        return false;
+    if (FindName(name) >= 0)
+        return AddResult::Listed;
+    if (Count() >= kMostRows)
+        return AddResult::Full;
     InitiativeRow row;
     row.Score = PadOneCharacter(score);
     row.Name = name;
     m_rows.push_back(row);
-    return true;
+    return AddResult::Added;
 }
 
 InitiativeList::Added InitiativeList::AddNames(const QStringList& names)

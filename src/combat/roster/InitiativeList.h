@@ -51,10 +51,16 @@ public:
     // Selects the LAST row bearing the name (or none): how a row is found again after a sort.
     void SelectNamed(const QString& name);
 
+    // What became of a name given to Add.
+    enum class AddResult {
+        Added,  // a row was appended
+        Listed, // a row bears the name already
+        Full,   // the name is not listed, and the list holds kMostRows: it was left out
+    };
     // Appends (mark clear, score padded when it is one character, the name) unless a row with that
     // name is listed already, or the list holds kMostRows; then nothing changes, not even that row's
-    // score. Returns whether a row was appended.
-    bool Add(const QString& name, const QString& score);
+    // score.
+    AddResult Add(const QString& name, const QString& score);
     struct Added {
         int rows = 0;     // rows appended
         bool leftOut = false; // some name not listed yet found the list full

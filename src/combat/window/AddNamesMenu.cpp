@@ -8,7 +8,6 @@
 #include "platform/DialogService.h"
 #include "platform/EasyPrefsWidgets.h"
 #include "platform/UserFiles.h"
-#include "tools/GroupedNumber.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -57,18 +56,16 @@ bool TellIfRefused(const QString& path, OutsideFiles::Kind kind, QWidget* parent
     return true;
 }
 
-void AddCharacterName(const QString& path, CombatRoster& roster)
+void AddCharacterName(const QString& path, CombatRoster& roster, QWidget* parent)
 {
-    roster.AddNewInit(CombatSources::CharFileName(path), QString());
+    if (!roster.AddNewInit(CombatSources::CharFileName(path), QString()))
+        MsgBox(CombatRoster::FullMessage(), parent);
 }
 
 void AddParty(const QString& path, CombatRoster& roster, QWidget* parent)
 {
     if (!roster.AddNewInits(CombatSources::CampaignNames(path)))
-        MsgBox(QStringLiteral("\"%1\" holds more names than the initiative list can take: the list holds at most "
-                              "%2 rows, and the names that did not fit were left out.")
-                   .arg(QFileInfo(path).fileName(), GroupedNumber(InitiativeList::kMostRows)),
-               parent);
+        MsgBox(CombatRoster::FullMessage(), parent);
 }
 
 void ChooseCharacterFile(CombatRoster& roster, QWidget* parent)
@@ -79,7 +76,7 @@ void ChooseCharacterFile(CombatRoster& roster, QWidget* parent)
     if (path.isEmpty() || TellIfRefused(path, OutsideFiles::Kind::Character, parent))
         return;
     if (CombatSources::ValidCharFile(path))
-        AddCharacterName(path, roster);
+        AddCharacterName(path, roster, parent);
     else
         MsgBox(QStringLiteral("This is an INVALID Character File. (You must use characters saved with version "
                               "3.0.8 or later!)"),
@@ -94,7 +91,7 @@ void ChooseCampaignFile(QComboBox* menu, CombatRoster& roster, QWidget* parent)
     if (path.isEmpty() || TellIfRefused(path, OutsideFiles::Kind::Campaign, parent))
         return;
     if (CombatSources::ValidCharFile(path)) {
-        AddCharacterName(path, roster);
+        AddCharacterName(path, roster, parent);
         return;
     }
     if (!CombatSources::ValidCampaignFile(path)) {

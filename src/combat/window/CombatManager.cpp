@@ -14,6 +14,7 @@
 #include "combat/window/DetailView_Tables.h"
 #include "core/TextUtil.h"
 #include "platform/ControlTable.h"
+#include "platform/DialogService.h"
 #include "platform/ListBox.h"
 #include "platform/RememberedControls.h"
 #include "shell/App.h"
@@ -336,7 +337,8 @@ void CombatManager::NextRoundButton_Action()
 void CombatManager::LV_RollinitiativeAll_Action()
 {
     CommitEdits();
-    m_roster.RollInitiativeForAll();
+    if (!m_roster.RollInitiativeForAll())
+        MsgBox(CombatRoster::FullMessage(), this);
 }
 
 void CombatManager::SortbyInitButton_Action()
@@ -417,7 +419,8 @@ void CombatManager::RollInitButton_Action()
 void CombatManager::AddRowInit_Action()
 {
     CommitEdits();
-    m_roster.AddRowInit();
+    if (m_roster.AddRowInit() < 0)
+        MsgBox(CombatRoster::FullMessage(), this);
 }
 
 void CombatManager::AddFromInitMenu_Open()

@@ -236,23 +236,24 @@ void CustomChClassWindow::LoadClassFileButton_Action()
 
 bool CustomChClassWindow::LoadClassFile()
 {
-    const QString path = EditorFiles::ChooseTextFile(this);
-    if (path.isEmpty())
+    const EditorFiles::ChosenFile chosen = EditorFiles::ChooseTextFile(this);
+    if (chosen.path.isEmpty())
         return false;
-    // The file picked is the one tested and read. It must belong to the class folders: lie in one,
-    // or be named after a class in one; that folder is where a save goes.
+    // The lines read are the ones tested and loaded. The file must belong to the class folders: lie
+    // in one, or be named after a class in one; that folder is where a save goes.
     const RulesFile::Kind kind = RulesFile::Kind::CharacterClass;
-    if (EditorFiles::PlaceOf(kind, path) == RulesFile::Place::None || !RulesFile::VerifyValidFile(kind, path)) {
+    if (EditorFiles::PlaceOf(kind, chosen.path) == RulesFile::Place::None
+        || !RulesFile::IsTypeLineOf(kind, RulesFile::TypeLine(chosen.lines))) {
         TellInvalidFile();
         return false;
     }
-    ChooseFolderOf(path);
+    ChooseFolderOf(chosen.path);
 
     ClearFocus();
     ClassFile::ResetForLoad(Record());
     DisablePsionics();
-    NameEdit->setText(QFileInfo(path).fileName());
-    ClassFile::ReadAll(Record(), RulesFile::ReadLines(path));
+    NameEdit->setText(QFileInfo(chosen.path).fileName());
+    ClassFile::ReadAll(Record(), chosen.lines);
     return true;
 }
 

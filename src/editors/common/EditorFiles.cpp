@@ -1,5 +1,6 @@
 #include "editors/common/EditorFiles.h"
 
+#include "core/InputOutput_Module.h"
 #include "core/OutsideFiles.h"
 #include "core/Paths.h"
 #include "editors/common/RulesEditorWindow.h"
@@ -10,7 +11,7 @@
 
 namespace EditorFiles {
 
-QString ChooseTextFile(QWidget* owner)
+ChosenFile ChooseTextFile(QWidget* owner)
 {
     const auto* editor = owner ? qobject_cast<const RulesEditorWindow*>(owner->window()) : nullptr;
     const QString path =
@@ -18,23 +19,27 @@ QString ChooseTextFile(QWidget* owner)
                                            QStringLiteral("All files (*);;Text files (*.asc *.ascii *.text *.txt *.ELE)"),
                                            editor ? editor->LoadFolder() : QString(), owner);
     if (path.isEmpty())
-        return path;
-    // Judged before anything opens it, so a named pipe cannot make the load wait; and a save would
-    // go to a file of this name, where a pipe or device is never written to.
-    if (const OutsideFiles::Refusal refusal = OutsideFiles::Check(path, OutsideFiles::Kind::RulesData);
-        refusal != OutsideFiles::Refusal::None) {
-        MsgBox(OutsideFiles::RefusalMessage(path, OutsideFiles::Kind::RulesData, refusal), owner);
-        return QString();
+        return {};
+    // The one read of the file: a named pipe cannot make it wait, and a file that cannot be read
+    // (a save would go to a file of this name) is refused before the editor changes anything.
+    const OutsideFiles::Result read = OutsideFiles::Read(path, OutsideFiles::Kind::RulesData);
+    if (!read.ok()) {
+        MsgBox(OutsideFiles::RefusalMessage(path, OutsideFiles::Kind::RulesData, read.refusal), owner);
+        return {};
     }
-    return path;
+    ChosenFile chosen{path, {}};
+    TextInputStream_QZ in(read.bytes);
+    while (!in.AtEOF())
+        chosen.lines << in.ReadLine();
+    return chosen;
 }
 
 bool LoadFrom(QWidget* owner, const std::function<void(const QStringList& lines)>& read)
 {
-    const QString path = ChooseTextFile(owner);
-    if (path.isEmpty())
+    const ChosenFile chosen = ChooseTextFile(owner);
+    if (chosen.path.isEmpty())
         return false;
-    read(RulesFile::ReadLines(path));
+    read(chosen.lines);
     return true;
 }
 

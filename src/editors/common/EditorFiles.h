@@ -2,8 +2,8 @@
 // The "Load" buttons of the rules editors: every one shows the open-file dialog for text files
 // (rules files carry no extension, so every file is offered first) and hands the chosen file's
 // lines to one reader. Cancelling changes nothing; any regular file is accepted, whatever its kind;
-// what cannot be read (a folder, a named pipe or device, a file too large to be a rules file) is
-// refused with a message saying why, and changes nothing.
+// what cannot be read (a folder, a named pipe or device, a file too large to be a rules file, a
+// file the user may not read) is refused with a message saying why, and changes nothing.
 //
 // The dialog opens in the folder of the editor's kind of file that its "Standard"/"User" choice
 // names, where a save would write (RulesEditorWindow::LoadFolder); a user folder that is missing or
@@ -19,10 +19,16 @@ class QWidget;
 
 namespace EditorFiles {
 
-// The open-file dialog within `owner`'s window; the chosen path, or "" when cancelled. What the one
-// way in for outside files would refuse (no regular file, or above the rules files' size limit) is
-// refused with its message (OutsideFiles::RefusalMessage), as if the dialog had been cancelled.
-QString ChooseTextFile(QWidget* owner);
+// A file chosen in the open-file dialog, read whole.
+struct ChosenFile {
+    QString path; // "" when the dialog was cancelled or the file refused
+    QStringList lines;
+};
+// The open-file dialog within `owner`'s window, and the chosen file read through the one way in for
+// outside files, once. What that refuses (no regular file, above the rules files' size limit, not
+// readable by the user) is refused with its message (OutsideFiles::RefusalMessage), as if the
+// dialog had been cancelled.
+ChosenFile ChooseTextFile(QWidget* owner);
 
 // Shows the dialog and, unless it was cancelled, runs `read` on the chosen file's lines. True when
 // a file was chosen.

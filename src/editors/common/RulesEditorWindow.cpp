@@ -122,12 +122,12 @@ void RulesEditorWindow::ChooseFolderOf(const QString& path)
 
 bool RulesEditorWindow::LoadWholeFile(const std::function<void(const QStringList& lines)>& read)
 {
-    const QString path = EditorFiles::ChooseTextFile(this);
-    if (path.isEmpty())
+    const EditorFiles::ChosenFile chosen = EditorFiles::ChooseTextFile(this);
+    if (chosen.path.isEmpty())
         return false;
-    ChooseFolderOf(path);
-    NameEdit->setText(QFileInfo(path).fileName());
-    read(RulesFile::ReadLines(path));
+    ChooseFolderOf(chosen.path);
+    NameEdit->setText(QFileInfo(chosen.path).fileName());
+    read(chosen.lines);
     return true;
 }
 

@@ -14,9 +14,10 @@
 //     kind work, so that every value a reader sets runs the control's own handler;
 //   - the whole-file load: the open-file dialog, the "Standard"/"User" choice set from where the
 //     file belongs (so that saving a loaded shipped file rewrites it rather than clashing with it),
-//     the name field set to the file's name, then the kind's readers; a choice that is no file to
-//     read (a folder, pipe or device) is refused with the editor's invalid-file message, as a file
-//     of another kind is by the editors that test the kind;
+//     the name field set to the file's name, then the kind's readers; a choice that cannot be read
+//     (a folder, pipe or device, a file too large or that the user may not read) is refused with a
+//     message saying why, and a file of another kind with the editor's invalid-file message by the
+//     editors that test the kind;
 //   - the section loads: each small "Load" button is a row {button, section reader} (SectionLoad)
 //     that runs its reader on the lines of any file the user picks (EditorFiles::LoadFrom); a
 //     button that does more than that calls LoadSection from its own handler;
@@ -124,9 +125,9 @@ protected:
     // The whole-file load: the open-file dialog; unless it is cancelled, the "Standard"/"User"
     // choice is set from the file's place (ChooseFolderOf), the name field takes the file's name
     // (its own handler runs) and `read` takes the file's lines. Whatever regular file is chosen is
-    // read; anything else (a folder, pipe or device) is refused by the dialog
-    // (EditorFiles::ChooseTextFile) with a message saying why, and changes nothing. True when a file
-    // was read.
+    // read; anything else (a folder, pipe or device, a file the user may not read) is refused by the
+    // dialog (EditorFiles::ChooseTextFile) with a message saying why, and changes nothing. True when
+    // a file was read.
     bool LoadWholeFile(const std::function<void(const QStringList& lines)>& read);
     // The message of a whole-file load that refuses a file chosen that is of another kind.
     void TellInvalidFile();

@@ -2,9 +2,11 @@
 
 #include "core/AppCore.h"
 #include "core/Orlek.h"
+#include "core/OutsideFiles.h"
 #include "core/Paths.h"
 #include "editors/lists/ClassMenuSelector.h"
 #include "platform/DialogService.h"
+#include "rulesdata/MenuList.h"
 #include "shell/dialogs/SaveChanges.h"
 
 #include <QDir>
@@ -62,8 +64,12 @@ bool Save(const Request& request)
         return false;
     }
 
+    // A menu list the program refuses to read is not looked into here: the list editor opens on it
+    // and tells why, once.
     const QString list = QString::fromLatin1(request.kind.menuList);
-    if (!App::FoundClassItemInList(name, list))
+    const bool refused = OutsideFiles::Refused(
+        OutsideFiles::Check(Paths::Native(MenuList::FilePath(list)), OutsideFiles::Kind::RulesData));
+    if (refused || !App::FoundClassItemInList(name, list))
         ClassMenuSelector::OpenOnList(list);
     return true;
 }

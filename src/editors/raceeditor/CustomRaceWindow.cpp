@@ -324,15 +324,14 @@ void CustomRaceWindow::RaceNameEdit_TextChange()
 
 void CustomRaceWindow::LoadRaceButton_Action()
 {
-    const QString path = EditorFiles::ChooseTextFile(this);
-    if (!path.isEmpty())
-        ReadAllitems(path);
+    const EditorFiles::ChosenFile chosen = EditorFiles::ChooseTextFile(this);
+    if (!chosen.path.isEmpty())
+        ReadAllitems(chosen.path, chosen.lines);
 }
 
-void CustomRaceWindow::ReadAllitems(const QString& path)
+void CustomRaceWindow::ReadAllitems(const QString& path, const QStringList& lines)
 {
     const Action action(this);
-    const QStringList lines = RulesFile::ReadLines(path);
     if (!RaceFile::IsRaceFile(lines)) {
         // Nothing changes, the Standard/User choice included.
         TellInvalidFile();

@@ -41,10 +41,10 @@ class CustomRaceWindow : public RulesEditorWindow {
 public:
     CustomRaceWindow();
 
-    // The whole-race load of the Load button, from the file at `path`: a file that is no race file
-    // is refused and changes nothing; otherwise the "Standard"/"User" choice follows the file's
-    // place (RulesEditorWindow::ChooseFolderOf) and every section is read.
-    void ReadAllitems(const QString& path);
+    // The whole-race load of the Load button, from the `lines` read from the file at `path`: a file
+    // that is no race file is refused and changes nothing; otherwise the "Standard"/"User" choice
+    // follows the file's place (RulesEditorWindow::ChooseFolderOf) and every section is read.
+    void ReadAllitems(const QString& path, const QStringList& lines);
     // Enables Save while the name, both heights' feet and both weights hold text.
     void CheckSaveStatus();
     // The race type menu from the creature class menu list, "Humanoid" chosen when it has one; the

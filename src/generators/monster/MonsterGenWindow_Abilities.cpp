@@ -3,8 +3,8 @@
 // and the standard speed, which follow the size too.
 #include "generators/monster/MonsterGenWindow.h"
 
+#include "classapply/ReadClassFile.h"
 #include "core/InputOutput_Module.h"
-#include "core/Orlek.h"
 #include "core/Paths.h"
 #include "core/StartupItems.h"
 #include "core/TextUtil.h"
@@ -28,13 +28,6 @@ namespace {
 using MonsterGenLayout::kAbilityCount;
 constexpr int kStandardSize = 0; // modifier column of the standard size table
 constexpr int kCreatureType = 1; // modifier column of the creature class
-
-// The creature class file of a class menu row, or "" when there is none. A menu row comes from a
-// file the user can edit: only a bare file name is looked up.
-QString ClassFile(const QString& className)
-{
-    return Paths::IsBareFileName(className) ? Orlek::FindClassFile(className) : QString();
-}
 
 } // namespace
 
@@ -131,11 +124,13 @@ void MonsterGenWindow::UpdateSizeAdjustments()
             ModEdit[a][kCreatureType]->setText(QStringLiteral("0"));
         return;
     }
-    const QString file = ClassFile(className);
+    // A class file the program refuses to read (too large) goes as a missing one does, told why.
+    const App::RulesFileToApply found = App::FindClassFileToApply(className);
+    const QString& file = found.path;
     if (file.isEmpty()) {
         // The row leaves the menu (not the menu list file); the first row left is chosen, or none
         // when the menu is empty, and its change handling fills the window.
-        MsgBox(MissingClassMessage(className));
+        MsgBox(found.refusal.isEmpty() ? MissingClassMessage(className) : found.refusal);
         {
             const QSignalBlocker quiet(ClassMenu);
             ClassMenu->removeItem(selected);
@@ -154,7 +149,7 @@ void MonsterGenWindow::UpdateMinimumHD()
     const int selected = ClassMenu->currentIndex();
     if (selected < 0 || ClassMenu->itemText(selected).isEmpty())
         return;
-    const QString file = ClassFile(ClassMenu->itemText(selected));
+    const QString file = App::FindClassFileToApply(ClassMenu->itemText(selected)).path;
     if (file.isEmpty())
         return;
     if (const auto line = MonsterData::RecommendedHitDice(RulesFile::ReadLines(file), SizeMenu->currentText()))
