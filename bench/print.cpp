@@ -4,7 +4,8 @@
 // data lists (wrapped feats and notes, the skills table, spell blocks, a spell list going on over
 // an overflow page), against bare Qt drawing the very texts, lines and frames that run drew. Last,
 // a sheet with fields of megabytes against the same sheet without them. And a spell list of 64 KB to
-// 8 MB going on over its overflow pages: the time a page takes should not grow with the list.
+// 8 MB going on over its overflow pages, and a spell list with one entry of that size: the time a
+// page takes should not grow with the list or the entry.
 #include "core/ControlRecord.h"
 #include "core/Paths.h"
 #include "core/StartupItems.h"
@@ -475,15 +476,15 @@ private:
     int m_stopAt;
 };
 
-// The user's path (File > Print Sheet on a sheet whose spell list has the argument's size, the
-// shipped spell list page to a PDF file), stopped after kTimedPages pages. Counters: ms_per_page, the
-// time an overflow page takes, from the second overflow page to the last one timed (the list is
-// read and split before); first_page_ms, the page of the spell list with the list's reading.
-void BM_PrintLongSpellList(benchmark::State& state)
+// The user's path (File > Print Sheet on a sheet with that spell list, the shipped spell list page
+// to a PDF file), stopped after kTimedPages pages. Counters: ms_per_page, the time an overflow page
+// takes, from the second overflow page to the last one timed (the list is read and split before);
+// first_page_ms, the page of the spell list with the list's reading.
+void TimeSpellListPages(benchmark::State& state, const QString& spellList)
 {
     Setup& s = TheSetup();
     CharacterW sheet;
-    sheet.Record().SetText(QStringLiteral("SpellListEdit"), SpellList(state.range(0)));
+    sheet.Record().SetText(QStringLiteral("SpellListEdit"), spellList);
     PageQueue::Write({QStringLiteral("Print Design Spell List Page")});
     std::vector<double> perPage, firstPage;
     for (auto _ : state) {
@@ -508,7 +509,25 @@ void BM_PrintLongSpellList(benchmark::State& state)
     state.counters["ms_per_page"] = BenchSupport::Least(perPage);
     state.counters["first_page_ms"] = BenchSupport::Least(firstPage);
 }
+
+// A spell list of the argument's size.
+void BM_PrintLongSpellList(benchmark::State& state)
+{
+    TimeSpellListPages(state, SpellList(state.range(0)));
+}
 BENCHMARK(BM_PrintLongSpellList)->Arg(64 << 10)->Arg(256 << 10)->Arg(1 << 20)->Arg(4 << 20)->Arg(8 << 20)
+    ->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Ten spells, then one entry of the argument's size pasted without a line break (the spell list's
+// words, or with the second argument 1 a single word of that length), then ten more: the entry goes
+// on from page to page, and a page should take as long whatever the entry's length.
+void BM_PrintOneLongSpellEntry(benchmark::State& state)
+{
+    const QString spells = SpellList(1000);
+    QString entry = state.range(1) ? QString(state.range(0), u'w') : SpellList(state.range(0)).replace(QChar(13), u' ');
+    TimeSpellListPages(state, spells + QChar(13) + entry + QChar(13) + spells);
+}
+BENCHMARK(BM_PrintOneLongSpellEntry)->ArgsProduct({{64 << 10, 1 << 20, 8 << 20}, {0, 1}})
     ->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The whole spell list printed, every overflow page: the run's time, its pages and the time a page

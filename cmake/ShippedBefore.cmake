@@ -9,7 +9,10 @@ set(SHIPPED_BEFORE
   "UserData/PrintTemplateData/Print Design 1st Page|95bd2bc7af9b779cf53801eda1cd34a7dcdcbbb195d6ebb458d329671c8000dc"
   "UserData/PrintTemplateData/Print Design Second Page|44a776f14e413289910af482cfc5abdf81f89ab58c46a9330ef36c303de45eea"
   "UserData/PrintTemplateData/Print Design Second Page|47e2d61642cb976aa35858cb18502ee5dd98a7f3fd8b1182966fbe72f33556f5"
+  "UserData/PrintTemplateData/Print Design Second Page|5ea715373461b8ae98c2a594d465e98a96897974741d2ae8f170d49067c77e0b"
+  "UserData/PrintTemplateData/Print Design Race and Class Page|7b2966709478fc7176df32d63f6292508978ffb09a57de794f3e6f4018b1400e"
   "UserData/PrintTemplateData/Print Design Spell List Page|f6e4ce3623f7dd64405a50ede4640b624d239173a58670b8272923356119b7d6"
+  "UserData/PrintTemplateData/Print Design Spell List Page|dac85879712fffce163b07dc5bb3358257e6b6d44ada7d72ba0ab7821f4d13dc"
   "UserData/PrintTemplateData/TemplateList|6fbae8d44f3739d7348755de2c839709d0184d28b9afba210f047108bf1e66b1"
   "UserData/SkillsList|07606f3dc2bf467f11b66f4cc0b2855a15e975ee639043ebfabe84a96e8c4a4e"
 )

@@ -182,7 +182,8 @@ void PrintClass::PrintCharacterSheet(ControlRecord& sheet)
             overflowFrom = SplOverflowStart;
             spellLines = std::max(1, SplOverflowTotal - SplOverflowStart + 1);
         }
-        // Overflow pages go on while a spell list waits, and stop when one makes no headway.
+        // Overflow pages go on while a spell list waits. Each page moves on by an entry or by a line of
+        // an entry taller than the box; should one ever make no headway, the list stops there.
         while (!stopped && SplOverflowItem > 0) {
             QString text = QStringLiteral("Printing the spell list: line %L1 of %L2")
                                .arg(SplOverflowStart)
@@ -194,11 +195,12 @@ void PrintClass::PrintCharacterSheet(ControlRecord& sheet)
                 break;
             }
             const std::int32_t item = SplOverflowItem, start = SplOverflowStart;
+            const qsizetype from = SplOverflowFrom;
             DoOverflowPage(g);
-            if (SplOverflowItem == item && SplOverflowStart == start)
-                SplOverflowItem = SplOverflowStart = SplOverflowTotal = 0;
+            if (SplOverflowItem == item && SplOverflowStart == start && SplOverflowFrom == from)
+                SplOverflowItem = SplOverflowStart = SplOverflowTotal = SplOverflowFrom = 0;
         }
-        SplOverflowItem = SplOverflowStart = SplOverflowTotal = 0;
+        SplOverflowItem = SplOverflowStart = SplOverflowTotal = SplOverflowFrom = 0;
     }
     if (!job->Finish())
         dialogs.Message(QStringLiteral("The character sheet could not be printed: the printer or the file took no "

@@ -5,7 +5,8 @@
 // (print/design/PrintDesignFile.h) and draws it: the background picture, then the pictures,
 // rectangles, lines, labels, data fields (print/DataTags.h) and data lists, each kind in file order,
 // so later kinds lie over earlier ones. A spell list too long for its box goes on over extra pages
-// at the end of each copy. The sheet is read through its record only.
+// at the end of each copy; any other list too long for its box says on its last line how much was
+// left out. The sheet is read through its record only.
 //
 // Every design value v is printed at whole(v x ResFactor), the fraction dropped: one conversion for
 // every scaled value of a run. The drawing steps set the font, colour and pen they need and restore
@@ -101,10 +102,12 @@ public:
     QStringList DataStrings;
     QList<QStringList> MultiDataStrings;
     // A spell list waiting to go on over overflow pages: its data list's number (0: none), the
-    // entry the next page begins with, and how many entries it has.
+    // entry the next page begins with, how many entries it has, and the character of that entry
+    // the page begins at (0 but for an entry taller than the box, which goes on where it stopped).
     std::int32_t SplOverflowStart = 0;
     std::int32_t SplOverflowItem = 0;
     std::int32_t SplOverflowTotal = 0;
+    qsizetype SplOverflowFrom = 0;
 
 private:
     // The lines of each simple list's field and the rows of each two-column list, by list key, as
@@ -112,7 +115,18 @@ private:
     // a field of megabytes is read once a run, not once a page.
     QHash<QString, QStringList> m_splitLists;
     QHash<QString, QList<QStringList>> m_listRows;
+    // The box of the spell list waiting to go on: the overflow pages use it where the design
+    // loaded last has no data list of its number.
+    DATALISTS m_overflowBox;
 
+    // The simple list of box `e` (data list `index`) from entry `first`, character `from`, on; on
+    // an overflow page (`continuing`) the spell list's last entry ends the overflow.
+    void DrawSimpleList(const DATALISTS& e, int index, int first, qsizetype from, bool continuing, PrintSurface& g,
+                        const QString& listKey);
+    // Keeps where the spell list goes on after its box filled with entry `last` of `total`, which
+    // `began` the box or not, and whose lines broke off at character `stopped` (-1: printed whole).
+    void KeepOverflow(const DATALISTS& e, int index, int last, int total, bool began, qsizetype stopped,
+                      bool continuing);
     // A skill name shortened to fit `room` units: the longest beginning narrower than the room,
     // less three characters, then " ...".
     static QString FitSkillName(const QString& name, int room, const PrintSurface& g);

@@ -111,11 +111,12 @@ TEST_F(DataListsTest, LinesWrapAtBlanksAndStopWhenTheBoxIsFull)
                   "Alertness\r"
                   "aaaa bbbb cccc dddd eeee\r"  // the first four words fit, the fifth goes on a line of its own
                   "xxxxxxxxxxxxxxxxxxxxxxxxxxxxx\r" // one word wider than the box: cut where it stops fitting
-                  "\r"                              // an empty line takes a line
-                  "after the box is full");
+                  "\r"                              // an empty line takes a line: the box's last
+                  "after the box is full");         // which says what did not fit
     const RecordingSurface g = Draw(Box("Feats", 10, 20, 104, 65));
     EXPECT_EQ(Texts(g), QStringList({"12,30 Alertness", "12,40 aaaa bbbb cccc dddd ", "12,50 eeee ",
-                                     "12,60 xxxxxxxxxxxxxxxxxxxx", "12,70 xxxxxxxxx "}));
+                                     "12,60 xxxxxxxxxxxxxxxxxxxx", "12,70 xxxxxxxxx ",
+                                     "12,80 ... 1 more line not printed"}));
     // At scale 4 every measure scales.
     RecordingSurface big({{2240, 2952, 288, 288}, 5});
     PrintClass job;
@@ -127,10 +128,33 @@ TEST_F(DataListsTest, LinesWrapAtBlanksAndStopWhenTheBoxIsFull)
     EXPECT_EQ(RecordingSurface::Line(big.calls.front()), "text 48,120 \"Alertness\" Geneva 40 #000080");
 }
 
+TEST_F(DataListsTest, AFullBoxSaysHowManyLinesOfItsListItLeftOut)
+{
+    // A box of three lines. Its last line tells how many lines of the sheet's field were not
+    // printed, unless only blank lines were.
+    const struct {
+        const char* what;
+        QString text;
+        QStringList printed;
+    } cases[] = {
+        {"the list fits", "one\rtwo\rthree", {"2,10 one", "2,20 two", "2,30 three"}},
+        {"only blank lines are left", "one\rtwo\rthree\r\r  \r", {"2,10 one", "2,20 two", "2,30 three"}},
+        {"blank lines are not counted", "one\rtwo\r\rthree\r\rfour",
+         {"2,10 one", "2,20 two", "2,30 ... 2 more lines not printed"}},
+        {"a line cut short counts", "one\rtwo\r" + QString(60, u'x') + " and more",
+         {"2,10 one", "2,20 two", "2,30 ... 1 more line not printed"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sheet.SetText("FeatsEdit", c.text);
+        EXPECT_EQ(Texts(Draw(Box("Feats", 0, 0, 200, 30))), c.printed);
+    }
+}
+
 TEST_F(DataListsTest, TheFirstLineIsAlwaysDrawnAndNoLineSpacingNeverFills)
 {
     sheet.SetText("FeatsEdit", "one\rtwo\rthree");
-    EXPECT_EQ(Texts(Draw(Box("Feats", 0, 0, 200, 5))), QStringList({"2,10 one"}));
+    EXPECT_EQ(Texts(Draw(Box("Feats", 0, 0, 200, 5))), QStringList({"2,10 ... 3 more lines not printed"}));
     EXPECT_EQ(Texts(Draw(Box("Feats", 0, 0, 200, 5, 0))), QStringList({"2,0 one", "2,0 two", "2,0 three"}));
     // A box too narrow for any character still ends: one character a line.
     sheet.SetText("FeatsEdit", "ab");
@@ -144,13 +168,14 @@ TEST_F(DataListsTest, TwoColumnHeadingsFrameTheRows)
     sheet.AddRow("MovementModeList", {"Climb", "0"});
     sheet.AddRow("MovementModeList", {"Fly", "60"});
     // Box 100 wide from x 10: "Speed" (25 units) ends at the right edge 110; the values start at
-    // its middle, 85 + 12 = 97. Height 35: rows stop once (r + 3) x 10 passes it.
+    // its middle, 85 + 12 = 97. Height 35: rows stop once (r + 3) x 10 passes it, and the last line
+    // says how many rows it could not hold.
     const RecordingSurface g = Draw(Box("Movement Mode List (Speed)", 10, 20, 100, 35));
     QStringList lines = g.Lines();
     EXPECT_EQ(lines, QStringList({"text 12,30 \"Movement\" Geneva 10 underline #000080",
                                   "text 85,30 \"Speed\" Geneva 10 underline #000080",
                                   "text 12,40 \"Standard\" Geneva 10 #000080", "text 97,40 \"30\" Geneva 10 #000080",
-                                  "text 12,50 \"Burrow\" Geneva 10 #000080", "text 97,50 \"\" Geneva 10 #000080"}));
+                                  "text 12,50 \"... 3 more lines not printed\" Geneva 10 #000080"}));
     // No rows: the headings alone.
     EXPECT_EQ(Texts(Draw(Box("Conditional Saving Throws", 10, 20, 100, 35))),
               QStringList({"12,30 Condition", "70,30 Modifier"}));
@@ -223,13 +248,17 @@ TEST_F(DataListsTest, TheSkillsTableStopsAtTheBoxAndShortensLongNames)
                 out << QStringLiteral("%1 %2").arg(c.from.y()).arg(c.text);
         return out;
     };
-    // Height 120, spacing 10: depth 100, nine rows with baselines 20 to 100.
+    // Height 120, spacing 10: depth 100, nine rows with baselines 20 to 100, the last of which
+    // says how many skills were left out.
     const QStringList rows = names(120);
-    ASSERT_EQ(rows.size(), 9);
+    ASSERT_EQ(rows.size(), 8);
     EXPECT_EQ(rows.first(), "20 Skill 0");
-    EXPECT_EQ(rows.last(), "100 Skill 8");
-    // A box under 20 units high still prints its headings and one row.
-    EXPECT_EQ(names(15), QStringList("20 Skill 0"));
+    EXPECT_EQ(rows.last(), "90 Skill 7");
+    EXPECT_TRUE(Texts(Draw(Box("Skills", 0, 0, 200, 120))).contains("0,100 ... 4 more skills not printed"));
+    // A box under 20 units high still prints its headings and one row: here the word of what was
+    // left out.
+    EXPECT_TRUE(names(15).isEmpty());
+    EXPECT_TRUE(Texts(Draw(Box("Skills", 0, 0, 200, 15))).contains("0,20 ... 12 more skills not printed"));
     // Room for a name: 55 - 15 = 40 units, 8 characters. A longer name keeps the longest beginning
     // under 40 (7 characters) less three, then " ...".
     sheet.DeleteAllRows("SkillsListBox");
@@ -276,6 +305,7 @@ TEST_F(DataListsTest, SpellLevelsPrintOneBlockPerClassWhileTheyFit)
     EXPECT_TRUE(texts.contains("2,60 Spell Save DC"));
     EXPECT_TRUE(texts.contains("2,80 Cleric Spells")); // seven steps below the first block
     EXPECT_FALSE(texts.join('|').contains("Druid"));
+    EXPECT_TRUE(texts.contains("2,140 ... 1 more spell table not printed")); // the second block's last line
     for (const RecordingSurface::Call& c : g.calls)
         if (c.text.startsWith("  "))
             EXPECT_TRUE(c.font.bold && c.font.underline);
@@ -367,9 +397,9 @@ TEST_F(OverflowTest, AListThatFitsOrAFullLastLineEndsRight)
     EXPECT_EQ(TextsByPage(exact), "page one|page two|page three spell 1 spell 2 spell 3 spell 4|page three spell 4");
 }
 
-TEST_F(OverflowTest, AnOverflowPageThatGetsNoFurtherEndsThePrinting)
+TEST_F(OverflowTest, EveryOverflowPageGetsFurtherWhateverItsBox)
 {
-    // A box with room for one line: every page would begin and end on the same line.
+    // A box with room for one line: each page goes on after the line it printed.
     PrintDesign only = LabelDesign("only");
     only.DataLists << Box("Spell List", 0, 100, 500, 5);
     WriteDesign("Only", only);
@@ -377,8 +407,9 @@ TEST_F(OverflowTest, AnOverflowPageThatGetsNoFurtherEndsThePrinting)
     Spells(5);
     RecordingSurface g(kFiveWide);
     PrintOn(g, sheet);
-    EXPECT_EQ(TextsByPage(g), "only spell 1|only spell 1");
-    // A last design without the spell list's box makes no overflow page.
+    EXPECT_EQ(TextsByPage(g), "only spell 1|only spell 2|only spell 3|only spell 4|only spell 5");
+    // A last design without a data list of the spell list's number: the overflow pages use the box
+    // where the list began.
     PrintDesign first = LabelDesign("first");
     first.DataLists << Box("Spell List", 0, 100, 500, 20);
     WriteDesign("First", first);
@@ -386,7 +417,48 @@ TEST_F(OverflowTest, AnOverflowPageThatGetsNoFurtherEndsThePrinting)
     Queue({"First", "Plain"});
     RecordingSurface h(kFiveWide);
     PrintOn(h, sheet);
-    EXPECT_EQ(TextsByPage(h), "first spell 1 spell 2|plain");
+    EXPECT_EQ(TextsByPage(h),
+              "first spell 1 spell 2|plain|plain spell 2 spell 3|plain spell 3 spell 4|plain spell 4 spell 5");
+}
+
+TEST_F(OverflowTest, AnEntryTallerThanItsBoxGoesOnWhereThePageStopped)
+{
+    // Forty spells, the twentieth a description of 3,000 characters pasted without a line break:
+    // 500 words of 5 letters, 16 to a line of the box, four lines a page.
+    Pages();
+    QStringList words, lines;
+    for (int w = 1; w <= 500; ++w)
+        words << QStringLiteral("w%1").arg(w, 4, 10, QLatin1Char('0'));
+    for (int i = 1; i <= 40; ++i)
+        lines << (i == 20 ? words.join(' ') : QStringLiteral("spell %1").arg(i));
+    sheet.SetText("SpellListEdit", lines.join(QChar(13)));
+    RecordingSurface g(kFiveWide);
+    PrintOn(g, sheet);
+
+    // The words and the spells in the order they were printed, the lines each page began again
+    // with left out once.
+    QStringList printed;
+    qsizetype longLines = 0;
+    for (const RecordingSurface::Call& c : g.calls) {
+        if (c.kind != RecordingSurface::Kind::Text || c.text.startsWith("page "))
+            continue;
+        if (c.text.startsWith("spell ")) {
+            if (!printed.contains(c.text))
+                printed << c.text;
+            continue;
+        }
+        ++longLines;
+        for (const QString& w : c.text.split(' ', Qt::SkipEmptyParts))
+            if (!printed.contains(w))
+                printed << w;
+    }
+    QStringList expected = lines.mid(0, 19);
+    expected << words << lines.mid(20);
+    EXPECT_EQ(printed, expected);
+    // The long entry's 32 lines go on from page to page, only the three that the first page held
+    // of it printed again, with the whole entry, at the top of the next.
+    EXPECT_EQ(longLines, 32 + 3);
+    EXPECT_TRUE(TextsByPage(g).endsWith("spell 39 spell 40"));
 }
 
 namespace {
@@ -478,8 +550,9 @@ TEST_F(DataListsTest, AFieldOfAMegabyteCostsWhatItsBoxShows)
     job.DataListItem = {Box("Feats", 0, 0, 104, 100)};
     job.DrawDataListItem(1, g);
     QStringList expected{"2,10 Cleave"};
-    for (int line = 2; line <= 10; ++line)
+    for (int line = 2; line <= 9; ++line)
         expected << QStringLiteral("2,%1 ").arg(line * 10) + QString(20, u'w');
+    expected << "2,100 ... 2 more lines not printed";
     EXPECT_EQ(Texts(g), expected);
     EXPECT_LT(g.measured, 20000);
 

@@ -2,7 +2,8 @@
 // level-10 wizard on them (every skill, feat and spell on the pages), a generated fighter in
 // chainmail with a shield, every list and slot of the sheet full, prints every value as words of
 // its own that overlap nothing and stay on the paper, and every shipped race with every shipped
-// class prints every line its race and class put in the sheet's lists, inside their frames.
+// class, and characters of up to five shipped classes made with Multi Class and Level+, print every
+// line of every list inside its frame.
 #include "PrintFixture.h"
 
 #include "chargen/ChargenTestEnv.h"
@@ -53,21 +54,58 @@ QStringList DrawnText(const QString& pdf)
     return pages;
 }
 
-// The multi-line fields a race and a class fill, each printed by a list of the designs.
-const char* const kRaceAndClassLists[] = {"RaceInfoEdit",          "WeaponProfEdit",  "ArmorProfEdit",
-                                          "RaceandClassNotesEdit", "SpecialAbilEdit", "FeatsEdit"};
+// The multi-line fields printed by a list of the designs (the spell list aside: it goes on over
+// overflow pages, each beginning again with the line the page before ended with).
+const char* const kFieldLists[] = {"RaceInfoEdit", "WeaponProfEdit",  "ArmorProfEdit", "RaceandClassNotesEdit",
+                                   "SpecialAbilEdit", "FeatsEdit", "EquipmentEdit", "TreasureEdit", "DescriptionEdit"};
+// The list boxes printed as two columns.
+const char* const kTwoColumnLists[] = {"ClassListBox", "CondSaveList", "MovementModeList"};
+
+// `words`, as one run, are among the words one page drew.
+void ExpectOnAPage(const QStringList& pages, const QString& words, const char* what)
+{
+    const QString run = words.simplified();
+    if (run.isEmpty())
+        return;
+    const bool printed = std::any_of(pages.cbegin(), pages.cend(), [&](const QString& page) { return page.contains(run); });
+    EXPECT_TRUE(printed) << what << ": " << run.toStdString();
+}
 
 // Every line of the sheet's field `control`, in order and none left out, is on one page: the
 // field's words, as one run, are among the words that page drew.
 void ExpectEveryLinePrinted(const QStringList& pages, const ControlRecord& r, const char* control)
 {
-    const QString text = r.Text(QLatin1String(control));
-    const QString lines = QString(text).replace(QChar(13), QLatin1Char(' ')).simplified();
-    if (lines.isEmpty())
-        return;
-    const bool printed = std::any_of(pages.cbegin(), pages.cend(),
-                                     [&](const QString& page) { return page.contains(lines); });
-    EXPECT_TRUE(printed) << control << ": " << QString(text).replace(QChar(13), QLatin1Char('/')).toStdString();
+    ExpectOnAPage(pages, QString(r.Text(QLatin1String(control))).replace(QChar(13), QLatin1Char(' ')), control);
+}
+
+// Every list of the sheet is whole on the pages: every line of its multi-line fields, every row
+// of its two-column lists (the class list's class and level among them), every skill, every
+// spell table (its title line and its four rows), and no box says it left something out.
+void ExpectEveryListPrinted(const QStringList& pages, const ControlRecord& r)
+{
+    for (const char* control : kFieldLists)
+        ExpectEveryLinePrinted(pages, r, control);
+    for (const char* list : kTwoColumnLists)
+        for (int row = 0; row < r.RowCount(list); ++row)
+            ExpectOnAPage(pages, r.Cell(list, row, 0) + ' ' + r.Cell(list, row, 1), list);
+    for (int row = 0; row < r.RowCount("SkillsListBox"); ++row)
+        ExpectOnAPage(pages, r.Cell("SkillsListBox", row, 1), "SkillsListBox");
+    const int spellRows = r.RowCount("SpellListBox");
+    for (int group = 0; group + 3 < spellRows; group += 4) {
+        ExpectOnAPage(pages,
+                      QStringList{r.Cell("SpellListBox", group, 0) + " Spells", r.Cell("SpellListBox", group + 1, 0),
+                                  r.Cell("SpellListBox", group + 2, 0), "Ability: " + r.Cell("SpellListBox", group + 3, 0)}
+                          .join(' '),
+                      "SpellListBox");
+        for (int row = group; row < group + 4; ++row) {
+            QStringList cells;
+            for (int column = 1; column < 12; ++column)
+                cells << r.Cell("SpellListBox", row, column);
+            ExpectOnAPage(pages, cells.join(' '), "SpellListBox");
+        }
+    }
+    for (const QString& page : pages)
+        EXPECT_FALSE(page.contains("not printed")) << page.toStdString();
 }
 
 // Letter paper without margins, so that a design unit is a fixed length on the PDF's page.
@@ -161,25 +199,30 @@ protected:
         return out;
     }
 
-    // A generated character of that race, class and level printed on Letter paper without margins
-    // through File > Print Sheet: every line its race and class put in the lists is on the pages,
-    // no word overlaps another or crosses a frame, and every word is on the paper.
+    // A generated character of that race, class and level, printed as ExpectEveryListPrintedClearly
+    // says.
     void ExpectRaceAndClassPrinted(const QString& race, const QString& className, int level)
     {
         SCOPED_TRACE((race + QLatin1Char(' ') + className + QLatin1Char(' ') + QString::number(level)).toStdString());
         CharacterW* sheet = Generated(className, race, level);
         ASSERT_TRUE(sheet);
+        ASSERT_EQ(sheet->Record().Text("RaceEdit"), race);
+        ExpectEveryListPrintedClearly(sheet);
+    }
+
+    // The character in front printed on Letter paper without margins through File > Print Sheet:
+    // every list is whole on the pages, no word overlaps another or crosses a frame, and every word
+    // is on the paper. Closes the sheet.
+    void ExpectEveryListPrintedClearly(CharacterW* sheet)
+    {
         ControlRecord& r = sheet->Record();
-        ASSERT_EQ(r.Text("RaceEdit"), race);
         EasyPrefs::SetPrefString("PrinterSettings", LetterWithoutMargins());
         const QString pdf = appDir.filePath("race and class.pdf");
         dialogs->AnswerPrintToPdf(pdf);
         App::ChooseMenuItem(QStringLiteral("FilePrintSheet"));
         EXPECT_TRUE(dialogs->messages.isEmpty()) << dialogs->messages.join('\n').toStdString();
 
-        const QStringList pages = DrawnText(pdf);
-        for (const char* control : kRaceAndClassLists)
-            ExpectEveryLinePrinted(pages, r, control);
+        ExpectEveryListPrinted(DrawnText(pdf), r);
         const QList<PdfText::Word> words = PdfText::Words(pdf);
         ExpectNoOverlaps(words);
         ExpectWordsWithinFrames(words, PageQueue::Read(), std::min(kLetter.width() / 560, kLetter.height() / 738));
@@ -188,6 +231,28 @@ protected:
         sheet->CcloseWin = QStringLiteral("Close");
         sheet->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A character of the race and of each class at its level, made as a user makes one: the
+    // character generator makes the first class, then for each further class Multi Class adds it
+    // (picked in the class chooser) and Level+ raises it level by level. In front.
+    CharacterW* Multiclassed(const QString& race, const std::vector<std::pair<QString, int>>& classes)
+    {
+        CharacterW* sheet = Generated(classes.front().first, race, classes.front().second);
+        if (!sheet)
+            return nullptr;
+        for (std::size_t k = 1; k < classes.size(); ++k) {
+            const QString className = classes[k].first;
+            dialogs->AnswerModal([className](QWidget* w) {
+                auto* lb = static_cast<ListBrowserWindow*>(w);
+                ASSERT_TRUE(lb->SelectCategory("Standard Classes/" + className));
+                lb->Choose();
+            });
+            sheet->MultiClassButton->click();
+            for (int level = 0; level < classes[k].second; ++level)
+                sheet->LevelUpButton->click();
+        }
+        return sheet;
     }
 
     // Armour slot `slot` picked from the shipped lists as a user picks it.
@@ -390,6 +455,38 @@ TEST_F(ShippedDesignsTest, TheLongestShippedListsPrintEveryLine)
     };
     for (const auto& c : cases)
         ExpectRaceAndClassPrinted(c.race, c.className, c.level);
+}
+
+// Characters of up to five shipped classes at level 20, made through the sheet's Multi Class and
+// Level+: the classes with the longest notes, the most weapon proficiencies, the most special
+// abilities and the most bonus feats, and five spellcasters of every kind.
+TEST_F(ShippedDesignsTest, MulticlassCharactersPrintEveryLineOfEveryList)
+{
+    const struct {
+        const char* race;
+        std::vector<std::pair<QString, int>> classes;
+    } cases[] = {
+        {"Human", {{"Cleric", 7}, {"Monk", 7}, {"Paladin", 6}}},
+        {"Elf", {{"Rogue", 4}, {"Bard", 4}, {"Monk", 4}, {"Ranger", 4}, {"Druid", 4}}},
+        {"Gnome", {{"Cleric", 4}, {"Druid", 4}, {"Wizard", 4}, {"Sorcerer", 4}, {"Bard", 4}}},
+        {"Dwarf", {{"Monk", 12}, {"Paladin", 5}, {"Bard", 1}, {"Cleric", 1}, {"Druid", 1}}},
+        {"Half-Orc",
+         {{"Clairsentience (Seer Psion)", 4}, {"Cleric", 4}, {"Monk", 4}, {"Barbarian", 4}, {"Wizard", 4}}},
+        {"Halfling", {{"Adept", 4}, {"Psychic Warrior", 4}, {"Paladin", 4}, {"Ranger", 4}, {"Clairsentience (Seer Psion)", 4}}},
+        {"Half-Elf", {{"Fighter", 16}, {"Wizard", 1}, {"Monk", 1}, {"Ranger", 1}, {"Druid", 1}}},
+    };
+    for (const auto& c : cases) {
+        QStringList name{c.race};
+        for (const auto& [className, level] : c.classes)
+            name << className + ' ' + QString::number(level);
+        SCOPED_TRACE(name.join(' ').toStdString());
+        CharacterW* sheet = Multiclassed(c.race, c.classes);
+        ASSERT_TRUE(sheet);
+        const ControlRecord& r = sheet->Record();
+        ASSERT_EQ(r.Text("LevelEdit"), "20");
+        ASSERT_EQ(r.RowCount("ClassListBox"), int(c.classes.size()));
+        ExpectEveryListPrintedClearly(sheet);
+    }
 }
 
 namespace {

@@ -1,8 +1,9 @@
 // The data lists of a printed page: boxes filled with a multi-line piece of the sheet (the feats,
 // the equipment, the classes with their levels, the skills table, the spell tables), and the spell
-// list going on over overflow pages. Every list draws text only, in the box's font and colour;
-// what does not fit its box is left out, except the spell list's lines, which the overflow pages
-// print.
+// list going on over overflow pages. Every list draws text only, in the box's font and colour.
+// The spell list goes on over the overflow pages; any other list that does not fit its box gives
+// the box's last line to a word of how much was left out ("... 3 more lines not printed"), so
+// nothing is lost without the paper saying so.
 #include "print/PrintClass.h"
 
 #include "core/ControlRecord.h"
@@ -89,14 +90,14 @@ PrintFont Plain(const QString& family, int size)
     return f;
 }
 
-// The width of `text`, measured a stretch at a time and only until it passes `limit` (a longer text
-// gives some width above the limit): what a box holds is decided without measuring all of a
-// field that holds megabytes.
-double WidthUpTo(const PrintSurface& g, QStringView text, double limit)
+// The width of `text` (with a blank after it when `blank`), measured a stretch at a time and only
+// until it passes `limit` (a longer text gives some width above the limit): what a box holds is
+// decided without measuring all of a field that holds megabytes.
+double WidthUpTo(const PrintSurface& g, QStringView text, double limit, bool blank = false)
 {
     constexpr qsizetype kStretch = 256;
     if (text.size() <= kStretch)
-        return g.TextWidthReal(text.toString());
+        return g.TextWidthReal(blank ? text.toString() + QLatin1Char(' ') : text.toString());
     double width = 0;
     for (qsizetype from = 0; from < text.size() && width <= limit;) {
         qsizetype end = std::min(text.size(), from + kStretch);
@@ -105,68 +106,160 @@ double WidthUpTo(const PrintSurface& g, QStringView text, double limit)
         width += g.TextWidthReal(text.mid(from, end - from).toString());
         from = end;
     }
-    return width;
+    return blank && width <= limit ? width + g.TextWidthReal(QStringLiteral(" ")) : width;
 }
 
-// How many characters from `from` on fit `width` (at least one character, a pair of surrogates
-// counting as one): the piece a word too wide for a line of its own is cut to.
-qsizetype LongestFit(const PrintSurface& g, const QString& s, qsizetype from, double width)
-{
-    auto next = [&](qsizetype i) { return i + (s.at(i).isHighSurrogate() && i + 1 < s.size() ? 2 : 1); };
-    qsizetype end = next(from);
-    double used = g.TextWidthReal(s.mid(from, end - from));
-    while (end < s.size()) {
-        const qsizetype after = next(end);
-        used += g.TextWidthReal(s.mid(end, after - end));
-        if (used > width)
-            break;
-        end = after;
+// The lines an entry takes in a box `width` wide: broken greedily at blanks, a piece at a time, so
+// that a list can stop after any piece and go on later from where it stopped. The entry is read as
+// if a blank followed it, and each piece keeps its trailing blank. A blank that does not fit at the
+// start of a line is dropped. A word too wide for a line of its own is cut where it stops fitting
+// (at least one character a piece, a pair of surrogates counting as one), so every piece moves on
+// and none runs past the box. Each character is looked at a bounded number of times and the entry
+// is never copied whole, so a field of megabytes costs what the box shows.
+class EntryLines {
+public:
+    // The lines of `entry` from character `from` on.
+    EntryLines(const QString& entry, qsizetype from, double width, const PrintSurface& g)
+        : m_text(entry), m_width(width), m_g(g), m_start(from), m_search(from)
+    {
+        Advance();
     }
-    return end - from;
-}
 
-// Breaks `s` (an entry with a blank appended) into pieces that fit `width`, at blanks, and hands
-// them to `take` in order until it returns false (the box is full). Each piece keeps its trailing
-// blank. A word too wide for a line of its own is cut where it stops fitting (at least one
-// character per piece), so every piece moves on and none runs past the box. Each character is
-// looked at a bounded number of times, so a field of megabytes costs what the box shows.
-template <class Take>
-void Pieces(const QString& s, double width, const PrintSurface& g, Take take)
-{
-    qsizetype start = 0, search = 0;
-    qsizetype fitting = -1; // the end of the last candidate that fits, or -1
-    qsizetype blank = -1;   // the next blank at or after `search`, once looked for
-    while (true) {
-        if (blank < search)
-            blank = s.indexOf(QLatin1Char(' '), search);
-        if (blank < 0)
-            break;
-        const QStringView candidate = QStringView(s).mid(start, blank - start + 1);
-        if (WidthUpTo(g, candidate, width) <= width) {
-            fitting = blank + 1;
-            search = blank + 1;
-            continue;
+    // Whether every line has been taken.
+    bool AtEnd() const { return !m_ready; }
+    // The next line.
+    QString Take()
+    {
+        QString piece = std::move(m_piece);
+        Advance();
+        return piece;
+    }
+    // Where in the entry the line that Take gives next begins.
+    qsizetype Position() const { return m_pieceStart; }
+
+private:
+    // The entry with its blank: characters 0 to m_text.size().
+    qsizetype Size() const { return m_text.size() + 1; }
+    QChar At(qsizetype i) const { return i < m_text.size() ? m_text.at(i) : QChar(u' '); }
+    QString Mid(qsizetype from, qsizetype to) const
+    {
+        QString piece = m_text.mid(from, std::min(to, m_text.size()) - from);
+        if (to > m_text.size())
+            piece += QLatin1Char(' ');
+        return piece;
+    }
+    double Width(qsizetype from, qsizetype to) const
+    {
+        const QStringView text = QStringView(m_text).mid(from, std::min(to, m_text.size()) - from);
+        return WidthUpTo(m_g, text, m_width, to > m_text.size());
+    }
+    // The next blank at or after `from` (the one after the entry at the end), -1 past the end, or
+    // kOutOfReach when the line that begins at m_start grows wider than the box before a blank
+    // comes: a word of megabytes is not searched to its end for every line it takes.
+    static constexpr qsizetype kOutOfReach = -2;
+    qsizetype NextBlank(qsizetype from) const
+    {
+        if (from > m_text.size())
+            return -1;
+        for (qsizetype reach = 1024;; reach *= 2) {
+            const qsizetype to = std::min(m_text.size(), from + reach);
+            const qsizetype blank = QStringView(m_text).mid(from, to - from).indexOf(QLatin1Char(' '));
+            if (blank >= 0)
+                return from + blank;
+            if (to == m_text.size())
+                return to;
+            if (Width(m_start, to) > m_width)
+                return kOutOfReach;
         }
-        if (candidate.trimmed().isEmpty()) {
-            // A blank that does not fit at the start of a line is dropped.
-            start = search = blank + 1;
-            continue;
+    }
+    bool OnlyBlanks(qsizetype from, qsizetype to) const
+    {
+        for (qsizetype i = from; i < to; ++i)
+            if (!At(i).isSpace())
+                return false;
+        return true;
+    }
+    // How many characters from `from` on fit the width (at least one character).
+    qsizetype LongestFit(qsizetype from) const
+    {
+        auto next = [&](qsizetype i) { return i + (At(i).isHighSurrogate() && i + 1 < Size() ? 2 : 1); };
+        qsizetype end = next(from);
+        double used = Width(from, end);
+        while (end < Size()) {
+            const qsizetype after = next(end);
+            used += Width(end, after);
+            if (used > m_width)
+                break;
+            end = after;
         }
-        if (fitting > start) {
-            // The word that did not fit begins the next piece.
-            if (!take(s.mid(start, fitting - start)))
+        return end - from;
+    }
+    void Give(qsizetype from, qsizetype to)
+    {
+        m_pieceStart = from;
+        m_piece = Mid(from, to);
+        m_ready = true;
+    }
+    void Advance()
+    {
+        m_ready = false;
+        m_pieceStart = m_start;
+        while (true) {
+            if (m_blank < m_search)
+                m_blank = NextBlank(m_search);
+            if (m_blank == -1)
+                break;
+            const bool inReach = m_blank != kOutOfReach;
+            if (inReach && Width(m_start, m_blank + 1) <= m_width) {
+                m_fitting = m_blank + 1;
+                m_search = m_blank + 1;
+                continue;
+            }
+            if (inReach && OnlyBlanks(m_start, m_blank + 1)) {
+                m_start = m_search = m_blank + 1;
+                continue;
+            }
+            const qsizetype from = m_start;
+            if (m_fitting > m_start) {
+                // The word that did not fit begins the next line.
+                m_start = m_search;
+                m_fitting = -1;
+                Give(from, m_start);
                 return;
-            fitting = -1;
-            start = search;
-            continue;
-        }
-        const qsizetype keep = LongestFit(g, s, start, width);
-        if (!take(s.mid(start, keep)))
+            }
+            m_start = m_search = m_start + LongestFit(m_start);
+            Give(from, m_start);
             return;
-        start = search = start + keep;
+        }
+        if (m_start < Size() - 1) {
+            const qsizetype from = m_start;
+            m_start = Size();
+            Give(from, Size());
+        }
     }
-    if (start < s.size() - 1)
-        take(s.mid(start));
+
+    const QString& m_text;
+    double m_width;
+    const PrintSurface& m_g;
+    qsizetype m_start;      // where the next line begins
+    qsizetype m_search;     // where the next blank is looked for
+    qsizetype m_fitting = -1; // the end of the longest start of the line that fits, or -1
+    qsizetype m_blank = -1;   // the next blank at or after m_search, once looked for
+    QString m_piece;
+    qsizetype m_pieceStart = 0;
+    bool m_ready = false;
+};
+
+// The last line of a box that could not hold its whole list: "... 3 more lines not printed".
+QString LeftOutMark(qint64 count, const char* one, const char* many)
+{
+    return QStringLiteral("... %L1 more %2 not printed").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
+// Whether an entry prints anything: a line of blanks shows nothing.
+bool Blank(const QString& entry)
+{
+    return std::all_of(entry.cbegin(), entry.cend(), [](QChar c) { return c.isSpace(); });
 }
 
 } // namespace
@@ -230,48 +323,96 @@ void PrintClass::Extract2ColumnStrings(const QString& listKey)
 
 void PrintClass::DoSimpleList(int index, int first, PrintSurface& g, const QString& listKey)
 {
-    const DATALISTS* e = At(DataListItem, index);
-    if (!e)
-        return;
-    const int top = Scaled(e->Y);
-    const int left = Scaled(e->X);
-    const int step = Scaled(e->LineSpacing);
-    g.SetColor(e->TextColor.ToQColor());
-    g.SetFont(Plain(e->Font, Scaled(e->Size)));
+    if (const DATALISTS* e = At(DataListItem, index))
+        DrawSimpleList(*e, index, first, 0, false, g, listKey);
+}
+
+void PrintClass::DrawSimpleList(const DATALISTS& e, int index, int first, qsizetype from, bool continuing,
+                                PrintSurface& g, const QString& listKey)
+{
+    const int top = Scaled(e.Y);
+    const int left = Scaled(e.X);
+    const int step = Scaled(e.LineSpacing);
+    g.SetColor(e.TextColor.ToQColor());
+    g.SetFont(Plain(e.Font, Scaled(e.Size)));
     ExtractDataStrings(index, listKey);
     const int n = int(DataStrings.size()) - 1;
     const int textLeft = ToInt32(left + 2 * ResFactor);
-    const int width = Scaled(e->Width - 4.0);
-    const double depth = e->Height * ResFactor;
+    const int width = Scaled(e.Width - 4.0);
+    const double depth = e.Height * ResFactor;
     const bool spellList = TextEquals(listKey, kSpellListKey);
 
     qint64 line = 1;
-    for (int i = std::max(first, 1); i <= n; ++i) {
-        const QString& entry = DataStrings.at(i); // never detaches the lines shared with the run
-        const QString spaced = entry + QLatin1Char(' ');
-        if (ToInt32(WidthUpTo(g, spaced, width)) > width) {
-            Pieces(spaced, width, g, [&](const QString& piece) {
-                g.DrawText(textLeft, ToInt32(top + double(line) * step), piece);
-                ++line;
-                return !(double(line) * step > depth);
-            });
-        } else {
-            g.DrawText(textLeft, ToInt32(top + double(line) * step), entry);
-            ++line;
+    auto full = [&] { return double(line) * step > depth; };
+    // How many of the entries from `i` on print something.
+    auto printing = [&](int i, bool any) {
+        qint64 count = 0;
+        for (; i <= n && !(any && count > 0); ++i)
+            count += !Blank(DataStrings.at(i));
+        return count;
+    };
+    // Draws the next line of entry `i`, unless it is the box's last line and more of the list
+    // follows: then that line says how many of the list's lines were left out, and the list ends
+    // (false). The spell list needs no such line: it goes on over the overflow pages.
+    auto draw = [&](const QString& text, int i, bool moreOfEntry) {
+        const int baseline = ToInt32(top + double(line) * step);
+        if (!spellList && double(line + 1) * step > depth && (moreOfEntry || printing(i + 1, true) > 0)) {
+            g.DrawText(textLeft, baseline, LeftOutMark(std::max<qint64>(printing(i, false), 1), "line", "lines"));
+            return false;
         }
-        if (i == n && first > 1)
-            SplOverflowItem = SplOverflowStart = SplOverflowTotal = 0; // the continuation reached the end
-        if (double(line) * step > depth) {
-            if (spellList) {
-                if (first == 1) {
-                    SplOverflowItem = index;
-                    SplOverflowTotal = n;
+        g.DrawText(textLeft, baseline, text);
+        ++line;
+        return true;
+    };
+
+    for (int i = std::max(first, 1); i <= n; ++i, from = 0) {
+        const QString& entry = DataStrings.at(i); // never detaches the lines shared with the run
+        const bool began = line == 1;             // the entry (or what is left of it) begins the box
+        qsizetype stopped = -1;                   // where the entry's lines broke off when the box filled
+        const QStringView rest = QStringView(entry).mid(from);
+        if (ToInt32(WidthUpTo(g, rest, width, true)) > width) {
+            EntryLines lines(entry, from, width, g);
+            while (!lines.AtEnd()) {
+                const QString piece = lines.Take();
+                if (!draw(piece, i, !lines.AtEnd()))
+                    return;
+                if (full()) {
+                    if (!lines.AtEnd())
+                        stopped = lines.Position();
+                    break;
                 }
-                SplOverflowStart = i;
             }
+        } else if (!draw(from == 0 ? entry : rest.toString(), i, false)) {
+            return;
+        }
+        if (i == n && continuing && stopped < 0)
+            SplOverflowItem = SplOverflowStart = SplOverflowTotal = SplOverflowFrom = 0; // the list is done
+        if (full()) {
+            if (spellList)
+                KeepOverflow(e, index, i, n, began, stopped, continuing);
             break;
         }
     }
+}
+
+void PrintClass::KeepOverflow(const DATALISTS& e, int index, int last, int total, bool began, qsizetype stopped,
+                              bool continuing)
+{
+    // The next page begins again with the entry drawn last (whole, though the box cut it), so a
+    // page never opens halfway through an entry that a page can hold. An entry that began the box
+    // and was cut by it is taller than a box: the next page goes on where it stopped. One that
+    // began the box and ended it has been printed whole: the next page goes on after it.
+    const bool cut = stopped >= 0;
+    const int next = began && !cut ? last + 1 : last;
+    if (next > total)
+        return;
+    if (!continuing) {
+        SplOverflowItem = index;
+        SplOverflowTotal = total;
+        m_overflowBox = e;
+    }
+    SplOverflowStart = next;
+    SplOverflowFrom = began && cut ? stopped : 0;
 }
 
 void PrintClass::Do2ColumnList(int index, PrintSurface& g, const QString& heading1, const QString& heading2)
@@ -296,11 +437,18 @@ void PrintClass::Do2ColumnList(int index, PrintSurface& g, const QString& headin
     font.underline = false;
     g.SetFont(font);
     const int valueLeft = ToInt32((right - w2) + w2 / 2.0);
-    for (int r = 0; r < MultiDataStrings.size(); ++r) {
+    const qsizetype rows = MultiDataStrings.size();
+    for (qsizetype r = 0; r < rows; ++r) {
         const int baseline = ToInt32(top + double(r + 2) * step);
+        const bool last = double(r + 3) * step > depth;
+        if (last && r + 1 < rows) {
+            // The box's last line says how many rows it could not hold.
+            g.DrawText(textLeft, baseline, LeftOutMark(rows - r, "line", "lines"));
+            break;
+        }
         g.DrawText(textLeft, baseline, MultiDataStrings.at(r).value(0));
         g.DrawText(valueLeft, baseline, MultiDataStrings.at(r).value(1));
-        if (double(r + 3) * step > depth)
+        if (last)
             break;
     }
 }
@@ -344,14 +492,20 @@ void PrintClass::DrawSkillList(int index, PrintSurface& g)
     const bool all = TextEquals(EasyPrefs::GetPrefString(QStringLiteral("PrintWhichSkills"), QStringLiteral("All skills")),
                                 u"All skills");
     const QString list = QStringLiteral("SkillsListBox");
-    const int rows = PrintChar->RowCount(list);
-    int k = 0;
-    for (int r = 0; r < rows; ++r) {
-        auto cell = [&](int c) { return PrintChar->Cell(list, r, c); };
-        const QString name = cell(1);
-        if (!all && !TextEndsWith(name, u"\u2022") && !(Val(cell(5)) > 0))
-            continue;
+    QList<int> printed; // the rows the preference lets through
+    for (int r = 0, rows = PrintChar->RowCount(list); r < rows; ++r)
+        if (all || TextEndsWith(PrintChar->Cell(list, r, 1), u"\u2022") || Val(PrintChar->Cell(list, r, 5)) > 0)
+            printed << r;
+    for (int k = 0; k < printed.size(); ++k) {
+        auto cell = [&](int c) { return PrintChar->Cell(list, printed[k], c); };
         const int baseline = ToInt32(top + double(k + 2) * step);
+        const bool last = depth < double(k + 3) * step;
+        if (last && k + 1 < printed.size()) {
+            // The box's last row says how many skills it could not hold.
+            g.DrawText(x[0], baseline, LeftOutMark(printed.size() - k, "skill", "skills"));
+            break;
+        }
+        const QString name = cell(1);
         g.DrawText(x[0], baseline, cell(0));
         g.DrawText(x[1], baseline, FitSkillName(name, room, g));
         g.DrawText(x[3], baseline, cell(2));
@@ -363,9 +517,8 @@ void PrintClass::DrawSkillList(int index, PrintSurface& g)
         g.DrawText(v[4], baseline, cell(4));
         g.DrawText(v[5], baseline, cell(5));
         g.DrawText(v[6], baseline, cell(6));
-        if (depth < double(k + 3) * step)
+        if (last)
             break;
-        ++k;
     }
 }
 
@@ -428,20 +581,26 @@ void PrintClass::DrawSpellLevelList(int index, PrintSurface& g)
             for (int l = 0; l <= 9; ++l)
                 g.DrawText(level(l), baseline(3 + j), cell(row + j, l + 2));
         }
-        if (row + 4 >= rows || depth < step + double(n + 1) * 7 * step)
+        if (row + 4 >= rows)
             break;
+        if (depth < step + double(n + 1) * 7 * step) {
+            // The line that closes the last table says how many tables the box could not hold.
+            g.DrawText(x0 + 2, baseline(7), LeftOutMark((rows - row - 4 + 3) / 4, "spell table", "spell tables"));
+            break;
+        }
     }
 }
 
 void PrintClass::DoOverflowPage(PrintSurface& g)
 {
-    // Without a data list of that number in the design loaded last there is nothing to go on with.
-    if (!At(DataListItem, SplOverflowItem)) {
-        SplOverflowItem = SplOverflowStart = SplOverflowTotal = 0;
+    if (SplOverflowItem < 1)
         return;
-    }
+    // The list goes on in the data list of its number in the design loaded last; where that design
+    // has none, in the box where the list began.
+    const DATALISTS* box = At(DataListItem, SplOverflowItem);
+    const DATALISTS& e = box ? *box : m_overflowBox;
     g.NewPage();
     DrawSingleRect(1, g);
     DrawSingleText(1, g);
-    DoSimpleList(SplOverflowItem, SplOverflowStart, g, kSpellListKey);
+    DrawSimpleList(e, SplOverflowItem, SplOverflowStart, SplOverflowFrom, true, g, kSpellListKey);
 }
