@@ -1,10 +1,12 @@
 // The page queue file and the print template folder, files the user can edit or drop in: the queue
 // reads any input, every name it gives comes back unchanged through the writer, a name is only
 // ever turned into a path inside the print template folder, and the preferences dialog's Page
-// Template Queue lists the folder holding the input without a crash.
+// Template Queue lists the folder holding the input, and shows the queue the input names, without
+// a crash.
 #include "FuzzSupport.h"
 
 #include "core/EasyPrefs.h"
+#include "platform/EasyPrefsWidgets.h"
 #include "platform/ListBox.h"
 #include "print/PageQueue.h"
 #include "print/preferences/PreferencesD.h"
@@ -38,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     EasyPrefs::Clear();
     auto* dialog = new PreferencesD();
     const int files = int(QDir(folder).entryList(QDir::Files | QDir::Hidden).size());
-    FUZZ_CHECK(dialog->TemplateListBox->ListCount() <= 3 + files);
+    // The queued names (as many as a list takes back), the four rows as built, the folder's designs.
+    FUZZ_CHECK(dialog->TemplateListBox->ListCount() <= EasyPrefs::kMaxRestoredRows + 4 + files);
     dialog->CancelButton_Action();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;

@@ -1,7 +1,6 @@
 #include "print/PageQueue.h"
 
 #include "core/InputOutput_Module.h"
-#include "core/MacRoman.h"
 #include "core/Paths.h"
 
 #include <QDir>
@@ -32,30 +31,14 @@ QString DesignFile(const QString& pageName)
 
 QStringList Read()
 {
-    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(QueueFile(), OutsideFiles::Kind::PageQueue);
-    QStringList names;
-    QString line;
-    while (in.NextLine(line)) {
-        if (!names.isEmpty() || !line.isEmpty())
-            names << line;
-    }
-    return names;
-}
-
-QByteArray Format(const QStringList& names)
-{
-    QByteArray bytes;
-    for (const QString& name : names) {
-        bytes += MacRoman::Encode(name);
-        bytes += '\r';
-    }
-    return bytes;
+    return PageQueueFile::Names(InputOutput_Module::OpenAsTextFile_QZ(QueueFile(), OutsideFiles::Kind::PageQueue));
 }
 
 bool Write(const QStringList& names, OutsideFiles::Refusal* why)
 {
     QDir().mkpath(TemplateFolder());
-    const OutsideFiles::Refusal refusal = OutsideFiles::Write(QueueFile(), Format(names), OutsideFiles::Kind::PageQueue);
+    const OutsideFiles::Refusal refusal =
+        OutsideFiles::Write(QueueFile(), PageQueueFile::Format(names), OutsideFiles::Kind::PageQueue);
     if (why)
         *why = refusal;
     return refusal == OutsideFiles::Refusal::None;

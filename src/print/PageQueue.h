@@ -4,19 +4,21 @@
 //
 // The print template folder ":OakenmirrorData:UserData:PrintTemplateData" holds the designs (their
 // file names are the page names), their pictures in its "Graphics" folder, and the queue file
-// "TemplateList": MacRoman, one page name per line, no header; an empty file queues nothing.
+// "TemplateList": MacRoman, one page name per line, no header; an empty file queues nothing (its
+// text: core/PageQueueFile.h).
 //
 // The queue is handed around as a list of names, so a page name may hold any character a file name
 // can (";" included). Names are only ever looked up as files of the print template folder: a name
 // that is not a bare file name is kept in the list but never joined into a path.
 #include "core/OutsideFiles.h"
+#include "core/PageQueueFile.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace PageQueue {
 
-inline constexpr const char* kQueueFileName = "TemplateList";
+inline constexpr const char* kQueueFileName = PageQueueFile::kFileName;
 inline constexpr const char* kGraphicsFolderName = "Graphics";
 
 // The folders and the queue file, as native paths.
@@ -32,8 +34,6 @@ QString DesignFile(const QString& pageName);
 // after one is an empty name (a page that prints as a missing design). A missing or unreadable file
 // queues nothing.
 QStringList Read();
-// The text of a queue file holding `names`.
-QByteArray Format(const QStringList& names);
 // Writes the queue file (creating the print template folder when missing) through the one way out
 // (OutsideFiles::Write), replacing the old file only once the new one is written whole. False when
 // it was refused or could not be written (`why` says which): the old queue stays.

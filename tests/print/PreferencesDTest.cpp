@@ -292,3 +292,52 @@ TEST_F(PreferencesTest, AQueueThatCannotBeWrittenIsTold)
     });
     EXPECT_EQ(EasyPrefs::GetPrefString("FirstRunTemplateCheck", ""), "false");
 }
+
+TEST_F(PreferencesTest, ThePrintingPageShowsTheQueueThatPrintsAndSaveKeepsIt)
+{
+    // An earlier opening saved with the preferences of a program that shipped no race and class
+    // page, then a build wrote the queue file (or it was edited by hand).
+    const QString first = "Print Design 1st Page", second = "Print Design Second Page",
+                  race = "Print Design Race and Class Page", spells = "Print Design Spell List Page";
+    using Act = std::function<void(PreferencesD*)>;
+    const Act olderList = [](PreferencesD* d) { d->TemplateListBox->RemoveRow(2); };
+    const Act olderListSpellsOff = [](PreferencesD* d) {
+        d->TemplateListBox->RemoveRow(2);
+        d->TemplateListBox->SetCellCheck(2, 0, false);
+    };
+    struct Case {
+        const char* what;
+        Act earlierSave; // null: the dialog was never saved
+        QStringList queue;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"a stored list from before the new page, the queue refreshed", olderList, {first, second, race, spells},
+         {"[x] " + first, "[x] " + second, "[x] " + race, "[x] " + spells}},
+        {"a stored list without the spells, the queue gained the new page", olderListSpellsOff, {first, second, race},
+         {"[x] " + first, "[x] " + second, "[x] " + race, "[ ] " + spells}},
+        {"never saved, the queue gained the new page", nullptr, {first, second, race},
+         {"[x] " + first, "[x] " + second, "[x] " + race, "[ ] " + spells}},
+        {"a queue edited by hand", nullptr, {spells, first, "Not a design here"},
+         {"[x] " + spells, "[x] " + first, "[x] Not a design here", "[ ] " + second, "[ ] " + race}},
+    };
+    for (const QString& name : {first, second, race, spells})
+        Design(name);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EasyPrefs::Clear();
+        QFile::remove(PageQueue::QueueFile());
+        if (c.earlierSave) {
+            Open([&c](PreferencesD* d) {
+                c.earlierSave(d);
+                d->SaveButton->click();
+            });
+        }
+        ASSERT_TRUE(PageQueue::Write(c.queue));
+        Open([&c](PreferencesD* d) {
+            EXPECT_EQ(Rows(d->TemplateListBox).join('\n').toStdString(), c.rows.join('\n').toStdString());
+            d->SaveButton->click();
+        });
+        EXPECT_EQ(PageQueue::Read().join('\n').toStdString(), c.queue.join('\n').toStdString());
+    }
+}

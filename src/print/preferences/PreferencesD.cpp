@@ -114,6 +114,34 @@ QString FirstLine(const QString& path)
     return MacRoman::Decode(start);
 }
 
+// Ticks, in order, the pages the queue file names, when its names are not the ticked rows already:
+// the file is what prints, and the list may hold an older queue (a build added pages to the file, the
+// preferences hold the list of an earlier version, the file was edited). The queued pages become the
+// first rows, ticked in queue order; the list's other rows follow, unticked, in their order. Without
+// a queue file that reads (there is none before the first Save) the list stays as it is.
+void ShowTheQueueThatPrints(ListBox* list)
+{
+    if (OutsideFiles::Check(PageQueue::QueueFile(), OutsideFiles::Kind::PageQueue) != OutsideFiles::Refusal::None)
+        return;
+    const QStringList queue = PageQueue::Read().mid(0, EasyPrefs::kMaxRestoredRows);
+    QStringList ticked;
+    for (int r = 0; r < list->ListCount(); ++r)
+        if (list->CellCheck(r, 0))
+            ticked << list->Cell(r, 1);
+    if (ticked == queue)
+        return;
+    QStringList others;
+    QStringList unplaced = queue;
+    for (int r = 0; r < list->ListCount(); ++r)
+        if (!unplaced.removeOne(list->Cell(r, 1)))
+            others << list->Cell(r, 1);
+    list->DeleteAllRows();
+    for (const QString& name : queue)
+        list->SetCellCheck(list->AddRow({QString(), name}), 0, true);
+    for (const QString& name : others)
+        list->AddRow({QString(), name});
+}
+
 } // namespace
 
 PreferencesD::PreferencesD() : QDialog(nullptr)
@@ -230,6 +258,7 @@ void PreferencesD::TemplateListBox_Open()
         list->SetColumnCount(2);
         list->SetColumnType(0, ListBox::CellType::CheckBox);
     }
+    ShowTheQueueThatPrints(list);
     // Designs that came into the print template folder and are not listed yet join the end,
     // unticked; sub-folders (the Graphics folder) are not entered.
     const QFileInfoList files =

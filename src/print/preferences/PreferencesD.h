@@ -13,7 +13,8 @@
 // Keys: "SplashScreen", "AutoOpenMenu" (the popup's rows and choice) with "AutoOpenMenuSelection"
 // (the chosen row's text), "HProllAdjust" and "PrintWhichSkills" (the chosen button's caption),
 // "PrinterSettings", "TemplateListBox" (the queue list) and "FirstRunTemplateCheck" (true until
-// the first Save: until then the queue shows the four shipped designs ticked).
+// the first Save: until then the queue shows the four shipped designs ticked). Whatever the stored
+// list, the queue shows ticked, in order, the pages the page queue file names: the pages that print.
 #include "shell/ToolWindow.h"
 
 #include <QDialog>
