@@ -35,10 +35,12 @@ void TellNotACharacterFile(const QString& file)
     MsgBox(QStringLiteral("The file \"%1\" is not a character file.").arg(ShownName(file)));
 }
 
-// The last steps of every reader: the sheet shown with its Window-menu entry, the skills the skill
-// list file adds, and the skill and spell figures computed from the values read.
+// The last steps of every reader: what the sheet shows but the file does not hold worked out from
+// the values as saved, the sheet shown with its Window-menu entry, the skills the skill list file
+// adds, and the skill and spell figures computed from the values read.
 void FinishLoading(CharacterW* sheet)
 {
+    sheet->RunHandler([sheet] { sheet->ShownFiguresUpdate(); });
     sheet->Present();
     sheet->RunHandler([sheet] { sheet->AddLostSkills(); });
     sheet->RunHandler([sheet] { sheet->UpdateSkillListbox(); });
