@@ -100,10 +100,8 @@ bool SaveTaggedCharacterFile(CharacterW* sheet, const QString& file)
     try {
         if (!file.isEmpty())
             why = OutsideFiles::Write(file, TaggedCharacterBytes(sheet), OutsideFiles::Kind::Character);
-        if (why == OutsideFiles::Refusal::TooLarge) {
-            const CharacterFile::Field largest = CharacterFile::LargestField(sheet->Record());
-            detail = OutsideFiles::LongestFieldDetail(largest.name, largest.bytes);
-        }
+        if (why == OutsideFiles::Refusal::TooLarge)
+            detail = CharacterFile::TooLargeDetail(sheet->Record());
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("The character could not be saved as \"%1\". The file on disk has not been changed.")
                    .arg(ShownName(file)),
