@@ -117,20 +117,39 @@ bool Save(const QString& path, const Campaign& campaign, OutsideFiles::Refusal* 
     return refusal == OutsideFiles::Refusal::None;
 }
 
-Field LargestField(const Campaign& campaign)
+SaveSize::Part LargestField(const Campaign& campaign)
 {
     // The party list's headings, in column order.
     static const char* const kColumns[] = {"Character Name", "Player Name", "EXP", "Treasure", "HP", "DMG"};
-    Field largest;
+    SaveSize::Part largest;
     for (int i = 0; i < int(campaign.notes.size()); ++i)
-        if (campaign.notes[i].size() > largest.bytes)
-            largest = Field{QStringLiteral("Notes %1").arg(i + 1), campaign.notes[i].size()};
-    for (int r = 0; r < campaign.party.size(); ++r)
-        for (int c = 0; c < int(campaign.party[r].size()); ++c)
-            if (campaign.party[r][c].size() > largest.bytes)
-                largest = Field{QStringLiteral("%1 in row %2").arg(QLatin1String(kColumns[c])).arg(r + 1),
-                                campaign.party[r][c].size()};
+        SaveSize::Consider(largest, {QStringLiteral("Notes %1").arg(i + 1), campaign.notes[i].size()});
+    // The party list as written: its named rows, each cell followed by its separator, a line end
+    // after each row.
+    SaveSize::Part longestCell;
+    qint64 partyBytes = 0;
+    int partyRows = 0;
+    for (int r = 0; r < campaign.party.size(); ++r) {
+        if (!IsNamed(campaign.party[r]))
+            continue;
+        ++partyRows;
+        ++partyBytes;
+        for (int c = 0; c < int(campaign.party[r].size()); ++c) {
+            const qint64 bytes = campaign.party[r][c].size();
+            partyBytes += bytes + 1;
+            if (bytes > longestCell.bytes)
+                longestCell = {QStringLiteral("%1 in row %2").arg(QLatin1String(kColumns[c])).arg(r + 1), bytes};
+        }
+    }
+    SaveSize::Consider(largest,
+                       SaveSize::ListPart(QStringLiteral("Player Characters"), partyBytes, partyRows, longestCell));
     return largest;
+}
+
+QString TooLargeDetail(const Campaign& campaign)
+{
+    const qint64 limit = OutsideFiles::LargestFile(OutsideFiles::Kind::Campaign);
+    return SaveSize::TooLargeDetail(LargestField(campaign), Write(campaign).size() - limit);
 }
 
 } // namespace CampaignFile

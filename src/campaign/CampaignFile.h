@@ -12,6 +12,7 @@
 // A note's end line is only looked for after a line of its text: a note's first line is always
 // text (unless it is "EndCampaignNotes", which ends the notes wherever it stands).
 #include "core/OutsideFiles.h"
+#include "core/SaveSize.h"
 
 #include <QByteArray>
 #include <QList>
@@ -71,13 +72,12 @@ ReadResult Load(const QString& path);
 // False when it was refused or failed (`why` says which); the old file is then as it was.
 bool Save(const QString& path, const Campaign& campaign, OutsideFiles::Refusal* why = nullptr);
 
-// The text of `campaign` that takes the most room in its file, as a message names it ("Notes 2",
-// "Character Name in row 3"), and about how many bytes it takes: what to shorten when a save is
-// refused for its size.
-struct Field {
-    QString name;
-    qint64 bytes = 0;
-};
-Field LargestField(const Campaign& campaign);
+// The part of `campaign` that takes the most room in its file (a note, a cell, or the party list when
+// its rows take the room together), as a message names it ("Notes 2", "Character Name in row 3",
+// "Player Characters"): what to shorten when a save is refused for its size.
+SaveSize::Part LargestField(const Campaign& campaign);
+// What a save refused for its size tells the user about `campaign` (SaveSize::TooLargeDetail), for
+// OutsideFiles::NotSavedMessage.
+QString TooLargeDetail(const Campaign& campaign);
 
 } // namespace CampaignFile

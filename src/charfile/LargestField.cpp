@@ -1,6 +1,9 @@
 #include "charfile/LargestField.h"
 
 #include "charfile/TaggedFormat.h"
+#include "core/OutsideFiles.h"
+
+#include <algorithm>
 
 namespace CharacterFile {
 
@@ -30,36 +33,46 @@ QString Words(QString name, int index)
 
 } // namespace
 
-Field LargestField(const ControlRecord& record)
+SaveSize::Part LargestField(const ControlRecord& record)
 {
-    Field largest;
-    const auto consider = [&largest](qint64 bytes, const auto& name) {
-        if (bytes > largest.bytes)
-            largest = Field{name(), bytes};
-    };
+    SaveSize::Part largest;
     for (const TaggedFormat::Element& e : TaggedFormat::Elements()) {
         switch (e.kind) {
         case TaggedFormat::Kind::Fixed:
             for (const TaggedFormat::Value& v : e.values)
                 if (!v.flag)
-                    consider(record.Text(v.control, v.index).size(), [&v] { return Words(v.control, v.index); });
+                    SaveSize::Consider(largest, {Words(v.control, v.index), record.Text(v.control, v.index).size()});
             break;
         case TaggedFormat::Kind::TextBlock:
-            consider(record.Text(e.control, e.index).size(), [&e] { return Words(e.tag, -1); });
+            SaveSize::Consider(largest, {Words(e.tag, -1), record.Text(e.control, e.index).size()});
             break;
         case TaggedFormat::Kind::Rows:
         case TaggedFormat::Kind::CellLines: {
-            // Each cell ends in a separator or a line end.
+            // Each cell ends in a separator or a line end. A list whose room one cell takes is
+            // named as the field to shorten.
+            const QString name = Words(e.tag, -1);
+            SaveSize::Part longestCell{name};
             qint64 bytes = 0;
-            for (int r = 0; r < record.RowCount(e.control); ++r)
-                for (int c = 0; c < e.columns; ++c)
-                    bytes += record.Cell(e.control, r, c).size() + 1;
-            consider(bytes, [&e] { return Words(e.tag, -1); });
+            const int rows = record.RowCount(e.control);
+            for (int r = 0; r < rows; ++r) {
+                for (int c = 0; c < e.columns; ++c) {
+                    const qint64 cell = record.Cell(e.control, r, c).size();
+                    bytes += cell + 1;
+                    longestCell.bytes = std::max(longestCell.bytes, cell);
+                }
+            }
+            SaveSize::Consider(largest, SaveSize::ListPart(name, bytes, rows, longestCell));
             break;
         }
         }
     }
     return largest;
+}
+
+QString TooLargeDetail(const ControlRecord& record)
+{
+    const qint64 limit = OutsideFiles::LargestFile(OutsideFiles::Kind::Character);
+    return SaveSize::TooLargeDetail(LargestField(record), TaggedFormat::Write(record).size() - limit);
 }
 
 } // namespace CharacterFile

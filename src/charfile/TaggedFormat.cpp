@@ -185,20 +185,6 @@ QString CellText(const QString& text)
     return cell;
 }
 
-// A text block ends at its close tag line; a line of the text that reads the same gets a blank
-// after it, so the rest of the text is not cut off on reading.
-QString BlockText(const QString& text, const QString& closeLine)
-{
-    QString block = LfToCr(text);
-    if (!block.contains(closeLine))
-        return block;
-    QStringList lines = block.split(kCR);
-    for (QString& l : lines)
-        if (TextEquals(l, closeLine))
-            l += QLatin1Char(' ');
-    return lines.join(kCR);
-}
-
 // Control characters other than line ends have no place in a saved character: a NUL would make
 // the file look like one of another kind to the reader's binary check, so the user could no longer
 // open their own character, and the others mean nothing in a text. A tab becomes a blank (words
@@ -220,6 +206,30 @@ QString WithoutControls(const QString& text)
             clean += c;
     }
     return clean;
+}
+
+// A text block, and the spell table's rows, end at their close tag line: a line of a value that
+// reads the same gets a blank after it, so the rest of the value is not cut off on reading. The
+// test is made on the line as it is written, control characters left out ("\x0E</Feats>" is
+// written "</Feats>"). MacRoman writes every ASCII character as itself and no other as ASCII but
+// "?", which no tag holds, so the encoding cannot make a line a close tag.
+QString Unclosed(QString line, const QString& closeLine)
+{
+    if (TextEquals(line, closeLine))
+        line += QLatin1Char(' ');
+    return line;
+}
+
+// A text block's lines as they are written: the field's own CRs become the file's line ends.
+QString BlockText(const QString& text, const QString& closeLine)
+{
+    QString block = LfToCr(WithoutControls(text));
+    if (!block.contains(closeLine))
+        return block;
+    QStringList lines = block.split(kCR);
+    for (QString& l : lines)
+        l = Unclosed(l, closeLine);
+    return lines.join(kCR);
 }
 
 // The headings of the race information that are shown in bold.
@@ -368,7 +378,6 @@ QByteArray Write(const ControlRecord& record)
             }
             break;
         case Kind::TextBlock:
-            // The field's own CRs become the file's line ends.
             line(BlockText(record.Text(e.control, e.index), e.closeLine));
             break;
         case Kind::Rows:
@@ -382,9 +391,12 @@ QByteArray Write(const ControlRecord& record)
             }
             break;
         case Kind::CellLines:
-            for (int r = 0; r < record.RowCount(e.control); ++r)
-                for (int c = 0; c < e.columns; ++c)
+            // The reader takes a row's first cell as the close tag line when it reads so.
+            for (int r = 0; r < record.RowCount(e.control); ++r) {
+                line(Unclosed(WithoutControls(CellText(record.Cell(e.control, r, 0))), e.closeLine));
+                for (int c = 1; c < e.columns; ++c)
                     line(CellText(record.Cell(e.control, r, c)));
+            }
             break;
         }
         line(e.closeLine);

@@ -6,9 +6,10 @@
 // Writing: every value exactly as the controls hold it, MacRoman, CR after every line. The format
 // has no escapes, so nothing may shift the lines or cells after it: a one-line value or a list
 // cell never carries a line break into the file (its lines are joined with a blank), a cell never
-// carries a ";" (written ","), a text block line that equals its close tag line gets a trailing
-// blank, and no control character but the line ends reaches the file (a tab is written as a blank,
-// the others are left out), so what the writer writes the reader accepts.
+// carries a ";" (written ","), no control character but the line ends reaches the file (a tab is
+// written as a blank, the others are left out), and a text block line or a spell table row's first
+// cell that would be written as its element's close tag line gets a trailing blank, so what the
+// writer writes the reader accepts.
 //
 // Reading puts each appended block's lines (the proficiencies and special properties, which are
 // added to what the control holds) together over the whole file and writes the control once, so

@@ -269,10 +269,8 @@ bool PlayerCharacterWindow::SavePlayerFile()
     if (CampaignFile::Save(PlayerFile, campaign, &why))
         return true;
     QString detail;
-    if (why == OutsideFiles::Refusal::TooLarge) {
-        const CampaignFile::Field largest = CampaignFile::LargestField(campaign);
-        detail = OutsideFiles::LongestFieldDetail(largest.name, largest.bytes);
-    }
+    if (why == OutsideFiles::Refusal::TooLarge)
+        detail = CampaignFile::TooLargeDetail(campaign);
     MsgBox(OutsideFiles::NotSavedMessage(PlayerFile, OutsideFiles::Kind::Campaign, why, detail), this);
     return false;
 }

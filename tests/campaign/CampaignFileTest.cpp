@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <csignal>
+#include <functional>
 #include <string>
 #include <sys/resource.h>
 
@@ -247,11 +248,57 @@ TEST_F(CampaignFileTest, ACampaignTooLargeToOpenAgainIsNotSavedAndItsLongestText
     EXPECT_FALSE(CampaignFile::Save(file, big, &why));
     EXPECT_EQ(why, OutsideFiles::Refusal::TooLarge);
     EXPECT_EQ(TestEnv::ReadFile(file), old);
-    const CampaignFile::Field notes = CampaignFile::LargestField(big);
+    const SaveSize::Part notes = CampaignFile::LargestField(big);
     EXPECT_EQ(notes.name, QStringLiteral("Notes 2"));
     EXPECT_EQ(notes.bytes, kLimit - rest + 1);
 
     // A party cell can be the longest text too.
     big.party[1][0] = QString(kLimit, QLatin1Char('c'));
     EXPECT_EQ(CampaignFile::LargestField(big).name, QStringLiteral("Character Name in row 2"));
+}
+
+// A save refused for its size names what takes the room: a party of many short rows is too many
+// rows, not a name to shorten; a long note is the text to shorten; text spread so that no one part
+// is too much alone is told as such.
+TEST_F(CampaignFileTest, ACampaignTooLargeToSaveSaysWhatTakesTheRoom)
+{
+    constexpr qint64 kLimit = OutsideFiles::LargestFile(OutsideFiles::Kind::Campaign);
+    // A written party line of about 118 bytes.
+    const auto party = [](int rows) {
+        QList<PartyRow> p(rows, Row(QString(100, QLatin1Char('c')), "Player", "0", "0", "1", "0"));
+        return p;
+    };
+    const struct {
+        const char* what;
+        std::function<void(CampaignFile::Campaign&)> fill;
+        QString detail;
+    } cases[] = {
+        {"many rows", [&](CampaignFile::Campaign& c) {
+             c.party = party(150000);
+             c.party[6][0] = QString(1024, QLatin1Char('n')); // the longest text, 1 KB
+         },
+         "Its list \"Player Characters\" takes the most room, with 150000 rows: remove some and save again."},
+        {"a long note", [&](CampaignFile::Campaign& c) {
+             c.party = party(1000);
+             c.notes[2] = QString(kLimit, QLatin1Char('n'));
+         },
+         "Its longest field, \"Notes 3\", holds more than 16 MB of text: shorten it and save again."},
+        {"spread over the notes and the rows", [&](CampaignFile::Campaign& c) {
+             c.party = party(36500);
+             for (QString& note : c.notes)
+                 note = QString(4300000, QLatin1Char('n'));
+         },
+         "Its text is spread over many fields, none of which makes it so large alone: shorten several and save "
+         "again."},
+    };
+    const QString file = Path(QStringLiteral("Party"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CampaignFile::Campaign big = SampleCampaign();
+        c.fill(big);
+        OutsideFiles::Refusal why = OutsideFiles::Refusal::None;
+        EXPECT_FALSE(CampaignFile::Save(file, big, &why));
+        EXPECT_EQ(why, OutsideFiles::Refusal::TooLarge);
+        EXPECT_EQ(CampaignFile::TooLargeDetail(big).toStdString(), c.detail.toStdString());
+    }
 }

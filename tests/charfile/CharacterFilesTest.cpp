@@ -7,6 +7,7 @@
 #include "core/MemoryRecord.h"
 #include "core/OutsideFiles.h"
 #include "core/StartupItems.h"
+#include "core/TextUtil.h"
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
 #include "platform/TextArea.h"
@@ -19,6 +20,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QMap>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -27,7 +30,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -422,18 +427,52 @@ TEST_F(CharacterFilesTest, OlderFilesOpenIntoTheirControls)
     EXPECT_TRUE(dialogs->messages.isEmpty());
 }
 
+// What the sheet shows: the text of every label and field, and the colour of each, by name (and
+// slot). Most of it a character file holds; the rest (the ability modifiers, touch and flat-footed
+// armour class, the colour of a capped DEX part, the skill points used) the sheet works out.
+QMap<QString, QString> Shown(const CharacterW* sheet)
+{
+    QMap<QString, QString> shown;
+    for (const QWidget* w : sheet->findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || !(qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w)))
+            continue;
+        const int index = Controls::IndexOf(w);
+        const QString key = index < 0 ? w->objectName() : QStringLiteral("%1 %2").arg(w->objectName()).arg(index);
+        shown[key] = Controls::Text(w);
+        shown[key + " colour"] = Controls::TextColour(w).name();
+    }
+    shown[QStringLiteral("title")] = sheet->windowTitle();
+    return shown;
+}
+
+void ExpectShowsTheSame(const QMap<QString, QString>& before, const QMap<QString, QString>& after)
+{
+    EXPECT_EQ(before.keys(), after.keys());
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        EXPECT_EQ(after.value(it.key()).toStdString(), it.value().toStdString()) << it.key().toStdString();
+}
+
 // A total the user typed stands until the user changes one of its parts: opening the saved sheet
-// is no such change, so every typed total comes back as typed and the sheet equals its file.
+// is no such change, so every typed total comes back as typed, the sheet equals its file, and what
+// it shows but does not store follows the values as typed.
 TEST_F(CharacterFilesTest, TypedTotalsComeBackAndAnOpenedSheetClosesWithoutAsking)
 {
+    struct Field {
+        const char* control;
+        int index;
+        const char* text;
+    };
     const struct {
         const char* control;
         int index;
         const char* typed;
-        const char* before = nullptr; // a field set first, and its text
-        const char* beforeText = nullptr;
+        std::vector<Field> before = {}; // fields set first
+        // What the sheet shows once opened where it differs from what it showed when saved: a total
+        // without change handling of its own, typed, leaves what follows from it as it was until
+        // the sheet is opened again.
+        std::vector<Field> shownOnOpening = {};
     } cases[] = {
-        {"ACtotalEdit", -1, "23"},
+        {"ACtotalEdit", -1, "23", {}, {{"TouchST", -1, "18"}, {"FlatFootedST", -1, "23"}}},
         {"InitTotalEdit", -1, "9"},
         {"MeleeAttackBonusEdit", -1, "11"},
         {"RangedAttackBonusEdit", -1, "-3"},
@@ -442,16 +481,23 @@ TEST_F(CharacterFilesTest, TypedTotalsComeBackAndAnOpenedSheetClosesWithoutAskin
         {"SAtotalAttackBonusEdit", -1, "12"},
         {"ACdexModEdit", -1, "3"},             // a part the sheet works out from DEX and the armour worn
         {"MeleeBaseAttackBonusEdit", -1, "4"}, // apart from the base attack bonus
-        {"SAtotalAttackBonusEdit", -1, "9", "SpecialAttackEdit", "Flurry of Blows"}, // and the flurry line
+        {"SAtotalAttackBonusEdit", -1, "9", {{"SpecialAttackEdit", -1, "Flurry of Blows"}}}, // and the flurry line
+        // A DEX part typed below the cap of the armour worn (red): touch and flat-footed follow it.
+        {"ACdexModEdit", -1, "1",
+         {{"DEXbaseEdit", -1, "16"}, {"ArmorNameEdit", 1, "Breastplate"}, {"ArmorBonusEdit", 1, "5"},
+          {"ArmorMaxDexBonusEdit", 1, "2"}}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.control << " " << c.index);
+        SCOPED_TRACE(testing::Message() << c.control << " " << c.index << " " << c.typed);
         CharacterW* sheet = NewSheet();
         FillCharacter(sheet);
-        if (c.before)
-            Type(sheet, c.before, c.beforeText);
+        for (const Field& f : c.before)
+            Type(sheet, f.control, f.text, f.index);
         Type(sheet, c.control, c.typed, c.index);
-        const QString file = Path(QStringLiteral("Typed %1 %2").arg(c.control).arg(c.index));
+        QMap<QString, QString> shown = Shown(sheet);
+        for (const Field& f : c.shownOnOpening)
+            shown[f.control] = f.text;
+        const QString file = Path(QStringLiteral("Typed %1 %2 %3").arg(c.control).arg(c.index).arg(c.typed));
         ASSERT_TRUE(App::SaveTaggedCharacterFile(sheet, file));
         const QByteArray saved = TestEnv::ReadFile(file);
 
@@ -459,6 +505,7 @@ TEST_F(CharacterFilesTest, TypedTotalsComeBackAndAnOpenedSheetClosesWithoutAskin
         ASSERT_NE(again, nullptr);
         EXPECT_EQ(ControlText(again, c.control, c.index).toStdString(), c.typed);
         ExpectSheetHoldsFile(again, saved);
+        ExpectShowsTheSame(shown, Shown(again));
         EXPECT_FALSE(App::ChFileChanged(file, again));
         ExpectClosesWithoutAsking(again);
         EXPECT_EQ(TestEnv::ReadFile(file), saved);
@@ -480,6 +527,15 @@ TEST_F(CharacterFilesTest, EveryFixtureCharacterOpensAsItsFileHoldsIt)
         CharacterW* older = Keep(App::OpenCharacterFile(file));
         ASSERT_NE(older, nullptr);
         ExpectSheetHoldsFile(older, TestEnv::ReadFile(file));
+        // A score the file holds shows with its own modifier, also where the file's base and
+        // adjustment add up to another score (Grak's Strength 99 from 12 + 2).
+        for (const auto& [score, mod] :
+             {std::pair{"STRengthEdit", "STRmodEdit"}, std::pair{"DEXerityEdit", "DEXmodEdit"},
+              std::pair{"CONstitutionEdit", "CONmodEdit"}, std::pair{"INTelligenceEdit", "INTmodEdit"},
+              std::pair{"WISdomEdit", "WISmodEdit"}, std::pair{"CHArismaEdit", "CHAmodEdit"}})
+            EXPECT_EQ(ControlText(older, mod).toStdString(),
+                      QString::number(std::floor((Val(ControlText(older, score)) - 10) / 2)).toStdString())
+                << score;
         Type(older, "ACtotalEdit", "31");
         Type(older, "WeaponTotalAttackBonusEdit", "13", 1);
         Type(older, "HitPointsCurrentEdit", "0");
@@ -497,6 +553,31 @@ TEST_F(CharacterFilesTest, EveryFixtureCharacterOpensAsItsFileHoldsIt)
         ExpectClosesWithoutAsking(again);
         EXPECT_EQ(TestEnv::ReadFile(tagged), saved);
     }
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+// A file whose ability score is not its base plus its adjustment (written by an older program, or
+// edited by hand) opens showing the score as saved, and what the sheet shows beside it follows that
+// score: its modifier, and the red of a DEX part that the armour worn holds below it.
+TEST_F(CharacterFilesTest, WhatFollowsFromAScoreFollowsTheScoreAsSaved)
+{
+    CharacterW* source = NewSheet();
+    FillCharacter(source);
+    Type(source, "ArmorMaxDexBonusEdit", "2", 1); // scale mail, worn; Dexterity 11 (modifier 0) stays below it
+    QByteArray bytes = App::TaggedCharacterBytes(source);
+    const QByteArray totals = "<AbilityTotals>\r10\r11\r";
+    ASSERT_TRUE(bytes.contains(totals));
+    bytes.replace(totals, "<AbilityTotals>\r10\r16\r");
+    const QString file = Path("Edited");
+    TestEnv::WriteFile(file, bytes);
+
+    CharacterW* sheet = Keep(App::OpenCharacterFile(file));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(ControlText(sheet, "DEXerityEdit").toStdString(), "16");
+    EXPECT_EQ(ControlText(sheet, "DEXmodEdit").toStdString(), "3");
+    EXPECT_EQ(ControlText(sheet, "ACdexModEdit").toStdString(), "0"); // as saved
+    EXPECT_EQ(RecordSupport::TextColour(sheet->ACdexModEdit).name().toStdString(),
+              RecordSupport::kCapRed.name().toStdString());
     EXPECT_TRUE(dialogs->messages.isEmpty());
 }
 

@@ -288,4 +288,50 @@ TEST(TaggedFormat, NoControlCharacterButTheLineEndsReachesTheFile)
     EXPECT_EQ(ReadText(bytes).Text("WeaponNameEdit", 1), "Club");
 }
 
+// A line that leaving out its control characters turns into its element's close tag line keeps its
+// element open: the rest of the value is read back in its place, and a line after it that looks
+// like another element's open tag stays text instead of running over that element.
+TEST(TaggedFormat, ALineWrittenAsItsCloseTagKeepsTheRestOfItsValue)
+{
+    const QString runOn = QStringLiteral("\r<PlatinumEdit>\r9");
+    const struct {
+        const char* what;
+        const char* control;
+        QString value;
+        QString readBack;
+    } cases[] = {
+        {"a control character before the tag", "DescriptionEdit", "Tall.\r\x0E</DescriptionEdit>\rScar." + runOn,
+         "Tall.\r</DescriptionEdit> \rScar." + runOn},
+        {"a NUL inside the tag", "FeatsEdit", "Dodge\r</Fe" + QString(QChar(0)) + "ats>" + runOn,
+         "Dodge\r</Feats> " + runOn},
+        {"a DEL after the tag, in an appended block", "WeaponSpecialPropertiesEdit#2",
+         "</WeaponSpecialProperties2>\x7F" + runOn, "</WeaponSpecialProperties2> " + runOn},
+        {"the race information", "RaceInfoEdit", "Vision:\r\x1B</RaceInfoEdit>" + runOn,
+         "Vision:\r</RaceInfoEdit> " + runOn},
+        {"a spell group's first cell", "SpellListBox", "\x01</SpellListBox>", "</SpellListBox> "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryRecord r;
+        r.texts["PlatinumEdit"] = "5";
+        r.texts["RaceandClassNotesEdit"] = "Notes";
+        const bool spells = QLatin1String(c.control) == QLatin1String("SpellListBox");
+        if (spells)
+            r.lists["SpellListBox"] = {QStringList{c.value} + QStringList(11, "a"), QStringList(12, "b")};
+        else
+            r.texts[c.control] = c.value;
+
+        const QByteArray bytes = TaggedFormat::Write(r);
+        const MemoryRecord back = ReadText(bytes);
+        if (spells)
+            EXPECT_EQ(back.lists["SpellListBox"],
+                      (MemoryRecord::Rows{QStringList{c.readBack} + QStringList(11, "a"), QStringList(12, "b")}));
+        else
+            EXPECT_EQ(back.texts.value(c.control).toStdString(), c.readBack.toStdString());
+        EXPECT_EQ(back.Text("PlatinumEdit").toStdString(), "5");
+        EXPECT_EQ(back.Text("RaceandClassNotesEdit").toStdString(), "Notes");
+        EXPECT_TRUE(TaggedFormat::Write(back) == bytes) << "what was read back is written otherwise";
+    }
+}
+
 } // namespace

@@ -35,10 +35,12 @@ void TellNotACharacterFile(const QString& file)
     MsgBox(QStringLiteral("The file \"%1\" is not a character file.").arg(ShownName(file)));
 }
 
-// The last steps of every reader: the sheet shown with its Window-menu entry, the skills the skill
-// list file adds, and the skill and spell figures computed from the values read.
+// The last steps of every reader: what the sheet shows but the file does not hold worked out from
+// the values as saved, the sheet shown with its Window-menu entry, the skills the skill list file
+// adds, and the skill and spell figures computed from the values read.
 void FinishLoading(CharacterW* sheet)
 {
+    sheet->RunHandler([sheet] { sheet->ShownFiguresUpdate(); });
     sheet->Present();
     sheet->RunHandler([sheet] { sheet->AddLostSkills(); });
     sheet->RunHandler([sheet] { sheet->UpdateSkillListbox(); });
@@ -98,10 +100,8 @@ bool SaveTaggedCharacterFile(CharacterW* sheet, const QString& file)
     try {
         if (!file.isEmpty())
             why = OutsideFiles::Write(file, TaggedCharacterBytes(sheet), OutsideFiles::Kind::Character);
-        if (why == OutsideFiles::Refusal::TooLarge) {
-            const CharacterFile::Field largest = CharacterFile::LargestField(sheet->Record());
-            detail = OutsideFiles::LongestFieldDetail(largest.name, largest.bytes);
-        }
+        if (why == OutsideFiles::Refusal::TooLarge)
+            detail = CharacterFile::TooLargeDetail(sheet->Record());
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("The character could not be saved as \"%1\". The file on disk has not been changed.")
                    .arg(ShownName(file)),

@@ -234,6 +234,9 @@ public:
     void BonusSpells(int abilityMod, int groupFirstRow);
     void SpellAbilityChange();
     void MaxDexBonusChange();
+    // Touch and flat-footed armour class, and the red of a capped DEX part, from the armour class
+    // row, the Dexterity modifier and the armour slots as the sheet shows them; writes no field.
+    void ArmorClassShownUpdate();
     void UpdateSkillListbox();
     void DamageModUpdate();
     void MonkUpdate();
@@ -248,6 +251,11 @@ public:
     void CHArismaUpdate();
     int CalcAbilityMod(int abilityScore);
     void UpdateSavingThrows_Bonuses(const QString& abilityCode, const QString& modifierText);
+    // What the sheet shows but no character file holds, worked out from what the sheet shows now:
+    // the six ability modifiers from the scores, then ArmorClassShownUpdate. It writes only labels
+    // and colours, no value a file holds: the last step of opening a file, once the values that
+    // change handling recomputed while it was read are put back as saved.
+    void ShownFiguresUpdate();
 
     // --- Controls ---------------------------------------------------------------------------
     // A typed member for every control listed in CharacterControls.h (NameEdit, ClassListBox,

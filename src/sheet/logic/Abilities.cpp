@@ -1,6 +1,8 @@
 // The six ability scores: score and modifier labels from the base and adjustment fields, and the
 // modifier pushed into every part of the sheet that depends on it (skills, spells, saves, melee
 // attack and damage, initiative, ranged attack, the armour class's DEX part, the monk rules).
+// Also what the sheet shows but a character file does not hold, worked out once the file's values
+// are put back: the modifiers of the scores as saved, and the armour class's shown figures.
 #include "core/StartupItems.h"
 #include "core/TextUtil.h"
 #include "core/formula/Formula.h"
@@ -9,7 +11,18 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <utility>
+
 namespace {
+
+// The modifier of the score its label shows, into the modifier label. Returns the modifier text.
+// A formula that fails throws before the modifier label is touched.
+QString ModifierOfScore(CharacterW& sheet, const QLabel* score, QLabel* mod)
+{
+    const int modifier = sheet.CalcAbilityMod(ToInt32(Val(score->text())));
+    mod->setText(QString::number(modifier));
+    return mod->text();
+}
 
 // Steps shared by the six abilities: the score (base + adjustment) into its label, then the
 // modifier of that score into its label. Returns the modifier text. A formula that fails throws
@@ -17,9 +30,7 @@ namespace {
 QString ScoreAndModifier(CharacterW& sheet, const QLineEdit* base, const QLineEdit* adjust, QLabel* score, QLabel* mod)
 {
     score->setText(NumText(Val(base->text()) + Val(adjust->text())));
-    const int modifier = sheet.CalcAbilityMod(ToInt32(Val(score->text())));
-    mod->setText(QString::number(modifier));
-    return mod->text();
+    return ModifierOfScore(sheet, score, mod);
 }
 
 } // namespace
@@ -90,6 +101,16 @@ void CharacterW::CHArismaUpdate()
     SkillUpdate();
     SpellAbilityChange();
     UpdateSavingThrows_Bonuses(QStringLiteral("CHA"), mod);
+}
+
+void CharacterW::ShownFiguresUpdate()
+{
+    for (const auto& [score, mod] : {std::pair{STRengthEdit, STRmodEdit}, std::pair{DEXerityEdit, DEXmodEdit},
+                                     std::pair{CONstitutionEdit, CONmodEdit}, std::pair{INTelligenceEdit, INTmodEdit},
+                                     std::pair{WISdomEdit, WISmodEdit}, std::pair{CHArismaEdit, CHAmodEdit}})
+        ModifierOfScore(*this, score, mod);
+    // After the modifiers: the red of a capped DEX part compares with the Dexterity modifier.
+    ArmorClassShownUpdate();
 }
 
 int CharacterW::CalcAbilityMod(int abilityScore)

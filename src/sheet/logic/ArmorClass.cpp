@@ -1,6 +1,8 @@
 // The armour class row: the armour and shield parts summed from the armour slots in use, the total
 // with the base armour class of the rules, touch and flat-footed values, and the DEX part capped
-// by the lowest maximum DEX bonus among the items in use (shown in red when capped).
+// by the lowest maximum DEX bonus among the items in use (shown in red when capped). What the row
+// shows but a character file does not hold (touch, flat-footed, the red of a capped DEX part) is
+// also worked out from the row as it shows, once a file's values are put back.
 #include "core/StartupItems.h"
 #include "core/TextUtil.h"
 #include "sheet/layout/CharacterW.h"
@@ -10,11 +12,39 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <optional>
+
 namespace {
 
 bool NoMaximum(const QString& maxDex)
 {
     return maxDex.isEmpty() || TextEquals(maxDex, QStringLiteral("-"));
+}
+
+// The cap on the DEX part: the lowest maximum DEX bonus (made whole) among the armour slots in use,
+// when it lies below the Dexterity modifier the sheet shows; none otherwise.
+std::optional<std::int32_t> DexCap(const CharacterW& s)
+{
+    const double modifier = Val(s.DEXmodEdit->text());
+    std::int32_t cap = ToInt32(modifier);
+    for (std::size_t i = 1; i <= CharacterW::kSlots; ++i) {
+        const QString maxDex = s.ArmorMaxDexBonusEdit[i]->text();
+        if (!NoMaximum(maxDex) && s.ArmorInUseCheck[i]->isChecked() && Val(maxDex) < cap)
+            cap = ToInt32(Val(maxDex));
+    }
+    if (cap < modifier)
+        return cap;
+    return std::nullopt;
+}
+
+// Touch and flat-footed armour class, from the total and the parts as the row shows them.
+void TouchAndFlatFooted(CharacterW& s)
+{
+    const double total = Val(s.ACtotalEdit->text());
+    s.TouchST->setText(NumText(total - Val(s.ACarmorBonusEdit->text()) - Val(s.ACshieldBonusEdit->text())
+                               - Val(s.ACnaturalArEdit->text())));
+    const double dex = Val(s.ACdexModEdit->text());
+    s.FlatFootedST->setText(NumText(dex < 0 ? total : total - dex));
 }
 
 } // namespace
@@ -56,28 +86,21 @@ void CharacterW::ACupdate()
                                   ACmiscModEdit, ACMonkLvLEdit, ACMonkWisEdit})
         total += Val(part->text());
     ACtotalEdit->setText(NumText(total));
-
-    const double written = Val(ACtotalEdit->text());
-    TouchST->setText(NumText(written - Val(ACarmorBonusEdit->text()) - Val(ACshieldBonusEdit->text())
-                             - Val(ACnaturalArEdit->text())));
-    const double dex = Val(ACdexModEdit->text());
-    FlatFootedST->setText(NumText(dex < 0 ? written : written - dex));
+    TouchAndFlatFooted(*this);
 }
 
 void CharacterW::MaxDexBonusChange()
 {
     RecordSupport::SetTextColour(ACdexModEdit, RecordSupport::kBlack);
     ACdexModEdit->setText(NumText(CalcAbilityMod(ToInt32(Val(DEXerityEdit->text())))));
-
-    const double modifier = Val(DEXmodEdit->text());
-    std::int32_t cap = ToInt32(modifier);
-    for (std::size_t i = 1; i <= kSlots; ++i) {
-        const QString maxDex = ArmorMaxDexBonusEdit[i]->text();
-        if (!NoMaximum(maxDex) && ArmorInUseCheck[i]->isChecked() && Val(maxDex) < cap)
-            cap = ToInt32(Val(maxDex));
-    }
-    if (cap < modifier) {
-        ACdexModEdit->setText(NumText(cap));
+    if (const std::optional<std::int32_t> cap = DexCap(*this)) {
+        ACdexModEdit->setText(NumText(*cap));
         RecordSupport::SetTextColour(ACdexModEdit, RecordSupport::kCapRed);
     }
+}
+
+void CharacterW::ArmorClassShownUpdate()
+{
+    TouchAndFlatFooted(*this);
+    RecordSupport::SetTextColour(ACdexModEdit, DexCap(*this) ? RecordSupport::kCapRed : RecordSupport::kBlack);
 }
