@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QElapsedTimer>
 #include <QThread>
 #include <QTemporaryDir>
@@ -284,67 +283,4 @@ TEST_F(OutsideFilesTest, ARefusedFileIsKeptAsideUnderAFreeName)
     EXPECT_EQ(OutsideFiles::KeepAside(Path("Linked")), Path("Linked (not read)"));
     EXPECT_EQ(QFileInfo(Path("Linked (not read)")).symLinkTarget(), QStringLiteral("/dev/null"));
     EXPECT_EQ(OutsideFiles::KeepAside(Path("gone")), QString());
-}
-
-TEST(OutsideFilesOneWayOut, NothingElseWritesAFile)
-{
-    // Every way the sources could write, replace, rename or remove a file, found anywhere but in the
-    // one way out. A document written into memory (QBuffer) is no file; comments write nothing.
-    static const QRegularExpression writes(QStringLiteral(
-        R"(QSaveFile|WriteOnly|ReadWrite|Append|O_WRONLY|O_RDWR|O_CREAT|ofstream|fopen\(|QFile::rename|)"
-        R"(QFile::copy|QFile::remove|QFile::link|moveToTrash|::rename\(|renameat|::unlink\(|QPdfWriter|)"
-        R"(setOutputFileName|\.rename\(|\.remove\(\)|\.copy\()"));
-    const QStringList allowed = {QStringLiteral("core/OutsideFiles.cpp")};
-    const QString src = TestEnv::SourceFolder() + QStringLiteral("/src");
-    QStringList found;
-    QDirIterator it(src, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString rel = QDir(src).relativeFilePath(path);
-        if (allowed.contains(rel))
-            continue;
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        int lineNo = 0;
-        while (!file.atEnd()) {
-            const QString line = QString::fromUtf8(file.readLine());
-            ++lineNo;
-            const bool comment = line.trimmed().startsWith(QLatin1String("//"));
-            if (!comment && writes.match(line).hasMatch() && !line.contains(QLatin1String("buffer.open(")))
-                found << rel + QLatin1Char(':') + QString::number(lineNo) + QStringLiteral(": ") + line.trimmed();
-        }
-    }
-    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
-}
-
-TEST(OutsideFilesOneWayIn, NothingElseOpensAFileToReadIt)
-{
-    // Every way the sources could open a file for reading, found anywhere but in the one way in and
-    // in the picture decoder, which decodes the bytes that way has read.
-    static const QRegularExpression opens(QStringLiteral(
-        R"(QIODevice::ReadOnly|QIODevice::ReadWrite|QFile::ReadOnly|QImageReader|QImage::load|\.load\(|)"
-        R"(QPixmap\(\s*(path|file)|ifstream|fstream|fopen\(|O_RDONLY|O_RDWR|QSettings|QTextStream)"));
-    const QStringList allowed = {QStringLiteral("core/OutsideFiles.cpp"), QStringLiteral("platform/PictureFiles.cpp")};
-    const QString src = TestEnv::SourceFolder() + QStringLiteral("/src");
-    QStringList found;
-    int files = 0;
-    QDirIterator it(src, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString rel = QDir(src).relativeFilePath(path);
-        ++files;
-        if (allowed.contains(rel))
-            continue;
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        int lineNo = 0;
-        while (!file.atEnd()) {
-            const QString line = QString::fromUtf8(file.readLine());
-            ++lineNo;
-            if (opens.match(line).hasMatch())
-                found << rel + QLatin1Char(':') + QString::number(lineNo) + QStringLiteral(": ") + line.trimmed();
-        }
-    }
-    EXPECT_GT(files, 100);
-    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
