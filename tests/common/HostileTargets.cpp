@@ -79,6 +79,8 @@ bool Make(Kind kind, const QString& path, const QString& aside)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QDir().mkpath(aside);
     const QString target = aside + QStringLiteral("/target of ") + QFileInfo(path).fileName();
+    QFile::remove(target); // what an earlier link led to
+    QDir(target).removeRecursively();
     switch (kind) {
     case Kind::Pipe: return MakeFifo(path);
     case Kind::Device: return MakeDevice(path);
