@@ -25,6 +25,12 @@ TooLargeHandler& Handler()
     return handler;
 }
 
+BeforeReplaceHook& BeforeReplace()
+{
+    static BeforeReplaceHook hook;
+    return hook;
+}
+
 // Reads the regular file at `path`, at most `most` bytes of it. With `refuseMore`, a file that
 // holds more than `most` bytes (when opened, or by the time it is read) is refused as too large;
 // without, its first `most` bytes are the result.
@@ -124,6 +130,7 @@ QString Why(Refusal refusal, Kind kind, bool writing)
         return writing ? QStringLiteral("its folder is missing or cannot be written")
                        : QStringLiteral("it could not be opened");
     case Refusal::NotAFile: return QStringLiteral("it is not a regular file");
+    case Refusal::ReadOnly: return QStringLiteral("it is read-only");
     case Refusal::TooLarge:
         return QStringLiteral("it %1 larger than %2, the most a %3 may hold")
             .arg(writing ? QStringLiteral("would be") : QStringLiteral("is"), LimitText(LargestFile(kind)),
@@ -241,30 +248,42 @@ QString LongestFieldDetail(const QString& field, qint64 bytes)
     return QStringLiteral("Its longest field, \"%1\", holds %2 of text: shorten it and save again.").arg(field, size);
 }
 
-Refusal CheckWrite(const QString& path)
+namespace {
+
+// What CheckWrite and Write refuse of `target`, the path a write replaces. `followed` tells how the
+// entry there is looked at: followed through links when the write is asked for, and taken as it is
+// (lstat) once the target is fixed, so that a link put there since counts as no regular file.
+Refusal CheckTarget(const QString& target, bool followed)
 {
-    if (path.isEmpty())
+    if (target.isEmpty())
         return Refusal::CannotOpen;
 #ifdef Q_OS_UNIX
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = QFile::encodeName(target);
     struct stat st;
-    // stat follows links: what counts is the file a write would replace.
-    if (::stat(native.constData(), &st) == 0) {
+    if ((followed ? ::stat(native.constData(), &st) : ::lstat(native.constData(), &st)) == 0) {
         if (!S_ISREG(st.st_mode))
             return Refusal::NotAFile;
+        // The file's own permission first: a file the user made read-only is not replaced, even
+        // where its folder would let a new file take its place.
+        if (::access(native.constData(), W_OK) != 0)
+            return Refusal::ReadOnly;
     } else if (errno != ENOENT) {
         return Refusal::CannotOpen; // a loop of links, a path through a file, no right to look
     }
-    const QByteArray folder = QFile::encodeName(QFileInfo(FinalTarget(path)).absolutePath());
+    const QByteArray folder = QFile::encodeName(QFileInfo(FinalTarget(target)).absolutePath());
     if (::stat(folder.constData(), &st) != 0)
         return Refusal::Missing;
     if (!S_ISDIR(st.st_mode) || ::access(folder.constData(), W_OK | X_OK) != 0)
         return Refusal::CannotOpen;
 #else
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-        return Refusal::NotAFile;
-    const QFileInfo folder(QFileInfo(FinalTarget(path)).absolutePath());
+    const QFileInfo info(target);
+    if (followed ? info.exists() : (info.exists() || info.isSymLink())) {
+        if (!info.isFile() || (!followed && info.isSymLink()))
+            return Refusal::NotAFile;
+        if (!info.isWritable())
+            return Refusal::ReadOnly;
+    }
+    const QFileInfo folder(QFileInfo(FinalTarget(target)).absolutePath());
     if (!folder.exists())
         return Refusal::Missing;
     if (!folder.isDir() || !folder.isWritable())
@@ -273,23 +292,38 @@ Refusal CheckWrite(const QString& path)
     return Refusal::None;
 }
 
+} // namespace
+
+Refusal CheckWrite(const QString& path)
+{
+    return CheckTarget(path, true);
+}
+
 Refusal Write(const QString& path, const QByteArray& bytes, Kind kind)
 {
     if (qint64(bytes.size()) > LargestFile(kind))
         return Refusal::TooLarge;
-    if (const Refusal target = CheckWrite(path); target != Refusal::None)
-        return target;
-    QSaveFile file(path);
+    if (path.isEmpty())
+        return Refusal::CannotOpen;
+    // The file the write replaces, found once: the checks, the new file beside it and the rename all
+    // use this one path, so a link changed meanwhile cannot send the new file anywhere else.
+    const QString target = FinalTarget(path);
+    if (const Refusal refusal = CheckTarget(target, false); refusal != Refusal::None)
+        return refusal;
+    QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))
         return Refusal::CannotOpen;
     // The flush is checked on its own: QSaveFile commits a file the disk took only in part. And the
     // target is looked at again just before the rename, in case something else took its place
     // while the new file was written.
     Refusal refusal = Refusal::None;
-    if (file.write(bytes) != bytes.size() || !file.flush())
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         refusal = Refusal::WriteFailed;
-    else
-        refusal = CheckWrite(path);
+    } else {
+        if (BeforeReplace())
+            BeforeReplace()();
+        refusal = CheckTarget(target, false);
+    }
     if (refusal != Refusal::None) {
         file.cancelWriting();
         file.commit(); // removes the new file
@@ -311,6 +345,11 @@ QString KeepAside(const QString& path)
             return aside;
     }
     return QString();
+}
+
+BeforeReplaceHook SetBeforeReplaceHook(BeforeReplaceHook hook)
+{
+    return std::exchange(BeforeReplace(), std::move(hook));
 }
 
 TooLargeHandler SetTooLargeHandler(TooLargeHandler handler)

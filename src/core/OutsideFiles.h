@@ -95,6 +95,7 @@ enum class Refusal {
     Missing,     // nothing at the path (or a link to nothing): for a read, no file; a write creates it
     CannotOpen,  // not readable by the user; for a write: its folder is missing or not writable
     NotAFile,    // a folder, named pipe, device or socket (or a link to one)
+    ReadOnly,    // for a write: the file is there and its own permissions forbid writing it
     TooLarge,    // larger than its kind's limit, or grew past it while it was read; for a write: the
                  // bytes are larger than the limit, so the file would not open again
     ReadFailed,  // the system failed part-way through a read
@@ -134,15 +135,24 @@ QString RefusalMessage(const QString& path, Kind kind, Refusal refusal);
 QString TooLargeMessage(const QString& path, Kind kind);
 
 // What Write would refuse of the target at `path` alone (its bytes aside), judged without opening
-// it: NotAFile when the target, links followed, exists and is no regular file; CannotOpen when its
-// folder is missing or cannot be written; None otherwise (an existing regular file, or none yet).
+// it: NotAFile when the target, links followed, exists and is no regular file; ReadOnly when it is a
+// regular file the user may not write; Missing when its folder is not there, CannotOpen when the
+// folder cannot be written; None otherwise (a regular file the user may write, or none yet).
 Refusal CheckWrite(const QString& path);
 
 // Writes `bytes` as the whole file at `path` (a native path): into a new file beside the final
-// target (a symbolic link is followed), renamed over the target once everything was written.
-// Refuses, writing nothing, bytes above `kind`'s limit (TooLarge) and a target CheckWrite refuses;
-// a write that fails part-way leaves the old file as it was (WriteFailed). None when written.
+// target (symbolic links followed once, when the write begins), renamed over that target once
+// everything was written. Refuses, writing nothing, bytes above `kind`'s limit (TooLarge) and a
+// target CheckWrite refuses; the target is looked at again just before the rename, and whatever
+// took its place meanwhile (a pipe, a device, a link) is refused and left as it is. A write that
+// fails part-way leaves the old file as it was (WriteFailed). None when written.
 Refusal Write(const QString& path, const QByteArray& bytes, Kind kind);
+
+// For tests: `hook` runs in every Write once the new file is written, just before the target is
+// looked at again and replaced, so that a test can change what lies there as another program could
+// meanwhile (null removes it). Returns the hook it replaces.
+using BeforeReplaceHook = std::function<void()>;
+BeforeReplaceHook SetBeforeReplaceHook(BeforeReplaceHook hook);
 
 // What the user is told about a file that was not written, in one wording for every writer:
 // The file "NAME" could not be saved: <why>. <detail >Nothing was changed on disk.

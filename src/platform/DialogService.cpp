@@ -1,15 +1,20 @@
 #include "platform/DialogService.h"
 
+#include "core/OutsideFiles.h"
 #include "platform/PageSettings.h"
 #include "platform/PrintSurface.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPointer>
@@ -54,6 +59,47 @@ void AddPrompt(QFileDialog& dialog, const QString& prompt)
     label->setWordWrap(true);
     grid->addWidget(label, grid->rowCount(), 0, 1, grid->columnCount());
 }
+// Qt's print dialog checks the file of its "Print to File (PDF)" entry by opening it for writing
+// before it closes: it waits for ever on a named pipe nobody reads, and writes to a device. Here its
+// Print button goes through the program's own check instead: the file is judged by the one way out
+// without being opened, a refusal is told with the dialog still open, a file that is there is
+// replaced only when the user says so, and the job the dialog gives draws the pages into memory
+// (PrintJob). A printer keeps Qt's own check of its options. Where the dialog is not made as this
+// expects (another Qt), it offers no file entry rather than one that Qt opens.
+void CheckPrintToFileOurselves(QPrintDialog& dialog)
+{
+    auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+    const bool qtCheck = dialog.metaObject()->indexOfMethod("_q_checkFields()") >= 0;
+    if (!file || !buttons || !qtCheck || !QObject::disconnect(buttons, SIGNAL(accepted()), &dialog, nullptr)) {
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+        return;
+    }
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, file] {
+        if (!file->isEnabled()) {
+            QMetaObject::invokeMethod(&dialog, "_q_checkFields");
+            return;
+        }
+        // The path as the dialog makes it the printer's file: a relative name lies in the home folder.
+        QString path = file->text();
+        if (QDir::isRelativePath(path))
+            path = QDir::homePath() + QLatin1Char('/') + path;
+        if (const OutsideFiles::Refusal refusal = OutsideFiles::CheckWrite(path); refusal != OutsideFiles::Refusal::None) {
+            DialogService::Instance().Message(OutsideFiles::NotSavedMessage(path, OutsideFiles::Kind::Output, refusal),
+                                              &dialog);
+            return;
+        }
+        if (QFileInfo::exists(path)
+            && QMessageBox::question(&dialog, dialog.windowTitle(),
+                                     QStringLiteral("The file \"%1\" already exists. Do you want to replace it?")
+                                         .arg(OutsideFiles::ShownName(path)),
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                   != QMessageBox::Yes)
+            return;
+        dialog.accept();
+    });
+}
+
 class QtProgress : public Progress {
 public:
     QtProgress(const QString& title, int total, QWidget* parent)
@@ -182,6 +228,7 @@ std::unique_ptr<PrintJob> QtDialogService::Print(const QString& pageSettings, QW
     // The number of pages is known only while printing: any range may be asked for, the printing
     // code keeps it to the pages there are.
     dlg.setMinMax(1, 9999);
+    CheckPrintToFileOurselves(dlg);
     if (dlg.exec() != QDialog::Accepted)
         return nullptr;
     return std::make_unique<PrintJob>(std::move(printer));

@@ -47,7 +47,8 @@ public:
 
     // The print dialog, on the page layout `pageSettings` (as PageSetup gives it, "" for the
     // default): the job the user started (printer, page range, copies, the surface to draw on), or
-    // null when cancelled.
+    // null when cancelled. A file named for "Print to File (PDF)" is judged by the one way out
+    // before the dialog closes and never opened by Qt: the job writes it when it ends (PrintJob).
     virtual std::unique_ptr<PrintJob> Print(const QString& pageSettings, QWidget* parent = nullptr) = 0;
 
     // The system alert sound, given before some messages. Tests count it.

@@ -1,11 +1,15 @@
 #include "platform/PrintSurface.h"
 
+#include "core/OutsideFiles.h"
+
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPen>
 #include <QPrinter>
 #include <QRect>
@@ -199,7 +203,17 @@ PrintJob::PrintJob(std::unique_ptr<QPrinter> printer) : m_printer(std::move(prin
     m_lastPage = m_printer->toPage();
     m_copies = m_printer->copyCount();
     m_printer->setCopyCount(1);
-    m_ownSurface = std::make_unique<PainterSurface>(m_printer.get());
+    m_file = m_printer->outputFileName();
+    if (m_file.isEmpty()) {
+        m_ownSurface = std::make_unique<PainterSurface>(m_printer.get());
+    } else {
+        m_pdfBytes = std::make_unique<QBuffer>();
+        m_pdfBytes->open(QIODevice::WriteOnly);
+        m_pdf = std::make_unique<QPdfWriter>(m_pdfBytes.get());
+        m_pdf->setResolution(m_printer->resolution());
+        m_pdf->setPageLayout(m_printer->pageLayout());
+        m_ownSurface = std::make_unique<PainterSurface>(m_pdf.get());
+    }
     m_surface = m_ownSurface.get();
 }
 
@@ -208,9 +222,21 @@ PrintJob::PrintJob(PrintSurface& surface, int firstPage, int lastPage, int copie
 {
 }
 
-PrintJob::~PrintJob() = default;
-
-bool PrintJob::Finish()
+PrintJob::~PrintJob()
 {
-    return !m_ownSurface || m_ownSurface->End();
+    Finish(QString());
+}
+
+QString PrintJob::Finish(const QString& printerFailed)
+{
+    if (m_finished || !m_ownSurface)
+        return QString();
+    m_finished = true;
+    const bool drawn = m_ownSurface->End();
+    if (m_file.isEmpty())
+        return drawn ? QString() : printerFailed;
+    const OutsideFiles::Refusal refusal =
+        drawn ? OutsideFiles::Write(m_file, m_pdfBytes->data(), OutsideFiles::Kind::Output) : OutsideFiles::Refusal::WriteFailed;
+    return refusal == OutsideFiles::Refusal::None ? QString()
+                                                  : OutsideFiles::NotSavedMessage(m_file, OutsideFiles::Kind::Output, refusal);
 }

@@ -17,9 +17,11 @@
 
 #include <memory>
 
+class QBuffer;
 class QImage;
 class QPaintDevice;
 class QPainter;
+class QPdfWriter;
 class QPrinter;
 class QRect;
 
@@ -123,6 +125,11 @@ private:
 
 // One print job as the print dialog returns it: what the user chose and the surface to draw on.
 // Destroying the job ends it (the pages go to the printer or the file).
+//
+// A job whose printer was given a file (the print dialog's "Print to File (PDF)") never lets Qt open
+// that file: the pages are drawn into memory as a PDF on the printer's page layout and resolution,
+// and Finish hands them to the one way out (OutsideFiles::Write), which replaces the file whole or
+// refuses it (a pipe, a device, a folder, a link to one, a read-only file) and leaves it as it was.
 class PrintJob {
 public:
     // A job on a printer the user set up; the page range and copies are read from it, and the
@@ -141,16 +148,21 @@ public:
     // The printer, or null for a job on a borrowed surface.
     QPrinter* Device() const { return m_printer.get(); }
     PrintSurface& Surface() { return *m_surface; }
-    // Ends the job: the pages go to the printer or the file. False when they could not (a PDF file
-    // that cannot be written, a printer that refused the job); a job on a borrowed surface always
-    // ends well. Destroying the job ends it too, without telling.
-    bool Finish();
+    // Ends the job: the pages go to the printer or into the file. "" when they did; otherwise what
+    // the user is told: for a file, its name and why it was not written (nothing was changed on
+    // disk); for a printer that took no pages, `printerFailed`. A job on a borrowed surface always
+    // ends well. Destroying a job that was not finished ends it the same way, without telling.
+    QString Finish(const QString& printerFailed);
 
 private:
     std::unique_ptr<QPrinter> m_printer;         // declared first: outlives the painter
+    QString m_file;                              // the file the pages go to, or "" for the printer
+    std::unique_ptr<QBuffer> m_pdfBytes;         // a file's pages, until Finish writes them
+    std::unique_ptr<QPdfWriter> m_pdf;
     std::unique_ptr<PainterSurface> m_ownSurface;
     PrintSurface* m_surface = nullptr;
     int m_firstPage = 0;
     int m_lastPage = 0;
     int m_copies = 1;
+    bool m_finished = false;
 };

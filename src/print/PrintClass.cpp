@@ -202,10 +202,10 @@ void PrintClass::PrintCharacterSheet(ControlRecord& sheet)
         }
         SplOverflowItem = SplOverflowStart = SplOverflowTotal = SplOverflowFrom = 0;
     }
-    if (!job->Finish())
-        dialogs.Message(QStringLiteral("The character sheet could not be printed: the printer or the file took no "
-                                       "pages."),
-                        nullptr);
+    const QString failed =
+        job->Finish(QStringLiteral("The character sheet could not be printed: the printer took no pages."));
+    if (!failed.isEmpty())
+        dialogs.Message(failed, nullptr);
 }
 
 void PrintClass::DrawPage(PrintSurface& g)

@@ -270,7 +270,13 @@ void SBWindow::SaveButton_Action()
 
 void SBWindow::PrintButton_Action()
 {
-    PrintSB(DialogService::Instance().Print(PrintSettings, nullptr).get());
+    const std::unique_ptr<PrintJob> job = DialogService::Instance().Print(PrintSettings, nullptr);
+    PrintSB(job.get());
+    if (!job)
+        return;
+    const QString failed = job->Finish(u"The stat block could not be printed: the printer took no pages."_s);
+    if (!failed.isEmpty())
+        MsgBox(failed, this);
 }
 
 void SBWindow::PrintSB(PrintJob* job)

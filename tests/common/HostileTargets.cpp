@@ -1,10 +1,16 @@
 #include "common/HostileTargets.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -73,6 +79,8 @@ bool Make(Kind kind, const QString& path, const QString& aside)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QDir().mkpath(aside);
     const QString target = aside + QStringLiteral("/target of ") + QFileInfo(path).fileName();
+    QFile::remove(target); // what an earlier link led to
+    QDir(target).removeRecursively();
     switch (kind) {
     case Kind::Pipe: return MakeFifo(path);
     case Kind::Device: return MakeDevice(path);
@@ -102,6 +110,41 @@ QString Look(const QString& path)
                 + (::stat(Native(path).constData(), &target) == 0 ? Describe(target) : QStringLiteral("nothing"));
     }
     return seen;
+}
+
+bool RanAsOrdinaryUser()
+{
+    if (::geteuid() != 0)
+        return false;
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QString name = QString::fromUtf8(test->test_suite_name()) + QLatin1Char('.') + QString::fromUtf8(test->name());
+    const struct passwd* nobody = ::getpwnam("nobody");
+    if (!nobody) {
+        ADD_FAILURE() << "There is no user \"nobody\" to run " << name.toStdString() << " as.";
+        return true;
+    }
+    QTemporaryDir own;
+    if (!own.isValid() || ::chown(Native(own.path()).constData(), nobody->pw_uid, nobody->pw_gid) != 0) {
+        ADD_FAILURE() << "No folder for the user \"nobody\".";
+        return true;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"TMPDIR", "HOME", "XDG_RUNTIME_DIR"})
+        environment.insert(QString::fromLatin1(variable), own.path());
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QStringLiteral("setpriv"),
+              {QStringLiteral("--reuid=%1").arg(nobody->pw_uid), QStringLiteral("--regid=%1").arg(nobody->pw_gid),
+               QStringLiteral("--clear-groups"), QStringLiteral("--"), QCoreApplication::applicationFilePath(),
+               QStringLiteral("--gtest_filter=") + name});
+    const bool ended = run.waitForFinished(600000);
+    const QString output = QString::fromLocal8Bit(run.readAll());
+    EXPECT_TRUE(ended && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0)
+        << "Run as the user \"nobody\":\n" << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test.")))
+        << "Run as the user \"nobody\", the test did not run whole:\n" << output.toStdString();
+    return true;
 }
 
 } // namespace HostileTargets

@@ -34,4 +34,11 @@ bool Make(Kind kind, const QString& path, const QString& aside);
 // and after a write.
 QString Look(const QString& path);
 
+// Permission bits stop none of root's writes, and the tests run as root on the build machines. A
+// test of what an ordinary user may not write begins with this: run as root, it runs the same test
+// again as the user "nobody" (with a temporary and home folder of that user's own) and fails unless
+// that run passes, and returns true: the test ends there. Run as any other user it returns false,
+// and the test goes on.
+bool RanAsOrdinaryUser();
+
 } // namespace HostileTargets

@@ -27,8 +27,9 @@ public:
     void AnswerChooseFolder(const QString& path);
     void AnswerPageSetup(const QString& settings);
     // The print dialog: a job that draws on `surface` (a RecordingSurface, say; it must outlive
-    // the job), or on a real printer writing the PDF file `pdfPath` through Qt's PDF output, on the
-    // page layout the program handed to the dialog. Pages numbered from 1; 0 and 0 = all pages.
+    // the job), or one that prints to the PDF file `pdfPath` as the real dialog's "Print to File
+    // (PDF)" does (the pages go through the one way out when the job ends), on the page layout the
+    // program handed to the dialog. Pages numbered from 1; 0 and 0 = all pages.
     void AnswerPrint(PrintSurface& surface, int firstPage = 0, int lastPage = 0, int copies = 1);
     void AnswerPrintToPdf(const QString& pdfPath, int firstPage = 0, int lastPage = 0, int copies = 1);
     void AnswerPrintCancel();

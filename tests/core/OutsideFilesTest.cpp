@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QElapsedTimer>
 #include <QThread>
 #include <QTemporaryDir>
@@ -260,6 +259,86 @@ TEST_F(OutsideFilesTest, AWriteReplacesARegularFileThroughItsLinkAndMakesAMissin
     EXPECT_FALSE(QFileInfo::exists(Path("no folder")));
 }
 
+TEST_F(OutsideFilesTest, AWriteReplacesWhatItsLinkNamedWhenItBeganOrNothing)
+{
+    // While the new file is written, another program puts something that is no regular file where
+    // the link led, and turns the link to a regular file elsewhere. The write replaces neither: the
+    // file it began to replace is no regular file now, whatever the link says.
+    const QString link = Path("link"), first = Path("first"), second = Path("second"), aside = Path("aside");
+    int made = 0;
+    for (const HostileTargets::Kind kind : HostileTargets::kAll) {
+        SCOPED_TRACE(HostileTargets::Name(kind));
+        QDir(aside).removeRecursively();
+        QFile::remove(first);
+        QDir(first).removeRecursively();
+        QFile::remove(link);
+        TestEnv::WriteFile(first, "first\r");
+        TestEnv::WriteFile(second, "second\r");
+        ASSERT_TRUE(QFile::link(first, link));
+        bool hostile = false;
+        QString meanwhile;
+        const OutsideFiles::BeforeReplaceHook before = OutsideFiles::SetBeforeReplaceHook([&] {
+            hostile = HostileTargets::Make(kind, first, aside);
+            QFile::remove(link);
+            QFile::link(second, link);
+            meanwhile = HostileTargets::Look(first);
+        });
+        const Refusal refusal = OutsideFiles::Write(link, "new\r", Kind::List);
+        OutsideFiles::SetBeforeReplaceHook(before);
+        if (!hostile)
+            continue; // a device node needs root's rights
+        ++made;
+        EXPECT_EQ(refusal, Refusal::NotAFile);
+        EXPECT_EQ(HostileTargets::Look(first), meanwhile);
+        EXPECT_EQ(TestEnv::ReadFile(second), QByteArray("second\r"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                  (QStringList{QStringLiteral("aside"), QStringLiteral("first"), QStringLiteral("link"),
+                               QStringLiteral("second")}));
+    }
+    EXPECT_GE(made, 5);
+}
+
+TEST_F(OutsideFilesTest, AFileTheUserMayNotWriteIsRefusedAndStays)
+{
+    if (HostileTargets::RanAsOrdinaryUser())
+        return;
+    TestEnv::WriteFile(Path("locked"), "old\r");
+    ASSERT_TRUE(QFile::link(Path("locked"), Path("link to locked")));
+    TestEnv::WriteFile(Path("locked folder/open"), "old\r");
+    const QFileDevice::Permissions readable = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const QFileDevice::Permissions enterable = QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(Path("locked"), readable));
+    ASSERT_TRUE(QFile::setPermissions(Path("locked folder"), readable | enterable));
+    struct Case {
+        const char* what;
+        QString path;
+        Refusal refusal;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a read-only file in a folder the user may write", Path("locked"), Refusal::ReadOnly, "it is read-only"},
+        {"a link to a read-only file", Path("link to locked"), Refusal::ReadOnly, "it is read-only"},
+        {"a file the user may write in a folder they may not", Path("locked folder/open"), Refusal::CannotOpen,
+         "its folder is missing or cannot be written"},
+        {"a new file in a folder the user may not write", Path("locked folder/new"), Refusal::CannotOpen,
+         "its folder is missing or cannot be written"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool there = QFileInfo::exists(c.path);
+        EXPECT_EQ(OutsideFiles::CheckWrite(c.path), c.refusal);
+        EXPECT_EQ(OutsideFiles::Write(c.path, "new\r", Kind::Character), c.refusal);
+        EXPECT_EQ(QFileInfo::exists(c.path), there);
+        if (there)
+            EXPECT_EQ(TestEnv::ReadFile(c.path), QByteArray("old\r"));
+        EXPECT_EQ(OutsideFiles::NotSavedMessage(c.path, Kind::Character, c.refusal),
+                  QStringLiteral("The file \"%1\" could not be saved: %2. Nothing was changed on disk.")
+                      .arg(QFileInfo(c.path).fileName(), QString::fromLatin1(c.why)));
+    }
+    EXPECT_TRUE(QFileInfo(Path("link to locked")).isSymLink());
+    QFile::setPermissions(Path("locked folder"), readable | enterable | QFileDevice::WriteOwner);
+}
+
 TEST_F(OutsideFilesTest, AWriteAboveTheLimitItsReaderAcceptsIsRefusedAndTheOldFileStays)
 {
     TestEnv::WriteFile(Path("rules"), "old\r");
@@ -284,67 +363,4 @@ TEST_F(OutsideFilesTest, ARefusedFileIsKeptAsideUnderAFreeName)
     EXPECT_EQ(OutsideFiles::KeepAside(Path("Linked")), Path("Linked (not read)"));
     EXPECT_EQ(QFileInfo(Path("Linked (not read)")).symLinkTarget(), QStringLiteral("/dev/null"));
     EXPECT_EQ(OutsideFiles::KeepAside(Path("gone")), QString());
-}
-
-TEST(OutsideFilesOneWayOut, NothingElseWritesAFile)
-{
-    // Every way the sources could write, replace, rename or remove a file, found anywhere but in the
-    // one way out. A document written into memory (QBuffer) is no file; comments write nothing.
-    static const QRegularExpression writes(QStringLiteral(
-        R"(QSaveFile|WriteOnly|ReadWrite|Append|O_WRONLY|O_RDWR|O_CREAT|ofstream|fopen\(|QFile::rename|)"
-        R"(QFile::copy|QFile::remove|QFile::link|moveToTrash|::rename\(|renameat|::unlink\(|QPdfWriter|)"
-        R"(setOutputFileName|\.rename\(|\.remove\(\)|\.copy\()"));
-    const QStringList allowed = {QStringLiteral("core/OutsideFiles.cpp")};
-    const QString src = TestEnv::SourceFolder() + QStringLiteral("/src");
-    QStringList found;
-    QDirIterator it(src, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString rel = QDir(src).relativeFilePath(path);
-        if (allowed.contains(rel))
-            continue;
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        int lineNo = 0;
-        while (!file.atEnd()) {
-            const QString line = QString::fromUtf8(file.readLine());
-            ++lineNo;
-            const bool comment = line.trimmed().startsWith(QLatin1String("//"));
-            if (!comment && writes.match(line).hasMatch() && !line.contains(QLatin1String("buffer.open(")))
-                found << rel + QLatin1Char(':') + QString::number(lineNo) + QStringLiteral(": ") + line.trimmed();
-        }
-    }
-    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
-}
-
-TEST(OutsideFilesOneWayIn, NothingElseOpensAFileToReadIt)
-{
-    // Every way the sources could open a file for reading, found anywhere but in the one way in and
-    // in the picture decoder, which decodes the bytes that way has read.
-    static const QRegularExpression opens(QStringLiteral(
-        R"(QIODevice::ReadOnly|QIODevice::ReadWrite|QFile::ReadOnly|QImageReader|QImage::load|\.load\(|)"
-        R"(QPixmap\(\s*(path|file)|ifstream|fstream|fopen\(|O_RDONLY|O_RDWR|QSettings|QTextStream)"));
-    const QStringList allowed = {QStringLiteral("core/OutsideFiles.cpp"), QStringLiteral("platform/PictureFiles.cpp")};
-    const QString src = TestEnv::SourceFolder() + QStringLiteral("/src");
-    QStringList found;
-    int files = 0;
-    QDirIterator it(src, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString rel = QDir(src).relativeFilePath(path);
-        ++files;
-        if (allowed.contains(rel))
-            continue;
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        int lineNo = 0;
-        while (!file.atEnd()) {
-            const QString line = QString::fromUtf8(file.readLine());
-            ++lineNo;
-            if (opens.match(line).hasMatch())
-                found << rel + QLatin1Char(':') + QString::number(lineNo) + QStringLiteral(": ") + line.trimmed();
-        }
-    }
-    EXPECT_GT(files, 100);
-    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }

@@ -1,7 +1,9 @@
 // Every place where the program writes a file, met with something that is no regular file where the
-// file belongs: a named pipe, a device node, a folder, or a link to one of them. Nothing may be
-// written there, nothing may take its place, and the user is told, with the file named.
+// file belongs: a named pipe, a device node, a folder, or a link to one of them; and with a file the
+// user may not write. Nothing may be written there, nothing may take its place, no write waits on a
+// pipe, and the user is told, with the file named and why.
 #include "common/HostileTargets.h"
+#include "common/NamedPipe.h"
 #include "shell/ShellTestEnv.h"
 
 #include "core/EasyPrefs.h"
@@ -20,6 +22,7 @@
 #include "statblock/SBWindow.h"
 #include "tools/PlayerCharacterWindow.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,17 +34,17 @@ using HostileTargets::Kind;
 
 namespace {
 
-class WriteEntryPointsTest;
+class EntryPointTest;
 
 struct WriteEntryPoint {
     const char* name;
     // Where the file belongs.
-    QString (*target)(WriteEntryPointsTest& t);
+    QString (*target)(EntryPointTest& t);
     // What the user does before the file is replaced by the hostile thing (opening the window that
     // writes it), and what makes the program write it. `write` answers the prompts and returns the
     // texts the user was shown.
-    void (*before)(WriteEntryPointsTest& t);
-    QStringList (*write)(WriteEntryPointsTest& t, const QString& target);
+    void (*before)(EntryPointTest& t);
+    QStringList (*write)(EntryPointTest& t, const QString& target);
 };
 
 void PrintTo(const WriteEntryPoint& e, std::ostream* os)
@@ -59,7 +62,7 @@ void PrintTo(const Case& c, std::ostream* os)
     *os << c.entry.name << '_' << HostileTargets::Name(c.hostile);
 }
 
-class WriteEntryPointsTest : public ShellTest, public ::testing::WithParamInterface<Case> {
+class EntryPointTest : public ShellTest {
 public:
     void SetUp() override
     {
@@ -98,6 +101,9 @@ public:
     }
 };
 
+class WriteEntryPointsTest : public EntryPointTest, public ::testing::WithParamInterface<Case> {};
+class ReadOnlyEntryPointsTest : public EntryPointTest, public ::testing::WithParamInterface<WriteEntryPoint> {};
+
 CharacterW* NewSheet(const QString& name)
 {
     CharacterW* sheet = CharacterW::OpenNew();
@@ -106,49 +112,52 @@ CharacterW* NewSheet(const QString& name)
 }
 
 const WriteEntryPoint kEntryPoints[] = {
-    {"RulesFile", [](WriteEntryPointsTest& t) { return t.Data("UserData/ClassFiles/Hostile"); },
-     [](WriteEntryPointsTest&) {},
-     [](WriteEntryPointsTest& t, const QString&) {
+    {"RulesFile", [](EntryPointTest& t) { return t.Data("UserData/ClassFiles/Hostile"); },
+     [](EntryPointTest&) {},
+     [](EntryPointTest& t, const QString& target) {
          App::ChooseMenuItem(QStringLiteral("CustomizeClassFile"));
          QWidget* editor = App::FrontWindow();
          Control<QLineEdit>(editor, QStringLiteral("ClassNameEdit"))->setText(QStringLiteral("Hostile"));
          Control<QRadioButton>(editor, QStringLiteral("UserDataFile"))->click();
+         // A class file of the name is there: the user says to replace it.
+         if (QFileInfo(target).isFile())
+             t.Dialogs().AnswerModal([](QWidget* q) { Control<QPushButton>(q, QStringLiteral("Save"))->click(); });
          t.Dialogs().SetMessagesAllowed(true);
          Control<QPushButton>(editor, QStringLiteral("SaveClassFileButton"))->click();
          return t.Dialogs().messages;
      }},
-    {"SkillList", [](WriteEntryPointsTest& t) { return t.Data("UserData/SkillsList"); },
-     [](WriteEntryPointsTest&) { WindowFactory::Get<SkillListCustomWindow>()->show(); },
-     [](WriteEntryPointsTest& t, const QString&) {
+    {"SkillList", [](EntryPointTest& t) { return t.Data("UserData/SkillsList"); },
+     [](EntryPointTest&) { WindowFactory::Get<SkillListCustomWindow>()->show(); },
+     [](EntryPointTest& t, const QString&) {
          // Told, the user closes the window anyway.
          QStringList shown;
          t.AnswerConfirm(&shown);
          WindowFactory::Existing<SkillListCustomWindow>()->close();
          return shown;
      }},
-    {"MenuList", [](WriteEntryPointsTest& t) { return t.Data("UserData/ChClassMenuList"); },
-     [](WriteEntryPointsTest&) { ClassMenuSelector::OpenOnList(QStringLiteral("ChClassMenuList")); },
-     [](WriteEntryPointsTest& t, const QString&) {
+    {"MenuList", [](EntryPointTest& t) { return t.Data("UserData/ChClassMenuList"); },
+     [](EntryPointTest&) { ClassMenuSelector::OpenOnList(QStringLiteral("ChClassMenuList")); },
+     [](EntryPointTest& t, const QString&) {
          QStringList shown;
          t.AnswerConfirm(&shown);
          WindowFactory::Existing<ClassMenuSelector>()->close();
          return shown;
      }},
-    {"Preferences", [](WriteEntryPointsTest&) { return Paths::PrefsFile(); }, [](WriteEntryPointsTest&) {},
-     [](WriteEntryPointsTest& t, const QString&) {
+    {"Preferences", [](EntryPointTest&) { return Paths::PrefsFile(); }, [](EntryPointTest&) {},
+     [](EntryPointTest& t, const QString&) {
          t.Dialogs().SetMessagesAllowed(true);
          EXPECT_FALSE(App::Event_Close());
          return t.Dialogs().messages;
      }},
-    {"Character", [](WriteEntryPointsTest& t) { return t.Outside("Hostile Character"); },
-     [](WriteEntryPointsTest&) {},
-     [](WriteEntryPointsTest& t, const QString& target) {
+    {"Character", [](EntryPointTest& t) { return t.Outside("Hostile Character"); },
+     [](EntryPointTest&) {},
+     [](EntryPointTest& t, const QString& target) {
          t.Dialogs().SetMessagesAllowed(true);
          EXPECT_FALSE(App::SaveTaggedCharacterFile(NewSheet(QStringLiteral("Ann")), target));
          return t.Dialogs().messages;
      }},
-    {"Campaign", [](WriteEntryPointsTest& t) { return t.Outside("Hostile Party"); }, [](WriteEntryPointsTest&) {},
-     [](WriteEntryPointsTest& t, const QString& target) {
+    {"Campaign", [](EntryPointTest& t) { return t.Outside("Hostile Party"); }, [](EntryPointTest&) {},
+     [](EntryPointTest& t, const QString& target) {
          App::ChooseMenuItem(QStringLiteral("ToolsNewCampaignFile"));
          QWidget* campaign = App::FrontWindow();
          t.Dialogs().AnswerSaveFile(target);
@@ -156,25 +165,46 @@ const WriteEntryPoint kEntryPoints[] = {
          Control<QPushButton>(campaign, QStringLiteral("SaveButton"))->click();
          return t.Dialogs().messages;
      }},
-    {"PageQueue", [](WriteEntryPointsTest&) { return PageQueue::QueueFile(); }, [](WriteEntryPointsTest&) {},
-     [](WriteEntryPointsTest& t, const QString&) {
+    {"PageQueue", [](EntryPointTest&) { return PageQueue::QueueFile(); }, [](EntryPointTest&) {},
+     [](EntryPointTest& t, const QString&) {
          t.Dialogs().AnswerModal([](QWidget* w) { qobject_cast<PreferencesD*>(w)->SaveButton->click(); });
          t.Dialogs().SetMessagesAllowed(true);
          App::ChooseMenuItem(QStringLiteral("EditPreferences"));
          QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
          return t.Dialogs().messages;
      }},
-    {"StatBlock", [](WriteEntryPointsTest& t) { return t.Outside("Hostile.html"); },
-     [](WriteEntryPointsTest&) {
+    {"StatBlock", [](EntryPointTest& t) { return t.Outside("Hostile.html"); },
+     [](EntryPointTest&) {
          NewSheet(QStringLiteral("Ann"))->show();
          App::ChooseMenuItem(QStringLiteral("GenerateStatBlockforthisCharacter"));
      },
-     [](WriteEntryPointsTest& t, const QString& target) {
+     [](EntryPointTest& t, const QString& target) {
          auto* sb = WindowFactory::Existing<SBWindow>();
          EXPECT_NE(sb, nullptr);
          t.Dialogs().AnswerSaveFile(target);
          t.Dialogs().SetMessagesAllowed(true);
          Control<QPushButton>(sb, QStringLiteral("SaveButton"))->click();
+         return t.Dialogs().messages;
+     }},
+    {"PrintedSheet", [](EntryPointTest& t) { return t.Outside("Hostile Sheet.pdf"); },
+     [](EntryPointTest&) { NewSheet(QStringLiteral("Ann"))->show(); },
+     [](EntryPointTest& t, const QString& target) {
+         t.Dialogs().AnswerPrintToPdf(target);
+         t.Dialogs().SetMessagesAllowed(true);
+         App::ChooseMenuItem(QStringLiteral("FilePrintSheet"));
+         return t.Dialogs().messages;
+     }},
+    {"PrintedStatBlock", [](EntryPointTest& t) { return t.Outside("Hostile Stat Block.pdf"); },
+     [](EntryPointTest&) {
+         NewSheet(QStringLiteral("Ann"))->show();
+         App::ChooseMenuItem(QStringLiteral("GenerateStatBlockforthisCharacter"));
+     },
+     [](EntryPointTest& t, const QString& target) {
+         auto* sb = WindowFactory::Existing<SBWindow>();
+         EXPECT_NE(sb, nullptr);
+         t.Dialogs().AnswerPrintToPdf(target);
+         t.Dialogs().SetMessagesAllowed(true);
+         Control<QPushButton>(sb, QStringLiteral("PrintButton"))->click();
          return t.Dialogs().messages;
      }},
 };
@@ -199,7 +229,13 @@ TEST_P(WriteEntryPointsTest, NothingButARegularFileIsWrittenAndTheUserIsTold)
         GTEST_SKIP() << "a device node can be made only with root's rights";
     const QString before = HostileTargets::Look(target);
 
-    const QStringList shown = c.entry.write(*this, target);
+    // A write that waits on the pipe is let go (and fails the test) instead of hanging.
+    QStringList shown;
+    const auto write = [&] { shown = c.entry.write(*this, target); };
+    if (c.hostile == Kind::Pipe || c.hostile == Kind::LinkToPipe)
+        EXPECT_TRUE(NamedPipe::FinishesWithoutWaiting(target, write));
+    else
+        write();
 
     EXPECT_EQ(HostileTargets::Look(target), before);
     // One message names the file and says why.
@@ -213,4 +249,31 @@ TEST_P(WriteEntryPointsTest, NothingButARegularFileIsWrittenAndTheUserIsTold)
 INSTANTIATE_TEST_SUITE_P(EveryWrite, WriteEntryPointsTest, ::testing::ValuesIn(AllCases()),
                          [](const ::testing::TestParamInfo<Case>& info) {
                              return std::string(info.param.entry.name) + "_" + HostileTargets::Name(info.param.hostile);
+                         });
+
+TEST_P(ReadOnlyEntryPointsTest, AFileTheUserMayNotWriteIsLeftAsItWasAndTheUserIsToldWhy)
+{
+    if (HostileTargets::RanAsOrdinaryUser())
+        return;
+    const WriteEntryPoint& e = GetParam();
+    const QString target = e.target(*this);
+    e.before(*this);
+    if (!QFileInfo::exists(target))
+        TestEnv::WriteFile(target, "kept\r");
+    const QByteArray before = TestEnv::ReadFile(target);
+    ASSERT_TRUE(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+
+    const QStringList shown = e.write(*this, target);
+
+    EXPECT_EQ(TestEnv::ReadFile(target), before);
+    const QString named = QLatin1Char('"') + OutsideFiles::ShownName(target) + QLatin1Char('"');
+    const bool told = std::any_of(shown.begin(), shown.end(), [&](const QString& text) {
+        return text.contains(named) && text.contains(QStringLiteral("it is read-only"));
+    });
+    EXPECT_TRUE(told) << shown.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWrite, ReadOnlyEntryPointsTest, ::testing::ValuesIn(kEntryPoints),
+                         [](const ::testing::TestParamInfo<WriteEntryPoint>& info) {
+                             return std::string(info.param.name);
                          });
