@@ -3,7 +3,7 @@
 // appending 100 ready-made records (what the roster itself costs), and reading the file's bytes
 // from disk 100 times (what one read per copy would cost in file access alone).
 //
-// The same Finish of 100 and 1000 copies with "Auto Initiative" ticked in the shown combat manager,
+// The same Finish of 100, 1000 and 10,000 copies (the most the list holds) with "Auto Initiative" ticked in the shown combat manager,
 // next to as many names put into its initiative list at once.
 //
 // Then a party from a campaign file of 4, 8 and 16 MB (16 MB is the campaign files' limit) through
@@ -142,7 +142,7 @@ void BM_FinishCopiesWithAutoInitiativeShown(benchmark::State& state)
     delete manager;
     QApplication::processEvents();
 }
-BENCHMARK(BM_FinishCopiesWithAutoInitiativeShown)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FinishCopiesWithAutoInitiativeShown)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Baselines.
 void BM_AppendReadyRecords(benchmark::State& state)
@@ -186,7 +186,7 @@ void BM_AddNamesToShownInitiative(benchmark::State& state)
     delete manager;
     QApplication::processEvents();
 }
-BENCHMARK(BM_AddNamesToShownInitiative)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddNamesToShownInitiative)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Answers every file dialog with `path` and every message at once, counting the messages.
 class CampaignDialogs : public QtDialogService {

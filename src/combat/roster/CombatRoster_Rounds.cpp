@@ -108,16 +108,15 @@ bool CombatRoster::RollInitiativeForAll()
 
 bool CombatRoster::RollInitiativeFrom(int first)
 {
-    bool added = false;
-    bool full = false;
-    for (int i = std::max(first, 0); i < Count(); ++i) {
-        const InitiativeList::AddResult result = m_initiative.Add(m_records[std::size_t(i)].Name, InitiativeRoll(i));
-        added = added || result == InitiativeList::AddResult::Added;
-        full = full || result == InitiativeList::AddResult::Full;
-    }
-    if (added)
+    // Every combatant rolls, in roster order, listed or not; the rows go in at once, in time
+    // proportional to the roster and the list.
+    std::vector<std::pair<QString, QString>> rolled;
+    for (int i = std::max(first, 0); i < Count(); ++i)
+        rolled.emplace_back(m_records[std::size_t(i)].Name, InitiativeRoll(i));
+    const InitiativeList::Added added = m_initiative.AddScored(rolled);
+    if (added.rows > 0)
         emit InitiativeChanged();
-    return !full;
+    return !added.leftOut;
 }
 
 void CombatRoster::SelectInitiativeRow(int row)

@@ -68,13 +68,22 @@ InitiativeList::AddResult InitiativeList::Add(const QString& name, const QString
 
 InitiativeList::Added InitiativeList::AddNames(const QStringList& names)
 {
+    std::vector<std::pair<QString, QString>> rows;
+    rows.reserve(std::size_t(names.size()));
+    for (const QString& name : names)
+        rows.emplace_back(name, QString());
+    return AddScored(rows);
+}
+
+InitiativeList::Added InitiativeList::AddScored(const std::vector<std::pair<QString, QString>>& rows)
+{
     // Names compare whole and with their letter case, as TextEquals compares them.
     QSet<QString> listed;
-    listed.reserve(std::min<qsizetype>(Count() + names.size(), 2 * qsizetype(kMostRows)));
+    listed.reserve(std::min<qsizetype>(Count() + qsizetype(rows.size()), 2 * qsizetype(kMostRows)));
     for (const InitiativeRow& r : m_rows)
         listed.insert(r.Name);
     Added added;
-    for (const QString& name : names) {
+    for (const auto& [name, score] : rows) {
         if (listed.contains(name))
             continue;
         if (Count() >= kMostRows) {
@@ -83,6 +92,7 @@ InitiativeList::Added InitiativeList::AddNames(const QStringList& names)
         }
         listed.insert(name);
         InitiativeRow row;
+        row.Score = PadOneCharacter(score);
         row.Name = name;
         m_rows.push_back(row);
         ++added.rows;

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 struct InitiativeRow {
@@ -69,6 +70,8 @@ public:
     // twice is appended once), until the list holds kMostRows, in time proportional to the rows and
     // names.
     Added AddNames(const QStringList& names);
+    // The same for (name, score) pairs, each score padded as Add pads it.
+    Added AddScored(const std::vector<std::pair<QString, QString>>& rows);
     // Removes the row; false when it does not exist.
     bool Remove(int row);
     // Removes every row named `name`; returns how many went.
