@@ -3,8 +3,8 @@
 // appending 100 ready-made records (what the roster itself costs), and reading the file's bytes
 // from disk 100 times (what one read per copy would cost in file access alone).
 //
-// The same Finish of 100, 1000 and 10,000 copies (the most the list holds) with "Auto Initiative" ticked in the shown combat manager,
-// next to as many names put into its initiative list at once.
+// The same Finish of 100, 1000 and 10,000 copies (the most the list holds) with "Auto Initiative"
+// ticked in the shown combat manager, next to as many names put into its initiative list at once.
 //
 // Then a party from a campaign file of 4, 8 and 16 MB (16 MB is the campaign files' limit) through
 // the initiative page's "Add Names from... > A Campaign File...", next to the campaign window's Load
