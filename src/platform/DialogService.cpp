@@ -64,14 +64,15 @@ void AddPrompt(QFileDialog& dialog, const QString& prompt)
 // Print button goes through the program's own check instead: the file is judged by the one way out
 // without being opened, a refusal is told with the dialog still open, a file that is there is
 // replaced only when the user says so, and the job the dialog gives draws the pages into memory
-// (PrintJob). A printer keeps Qt's own check of its options. Where the dialog is not made as this
+// (PrintJob). A printer keeps Qt's own check of its options, a private slot reached by its name since
+// Qt offers no public call for it. Where the dialog is not made as this
 // expects (another Qt), it offers no file entry rather than one that Qt opens.
 void CheckPrintToFileOurselves(QPrintDialog& dialog)
 {
     auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
     auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
     const bool qtCheck = dialog.metaObject()->indexOfMethod("_q_checkFields()") >= 0;
-    if (!file || !buttons || !qtCheck || !QObject::disconnect(buttons, SIGNAL(accepted()), &dialog, nullptr)) {
+    if (!file || !buttons || !qtCheck || !QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr)) {
         dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
         return;
     }
