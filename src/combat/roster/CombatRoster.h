@@ -277,6 +277,9 @@ signals:
 
 private:
     bool Ask(const Question& question) const;
+    // The initiative rows just appended: one redraw when there are any. False when some name found
+    // the list full (the caller tells the user, FullMessage).
+    bool Appended(const InitiativeList::Added& added);
     // A row with its own roll for every record from `first` on that is not listed yet; one redraw.
     // False when some record found the list full.
     bool RollInitiativeFrom(int first);

@@ -16,20 +16,21 @@ QString CombatRoster::InitiativeRoll(int index) const
     return NumText(modifier + App::DieRoll(20));
 }
 
+bool CombatRoster::Appended(const InitiativeList::Added& added)
+{
+    if (added.rows > 0)
+        emit InitiativeChanged();
+    return !added.leftOut;
+}
+
 bool CombatRoster::AddNewInit(const QString& name, const QString& score)
 {
-    const InitiativeList::AddResult result = m_initiative.Add(name, score);
-    if (result == InitiativeList::AddResult::Added)
-        emit InitiativeChanged();
-    return result != InitiativeList::AddResult::Full;
+    return Appended(m_initiative.AddScored({{name, score}}));
 }
 
 bool CombatRoster::AddNewInits(const QStringList& names)
 {
-    const InitiativeList::Added added = m_initiative.AddNames(names);
-    if (added.rows > 0)
-        emit InitiativeChanged();
-    return !added.leftOut;
+    return Appended(m_initiative.AddNames(names));
 }
 
 void CombatRoster::RemoveInitChar(int row)
@@ -53,7 +54,7 @@ void CombatRoster::RollEmptyScores()
 
 int CombatRoster::AddRowInit()
 {
-    if (m_initiative.Add(QString(), QString()) == InitiativeList::AddResult::Full)
+    if (m_initiative.AddScored({{QString(), QString()}}).leftOut)
         return -1;
     // Only the row without a name, just appended or already listed, opens: never a row that the
     // list control merely remembers as the last one added.
@@ -113,10 +114,7 @@ bool CombatRoster::RollInitiativeFrom(int first)
     std::vector<std::pair<QString, QString>> rolled;
     for (int i = std::max(first, 0); i < Count(); ++i)
         rolled.emplace_back(m_records[std::size_t(i)].Name, InitiativeRoll(i));
-    const InitiativeList::Added added = m_initiative.AddScored(rolled);
-    if (added.rows > 0)
-        emit InitiativeChanged();
-    return !added.leftOut;
+    return Appended(m_initiative.AddScored(rolled));
 }
 
 void CombatRoster::SelectInitiativeRow(int row)

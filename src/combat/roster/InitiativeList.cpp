@@ -53,19 +53,6 @@ void InitiativeList::SelectNamed(const QString& name)
     Select(last);
 }
 
-InitiativeList::AddResult InitiativeList::Add(const QString& name, const QString& score)
-{
-    if (FindName(name) >= 0)
-        return AddResult::Listed;
-    if (Count() >= kMostRows)
-        return AddResult::Full;
-    InitiativeRow row;
-    row.Score = PadOneCharacter(score);
-    row.Name = name;
-    m_rows.push_back(row);
-    return AddResult::Added;
-}
-
 InitiativeList::Added InitiativeList::AddNames(const QStringList& names)
 {
     std::vector<std::pair<QString, QString>> rows;

@@ -52,26 +52,17 @@ public:
     // Selects the LAST row bearing the name (or none): how a row is found again after a sort.
     void SelectNamed(const QString& name);
 
-    // What became of a name given to Add.
-    enum class AddResult {
-        Added,  // a row was appended
-        Listed, // a row bears the name already
-        Full,   // the name is not listed, and the list holds kMostRows: it was left out
-    };
-    // Appends (mark clear, score padded when it is one character, the name) unless a row with that
-    // name is listed already, or the list holds kMostRows; then nothing changes, not even that row's
-    // score.
-    AddResult Add(const QString& name, const QString& score);
     struct Added {
         int rows = 0;     // rows appended
         bool leftOut = false; // some name not listed yet found the list full
     };
-    // Appends a row without a score for each name not listed yet, in order (a name that stands
-    // twice is appended once), until the list holds kMostRows, in time proportional to the rows and
-    // names.
-    Added AddNames(const QStringList& names);
-    // The same for (name, score) pairs, each score padded as Add pads it.
+    // Appends a row (mark clear, score padded when it is one character, the name) for each
+    // (name, score) pair whose name is not listed yet, in order (a name that stands twice is
+    // appended once), until the list holds kMostRows, in time proportional to the rows and pairs.
+    // A listed name changes nothing, not even that row's score.
     Added AddScored(const std::vector<std::pair<QString, QString>>& rows);
+    // The same for names, each row without a score.
+    Added AddNames(const QStringList& names);
     // Removes the row; false when it does not exist.
     bool Remove(int row);
     // Removes every row named `name`; returns how many went.
