@@ -432,17 +432,12 @@ bool OKtoLevel(ControlRecord& character, QStringList* refusals)
     return allFound;
 }
 
-QString MissingClassesMessage(const QStringList& refusals)
-{
-    return refusals.isEmpty() ? kMissingClassesMessage
-                              : refusals.join(QLatin1Char(' ')) + QLatin1Char(' ') + kMissingClassesMessage;
-}
-
 void LevelUp(ControlRecord& character, CharacterRecompute& recompute)
 {
     QWidget* const window = recompute.Window();
     if (QStringList refusals; !OKtoLevel(character, &refusals)) {
-        MsgBox(MissingClassesMessage(refusals), window);
+        // Why each refused file was not read, then which classes are missing.
+        MsgBox((refusals << kMissingClassesMessage).join(QLatin1Char(' ')), window);
         return;
     }
     recompute.AddLostSkills();

@@ -67,9 +67,6 @@ void LevelBaseAttacksAndSaves(ControlRecord& character);
 // the others upright. A class file the program refuses to read (App::FindClassFileToApply) is
 // missing too; `refusals`, when given, receives the message saying why of each such file.
 bool OKtoLevel(ControlRecord& character, QStringList* refusals = nullptr);
-// What Level+ tells when OKtoLevel found classes missing: why each refused file was not read, then
-// the missing classes' message.
-QString MissingClassesMessage(const QStringList& refusals);
 
 // The hit points one level adds: the hit die rolled under the "HProllAdjust" preference (a low
 // roll rolled again), plus the Constitution modifier, at least 1.
