@@ -15,7 +15,7 @@ namespace {
 // "old>new") a title, then the entry texts expected by index.
 struct Step {
     char op;
-    const char* title;
+    QString title;
     QStringList expected;
 };
 
@@ -49,27 +49,23 @@ TEST_F(ShellTest, WindowMenuKeepsOneEntryPerTitle)
     // Beyond the first 61 entries the same holds: 70 sheets open, then one of the last ones is
     // added again, one renamed and one closed.
     QStringList many;
-    QList<QByteArray> titles; // the steps' texts live as long as the steps
-    for (int i = 0; i < 70; ++i) {
+    for (int i = 0; i < 70; ++i)
         many << QStringLiteral("Character Record:Goblin %1").arg(i);
-        titles << many.last().toLatin1();
-    }
     QStringList renamed = many;
     renamed[66] = QStringLiteral("Character Record:Chief");
-    titles << (many[66] + ">Character Record:Chief").toLatin1();
     QList<Step> manySteps;
     for (int i = 0; i < 70; ++i)
-        manySteps.append({'+', titles[i].constData(), many.mid(0, i + 1)});
-    manySteps.append({'+', titles[65].constData(), many});
-    manySteps.append({'r', titles[70].constData(), renamed});
-    manySteps.append({'-', titles[69].constData(), renamed.mid(0, 69)});
+        manySteps.append({'+', many[i], many.mid(0, i + 1)});
+    manySteps.append({'+', many[65], many});
+    manySteps.append({'r', many[66] + QStringLiteral(">Character Record:Chief"), renamed});
+    manySteps.append({'-', many[69], renamed.mid(0, 69)});
     QList<Script> all(std::begin(scripts), std::end(scripts));
     all.append({"more entries than 61", manySteps});
     for (const Script& s : all) {
         SCOPED_TRACE(s.what);
         AppShell::Reset();
         for (const Step& step : s.steps) {
-            const QString title = QString::fromLatin1(step.title);
+            const QString& title = step.title;
             if (step.op == '+') {
                 const int index = App::AddMenu(title);
                 ASSERT_GE(index, 0);
