@@ -20,15 +20,16 @@ QString MenuTextOf(QString caption, int room)
     return caption;
 }
 
-} // namespace
-
-namespace MenuText {
-
+// The caption as a menu shows it, shortened to a third of the screen's width.
 QString Shown(const QString& caption)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return MenuTextOf(caption, screen ? screen->availableGeometry().width() / 3 : 0);
 }
+
+} // namespace
+
+namespace MenuText {
 
 void SetCaption(QAction* item, const QString& caption)
 {

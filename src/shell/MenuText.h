@@ -10,13 +10,9 @@ class QAction;
 
 namespace MenuText {
 
-// What a menu shows for the caption: "&" doubled, a tab made a blank (it would start the shortcut
-// column), the middle left out where the caption is wider than a third of the screen in the menus'
-// font.
-QString Shown(const QString& caption);
-
-// Gives `item` the caption: the item shows Shown(caption), with the whole caption as its tip when
-// that is shortened.
+// Gives `item` the caption. The item shows it with "&" doubled, a tab made a blank (it would start
+// the shortcut column), and the middle left out where the caption is wider than a third of the
+// screen in the menus' font; the whole caption is then the item's tip.
 void SetCaption(QAction* item, const QString& caption);
 
 // The caption SetCaption gave the item; the item's text for an item that never had one.
