@@ -341,21 +341,20 @@ void PrintClass::DrawSimpleList(const DATALISTS& e, int index, int first, qsizet
 
     qint64 line = 1;
     auto full = [&] { return double(line) * step > depth; };
-    // How many of the entries from `i` on print something.
-    auto printing = [&](int i, bool any) {
-        qint64 count = 0;
-        for (; i <= n && !(any && count > 0); ++i)
-            count += !Blank(DataStrings.at(i));
-        return count;
-    };
     // Draws the next line of entry `i`, unless it is the box's last line and more of the list
-    // follows: then that line says how many of the list's lines were left out, and the list ends
-    // (false). The spell list needs no such line: it goes on over the overflow pages.
+    // follows: then that line says how many of the list's lines were left out (this entry and the
+    // entries after it that print something), and the list ends (false). The spell list needs no
+    // such line: it goes on over the overflow pages.
     auto draw = [&](const QString& text, int i, bool moreOfEntry) {
         const int baseline = ToInt32(top + double(line) * step);
-        if (!spellList && double(line + 1) * step > depth && (moreOfEntry || printing(i + 1, true) > 0)) {
-            g.DrawText(textLeft, baseline, LeftOutMark(std::max<qint64>(printing(i, false), 1), "line", "lines"));
-            return false;
+        if (!spellList && double(line + 1) * step > depth) {
+            const qint64 after = std::count_if(DataStrings.cbegin() + i + 1, DataStrings.cend(),
+                                               [](const QString& entry) { return !Blank(entry); });
+            if (moreOfEntry || after > 0) {
+                const qint64 left = std::max<qint64>(after + !Blank(DataStrings.at(i)), 1);
+                g.DrawText(textLeft, baseline, LeftOutMark(left, "line", "lines"));
+                return false;
+            }
         }
         g.DrawText(textLeft, baseline, text);
         ++line;
