@@ -109,6 +109,13 @@ double WidthUpTo(const PrintSurface& g, QStringView text, double limit, bool bla
     return blank && width <= limit ? width + g.TextWidthReal(QStringLiteral(" ")) : width;
 }
 
+// Whether a text is blanks only: an entry of blanks prints nothing, and blanks that do not fit at
+// the start of a line are dropped.
+bool Blank(QStringView text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
+}
+
 // The lines an entry takes in a box `width` wide: broken greedily at blanks, a piece at a time, so
 // that a list can stop after any piece and go on later from where it stopped. The entry is read as
 // if a blank followed it, and each piece keeps its trailing blank. A blank that does not fit at the
@@ -141,17 +148,21 @@ private:
     // The entry with its blank: characters 0 to m_text.size().
     qsizetype Size() const { return m_text.size() + 1; }
     QChar At(qsizetype i) const { return i < m_text.size() ? m_text.at(i) : QChar(u' '); }
+    // Characters `from` to `to` without the blank after the entry.
+    QStringView View(qsizetype from, qsizetype to) const
+    {
+        return QStringView(m_text).mid(from, std::min(to, m_text.size()) - from);
+    }
     QString Mid(qsizetype from, qsizetype to) const
     {
-        QString piece = m_text.mid(from, std::min(to, m_text.size()) - from);
+        QString piece = View(from, to).toString();
         if (to > m_text.size())
             piece += QLatin1Char(' ');
         return piece;
     }
     double Width(qsizetype from, qsizetype to) const
     {
-        const QStringView text = QStringView(m_text).mid(from, std::min(to, m_text.size()) - from);
-        return WidthUpTo(m_g, text, m_width, to > m_text.size());
+        return WidthUpTo(m_g, View(from, to), m_width, to > m_text.size());
     }
     // The next blank at or after `from` (the one after the entry at the end), -1 past the end, or
     // kOutOfReach when the line that begins at m_start grows wider than the box before a blank
@@ -171,13 +182,6 @@ private:
             if (Width(m_start, to) > m_width)
                 return kOutOfReach;
         }
-    }
-    bool OnlyBlanks(qsizetype from, qsizetype to) const
-    {
-        for (qsizetype i = from; i < to; ++i)
-            if (!At(i).isSpace())
-                return false;
-        return true;
     }
     // How many characters from `from` on fit the width (at least one character).
     qsizetype LongestFit(qsizetype from) const
@@ -203,7 +207,6 @@ private:
     void Advance()
     {
         m_ready = false;
-        m_pieceStart = m_start;
         while (true) {
             if (m_blank < m_search)
                 m_blank = NextBlank(m_search);
@@ -215,7 +218,7 @@ private:
                 m_search = m_blank + 1;
                 continue;
             }
-            if (inReach && OnlyBlanks(m_start, m_blank + 1)) {
+            if (inReach && Blank(View(m_start, m_blank + 1))) {
                 m_start = m_search = m_blank + 1;
                 continue;
             }
@@ -254,12 +257,6 @@ private:
 QString LeftOutMark(qint64 count, const char* one, const char* many)
 {
     return QStringLiteral("... %L1 more %2 not printed").arg(count).arg(QLatin1String(count == 1 ? one : many));
-}
-
-// Whether an entry prints anything: a line of blanks shows nothing.
-bool Blank(const QString& entry)
-{
-    return std::all_of(entry.cbegin(), entry.cend(), [](QChar c) { return c.isSpace(); });
 }
 
 } // namespace
@@ -344,21 +341,20 @@ void PrintClass::DrawSimpleList(const DATALISTS& e, int index, int first, qsizet
 
     qint64 line = 1;
     auto full = [&] { return double(line) * step > depth; };
-    // How many of the entries from `i` on print something.
-    auto printing = [&](int i, bool any) {
-        qint64 count = 0;
-        for (; i <= n && !(any && count > 0); ++i)
-            count += !Blank(DataStrings.at(i));
-        return count;
-    };
     // Draws the next line of entry `i`, unless it is the box's last line and more of the list
-    // follows: then that line says how many of the list's lines were left out, and the list ends
-    // (false). The spell list needs no such line: it goes on over the overflow pages.
+    // follows: then that line says how many of the list's lines were left out (this entry and the
+    // entries after it that print something), and the list ends (false). The spell list needs no
+    // such line: it goes on over the overflow pages.
     auto draw = [&](const QString& text, int i, bool moreOfEntry) {
         const int baseline = ToInt32(top + double(line) * step);
-        if (!spellList && double(line + 1) * step > depth && (moreOfEntry || printing(i + 1, true) > 0)) {
-            g.DrawText(textLeft, baseline, LeftOutMark(std::max<qint64>(printing(i, false), 1), "line", "lines"));
-            return false;
+        if (!spellList && double(line + 1) * step > depth) {
+            const qint64 after = std::count_if(DataStrings.cbegin() + i + 1, DataStrings.cend(),
+                                               [](const QString& entry) { return !Blank(entry); });
+            if (moreOfEntry || after > 0) {
+                const qint64 left = std::max<qint64>(after + !Blank(DataStrings.at(i)), 1);
+                g.DrawText(textLeft, baseline, LeftOutMark(left, "line", "lines"));
+                return false;
+            }
         }
         g.DrawText(textLeft, baseline, text);
         ++line;

@@ -114,6 +114,16 @@ QString FirstLine(const QString& path)
     return MacRoman::Decode(start);
 }
 
+// The names of the ticked rows, in order: the queue the list stands for.
+QStringList TickedPages(const ListBox* list)
+{
+    QStringList names;
+    for (int r = 0; r < list->ListCount(); ++r)
+        if (list->CellCheck(r, 0))
+            names << list->Cell(r, 1);
+    return names;
+}
+
 // Ticks, in order, the pages the queue file names, when its names are not the ticked rows already:
 // the file is what prints, and the list may hold an older queue (a build added pages to the file, the
 // preferences hold the list of an earlier version, the file was edited). The queued pages become the
@@ -124,11 +134,7 @@ void ShowTheQueueThatPrints(ListBox* list)
     if (OutsideFiles::Check(PageQueue::QueueFile(), OutsideFiles::Kind::PageQueue) != OutsideFiles::Refusal::None)
         return;
     const QStringList queue = PageQueue::Read().mid(0, EasyPrefs::kMaxRestoredRows);
-    QStringList ticked;
-    for (int r = 0; r < list->ListCount(); ++r)
-        if (list->CellCheck(r, 0))
-            ticked << list->Cell(r, 1);
-    if (ticked == queue)
+    if (TickedPages(list) == queue)
         return;
     QStringList others;
     QStringList unplaced = queue;
@@ -315,12 +321,8 @@ void PreferencesD::TemplateListBox_Close()
 
 bool PreferencesD::WriteTemplateList()
 {
-    QStringList names;
-    for (int r = 0; r < TemplateListBox->ListCount(); ++r)
-        if (TemplateListBox->CellCheck(r, 0))
-            names << TemplateListBox->Cell(r, 1);
     OutsideFiles::Refusal why = OutsideFiles::Refusal::None;
-    if (PageQueue::Write(names, &why))
+    if (PageQueue::Write(TickedPages(TemplateListBox), &why))
         return true;
     DialogService::Instance().Message(
         OutsideFiles::NotSavedMessage(PageQueue::QueueFile(), OutsideFiles::Kind::PageQueue, why), this);
