@@ -65,8 +65,8 @@ void AddPrompt(QFileDialog& dialog, const QString& prompt)
 // without being opened, a refusal is told with the dialog still open, a file that is there is
 // replaced only when the user says so, and the job the dialog gives draws the pages into memory
 // (PrintJob). A printer keeps Qt's own check of its options, a private slot reached by its name since
-// Qt offers no public call for it. Where the dialog is not made as this
-// expects (another Qt), it offers no file entry rather than one that Qt opens.
+// Qt offers no public call for it. Where the dialog is not made as this expects (another Qt), it
+// offers no file entry rather than one that Qt opens.
 void CheckPrintToFileOurselves(QPrintDialog& dialog)
 {
     auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
