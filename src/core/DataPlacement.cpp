@@ -94,8 +94,9 @@ QList<Shipped> ShippedEntries(const QString& root)
 }
 
 // `queue` with each page taking over from a queued page placed right after that page's first line,
-// unless the queue names it already.
-QStringList WithPagesTakingOver(const QStringList& queue, const QHash<QString, QStringList>& takingOver)
+// unless the queue names it already; `added` gets the pages placed.
+QStringList WithPagesTakingOver(const QStringList& queue, const QHash<QString, QStringList>& takingOver,
+                                QStringList& added)
 {
     QStringList out;
     QSet<QString> named(queue.begin(), queue.end());
@@ -104,6 +105,7 @@ QStringList WithPagesTakingOver(const QStringList& queue, const QHash<QString, Q
         for (const QString& page : takingOver.value(name)) {
             if (!named.contains(page)) {
                 out << page;
+                added << page;
                 named.insert(page);
             }
         }
@@ -228,12 +230,10 @@ Report Place(const QString& shipped, const QString& installed, const QList<Earli
         if (!present.ok())
             continue;
         const QStringList queue = PageQueueFile::Names(TextInputStream_QZ(present.bytes));
-        const QStringList gained = WithPagesTakingOver(queue, folder.value());
-        if (gained == queue || !write(rel, path, PageQueueFile::Format(gained), Kind::PageQueue))
+        QStringList added;
+        const QStringList gained = WithPagesTakingOver(queue, folder.value(), added);
+        if (added.isEmpty() || !write(rel, path, PageQueueFile::Format(gained), Kind::PageQueue))
             continue;
-        QStringList added = gained;
-        for (const QString& name : queue)
-            added.removeOne(name);
         report.notes << QStringLiteral("%1: the user's page queue now also prints %2, which took over lists of "
                                        "the refreshed print designs")
                             .arg(rel, added.join(QStringLiteral(", ")));

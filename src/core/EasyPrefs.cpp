@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <vector>
@@ -59,60 +60,38 @@ const QString kCampaignPrefix = QStringLiteral("CampaignFile:");
 // of it is well formed: any other line, of an older or hand-edited file, is its own text.
 const QString kWholeTextMark = QStringLiteral("\u00ABUTF-8\u00BB");
 
+// The bytes the long form writes as they are: printable ASCII but "%".
+const QByteArray& WrittenAsTheyAre()
+{
+    static const QByteArray bytes = [] {
+        QByteArray b;
+        for (char c = 0x20; c < 0x7F; ++c)
+            if (c != '%')
+                b += c;
+        return b;
+    }();
+    return bytes;
+}
+
 QString FileLine(const QString& text)
 {
     if (MacRoman::Decode(MacRoman::Encode(text)) == text && !text.startsWith(kWholeTextMark))
         return text;
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    QString line = kWholeTextMark;
-    for (const char c : text.toUtf8()) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b >= 0x20 && b < 0x7F && b != '%') {
-            line += QLatin1Char(char(b));
-        } else {
-            line += QLatin1Char('%');
-            line += QLatin1Char(kHex[b >> 4]);
-            line += QLatin1Char(kHex[b & 0xF]);
-        }
-    }
-    return line;
-}
-
-int HexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    return -1;
+    return kWholeTextMark + QString::fromLatin1(text.toUtf8().toPercentEncoding(WrittenAsTheyAre()));
 }
 
 QString TextOfLine(const QString& line)
 {
+    // Qt's decoder takes a stray "%" as itself: the form is checked whole first.
+    static const QRegularExpression longForm(QStringLiteral("^(?:[\\x{20}-\\x{24}\\x{26}-\\x{7E}]|%[0-9A-Fa-f]{2})*$"));
     if (!line.startsWith(kWholeTextMark))
         return line;
-    QByteArray utf8;
-    for (qsizetype i = kWholeTextMark.size(); i < line.size(); ++i) {
-        const char16_t u = line.at(i).unicode();
-        if (u == '%') {
-            const int high = i + 2 < line.size() ? HexDigit(line.at(i + 1)) : -1;
-            const int low = high >= 0 ? HexDigit(line.at(i + 2)) : -1;
-            if (low < 0)
-                return line;
-            utf8 += char(high * 16 + low);
-            i += 2;
-        } else if (u >= 0x20 && u < 0x7F) {
-            utf8 += char(u);
-        } else {
-            return line;
-        }
-    }
+    const QString encoded = line.mid(kWholeTextMark.size());
+    if (!longForm.match(encoded).hasMatch())
+        return line;
     QStringDecoder decode(QStringConverter::Utf8,
                           QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
-    const QString text = decode(utf8);
+    const QString text = decode(QByteArray::fromPercentEncoding(encoded.toLatin1()));
     // A name or value is one line: a line end written in the long form makes the line no such form.
     return decode.hasError() || HasLineBreak(text) ? line : text;
 }

@@ -250,17 +250,15 @@ QString LongestFieldDetail(const QString& field, qint64 bytes)
 
 namespace {
 
-// What CheckWrite and Write refuse of `target`, the path a write replaces. `followed` tells how the
-// entry there is looked at: followed through links when the write is asked for, and taken as it is
-// (lstat) once the target is fixed, so that a link put there since counts as no regular file.
-Refusal CheckTarget(const QString& target, bool followed)
+// What CheckWrite and Write refuse of `target`, the final target of the path a write replaces (no
+// link left to follow). The entry there is taken as it is, so that a link put there since the target
+// was found, or a loop of links, counts as no regular file.
+Refusal CheckTarget(const QString& target)
 {
-    if (target.isEmpty())
-        return Refusal::CannotOpen;
 #ifdef Q_OS_UNIX
     const QByteArray native = QFile::encodeName(target);
     struct stat st;
-    if ((followed ? ::stat(native.constData(), &st) : ::lstat(native.constData(), &st)) == 0) {
+    if (::lstat(native.constData(), &st) == 0) {
         if (!S_ISREG(st.st_mode))
             return Refusal::NotAFile;
         // The file's own permission first: a file the user made read-only is not replaced, even
@@ -268,22 +266,22 @@ Refusal CheckTarget(const QString& target, bool followed)
         if (::access(native.constData(), W_OK) != 0)
             return Refusal::ReadOnly;
     } else if (errno != ENOENT) {
-        return Refusal::CannotOpen; // a loop of links, a path through a file, no right to look
+        return Refusal::CannotOpen; // a path through a file, no right to look
     }
-    const QByteArray folder = QFile::encodeName(QFileInfo(FinalTarget(target)).absolutePath());
+    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
     if (::stat(folder.constData(), &st) != 0)
         return Refusal::Missing;
     if (!S_ISDIR(st.st_mode) || ::access(folder.constData(), W_OK | X_OK) != 0)
         return Refusal::CannotOpen;
 #else
     const QFileInfo info(target);
-    if (followed ? info.exists() : (info.exists() || info.isSymLink())) {
-        if (!info.isFile() || (!followed && info.isSymLink()))
+    if (info.exists() || info.isSymLink()) {
+        if (!info.isFile() || info.isSymLink())
             return Refusal::NotAFile;
         if (!info.isWritable())
             return Refusal::ReadOnly;
     }
-    const QFileInfo folder(QFileInfo(FinalTarget(target)).absolutePath());
+    const QFileInfo folder(info.absolutePath());
     if (!folder.exists())
         return Refusal::Missing;
     if (!folder.isDir() || !folder.isWritable())
@@ -296,7 +294,7 @@ Refusal CheckTarget(const QString& target, bool followed)
 
 Refusal CheckWrite(const QString& path)
 {
-    return CheckTarget(path, true);
+    return path.isEmpty() ? Refusal::CannotOpen : CheckTarget(FinalTarget(path));
 }
 
 Refusal Write(const QString& path, const QByteArray& bytes, Kind kind)
@@ -308,7 +306,7 @@ Refusal Write(const QString& path, const QByteArray& bytes, Kind kind)
     // The file the write replaces, found once: the checks, the new file beside it and the rename all
     // use this one path, so a link changed meanwhile cannot send the new file anywhere else.
     const QString target = FinalTarget(path);
-    if (const Refusal refusal = CheckTarget(target, false); refusal != Refusal::None)
+    if (const Refusal refusal = CheckTarget(target); refusal != Refusal::None)
         return refusal;
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))
@@ -322,7 +320,7 @@ Refusal Write(const QString& path, const QByteArray& bytes, Kind kind)
     } else {
         if (BeforeReplace())
             BeforeReplace()();
-        refusal = CheckTarget(target, false);
+        refusal = CheckTarget(target);
     }
     if (refusal != Refusal::None) {
         file.cancelWriting();

@@ -135,9 +135,10 @@ QString RefusalMessage(const QString& path, Kind kind, Refusal refusal);
 QString TooLargeMessage(const QString& path, Kind kind);
 
 // What Write would refuse of the target at `path` alone (its bytes aside), judged without opening
-// it: NotAFile when the target, links followed, exists and is no regular file; ReadOnly when it is a
-// regular file the user may not write; Missing when its folder is not there, CannotOpen when the
-// folder cannot be written; None otherwise (a regular file the user may write, or none yet).
+// it: NotAFile when the target, links followed, exists and is no regular file (or the links loop);
+// ReadOnly when it is a regular file the user may not write; Missing when its folder is not there,
+// CannotOpen when the folder cannot be written; None otherwise (a regular file the user may write,
+// or none yet).
 Refusal CheckWrite(const QString& path);
 
 // Writes `bytes` as the whole file at `path` (a native path): into a new file beside the final

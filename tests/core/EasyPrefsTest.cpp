@@ -161,6 +161,11 @@ TEST_F(EasyPrefsTest, TextMacRomanCannotHoldReadsBackWhole)
         EasyPrefs::SetPrefString(c.name, c.value);
     ASSERT_TRUE(EasyPrefs::WritePrefsFile());
     EXPECT_TRUE(TestEnv::ReadFile(PrefsPath()).endsWith("Caf\x8E\r100% \x81ngstr\x9Am\r"));
+    // The long form as the file holds it: printable ASCII but "%" as it is, every other byte in hex.
+    for (const char* written : {"/home/ivan/%D0%9F%D0%B5%D1%80%D1%81%D0%BE%D0%BD%D0%B0%D0%B6%D0%B8\r",
+                                "%F0%9F%90%89 100%25 Dragon\r", "%C2%ABUTF-8%C2%BB%25D0%259F\r"}) {
+        EXPECT_TRUE(TestEnv::ReadFile(PrefsPath()).contains("\r" + MacRoman::Encode(mark) + written)) << written;
+    }
 
     EasyPrefs::Clear();
     EasyPrefs::LoadPrefsFile();

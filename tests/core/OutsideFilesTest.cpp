@@ -237,6 +237,12 @@ TEST_F(OutsideFilesTest, AWriteLeavesWhatIsNoRegularFileAsItWas)
                   (QStringList{QStringLiteral("aside"), QStringLiteral("target")}));
     }
     EXPECT_GE(made, 5);
+    // A loop of links leads to no file: the check before a write judges it as the write does.
+    ASSERT_TRUE(QFile::link(Path("loop one"), Path("loop two")));
+    ASSERT_TRUE(QFile::link(Path("loop two"), Path("loop one")));
+    EXPECT_EQ(OutsideFiles::CheckWrite(Path("loop one")), Refusal::NotAFile);
+    EXPECT_EQ(OutsideFiles::Write(Path("loop one"), "saved\r", Kind::RulesData), Refusal::NotAFile);
+    EXPECT_EQ(QFileInfo(Path("loop one")).symLinkTarget(), Path("loop two"));
 }
 
 TEST_F(OutsideFilesTest, AWriteReplacesARegularFileThroughItsLinkAndMakesAMissingOne)

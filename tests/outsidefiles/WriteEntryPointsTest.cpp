@@ -111,6 +111,23 @@ CharacterW* NewSheet(const QString& name)
     return sheet;
 }
 
+// A character's stat block, open before it is saved or printed.
+void OpenStatBlock(EntryPointTest&)
+{
+    NewSheet(QStringLiteral("Ann"))->show();
+    App::ChooseMenuItem(QStringLiteral("GenerateStatBlockforthisCharacter"));
+}
+
+// Clicks `button` of the open stat block, its dialog answered already: the texts the user was shown.
+QStringList ClickOnStatBlock(EntryPointTest& t, const char* button)
+{
+    auto* sb = WindowFactory::Existing<SBWindow>();
+    EXPECT_NE(sb, nullptr);
+    t.Dialogs().SetMessagesAllowed(true);
+    Control<QPushButton>(sb, QString::fromLatin1(button))->click();
+    return t.Dialogs().messages;
+}
+
 const WriteEntryPoint kEntryPoints[] = {
     {"RulesFile", [](EntryPointTest& t) { return t.Data("UserData/ClassFiles/Hostile"); },
      [](EntryPointTest&) {},
@@ -173,18 +190,10 @@ const WriteEntryPoint kEntryPoints[] = {
          QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
          return t.Dialogs().messages;
      }},
-    {"StatBlock", [](EntryPointTest& t) { return t.Outside("Hostile.html"); },
-     [](EntryPointTest&) {
-         NewSheet(QStringLiteral("Ann"))->show();
-         App::ChooseMenuItem(QStringLiteral("GenerateStatBlockforthisCharacter"));
-     },
+    {"StatBlock", [](EntryPointTest& t) { return t.Outside("Hostile.html"); }, OpenStatBlock,
      [](EntryPointTest& t, const QString& target) {
-         auto* sb = WindowFactory::Existing<SBWindow>();
-         EXPECT_NE(sb, nullptr);
          t.Dialogs().AnswerSaveFile(target);
-         t.Dialogs().SetMessagesAllowed(true);
-         Control<QPushButton>(sb, QStringLiteral("SaveButton"))->click();
-         return t.Dialogs().messages;
+         return ClickOnStatBlock(t, "SaveButton");
      }},
     {"PrintedSheet", [](EntryPointTest& t) { return t.Outside("Hostile Sheet.pdf"); },
      [](EntryPointTest&) { NewSheet(QStringLiteral("Ann"))->show(); },
@@ -194,18 +203,10 @@ const WriteEntryPoint kEntryPoints[] = {
          App::ChooseMenuItem(QStringLiteral("FilePrintSheet"));
          return t.Dialogs().messages;
      }},
-    {"PrintedStatBlock", [](EntryPointTest& t) { return t.Outside("Hostile Stat Block.pdf"); },
-     [](EntryPointTest&) {
-         NewSheet(QStringLiteral("Ann"))->show();
-         App::ChooseMenuItem(QStringLiteral("GenerateStatBlockforthisCharacter"));
-     },
+    {"PrintedStatBlock", [](EntryPointTest& t) { return t.Outside("Hostile Stat Block.pdf"); }, OpenStatBlock,
      [](EntryPointTest& t, const QString& target) {
-         auto* sb = WindowFactory::Existing<SBWindow>();
-         EXPECT_NE(sb, nullptr);
          t.Dialogs().AnswerPrintToPdf(target);
-         t.Dialogs().SetMessagesAllowed(true);
-         Control<QPushButton>(sb, QStringLiteral("PrintButton"))->click();
-         return t.Dialogs().messages;
+         return ClickOnStatBlock(t, "PrintButton");
      }},
 };
 

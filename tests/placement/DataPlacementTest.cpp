@@ -213,11 +213,14 @@ TEST_F(DataPlacementTest, AQueueTheUserChangedGainsThePagesThatTookOverFromARefr
         QByteArray queue;
         QByteArray pageTwo; // the installed second design
         QByteArray queueAfter;
+        bool gains = false; // the user's queue gains the page that took over, and the build says so
     };
     const Case cases[] = {
-        {"the refreshed page queued", "Page One\rPage Two\rMy Page\r", "two 1\r", "Page One\rPage Two\rPage Three\rMy Page\r"},
-        {"queued twice", "Page Two\rPage One\rPage Two\r", "two 1\r", "Page Two\rPage Three\rPage One\rPage Two\r"},
-        {"line ends of another program", "\nPage Two\n", "two 1\r", "Page Two\rPage Three\r"},
+        {"the refreshed page queued", "Page One\rPage Two\rMy Page\r", "two 1\r",
+         "Page One\rPage Two\rPage Three\rMy Page\r", true},
+        {"queued twice", "Page Two\rPage One\rPage Two\r", "two 1\r", "Page Two\rPage Three\rPage One\rPage Two\r",
+         true},
+        {"line ends of another program", "\nPage Two\n", "two 1\r", "Page Two\rPage Three\r", true},
         {"the refreshed page not queued", "Page One\r", "two 1\r", "Page One\r"},
         {"the new page queued already", "Page Three\rPage Two\r", "two 1\r", "Page Three\rPage Two\r"},
         {"the design changed by its user", "Page Two\r", "my two\r", "Page Two\r"},
@@ -232,6 +235,8 @@ TEST_F(DataPlacementTest, AQueueTheUserChangedGainsThePagesThatTookOverFromARefr
         const DataPlacement::Report report = Place();
         EXPECT_TRUE(report.ok());
         EXPECT_EQ(TestEnv::ReadFile(Installed(kQueue)).toStdString(), c.queueAfter.toStdString());
+        const QString told = kQueue + QStringLiteral(": the user's page queue now also prints Page Three,");
+        EXPECT_EQ(Notes(report).contains(told), c.gains) << Notes(report).toStdString();
         const bool ours = c.pageTwo == "two 1\r" || c.pageTwo == "two 2\r";
         EXPECT_EQ(TestEnv::ReadFile(Installed(Design("Page Two"))), ours ? QByteArray("two 2\r") : c.pageTwo);
         EXPECT_EQ(TestEnv::ReadFile(Installed(Design("Page Three"))), QByteArray("three 1\r"));
