@@ -19,7 +19,7 @@ QString GraphicsFolder()
 
 QString QueueFile()
 {
-    return TemplateFolder() + QLatin1Char('/') + QLatin1String(kQueueFileName);
+    return TemplateFolder() + QLatin1Char('/') + QLatin1String(PageQueueFile::kFileName);
 }
 
 QString DesignFile(const QString& pageName)

@@ -18,7 +18,6 @@
 
 namespace PageQueue {
 
-inline constexpr const char* kQueueFileName = PageQueueFile::kFileName;
 inline constexpr const char* kGraphicsFolderName = "Graphics";
 
 // The folders and the queue file, as native paths.
