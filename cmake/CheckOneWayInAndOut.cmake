@@ -5,10 +5,10 @@
 # macro, a pointer to it, a wrapper written in a header).
 #
 # OBJECTS_FILE: the programs' object files, one a line. PROGRAMS_FILE: the targets they come from, one
-# a line, for the report. PLANTS_FILE: the objects of tests/OneWayInAndOutPlants.cpp, built only for this check, which
-# call what every rule forbids: each rule must catch one of their calls, or it guards nothing. NM: the
-# nm tool. ALLOWED: a regular expression that the path of each object allowed to refer to these
-# functions matches.
+# a line, for the report. PLANTS_FILE: the objects of tests/OneWayInAndOutPlants.cpp, built only for
+# this check, which call what every rule forbids: each rule must catch one of their calls, or it
+# guards nothing. NM: the nm tool. ALLOWED: a regular expression that the path of each object allowed
+# to refer to these functions matches.
 #
 # Not on the list, since they lose nothing: looking at files and folders (stat, QFileInfo, QDir's
 # listings), making a missing folder (mkdir, QDir::mkpath: it replaces nothing, and what goes into the
