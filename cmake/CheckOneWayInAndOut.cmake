@@ -1,86 +1,177 @@
-# Fails unless the one way in and out (src/core/OutsideFiles.cpp) is the only code of the program
-# that can open, write, create, rename, remove or truncate a file. It looks at what the compiled
-# objects refer to, not at the sources: a function is reached through its symbol, however the source
-# spells the call (a using-declaration, a macro, a pointer to it, a wrapper written in a header).
+# Fails unless the one way in and out (src/core/OutsideFiles.cpp) is the only code of the programs the
+# build makes that can open, write, create, rename, remove or truncate a file, or change its
+# permissions, owner or times. It looks at what the compiled objects refer to, not at the sources: a
+# function is reached through its symbol, however the source spells the call (a using-declaration, a
+# macro, a pointer to it, a wrapper written in a header).
 #
-# OBJECTS_FILE: the program's object files, one a line. NM: the nm tool. ALLOWED: a regular
-# expression that the path of each object allowed to refer to these functions matches.
+# OBJECTS_FILE: the programs' object files, one a line. PROGRAMS_FILE: the targets they come from, one
+# a line, for the report. PLANTS_FILE: the objects of tests/OneWayInAndOutPlants.cpp, built only for
+# this check, which call what every rule forbids: each rule must catch one of their calls, or it
+# guards nothing. NM: the nm tool. ALLOWED: a regular expression that the path of each object allowed
+# to refer to these functions matches.
 #
 # Not on the list, since they lose nothing: looking at files and folders (stat, QFileInfo, QDir's
-# listings), making a missing folder (QDir::mkpath: it replaces nothing, and what goes into the folder
-# goes through the one way out), reading and writing memory (QBuffer, and the image, PDF and text
-# readers and writers on one), and Qt's own dialogs (a file dialog only names a file).
+# listings), making a missing folder (mkdir, QDir::mkpath: it replaces nothing, and what goes into the
+# folder goes through the one way out), reading and writing memory (QBuffer, and the image, PDF and text
+# readers and writers on one), Qt's print and file dialogs (they only name a file: the print dialog's
+# own file goes through the one way out, platform/DialogService.cpp), and opening a web address with
+# the desktop's browser.
 
-# What the objects may not refer to, as "why|pattern": the pattern matches the whole demangled name.
-set(forbidden
-  # The C library's calls that open, make, replace, remove or cut files, or that run another program
-  # or look a function up by its name (either would reach the rest without naming it).
-  "C library|(open|open64|__open_2|__open64_2|openat|openat64|__openat_2|__openat64_2|creat|creat64|fopen|fopen64|freopen|freopen64|fdopen|tmpfile|tmpfile64|mkstemp|mkstemp64|mkostemp|mkostemp64|mkstemps|mkostemps|mkdtemp|tmpnam|tempnam)"
-  "C library|(rename|renameat|renameat2|unlink|unlinkat|remove|rmdir|truncate|truncate64|ftruncate|ftruncate64|fallocate|fallocate64|posix_fallocate|posix_fallocate64|copy_file_range|link|linkat|symlink|symlinkat|mkfifo|mkfifoat|mknod|mknodat)"
-  "C library|(syscall|dlopen|dlsym|dlvsym|system|popen|posix_spawn|posix_spawnp|execl|execle|execlp|execv|execve|execvp|execvpe|fexecve)"
-  # The C++ library's file streams and file system calls.
-  "C++ file stream|std::(__1::)?(basic_ifstream|basic_ofstream|basic_fstream|basic_filebuf|__basic_file)<.*"
-  "C++ file system|std::(__1::)?(__fs::)?filesystem::(__cxx11::)?(__)?(remove|remove_all|rename|copy|copy_file|copy_symlink|create_hard_link|create_symlink|create_directory_symlink|resize_file|permissions)\\(.*"
-  # Qt's files: a QFile is made only to be opened; the save and temporary files write; QDir's removals.
-  "Qt file|QFile::(QFile|open|remove|rename|copy|link|moveToTrash|resize|setFileName|setPermissions)\\(.*"
-  "Qt file|(QFileDevice|QSaveFile|QTemporaryFile|QTemporaryDir|QLockFile|QProcess|QLibrary|QPluginLoader)::.*"
-  "Qt file|QDir::(remove|rmdir|rmpath|removeRecursively|rename)\\(.*"
-  "Qt file|QSettings::QSettings\\(.*"
-  # Qt's readers and writers that take a file's name instead of a device.
-  "Qt file by name|Q(Image|Pixmap|Picture)::(save|load)\\(QString.*"
-  "Qt file by name|Q(Image|Pixmap|Icon|Movie)::Q(Image|Pixmap|Icon|Movie)\\(QString.*"
-  "Qt file by name|Q(ImageReader|ImageWriter|TextDocumentWriter)::Q(ImageReader|ImageWriter|TextDocumentWriter)\\(QString.*"
-  "Qt file by name|(QImageReader|QImageWriter|QTextDocumentWriter|QMovie)::setFileName\\(.*"
-  "Qt file by name|QIcon::addFile\\(.*"
-  "Qt file by name|QPdfWriter::QPdfWriter\\(QString.*"
-  "Qt file by name|QPrinter::setOutputFileName\\(.*"
-  "Qt file by name|QTextStream::QTextStream\\((_IO_FILE|FILE)\\*.*"
-  "Qt file by name|(QFontDatabase::addApplicationFont|QTranslator::load|QMimeDatabase::mimeTypeForFile)\\(.*"
-  "Qt file by name|QImageReader::imageFormat\\(QString.*"
-)
+cmake_minimum_required(VERSION 3.25)
 
-file(STRINGS "${OBJECTS_FILE}" objects)
-set(missing "")
-foreach(object ${objects})
-  if(NOT EXISTS "${object}")
-    string(APPEND missing "  ${object}\n")
-  endif()
+# What the objects may not refer to, as "why|pattern", one function (or one class's members) a rule:
+# the pattern matches the whole demangled name. Each rule has its call in the planted object.
+set(forbidden "")
+function(forbid why)
+  foreach(pattern ${ARGN})
+    list(APPEND forbidden "${why}|${pattern}")
+  endforeach()
+  set(forbidden "${forbidden}" PARENT_SCOPE)
+endfunction()
+
+# The C library's calls that open, make, replace, remove or cut files, change what a file allows or
+# when it changed, run another program, or look a function up by its name (either of the last two would
+# reach the rest without naming it).
+forbid("C library: opens or makes a file"
+  open open64 __open_2 __open64_2 openat openat64 __openat_2 __openat64_2 open_by_handle_at creat creat64
+  fopen fopen64 freopen freopen64 fdopen tmpfile tmpfile64 mkstemp mkstemp64 mkostemp mkostemp64 mkstemps
+  mkostemps mkdtemp tmpnam tempnam)
+forbid("C library: replaces, removes or cuts a file"
+  rename renameat renameat2 unlink unlinkat remove rmdir truncate truncate64 ftruncate ftruncate64 fallocate
+  fallocate64 posix_fallocate posix_fallocate64 copy_file_range link linkat symlink symlinkat mkfifo
+  mkfifoat mknod mknodat)
+forbid("C library: changes a file's permissions, owner, times or attributes"
+  chmod fchmod fchmodat lchmod chown fchown fchownat lchown utime utimes futimes lutimes futimesat utimensat
+  futimens setxattr lsetxattr fsetxattr removexattr lremovexattr fremovexattr)
+forbid("C library: runs another program or reaches a function by its name"
+  syscall dlopen dlsym dlvsym system popen posix_spawn posix_spawnp execl execle execlp execv execve execvp
+  execvpe fexecve execveat)
+# The C++ library's file streams and file system calls.
+forbid("C++ file stream"
+  "std::(__1::)?basic_ifstream<.*" "std::(__1::)?basic_ofstream<.*" "std::(__1::)?basic_fstream<.*"
+  "std::(__1::)?basic_filebuf<.*" "std::(__1::)?__basic_file<.*")
+foreach(call remove remove_all rename copy copy_file copy_symlink create_hard_link create_symlink
+             create_directory_symlink resize_file permissions)
+  forbid("C++ file system" "std::(__1::)?(__fs::)?filesystem::(__cxx11::)?(__)?${call}\\(.*")
 endforeach()
-if(missing)
-  message(FATAL_ERROR "These objects of the program are not built:\n${missing}")
-endif()
+# Only the form that sets the time (the one that reads it takes no time).
+forbid("C++ file system" "std::(__1::)?(__fs::)?filesystem::(__cxx11::)?(__)?last_write_time\\([^,]*, std::chrono::.*")
+# Qt's files: a QFile is made only to be opened; the save and temporary files write; QDir's removals;
+# what runs or loads another program.
+foreach(call QFile open remove rename copy link moveToTrash resize setFileName setPermissions)
+  forbid("Qt file" "QFile::${call}\\(.*")
+endforeach()
+foreach(class QFileDevice QSaveFile QTemporaryFile QTemporaryDir QLockFile QProcess QLibrary QPluginLoader)
+  forbid("Qt file" "${class}::.*")
+endforeach()
+foreach(call remove rmdir rmpath removeRecursively rename)
+  forbid("Qt file" "QDir::${call}\\(.*")
+endforeach()
+forbid("Qt file" "QSettings::QSettings\\(.*")
+# Qt's readers and writers that take a file's name instead of a device.
+foreach(class QImage QPixmap QPicture)
+  forbid("Qt file by name" "${class}::save\\((const )?QString.*" "${class}::load\\((const )?QString.*")
+endforeach()
+foreach(class QImage QPixmap QIcon QMovie QImageReader QImageWriter QTextDocumentWriter)
+  forbid("Qt file by name" "${class}::${class}\\((const )?QString.*")
+endforeach()
+foreach(class QImageReader QImageWriter QTextDocumentWriter QMovie)
+  forbid("Qt file by name" "${class}::setFileName\\(.*")
+endforeach()
+forbid("Qt file by name"
+  "QIcon::addFile\\(.*"
+  "QPdfWriter::QPdfWriter\\((const )?QString.*"
+  "QPrinter::setOutputFileName\\(.*"
+  "QTextStream::QTextStream\\((_IO_FILE|FILE)\\*.*"
+  "QFontDatabase::addApplicationFont\\(.*"
+  "QTranslator::load\\(.*"
+  "QMimeDatabase::mimeTypeForFile\\(.*"
+  "QImageReader::imageFormat\\((const )?QString.*")
+# Qt's widgets and models that read, write or remove the file themselves: the file dialog's content
+# calls, the file system model's removals (and the renames and moves its views make once it is not
+# read-only), the print preview (its print button prints to a file it asks for), the text browser
+# (it reads the file it is given, and those its links name).
+forbid("Qt reads or writes the file itself"
+  "QFileDialog::saveFileContent\\(.*"
+  "QFileDialog::getOpenFileContent\\(.*"
+  "QFileSystemModel::remove\\(.*"
+  "QFileSystemModel::rmdir\\(.*"
+  "QFileSystemModel::setReadOnly\\(.*"
+  "QPrintPreviewDialog::.*"
+  "QTextBrowser::setSource\\(.*")
+
+function(read_object_list file out)
+  file(STRINGS "${file}" objects)
+  set(missing "")
+  foreach(object ${objects})
+    if(NOT EXISTS "${object}")
+      string(APPEND missing "  ${object}\n")
+    endif()
+  endforeach()
+  if(missing)
+    message(FATAL_ERROR "These objects are not built:\n${missing}")
+  endif()
+  set(${out} "${objects}" PARENT_SCOPE)
+endfunction()
+
+# What the objects refer to: one run of nm over them, a line "<object>: U <symbol>" each (the spacing
+# differs between binutils and llvm-nm; a weak reference is "w" or "v").
+function(undefined_symbols out)
+  execute_process(COMMAND "${NM}" -C --undefined-only -A ${ARGN}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE listing ERROR_VARIABLE errors)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${NM} failed (${result}):\n${errors}")
+  endif()
+  # Square brackets would group list items; no pattern needs them.
+  string(REPLACE "[" "<" listing "${listing}")
+  string(REPLACE "]" ">" listing "${listing}")
+  string(REPLACE ";" "," listing "${listing}")
+  string(REPLACE "\n" ";" lines "${listing}")
+  list(FILTER lines INCLUDE REGEX "^.+\\.o: *[Uwv] +.+$")
+  set(${out} "${lines}" PARENT_SCOPE)
+endfunction()
+
+read_object_list("${OBJECTS_FILE}" objects)
+read_object_list("${PLANTS_FILE}" plants)
 list(LENGTH objects count)
 if(count LESS 100)
-  message(FATAL_ERROR "Only ${count} objects to look at in ${OBJECTS_FILE}: the program has far more.")
+  message(FATAL_ERROR "Only ${count} objects to look at in ${OBJECTS_FILE}: the programs have far more.")
 endif()
+undefined_symbols(lines ${objects})
+undefined_symbols(plantedLines ${plants})
 
-# One run of nm over every object: each line "<object>: U <symbol>" (binutils) or
-# "<object>: U <symbol>" with other spacing (llvm-nm).
-execute_process(COMMAND "${NM}" -C --undefined-only -A ${objects}
-                RESULT_VARIABLE result OUTPUT_VARIABLE listing ERROR_VARIABLE errors)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "${NM} failed (${result}):\n${errors}")
-endif()
-# Square brackets would group list items; no pattern needs them.
-string(REPLACE "[" "<" listing "${listing}")
-string(REPLACE "]" ">" listing "${listing}")
-string(REPLACE ";" "," listing "${listing}")
-string(REPLACE "\n" ";" lines "${listing}")
+# Each rule is tried on the names the programs refer to, each name once (CMake's expressions hold few
+# groups, so the rules are not joined into one); only where it matches one are the lines that refer to
+# it picked out, to name the objects.
+list(TRANSFORM lines REPLACE "^.+\\.o: *[Uwv] +" "" OUTPUT_VARIABLE symbols)
+list(REMOVE_DUPLICATES symbols)
 
-# Each rule picks its lines out of the listing at once (CMake's expressions hold few groups, so the
-# rules are not joined into one).
 set(found "")
+set(unguarded "")
 set(allowedSeen 0)
+list(LENGTH forbidden ruleCount)
 foreach(rule ${forbidden})
   string(FIND "${rule}" "|" bar)
   string(SUBSTRING "${rule}" 0 ${bar} why)
   math(EXPR from "${bar} + 1")
   string(SUBSTRING "${rule}" ${from} -1 pattern)
+
+  set(planted ${plantedLines})
+  list(FILTER planted INCLUDE REGEX "^.+\\.o: *[Uwv] +(${pattern})$")
+  if(NOT planted)
+    string(APPEND unguarded "  ${pattern} (${why})\n")
+  endif()
+
+  set(named ${symbols})
+  list(FILTER named INCLUDE REGEX "^(${pattern})$")
+  if(NOT named)
+    continue()
+  endif()
   set(hits ${lines})
-  list(FILTER hits INCLUDE REGEX "^.+\\.o: *[Uw] +(${pattern})$")
+  list(FILTER hits INCLUDE REGEX "^.+\\.o: *[Uwv] +(${pattern})$")
   foreach(line ${hits})
-    string(REGEX REPLACE "^(.+\\.o): *[Uw] +(.+)$" "\\1" object "${line}")
-    string(REGEX REPLACE "^(.+\\.o): *[Uw] +(.+)$" "\\2" symbol "${line}")
+    string(REGEX REPLACE "^(.+\\.o): *[Uwv] +(.+)$" "\\1" object "${line}")
+    string(REGEX REPLACE "^(.+\\.o): *[Uwv] +(.+)$" "\\2" symbol "${line}")
     if(object MATCHES "${ALLOWED}")
       math(EXPR allowedSeen "${allowedSeen} + 1")
     else()
@@ -89,6 +180,11 @@ foreach(rule ${forbidden})
   endforeach()
 endforeach()
 
+# A rule that catches none of the planted calls would catch nothing in the programs either.
+if(unguarded)
+  message(FATAL_ERROR "These rules catch none of the calls planted for them in ${PLANTS_FILE} "
+                      "(tests/OneWayInAndOutPlants.cpp), so they guard nothing:\n${unguarded}")
+endif()
 # The one way out itself opens, writes and renames: a check that sees nothing of it sees nothing.
 if(allowedSeen LESS 3)
   message(FATAL_ERROR "The check found only ${allowedSeen} of the one way out's own calls to open, write and "
@@ -98,5 +194,8 @@ if(found)
   message(FATAL_ERROR "Only the one way in and out (OutsideFiles) may open, write, create, rename or remove "
                       "files, but:\n${found}")
 endif()
-message(STATUS "${count} objects: only the one way in and out opens, writes, renames or removes files "
-               "(${allowedSeen} calls of its own).")
+file(STRINGS "${PROGRAMS_FILE}" programs)
+list(JOIN programs ", " programs)
+message(STATUS "${count} objects of ${programs}: only the one way in and out opens, writes, renames or "
+               "removes files (${allowedSeen} calls of its own); each of the ${ruleCount} rules caught its "
+               "planted call.")

@@ -1,7 +1,10 @@
 #include "common/HostileTargets.h"
 
+#include "common/TestEnv.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -55,6 +58,68 @@ QString Describe(const struct stat& st)
         .arg(major(st.st_rdev))
         .arg(minor(st.st_rdev))
         .arg(S_ISDIR(st.st_mode) ? 0 : qlonglong(st.st_size));
+}
+
+constexpr QFileDevice::Permissions kOpenToAll = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                                | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                                | QFileDevice::ExeOther;
+
+// What a run as another user needs of this one, where any user may read it: the checkout (and the
+// test program in its build folder) may lie where only root may go, as in root's home folder (mode
+// 700). A copy of the test program, and of the source tree's shipped data folder and fixtures, in a
+// temporary folder open to all; made once per test program, removed when it ends.
+struct CopyForAll {
+    QString program;
+    QString sourceFolder;
+    QString fixturesFolder;
+    QString failure; // why there is none
+};
+
+// The first folder on the way to `path` that other users may not enter, or nothing.
+QString ClosedOnTheWay(const QString& path)
+{
+    for (QDir dir(path); ; ) {
+        if (!QFileInfo(dir.path()).permission(QFileDevice::ExeOther))
+            return dir.path();
+        if (dir.isRoot() || !dir.cdUp())
+            return QString();
+    }
+}
+
+CopyForAll MakeCopyForAll(const QString& folder)
+{
+    CopyForAll copy;
+    if (const QString closed = ClosedOnTheWay(QFileInfo(folder).absolutePath()); !closed.isEmpty()) {
+        copy.failure = QStringLiteral("other users may not enter %1, on the way to the temporary folder").arg(closed);
+        return copy;
+    }
+    copy.program = folder + QStringLiteral("/bin/") + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    copy.sourceFolder = folder + QStringLiteral("/source");
+    copy.fixturesFolder = copy.sourceFolder + QStringLiteral("/tests/fixtures");
+    if (!QDir().mkpath(QFileInfo(copy.program).absolutePath())
+        || !QFile::copy(QCoreApplication::applicationFilePath(), copy.program)
+        || !TestEnv::CopyTree(TestEnv::ShippedAppFolder(), copy.sourceFolder + QStringLiteral("/data"))
+        || !TestEnv::CopyTree(TestEnv::FixturesFolder(), copy.fixturesFolder)) {
+        copy.failure = QStringLiteral("the test program, shipped data or fixtures could not be copied to ") + folder;
+        return copy;
+    }
+    // The copied files are readable by all (CopyTree); the folders and the program are opened too.
+    bool opened = QFile::setPermissions(folder, kOpenToAll) && QFile::setPermissions(copy.program, kOpenToAll);
+    QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        opened = QFile::setPermissions(it.next(), kOpenToAll) && opened;
+    if (!opened)
+        copy.failure = QStringLiteral("the copy in %1 could not be opened to all").arg(folder);
+    return copy;
+}
+
+const CopyForAll& CopyForOtherUsers()
+{
+    static QTemporaryDir folder;
+    static const CopyForAll copy = folder.isValid() ? MakeCopyForAll(folder.path())
+                                                    : CopyForAll{{}, {}, {}, QStringLiteral("no temporary folder")};
+    return copy;
 }
 
 } // namespace
@@ -123,6 +188,12 @@ bool RanAsOrdinaryUser()
         ADD_FAILURE() << "There is no user \"nobody\" to run " << name.toStdString() << " as.";
         return true;
     }
+    const CopyForAll& copy = CopyForOtherUsers();
+    if (!copy.failure.isEmpty()) {
+        ADD_FAILURE() << "Nothing to run " << name.toStdString() << " as the user \"nobody\": "
+                      << copy.failure.toStdString() << ".";
+        return true;
+    }
     QTemporaryDir own;
     if (!own.isValid() || ::chown(Native(own.path()).constData(), nobody->pw_uid, nobody->pw_gid) != 0) {
         ADD_FAILURE() << "No folder for the user \"nobody\".";
@@ -131,12 +202,15 @@ bool RanAsOrdinaryUser()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* variable : {"TMPDIR", "HOME", "XDG_RUNTIME_DIR"})
         environment.insert(QString::fromLatin1(variable), own.path());
+    environment.insert(QStringLiteral("OAKENMIRROR_SOURCE_DIR"), copy.sourceFolder);
+    environment.insert(QStringLiteral("OAKENMIRROR_FIXTURES"), copy.fixturesFolder);
     QProcess run;
     run.setProcessEnvironment(environment);
+    run.setWorkingDirectory(own.path());
     run.setProcessChannelMode(QProcess::MergedChannels);
     run.start(QStringLiteral("setpriv"),
               {QStringLiteral("--reuid=%1").arg(nobody->pw_uid), QStringLiteral("--regid=%1").arg(nobody->pw_gid),
-               QStringLiteral("--clear-groups"), QStringLiteral("--"), QCoreApplication::applicationFilePath(),
+               QStringLiteral("--clear-groups"), QStringLiteral("--"), copy.program,
                QStringLiteral("--gtest_filter=") + name});
     const bool ended = run.waitForFinished(600000);
     const QString output = QString::fromLocal8Bit(run.readAll());

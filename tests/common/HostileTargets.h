@@ -38,7 +38,9 @@ QString Look(const QString& path);
 // test of what an ordinary user may not write begins with this: run as root, it runs the same test
 // again as the user "nobody" (with a temporary and home folder of that user's own) and fails unless
 // that run passes, and returns true: the test ends there. Run as any other user it returns false,
-// and the test goes on.
+// and the test goes on. The run as "nobody" reads a copy of the test program, the shipped data
+// folder and the fixtures in a temporary folder open to all, so it runs wherever root keeps the
+// checkout (root's home folder, which no other user may enter, included).
 bool RanAsOrdinaryUser();
 
 } // namespace HostileTargets
