@@ -141,7 +141,9 @@ private:
         if (applied.noClassFile) {
             // Nothing was applied and nothing is shown. A file that went bad after it was drawn or
             // checked above goes now; one that reads again after all ends the run with its message.
-            if (Alive() && w->DropUnreadableClass())
+            if (!Alive())
+                return Member::Dropped;
+            if (w->DropUnreadableClass())
                 return Member::Again;
             MsgBox(applied.failure, w);
             return Member::Dropped;
