@@ -81,6 +81,7 @@ ClassFileOutcome ReadClassFile(ControlRecord& character, CharacterRecompute& rec
     const QString& classFile = found.path;
     if (classFile.isEmpty()) {
         outcome.completed = false;
+        outcome.noClassFile = true;
         outcome.failure = found.refusal.isEmpty() ? MissingClassFileMessage(className) : found.refusal;
         return outcome;
     }

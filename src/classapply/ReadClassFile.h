@@ -30,10 +30,13 @@ struct ClassFileOutcome {
     // False when the sheet could not be completed: no class file of that name, or a failure inside
     // an applier (a skill-point formula of the startup rules that cannot be evaluated). `failure`
     // says what to tell the user; the sheet holds what was applied before the failure, and the
-    // generator stops there without rolling its hit points (the character generator shows that
-    // sheet without a Window-menu entry, the monster generator deletes it).
+    // generator stops there without rolling its hit points.
     bool completed = true;
     QString failure;
+    // True when no class file of that name could be read (gone, or refused: too large, no regular
+    // file): nothing was applied. A generator then shows no sheet; the class leaves its menu, as
+    // a class whose file is bad when it is chosen does, and the member is made of another class.
+    bool noClassFile = false;
     // The class file's kind line ("StandardCharacterClass", "CreatureClass", ...; "" when the file
     // holds none).
     QString kind;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
 
 namespace {
@@ -197,7 +198,8 @@ void PainterSurface::NewPage()
         paged->newPage();
 }
 
-PrintJob::PrintJob(std::unique_ptr<QPrinter> printer) : m_printer(std::move(printer))
+PrintJob::PrintJob(std::unique_ptr<QPrinter> printer)
+    : m_printer(std::move(printer)), m_failuresAtStart(std::uncaught_exceptions())
 {
     m_firstPage = m_printer->fromPage();
     m_lastPage = m_printer->toPage();
@@ -218,13 +220,31 @@ PrintJob::PrintJob(std::unique_ptr<QPrinter> printer) : m_printer(std::move(prin
 }
 
 PrintJob::PrintJob(PrintSurface& surface, int firstPage, int lastPage, int copies)
-    : m_surface(&surface), m_firstPage(firstPage), m_lastPage(lastPage), m_copies(copies)
+    : m_surface(&surface), m_firstPage(firstPage), m_lastPage(lastPage), m_copies(copies),
+      m_failuresAtStart(std::uncaught_exceptions())
 {
 }
 
 PrintJob::~PrintJob()
 {
-    Finish(QString());
+    // A failure unwinding past the job stopped its drawing part-way: its pages are not kept.
+    if (std::uncaught_exceptions() > m_failuresAtStart)
+        Abandon();
+    else
+        Finish(QString());
+}
+
+QString PrintJob::Abandon()
+{
+    if (m_finished || !m_ownSurface)
+        return QString();
+    m_finished = true;
+    m_ownSurface->End();
+    if (m_file.isEmpty())
+        return QString();
+    return QStringLiteral("The file \"%1\" was not written: the printing stopped before its last page. Nothing was "
+                          "changed on disk.")
+        .arg(OutsideFiles::ShownName(m_file));
 }
 
 QString PrintJob::Finish(const QString& printerFailed)

@@ -153,6 +153,11 @@ public:
     // disk); for a printer that took no pages, `printerFailed`. A job on a borrowed surface always
     // ends well. Destroying a job that was not finished ends it the same way, without telling.
     QString Finish(const QString& printerFailed);
+    // Ends a job whose drawing stopped part-way (a failure while a page was drawn): a file is not
+    // written, so the old one stays whole, and the text returned tells the user so; a printer keeps
+    // the pages it was given ("" returned, as for a borrowed surface). A job destroyed by a failure
+    // that is going on (an exception unwinding past it) is abandoned this way, without telling.
+    QString Abandon();
 
 private:
     std::unique_ptr<QPrinter> m_printer;         // declared first: outlives the painter
@@ -165,4 +170,5 @@ private:
     int m_lastPage = 0;
     int m_copies = 1;
     bool m_finished = false;
+    int m_failuresAtStart = 0; // exceptions unwinding when the job began (std::uncaught_exceptions)
 };

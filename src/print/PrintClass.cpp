@@ -135,72 +135,81 @@ void PrintClass::PrintCharacterSheet(ControlRecord& sheet)
     std::unique_ptr<PrintJob> job = dialogs.Print(pageSettings, nullptr);
     if (!job)
         return;
-    PrintSurface& g = job->Surface();
-    const int copies = job->Copies();
-    ResFactor = ScaleFor(g.Page());
+    // A failure while a page is drawn stops the run part-way: the job is abandoned, so a file
+    // printed to keeps its old pages whole, and the user hears of it before the failure goes on
+    // to the action's net. (Cancel is no failure: the pages printed are kept.)
+    try {
+        PrintSurface& g = job->Surface();
+        const int copies = job->Copies();
+        ResFactor = ScaleFor(g.Page());
 
-    StatusScope status(ProgressAfterMilliseconds);
-    const int n = int(pages.size());
-    int first = job->FirstPage();
-    int last = job->LastPage();
-    if (first < 1 || first > n)
-        first = 1;
-    if (last < first || last > n)
-        last = n;
+        StatusScope status(ProgressAfterMilliseconds);
+        const int n = int(pages.size());
+        int first = job->FirstPage();
+        int last = job->LastPage();
+        if (first < 1 || first > n)
+            first = 1;
+        if (last < first || last > n)
+            last = n;
 
-    // How far the run has come, for its progress: a copy's queued pages count one each, and the
-    // spell list's lines that its overflow pages go through (known once the first copy's list has
-    // overflowed) one each.
-    const int queued = last - first + 1;
-    double spellLines = 0;
-    std::int32_t overflowFrom = 0;
-    auto done = [&](int copy, double inCopy) {
-        const double perCopy = queued + spellLines;
-        return ((copy - 1) * perCopy + inCopy) / (std::max(copies, 1) * perCopy);
-    };
+        // How far the run has come, for its progress: a copy's queued pages count one each, and the
+        // spell list's lines that its overflow pages go through (known once the first copy's list has
+        // overflowed) one each.
+        const int queued = last - first + 1;
+        double spellLines = 0;
+        std::int32_t overflowFrom = 0;
+        auto done = [&](int copy, double inCopy) {
+            const double perCopy = queued + spellLines;
+            return ((copy - 1) * perCopy + inCopy) / (std::max(copies, 1) * perCopy);
+        };
 
-    // Pages are separated by one page break each: before every page but the first. Cancel stops
-    // the run before its next page; the pages printed go to the printer.
-    bool begun = false;
-    bool stopped = false;
-    for (int copy = 1; copy <= copies && !stopped; ++copy) {
-        for (int p = first; p <= last; ++p) {
-            if (!status.GoOn(done(copy, p - first))) {
-                stopped = true;
-                break;
+        // Pages are separated by one page break each: before every page but the first. Cancel stops
+        // the run before its next page; the pages printed go to the printer.
+        bool begun = false;
+        bool stopped = false;
+        for (int copy = 1; copy <= copies && !stopped; ++copy) {
+            for (int p = first; p <= last; ++p) {
+                if (!status.GoOn(done(copy, p - first))) {
+                    stopped = true;
+                    break;
+                }
+                if (begun)
+                    g.NewPage();
+                begun = true;
+                const QString& name = pages[p - 1];
+                status.Show(QStringLiteral("Printing page: ") + name);
+                PrintChar = &sheet;
+                LoadPageDesign(name);
+                DrawPage(g);
             }
-            if (begun)
-                g.NewPage();
-            begun = true;
-            const QString& name = pages[p - 1];
-            status.Show(QStringLiteral("Printing page: ") + name);
-            PrintChar = &sheet;
-            LoadPageDesign(name);
-            DrawPage(g);
-        }
-        if (!stopped && SplOverflowItem > 0 && spellLines == 0) {
-            overflowFrom = SplOverflowStart;
-            spellLines = std::max(1, SplOverflowTotal - SplOverflowStart + 1);
-        }
-        // Overflow pages go on while a spell list waits. Each page moves on by an entry or by a line of
-        // an entry taller than the box; should one ever make no headway, the list stops there.
-        while (!stopped && SplOverflowItem > 0) {
-            QString text = QStringLiteral("Printing the spell list: line %L1 of %L2")
-                               .arg(SplOverflowStart)
-                               .arg(SplOverflowTotal);
-            if (copies > 1)
-                text += QStringLiteral(" (copy %1 of %2)").arg(copy).arg(copies);
-            if (!status.GoOn(done(copy, queued + (SplOverflowStart - overflowFrom)), text)) {
-                stopped = true;
-                break;
+            if (!stopped && SplOverflowItem > 0 && spellLines == 0) {
+                overflowFrom = SplOverflowStart;
+                spellLines = std::max(1, SplOverflowTotal - SplOverflowStart + 1);
             }
-            const std::int32_t item = SplOverflowItem, start = SplOverflowStart;
-            const qsizetype from = SplOverflowFrom;
-            DoOverflowPage(g);
-            if (SplOverflowItem == item && SplOverflowStart == start && SplOverflowFrom == from)
-                SplOverflowItem = SplOverflowStart = SplOverflowTotal = SplOverflowFrom = 0;
+            // Overflow pages go on while a spell list waits. Each page moves on by an entry or by a line of
+            // an entry taller than the box; should one ever make no headway, the list stops there.
+            while (!stopped && SplOverflowItem > 0) {
+                QString text = QStringLiteral("Printing the spell list: line %L1 of %L2")
+                                   .arg(SplOverflowStart)
+                                   .arg(SplOverflowTotal);
+                if (copies > 1)
+                    text += QStringLiteral(" (copy %1 of %2)").arg(copy).arg(copies);
+                if (!status.GoOn(done(copy, queued + (SplOverflowStart - overflowFrom)), text)) {
+                    stopped = true;
+                    break;
+                }
+                const std::int32_t item = SplOverflowItem, start = SplOverflowStart;
+                const qsizetype from = SplOverflowFrom;
+                DoOverflowPage(g);
+                if (SplOverflowItem == item && SplOverflowStart == start && SplOverflowFrom == from)
+                    SplOverflowItem = SplOverflowStart = SplOverflowTotal = SplOverflowFrom = 0;
+            }
+            SplOverflowItem = SplOverflowStart = SplOverflowTotal = SplOverflowFrom = 0;
         }
-        SplOverflowItem = SplOverflowStart = SplOverflowTotal = SplOverflowFrom = 0;
+    } catch (...) {
+        if (const QString kept = job->Abandon(); !kept.isEmpty())
+            dialogs.Message(kept, nullptr);
+        throw;
     }
     const QString failed =
         job->Finish(QStringLiteral("The character sheet could not be printed: the printer took no pages."));

@@ -271,9 +271,16 @@ void SBWindow::SaveButton_Action()
 void SBWindow::PrintButton_Action()
 {
     const std::unique_ptr<PrintJob> job = DialogService::Instance().Print(PrintSettings, nullptr);
-    PrintSB(job.get());
     if (!job)
         return;
+    try {
+        PrintSB(job.get());
+    } catch (...) {
+        // Stopped part-way: a file printed to keeps its old pages, and the user hears of it.
+        if (const QString kept = job->Abandon(); !kept.isEmpty())
+            MsgBox(kept, this);
+        throw;
+    }
     const QString failed = job->Finish(u"The stat block could not be printed: the printer took no pages."_s);
     if (!failed.isEmpty())
         MsgBox(failed, this);

@@ -4,6 +4,7 @@
 #include "chargen/ChargenTestEnv.h"
 
 #include "classapply/RaceAppliers.h"
+#include "common/HostileTargets.h"
 #include "core/AppCore.h"
 #include "core/InputOutput_Module.h"
 #include "core/OutsideFiles.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QTest>
 
 #include <array>
 #include <limits>
@@ -548,6 +550,87 @@ TEST_F(GenerateTest, AClassFileTooLargeToReadGoesAsAMissingOneDoes)
     ASSERT_EQ(sheets.size(), 1);
     EXPECT_EQ(Text(sheets[0], "ClassEdit"), "Fighter");
     EXPECT_EQ(dialogs->messages, QStringList{told});
+}
+
+// A class chosen by hand whose file goes bad before Generate (removed, grown past the rules files'
+// limit, put back as a named pipe) leaves the menu with one message, as it would had it been bad
+// when chosen; the group is made of the classes that can be read, every sheet complete and shown
+// with its Window-menu entry, and no half-made sheet of the bad class appears.
+TEST_F(GenerateTest, AChosenClassWhoseFileWentBadLeavesTheMenuAndTheGroupGoesOn)
+{
+    const QString brute = DataDir() + QStringLiteral("/UserData/ClassFiles/Brute");
+    const QByteArray bytes = "StandardCharacterClass\rHitDieStart\r12\rHitDieEnd\r";
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        QString told;
+    };
+    const Case cases[] = {
+        {"removed", [&] { ASSERT_TRUE(QFile::remove(brute)); },
+         QStringLiteral("The File Brute is missing! This Class has been removed from this menu.")},
+        {"grown past its limit",
+         [&] { ASSERT_TRUE(QFile::resize(brute, OutsideFiles::LargestFile(OutsideFiles::Kind::RulesData) + 1)); },
+         OutsideFiles::TooLargeMessage(brute, OutsideFiles::Kind::RulesData)},
+        {"a named pipe",
+         [&] {
+             ASSERT_TRUE(QFile::remove(brute));
+             ASSERT_TRUE(HostileTargets::Make(HostileTargets::Kind::Pipe, brute, appDir.filePath("aside")));
+         },
+         // The class files are looked up among regular files: a pipe is no class file.
+         QStringLiteral("The File Brute is missing! This Class has been removed from this menu.")},
+    };
+    WriteMenuList("ChClassMenuList", "X,X,Brute\rX,X,Fighter\r");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CloseEverything();
+        QFile::remove(brute);
+        TestEnv::WriteFile(brute, bytes);
+        dialogs->messages.clear();
+        CharacterGenWindow* w = Open();
+        ASSERT_TRUE(w);
+        Choose(w->RaceMenu, "Dwarf");
+        Choose(w->ClassMenu, "Brute");
+        ASSERT_EQ(w->HitdiceText->text(), QStringLiteral("Hitdice for this Class: D12"));
+        w->GenerateGroupEdit->setText(QStringLiteral("3"));
+        c.spoil();
+        dialogs->AnswerMessage(c.told);
+        QTest::mouseClick(w->GenerateButton, Qt::LeftButton);
+        EXPECT_EQ(dialogs->messages, QStringList{c.told});
+        EXPECT_EQ(MenuRows(w->ClassMenu), QStringList({"Choose a Class", "Fighter"}));
+        const QList<CharacterW*> sheets = Sheets();
+        ASSERT_EQ(sheets.size(), 3);
+        const QStringList entries = EntryTexts();
+        for (CharacterW* sheet : sheets) {
+            EXPECT_TRUE(sheet->isVisible());
+            EXPECT_EQ(Text(sheet, "ClassEdit"), "Fighter");
+            EXPECT_GT(Val(Text(sheet, "HitPointsTotalEdit")), 0);
+            EXPECT_TRUE(entries.contains(sheet->windowTitle())) << sheet->windowTitle().toStdString();
+        }
+        EXPECT_TRUE(w->GenerateButton->isEnabled());
+    }
+
+    // Removed while the group is made: the members made before keep their class, the rest are
+    // made of the classes that can be read.
+    CloseEverything();
+    QFile::remove(brute);
+    TestEnv::WriteFile(brute, bytes);
+    dialogs->messages.clear();
+    const auto restore = qScopeGuard([original = CharacterGenWindow::RunYield()] {
+        CharacterGenWindow::RunYield() = original;
+    });
+    CharacterGenWindow::RunYield() = [&] { QFile::remove(brute); };
+    CharacterGenWindow* w = Open();
+    ASSERT_TRUE(w);
+    Choose(w->ClassMenu, "Brute");
+    w->GenerateGroupEdit->setText(QStringLiteral("3"));
+    dialogs->AnswerMessage(cases[0].told);
+    QTest::mouseClick(w->GenerateButton, Qt::LeftButton);
+    QStringList classes;
+    for (CharacterW* sheet : Sheets())
+        classes << Text(sheet, "ClassEdit");
+    classes.sort();
+    EXPECT_EQ(classes, QStringList({"Brute", "Fighter", "Fighter"}));
+    EXPECT_EQ(dialogs->messages, QStringList{cases[0].told});
 }
 
 TEST_F(GenerateTest, ARaceFileTooLargeToReadGoesAsAMissingOneDoes)

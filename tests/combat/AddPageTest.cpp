@@ -252,7 +252,8 @@ TEST_F(AddPageTest, ACampaignOfMoreNamesThanTheListHoldsFillsItAndSaysSo)
     QComboBox* menu = Manager()->AddFromInitMenu;
     manager->Roster().AddNewInit(QStringLiteral("Anna"), QStringLiteral("12"));
     dialogs->AnswerOpenFile(path);
-    dialogs->AnswerMessage(QStringLiteral("The Combat Manager holds at most 10,000 characters. No more were added."));
+    dialogs->AnswerMessage(
+        QStringLiteral("The initiative list holds at most 10,000 rows. 9,999 names got a row; 6 did not."));
     menu->setCurrentIndex(2);
     const QStringList rows = InitRowsOf();
     ASSERT_EQ(rows.size(), InitiativeList::kMostRows);
@@ -263,7 +264,7 @@ TEST_F(AddPageTest, ACampaignOfMoreNamesThanTheListHoldsFillsItAndSaysSo)
 
     // Chosen again from its row: still more names than room, said again; a file of listed names
     // says nothing.
-    dialogs->AnswerMessage(CombatRoster::FullMessage());
+    dialogs->AnswerMessage(QStringLiteral("The initiative list holds at most 10,000 rows. 6 names got no row."));
     menu->setCurrentIndex(4);
     EXPECT_EQ(InitRowsOf(), rows);
     Campaign(QStringLiteral("Legion"), "Version 3.0.5\rAnna\xba\rHero7\xba\r");
@@ -302,61 +303,98 @@ TEST_F(AddPageTest, OptionForgetsARememberedRowAndCharacterFilesGiveTheirName)
     EXPECT_TRUE(EasyPrefs::GetPrefCampaignFile(QStringLiteral("Keep")).isEmpty());
 }
 
-// With the initiative list full, every way of adding to it tells the user, in one wording, that no
-// more was added: the add queue's Finish (whose combatants still join the roster), a saved character
-// file, a campaign file and its remembered row, "Add (New)" and "Roll Initiative for all Characters".
-TEST_F(AddPageTest, EveryWayOfAddingToAFullInitiativeListSaysSoInOneWording)
+// With the initiative list full, every way of adding to it tells the user that the initiative list
+// is full (not the roster, which holds one combatant or none), and what was added and what was not:
+// the add queue's Finish (whose combatants still join the roster), a saved character file, a
+// campaign file and its remembered row, "Add (New)" and "Roll Initiative for all Characters".
+TEST_F(AddPageTest, EveryWayOfAddingToAFullInitiativeListNamesItAndSaysWhatWasAdded)
 {
     const QString character = QDir(appDir.path()).filePath(QStringLiteral("Goblin"));
     TestEnv::WriteFile(character, GoblinBytes());
-    const QString party = Campaign(QStringLiteral("Party"), "Version 3.0.5\rAnna\xba\rEndPlayerCharacters\r");
+    const QString party = Campaign(QStringLiteral("Party"), "Version 3.0.5\rAnna\xba\rBob\xba\rEndPlayerCharacters\r");
     Sheet(QStringLiteral("Orc"));
     CombatRoster& roster = Manager()->Roster();
     Control<QCheckBox>(manager, "AutoInitCheck")->setChecked(true);
     QStringList names;
     for (int i = 0; i < InitiativeList::kMostRows; ++i)
         names << QStringLiteral("Hero%1").arg(i);
-    ASSERT_TRUE(roster.AddNewInits(names));
+    ASSERT_EQ(roster.AddNewInits(names).leftOut, 0);
     AddCharactersPage& page = manager->AddPage();
     QComboBox* menu = manager->AddFromInitMenu;
+    const QString full = QStringLiteral("The initiative list holds at most 10,000 rows. ");
+    const auto click = [](QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); };
 
     struct Way {
         const char* what;
         std::function<void()> add;
+        QString told;
+        QStringList roster;
     };
     const Way ways[] = {
+        {"Roll Initiative for all Characters, no combatant", [&] { click(manager->LV_RollinitiativeAll); }, QString(),
+         {}},
+        {"Add (New), no combatant", [&] { click(manager->AddRowInit); }, full + "No new row was added.", {}},
         {"Finish on the add queue",
          [&] {
              page.AddFromPopupMenu->setCurrentIndex(AddCharacters::SourceOpenSheets);
              page.AvailableCharacterList->SetSelected(0, true);
-             page.AddCharactersButton->click();
-             page.FinishAddButton->click();
-         }},
+             click(page.AddCharactersButton);
+             click(page.FinishAddButton);
+         },
+         "1 character was added to the Combat Manager. " + full + "1 character got no row.", {"Orc(1)"}},
         {"A Saved Character File...",
          [&] {
              dialogs->AnswerOpenFile(character);
              menu->setCurrentIndex(1);
-         }},
+         },
+         full + "\"Goblin\" was not added.", {"Orc(1)"}},
         {"A Campaign File...",
          [&] {
              dialogs->AnswerOpenFile(party);
              menu->setCurrentIndex(2);
-         }},
-        {"the campaign's remembered row", [&] { menu->setCurrentIndex(4); }},
-        {"Add (New)", [&] { manager->AddRowInit->click(); }},
-        {"Roll Initiative for all Characters", [&] { manager->LV_RollinitiativeAll->click(); }},
+         },
+         full + "2 names got no row.", {"Orc(1)"}},
+        {"the campaign's remembered row", [&] { menu->setCurrentIndex(4); }, full + "2 names got no row.", {"Orc(1)"}},
+        {"Add (New), one combatant", [&] { click(manager->AddRowInit); }, full + "No new row was added.", {"Orc(1)"}},
+        {"Roll Initiative for all Characters, one combatant", [&] { click(manager->LV_RollinitiativeAll); },
+         full + "1 character got no row.", {"Orc(1)"}},
     };
     dialogs->SetMessagesAllowed(true);
     for (const Way& way : ways) {
         SCOPED_TRACE(way.what);
         dialogs->messages.clear();
         way.add();
-        EXPECT_EQ(dialogs->messages, QStringList{CombatRoster::FullMessage()});
+        EXPECT_EQ(dialogs->messages, way.told.isEmpty() ? QStringList() : QStringList{way.told});
         EXPECT_EQ(roster.Initiative().Count(), InitiativeList::kMostRows);
+        EXPECT_EQ(Names(), way.roster);
     }
-    EXPECT_EQ(Names(), Split("Orc(1)"));
-    EXPECT_EQ(CombatRoster::FullMessage(),
-              QStringLiteral("The Combat Manager holds at most 10,000 characters. No more were added."));
+
+    // Room for one row: of three copies queued, all three join the roster and one gets a row.
+    roster.RemoveInitChar(0);
+    page.AvailableCharacterList->SetSelected(0, true);
+    click(page.AddCharactersButton);
+    page.AddCHqueList->SetSelected(0, true);
+    page.AddQtyCHarrows->ClickUp();
+    page.AddQtyCHarrows->ClickUp();
+    dialogs->messages.clear();
+    click(page.FinishAddButton);
+    EXPECT_EQ(Names(), Split("Orc(1)|Orc(2)|Orc(3)|Orc(4)"));
+    EXPECT_EQ(dialogs->messages,
+              QStringList{"3 characters were added to the Combat Manager. " + full + "1 character got a row; 2 did not."});
+    EXPECT_EQ(roster.Initiative().Rows().back().Name, "Orc(2)");
+
+    // Room in the roster for one of three copies, none in the list: both limits, in one message.
+    while (roster.Count() < CombatRoster::kMostCombatants - 1)
+        roster.AppendCombatant(CombatCharRecord{}, false);
+    page.AvailableCharacterList->SetSelected(0, true);
+    click(page.AddCharactersButton);
+    page.AddCHqueList->SetSelected(0, true);
+    page.AddQtyCHarrows->ClickUp();
+    page.AddQtyCHarrows->ClickUp();
+    dialogs->messages.clear();
+    click(page.FinishAddButton);
+    EXPECT_EQ(roster.Count(), CombatRoster::kMostCombatants);
+    EXPECT_EQ(dialogs->messages, QStringList{CombatRoster::FullMessage() + ' ' + full + "1 character got no row."});
 }
 
 } // namespace

@@ -61,20 +61,24 @@ TEST_F(InitiativeTest, APartyIsAddedAtOnceWithOneRedraw)
     EXPECT_EQ(changed.count(), 1);
 }
 
-// The list holds at most kMostRows: a party fills it up to that and tells whether names were
-// left out; listed names are never counted as left out.
+// The list holds at most kMostRows: a party fills it up to that and tells how many names were
+// added and how many left out; listed names are never counted as left out, nor twice.
 TEST_F(InitiativeTest, TheListHoldsAtMostItsBound)
 {
     Rows("12 Anna");
     QStringList party;
     for (int i = 1; i < InitiativeList::kMostRows; ++i)
         party << QStringLiteral("Hero%1").arg(i);
-    EXPECT_TRUE(roster.AddNewInits(party + Split("Anna|Hero1")));
+    const InitiativeList::Added filled = roster.AddNewInits(party + Split("Anna|Hero1"));
+    EXPECT_EQ(filled.rows, InitiativeList::kMostRows - 1);
+    EXPECT_EQ(filled.leftOut, 0);
     EXPECT_EQ(roster.Initiative().Count(), InitiativeList::kMostRows);
 
     QSignalSpy changed(&roster, &CombatRoster::InitiativeChanged);
-    EXPECT_TRUE(roster.AddNewInits(Split("Anna|Hero7")));
-    EXPECT_FALSE(roster.AddNewInits(Split("Anna|Zed|Hero7")));
+    EXPECT_EQ(roster.AddNewInits(Split("Anna|Hero7")).leftOut, 0);
+    const InitiativeList::Added full = roster.AddNewInits(Split("Anna|Zed|Hero7|Yan|Zed"));
+    EXPECT_EQ(full.rows, 0);
+    EXPECT_EQ(full.leftOut, 2);
     EXPECT_EQ(changed.count(), 0);
     roster.AddNewInit(QStringLiteral("Zed"), QStringLiteral("5"));
     EXPECT_EQ(roster.Initiative().Count(), InitiativeList::kMostRows);
@@ -83,7 +87,9 @@ TEST_F(InitiativeTest, TheListHoldsAtMostItsBound)
 
     // Room again: the first names not yet listed go in, in order.
     roster.RemoveInitChar(0);
-    EXPECT_FALSE(roster.AddNewInits(Split("Hero3|Zed|Yan")));
+    const InitiativeList::Added room = roster.AddNewInits(Split("Hero3|Zed|Yan"));
+    EXPECT_EQ(room.rows, 1);
+    EXPECT_EQ(room.leftOut, 1);
     EXPECT_EQ(roster.Initiative().Rows().back().Name, QStringLiteral("Zed"));
 }
 

@@ -5,6 +5,7 @@
 #include "shell/App.h"
 #include "shell/AppShell.h"
 
+#include "common/HostileTargets.h"
 #include "common/ListTicks.h"
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 namespace {
@@ -382,5 +384,84 @@ TEST_F(ClassMenuSelectorTest, TicksTurnOverByHandAndClosingWritesThem)
         }
         ASSERT_TRUE(Close());
         EXPECT_EQ(TestEnv::ReadFile(UserPath(list)), CrLines(expected));
+    }
+}
+
+// A list editor on a list file the user made read-only: opened and closed without a change it loses
+// nothing, so it closes without a question, and a quit says nothing was lost; the file stays as it
+// was. A change that cannot be written is still asked about, and at a quit told as lost.
+TEST_F(ClassMenuSelectorTest, AReadOnlyListClosedUnchangedAsksNothingAndAChangedOneAsks)
+{
+    if (HostileTargets::RanAsOrdinaryUser())
+        return;
+    struct Editor {
+        const char* what;
+        const char* file;
+        QByteArray bytes;
+        MenuItemId item;
+        std::function<void(QWidget*)> change;
+        const char* lost;
+    };
+    const Editor editors[] = {
+        {"the skill list", "SkillsList", CrLines({kOgc, "X,STR,Climb"}), MenuItemId::CustomizeSkillList,
+         [](QWidget* w) {
+             QTest::mouseClick(Control<QRadioButton>(w, QStringLiteral("KeyAbilityRadio"), 3), Qt::LeftButton);
+             QTest::keyClicks(Control<QLineEdit>(w, QStringLiteral("SkillEdit")), QStringLiteral("Appraise"));
+             QTest::keyClick(Control<QLineEdit>(w, QStringLiteral("SkillEdit")), Qt::Key_Return);
+         },
+         "the skill list"},
+        {"the class menu", "ChClassMenuList", CrLines({"X,X,Fighter"}), MenuItemId::CustomizeClassMenu,
+         [](QWidget* w) {
+             QTest::mouseClick(Control<QPushButton>(w, QStringLiteral("AddSeparatorButton")), Qt::LeftButton);
+         },
+         "the menu list"},
+    };
+    const auto open = [](MenuItemId item) {
+        App::ChooseMenuItem(item);
+        QWidget* front = App::FrontWindow();
+        EXPECT_TRUE(qobject_cast<SkillListCustomWindow*>(front) || qobject_cast<ClassMenuSelector*>(front));
+        return QPointer<QWidget>(front);
+    };
+    const auto close = [](QPointer<QWidget>& w) {
+        const bool closed = w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return closed;
+    };
+    for (const Editor& e : editors) {
+        SCOPED_TRACE(e.what);
+        const QString file = UserPath(QString::fromLatin1(e.file));
+        TestEnv::WriteFile(file, e.bytes);
+        ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        const QString notSaved = OutsideFiles::NotSavedMessage(file, OutsideFiles::Kind::RulesData,
+                                                               OutsideFiles::Refusal::ReadOnly);
+
+        // Unchanged: no question, no message (the scripted dialogs fail on any).
+        QPointer<QWidget> w = open(e.item);
+        ASSERT_TRUE(w);
+        EXPECT_TRUE(close(w));
+        EXPECT_TRUE(w.isNull());
+        w = open(e.item);
+        AppShell::Instance().quitting = true;
+        EXPECT_TRUE(close(w));
+        AppShell::Instance().quitting = false;
+        EXPECT_EQ(TestEnv::ReadFile(file), e.bytes);
+
+        // Changed: the question, answered "Discard"; at a quit, the message.
+        w = open(e.item);
+        e.change(w);
+        QString asked;
+        dialogs->AnswerModal([&](QWidget* q) {
+            asked = ControlText(q, QStringLiteral("Message"));
+            Control<QPushButton>(q, QStringLiteral("OkayButton"))->click();
+        });
+        EXPECT_TRUE(close(w));
+        EXPECT_EQ(asked, notSaved + QStringLiteral(" Close the window anyway and lose your changes?"));
+        w = open(e.item);
+        e.change(w);
+        AppShell::Instance().quitting = true;
+        dialogs->AnswerMessage(notSaved + QStringLiteral(" Your changes to %1 are lost.").arg(QLatin1String(e.lost)));
+        EXPECT_TRUE(close(w));
+        AppShell::Instance().quitting = false;
+        EXPECT_EQ(TestEnv::ReadFile(file), e.bytes);
     }
 }

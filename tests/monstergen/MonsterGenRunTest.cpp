@@ -2,6 +2,7 @@
 // applied and their hit points rolled, alone and in groups.
 #include "monstergen/MonsterGenTestEnv.h"
 
+#include "common/HostileTargets.h"
 #include "common/TestEnv.h"
 #include "core/OutsideFiles.h"
 #include "core/TextUtil.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QSet>
+#include <QTest>
 
 #include <deque>
 #include <vector>
@@ -219,24 +221,73 @@ TEST_F(MonsterGenRunTest, WithoutAClassToDrawTheRunSaysSoOnceAndMakesNothing)
     EXPECT_TRUE(Control<QPushButton>(w, u"GenerateButton"_s)->isEnabled());
 }
 
-// A creature whose class cannot be applied (its file went after it was chosen) ends the run; its
-// sheet stays open with what was written into it, without a Window-menu entry.
-TEST_F(MonsterGenRunTest, ACreatureWhoseClassCannotBeAppliedStaysOpenAsFarAsItWasMade)
+// A creature class chosen by hand whose file goes bad before Generate (removed, grown past the rules
+// files' limit, put back as a named pipe) leaves the menu with one message, as it would had it been
+// bad when chosen; the group is made of the first class left, every creature complete and shown with
+// its Window-menu entry, and no half-made sheet of the bad class appears. A drawn class whose file
+// is missing (not looked at when drawn, with the creature type's adjustments off) goes the same way.
+TEST_F(MonsterGenRunTest, AClassWhoseFileWentBadLeavesTheMenuAndTheGroupGoesOn)
 {
-    MonsterGenWindow* w = Fixed(u"Dragon"_s, u"Large"_s, u"3"_s);
-    ASSERT_TRUE(w);
-    Edit(w, "GenerateGroupEdit")->setText(u"2"_s);
-    ASSERT_TRUE(QFile::remove(DataDir() + u"/CreatureClassFiles/Dragon"_s));
-    dialogs->AnswerMessage();
-    Generate(w);
-    ASSERT_EQ(Sheets().size(), 1u);
-    CharacterW* sheet = Sheets()[0];
-    EXPECT_EQ(Text(sheet, "NameEdit"), "Vermithrax");
-    EXPECT_EQ(Text(sheet, "ClassEdit"), "Dragon");
-    EXPECT_EQ(Text(sheet, "SizeEdit"), "Large");
-    for (int i = 0; App::ViewWindowName(i); ++i)
-        EXPECT_NE(App::ViewWindowName(i)->text(), sheet->windowTitle());
-    EXPECT_TRUE(Control<QPushButton>(w, u"GenerateButton"_s)->isEnabled());
+    const QString wyrm = DataDir() + u"/UserData/CreatureClassFiles/Wyrm"_s;
+    const QByteArray dragon = TestEnv::ReadFile(DataDir() + u"/CreatureClassFiles/Dragon"_s);
+    const QString missing = MonsterGenWindow::MissingClassMessage(u"Wyrm"_s);
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        QString told;
+        bool drawn = false;
+    };
+    const Case cases[] = {
+        {"removed", [&] { ASSERT_TRUE(QFile::remove(wyrm)); }, missing},
+        {"grown past its limit",
+         [&] { ASSERT_TRUE(QFile::resize(wyrm, OutsideFiles::LargestFile(OutsideFiles::Kind::RulesData) + 1)); },
+         OutsideFiles::TooLargeMessage(wyrm, OutsideFiles::Kind::RulesData)},
+        // The class files are looked up among regular files: a pipe is no class file.
+        {"a named pipe",
+         [&] {
+             ASSERT_TRUE(QFile::remove(wyrm));
+             ASSERT_TRUE(HostileTargets::Make(HostileTargets::Kind::Pipe, wyrm, DataDir() + u"/../aside"_s));
+         },
+         missing},
+        {"removed, then drawn", [&] { ASSERT_TRUE(QFile::remove(wyrm)); }, missing, true},
+    };
+    WriteData(u"UserData/CrClassMenuList"_s, u"X,X,Dragon\nX,X,Wyrm\n"_s);
+    dialogs->SetMessagesAllowed(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DropSheets();
+        CloseAllWindows();
+        QFile::remove(wyrm);
+        TestEnv::WriteFile(wyrm, dragon);
+        dialogs->messages.clear();
+        MonsterGenWindow* w = Fixed(u"Wyrm"_s, u"Large"_s, u"3"_s);
+        ASSERT_TRUE(w);
+        Edit(w, "GenerateGroupEdit")->setText(u"2"_s);
+        if (c.drawn) {
+            QTest::mouseClick(Check(w, "CreatureTypeCheck"), Qt::LeftButton);
+            ASSERT_FALSE(Check(w, "CreatureTypeCheck")->isChecked());
+            Random::Script({2}); // the second row of the menu: Wyrm
+            QTest::mouseClick(Check(w, "RandomClassCheck"), Qt::LeftButton);
+            ASSERT_TRUE(Check(w, "RandomClassCheck")->isChecked());
+        }
+        c.spoil();
+        QTest::mouseClick(Control<QPushButton>(w, u"GenerateButton"_s), Qt::LeftButton);
+        Random::ClearScript();
+        EXPECT_EQ(dialogs->messages, QStringList{c.told});
+        EXPECT_EQ(Rows(Menu(w, "ClassMenu")), QStringList{u"Dragon"_s});
+        const std::vector<CharacterW*> sheets = Sheets();
+        ASSERT_EQ(sheets.size(), 2u);
+        QStringList entries;
+        for (int i = 0; App::ViewWindowName(i); ++i)
+            entries << App::ViewWindowName(i)->text();
+        for (CharacterW* sheet : sheets) {
+            EXPECT_TRUE(sheet->isVisible());
+            EXPECT_EQ(Text(sheet, "ClassEdit"), "Dragon");
+            EXPECT_GT(Text(sheet, "HitPointsTotalEdit").toInt(), 0);
+            EXPECT_TRUE(entries.contains(sheet->windowTitle()));
+        }
+        EXPECT_TRUE(Control<QPushButton>(w, u"GenerateButton"_s)->isEnabled());
+    }
 }
 
 // A creature class file too large to read goes as a missing one does: chosen or drawn, it leaves the

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <ostream>
 
@@ -145,19 +146,31 @@ const WriteEntryPoint kEntryPoints[] = {
      }},
     {"SkillList", [](EntryPointTest& t) { return t.Data("UserData/SkillsList"); },
      [](EntryPointTest&) { WindowFactory::Get<SkillListCustomWindow>()->show(); },
-     [](EntryPointTest& t, const QString&) {
+     [](EntryPointTest& t, const QString& target) {
+         // A list left as it was opened loses nothing over a read-only file (it closes without a
+         // word): the user adds a skill first.
+         auto* w = WindowFactory::Existing<SkillListCustomWindow>();
+         if (QFileInfo(target).isFile()) {
+             Control<QRadioButton>(w, QStringLiteral("KeyAbilityRadio"), 0)->click();
+             QTest::keyClicks(Control<QLineEdit>(w, QStringLiteral("SkillEdit")), QStringLiteral("Climb"));
+             QTest::keyClick(Control<QLineEdit>(w, QStringLiteral("SkillEdit")), Qt::Key_Return);
+         }
          // Told, the user closes the window anyway.
          QStringList shown;
          t.AnswerConfirm(&shown);
-         WindowFactory::Existing<SkillListCustomWindow>()->close();
+         w->close();
          return shown;
      }},
     {"MenuList", [](EntryPointTest& t) { return t.Data("UserData/ChClassMenuList"); },
      [](EntryPointTest&) { ClassMenuSelector::OpenOnList(QStringLiteral("ChClassMenuList")); },
-     [](EntryPointTest& t, const QString&) {
+     [](EntryPointTest& t, const QString& target) {
+         // As for the skill list: the user changes the list first.
+         auto* w = WindowFactory::Existing<ClassMenuSelector>();
+         if (QFileInfo(target).isFile())
+             QTest::mouseClick(Control<QPushButton>(w, QStringLiteral("AddSeparatorButton")), Qt::LeftButton);
          QStringList shown;
          t.AnswerConfirm(&shown);
-         WindowFactory::Existing<ClassMenuSelector>()->close();
+         w->close();
          return shown;
      }},
     {"Preferences", [](EntryPointTest&) { return Paths::PrefsFile(); }, [](EntryPointTest&) {},

@@ -116,7 +116,7 @@ TEST_F(DataListsTest, LinesWrapAtBlanksAndStopWhenTheBoxIsFull)
     const RecordingSurface g = Draw(Box("Feats", 10, 20, 104, 65));
     EXPECT_EQ(Texts(g), QStringList({"12,30 Alertness", "12,40 aaaa bbbb cccc dddd ", "12,50 eeee ",
                                      "12,60 xxxxxxxxxxxxxxxxxxxx", "12,70 xxxxxxxxx ",
-                                     "12,80 ... 1 more line not printed"}));
+                                     "12,80 ... 1 more line"})); // the mark as wide as the box lets it be
     // At scale 4 every measure scales.
     RecordingSurface big({{2240, 2952, 288, 288}, 5});
     PrintClass job;
@@ -175,7 +175,7 @@ TEST_F(DataListsTest, TwoColumnHeadingsFrameTheRows)
     EXPECT_EQ(lines, QStringList({"text 12,30 \"Movement\" Geneva 10 underline #000080",
                                   "text 85,30 \"Speed\" Geneva 10 underline #000080",
                                   "text 12,40 \"Standard\" Geneva 10 #000080", "text 97,40 \"30\" Geneva 10 #000080",
-                                  "text 12,50 \"... 3 more lines not printed\" Geneva 10 #000080"}));
+                                  "text 12,50 \"... 3 more lines\" Geneva 10 #000080"})); // 98 units wide at most
     // No rows: the headings alone.
     EXPECT_EQ(Texts(Draw(Box("Conditional Saving Throws", 10, 20, 100, 35))),
               QStringList({"12,30 Condition", "70,30 Modifier"}));
@@ -305,13 +305,87 @@ TEST_F(DataListsTest, SpellLevelsPrintOneBlockPerClassWhileTheyFit)
     EXPECT_TRUE(texts.contains("2,60 Spell Save DC"));
     EXPECT_TRUE(texts.contains("2,80 Cleric Spells")); // seven steps below the first block
     EXPECT_FALSE(texts.join('|').contains("Druid"));
-    EXPECT_TRUE(texts.contains("2,140 ... 1 more spell table not printed")); // the second block's last line
+    EXPECT_TRUE(texts.contains("2,140 ... 1 more spell table")); // the second block's last line, 128 units at most
     for (const RecordingSurface::Call& c : g.calls)
         if (c.text.startsWith("  "))
             EXPECT_TRUE(c.font.bold && c.font.underline);
     // No spell groups: one block of empty texts.
     sheet.DeleteAllRows("SpellListBox");
     EXPECT_EQ(Texts(Draw(Box("Spell Levels", 0, 0, 130, 140))).mid(0, 2), QStringList({"2,10  Spells", "90,10 Ability: "}));
+}
+
+// In a design whose boxes are narrower than the mark of what they left out, the mark is as wide as
+// its box lets it be, never running into a column beside it: shortened ("... 3 more lines", "... 3
+// more", "+3") and at last cut.
+TEST_F(DataListsTest, TheMarkOfWhatWasLeftOutStaysWithinItsBoxWidth)
+{
+    sheet.SetText("FeatsEdit", "one\rtwo\rthree\rfour");
+    sheet.AddRow("MovementModeList", {"Standard", "30"});
+    sheet.AddRow("MovementModeList", {"Burrow", "10"});
+    sheet.AddRow("MovementModeList", {"Climb", "20"});
+    sheet.AddRow("MovementModeList", {"Fly", "60"});
+    for (int i = 0; i < 6; ++i)
+        AddSkill(sheet, QStringLiteral("S%1").arg(i), "1");
+    AddSpellGroup(sheet, "Wizard");
+    AddSpellGroup(sheet, "Cleric");
+    const struct {
+        const char* what;
+        DATALISTS box;
+        QString mark; // "x,y text"
+    } cases[] = {
+        {"a simple list, the mark in full", Box("Feats", 100, 0, 154, 20), "102,20 ... 3 more lines not printed"},
+        {"a simple list, 60 units", Box("Feats", 100, 0, 64, 20), "102,20 ... 3 more"},
+        {"a simple list, 30 units", Box("Feats", 100, 0, 34, 20), "102,20 +3"},
+        {"a simple list, 6 units", Box("Feats", 100, 0, 10, 20), "102,20 +"},
+        {"two columns, 58 units", Box("Movement Mode List (Speed)", 100, 0, 60, 35), "102,30 ... 3 more"},
+        {"the skills table, 120 units", Box("Skills", 100, 0, 120, 60), "100,40 ... 4 more skills"},
+        {"the spell levels, 78 units", Box("Spell Levels", 100, 0, 80, 70), "102,70 ... 1 more"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RecordingSurface g = Draw(c.box);
+        const QStringList texts = Texts(g);
+        EXPECT_TRUE(texts.contains(c.mark)) << texts.join(" | ").toStdString();
+        // Nothing the list draws for its mark passes the box's right edge.
+        for (const RecordingSurface::Call& call : g.calls)
+            if (call.kind == RecordingSurface::Kind::Text && (call.text.startsWith("...") || call.text.startsWith("+")))
+                EXPECT_LE(call.from.x() + g.TextWidth(call.text), c.box.X + c.box.Width) << call.text.toStdString();
+    }
+}
+
+// A spell table and the mark of the tables left out are printed inside the Spell Levels box: a table
+// is printed whole or not at all, and the mark takes the blank line after the last table printed or,
+// where the box ends before it, the place of that table.
+TEST_F(DataListsTest, SpellTablesAndTheirMarkStayWithinTheBoxHeight)
+{
+    AddSpellGroup(sheet, "Wizard");
+    AddSpellGroup(sheet, "Cleric");
+    AddSpellGroup(sheet, "Druid");
+    const struct {
+        int height;
+        int tables;
+        QString mark; // "" for none
+    } cases[] = {
+        {200, 3, ""},
+        {199, 2, "2,140 ... 1 more spell table not printed"},
+        {140, 2, "2,140 ... 1 more spell table not printed"},
+        {139, 1, "2,70 ... 2 more spell tables not printed"},
+        {70, 1, "2,70 ... 2 more spell tables not printed"},
+        {69, 0, "2,10 ... 3 more spell tables not printed"},
+        {10, 0, "2,10 ... 3 more spell tables not printed"},
+        {9, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.height);
+        const RecordingSurface g = Draw(Box("Spell Levels", 0, 0, 250, c.height));
+        const QStringList texts = Texts(g);
+        EXPECT_EQ(texts.filter(QRegularExpression(" (Wizard|Cleric|Druid) Spells$")).size(), c.tables);
+        const QStringList marks = texts.filter("more spell table");
+        EXPECT_EQ(marks, c.mark.isEmpty() ? QStringList() : QStringList{c.mark});
+        for (const RecordingSurface::Call& call : g.calls)
+            if (call.kind == RecordingSurface::Kind::Text)
+                EXPECT_LE(call.from.y(), c.height) << call.text.toStdString();
+    }
 }
 
 namespace {
@@ -552,7 +626,7 @@ TEST_F(DataListsTest, AFieldOfAMegabyteCostsWhatItsBoxShows)
     QStringList expected{"2,10 Cleave"};
     for (int line = 2; line <= 9; ++line)
         expected << QStringLiteral("2,%1 ").arg(line * 10) + QString(20, u'w');
-    expected << "2,100 ... 2 more lines not printed";
+    expected << "2,100 ... 2 more lines";
     EXPECT_EQ(Texts(g), expected);
     EXPECT_LT(g.measured, 20000);
 

@@ -2,6 +2,8 @@
 #include "PrintFixture.h"
 
 #include "core/EasyPrefs.h"
+#include "core/Exceptions.h"
+#include "platform/DialogService.h"
 #include "platform/PageSettings.h"
 #include "platform/PrintSurface.h"
 #include "print/PrintingStatusW.h"
@@ -256,4 +258,67 @@ TEST_F(PdfPrintTest, ACancelledRunKeepsItsPagesInTheFile)
     for (const QString& page : pages)
         EXPECT_TRUE(page.contains("Mialee"));
     EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+namespace {
+// A sheet that fails while its name is read the second time (on the second page), as a read
+// outside a list's rows would.
+class FailingSheet : public MemoryRecord {
+public:
+    QString Text(const QString& control, int index = -1) const override
+    {
+        if (control == QLatin1String("NameEdit") && ++m_reads == 2)
+            throw OutOfBoundsException("NameEdit");
+        return MemoryRecord::Text(control, index);
+    }
+
+private:
+    mutable int m_reads = 0;
+};
+} // namespace
+
+// A print to a file that stops part-way (a failure while the second page is drawn) writes nothing:
+// a file that was there keeps its old pages whole, none is made where there was none, and the user
+// is told, before the failure goes on to the action's net. A job left by such a failure without a
+// word (the stat block's, any other) does the same.
+TEST_F(PdfPrintTest, APrintThatStopsPartWayLeavesTheOldFileWholeAndSaysSo)
+{
+    PrintDesign d;
+    DATAS name;
+    name.X = 20;
+    name.Y = 100;
+    name.Font = "DejaVu Sans";
+    name.Size = 12;
+    name.Text = "Name";
+    d.Datas << name;
+    WriteDesign("Front", d);
+    Queue({"Front"});
+    const QString old = appDir.filePath("old.pdf");
+    TestEnv::WriteFile(old, "old pages");
+    const QString fresh = appDir.filePath("fresh.pdf");
+    for (const QString& pdf : {old, fresh}) {
+        SCOPED_TRACE(pdf.toStdString());
+        FailingSheet failing;
+        failing.SetText("NameEdit", "Mialee");
+        dialogs->AnswerPrintToPdf(pdf, 0, 0, 2); // two copies: the second page fails
+        dialogs->AnswerMessage(QStringLiteral("The file \"%1\" was not written: the printing stopped before its last "
+                                              "page. Nothing was changed on disk.")
+                                   .arg(QFileInfo(pdf).fileName()));
+        PrintClass job;
+        EXPECT_THROW(job.PrintCharacterSheet(failing), OutOfBoundsException);
+    }
+    EXPECT_EQ(TestEnv::ReadFile(old), QByteArray("old pages"));
+    EXPECT_FALSE(QFileInfo::exists(fresh));
+
+    dialogs->AnswerPrintToPdf(old);
+    EXPECT_THROW(
+        {
+            const std::unique_ptr<PrintJob> job = DialogService::Instance().Print(QString(), nullptr);
+            ASSERT_TRUE(job);
+            job->Surface().DrawText(100, 200, QStringLiteral("half"));
+            job->Surface().NewPage();
+            throw OutOfBoundsException("a row outside the list");
+        },
+        OutOfBoundsException);
+    EXPECT_EQ(TestEnv::ReadFile(old), QByteArray("old pages"));
 }

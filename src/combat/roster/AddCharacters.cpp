@@ -6,6 +6,7 @@
 #include "core/TextUtil.h"
 #include "platform/DialogService.h"
 #include "platform/UserFiles.h"
+#include "tools/GroupedNumber.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -247,11 +248,23 @@ void AddCharacters::FinishAddallCharacters()
         }
     }
     // Every record appended gets its roll, in roster order, and the initiative is redrawn once. A
-    // full roster or a full initiative list is told once.
-    if (!m_roster.AutoInitiative(first))
-        leftOut = true;
+    // full roster and a full initiative list are told once, together: what joined the roster, and
+    // how many of those got no initiative row.
+    const InitiativeList::Added rows = m_roster.AutoInitiative(first);
+    QStringList told;
     if (leftOut)
-        DialogService::Instance().Message(CombatRoster::FullMessage(), m_parent);
+        told << CombatRoster::FullMessage();
+    if (rows.leftOut > 0) {
+        const int appended = m_roster.Count() - first;
+        if (!leftOut)
+            told << (appended == 1 ? QStringLiteral("1 character was added to the Combat Manager.")
+                                   : QStringLiteral("%1 characters were added to the Combat Manager.")
+                                         .arg(GroupedNumber(appended)));
+        told << CombatRoster::InitiativeFullMessage(
+            CombatRoster::RowsOutcome(rows, QStringLiteral("character"), QStringLiteral("characters")));
+    }
+    if (!told.isEmpty())
+        DialogService::Instance().Message(told.join(QLatin1Char(' ')), m_parent);
     m_queue.clear();
     m_roster.SetGroupViewPointer(first);
     m_roster.SetDetailViewPointer(first);

@@ -83,9 +83,11 @@ public:
     // "Finish": every queue row adds its quantity of combatants, in order, each copy with its own
     // running number and, with AutoInitCheck, its own initiative roll. A file that can no longer be
     // read adds nothing and is told once: why it was not read (gone, no regular file, too large), or
-    // that it is no character file any more. Copies the roster has no room for, and initiative rows
-    // the full initiative list has none for, are told once (CombatRoster::FullMessage). The queue is
-    // emptied and both views are pointed at the first new combatant.
+    // that it is no character file any more. Copies the roster has no room for, and combatants the
+    // full initiative list has no row for, are told once, in one message: the roster's limit
+    // (CombatRoster::FullMessage), or how many joined the roster, then how many of them got no
+    // initiative row (CombatRoster::InitiativeFullMessage). The queue is emptied and both views are
+    // pointed at the first new combatant.
     void FinishAddallCharacters();
 
 private:

@@ -42,6 +42,21 @@ QString CombatRoster::FullMessage()
         .arg(GroupedNumber(kMostCombatants));
 }
 
+QString CombatRoster::InitiativeFullMessage(const QString& outcome)
+{
+    return QStringLiteral("The initiative list holds at most %1 rows. ").arg(GroupedNumber(InitiativeList::kMostRows))
+           + outcome;
+}
+
+QString CombatRoster::RowsOutcome(const InitiativeList::Added& added, const QString& one, const QString& many)
+{
+    const auto counted = [&](int n) { return GroupedNumber(n) + QLatin1Char(' ') + (n == 1 ? one : many); };
+    if (added.rows == 0)
+        return counted(added.leftOut) + QStringLiteral(" got no row.");
+    return counted(added.rows) + QStringLiteral(" got a row; ") + GroupedNumber(added.leftOut)
+           + QStringLiteral(" did not.");
+}
+
 int CombatRoster::AppendCombatant(CombatCharRecord record, bool numbered)
 {
     if (IsFull())

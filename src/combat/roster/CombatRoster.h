@@ -69,6 +69,13 @@ public:
     static constexpr int kMostCombatants = InitiativeList::kMostRows;
     // The message of an add that found the roster full.
     static QString FullMessage();
+    // The message of an add that found the initiative list full: how many rows the list holds,
+    // then `outcome`, what was added and what was not (RowsOutcome).
+    static QString InitiativeFullMessage(const QString& outcome);
+    // How many of the names an add brought got an initiative row and how many did not, counted as
+    // `one` or `many` ("character", "characters"): "2 characters got a row; 3 did not.", or
+    // "3 characters got no row."
+    static QString RowsOutcome(const InitiativeList::Added& added, const QString& one, const QString& many);
 
     int Count() const { return int(m_records.size()); }
     bool IsFull() const { return Count() >= kMostCombatants; }
@@ -119,9 +126,10 @@ public:
     bool AddCharFromFile(const CharLocationListItem& item);
     // With AutoInitCheck ticked, every record from `first` to the end of the roster gets an
     // initiative row with its own roll (none when nothing was appended), and the initiative is
-    // redrawn once: an add of hundreds of copies is one redraw. False when some record found the
-    // initiative list full and got no row (the caller tells the user, FullMessage).
-    bool AutoInitiative(int first);
+    // redrawn once: an add of hundreds of copies is one redraw. Returns the rows added and the
+    // records that found the initiative list full and got none (the caller tells the user,
+    // InitiativeFullMessage).
+    InitiativeList::Added AutoInitiative(int first);
     // END Adding
 
     // BEGIN Views
@@ -166,20 +174,20 @@ public:
     QString InitiativeRoll(int index) const;
     // Appends a row unless one bears the name (a one-character score gets its "0"). False when the
     // name is not listed and the list is full: nothing was added (the caller tells the user,
-    // FullMessage).
+    // InitiativeFullMessage).
     bool AddNewInit(const QString& name, const QString& score);
     // Appends a row without a score for each name not listed yet (a name standing twice is listed
     // once), in order, until the list is full (InitiativeList::kMostRows), and sends
-    // InitiativeChanged once: a party of thousands is one redraw. False when some name found the
-    // list full and was left out.
-    bool AddNewInits(const QStringList& names);
+    // InitiativeChanged once: a party of thousands is one redraw. Returns the rows added and the
+    // names that found the list full and were left out.
+    InitiativeList::Added AddNewInits(const QStringList& names);
     // Removes one row and nothing else.
     void RemoveInitChar(int row);
     // "Roll": every row without a score gets a bare d20 (padded); scored rows are left alone.
     void RollEmptyScores();
     // "Add (New)": adds a row with no name and no score, or finds the one already listed, and opens
     // its score and name for editing. Returns that row; -1 when the list is full and holds no such
-    // row (nothing changes; the caller tells the user, FullMessage).
+    // row (nothing changes; the caller tells the user, InitiativeFullMessage).
     int AddRowInit();
     // "Remove": removes the selected row. While ManagerRemoveCheck is ticked and the name is in the
     // roster, asks first and then deletes that name's records too.
@@ -188,9 +196,10 @@ public:
     // ManagerRemoveCheck ticked every record of those names.
     void ClearAllinit();
     // "Roll Initiative for all Characters": a row with a rolled score for every combatant not yet
-    // listed (a die is drawn for every combatant). Nothing is sorted, no view redrawn. False when
-    // some combatant found the list full and got no row (the caller tells the user, FullMessage).
-    bool RollInitiativeForAll();
+    // listed (a die is drawn for every combatant). Nothing is sorted, no view redrawn. Returns the
+    // rows added and the combatants that found the list full and got none (the caller tells the
+    // user, InitiativeFullMessage).
+    InitiativeList::Added RollInitiativeForAll();
     // The list's own events.
     void SelectInitiativeRow(int row);
     // The user ticked or cleared a turn mark; a tick brings that combatant into view.
@@ -277,12 +286,10 @@ signals:
 
 private:
     bool Ask(const Question& question) const;
-    // The initiative rows just appended: one redraw when there are any. False when some name found
-    // the list full (the caller tells the user, FullMessage).
-    bool Appended(const InitiativeList::Added& added);
+    // The initiative rows just appended: one redraw when there are any. Returns `added`.
+    const InitiativeList::Added& Appended(const InitiativeList::Added& added);
     // A row with its own roll for every record from `first` on that is not listed yet; one redraw.
-    // False when some record found the list full.
-    bool RollInitiativeFrom(int first);
+    InitiativeList::Added RollInitiativeFrom(int first);
     void RefreshIfShown(Page page, Redraw redraw);
     void ClampPointers();
     int DeleteRecordsNamed(const QString& name);

@@ -33,7 +33,7 @@ bool CombatRoster::AddCharFromFile(const CharLocationListItem& item)
     return record && AddReadCombatant(*record) >= 0;
 }
 
-bool CombatRoster::AutoInitiative(int first)
+InitiativeList::Added CombatRoster::AutoInitiative(int first)
 {
-    return !Option(CombatOption::AutoInitCheck) || RollInitiativeFrom(first);
+    return Option(CombatOption::AutoInitCheck) ? RollInitiativeFrom(first) : InitiativeList::Added{};
 }

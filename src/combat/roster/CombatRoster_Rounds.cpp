@@ -16,19 +16,19 @@ QString CombatRoster::InitiativeRoll(int index) const
     return NumText(modifier + App::DieRoll(20));
 }
 
-bool CombatRoster::Appended(const InitiativeList::Added& added)
+const InitiativeList::Added& CombatRoster::Appended(const InitiativeList::Added& added)
 {
     if (added.rows > 0)
         emit InitiativeChanged();
-    return !added.leftOut;
+    return added;
 }
 
 bool CombatRoster::AddNewInit(const QString& name, const QString& score)
 {
-    return Appended(m_initiative.AddScored({{name, score}}));
+    return Appended(m_initiative.AddScored({{name, score}})).leftOut == 0;
 }
 
-bool CombatRoster::AddNewInits(const QStringList& names)
+InitiativeList::Added CombatRoster::AddNewInits(const QStringList& names)
 {
     return Appended(m_initiative.AddNames(names));
 }
@@ -102,12 +102,12 @@ void CombatRoster::ClearAllinit()
         RefreshShownView(Redraw::Full);
 }
 
-bool CombatRoster::RollInitiativeForAll()
+InitiativeList::Added CombatRoster::RollInitiativeForAll()
 {
     return RollInitiativeFrom(0);
 }
 
-bool CombatRoster::RollInitiativeFrom(int first)
+InitiativeList::Added CombatRoster::RollInitiativeFrom(int first)
 {
     // Every combatant rolls, in roster order, listed or not; the rows go in at once, in time
     // proportional to the roster and the list.

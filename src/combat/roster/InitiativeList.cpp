@@ -73,11 +73,11 @@ InitiativeList::Added InitiativeList::AddScored(const std::vector<std::pair<QStr
     for (const auto& [name, score] : rows) {
         if (listed.contains(name))
             continue;
-        if (Count() >= kMostRows) {
-            added.leftOut = true;
-            break;
-        }
         listed.insert(name);
+        if (Count() >= kMostRows) {
+            ++added.leftOut;
+            continue;
+        }
         InitiativeRow row;
         row.Score = PadOneCharacter(score);
         row.Name = name;

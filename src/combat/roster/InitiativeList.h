@@ -53,13 +53,14 @@ public:
     void SelectNamed(const QString& name);
 
     struct Added {
-        int rows = 0;     // rows appended
-        bool leftOut = false; // some name not listed yet found the list full
+        int rows = 0;    // rows appended
+        int leftOut = 0; // names not listed yet that found the list full, each counted once
     };
     // Appends a row (mark clear, score padded when it is one character, the name) for each
     // (name, score) pair whose name is not listed yet, in order (a name that stands twice is
-    // appended once), until the list holds kMostRows, in time proportional to the rows and pairs.
-    // A listed name changes nothing, not even that row's score.
+    // appended once), until the list holds kMostRows, in time proportional to the rows and pairs;
+    // the names after that are counted, not listed. A listed name changes nothing, not even that
+    // row's score.
     Added AddScored(const std::vector<std::pair<QString, QString>>& rows);
     // The same for names, each row without a score.
     Added AddNames(const QStringList& names);

@@ -58,14 +58,17 @@ bool TellIfRefused(const QString& path, OutsideFiles::Kind kind, QWidget* parent
 
 void AddCharacterName(const QString& path, CombatRoster& roster, QWidget* parent)
 {
-    if (!roster.AddNewInit(CombatSources::CharFileName(path), QString()))
-        MsgBox(CombatRoster::FullMessage(), parent);
+    const QString name = CombatSources::CharFileName(path);
+    if (!roster.AddNewInit(name, QString()))
+        MsgBox(CombatRoster::InitiativeFullMessage(QStringLiteral("\"%1\" was not added.").arg(name)), parent);
 }
 
 void AddParty(const QString& path, CombatRoster& roster, QWidget* parent)
 {
-    if (!roster.AddNewInits(CombatSources::CampaignNames(path)))
-        MsgBox(CombatRoster::FullMessage(), parent);
+    if (const InitiativeList::Added added = roster.AddNewInits(CombatSources::CampaignNames(path)); added.leftOut > 0)
+        MsgBox(CombatRoster::InitiativeFullMessage(
+                   CombatRoster::RowsOutcome(added, QStringLiteral("name"), QStringLiteral("names"))),
+               parent);
 }
 
 void ChooseCharacterFile(CombatRoster& roster, QWidget* parent)

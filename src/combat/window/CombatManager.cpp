@@ -337,8 +337,10 @@ void CombatManager::NextRoundButton_Action()
 void CombatManager::LV_RollinitiativeAll_Action()
 {
     CommitEdits();
-    if (!m_roster.RollInitiativeForAll())
-        MsgBox(CombatRoster::FullMessage(), this);
+    if (const InitiativeList::Added added = m_roster.RollInitiativeForAll(); added.leftOut > 0)
+        MsgBox(CombatRoster::InitiativeFullMessage(
+                   CombatRoster::RowsOutcome(added, QStringLiteral("character"), QStringLiteral("characters"))),
+               this);
 }
 
 void CombatManager::SortbyInitButton_Action()
@@ -420,7 +422,7 @@ void CombatManager::AddRowInit_Action()
 {
     CommitEdits();
     if (m_roster.AddRowInit() < 0)
-        MsgBox(CombatRoster::FullMessage(), this);
+        MsgBox(CombatRoster::InitiativeFullMessage(QStringLiteral("No new row was added.")), this);
 }
 
 void CombatManager::AddFromInitMenu_Open()

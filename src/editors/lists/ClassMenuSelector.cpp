@@ -273,10 +273,12 @@ void ClassMenuSelector::HelpButton_Action()
 
 bool ClassMenuSelector::SaveOrAsk(const QString& goOnQuestion)
 {
-    if (!ListEditorSupport::MayWrite(this, ListFile(), m_refused, Entries() != m_opened))
+    const bool changed = Entries() != m_opened;
+    if (!ListEditorSupport::MayWrite(this, ListFile(), m_refused, changed))
         return true;
     OutsideFiles::Refusal why = OutsideFiles::Refusal::None;
-    if (SaveClassMenuList(&why))
+    // The rules files listed afresh are no change: they are listed again at the next opening.
+    if (SaveClassMenuList(&why) || ListEditorSupport::NothingLost(ListFile(), changed))
         return true;
     return ListEditorSupport::AskToGoOnWithoutSaving(
         this, OutsideFiles::NotSavedMessage(ListFile(), OutsideFiles::Kind::RulesData, why) + QLatin1Char(' ') + goOnQuestion,
@@ -289,10 +291,11 @@ bool ClassMenuSelector::Event_CancelClose(bool /*appQuitting*/)
     if (CharacterClassFileName.isEmpty())
         return false;
     if (ListEditorSupport::Quitting()) {
-        if (!ListEditorSupport::MayWrite(this, ListFile(), m_refused, Entries() != m_opened))
+        const bool changed = Entries() != m_opened;
+        if (!ListEditorSupport::MayWrite(this, ListFile(), m_refused, changed))
             return false;
         OutsideFiles::Refusal why = OutsideFiles::Refusal::None;
-        if (!SaveClassMenuList(&why))
+        if (!SaveClassMenuList(&why) && !ListEditorSupport::NothingLost(ListFile(), changed))
             MsgBox(OutsideFiles::NotSavedMessage(ListFile(), OutsideFiles::Kind::RulesData, why)
                        + QStringLiteral(" Your changes to the menu list are lost."),
                    this);

@@ -46,4 +46,9 @@ bool MayWrite(QWidget* parent, const QString& file, OutsideFiles::Refusal refuse
                          QStringLiteral("Replace"), QStringLiteral("Don't Replace"));
 }
 
+bool NothingLost(const QString& file, bool changed)
+{
+    return !changed && OutsideFiles::Check(file, OutsideFiles::Kind::RulesData) == OutsideFiles::Refusal::None;
+}
+
 } // namespace ListEditorSupport

@@ -38,4 +38,9 @@ QString NotReadMessage(const QString& file, OutsideFiles::Refusal why);
 // file (asked with ConfirmD: "Replace" or "Don't Replace").
 bool MayWrite(QWidget* parent, const QString& file, OutsideFiles::Refusal refused, bool changed);
 
+// Whether a list that could not be written loses nothing: the user did not change it, and its file
+// `file` is still there to hold it (a read-only file). The window then closes without a question and
+// says nothing of lost changes; a file gone since the window opened would take the rows shown with it.
+bool NothingLost(const QString& file, bool changed);
+
 } // namespace ListEditorSupport

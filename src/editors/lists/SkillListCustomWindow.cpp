@@ -144,10 +144,11 @@ void SkillListCustomWindow::DeleteSkillButton_Action()
 
 bool SkillListCustomWindow::Event_CancelClose(bool /*appQuitting*/)
 {
-    if (!ListEditorSupport::MayWrite(this, ListFile(), m_refused, Rows() != m_opened))
+    const bool changed = Rows() != m_opened;
+    if (!ListEditorSupport::MayWrite(this, ListFile(), m_refused, changed))
         return false;
     OutsideFiles::Refusal why = OutsideFiles::Refusal::None;
-    if (SaveListFile(&why))
+    if (SaveListFile(&why) || ListEditorSupport::NothingLost(ListFile(), changed))
         return false;
     const QString notSaved = OutsideFiles::NotSavedMessage(ListFile(), OutsideFiles::Kind::RulesData, why);
     if (ListEditorSupport::Quitting()) {

@@ -398,6 +398,16 @@ QString CharacterGenWindow::ShowHitDice()
     return CharGenFiles::ReadHitDie(in);
 }
 
+bool CharacterGenWindow::DropUnreadableClass()
+{
+    const int row = ClassMenu->currentIndex();
+    if (row <= 0 || ClassMenu->itemText(row).isEmpty()
+        || !App::FindClassFileToApply(ClassMenu->itemText(row)).path.isEmpty())
+        return false;
+    ClassMenu_Change(); // tells why and drops the row (ShowHitDice)
+    return true;
+}
+
 void CharacterGenWindow::ClassMenu_Change()
 {
     RandomClassCheck->setChecked(false);

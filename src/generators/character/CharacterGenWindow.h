@@ -80,6 +80,10 @@ public:
     // The hit die of the class chosen in ClassMenu as its class file writes it, or "". A class
     // whose file is gone is reported and removed from the menu.
     QString ShowHitDice();
+    // The class chosen in ClassMenu, when its file can no longer be read (gone, grown too large, no
+    // regular file since it was chosen), goes as when it is chosen with a bad file: the user is
+    // told, the row leaves the menu and the menu is back on its title row. True when it went.
+    bool DropUnreadableClass();
 
     // The generation run ("Generate >>", CharacterGenWindow_Run.cpp): one new, unsaved character
     // sheet per member of the group, every option left to chance drawn into these controls first.

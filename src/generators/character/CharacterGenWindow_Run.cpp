@@ -51,6 +51,8 @@ const char* const kBaseScores[W::kAbilities] = {"STRbaseEdit", "DEXbaseEdit", "C
 enum class Member {
     Done,    // its sheet is complete and shown
     Dropped, // nothing could be drawn or the generator went: its empty sheet goes, the run ends
+    Again,   // its class file could not be read: its sheet goes unseen, the class left the menu,
+             // and the member is made again
     Failed,  // its class could not be applied: its sheet stays as far as it was filled, the run ends
 };
 
@@ -82,8 +84,12 @@ public:
                     sheet->show();
                 throw;
             }
-            if (outcome == Member::Dropped && sheet)
+            if ((outcome == Member::Dropped || outcome == Member::Again) && sheet)
                 sheet->deleteLater();
+            if (outcome == Member::Again) {
+                --m; // the same member, of a class that can be read; every Again takes a row away
+                continue;
+            }
             if (outcome != Member::Done)
                 return;
             W::RunYield()();
@@ -98,6 +104,12 @@ private:
         if (!DrawListRow(w->RaceMenu, w->RandomRaceCheck, &W::RaceMenu_Change, false))
             return Member::Dropped;
         TellRefusedRace();
+        // A class chosen by hand whose file went bad since goes as it would have gone had it been
+        // bad when chosen: the user is told, it leaves the menu, and the class is drawn.
+        if (!w->RandomClassCheck->isChecked())
+            w->DropUnreadableClass();
+        if (!Alive())
+            return Member::Dropped;
         const bool classDrawn = w->ClassMenu->currentIndex() == 0 || w->RandomClassCheck->isChecked();
         if (!DrawListRow(w->ClassMenu, w->RandomClassCheck, &W::ClassMenu_Change, true))
             return Member::Dropped;
@@ -126,6 +138,16 @@ private:
         const ClassFileOutcome applied = App::ReadClassFile(sheet, w->ClassApplicationOptions());
         if (!sheet)
             return Member::Dropped;
+        if (applied.noClassFile) {
+            // Nothing was applied and nothing is shown. A file that went bad after it was drawn or
+            // checked above goes now; one that reads again after all ends the run with its message.
+            if (!Alive())
+                return Member::Dropped;
+            if (w->DropUnreadableClass())
+                return Member::Again;
+            MsgBox(applied.failure, w);
+            return Member::Dropped;
+        }
         if (!applied.completed) {
             sheet->show();
             MsgBox(applied.failure, w);

@@ -62,6 +62,12 @@ public:
     // The message of a run that finds no creature class to draw.
     static QString NoClassMessage();
 
+    // The class chosen in ClassMenu, when its file can no longer be read (gone, grown too large, no
+    // regular file since it was chosen), goes as when it is chosen with a bad file: the user is
+    // told, the row leaves the menu and the first row left is chosen; so does that one, should its
+    // file be bad too. True when a row went.
+    bool DropUnreadableClass();
+
     // The options the creature class application follows: the natural attacks ticked.
     GenerationOptions ClassApplicationOptions() const;
 
@@ -145,12 +151,18 @@ public:
 private:
     void BindControls();
     void LoadInitialValues();
+    // Tells `why`, takes `row` out of ClassMenu (not out of the menu list file) and chooses the first
+    // row left, or none when the menu is empty; its change handling fills the window.
+    void DropClassRow(int row, const QString& why);
     // Sets a menu to `row` as a user's choice would; when it already shows that row its change
     // handler runs all the same, so a draw always recomputes what depends on the menu.
     void Choose(QComboBox* menu, int row, void (MonsterGenWindow::*handler)());
 
     // The phases of one creature (MonsterGenWindow_Run.cpp). Each returns false when the run ends.
-    bool MakeCreature();
+    enum class Made { Creature, Again, Stop };
+    // Again: the creature's class file could not be read; its sheet went unseen, the class left the
+    // menu, and the creature is made again.
+    Made MakeCreature();
     bool DrawClass();
     void DrawNaturalArmor();
     void DrawAlignment();

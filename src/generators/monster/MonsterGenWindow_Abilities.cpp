@@ -128,20 +128,39 @@ void MonsterGenWindow::UpdateSizeAdjustments()
     const App::RulesFileToApply found = App::FindClassFileToApply(className);
     const QString& file = found.path;
     if (file.isEmpty()) {
-        // The row leaves the menu (not the menu list file); the first row left is chosen, or none
-        // when the menu is empty, and its change handling fills the window.
-        MsgBox(found.refusal.isEmpty() ? MissingClassMessage(className) : found.refusal);
-        {
-            const QSignalBlocker quiet(ClassMenu);
-            ClassMenu->removeItem(selected);
-            ClassMenu->setCurrentIndex(ClassMenu->count() > 0 ? 0 : -1);
-        }
-        ClassMenu_Change();
+        DropClassRow(selected, found.refusal.isEmpty() ? MissingClassMessage(className) : found.refusal);
         return;
     }
     if (const auto row = MonsterData::ClassSizeAbilities(RulesFile::ReadLines(file), size))
         for (int a = 0; a < 3; ++a)
             ModEdit[a][kCreatureType]->setText((*row)[std::size_t(a)]);
+}
+
+void MonsterGenWindow::DropClassRow(int row, const QString& why)
+{
+    MsgBox(why);
+    {
+        const QSignalBlocker quiet(ClassMenu);
+        ClassMenu->removeItem(row);
+        ClassMenu->setCurrentIndex(ClassMenu->count() > 0 ? 0 : -1);
+    }
+    ClassMenu_Change();
+}
+
+bool MonsterGenWindow::DropUnreadableClass()
+{
+    bool dropped = false;
+    // Each pass takes a row away: the menu ends on a class that can be read, or empty.
+    for (int selected = ClassMenu->currentIndex(); selected >= 0 && !ClassMenu->itemText(selected).isEmpty();
+         selected = ClassMenu->currentIndex()) {
+        const QString className = ClassMenu->itemText(selected);
+        const App::RulesFileToApply found = App::FindClassFileToApply(className);
+        if (!found.path.isEmpty())
+            break;
+        DropClassRow(selected, found.refusal.isEmpty() ? MissingClassMessage(className) : found.refusal);
+        dropped = true;
+    }
+    return dropped;
 }
 
 void MonsterGenWindow::UpdateMinimumHD()

@@ -76,18 +76,21 @@ void MonsterGenWindow::GenerateCharacters()
     const App::WindowRun sheets;
     // The count is read again before every creature; typed text asks for at most kMostCreatures.
     for (int number = 1; self && number <= MonsterRules::CreaturesFor(GenerateGroupEdit->text()); ++number) {
-        if (!MakeCreature())
+        const Made made = MakeCreature();
+        if (made == Made::Stop)
             break;
+        if (made == Made::Again)
+            --number; // the same creature, of a class that can be read; every Again takes a row away
     }
 }
 
-bool MonsterGenWindow::MakeCreature()
+MonsterGenWindow::Made MonsterGenWindow::MakeCreature()
 {
     QPointer<MonsterGenWindow> self(this);
     // The sheet stays hidden until the creature is finished. A creature that ends before anything
-    // was copied into its sheet takes the empty sheet away; one that fails later (its creature
-    // class cannot be applied, or a failure ends the run) leaves it open with what was written so
-    // far, without a Window-menu entry.
+    // was copied into its sheet, or whose class file could not be read, takes its sheet away; one
+    // that fails later (its creature class cannot be applied, or a failure ends the run) leaves it
+    // open with what was written so far, without a Window-menu entry.
     QPointer<CharacterW> sheet = new CharacterW();
     bool filled = false;
     const auto unfinished = qScopeGuard([&sheet, &filled] {
@@ -96,17 +99,21 @@ bool MonsterGenWindow::MakeCreature()
         else
             delete sheet.data();
     });
-    if (!DrawClass() || !self)
-        return false;
+    // A class chosen by hand whose file went bad since goes as it would have gone had it been bad
+    // when chosen: the user is told, it leaves the menu, and the first class left is made.
+    if (!RandomClassCheck->isChecked())
+        DropUnreadableClass();
+    if (!self || !DrawClass() || !self)
+        return Made::Stop;
     DrawNaturalArmor();
     DrawAlignment();
     DrawSize();
     if (!self)
-        return false;
+        return Made::Stop;
     DrawHitDice();
     DrawDetails();
     if (!sheet)
-        return false;
+        return Made::Stop;
     filled = true;
     ControlRecord& creature = sheet->Record();
     CopyToSheet(creature);
@@ -114,10 +121,19 @@ bool MonsterGenWindow::MakeCreature()
 
     const ClassFileOutcome outcome = App::ReadClassFile(sheet, ClassApplicationOptions());
     if (!self || !sheet)
-        return false;
+        return Made::Stop;
+    if (outcome.noClassFile) {
+        // Nothing was applied and nothing is shown. A file that went bad after it was drawn or
+        // checked above goes now; one that reads again after all ends the run with its message.
+        filled = false;
+        if (DropUnreadableClass())
+            return Made::Again;
+        MsgBox(outcome.failure);
+        return Made::Stop;
+    }
     if (!outcome.completed) {
         MsgBox(outcome.failure);
-        return false;
+        return Made::Stop;
     }
     CopyMovement(creature);
     RollHitPoints(creature, outcome.extraHitPoints);
@@ -126,7 +142,7 @@ bool MonsterGenWindow::MakeCreature()
     CharacterW* finished = sheet.data();
     sheet.clear();
     finished->Present();
-    return true;
+    return Made::Creature;
 }
 
 // BEGIN class, natural armour, alignment, size, hit dice

@@ -253,10 +253,26 @@ private:
     bool m_ready = false;
 };
 
-// The last line of a box that could not hold its whole list: "... 3 more lines not printed".
-QString LeftOutMark(qint64 count, const char* one, const char* many)
+// The last line of a box that could not hold its whole list, as wide as the box lets it be (`room`
+// units from where it is drawn): in full, "... 3 more lines not printed"; where that is too wide,
+// "... 3 more lines", "... 3 more", "+3"; where even that is, as much of "+3" as fits (nothing in a
+// box narrower than a character). The mark never runs into what lies beside the box.
+QString LeftOutMark(const PrintSurface& g, qint64 count, const char* one, const char* many, double room)
 {
-    return QStringLiteral("... %L1 more %2 not printed").arg(count).arg(QLatin1String(count == 1 ? one : many));
+    const QString things = QLatin1String(count == 1 ? one : many);
+    const QString forms[] = {
+        QStringLiteral("... %L1 more %2 not printed").arg(count).arg(things),
+        QStringLiteral("... %L1 more %2").arg(count).arg(things),
+        QStringLiteral("... %L1 more").arg(count),
+        QStringLiteral("+%L1").arg(count),
+    };
+    for (const QString& form : forms)
+        if (g.TextWidthReal(form) <= room)
+            return form;
+    QString shortest = forms[std::size(forms) - 1];
+    while (!shortest.isEmpty() && g.TextWidthReal(shortest) > room)
+        shortest.chop(1);
+    return shortest;
 }
 
 } // namespace
@@ -352,7 +368,7 @@ void PrintClass::DrawSimpleList(const DATALISTS& e, int index, int first, qsizet
                                                [](const QString& entry) { return !Blank(entry); });
             if (moreOfEntry || after > 0) {
                 const qint64 left = std::max<qint64>(after + !Blank(DataStrings.at(i)), 1);
-                g.DrawText(textLeft, baseline, LeftOutMark(left, "line", "lines"));
+                g.DrawText(textLeft, baseline, LeftOutMark(g, left, "line", "lines", width));
                 return false;
             }
         }
@@ -439,7 +455,7 @@ void PrintClass::Do2ColumnList(int index, PrintSurface& g, const QString& headin
         const bool last = double(r + 3) * step > depth;
         if (last && r + 1 < rows) {
             // The box's last line says how many rows it could not hold.
-            g.DrawText(textLeft, baseline, LeftOutMark(rows - r, "line", "lines"));
+            g.DrawText(textLeft, baseline, LeftOutMark(g, rows - r, "line", "lines", right - textLeft));
             break;
         }
         g.DrawText(textLeft, baseline, MultiDataStrings.at(r).value(0));
@@ -498,7 +514,7 @@ void PrintClass::DrawSkillList(int index, PrintSurface& g)
         const bool last = depth < double(k + 3) * step;
         if (last && k + 1 < printed.size()) {
             // The box's last row says how many skills it could not hold.
-            g.DrawText(x[0], baseline, LeftOutMark(printed.size() - k, "skill", "skills"));
+            g.DrawText(x[0], baseline, LeftOutMark(g, printed.size() - k, "skill", "skills", right - x[0]));
             break;
         }
         const QString name = cell(1);
@@ -559,7 +575,18 @@ void PrintClass::DrawSpellLevelList(int index, PrintSurface& g)
     g.SetColor(e->TextColor.ToQColor());
     g.SetFont(font);
 
-    for (int n = 0;; ++n) {
+    // Every table (a class's spell group: seven lines, the last one blank) is printed whole inside
+    // the box or not at all, and the tables left over are told by a mark on a line of the box: the
+    // blank line after the last table printed, or, where the box ends before that line, in place of
+    // that table. A line is inside the box when its baseline is.
+    const int groups = std::max(1, (rows + 3) / 4);
+    auto fits = [&](int line) { return double(line) * step <= depth; };
+    int printed = 0;
+    while (printed < groups && fits(7 * printed + 6))
+        ++printed;
+    if (printed < groups && printed > 0 && !fits(7 * printed))
+        --printed;
+    for (int n = 0; n < printed; ++n) {
         const int row = 4 * n;
         auto baseline = [&](int j) { return ToInt32(y0 + double(j) * step + double(n) * 7 * step); };
         g.DrawText(x0 + 2, baseline(1), cell(row, 0) + QStringLiteral(" Spells"));
@@ -577,14 +604,11 @@ void PrintClass::DrawSpellLevelList(int index, PrintSurface& g)
             for (int l = 0; l <= 9; ++l)
                 g.DrawText(level(l), baseline(3 + j), cell(row + j, l + 2));
         }
-        if (row + 4 >= rows)
-            break;
-        if (depth < step + double(n + 1) * 7 * step) {
-            // The line that closes the last table says how many tables the box could not hold.
-            g.DrawText(x0 + 2, baseline(7), LeftOutMark((rows - row - 4 + 3) / 4, "spell table", "spell tables"));
-            break;
-        }
     }
+    const int markLine = printed > 0 ? 7 * printed : 1;
+    if (printed < groups && fits(markLine))
+        g.DrawText(x0 + 2, ToInt32(y0 + double(markLine) * step),
+                   LeftOutMark(g, groups - printed, "spell table", "spell tables", e->Width * ResFactor - 2));
 }
 
 void PrintClass::DoOverflowPage(PrintSurface& g)
