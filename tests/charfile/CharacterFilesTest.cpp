@@ -312,6 +312,36 @@ TEST_F(CharacterFilesTest, ALongWordStaysWholeInTheFieldAndTheFile)
     EXPECT_FALSE(App::ChFileChanged(path, again));
 }
 
+// A description the user begins with an empty line (Return, then the text) keeps that line through
+// every save and opening, and the opened sheet closes without asking.
+TEST_F(CharacterFilesTest, ATextBegunWithAnEmptyLineKeepsItThroughEverySave)
+{
+    CharacterW* sheet = NewSheet();
+    FillCharacter(sheet);
+    auto* description = Control<TextArea>(sheet, "DescriptionEdit");
+    description->clear();
+    description->setFocus();
+    QTest::keyClick(description, Qt::Key_Return);
+    QTest::keyClicks(description, QStringLiteral("Tall and quiet."));
+    const QString typed = QStringLiteral("\rTall and quiet.");
+    ASSERT_EQ(description->Text(), typed);
+
+    const QString file = Path("Renee");
+    SaveThroughTheMenu(sheet, file);
+    const QByteArray saved = TestEnv::ReadFile(file);
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        CharacterW* opened = OpenThroughTheMenu(file);
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(ControlText(opened, "DescriptionEdit").toStdString(), typed.toStdString());
+        EXPECT_FALSE(App::ChFileChanged(file, opened));
+        SaveThroughTheMenu(opened, file);
+        EXPECT_EQ(TestEnv::ReadFile(file), saved);
+        ExpectClosesWithoutAsking(opened);
+    }
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
 TEST_F(CharacterFilesTest, UnsavedChangesFollowTheSheet)
 {
     CharacterW* sheet = NewSheet();
@@ -930,6 +960,29 @@ TEST_F(CharacterFilesTest, WhatTheWriterWritesTheReaderOpensAgain)
     ASSERT_NE(third, nullptr);
     EXPECT_EQ(ControlText(third, "DescriptionEdit"), "AB");
     EXPECT_FALSE(App::ChFileChanged(saved, third));
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+TEST_F(CharacterFilesTest, AFirstLineOfControlCharactersStaysAnEmptyLineAtEverySave)
+{
+    // A fuzzing find: an older file whose weapon proficiencies begin with a line that holds only a
+    // control character. Saved, that line is written empty; it comes back as an empty first line at
+    // every opening, so every save writes the proficiencies alike.
+    const QString file = Path("odd");
+    ASSERT_TRUE(QFile::copy(TestEnv::FixturesFolder() + "/charfile/findings/charfile-control-only-first-line", file));
+    CharacterW* sheet = Keep(App::OpenCharacterFile(file));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(ControlText(sheet, "WeaponProfEdit").toStdString(), "\x05\ry");
+    const QString saved = Path("saved");
+    const QByteArray element = "<WeaponProficiencies>\r\ry\r</WeaponProficiencies>\r";
+    for (int save = 1; save <= 3; ++save) {
+        SCOPED_TRACE(save);
+        ASSERT_TRUE(App::SaveTaggedCharacterFile(sheet, saved));
+        EXPECT_TRUE(TestEnv::ReadFile(saved).contains(element));
+        sheet = Keep(App::OpenCharacterFile(saved));
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(ControlText(sheet, "WeaponProfEdit").toStdString(), "\ry");
+    }
     EXPECT_TRUE(dialogs->messages.isEmpty());
 }
 
