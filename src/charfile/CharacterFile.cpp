@@ -6,8 +6,11 @@
 #include "core/TextUtil.h"
 
 #include <QHash>
+#include <QMap>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace CharacterFile {
 
@@ -19,13 +22,14 @@ bool LooksBinary(const QByteArray& bytes)
 namespace {
 
 // The readers' way into the record: every call passes on, and the last text the reader wrote into
-// each control is kept. Written through a window's record, each value runs the window's change
-// handling, which works out what the file does not hold (the ability modifiers, the flat-footed and
-// touch armour class, the totals an older layout leaves out) but also rewrites values the file
-// does hold: a part read after its total recomputes the total, a weapon's feat bonus every attack
-// total, an armour slot the armour class. PutBack writes each value the file holds that no longer
-// shows back, without change handling, so the record ends holding the character as saved: a total
-// the user typed stands until the user changes one of its parts.
+// each control, and each cell it wrote into a list, are kept. Written through a window's record,
+// each value runs the window's change handling, which works out what the file does not hold (the
+// ability modifiers, the flat-footed and touch armour class, the totals an older layout leaves out)
+// but also rewrites values the file does hold: a part read after its total recomputes the total, a
+// weapon's feat bonus every attack total, an armour slot the armour class, an ability read after
+// the skills their rows. PutBack writes each value the file holds that no longer shows back
+// (texts without change handling; writing a cell runs none), so the record ends holding the
+// character as saved: a total the user typed stands until the user changes one of its parts.
 class FileValues final : public ForwardingRecord {
 public:
     using ForwardingRecord::ForwardingRecord;
@@ -35,6 +39,13 @@ public:
         for (const Value& v : std::as_const(m_values))
             if (Inner().Text(v.control, v.index) != v.text)
                 Inner().RestoreText(v.control, v.text, v.index);
+        for (auto list = m_cells.cbegin(); list != m_cells.cend(); ++list) {
+            const int rows = std::min(Inner().RowCount(list.key()), int(list->size()));
+            for (int r = 0; r < rows; ++r)
+                for (auto cell = (*list)[r].cbegin(); cell != (*list)[r].cend(); ++cell)
+                    if (Inner().Cell(list.key(), r, cell.key()) != cell.value())
+                        Inner().SetCell(list.key(), r, cell.key(), cell.value());
+        }
     }
 
     void SetText(const QString& c, const QString& t, int i) override
@@ -43,13 +54,58 @@ public:
         ForwardingRecord::SetText(c, t, i);
     }
 
+    void SetCell(const QString& l, int r, int c, const QString& t) override
+    {
+        ForwardingRecord::SetCell(l, r, c, t);
+        Written(l, r)[c] = t;
+    }
+    void SetCells(const QString& l, int r, int first, const QStringList& t) override
+    {
+        ForwardingRecord::SetCells(l, r, first, t);
+        Cells& row = Written(l, r);
+        for (qsizetype k = 0; k < t.size(); ++k)
+            row[first + int(k)] = t[k];
+    }
+    int AddRow(const QString& l, const QStringList& cells) override
+    {
+        const int r = ForwardingRecord::AddRow(l, cells);
+        Cells& row = Written(l, r);
+        row.clear();
+        for (qsizetype k = 0; k < cells.size(); ++k)
+            row[int(k)] = cells[k];
+        return r;
+    }
+    void RemoveRow(const QString& l, int r) override
+    {
+        ForwardingRecord::RemoveRow(l, r);
+        std::vector<Cells>& rows = m_cells[l];
+        if (r >= 0 && r < int(rows.size()))
+            rows.erase(rows.begin() + r);
+    }
+    void DeleteAllRows(const QString& l) override
+    {
+        ForwardingRecord::DeleteAllRows(l);
+        m_cells[l].clear();
+    }
+
 private:
     struct Value {
         QString control;
         int index = -1;
         QString text;
     };
-    QHash<QString, Value> m_values; // by control (and slot)
+    using Cells = QMap<int, QString>; // the cells of one row the reader wrote, by column
+
+    Cells& Written(const QString& list, int row)
+    {
+        std::vector<Cells>& rows = m_cells[list];
+        if (row >= int(rows.size()))
+            rows.resize(std::size_t(row) + 1);
+        return rows[std::size_t(row)];
+    }
+
+    QHash<QString, Value> m_values;                 // by control (and slot)
+    QHash<QString, std::vector<Cells>> m_cells;     // by list: its rows as the list holds them
 };
 
 ReadResult ReadTaggedInto(const QByteArray& bytes, ControlRecord& record)
@@ -65,25 +121,35 @@ ReadResult ReadTaggedInto(const QByteArray& bytes, ControlRecord& record)
 
 } // namespace
 
-ReadResult ReadTagged(const QByteArray& bytes, ControlRecord& record)
+ReadResult ReadTagged(const QByteArray& bytes, ControlRecord& record, const std::function<void()>& derive)
 {
     FileValues values(record);
     const ReadResult result = ReadTaggedInto(bytes, values);
     values.PutBack();
+    if (derive) {
+        // A tagged file holds the sheet's figures as it showed them (skill totals, bonus spells,
+        // spell save DCs): what deriving rewrote of them goes back as saved.
+        derive();
+        values.PutBack();
+    }
     return result;
 }
 
-ReadResult Read(const QByteArray& bytes, ControlRecord& record)
+ReadResult Read(const QByteArray& bytes, ControlRecord& record, const std::function<void()>& derive)
 {
     TextInputStream_QZ in(bytes);
     QString name;
     const OlderLayouts::Layout layout = OlderLayouts::Sniff(in, &name);
     if (layout == OlderLayouts::Layout::Tagged)
-        return ReadTagged(bytes, record);
+        return ReadTagged(bytes, record, derive);
     FileValues values(record);
     values.SetText(QStringLiteral("NameEdit"), name, -1);
     OlderLayouts::ReadBody(values, in, layout);
     values.PutBack();
+    // An older layout's skill totals and ability modifiers, bonus spells and spell save DCs are
+    // worked out from the values read, whatever its lines hold there.
+    if (derive)
+        derive();
     return ReadResult{layout, false};
 }
 

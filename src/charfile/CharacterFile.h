@@ -12,6 +12,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace CharacterFile {
 
 // A character file is a small text file: a size no character reaches marks a file of another kind
@@ -31,12 +33,17 @@ struct ReadResult {
 
 // Reads a file of any layout into `record` (the layout from the file's opening lines). Each value
 // is written through the record, so a window's change handling works out what the file does not
-// hold; at the end every text the file holds shows as the file holds it, also where that handling
-// recomputed it meanwhile (put back with RestoreText). Readers do not throw on bad input; a
-// failure thrown from the record (a missing control) goes to the caller.
-ReadResult Read(const QByteArray& bytes, ControlRecord& record);
+// hold; at the end every text and list cell the file holds shows as the file holds it, also where
+// that handling recomputed it meanwhile (texts put back with RestoreText, cells with SetCell).
+// `derive`, when given, then works out the rest of what the file does not hold from the values as
+// read (a sheet's skills added from the skill list, its skill and spell figures, what it shows
+// beside the values). Deriving never changes what a tagged file holds: whatever of its values it
+// rewrote is put back once more. An older layout's skill and spell figures are the sheet's to work
+// out. Readers do not throw on bad input; a failure thrown from the record (a missing control) or
+// from `derive` goes to the caller.
+ReadResult Read(const QByteArray& bytes, ControlRecord& record, const std::function<void()>& derive = {});
 // Reads `bytes` as a tagged file, whatever their opening lines.
-ReadResult ReadTagged(const QByteArray& bytes, ControlRecord& record);
+ReadResult ReadTagged(const QByteArray& bytes, ControlRecord& record, const std::function<void()>& derive = {});
 
 // The current layout (tagged) for `record`.
 QByteArray Write(const ControlRecord& record);

@@ -240,13 +240,27 @@ bool IsRaceHeading(const QString& line)
 }
 
 
-// The join rule of text blocks: a CR before each line only when the text so far is not empty.
-void JoinLine(QString& text, const QString& line)
-{
-    if (!text.isEmpty())
-        text += kCR;
-    text += line;
-}
+// Puts a text block's lines together, one line at a time, into `text`. The join rule of text
+// blocks: a CR before each line only when the text so far is not empty, so empty lines before the
+// first line of text add nothing (as every file without the mark below has always read). A block
+// that the mark line announces is joined as it was split: a CR before every line but its first,
+// and before that one too when the text so far is not empty, so its blank first lines come back.
+class BlockLines {
+public:
+    BlockLines(QString& text, bool keepBlankFirstLines) : m_text(text), m_keep(keepBlankFirstLines) {}
+    void Add(const QString& line)
+    {
+        if (!m_text.isEmpty() || (m_keep && !m_first))
+            m_text += kCR;
+        m_text += line;
+        m_first = false;
+    }
+
+private:
+    QString& m_text;
+    const bool m_keep;
+    bool m_first = true;
+};
 
 void ReadFixed(ControlRecord& record, TextInputStream_QZ& in, const Element& e)
 {
@@ -305,7 +319,8 @@ struct Appended {
 };
 using AppendedBlocks = QHash<const Element*, Appended>;
 
-void ReadBlock(ControlRecord& record, TextInputStream_QZ& in, const Element& e, AppendedBlocks& appended)
+void ReadBlock(ControlRecord& record, TextInputStream_QZ& in, const Element& e, AppendedBlocks& appended,
+               bool keepBlankFirstLines)
 {
     QString line;
     switch (e.blockRead) {
@@ -316,25 +331,32 @@ void ReadBlock(ControlRecord& record, TextInputStream_QZ& in, const Element& e, 
             const QString before = record.Text(e.control, e.index);
             it = appended.insert(&e, Appended{before, before});
         }
+        BlockLines lines(it->text, keepBlankFirstLines);
         while (in.NextLine(line) && !TextEquals(line, e.closeLine))
-            JoinLine(it->text, line);
+            lines.Add(line);
         return;
     }
     case BlockRead::Collect: {
         QString text;
+        BlockLines lines(text, keepBlankFirstLines);
         while (in.NextLine(line) && !TextEquals(line, e.closeLine))
-            JoinLine(text, line);
+            lines.Add(line);
         record.SetText(e.control, text, e.index);
         return;
     }
     case BlockRead::Styled: {
+        // The join rule of BlockLines, run by run: a line break is a plain CR of its own.
         bool empty = record.Text(e.control, e.index).isEmpty();
+        bool first = true;
         while (in.NextLine(line) && !TextEquals(line, e.closeLine)) {
-            if (!empty)
+            if (!empty || (keepBlankFirstLines && !first)) {
                 record.AppendStyled(e.control, QString(kCR), false);
+                empty = false;
+            }
             if (!line.isEmpty() || !empty)
                 record.AppendStyled(e.control, line, IsRaceHeading(line));
             empty = empty && line.isEmpty();
+            first = false;
         }
         return;
     }
@@ -347,6 +369,12 @@ const std::vector<Element>& Elements()
 {
     static const std::vector<Element> elements = BuildElements();
     return elements;
+}
+
+const QString& KeepBlankFirstLinesLine()
+{
+    static const QString line = QStringLiteral("<KeepBlankFirstLines/>");
+    return line;
 }
 
 const QStringList& HeaderLines()
@@ -367,6 +395,14 @@ QByteArray Write(const ControlRecord& record)
     for (const QString& h : HeaderLines())
         line(h);
     for (const Element& e : Elements()) {
+        QString block;
+        if (e.kind == Kind::TextBlock) {
+            block = BlockText(record.Text(e.control, e.index), e.closeLine);
+            // The join rule would drop a blank first line: the mark line before the element has
+            // the block read back as it was split.
+            if (block.startsWith(kCR))
+                line(KeepBlankFirstLinesLine());
+        }
         line(e.openLine);
         switch (e.kind) {
         case Kind::Fixed:
@@ -378,7 +414,7 @@ QByteArray Write(const ControlRecord& record)
             }
             break;
         case Kind::TextBlock:
-            line(BlockText(record.Text(e.control, e.index), e.closeLine));
+            line(block);
             break;
         case Kind::Rows:
             for (int r = 0; r < record.RowCount(e.control); ++r) {
@@ -415,10 +451,14 @@ void Read(ControlRecord& record, TextInputStream_QZ& in)
 
     AppendedBlocks appended;
     QString line;
+    bool keepBlankFirstLines = false; // the line before was the mark line
     while (in.NextLine(line)) {
         const Element* e = byOpenLine.value(line);
-        if (!e)
-            continue; // header lines, close tags of fixed elements, anything else
+        if (!e) {
+            // Header lines, close tags of fixed elements, the mark line, anything else.
+            keepBlankFirstLines = TextEquals(line, KeepBlankFirstLinesLine());
+            continue;
+        }
         switch (e->kind) {
         case Kind::Fixed:
             ReadFixed(record, in, *e);
@@ -430,9 +470,10 @@ void Read(ControlRecord& record, TextInputStream_QZ& in)
             ReadCells(record, in, *e);
             break;
         case Kind::TextBlock:
-            ReadBlock(record, in, *e, appended);
+            ReadBlock(record, in, *e, appended, keepBlankFirstLines);
             break;
         }
+        keepBlankFirstLines = false;
     }
     for (const Element& e : Elements()) {
         const auto it = appended.constFind(&e);

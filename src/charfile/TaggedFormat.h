@@ -11,6 +11,13 @@
 // cell that would be written as its element's close tag line gets a trailing blank, so what the
 // writer writes the reader accepts.
 //
+// A text block whose text begins with a line break would lose its blank first lines on reading:
+// the readers' join rule adds a CR before a line only when the text so far is not empty. The writer
+// puts the mark line "<KeepBlankFirstLines/>" right before such a block's open tag line, and the
+// reader joins a block so marked exactly as it was split. A file without the mark reads as it
+// always did, and a reader that does not know the mark skips it as a foreign line and reads the
+// block by the join rule.
+//
 // Reading puts each appended block's lines (the proficiencies and special properties, which are
 // added to what the control holds) together over the whole file and writes the control once, so
 // a file that repeats such a block thousands of times still opens in time linear in its size.
@@ -65,6 +72,8 @@ struct Element {
 
 // The 63 elements, in file order.
 const std::vector<Element>& Elements();
+// The line written right before a text block whose text begins with a line break.
+const QString& KeepBlankFirstLinesLine();
 // "Oakenmirror Character Record", "Version 3.0.8 Tagged", "QZML version 1.0".
 const QStringList& HeaderLines();
 

@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QAction>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,28 @@ protected:
         return s;
     }
     QString Path(const QString& name) const { return appDir.filePath(name); }
+
+    // Saves the sheet as the user does: File > Save Character, the file chosen in the save dialog
+    // when the sheet has none yet.
+    void SaveThroughTheMenu(CharacterW* sheet, const QString& file)
+    {
+        App::BringToFront(sheet);
+        if (sheet->CharacterFileName.isEmpty())
+            dialogs->AnswerSaveFile(file);
+        App::ChooseMenuItem(MenuItemId::FileSaveCharacter);
+        EXPECT_EQ(sheet->CharacterFileName, file);
+    }
+    // Opens a file as the user does: File > Open Character, the file chosen in the open dialog.
+    // The sheet it opens comes to the front.
+    CharacterW* OpenThroughTheMenu(const QString& file)
+    {
+        dialogs->AnswerOpenFile(file);
+        App::ChooseMenuItem(MenuItemId::FileOpenCharacter);
+        CharacterW* front = CharacterW::FromWindow(App::FrontWindow());
+        if (!front || front->CharacterFileName != file)
+            return nullptr;
+        return Keep(front);
+    }
 
     std::vector<QPointer<CharacterW>> sheets;
 };
@@ -169,10 +192,22 @@ void FillCharacter(CharacterW* s)
     s->SpellAbilityChange();
 }
 
-// Every text and check mark that `bytes` hold (as the readers give them without a window) shows
-// in the sheet as the file holds it.
+// A cell of an older layout that the sheet works out from the values read, whatever the file's
+// line holds there: a skill's total and ability modifier, a spell group's bonus spells and DCs.
+bool WorkedOutFromAnOlderLayout(const QString& list, int row, int column)
+{
+    if (list == QLatin1String("SkillsListBox"))
+        return column == 3 || column == 4;
+    return list == QLatin1String("SpellListBox") && column >= 2 && row % 2 == 1;
+}
+
+// Every text, check mark and list cell that `bytes` hold (as the readers give them without a
+// window) shows in the sheet as the file holds it (but for the figures the sheet works out from an
+// older layout). The skills list may go on past the file's rows: opening adds the skills of the
+// skill list that the file lacks.
 void ExpectSheetHoldsFile(CharacterW* sheet, const QByteArray& bytes)
 {
+    const bool tagged = bytes.startsWith("Oakenmirror Character Record\rVersion 3.0.8 Tagged\r");
     MemoryRecord stored;
     CharacterFile::Read(bytes, stored);
     ASSERT_FALSE(stored.texts.isEmpty());
@@ -188,6 +223,20 @@ void ExpectSheetHoldsFile(CharacterW* sheet, const QByteArray& bytes)
     for (auto it = stored.flags.cbegin(); it != stored.flags.cend(); ++it) {
         const auto [control, index] = split(it.key());
         EXPECT_EQ(sheet->Record().Flag(control, index), it.value()) << it.key().toStdString();
+    }
+    for (auto it = stored.lists.cbegin(); it != stored.lists.cend(); ++it) {
+        const QString& list = it.key();
+        const MemoryRecord::Rows& rows = it.value();
+        const int shown = sheet->Record().RowCount(list);
+        if (list == QLatin1String("SkillsListBox"))
+            EXPECT_GE(shown, int(rows.size())) << list.toStdString();
+        else
+            EXPECT_EQ(shown, int(rows.size())) << list.toStdString();
+        for (int r = 0; r < std::min(shown, int(rows.size())); ++r)
+            for (int c = 0; c < rows[r].size(); ++c)
+                if (tagged || !WorkedOutFromAnOlderLayout(list, r, c))
+                    EXPECT_EQ(sheet->Record().Cell(list, r, c).toStdString(), rows[r][c].toStdString())
+                        << list.toStdString() << " row " << r << " column " << c;
     }
 }
 
@@ -261,6 +310,36 @@ TEST_F(CharacterFilesTest, ALongWordStaysWholeInTheFieldAndTheFile)
     for (const Field& f : fields)
         EXPECT_EQ(ControlText(again, f.name), f.text) << f.name;
     EXPECT_FALSE(App::ChFileChanged(path, again));
+}
+
+// A description the user begins with an empty line (Return, then the text) keeps that line through
+// every save and opening, and the opened sheet closes without asking.
+TEST_F(CharacterFilesTest, ATextBegunWithAnEmptyLineKeepsItThroughEverySave)
+{
+    CharacterW* sheet = NewSheet();
+    FillCharacter(sheet);
+    auto* description = Control<TextArea>(sheet, "DescriptionEdit");
+    description->clear();
+    description->setFocus();
+    QTest::keyClick(description, Qt::Key_Return);
+    QTest::keyClicks(description, QStringLiteral("Tall and quiet."));
+    const QString typed = QStringLiteral("\rTall and quiet.");
+    ASSERT_EQ(description->Text(), typed);
+
+    const QString file = Path("Renee");
+    SaveThroughTheMenu(sheet, file);
+    const QByteArray saved = TestEnv::ReadFile(file);
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        CharacterW* opened = OpenThroughTheMenu(file);
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(ControlText(opened, "DescriptionEdit").toStdString(), typed.toStdString());
+        EXPECT_FALSE(App::ChFileChanged(file, opened));
+        SaveThroughTheMenu(opened, file);
+        EXPECT_EQ(TestEnv::ReadFile(file), saved);
+        ExpectClosesWithoutAsking(opened);
+    }
+    EXPECT_TRUE(dialogs->messages.isEmpty());
 }
 
 TEST_F(CharacterFilesTest, UnsavedChangesFollowTheSheet)
@@ -453,8 +532,9 @@ void ExpectShowsTheSame(const QMap<QString, QString>& before, const QMap<QString
 }
 
 // A total the user typed stands until the user changes one of its parts: opening the saved sheet
-// is no such change, so every typed total comes back as typed, the sheet equals its file, and what
-// it shows but does not store follows the values as typed.
+// is no such change, so every typed total comes back as typed, the sheet equals its file, and it
+// shows what it showed when it was saved. A typed armour class total runs nothing: touch and
+// flat-footed armour class stay as the parts give them, before saving and once opened alike.
 TEST_F(CharacterFilesTest, TypedTotalsComeBackAndAnOpenedSheetClosesWithoutAsking)
 {
     struct Field {
@@ -467,12 +547,15 @@ TEST_F(CharacterFilesTest, TypedTotalsComeBackAndAnOpenedSheetClosesWithoutAskin
         int index;
         const char* typed;
         std::vector<Field> before = {}; // fields set first
-        // What the sheet shows once opened where it differs from what it showed when saved: a total
-        // without change handling of its own, typed, leaves what follows from it as it was until
-        // the sheet is opened again.
-        std::vector<Field> shownOnOpening = {};
+        std::vector<Field> shown = {};  // what the sheet shows then, before saving and once opened
     } cases[] = {
-        {"ACtotalEdit", -1, "23", {}, {{"TouchST", -1, "18"}, {"FlatFootedST", -1, "23"}}},
+        // Scale mail +4, Dexterity 11, natural armour 1: armour class 15, touch 10, flat-footed 15.
+        {"ACtotalEdit", -1, "23", {}, {{"TouchST", -1, "10"}, {"FlatFootedST", -1, "15"}}},
+        // Breastplate +5 (max DEX 3), Dexterity 14: armour class 17, touch 12, flat-footed 15.
+        {"ACtotalEdit", -1, "23",
+         {{"DEXbaseEdit", -1, "14"}, {"ArmorNameEdit", 1, "Breastplate"}, {"ArmorBonusEdit", 1, "5"},
+          {"ArmorMaxDexBonusEdit", 1, "3"}, {"ACnaturalArEdit", -1, "0"}},
+         {{"TouchST", -1, "12"}, {"FlatFootedST", -1, "15"}}},
         {"InitTotalEdit", -1, "9"},
         {"MeleeAttackBonusEdit", -1, "11"},
         {"RangedAttackBonusEdit", -1, "-3"},
@@ -485,19 +568,22 @@ TEST_F(CharacterFilesTest, TypedTotalsComeBackAndAnOpenedSheetClosesWithoutAskin
         // A DEX part typed below the cap of the armour worn (red): touch and flat-footed follow it.
         {"ACdexModEdit", -1, "1",
          {{"DEXbaseEdit", -1, "16"}, {"ArmorNameEdit", 1, "Breastplate"}, {"ArmorBonusEdit", 1, "5"},
-          {"ArmorMaxDexBonusEdit", 1, "2"}}},
+          {"ArmorMaxDexBonusEdit", 1, "2"}},
+         {{"ACtotalEdit", -1, "17"}, {"TouchST", -1, "11"}, {"FlatFootedST", -1, "16"}}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.control << " " << c.index << " " << c.typed);
+        SCOPED_TRACE(testing::Message() << c.control << " " << c.index << " " << c.typed << " after "
+                                        << c.before.size() << " fields");
         CharacterW* sheet = NewSheet();
         FillCharacter(sheet);
         for (const Field& f : c.before)
             Type(sheet, f.control, f.text, f.index);
         Type(sheet, c.control, c.typed, c.index);
-        QMap<QString, QString> shown = Shown(sheet);
-        for (const Field& f : c.shownOnOpening)
-            shown[f.control] = f.text;
-        const QString file = Path(QStringLiteral("Typed %1 %2 %3").arg(c.control).arg(c.index).arg(c.typed));
+        const QMap<QString, QString> shown = Shown(sheet);
+        for (const Field& f : c.shown)
+            EXPECT_EQ(ControlText(sheet, f.control, f.index).toStdString(), f.text) << f.control;
+        const QString file =
+            Path(QStringLiteral("Typed %1 %2 %3 %4").arg(c.control).arg(c.index).arg(c.typed).arg(c.before.size()));
         ASSERT_TRUE(App::SaveTaggedCharacterFile(sheet, file));
         const QByteArray saved = TestEnv::ReadFile(file);
 
@@ -527,6 +613,14 @@ TEST_F(CharacterFilesTest, EveryFixtureCharacterOpensAsItsFileHoldsIt)
         CharacterW* older = Keep(App::OpenCharacterFile(file));
         ASSERT_NE(older, nullptr);
         ExpectSheetHoldsFile(older, TestEnv::ReadFile(file));
+        // An older layout's skill totals follow the modifiers its base scores and adjustments give:
+        // Grak's Climb (2 ranks, misc 1) with Strength 12 + 2, though the file's score reads 99.
+        if (QLatin1String(name) == QLatin1String("Grak-3.0.8.txt")) {
+            const ListBox* skills = Control<ListBox>(older, "SkillsListBox");
+            ASSERT_EQ(skills->Cell(1, 1).toStdString(), "Climb");
+            EXPECT_EQ(skills->Cell(1, 4).toStdString(), "2");
+            EXPECT_EQ(skills->Cell(1, 3).toStdString(), "5");
+        }
         // A score the file holds shows with its own modifier, also where the file's base and
         // adjustment add up to another score (Grak's Strength 99 from 12 + 2).
         for (const auto& [score, mod] :
@@ -578,6 +672,86 @@ TEST_F(CharacterFilesTest, WhatFollowsFromAScoreFollowsTheScoreAsSaved)
     EXPECT_EQ(ControlText(sheet, "ACdexModEdit").toStdString(), "0"); // as saved
     EXPECT_EQ(RecordSupport::TextColour(sheet->ACdexModEdit).name().toStdString(),
               RecordSupport::kCapRed.name().toStdString());
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+// A Cleric saved through the sheet, then edited by hand: Strength and Wisdom raised to 20 in the
+// file's ability totals, their bases left at 14. Opened through File > Open Character, the sheet
+// shows every value as the file holds it, the skill rows and the spell table included: working out
+// what the file does not hold (the modifiers of the scores as saved, the skill points used)
+// recomputes nothing the file holds, and closing the untouched sheet asks nothing.
+TEST_F(CharacterFilesTest, AScoreEditedInTheFileLeavesTheSkillsAndSpellsAsSaved)
+{
+    CharacterW* cleric = NewSheet();
+    FillCharacter(cleric);
+    Type(cleric, "STRbaseEdit", "14");
+    Type(cleric, "WISbaseEdit", "14");
+    Type(cleric, "WISadjustEdit", "0");
+    const QString file = Path("Cleric");
+    SaveThroughTheMenu(cleric, file);
+    QByteArray bytes = TestEnv::ReadFile(file);
+    const QByteArray totals = "<AbilityTotals>\r14\r11\r12\r13\r14\r15\r</AbilityTotals>\r";
+    ASSERT_TRUE(bytes.contains(totals));
+    bytes.replace(totals, "<AbilityTotals>\r20\r11\r12\r13\r20\r15\r</AbilityTotals>\r");
+    TestEnv::WriteFile(file, bytes);
+
+    CharacterW* opened = OpenThroughTheMenu(file);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(ControlText(opened, "STRengthEdit").toStdString(), "20");
+    EXPECT_EQ(ControlText(opened, "WISmodEdit").toStdString(), "5");
+    // The rows that follow Strength and Wisdom, and the Cleric's bonus spells and DCs, as saved.
+    const ListBox* skills = Control<ListBox>(opened, "SkillsListBox");
+    int keyed = 0;
+    for (int r = 0; r < skills->ListCount(); ++r) {
+        if (skills->Cell(r, 2) == "STR" || skills->Cell(r, 2) == "WIS") {
+            ++keyed;
+            EXPECT_EQ(skills->Cell(r, 4).toStdString(), "2") << skills->Cell(r, 1).toStdString();
+        }
+    }
+    EXPECT_EQ(keyed, 10);
+    const ListBox* spells = Control<ListBox>(opened, "SpellListBox");
+    EXPECT_EQ(spells->Cell(1, 3).toStdString(), "1");
+    EXPECT_EQ(spells->Cell(1, 5).toStdString(), "");
+    EXPECT_EQ(spells->Cell(3, 2).toStdString(), "12");
+    ExpectSheetHoldsFile(opened, bytes);
+    EXPECT_FALSE(App::ChFileChanged(file, opened));
+    ExpectClosesWithoutAsking(opened);
+    EXPECT_EQ(TestEnv::ReadFile(file), bytes);
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+// A skill's misc modifier typed into its cell reaches the skill's total only at the list's next
+// change (a row chosen, a rank button): saved before that, the sheet opens as it was saved, its
+// total as it showed, and closes without asking.
+TEST_F(CharacterFilesTest, ASkillCellTypedBeforeSavingOpensAsItShowed)
+{
+    CharacterW* sheet = NewSheet();
+    FillCharacter(sheet);
+    auto* skills = Control<ListBox>(sheet, "SkillsListBox");
+    const int row = sheet->Record().FindRow("SkillsListBox", 1, "Climb");
+    ASSERT_GE(row, 0);
+    const QString total = skills->Cell(row, 3);
+    App::BringToFront(sheet);
+    skills->SetListIndex(row); // the user clicks the row, then its misc cell
+    skills->editItem(skills->topLevelItem(row), 6);
+    auto* editor = skills->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("5"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents(); // the list takes the typed text in once the key is handled
+    ASSERT_EQ(skills->Cell(row, 6), "5");
+    ASSERT_EQ(skills->Cell(row, 3), total);
+
+    const QString file = Path("Climber");
+    SaveThroughTheMenu(sheet, file);
+    const QByteArray saved = TestEnv::ReadFile(file);
+    CharacterW* opened = OpenThroughTheMenu(file);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(Control<ListBox>(opened, "SkillsListBox")->Cell(row, 3).toStdString(), total.toStdString());
+    ExpectSheetHoldsFile(opened, saved);
+    ExpectClosesWithoutAsking(opened);
+    EXPECT_EQ(TestEnv::ReadFile(file), saved);
     EXPECT_TRUE(dialogs->messages.isEmpty());
 }
 
@@ -786,6 +960,29 @@ TEST_F(CharacterFilesTest, WhatTheWriterWritesTheReaderOpensAgain)
     ASSERT_NE(third, nullptr);
     EXPECT_EQ(ControlText(third, "DescriptionEdit"), "AB");
     EXPECT_FALSE(App::ChFileChanged(saved, third));
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+TEST_F(CharacterFilesTest, AFirstLineOfControlCharactersStaysAnEmptyLineAtEverySave)
+{
+    // A fuzzing find: an older file whose weapon proficiencies begin with a line that holds only a
+    // control character. Saved, that line is written empty; it comes back as an empty first line at
+    // every opening, so every save writes the proficiencies alike.
+    const QString file = Path("odd");
+    ASSERT_TRUE(QFile::copy(TestEnv::FixturesFolder() + "/charfile/findings/charfile-control-only-first-line", file));
+    CharacterW* sheet = Keep(App::OpenCharacterFile(file));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(ControlText(sheet, "WeaponProfEdit").toStdString(), "\x05\ry");
+    const QString saved = Path("saved");
+    const QByteArray element = "<WeaponProficiencies>\r\ry\r</WeaponProficiencies>\r";
+    for (int save = 1; save <= 3; ++save) {
+        SCOPED_TRACE(save);
+        ASSERT_TRUE(App::SaveTaggedCharacterFile(sheet, saved));
+        EXPECT_TRUE(TestEnv::ReadFile(saved).contains(element));
+        sheet = Keep(App::OpenCharacterFile(saved));
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(ControlText(sheet, "WeaponProfEdit").toStdString(), "\ry");
+    }
     EXPECT_TRUE(dialogs->messages.isEmpty());
 }
 

@@ -170,6 +170,53 @@ TEST(TaggedFormat, WriteReadWriteGivesTheSameBytes)
     EXPECT_EQ(back.styled, (QStringList{"b:Vision:", "p:\r", "p:Darkvision 60 ft."}));
 }
 
+// A text whose first lines are blank, or hold nothing but control characters (which are never
+// written), keeps those lines where they were, through any number of saves and openings: the
+// reader joins the lines of such a block exactly as they were split. Every kind of text block is
+// read so: collected, appended to its control, and the styled race information.
+TEST(TaggedFormat, BlankFirstLinesComeBackThroughEverySave)
+{
+    const struct {
+        const char* control; // the record's key
+        QString text;
+        QString readBack;
+    } cases[] = {
+        {"DescriptionEdit", "\rTall and quiet.", "\rTall and quiet."},
+        {"FeatsEdit", "\r\rDodge\r\rMobility\r", "\r\rDodge\r\rMobility\r"},
+        {"EquipmentEdit", "\r", "\r"},
+        {"TreasureEdit", "\r\r", "\r\r"},
+        {"SpellListEdit", "\x01\x02\rBless", "\rBless"},
+        {"SpecialAbilEdit", "\x7F\r\x1B\rTurn undead", "\r\rTurn undead"},
+        {"WeaponProfEdit", "\rSimple weapons", "\rSimple weapons"},
+        {"ArmorSpecialPropEdit#2", "\r\rSpiked", "\r\rSpiked"},
+        {"WeaponSpecialPropertiesEdit#3", "\x0E\rMasterwork", "\rMasterwork"},
+        {"RaceInfoEdit", "\rVision:\rDarkvision 60 ft.", "\rVision:\rDarkvision 60 ft."},
+        {"RaceandClassNotesEdit", "\r</RaceandClassInfoEdit>\rOrc blood", "\r</RaceandClassInfoEdit> \rOrc blood"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        MemoryRecord r;
+        r.texts[c.control] = c.text;
+        r.texts["GoldEdit"] = "12"; // the element after most blocks
+        QByteArray bytes = TaggedFormat::Write(r);
+        for (int round = 1; round <= 3; ++round) {
+            const MemoryRecord back = ReadText(bytes);
+            EXPECT_EQ(back.texts.value(c.control).toStdString(), c.readBack.toStdString()) << "round " << round;
+            EXPECT_EQ(back.Text("GoldEdit"), "12") << "round " << round;
+            const QByteArray again = TaggedFormat::Write(back);
+            EXPECT_EQ(again, bytes) << "round " << round;
+            bytes = again;
+        }
+    }
+    if (HasFailure())
+        return;
+    // Styled, the race information's blank first line takes no style of its own.
+    MemoryRecord r;
+    r.texts["RaceInfoEdit"] = "\rVision:\rDarkvision 60 ft.";
+    EXPECT_EQ(ReadText(TaggedFormat::Write(r)).styled,
+              (QStringList{"p:\r", "b:Vision:", "p:\r", "p:Darkvision 60 ft."}));
+}
+
 TEST(TaggedFormat, ReaderIsLenientBetweenElementsAndStrictInside)
 {
     // No header, foreign lines, elements out of order, a tag with a trailing blank, a fixed

@@ -12,6 +12,7 @@
 #include "shell/dialogs/ConfirmD.h"
 
 #include <QFileInfo>
+#include <QPointer>
 #include <QVariant>
 
 #include <exception>
@@ -35,16 +36,18 @@ void TellNotACharacterFile(const QString& file)
     MsgBox(QStringLiteral("The file \"%1\" is not a character file.").arg(ShownName(file)));
 }
 
-// The last steps of every reader: what the sheet shows but the file does not hold worked out from
-// the values as saved, the sheet shown with its Window-menu entry, the skills the skill list file
-// adds, and the skill and spell figures computed from the values read.
-void FinishLoading(CharacterW* sheet)
+// The last steps of every reader, once the values are as read: the skills the skill list file adds
+// and the skill and spell figures, from the modifiers that reading the base scores and adjustments
+// gave (the reader puts back what these rewrite of a tagged file's skill rows and spell table; an
+// older layout's figures are worked out so); then what the sheet shows but the file does not hold,
+// from the values as saved: the modifiers of the scores, touch and flat-footed armour class. This
+// last step writes labels only, so nothing the file holds is recomputed from it.
+void DeriveWhatTheFileDoesNotHold(CharacterW* sheet)
 {
-    sheet->RunHandler([sheet] { sheet->ShownFiguresUpdate(); });
-    sheet->Present();
     sheet->RunHandler([sheet] { sheet->AddLostSkills(); });
     sheet->RunHandler([sheet] { sheet->UpdateSkillListbox(); });
     sheet->RunHandler([sheet] { sheet->SpellAbilityChange(); });
+    sheet->RunHandler([sheet] { sheet->ShownFiguresUpdate(); });
 }
 
 // Reads `bytes` into a new sheet bound to `file`, then shows it. A failure inside the readers
@@ -57,7 +60,7 @@ CharacterW* LoadIntoNewSheet(const QString& file, const QByteArray& bytes, Read&
     sheet->CharacterFileName = file;
     CharacterFile::ReadResult result;
     try {
-        result = read(bytes, sheet->Record());
+        result = read(bytes, sheet->Record(), [sheet] { DeriveWhatTheFileDoesNotHold(sheet); });
     } catch (const std::exception&) {
         // Deleted, not closed: there is nothing to save and nothing to ask.
         delete sheet;
@@ -68,8 +71,11 @@ CharacterW* LoadIntoNewSheet(const QString& file, const QByteArray& bytes, Read&
     if (!result.taggedHeader)
         sheet->setProperty(CharacterFiles::kOlderLayoutProperty, true);
     RememberFolderOf(file);
-    FinishLoading(sheet);
-    return sheet;
+    // Shown with its Window-menu entry once it is whole. Showing lets events through, among them a
+    // close of this very sheet.
+    const QPointer<CharacterW> shown(sheet);
+    sheet->Present();
+    return shown.data();
 }
 
 // The bytes of a character file, or empty with the user told why.

@@ -235,7 +235,9 @@ public:
     void SpellAbilityChange();
     void MaxDexBonusChange();
     // Touch and flat-footed armour class, and the red of a capped DEX part, from the armour class
-    // row, the Dexterity modifier and the armour slots as the sheet shows them; writes no field.
+    // parts, the Dexterity modifier and the armour slots as the sheet shows them; writes no field.
+    // Touch and flat-footed follow the total of the parts, as ACupdate leaves them: a total typed
+    // since runs nothing.
     void ArmorClassShownUpdate();
     void UpdateSkillListbox();
     void DamageModUpdate();

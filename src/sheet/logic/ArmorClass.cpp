@@ -2,7 +2,7 @@
 // with the base armour class of the rules, touch and flat-footed values, and the DEX part capped
 // by the lowest maximum DEX bonus among the items in use (shown in red when capped). What the row
 // shows but a character file does not hold (touch, flat-footed, the red of a capped DEX part) is
-// also worked out from the row as it shows, once a file's values are put back.
+// also worked out from the parts as they show, once a file's values are put back.
 #include "core/StartupItems.h"
 #include "core/TextUtil.h"
 #include "sheet/layout/CharacterW.h"
@@ -37,10 +37,20 @@ std::optional<std::int32_t> DexCap(const CharacterW& s)
     return std::nullopt;
 }
 
-// Touch and flat-footed armour class, from the total and the parts as the row shows them.
-void TouchAndFlatFooted(CharacterW& s)
+// The armour class the parts add up to: the base armour class of the rules and the eight parts as
+// the row shows them, added in the row's order.
+double PartsTotal(const CharacterW& s)
 {
-    const double total = Val(s.ACtotalEdit->text());
+    double total = StartupItems::BaseAC;
+    for (const QLineEdit* part : {s.ACarmorBonusEdit, s.ACshieldBonusEdit, s.ACdexModEdit, s.ACsizeModEdit,
+                                  s.ACnaturalArEdit, s.ACmiscModEdit, s.ACMonkLvLEdit, s.ACMonkWisEdit})
+        total += Val(part->text());
+    return total;
+}
+
+// Touch and flat-footed armour class of `total`, with the parts as the row shows them.
+void TouchAndFlatFooted(CharacterW& s, double total)
+{
     s.TouchST->setText(NumText(total - Val(s.ACarmorBonusEdit->text()) - Val(s.ACshieldBonusEdit->text())
                                - Val(s.ACnaturalArEdit->text())));
     const double dex = Val(s.ACdexModEdit->text());
@@ -81,12 +91,8 @@ void CharacterW::ACupdate()
     ACshieldBonusEdit->setText(NumText(shield));
     ACarmorBonusEdit->setText(NumText(armour));
 
-    double total = StartupItems::BaseAC;
-    for (const QLineEdit* part : {ACarmorBonusEdit, ACshieldBonusEdit, ACdexModEdit, ACsizeModEdit, ACnaturalArEdit,
-                                  ACmiscModEdit, ACMonkLvLEdit, ACMonkWisEdit})
-        total += Val(part->text());
-    ACtotalEdit->setText(NumText(total));
-    TouchAndFlatFooted(*this);
+    ACtotalEdit->setText(NumText(PartsTotal(*this)));
+    TouchAndFlatFooted(*this, Val(ACtotalEdit->text()));
 }
 
 void CharacterW::MaxDexBonusChange()
@@ -101,6 +107,8 @@ void CharacterW::MaxDexBonusChange()
 
 void CharacterW::ArmorClassShownUpdate()
 {
-    TouchAndFlatFooted(*this);
+    // As the last pass of ACupdate left them: a total typed after it runs nothing, so touch and
+    // flat-footed follow the total of the parts, not the total shown.
+    TouchAndFlatFooted(*this, Val(NumText(PartsTotal(*this))));
     RecordSupport::SetTextColour(ACdexModEdit, DexCap(*this) ? RecordSupport::kCapRed : RecordSupport::kBlack);
 }
