@@ -54,10 +54,25 @@ void AddPrompt(QFileDialog& dialog, const QString& prompt)
     auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
     if (!grid)
         return;
-    auto* label = new QLabel(prompt, &dialog);
+    auto* label = new QLabel(&dialog);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(prompt);
     label->setObjectName(QStringLiteral("PromptLabel"));
     label->setWordWrap(true);
     grid->addWidget(label, grid->rowCount(), 0, 1, grid->columnCount());
+}
+// A box of Qt's with `text` and `buttons`, modal to `parent` (or to the application): its answer.
+// The text is shown as it is, never read as HTML (a file name or a name from a file is part of
+// many a message).
+QMessageBox::StandardButton AskInBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                     const QString& text, QMessageBox::StandardButtons buttons,
+                                     QMessageBox::StandardButton byReturn)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(byReturn);
+    box.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    return QMessageBox::StandardButton(box.exec());
 }
 // Qt's print dialog checks the file of its "Print to File (PDF)" entry by opening it for writing
 // before it closes: it waits for ever on a named pipe nobody reads, and writes to a device. Here its
@@ -91,10 +106,10 @@ void CheckPrintToFileOurselves(QPrintDialog& dialog)
             return;
         }
         if (QFileInfo::exists(path)
-            && QMessageBox::question(&dialog, dialog.windowTitle(),
-                                     QStringLiteral("The file \"%1\" already exists. Do you want to replace it?")
-                                         .arg(OutsideFiles::ShownName(path)),
-                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            && AskInBox(&dialog, QMessageBox::Question, dialog.windowTitle(),
+                        QStringLiteral("The file \"%1\" already exists. Do you want to replace it?")
+                            .arg(OutsideFiles::ShownName(path)),
+                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                    != QMessageBox::Yes)
             return;
         dialog.accept();
@@ -106,6 +121,8 @@ public:
     QtProgress(const QString& title, int total, QWidget* parent)
         : m_dialog(QString(), QStringLiteral("Cancel"), 0, total, parent), m_label(new QLabel(&m_dialog))
     {
+        // A step may name what it reads (a race of an imported file): shown as it is.
+        m_label->setTextFormat(Qt::PlainText);
         m_dialog.setLabel(m_label);
         m_dialog.setWindowTitle(title);
         m_dialog.setWindowModality(Qt::ApplicationModal);
@@ -173,9 +190,8 @@ void DialogService::Install(DialogService* service)
 
 void QtDialogService::Message(const QString& text, QWidget* parent)
 {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
-    box.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
-    box.exec();
+    AskInBox(parent, QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
+             QMessageBox::Ok);
 }
 
 QString QtDialogService::OpenFile(const QString& caption, const QString& filter, const QString& startFolder,

@@ -27,7 +27,8 @@ class DialogService {
 public:
     virtual ~DialogService() = default;
 
-    // A message box with one OK button. `parent` may be null (application-modal).
+    // A message box with one OK button. `parent` may be null (application-modal). The text is shown
+    // as it is, also where it looks like HTML.
     virtual void Message(const QString& text, QWidget* parent = nullptr) = 0;
 
     // File dialogs; each returns the chosen absolute path, or "" when the user cancelled.

@@ -2,6 +2,8 @@
 // cells.
 #include "platform/ListBox.h"
 
+#include "common/ShownText.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -149,7 +151,7 @@ TEST(ListBox, ACutCellShowsItsWholeTextAsATip)
         const QRect cell = list.visualRect(list.model()->index(0, column));
         QHelpEvent help(QEvent::ToolTip, cell.center(), list.viewport()->mapToGlobal(cell.center()));
         QApplication::sendEvent(list.viewport(), &help);
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
+        return QToolTip::isVisible() ? Seen(QToolTip::text()) : QString();
     };
     EXPECT_EQ(tipAt(1), QString());
     EXPECT_EQ(tipAt(0), "Knowledge (architecture and engineering)");
