@@ -14,12 +14,16 @@
 #include "platform/ControlTable.h"
 #include "platform/DialogService.h"
 #include "platform/ListBox.h"
+#include "platform/TextArea.h"
 #include "shell/MenuText.h"
 #include "shell/dialogs/ConfirmD.h"
 #include "shell/dialogs/SaveChanges.h"
 #include "sheet/layout/CharacterW.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -320,4 +324,25 @@ TEST_F(ShownTextTest, ACutSkillNameFromACharacterFileIsItsCellsTipAsText)
         seen = Seen(QToolTip::text());
     }));
     EXPECT_EQ(seen, skill);
+}
+
+TEST_F(ShownTextTest, APasteIntoATextAreaBringsItsPlainTextOnly)
+{
+    // What another program puts on the clipboard: a markdown text naming the pipe as a picture
+    // (offered first, as the richest form), and its plain text.
+    const NamedPipe pipe(PipePath());
+    auto* copied = new QMimeData;
+    copied->setData(QStringLiteral("text/markdown"), QStringLiteral("Notes ![map](%1) **bold**").arg(PipePath()).toUtf8());
+    copied->setText(QStringLiteral("Notes map bold"));
+    QGuiApplication::clipboard()->setMimeData(copied);
+
+    TextArea notes;
+    notes.resize(200, 100);
+    notes.show();
+    EXPECT_TRUE(pipe.FinishesWithoutWaiting([&] {
+        QTest::keyClick(&notes, Qt::Key_V, Qt::ControlModifier);
+        notes.grab();
+    }));
+    EXPECT_EQ(notes.Text(), QStringLiteral("Notes map bold"));
+    EXPECT_FALSE(notes.toHtml().contains(QStringLiteral("<img")));
 }
