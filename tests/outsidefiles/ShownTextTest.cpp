@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileDialog>
 #include <QHelpEvent>
 #include <QLabel>
@@ -35,6 +36,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -216,7 +218,72 @@ const ShownKind kShownKinds[] = {
      }},
 };
 
+// A rule of the sources: a statement (the code between two ";", comments left out) that matches
+// `pattern` breaks it, unless it also matches `unless`; files (below src/) named in `allowedIn` are
+// where the rule's one sanctioned place lies, told there what to show.
+struct SourceRule {
+    const char* what;
+    const char* pattern;
+    const char* unless; // null: nothing excuses it
+    std::initializer_list<const char*> allowedIn;
+    const char* planted; // a statement that breaks the rule
+    const char* sound;   // one that keeps it
+};
+
+const SourceRule kSourceRules[] = {
+    {"a message box comes from the dialog service", R"(\bQMessageBox\b)", nullptr, {"platform/DialogService.cpp"},
+     "QMessageBox::warning(this, title, name)", "MsgBox(name, this)"},
+    {"a label is made by the control table, which makes it plain", R"(new\s+QLabel\b|\bQLabel\s+\w+\s*[({])", nullptr,
+     {"platform/ControlTable.cpp", "platform/DialogService.cpp"}, "auto* caption = new QLabel(name, this)",
+     "auto* caption = Table().Find<QLabel>(\"Caption\")"},
+    {"no text is given as HTML or left to Qt's guess",
+     R"(\bset(Html|Markdown|StatusTip|WhatsThis)\(|\binsertHtml\(|\bQ(TextBrowser|InputDialog|WhatsThis|ErrorMessage)\b|)"
+     R"(Qt::(RichText|AutoText|MarkdownText)|setAcceptRichText\(\s*true)",
+     nullptr, {}, "notes->setHtml(text)", "notes->SetText(text)"},
+    {"a tip shows a text as it is (the program's own captions aside)", R"(\bsetToolTip\(|\bQToolTip::showText\()",
+     R"(PlainText::AsHtml\(|setToolTip\(\s*QStringLiteral\()", {}, "button->setToolTip(name)",
+     "button->setToolTip(PlainText::AsHtml(name))"},
+};
+
+// The statements of `code` in `file` that break `rule`.
+QStringList Breaks(const SourceRule& rule, const QString& file, const QString& code)
+{
+    for (const char* allowed : rule.allowedIn)
+        if (file == QLatin1String(allowed))
+            return {};
+    static const QRegularExpression comment(QStringLiteral(R"(//[^\n]*)"));
+    const QRegularExpression pattern(QString::fromLatin1(rule.pattern));
+    const QRegularExpression unless(QString::fromLatin1(rule.unless ? rule.unless : "(?!)"));
+    QStringList found;
+    for (const QString& statement : QString(code).remove(comment).split(QLatin1Char(';')))
+        if (statement.contains(pattern) && !statement.contains(unless))
+            found << file + QStringLiteral(": ") + statement.simplified();
+    return found;
+}
+
 } // namespace
+
+TEST(ShownTextSources, NoPlaceOfTheProgramLeavesATextToQtsGuess)
+{
+    for (const SourceRule& rule : kSourceRules) {
+        SCOPED_TRACE(rule.what);
+        EXPECT_EQ(Breaks(rule, QStringLiteral("x.cpp"), QString::fromLatin1(rule.planted)).size(), 1);
+        EXPECT_EQ(Breaks(rule, QStringLiteral("x.cpp"), QString::fromLatin1(rule.sound)), QStringList());
+    }
+    const QDir src(TestEnv::SourceFolder() + QStringLiteral("/src"));
+    QStringList found;
+    int files = 0;
+    QDirIterator it(src.path(), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        ++files;
+        const QString code = QString::fromUtf8(TestEnv::ReadFile(path));
+        for (const SourceRule& rule : kSourceRules)
+            found += Breaks(rule, src.relativeFilePath(path), code);
+    }
+    EXPECT_GT(files, 100);
+    EXPECT_EQ(found, QStringList());
+}
 
 TEST_F(ShownTextTest, EveryKindOfPlaceShowsATextAsItIsAndOpensNothingItNames)
 {
