@@ -10,7 +10,8 @@
 namespace PlainText {
 
 // `text` as HTML that shows exactly the text: "<", "&" and the like as themselves, blanks kept, a
-// line break (CR or LF) a line break, long lines wrapped at blanks. "" stays "" (no tip at all).
+// line break (CR or LF) a line break; lines wider than half the screen (in a tip's font) wrap at
+// blanks, all others stay whole. "" stays "" (no tip at all).
 QString AsHtml(const QString& text);
 
 } // namespace PlainText
