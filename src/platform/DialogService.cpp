@@ -61,6 +61,27 @@ void AddPrompt(QFileDialog& dialog, const QString& prompt)
     label->setWordWrap(true);
     grid->addWidget(label, grid->rowCount(), 0, 1, grid->columnCount());
 }
+// Makes the message boxes a dialog of Qt's shows of its own show their texts as they are, while the
+// object lives. Qt's file dialogs tell of a typed name that is not there, or of a file the user
+// would save over, in such boxes, the name in the text.
+class PlainBoxesOf : public QObject {
+public:
+    explicit PlainBoxesOf(QWidget* dialog) { dialog->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A box is polished (and its parent told) before it is laid out and shown.
+        if (event->type() == QEvent::ChildPolished)
+            if (auto* box = qobject_cast<QMessageBox*>(static_cast<QChildEvent*>(event)->child()))
+                box->setTextFormat(Qt::PlainText);
+        return QObject::eventFilter(watched, event);
+    }
+};
+// Runs a file dialog: the chosen path, or "" when the user cancelled.
+QString Chosen(QFileDialog& dialog)
+{
+    const PlainBoxesOf plain(&dialog);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
 // A box of Qt's with `text` and `buttons`, modal to `parent` (or to the application): its answer.
 // The text is shown as it is, never read as HTML (a file name or a name from a file is part of
 // many a message).
@@ -197,19 +218,20 @@ void QtDialogService::Message(const QString& text, QWidget* parent)
 QString QtDialogService::OpenFile(const QString& caption, const QString& filter, const QString& startFolder,
                                   QWidget* parent, const QString& prompt)
 {
-    if (prompt.isEmpty())
-        return QFileDialog::getOpenFileName(parent, caption, startFolder, filter);
     QFileDialog dialog(parent, caption, startFolder, filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
     AddPrompt(dialog, prompt);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    return Chosen(dialog);
 }
 
 QString QtDialogService::SaveFile(const QString& caption, const QString& proposedName, const QString& startFolder,
                                   QWidget* parent)
 {
-    QString start = startFolder.isEmpty() ? proposedName : startFolder + QLatin1Char('/') + proposedName;
-    return QFileDialog::getSaveFileName(parent, caption, start);
+    QFileDialog dialog(parent, caption, startFolder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.selectFile(proposedName);
+    return Chosen(dialog);
 }
 
 QString QtDialogService::ChooseFolder(const QString& caption, const QString& startFolder, QWidget* parent,
@@ -220,7 +242,7 @@ QString QtDialogService::ChooseFolder(const QString& caption, const QString& sta
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Select"));
     AddPrompt(dialog, prompt);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    return Chosen(dialog);
 }
 
 QString QtDialogService::PageSetup(const QString& current, QWidget* parent)
@@ -229,6 +251,7 @@ QString QtDialogService::PageSetup(const QString& current, QWidget* parent)
     if (!current.isEmpty())
         printer.setPageLayout(PageSettings::FromText(current));
     QPageSetupDialog dlg(&printer, parent);
+    const PlainBoxesOf plain(&dlg);
     if (dlg.exec() != QDialog::Accepted)
         return QString();
     return PageSettings::ToText(printer.pageLayout());
@@ -246,6 +269,7 @@ std::unique_ptr<PrintJob> QtDialogService::Print(const QString& pageSettings, QW
     // code keeps it to the pages there are.
     dlg.setMinMax(1, 9999);
     CheckPrintToFileOurselves(dlg);
+    const PlainBoxesOf plain(&dlg);
     if (dlg.exec() != QDialog::Accepted)
         return nullptr;
     return std::make_unique<PrintJob>(std::move(printer));

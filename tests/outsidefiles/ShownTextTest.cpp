@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -47,7 +48,8 @@ namespace {
 
 // The program's real dialog service while the object lives, in place of the test's script: Qt's
 // boxes and the program's modal windows come up as a user sees them. Each window shown modally is
-// handed to `answer` as soon as the event loop runs; one still open afterwards is closed.
+// handed to `answer` as soon as the event loop runs; one still open afterwards is closed. An answer
+// may bring up another window (a box of a dialog's own), which is answered in turn.
 class RealPrompts {
 public:
     explicit RealPrompts(std::function<void(QWidget*)> answer) : m_previous(&DialogService::Instance())
@@ -55,12 +57,17 @@ public:
         DialogService::Install(nullptr);
         QObject::connect(&m_hand, &QTimer::timeout, [this, answer] {
             QWidget* shown = QApplication::activeModalWidget();
-            if (!shown || !shown->isVisible())
+            if (!shown || !shown->isVisible() || m_answering.contains(shown))
                 return;
-            ++answered;
-            answer(shown);
-            if (shown->isVisible())
-                shown->close();
+            m_answering << shown;
+            // From an event of its own: a timer is not run again while its own handler runs.
+            QTimer::singleShot(0, &m_hand, [this, answer, shown, guard = QPointer<QWidget>(shown)] {
+                ++answered;
+                answer(guard);
+                if (guard && guard->isVisible())
+                    guard->close();
+                m_answering.removeAll(shown);
+            });
         });
         m_hand.start(20);
     }
@@ -73,6 +80,7 @@ public:
 private:
     DialogService* m_previous;
     QTimer m_hand;
+    QList<QWidget*> m_answering; // windows whose answer is under way
 };
 
 // Rests the pointer on the cell (`row`, `column`) of `list`, as Qt does once the pointer stays:
@@ -412,4 +420,49 @@ TEST_F(ShownTextTest, APasteIntoATextAreaBringsItsPlainTextOnly)
     }));
     EXPECT_EQ(notes.Text(), QStringLiteral("Notes map bold"));
     EXPECT_FALSE(notes.toHtml().contains(QStringLiteral("<img")));
+}
+
+TEST_F(ShownTextTest, TheFileDialogsTellOfATypedNameAsText)
+{
+    // A name that reads as a picture named "pipe", found beside the program's working folder: typed
+    // for a file or folder that is not there, or for a file that is (saving over it).
+    const QString name = QStringLiteral("<img src=pipe>");
+    TestEnv::WriteFile(appDir.filePath(QStringLiteral("Kept/") + name), "kept");
+    const QString kept = appDir.filePath(QStringLiteral("Kept"));
+    const NamedPipe pipe(PipePath());
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(appDir.path()));
+    struct Case {
+        const char* what;
+        std::function<QString()> run;
+    };
+    const Case cases[] = {
+        {"open", [&] { return DialogService::Instance().OpenFile(QStringLiteral("Open"), QString(), appDir.path()); }},
+        {"choose a folder",
+         [&] { return DialogService::Instance().ChooseFolder(QStringLiteral("Folder"), appDir.path()); }},
+        {"save over a file", [&] { return DialogService::Instance().SaveFile(QStringLiteral("Save"), name, kept); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList told;
+        QString chosen;
+        EXPECT_TRUE(pipe.FinishesWithoutWaiting([&] {
+            // The user types the name and presses Return; Qt's box is answered No, and the user
+            // gives up (the dialog is closed).
+            RealPrompts hand([&](QWidget* shown) {
+                if (auto* box = qobject_cast<QMessageBox*>(shown)) {
+                    told << Seen(box->text(), box->textFormat());
+                    box->done(QMessageBox::No);
+                } else if (auto* field = shown->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                    QTest::keyClicks(field, name);
+                    QTest::keyClick(field, Qt::Key_Return);
+                }
+            });
+            chosen = c.run();
+        }));
+        EXPECT_EQ(chosen, QString());
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told[0].startsWith(name)) << told[0].toStdString();
+    }
+    QDir::setCurrent(before);
 }
