@@ -535,6 +535,8 @@ QWidget* Table::Make(const Row& row, QWidget* parent)
     case Kind::Label:
     case Kind::Canvas: {
         auto* l = new QLabel(parent);
+        // Whatever text a label gets later is shown as it is, never read as HTML.
+        l->setTextFormat(Qt::PlainText);
         if (row.kind == Kind::Label)
             l->setText(CrToLf(text));
         l->setAlignment(HorizontalAlignment(row.flags) | ((row.flags & Middle) ? Qt::AlignVCenter : Qt::AlignTop));

@@ -39,6 +39,8 @@
 //     window); else its font steps down a pixel at a time, at most two pixels and never below
 //     kSmallestType. A tab panel whose tabs are wider than the panel steps its tabs' font down the
 //     same way. No caption is drawn smaller than kSmallestType. A CR in any caption is a line break.
+//   - A label shows whatever text it gets as it is (Qt::PlainText): a name or a line from a file
+//     that looks like HTML is never read as HTML (see platform/PlainText.h).
 //   - A row's Bold flag makes its text bold, also when the row has no font size of its own.
 //   - A value the program sets in a one-line field is shown from its first character (the field
 //     the user is typing in keeps its cursor where it is).

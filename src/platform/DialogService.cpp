@@ -54,10 +54,46 @@ void AddPrompt(QFileDialog& dialog, const QString& prompt)
     auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
     if (!grid)
         return;
-    auto* label = new QLabel(prompt, &dialog);
+    auto* label = new QLabel(&dialog);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(prompt);
     label->setObjectName(QStringLiteral("PromptLabel"));
     label->setWordWrap(true);
     grid->addWidget(label, grid->rowCount(), 0, 1, grid->columnCount());
+}
+// Makes the message boxes a dialog of Qt's shows of its own show their texts as they are, while the
+// object lives. Qt's file dialogs tell of a typed name that is not there, or of a file the user
+// would save over, in such boxes, the name in the text.
+class PlainBoxesOf : public QObject {
+public:
+    explicit PlainBoxesOf(QWidget* dialog) { dialog->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A box is polished (and its parent told) before it is laid out and shown.
+        if (event->type() == QEvent::ChildPolished)
+            if (auto* box = qobject_cast<QMessageBox*>(static_cast<QChildEvent*>(event)->child()))
+                box->setTextFormat(Qt::PlainText);
+        return QObject::eventFilter(watched, event);
+    }
+};
+// Runs a file dialog: the chosen path, or "" when the user cancelled.
+QString Chosen(QFileDialog& dialog)
+{
+    const PlainBoxesOf plain(&dialog);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+// A box of Qt's with `text` and `buttons`, modal to `parent` (or to the application): its answer.
+// The text is shown as it is, never read as HTML (a file name or a name from a file is part of
+// many a message).
+QMessageBox::StandardButton AskInBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                     const QString& text, QMessageBox::StandardButtons buttons,
+                                     QMessageBox::StandardButton byReturn)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(byReturn);
+    box.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    return QMessageBox::StandardButton(box.exec());
 }
 // Qt's print dialog checks the file of its "Print to File (PDF)" entry by opening it for writing
 // before it closes: it waits for ever on a named pipe nobody reads, and writes to a device. Here its
@@ -91,10 +127,10 @@ void CheckPrintToFileOurselves(QPrintDialog& dialog)
             return;
         }
         if (QFileInfo::exists(path)
-            && QMessageBox::question(&dialog, dialog.windowTitle(),
-                                     QStringLiteral("The file \"%1\" already exists. Do you want to replace it?")
-                                         .arg(OutsideFiles::ShownName(path)),
-                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            && AskInBox(&dialog, QMessageBox::Question, dialog.windowTitle(),
+                        QStringLiteral("The file \"%1\" already exists. Do you want to replace it?")
+                            .arg(OutsideFiles::ShownName(path)),
+                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                    != QMessageBox::Yes)
             return;
         dialog.accept();
@@ -106,6 +142,8 @@ public:
     QtProgress(const QString& title, int total, QWidget* parent)
         : m_dialog(QString(), QStringLiteral("Cancel"), 0, total, parent), m_label(new QLabel(&m_dialog))
     {
+        // A step may name what it reads (a race of an imported file): shown as it is.
+        m_label->setTextFormat(Qt::PlainText);
         m_dialog.setLabel(m_label);
         m_dialog.setWindowTitle(title);
         m_dialog.setWindowModality(Qt::ApplicationModal);
@@ -173,27 +211,27 @@ void DialogService::Install(DialogService* service)
 
 void QtDialogService::Message(const QString& text, QWidget* parent)
 {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
-    box.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
-    box.exec();
+    AskInBox(parent, QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
+             QMessageBox::Ok);
 }
 
 QString QtDialogService::OpenFile(const QString& caption, const QString& filter, const QString& startFolder,
                                   QWidget* parent, const QString& prompt)
 {
-    if (prompt.isEmpty())
-        return QFileDialog::getOpenFileName(parent, caption, startFolder, filter);
     QFileDialog dialog(parent, caption, startFolder, filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
     AddPrompt(dialog, prompt);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    return Chosen(dialog);
 }
 
 QString QtDialogService::SaveFile(const QString& caption, const QString& proposedName, const QString& startFolder,
                                   QWidget* parent)
 {
-    QString start = startFolder.isEmpty() ? proposedName : startFolder + QLatin1Char('/') + proposedName;
-    return QFileDialog::getSaveFileName(parent, caption, start);
+    QFileDialog dialog(parent, caption, startFolder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.selectFile(proposedName);
+    return Chosen(dialog);
 }
 
 QString QtDialogService::ChooseFolder(const QString& caption, const QString& startFolder, QWidget* parent,
@@ -204,7 +242,7 @@ QString QtDialogService::ChooseFolder(const QString& caption, const QString& sta
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Select"));
     AddPrompt(dialog, prompt);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    return Chosen(dialog);
 }
 
 QString QtDialogService::PageSetup(const QString& current, QWidget* parent)
@@ -213,6 +251,7 @@ QString QtDialogService::PageSetup(const QString& current, QWidget* parent)
     if (!current.isEmpty())
         printer.setPageLayout(PageSettings::FromText(current));
     QPageSetupDialog dlg(&printer, parent);
+    const PlainBoxesOf plain(&dlg);
     if (dlg.exec() != QDialog::Accepted)
         return QString();
     return PageSettings::ToText(printer.pageLayout());
@@ -230,6 +269,7 @@ std::unique_ptr<PrintJob> QtDialogService::Print(const QString& pageSettings, QW
     // code keeps it to the pages there are.
     dlg.setMinMax(1, 9999);
     CheckPrintToFileOurselves(dlg);
+    const PlainBoxesOf plain(&dlg);
     if (dlg.exec() != QDialog::Accepted)
         return nullptr;
     return std::make_unique<PrintJob>(std::move(printer));

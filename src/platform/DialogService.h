@@ -1,9 +1,10 @@
 #pragma once
 // Every prompt the program shows goes through this one service: message boxes, the open, save and
 // folder dialogs, page setup, the print dialog, opening a web or mail address, and our own modal
-// windows. The real
-// service shows Qt dialogs; tests install a scripted one that answers from a script and fails the
-// test on any prompt it was not told about, so no test can hang on a dialog.
+// windows. The real service shows Qt dialogs, every text in them as it is (a name that looks like
+// HTML is not read as HTML, also in the boxes Qt's own dialogs show); tests install a scripted one
+// that answers from a script and fails the test on any prompt it was not told about, so no test can
+// hang on a dialog.
 #include <QString>
 
 #include <memory>
@@ -27,7 +28,8 @@ class DialogService {
 public:
     virtual ~DialogService() = default;
 
-    // A message box with one OK button. `parent` may be null (application-modal).
+    // A message box with one OK button. `parent` may be null (application-modal). The text is shown
+    // as it is, also where it looks like HTML.
     virtual void Message(const QString& text, QWidget* parent = nullptr) = 0;
 
     // File dialogs; each returns the chosen absolute path, or "" when the user cancelled.

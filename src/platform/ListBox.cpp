@@ -2,6 +2,7 @@
 
 #include "core/Exceptions.h"
 #include "platform/OneLineValidator.h"
+#include "platform/PlainText.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -196,7 +197,8 @@ bool ListBox::viewportEvent(QEvent* event)
             const QFont font = index.data(Qt::FontRole).isValid() ? index.data(Qt::FontRole).value<QFont>() : this->font();
             const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
             if (!text.isEmpty() && QFontMetrics(font).horizontalAdvance(text) + margin > cell.width()) {
-                QToolTip::showText(help->globalPos(), text, viewport(), cell);
+                // As text: a tip takes whatever looks like HTML for HTML.
+                QToolTip::showText(help->globalPos(), PlainText::AsHtml(text), viewport(), cell);
                 return true;
             }
         }

@@ -2,6 +2,7 @@
 
 #include "core/TextUtil.h"
 
+#include <QMimeData>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTextBlock>
@@ -85,6 +86,19 @@ void TextArea::CheckLongWords(int from, int /*removed*/, int added)
         if (b == last)
             break;
     }
+}
+
+bool TextArea::canInsertFromMimeData(const QMimeData* source) const
+{
+    return source->hasText() && !source->text().isEmpty();
+}
+
+void TextArea::insertFromMimeData(const QMimeData* source)
+{
+    if (isReadOnly() || !source->hasText())
+        return;
+    insertPlainText(source->text());
+    ensureCursorVisible();
 }
 
 QString TextArea::Text() const

@@ -29,6 +29,12 @@ public:
 signals:
     void TextChange();
 
+protected:
+    // A paste or a drop brings its plain text only. Qt takes a markdown text as rich text even in a
+    // field that accepts no rich text, and rich text loads the pictures it names by itself.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+
 private:
     // The document changed at `from`, `added` characters now stand there: wrap anywhere once the
     // blocks touched hold a long word.

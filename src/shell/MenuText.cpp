@@ -1,5 +1,7 @@
 #include "shell/MenuText.h"
 
+#include "platform/PlainText.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
@@ -36,7 +38,7 @@ void SetCaption(QAction* item, const QString& caption)
     const QString shown = Shown(caption);
     item->setProperty(kCaptionProperty, caption);
     item->setText(shown);
-    item->setToolTip(shown == MenuTextOf(caption, 0) ? QString() : caption);
+    item->setToolTip(shown == MenuTextOf(caption, 0) ? QString() : PlainText::AsHtml(caption));
 }
 
 QString Caption(const QAction* item)

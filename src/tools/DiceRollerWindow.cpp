@@ -4,6 +4,7 @@
 #include "core/EasyPrefs.h"
 #include "core/TextUtil.h"
 #include "platform/ControlTable.h"
+#include "platform/PlainText.h"
 #include "platform/RememberedControls.h"
 #include "platform/TextArea.h"
 #include "shell/App.h"
@@ -163,8 +164,8 @@ void CustomDiceButton::SetCaption(const QString& caption)
     setText(caption.left(DiceRollerWindow::kMaxExpressionLength));
     // An "&" in the caption is a character: it grabs no keyboard shortcut.
     setShortcut(QKeySequence());
-    setToolTip(QStringLiteral("<p style=\"white-space:pre\">") + text().toHtmlEscaped()
-               + QStringLiteral("</p><p><i>Alt-click, Ctrl-click or right-click to set the roll</i></p>"));
+    setToolTip(PlainText::AsHtml(text())
+               + QStringLiteral("<p><i>Alt-click, Ctrl-click or right-click to set the roll</i></p>"));
 }
 
 void CustomDiceButton::paintEvent(QPaintEvent*)

@@ -4,6 +4,7 @@
 // when the job is done, replacing it whole.
 #include "common/HostileTargets.h"
 #include "common/NamedPipe.h"
+#include "common/ShownText.h"
 #include "common/TestEnv.h"
 
 #include "core/OutsideFiles.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
@@ -35,7 +37,7 @@ protected:
     // Opens Qt's print dialog through the program's real dialog service and works it as a user:
     // picks "Print to File (PDF)", types `path` as the file and presses Print; if the dialog is
     // still open after that, presses Cancel. Message boxes of Qt's own that come up on the way are
-    // kept in `qtBoxes` and answered No.
+    // kept in `qtBoxes` (what they show) and answered No.
     std::unique_ptr<PrintJob> PrintToFile(const QString& path)
     {
         bool worked = false;
@@ -59,7 +61,7 @@ protected:
         QTimer boxHand;
         QObject::connect(&boxHand, &QTimer::timeout, [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                qtBoxes << box->text();
+                qtBoxes << Seen(box->text(), box->textFormat());
                 box->done(QMessageBox::No);
             }
         });
@@ -136,4 +138,20 @@ TEST_F(PrintToFileTest, TheFileGetsThePagesWholeOnceTheJobIsDone)
     EXPECT_EQ(job->Finish(QStringLiteral("no printer")), QString());
     EXPECT_TRUE(TestEnv::ReadFile(Path("Old.pdf")).startsWith("%PDF-"));
     EXPECT_TRUE(QFileInfo(Path("Linked.pdf")).isSymLink());
+}
+
+TEST_F(PrintToFileTest, TheQuestionAboutAFileThatIsThereShowsItsNameAsText)
+{
+    // A file name that reads as a picture named "pipe", found beside the program's working folder.
+    const QString target = Path("<img src=pipe>.pdf");
+    TestEnv::WriteFile(target, "old pages");
+    const NamedPipe pipe(Path("pipe"));
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(appDir.path()));
+    std::unique_ptr<PrintJob> job;
+    EXPECT_TRUE(pipe.FinishesWithoutWaiting([&] { job = PrintToFile(target); }));
+    QDir::setCurrent(before);
+    EXPECT_FALSE(job); // the user would not replace it, and cancelled
+    EXPECT_EQ(qtBoxes, QStringList(QStringLiteral("The file \"<img src=pipe>.pdf\" already exists. Do you want to replace it?")));
+    EXPECT_EQ(TestEnv::ReadFile(target), QByteArray("old pages"));
 }

@@ -2,9 +2,12 @@
 // cells.
 #include "platform/ListBox.h"
 
+#include "common/ShownText.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -149,8 +152,48 @@ TEST(ListBox, ACutCellShowsItsWholeTextAsATip)
         const QRect cell = list.visualRect(list.model()->index(0, column));
         QHelpEvent help(QEvent::ToolTip, cell.center(), list.viewport()->mapToGlobal(cell.center()));
         QApplication::sendEvent(list.viewport(), &help);
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
+        return QToolTip::isVisible() ? Seen(QToolTip::text()) : QString();
     };
     EXPECT_EQ(tipAt(1), QString());
     EXPECT_EQ(tipAt(0), "Knowledge (architecture and engineering)");
+}
+
+// The tip shows a cell's text as it is; a line that fits the screen well stays whole, as a plain
+// tip's would, and a longer one wraps within the screen.
+TEST(ListBox, ACutCellsTipKeepsAShortLineWholeAndWrapsALongOne)
+{
+    const QString shortText = QStringLiteral("<b>Knowledge</b> (architecture & engineering)");
+    const QString longText = QStringLiteral("Knowledge (architecture and engineering) ").repeated(20);
+    ListBox list;
+    list.SetColumnCount(1);
+    list.SetColumnWidths("60");
+    list.AddRow(shortText);
+    list.AddRow(longText);
+    list.resize(200, 100);
+    list.show();
+    QApplication::processEvents();
+    const auto tipAt = [&](int row) -> QWidget* {
+        const QRect cell = list.visualRect(list.model()->index(row, 0));
+        QHelpEvent help(QEvent::ToolTip, cell.center(), list.viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(list.viewport(), &help);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("QTipLabel") && w->isVisible())
+                return w;
+        return nullptr;
+    };
+    const int screen = list.screen()->availableGeometry().width();
+
+    QWidget* tip = tipAt(0);
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(Seen(QToolTip::text()), shortText);
+    const QFontMetrics metrics(QToolTip::font());
+    EXPECT_LT(tip->height(), 2 * metrics.lineSpacing());
+    EXPECT_GE(tip->width(), metrics.horizontalAdvance(shortText));
+
+    tip = tipAt(1);
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(Seen(QToolTip::text()), longText);
+    EXPECT_LE(tip->width(), screen);
+    EXPECT_GE(tip->height(), 3 * metrics.lineSpacing());
+    QToolTip::hideText();
 }

@@ -1,4 +1,5 @@
 #include "ShellTestEnv.h"
+#include "common/ShownText.h"
 
 #include "shell/MenuBar1.h"
 
@@ -403,7 +404,7 @@ TEST_F(ShellTest, NamesShowInTheMenusAsTyped)
                 const QString shown = ShownInMenu(item->text());
                 EXPECT_TRUE(shown.startsWith(caption.left(10)) && shown.endsWith(caption.right(10)))
                     << shown.toStdString();
-                EXPECT_EQ(item->toolTip(), caption);
+                EXPECT_EQ(Seen(item->toolTip()), caption);
             }
         }
         for (const char* menu : {"UntitledMenu9", "View"})
