@@ -5,6 +5,9 @@
 
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMetaMethod>
+#include <QPointer>
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QSignalBlocker>
@@ -202,6 +205,42 @@ bool ListBox::viewportEvent(QEvent* event)
         QToolTip::hideText();
     }
     return QTreeWidget::viewportEvent(event);
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || !isSignalConnected(QMetaMethod::fromSignal(&ListBox::RowReturn))) {
+        QTreeWidget::keyPressEvent(event);
+        return;
+    }
+    // The editor of a cell lets Return through once it has taken the text (it ends the edit
+    // after this): the key does nothing more, neither here nor in the window.
+    if (state() == EditingState) {
+        event->accept();
+        return;
+    }
+    const int row = ListIndex();
+    if (row < 0) {
+        QTreeWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const QModelIndex current = currentIndex();
+    int column = current.isValid() && current.row() == row && !current.parent().isValid() ? current.column() : 0;
+    if (CellTypeAt(row, column) == CellType::CheckBox) {
+        for (int c = 0; c < columnCount(); ++c) {
+            if (!isColumnHidden(c) && CellTypeAt(row, c) != CellType::CheckBox) {
+                column = c;
+                break;
+            }
+        }
+    }
+    const QPointer<ListBox> alive(this); // the owner may close the window, and the list with it
+    emit RowReturn(row, column);
+    if (!alive || row >= ListCount() || state() == EditingState || CellTypeAt(row, column) != CellType::Editable)
+        return;
+    edit(model()->index(row, column), DoubleClicked, nullptr);
 }
 
 bool ListBox::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)

@@ -141,7 +141,7 @@ QWidget* MakeCustom(const Row& row, QWidget* parent)
         t->setCheckable(true);
         t->setAutoRaise(true);
         t->setArrowType(Qt::RightArrow);
-        t->setFocusPolicy(Qt::NoFocus);
+        t->setFocusPolicy(Qt::TabFocus);
         t->setToolTip(QStringLiteral("Show or hide the custom dice"));
         return t;
     }
@@ -155,7 +155,8 @@ QWidget* MakeCustom(const Row& row, QWidget* parent)
 CustomDiceButton::CustomDiceButton(QWidget* parent) : QPushButton(parent)
 {
     setAutoDefault(false);
-    setFocusPolicy(Qt::NoFocus);
+    // A click leaves the focus in the field being typed into; Tab reaches the button.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void CustomDiceButton::SetCaption(const QString& caption)
@@ -219,7 +220,7 @@ DiceRollerWindow::DiceRollerWindow() : ToolWindow(kFrame)
     }
     for (QPushButton* b : {FourSidedButton, SixSidedButton, EightSidedButton, TenSidedButton, TwelveSidedButton,
                            TwentySidedButton, HundredSidedButton, OtherSidedButton, MultiRollButton, ClearHistory})
-        b->setFocusPolicy(Qt::NoFocus);
+        b->setFocusPolicy(Qt::TabFocus); // a click leaves the focus where it is; Tab reaches them
     FourSidedButton->setToolTip(QStringLiteral("Roll a four-sided die"));
     SixSidedButton->setToolTip(QStringLiteral("Roll a six-sided die"));
     EightSidedButton->setToolTip(QStringLiteral("Roll an eight-sided die"));

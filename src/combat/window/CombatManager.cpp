@@ -126,9 +126,10 @@ CombatManager::CombatManager() : ToolWindow(kFrame)
     AddFromInitMenu->addItem(QStringLiteral("A Campaign File..."));
     for (const CombatOptionInfo& info : kCombatOptions)
         OptionBoxes[std::size_t(info.option)]->setChecked(info.defaultValue);
-    for (QWidget* w : Table().Widgets()) // bevel buttons leave the focus in the field being edited
+    // Bevel buttons leave the focus in the field being edited when clicked, and Tab reaches them.
+    for (QWidget* w : Table().Widgets())
         if (const ControlTable::Row* row = Table().RowOf(w); row && row->kind == ControlTable::Kind::BevelButton)
-            w->setFocusPolicy(Qt::NoFocus);
+            w->setFocusPolicy(Qt::TabFocus);
     ScrollBarGV->setPageStep(4);
     ScrollBarGV->setFocusPolicy(Qt::StrongFocus);
     SRD_ScrollBar->setPageStep(1);
@@ -227,8 +228,7 @@ bool CombatManager::OptionHeld() const
 void CombatManager::TakeFocus()
 {
     CommitEdits();
-    if (QWidget* f = focusWidget())
-        f->clearFocus();
+    ControlTable::EndEdit(this);
 }
 
 void CombatManager::CommitEdits()
@@ -377,10 +377,10 @@ bool CombatManager::InitiativeListBox_SortColumn(int column)
     return false;
 }
 
-void CombatManager::InitiativeListBox_DoubleClick()
+// The cell double-clicked (the one the list recorded at the click), or the selected row's cell at
+// which Return was pressed.
+void CombatManager::InitiativeListBox_DoubleClick(int row, int column)
 {
-    const int row = InitiativeListBox->CellClickedRow;
-    const int column = InitiativeListBox->CellClickedColumn;
     if (m_roster.InitiativeDoubleClick(OptionHeld(), row, column))
         InitiativeListBox->EditCell(row, column);
 }

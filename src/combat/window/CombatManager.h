@@ -93,8 +93,9 @@ public:
     // The info tip beside a point of the window, and hidden back at its home.
     void ShowInfoTip(int x, int y, const QString& text);
     void HideInfoTip();
-    // Takes the keyboard focus from the window's fields, so an edit in progress ends (and is
-    // stored) before the combat state changes under it.
+    // Takes the keyboard focus from the window's field being typed into, so an edit in progress
+    // ends (and is stored) before the combat state changes under it; a button that has the focus
+    // keeps it.
     void TakeFocus();
     // Stores the initiative or event cell being typed into, as Return would. Every command that
     // changes those lists does this first: their redraw would otherwise reset the open cell.
@@ -115,7 +116,7 @@ public:
     // BEGIN Initiative
     void InitiativeListBox_Change();
     bool InitiativeListBox_SortColumn(int column);
-    void InitiativeListBox_DoubleClick();
+    void InitiativeListBox_DoubleClick(int row, int column);
     void InitiativeListBox_CellAction(int row, int column);
     // The user ended an edit in place, changed or not: the cell is stored.
     void InitiativeListBox_EditEnded(int row, int column);
