@@ -1,0 +1,424 @@
+// The keyboard alone, as a user without a mouse works the windows: Tab reaches every button of
+// every page (a page shown through its tab with the arrow keys), Space works a button as a click
+// does, and Return on a list's selected row does what a double click on it does. Every key goes
+// to the control that has the focus, as a real key would; the tests set up their data through the
+// program, never a control's value.
+#include "shell/ShellTestEnv.h"
+
+#include "combat/AddTestSupport.h"
+#include "combat/window/AddCharactersPage.h"
+#include "combat/window/CellEditListBox.h"
+#include "combat/window/CombatManager.h"
+#include "core/Random.h"
+#include "core/StartupItems.h"
+#include "editors/classeditor/CustomChClassWindow.h"
+#include "editors/common/RulesEditorWindow.h"
+#include "editors/creatureeditor/CustomCreatureClassWindow.h"
+#include "editors/lists/ClassMenuSelector.h"
+#include "editors/lists/SkillListCustomWindow.h"
+#include "editors/raceeditor/CustomRaceWindow.h"
+#include "platform/Controls.h"
+#include "platform/ListBox.h"
+#include "sheet/layout/CharacterW.h"
+#include "shell/WindowFactory.h"
+#include "tools/DiceRollerWindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+class KeyboardWalk : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        ASSERT_TRUE(StartupItems::ReadStartupFile());
+        dialogs->SetMessagesAllowed(true);
+        Random::Seed(20240601);
+    }
+
+    void TearDown() override
+    {
+        // The windows go without the questions about saving them.
+        for (QWidget* w : App::Windows()) {
+            if (auto* sheet = CharacterW::FromWindow(w))
+                sheet->CcloseWin = QStringLiteral("Close");
+            if (auto* editor = qobject_cast<RulesEditorWindow*>(w))
+                editor->DontSave = true;
+        }
+        ShellTest::TearDown();
+    }
+
+    static void Activate(QWidget* w)
+    {
+        w->show();
+        w->raise();
+        w->activateWindow();
+        (void)QTest::qWaitForWindowActive(w, 1000);
+    }
+
+    // Presses a key where the keyboard focus is: in an open pop-up menu, else on the control that
+    // has the focus, else on the active window.
+    static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::activePopupWidget();
+        if (target && target->focusWidget())
+            target = target->focusWidget();
+        if (!target)
+            target = QApplication::focusWidget();
+        if (!target)
+            target = QApplication::activeWindow();
+        ASSERT_TRUE(target) << "no window takes the keys";
+        QTest::keyClick(target, key, modifiers);
+        QApplication::processEvents();
+    }
+
+    static void Type(const QString& text)
+    {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_TRUE(target);
+        QTest::keyClicks(target, text);
+        QApplication::processEvents();
+    }
+
+    static QString Name(const QWidget* w)
+    {
+        if (!w)
+            return QStringLiteral("(nothing)");
+        QString name = w->objectName();
+        const QVariant index = w->property("index");
+        if (index.isValid())
+            name += QStringLiteral("(%1)").arg(index.toInt());
+        if (name.isEmpty() || name == QStringLiteral("up") || name == QStringLiteral("down"))
+            name = Name(w->parentWidget()) + QStringLiteral(".")
+                   + (name.isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : name);
+        return name;
+    }
+
+    // Tab until `target` has the focus; false when it never comes.
+    static bool TabTo(QWidget* target)
+    {
+        for (int i = 0; i < 800 && QApplication::focusWidget() != target; ++i)
+            Key(Qt::Key_Tab);
+        return QApplication::focusWidget() == target;
+    }
+
+    // Tab to a button and press Space on it.
+    static void Press(QWidget* button)
+    {
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(TabTo(button)) << "Tab does not reach " << Name(button).toStdString();
+        Key(Qt::Key_Space);
+    }
+    static void Press(QWidget* window, const char* name, int index = -1)
+    {
+        Press(Control<QAbstractButton>(window, QString::fromLatin1(name), index));
+    }
+    // One arrow of a pair of little arrows.
+    static void PressArrow(QWidget* arrows, bool up)
+    {
+        ASSERT_TRUE(arrows);
+        Press(arrows->findChild<QToolButton*>(up ? QStringLiteral("up") : QStringLiteral("down")));
+    }
+    static void PressArrow(QWidget* window, const char* name, bool up)
+    {
+        PressArrow(Control<QWidget>(window, QString::fromLatin1(name)), up);
+    }
+
+    // Tab to a list and select its row `row` with the arrow keys.
+    static void SelectRow(ListBox* list, int row)
+    {
+        ASSERT_TRUE(list);
+        ASSERT_TRUE(TabTo(list)) << "Tab does not reach " << Name(list).toStdString();
+        // The arrows select the row they move to; the first row, current as the list takes the
+        // focus, is selected by moving off it and back (Space would turn a tick over).
+        Key(Qt::Key_Home);
+        if (row == 0 && !list->Selected(0) && list->ListCount() > 1) {
+            Key(Qt::Key_Down);
+            Key(Qt::Key_Up);
+        } else if (row == 0 && !list->Selected(0)) {
+            Key(Qt::Key_Space);
+        }
+        for (int r = 0; r < row; ++r)
+            Key(Qt::Key_Down);
+        ASSERT_EQ(list->ListIndex(), row) << Name(list).toStdString();
+        ASSERT_TRUE(list->Selected(row));
+    }
+
+    // Shows page `page` (from 0) of a tab panel: Tab to its tabs, then the arrow keys.
+    static void ShowPage(QTabWidget* panel, int page)
+    {
+        ASSERT_TRUE(panel);
+        ASSERT_TRUE(TabTo(panel->tabBar())) << "Tab does not reach the tabs of " << Name(panel).toStdString();
+        for (int i = 0; i < panel->count() && panel->currentIndex() != page; ++i)
+            Key(panel->currentIndex() < page ? Qt::Key_Right : Qt::Key_Left);
+        ASSERT_EQ(panel->currentIndex(), page) << Name(panel).toStdString();
+    }
+
+    // Chooses item `item` of a pop-up menu: Tab to it, open it with Space, the arrows, Return.
+    static void Choose(QComboBox* menu, int item)
+    {
+        ASSERT_TRUE(menu);
+        ASSERT_TRUE(TabTo(menu)) << "Tab does not reach " << Name(menu).toStdString();
+        Key(Qt::Key_Space);
+        ASSERT_TRUE(QApplication::activePopupWidget()) << Name(menu).toStdString() << " opens no menu";
+        Key(Qt::Key_Home);
+        for (int i = 0; i < item; ++i)
+            Key(Qt::Key_Down);
+        Key(Qt::Key_Return);
+    }
+
+    static QStringList Rows(const ListBox* list, int column = -1)
+    {
+        QStringList out;
+        for (int r = 0; r < list->ListCount(); ++r)
+            out << (column < 0 ? list->RowText(r) : list->Cell(r, column));
+        return out;
+    }
+
+    // Tab once round `window` as it shows now, from where the focus is: the controls Tab reaches.
+    // A control that keeps the focus through a Tab is a trap (named in `trap`).
+    static QSet<QWidget*> Round(QWidget* window, QString* trap)
+    {
+        QSet<QWidget*> seen;
+        QWidget* first = nullptr;
+        QWidget* last = QApplication::focusWidget();
+        for (int i = 0; i < 800; ++i) {
+            Key(Qt::Key_Tab);
+            QWidget* f = QApplication::focusWidget();
+            if (!f || f->window() != window)
+                break;
+            if (f == last) {
+                *trap = Name(f);
+                break;
+            }
+            if (f == first)
+                break;
+            if (!first)
+                first = f;
+            seen.insert(f);
+            last = f;
+        }
+        return seen;
+    }
+
+    // The buttons a user sees in `window` now (push and bevel buttons, arrows, check boxes, a group
+    // of radio buttons) that Tab does not reach.
+    static QStringList Unreached(QWidget* window, const QSet<QWidget*>& reached)
+    {
+        QStringList out;
+        QSet<const QWidget*> groups; // parents of radio groups reached
+        for (QWidget* w : reached)
+            if (qobject_cast<QRadioButton*>(w))
+                groups.insert(w->parentWidget());
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+            if (!b->isVisible() || !b->isEnabled() || qobject_cast<QTabBar*>(b->parentWidget()))
+                continue;
+            if (reached.contains(b) || (qobject_cast<QRadioButton*>(b) && groups.contains(b->parentWidget())))
+                continue;
+            out << Name(b);
+        }
+        return out;
+    }
+
+    // Every page of every tab panel of `window`, each shown through its tabs with the arrow keys,
+    // walked round with Tab: what is left unreached, page by page.
+    static QStringList UnreachedOnEveryPage(QWidget* window)
+    {
+        QStringList out;
+        const auto look = [&](const QString& page) {
+            QString trap;
+            const QSet<QWidget*> reached = Round(window, &trap);
+            if (!trap.isEmpty())
+                out << page + QStringLiteral(": Tab stays in ") + trap;
+            for (const QString& name : Unreached(window, reached))
+                out << page + QStringLiteral(": ") + name;
+        };
+        look(QStringLiteral("as opened"));
+        for (QTabWidget* panel : window->findChildren<QTabWidget*>()) {
+            if (!panel->isVisible())
+                continue;
+            for (int page = 0; page < panel->count(); ++page) {
+                if (!TabTo(panel->tabBar())) {
+                    out << Name(panel) + QStringLiteral(": its tabs are not reached");
+                    break;
+                }
+                while (panel->currentIndex() != page) {
+                    const int before = panel->currentIndex();
+                    Key(panel->currentIndex() < page ? Qt::Key_Right : Qt::Key_Left);
+                    if (panel->currentIndex() == before)
+                        break;
+                }
+                look(Name(panel) + QStringLiteral(" ") + panel->tabText(page));
+            }
+        }
+        return out;
+    }
+
+    // The window a menu item opened.
+    static QWidget* Open(const char* menuItem)
+    {
+        const QList<QWidget*> before = App::Windows();
+        App::ChooseMenuItem(QString::fromLatin1(menuItem));
+        for (QWidget* w : App::Windows())
+            if (!before.contains(w))
+                return w;
+        return nullptr;
+    }
+
+    CharacterW* OpenSheet(const char* name)
+    {
+        CharacterW* sheet = CharacterW::OpenNew();
+        Control<QLineEdit>(sheet, QStringLiteral("NameEdit"))->setText(QString::fromUtf8(name));
+        return sheet;
+    }
+};
+
+} // namespace
+
+// Every window the walk covers, each page of it: Tab reaches every button, and no field keeps Tab.
+TEST_F(KeyboardWalk, TabReachesEveryButtonOfEveryPage)
+{
+    struct Case {
+        const char* what;
+        std::function<QWidget*()> open;
+    };
+    const Case cases[] = {
+        {"character sheet", [this] { return static_cast<QWidget*>(OpenSheet("Aldo")); }},
+        {"combat manager", [] { return Open("ToolsCombatManager"); }},
+        {"dice roller", [] { return Open("ToolsDiceRoller"); }},
+        {"class editor", [] { return Open("CustomizeClassFile"); }},
+        {"creature class editor", [] { return Open("CustomizeCreatureClassFile"); }},
+        {"race editor", [] { return Open("CustomizeRaceFile"); }},
+        {"skill list editor", [] { return Open("CustomizeSkillList"); }},
+        {"class menu list", [] { return Open("CustomizeClassMenu"); }},
+        {"creature menu list", [] { return Open("CustomizeCreatureMenu"); }},
+        {"race menu list", [] { return Open("CustomizeRaceMenu"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget* w = c.open();
+        ASSERT_TRUE(w);
+        Activate(w);
+        const QStringList left = UnreachedOnEveryPage(w);
+        EXPECT_TRUE(left.isEmpty()) << left.join(u'\n').toStdString();
+        // The menu lists share one window.
+        if (qobject_cast<ClassMenuSelector*>(w)) {
+            w->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    dialogs->AnswerModal([](QWidget* d) {
+        Activate(d);
+        const QStringList left = UnreachedOnEveryPage(d);
+        EXPECT_TRUE(left.isEmpty()) << "preferences:\n" << left.join(u'\n').toStdString();
+    });
+    App::ChooseMenuItem(QStringLiteral("EditPreferences"));
+}
+
+// A fight put together on the add page with the keys alone: open sheets and a folder of character
+// files as sources, Return on a row to queue it, the queue's buttons and arrows, Finish; then the
+// initiative rolled for everyone.
+TEST_F(KeyboardWalk, CombatManagerAddsAFightAndRollsInitiative)
+{
+    OpenSheet("Aldo");
+    OpenSheet("Bree");
+    const QString folder = appDir.filePath(QStringLiteral("Fight"));
+    TestEnv::WriteFile(folder + QStringLiteral("/Goblin"), AddTest::GoblinBytes(QStringLiteral("Goblin")));
+    TestEnv::WriteFile(folder + QStringLiteral("/Caves/Orc"), AddTest::GoblinBytes(QStringLiteral("Orc")));
+    auto* w = qobject_cast<CombatManager*>(Open("ToolsCombatManager"));
+    ASSERT_TRUE(w);
+    Activate(w);
+    AddCharactersPage& page = w->AddPage();
+    ASSERT_EQ(w->TabPanel2->currentIndex(), 3);
+
+    // The open sheets, listed by the source menu.
+    Choose(page.AddFromPopupMenu, 1);
+    const QStringList sheets = Rows(page.AvailableCharacterList);
+    ASSERT_EQ(sheets.size(), 2);
+    const int aldo = sheets.indexOf(QStringLiteral("Aldo")), bree = sheets.indexOf(QStringLiteral("Bree"));
+    ASSERT_GE(aldo, 0);
+    ASSERT_GE(bree, 0);
+    EXPECT_EQ(page.AddFromPopupMenu->currentIndex(), 0);
+
+    // Return on a row queues it, as a double click does; "Add" queues the selected rows.
+    SelectRow(page.AvailableCharacterList, aldo);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Rows(page.AddCHqueList), QStringList({"1\tAldo"}));
+    SelectRow(page.AvailableCharacterList, bree);
+    Press(page.AddCharactersButton);
+    EXPECT_EQ(Rows(page.AddCHqueList), QStringList({"1\tAldo", "1\tBree"}));
+    EXPECT_TRUE(page.AddFromPopupMenu->isVisible());
+
+    // The quantity arrows, on the selected queue row.
+    SelectRow(page.AddCHqueList, 0);
+    PressArrow(page.AddQtyCHarrows, true);
+    PressArrow(page.AddQtyCHarrows, true);
+    PressArrow(page.AddQtyCHarrows, false);
+    EXPECT_EQ(Rows(page.AddCHqueList), QStringList({"2\tAldo", "1\tBree"}));
+
+    // "Remove" takes the selected row off; "Remove All" asks first (Escape: no).
+    SelectRow(page.AvailableCharacterList, bree);
+    Key(Qt::Key_Return);
+    ASSERT_EQ(page.AddCHqueList->ListCount(), 3);
+    SelectRow(page.AddCHqueList, 2);
+    Press(page.RemoveAddCHButton);
+    EXPECT_EQ(Rows(page.AddCHqueList), QStringList({"2\tAldo", "1\tBree"}));
+    QString asked;
+    dialogs->AnswerModal([&](QWidget* question) {
+        asked = Control<QLabel>(question, QStringLiteral("Message"))->text();
+        Activate(question);
+        Key(Qt::Key_Escape);
+    });
+    Press(page.RemoveAddAllButton);
+    Activate(w); // back from the question, as the window manager does
+    EXPECT_EQ(asked, QStringLiteral("Remove all Characters from the queue?"));
+    EXPECT_EQ(page.AddCHqueList->ListCount(), 2);
+
+    // "Finish" makes them combatants.
+    Press(page.FinishAddButton);
+    EXPECT_EQ(page.AddCHqueList->ListCount(), 0);
+    ASSERT_EQ(w->Roster().Count(), 3);
+    EXPECT_TRUE(w->Roster().Records()[0].Name.startsWith(u"Aldo"));
+    EXPECT_TRUE(w->Roster().Records()[2].Name.startsWith(u"Bree"));
+
+    // The default folder: chosen through its button, listed by the menu; Return on a folder row
+    // opens it, the up-folder arrow goes back.
+    dialogs->AnswerChooseFolder(folder);
+    Press(page.SetCHfileLocButton);
+    EXPECT_TRUE(page.CHfileLocationPathStatic->text().endsWith(QStringLiteral("Fight")))
+        << page.CHfileLocationPathStatic->text().toStdString();
+    Choose(page.AddFromPopupMenu, 2);
+    ASSERT_EQ(Rows(page.AvailableCharacterList), QStringList({"Caves", "Goblin"}));
+    SelectRow(page.AvailableCharacterList, 0);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Rows(page.AvailableCharacterList), QStringList({"Orc"}));
+    EXPECT_EQ(page.AddCHqueList->ListCount(), 0); // a folder row is opened, not queued
+    Press(page.Canvas1);
+    EXPECT_EQ(Rows(page.AvailableCharacterList), QStringList({"Caves", "Goblin"}));
+    SelectRow(page.AvailableCharacterList, 1);
+    Key(Qt::Key_Return);
+    Press(page.FinishAddButton);
+    ASSERT_EQ(w->Roster().Count(), 4);
+    EXPECT_TRUE(w->Roster().Records()[3].Name.startsWith(u"Goblin"));
+
+    // Initiative for everyone.
+    Press(w->LV_RollinitiativeAll);
+    EXPECT_EQ(w->Roster().Initiative().Count(), 4);
+    EXPECT_EQ(w->InitiativeListBox->ListCount(), 4);
+}
