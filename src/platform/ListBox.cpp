@@ -245,9 +245,77 @@ void ListBox::keyPressEvent(QKeyEvent* event)
 
 bool ListBox::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
-    if (index.isValid() && !index.parent().isValid() && CellTypeAt(index.row(), index.column()) != CellType::Editable)
+    if (!index.isValid() || index.parent().isValid())
+        return QTreeWidget::edit(index, trigger, event);
+    // Qt keeps editability per row, so QTreeWidget::edit would open an editor on any cell of a row
+    // that has an editable one: only Editable cells go there. Qt also hands a cell's clicks and keys
+    // to the delegate that turns a tick over only through this call, so a tick gets them here, and
+    // so does Space on an editable cell that opens no editor.
+    if (CellTypeAt(index.row(), index.column()) == CellType::Editable) {
+        if (QTreeWidget::edit(index, trigger, event))
+            return true;
+        return event && event->type() == QEvent::KeyPress && TurnTick(index, event);
+    }
+    return TurnTick(index, event);
+}
+
+bool ListBox::TurnTick(const QModelIndex& index, QEvent* event)
+{
+    if (!event)
         return false;
-    return QTreeWidget::edit(index, trigger, event);
+    QModelIndex tick = index;
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Space && key != Qt::Key_Select)
+            return false;
+        // Space turns over the current cell's tick. The arrow keys move between rows, not cells, so
+        // a row reached by the keyboard has its first cell current: Space then turns over the row's
+        // first shown tick, which is its only one in most lists. Another tick of the row becomes
+        // current by a click on its cell.
+        if (CellTypeAt(index.row(), index.column()) != CellType::CheckBox) {
+            tick = QModelIndex();
+            for (int c = 0; c < columnCount() && !tick.isValid(); ++c)
+                if (!isColumnHidden(c) && CellTypeAt(index.row(), c) == CellType::CheckBox)
+                    tick = index.siblingAtColumn(c);
+        }
+        break;
+    }
+    case QEvent::MouseButtonPress:
+        m_doubleClickedTick = QPersistentModelIndex();
+        break;
+    case QEvent::MouseButtonRelease:
+        // The release that ends a double-click on a tick: its first click turned the tick over, and
+        // a double-click turns it over once, as a click does (the user meant to change it).
+        if (m_doubleClickedTick.isValid() && m_doubleClickedTick == index) {
+            m_doubleClickedTick = QPersistentModelIndex();
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonDblClick:
+        break;
+    default:
+        return false;
+    }
+    if (!tick.isValid() || CellTypeAt(tick.row(), tick.column()) != CellType::CheckBox)
+        return false;
+    QAbstractItemDelegate* delegate = itemDelegateForIndex(tick);
+    if (!delegate)
+        return false;
+    // What the view gives its delegate with a cell's event: the cell's place and whether it has focus.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(tick);
+    if (tick == currentIndex())
+        option.state |= QStyle::State_HasFocus;
+    const QPersistentModelIndex cell = tick;
+    if (!delegate->editorEvent(event, model(), option, tick))
+        return false;
+    if (event->type() == QEvent::MouseButtonDblClick)
+        m_doubleClickedTick = cell;
+    if (cell.isValid())
+        update(cell);
+    return true;
 }
 
 QTreeWidgetItem* ListBox::Row(int row) const

@@ -103,6 +103,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Opens an editor only on an Editable cell; a tick turns over by a click on it, by a double-click
+    // on it (once, as a click) and by Space on its row (see TurnTick).
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
@@ -110,12 +112,16 @@ private:
     QTreeWidgetItem* NewRow(const QStringList& cells);
     void ApplyWidths();
     void ApplyCellType(QTreeWidgetItem* item, int column);
+    // Hands a click or Space on a cell that is not Editable to the delegate's tick handling; true
+    // when the event was taken.
+    bool TurnTick(const QModelIndex& index, QEvent* event);
 
     QString m_widthSpec;
     QList<CellType> m_columnTypes;
     QList<Qt::Alignment> m_columnAlignments;
     int m_lastIndex = -1;
     bool m_updating = false;
+    QPersistentModelIndex m_doubleClickedTick; // a double-click's tick, until its release
 };
 
 // An up/down arrow pair (the "little arrows" control).
