@@ -220,13 +220,17 @@ void ListBox::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // The row the keyboard is on is selected first when no row is (a list that has just taken the
+    // focus marks its first row current without selecting it).
+    const QModelIndex current = currentIndex();
+    if (ListIndex() < 0 && current.isValid() && !current.parent().isValid())
+        selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     const int row = ListIndex();
     if (row < 0) {
         QTreeWidget::keyPressEvent(event);
         return;
     }
     event->accept();
-    const QModelIndex current = currentIndex();
     int column = current.isValid() && current.row() == row && !current.parent().isValid() ? current.column() : 0;
     if (CellTypeAt(row, column) == CellType::CheckBox) {
         for (int c = 0; c < columnCount(); ++c) {

@@ -6,6 +6,7 @@
 #include "shell/ShellTestEnv.h"
 
 #include "combat/AddTestSupport.h"
+#include "common/ListTicks.h"
 #include "combat/window/AddCharactersPage.h"
 #include "combat/window/CellEditListBox.h"
 #include "combat/window/CombatManager.h"
@@ -21,6 +22,7 @@
 #include "platform/ListBox.h"
 #include "sheet/layout/CharacterW.h"
 #include "shell/WindowFactory.h"
+#include "shell/lists/KeyState.h"
 #include "tools/DiceRollerWindow.h"
 
 #include <QAbstractButton>
@@ -421,4 +423,115 @@ TEST_F(KeyboardWalk, CombatManagerAddsAFightAndRollsInitiative)
     Press(w->LV_RollinitiativeAll);
     EXPECT_EQ(w->Roster().Initiative().Count(), 4);
     EXPECT_EQ(w->InitiativeListBox->ListCount(), 4);
+}
+
+// The initiative page, the event tracker, the options and the round bar, with the keys alone.
+TEST_F(KeyboardWalk, CombatManagerInitiativeEventsOptionsAndRounds)
+{
+    auto* w = qobject_cast<CombatManager*>(Open("ToolsCombatManager"));
+    ASSERT_TRUE(w);
+    for (const char* name : {"Aldo", "Bree"}) {
+        CombatCharRecord r;
+        r.Name = QString::fromLatin1(name);
+        r.Initiative = QStringLiteral("+2");
+        w->Roster().AppendCombatant(r, true);
+    }
+    Activate(w);
+    CellEditListBox* initiative = w->InitiativeListBox;
+
+    // "Add (New)" adds a row whose cells are typed into; "Roll" rolls the scores left empty.
+    Press(w->AddRowInit);
+    ASSERT_EQ(w->Roster().Initiative().Count(), 1);
+    Press(w->RollInitButton);
+    const QString rolled = w->Roster().Initiative().Row(0).Score;
+    EXPECT_FALSE(rolled.trimmed().isEmpty());
+
+    // Return on the selected row opens its score (its first cell without a tick) for typing;
+    // Return in the cell stores what was typed, and does nothing more.
+    SelectRow(initiative, 0);
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(ListTicks::EditorOpen(initiative)) << "Return opens no cell";
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Type(QStringLiteral("17"));
+    const int rounds = w->Roster().TotalRounds();
+    Key(Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(ListTicks::EditorOpen(initiative));
+    EXPECT_EQ(w->Roster().Initiative().Row(0).Score.trimmed(), QStringLiteral("17"));
+    EXPECT_EQ(w->Roster().TotalRounds(), rounds) << "Return in the cell also worked the default button";
+
+    // "Remove" takes the selected row off.
+    SelectRow(initiative, 0);
+    Press(w->ClearRowInit);
+    EXPECT_EQ(w->Roster().Initiative().Count(), 0);
+
+    // Everyone's initiative; the arrows move the selected row past its neighbour.
+    Press(w->LV_RollinitiativeAll);
+    ASSERT_EQ(w->Roster().Initiative().Count(), 2);
+    SelectRow(initiative, 1);
+    const QString second = w->Roster().Initiative().Row(1).Name;
+    PressArrow(w->InitArrows, true);
+    EXPECT_EQ(w->Roster().Initiative().Row(0).Name, second);
+    PressArrow(w->InitArrows, false); // the score one above the row below it
+    EXPECT_EQ(w->Roster().Initiative().Row(0).Name, second);
+    EXPECT_EQ(w->Roster().Initiative().Row(0).Score.trimmed().toInt(),
+              w->Roster().Initiative().Row(1).Score.trimmed().toInt() + 1);
+
+    // "Remove All" asks first (Escape: no).
+    QString asked;
+    dialogs->AnswerModal([&](QWidget* question) {
+        asked = Control<QLabel>(question, QStringLiteral("Message"))->text();
+        Activate(question);
+        Key(Qt::Key_Escape);
+    });
+    Press(w->ClearAllinit);
+    Activate(w);
+    EXPECT_TRUE(asked.startsWith(u"Remove ALL Characters from Initiative")) << asked.toStdString();
+    EXPECT_EQ(w->Roster().Initiative().Count(), 2);
+
+    // The round bar: the sorts, the next turn and round, the direction.
+    Press(w->SortByNumButton);
+    EXPECT_TRUE(w->Roster().Records()[0].Name.startsWith(u"Aldo"));
+    EXPECT_TRUE(w->Roster().Records()[1].Name.startsWith(u"Bree"));
+    Press(w->SortbyInitButton);
+    EXPECT_EQ(w->Roster().Count(), 2);
+    Press(w->NextTurnButton);
+    EXPECT_TRUE(w->Roster().Initiative().Row(0).Mark);
+    Press(w->NextRoundButton);
+    EXPECT_EQ(w->Roster().TotalRounds(), rounds + 1);
+    EXPECT_EQ(w->TotalRoundsStatic->text(), w->Roster().TotalRoundsText());
+    KeyState::SimulateOption(true); // with Option held, once too: at the button's action
+    Key(Qt::Key_Space);
+    KeyState::SimulateOption(false);
+    EXPECT_EQ(w->Roster().TotalRounds(), rounds + 2);
+    Press(w->DirectionButton);
+    EXPECT_GE(w->Roster().Direction(), 1);
+
+    // The event tracker: "Add Event", Return on its row to name it, the arrows, "Remove Event(s)".
+    ShowPage(w->TabPanel1, 1);
+    Press(w->AddEvent);
+    ASSERT_EQ(w->Roster().Events().Count(), 1);
+    CellEditListBox* events = w->EventTrackerListBox;
+    // Return on the row (the one the keyboard is on) opens its name for typing.
+    ASSERT_TRUE(TabTo(events));
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(ListTicks::EditorOpen(events)) << "Return opens no cell";
+    Type(QStringLiteral("Bless"));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(w->Roster().Events().Row(0).Event, QStringLiteral("Bless"));
+    SelectRow(events, 0);
+    PressArrow(w->LittleArrows1, true);
+    PressArrow(w->LittleArrows1, true);
+    EXPECT_EQ(w->Roster().Events().Row(0).Count, QStringLiteral("2"));
+    SelectRow(events, 0);
+    Press(w->RemoveEvent);
+    EXPECT_EQ(w->Roster().Events().Count(), 0);
+
+    // An option turns over with Space.
+    ShowPage(w->TabPanel1, 2);
+    QCheckBox* option = w->OptionBoxes[0];
+    const bool was = option->isChecked();
+    Press(option);
+    EXPECT_NE(option->isChecked(), was);
+    EXPECT_NE(w->Roster().Option(CombatOption(0)), was);
 }

@@ -55,6 +55,7 @@ constexpr Handler<CombatManager> kHandlers[] = {
     OnClick("NextTurnButton", &CombatManager::NextTurnButton_Action),
     // The press on Next Round is looked at before the button sees it (it may be taken).
     OnMouseDown("NextRoundButton", &CombatManager::NextRoundButton_MouseDown),
+    OnSignal<&QAbstractButton::pressed>("NextRoundButton", &CombatManager::NextRoundButton_Pressed),
     OnClick("NextRoundButton", &CombatManager::NextRoundButton_Action),
     OnClick("LV_RollinitiativeAll", &CombatManager::LV_RollinitiativeAll_Action),
     OnClick("SortbyInitButton", &CombatManager::SortbyInitButton_Action),
@@ -326,6 +327,16 @@ bool CombatManager::NextRoundButton_MouseDown(int, int)
 {
     CommitEdits();
     return m_roster.NextRoundPress(OptionHeld());
+}
+
+void CombatManager::NextRoundButton_Pressed()
+{
+    // A press with Option held that the mouse-down handler let through reaches the button too: its
+    // action runs the round.
+    if (OptionHeld())
+        return;
+    CommitEdits();
+    m_roster.NextRoundPress(false);
 }
 
 void CombatManager::NextRoundButton_Action()

@@ -106,6 +106,9 @@ public:
     void NextTurnButton_Action();
     // Returns true when the press was taken (the round ran at once).
     bool NextRoundButton_MouseDown(int x, int y);
+    // The button pressed by Space (the mouse's press is the mouse-down handler's): as a press of
+    // the mouse, the round runs at once; with Option held it runs at the button's action.
+    void NextRoundButton_Pressed();
     void NextRoundButton_Action();
     void LV_RollinitiativeAll_Action();
     void SortbyInitButton_Action();
