@@ -10,6 +10,7 @@
 #include "combat/window/AddCharactersPage.h"
 #include "combat/window/CellEditListBox.h"
 #include "combat/window/CombatManager.h"
+#include "combat/window/ListView.h"
 #include "core/Random.h"
 #include "core/StartupItems.h"
 #include "editors/classeditor/CustomChClassWindow.h"
@@ -534,4 +535,163 @@ TEST_F(KeyboardWalk, CombatManagerInitiativeEventsOptionsAndRounds)
     Press(option);
     EXPECT_NE(option->isChecked(), was);
     EXPECT_NE(w->Roster().Option(CombatOption(0)), was);
+}
+
+// The group view, the list view and the single record detail, with the keys alone: each button,
+// the arrows, and Return on a list view row, which opens that combatant in the detail view (with
+// Option, in the group view) as a double click does.
+TEST_F(KeyboardWalk, CombatManagerViews)
+{
+    const QString goblinFile = appDir.filePath(QStringLiteral("Goblin"));
+    TestEnv::WriteFile(goblinFile, AddTest::GoblinBytes(QStringLiteral("Goblin")));
+    auto* w = qobject_cast<CombatManager*>(Open("ToolsCombatManager"));
+    ASSERT_TRUE(w);
+    for (const char* name : {"Aldo", "Bree", "Goblin"}) {
+        CombatCharRecord r;
+        r.Name = QString::fromLatin1(name);
+        r.CharClass = QStringLiteral("Fighter 3");
+        r.HPtotal = QStringLiteral("30");
+        r.HPDamage = QStringLiteral("20");
+        r.SAVEfort = QStringLiteral("+3");
+        r.Weapon1.Name = QStringLiteral("Longsword");
+        r.Weapon1.ToHit = QStringLiteral("+5");
+        r.Weapon1.Damage = QStringLiteral("1d8");
+        if (r.Name == QStringLiteral("Goblin"))
+            r.CharFile = goblinFile;
+        w->Roster().AppendCombatant(r, true);
+    }
+    Activate(w);
+    const auto record = [w](int i) { return w->Roster().Records()[std::size_t(i)]; };
+    const auto answerEscape = [this](QString* asked) {
+        dialogs->AnswerModal([asked](QWidget* question) {
+            *asked = Control<QLabel>(question, QStringLiteral("Message"))->text();
+            Activate(question);
+            Key(Qt::Key_Escape);
+        });
+    };
+
+    // The group view: a column's arrows, "Attack Again", "Remove" (asked first), "Detail".
+    ShowPage(w->TabPanel2, 0);
+    PressArrow(Control<QWidget>(w, QStringLiteral("HParrows"), 0), true);
+    EXPECT_EQ(record(0).HPDamage, QStringLiteral("21"));
+    Press(w, "AttackAgain", 0);
+    EXPECT_FALSE(record(0).Weapon1.CurrentToHitRoll.isEmpty());
+    QString asked;
+    answerEscape(&asked);
+    Press(w, "RemoveCHbutton", 2);
+    Activate(w);
+    EXPECT_FALSE(asked.isEmpty());
+    EXPECT_EQ(w->Roster().Count(), 3);
+    Press(w, "DetailButton", 1);
+    EXPECT_EQ(w->TabPanel2->currentIndex(), 2);
+    EXPECT_EQ(w->SRD_ScrollBar->value(), 1);
+
+    // The list view.
+    ShowPage(w->TabPanel2, 1);
+    ListView& list = w->List();
+    ListBox* rows = list.LV_CharacterListBox;
+    ASSERT_EQ(rows->ListCount(), 3);
+    Press(w, "LV_SelectAll");
+    EXPECT_TRUE(rows->Selected(0) && rows->Selected(1) && rows->Selected(2));
+    Press(w, "LV_UnselectAll");
+    EXPECT_EQ(rows->ListIndex(), -1);
+
+    // Damage and healing by the amount typed, the arrows beside the amount and the rows' cells.
+    SelectRow(rows, 1);
+    ASSERT_TRUE(TabTo(list.LV_DamageEdit));
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Type(QStringLiteral("5"));
+    Press(list.LV_DamageButton);
+    EXPECT_EQ(record(1).HPDamage, QStringLiteral("15"));
+    PressArrow(list.LV_DamageEditArrows, true);
+    EXPECT_EQ(list.LV_DamageEdit->text(), QStringLiteral("6"));
+    Press(list.LV_HealButton);
+    EXPECT_EQ(record(1).HPDamage, QStringLiteral("21"));
+    PressArrow(list.LV_DmgArrows, false);
+    EXPECT_EQ(record(1).HPDamage, QStringLiteral("20"));
+    PressArrow(list.LV_HParrows, true);
+    EXPECT_EQ(record(1).HPtotal, QStringLiteral("31"));
+
+    // A saving throw for the selected rows, then the rows that made it and those that missed.
+    Choose(list.LV_SaveMenu, 1);
+    ASSERT_TRUE(list.LV_RollSaveButton->isEnabled());
+    Press(w, "LV_SelectAll");
+    Press(list.LV_RollSaveButton);
+    const QStringList info = Rows(rows, 1);
+    ASSERT_EQ(info.filter(QStringLiteral("Made")).size() + info.filter(QStringLiteral("Missed")).size(), 3)
+        << info.join(u',').toStdString();
+    Press(w, "LV_SelectMade");
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(rows->Selected(r), info[r].contains(u"Made")) << r;
+    Press(w, "LV_SelectMissed");
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(rows->Selected(r), info[r].contains(u"Missed")) << r;
+    Press(w, "LV_ClearInfoColumn");
+    EXPECT_TRUE(Rows(rows, 1).filter(QStringLiteral("Made")).isEmpty() && Rows(rows, 1).filter(QStringLiteral("Missed")).isEmpty())
+        << Rows(rows, 1).join(u',').toStdString();
+
+    // "Attack Again" for the selected row; the position arrows move it.
+    SelectRow(rows, 2);
+    Press(w, "LV_AttackAgainButton");
+    EXPECT_FALSE(record(2).Weapon1.CurrentToHitRoll.isEmpty());
+    SelectRow(rows, 2);
+    PressArrow(list.LV_PositionArrows, true);
+    EXPECT_TRUE(record(1).Name.startsWith(u"Goblin"));
+    const bool showing = list.LV_ShowAttacks->isChecked();
+    Press(list.LV_ShowAttacks);
+    EXPECT_NE(list.LV_ShowAttacks->isChecked(), showing);
+    EXPECT_EQ(Rows(rows, 1).filter(QStringLiteral("Fighter 3")).size(), showing ? 3 : 0);
+
+    // "Remove Character(s)" asks first.
+    SelectRow(rows, 0);
+    answerEscape(&asked);
+    asked.clear();
+    Press(w, "LV_RemoveCharacterButton");
+    Activate(w);
+    EXPECT_FALSE(asked.isEmpty());
+    EXPECT_EQ(w->Roster().Count(), 3);
+
+    // Return on a row shows it in the detail view; with Option held, in the group view.
+    SelectRow(rows, 1);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(w->TabPanel2->currentIndex(), 2);
+    EXPECT_EQ(w->SRD_ScrollBar->value(), 1);
+    ShowPage(w->TabPanel2, 1);
+    SelectRow(rows, 2);
+    KeyState::SimulateOption(true);
+    Key(Qt::Key_Return);
+    KeyState::SimulateOption(false);
+    EXPECT_EQ(w->TabPanel2->currentIndex(), 0);
+    ShowPage(w->TabPanel2, 1);
+    SelectRow(rows, 0);
+    Press(w, "LV_EditCharacterButton");
+    EXPECT_EQ(w->TabPanel2->currentIndex(), 2);
+    EXPECT_EQ(w->SRD_ScrollBar->value(), 0);
+
+    // The single record detail: the arrows, "Attack Again", "Open/View...", "Delete" (asked first),
+    // "New Blank Character", "View this Character in Group View".
+    ShowPage(w->TabPanel2, 2);
+    ASSERT_TRUE(TabTo(w->SRD_ScrollBar));
+    Key(Qt::Key_End); // the scroll bar: the last combatant (Goblin, moved up: record 1 is it now)
+    Key(Qt::Key_Up);
+    ASSERT_EQ(w->SRD_ScrollBar->value(), 1);
+    const QString hp = record(1).HPDamage;
+    PressArrow(w, "SRD_DamageArrows", true);
+    EXPECT_EQ(record(1).HPDamage.toInt(), hp.toInt() + 1);
+    Press(w, "SRD_AttackAgainButton");
+    EXPECT_FALSE(record(1).Weapon1.CurrentToHitRoll.isEmpty());
+    const int windows = App::Windows().size();
+    Press(w, "OpenCharacterButton");
+    EXPECT_EQ(App::Windows().size(), windows + 1) << "the goblin's sheet did not open";
+    Activate(w);
+    answerEscape(&asked);
+    asked.clear();
+    Press(w, "SRD_DeleteRecordButton");
+    Activate(w);
+    EXPECT_FALSE(asked.isEmpty());
+    EXPECT_EQ(w->Roster().Count(), 3);
+    Press(w, "SRD_NewCharacterButton");
+    EXPECT_EQ(w->Roster().Count(), 4);
+    Press(w, "SRD_ViewGroupButton");
+    EXPECT_EQ(w->TabPanel2->currentIndex(), 0);
 }
