@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
@@ -165,7 +166,7 @@ void CustomDiceButton::SetCaption(const QString& caption)
     // An "&" in the caption is a character: it grabs no keyboard shortcut.
     setShortcut(QKeySequence());
     setToolTip(QStringLiteral("<p style=\"white-space:pre\">") + text().toHtmlEscaped()
-               + QStringLiteral("</p><p><i>Alt-click, Ctrl-click or right-click to set the roll</i></p>"));
+               + QStringLiteral("</p><p><i>Alt-click, Ctrl-click, right-click or Ctrl-Space to set the roll</i></p>"));
 }
 
 void CustomDiceButton::paintEvent(QPaintEvent*)
@@ -186,6 +187,16 @@ void CustomDiceButton::mouseReleaseEvent(QMouseEvent* event)
     m_modifiers = event->modifiers();
     const QPointer<CustomDiceButton> alive(this); // the click's handler may close the window
     QPushButton::mouseReleaseEvent(event);
+    if (alive)
+        m_modifiers = Qt::NoModifier;
+}
+
+void CustomDiceButton::keyReleaseEvent(QKeyEvent* event)
+{
+    // Space clicks the button at its release, Ctrl-Space or Alt-Space as a Ctrl- or Alt-click.
+    m_modifiers = event->modifiers();
+    const QPointer<CustomDiceButton> alive(this);
+    QPushButton::keyReleaseEvent(event);
     if (alive)
         m_modifiers = Qt::NoModifier;
 }

@@ -21,6 +21,7 @@
 #include "editors/raceeditor/CustomRaceWindow.h"
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
+#include "platform/TextArea.h"
 #include "sheet/layout/CharacterW.h"
 #include "shell/WindowFactory.h"
 #include "shell/lists/KeyState.h"
@@ -694,4 +695,74 @@ TEST_F(KeyboardWalk, CombatManagerViews)
     EXPECT_EQ(w->Roster().Count(), 4);
     Press(w, "SRD_ViewGroupButton");
     EXPECT_EQ(w->TabPanel2->currentIndex(), 0);
+}
+
+// The dice roller with the keys alone: every die, the "?" die of the sides typed, Reset, the
+// expression's Reroll and the history's Clear, the custom dice panel and a custom die, rolled and
+// set (Ctrl-Space, as a Ctrl-click).
+TEST_F(KeyboardWalk, DiceRoller)
+{
+    auto* w = qobject_cast<DiceRollerWindow*>(Open("ToolsDiceRoller"));
+    ASSERT_TRUE(w);
+    Activate(w);
+    struct Die {
+        QPushButton* button;
+        QLabel* result;
+        int sides;
+    };
+    const Die dice[] = {{w->FourSidedButton, w->FourText, 4},        {w->SixSidedButton, w->SixText, 6},
+                        {w->EightSidedButton, w->EightText, 8},      {w->TenSidedButton, w->TenText, 10},
+                        {w->TwelveSidedButton, w->TwelveText, 12},   {w->TwentySidedButton, w->TwentyText, 20},
+                        {w->HundredSidedButton, w->HundredText, 100}};
+    int total = 0;
+    for (const Die& die : dice) {
+        SCOPED_TRACE(die.sides);
+        Press(die.button);
+        const int rolled = die.result->text().toInt();
+        EXPECT_GE(rolled, 1);
+        EXPECT_LE(rolled, die.sides);
+        EXPECT_EQ(w->CurrentRoll->text(), die.result->text());
+        total += rolled;
+        EXPECT_EQ(w->TotalRoll->text().toInt(), total);
+    }
+    ASSERT_TRUE(TabTo(w->OtherSidedEdit));
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Type(QStringLiteral("3"));
+    Press(w->OtherSidedButton);
+    EXPECT_GE(w->OtherText->text().toInt(), 1);
+    EXPECT_LE(w->OtherText->text().toInt(), 3);
+    Press(w->ResetTotalButton);
+    EXPECT_EQ(w->TotalRoll->text(), QStringLiteral("0"));
+
+    // An expression rolled into the history, and the history cleared.
+    ASSERT_TRUE(TabTo(w->MultiRollEdit));
+    Type(QStringLiteral("2d6"));
+    Press(w->MultiRollButton);
+    EXPECT_TRUE(w->RollHistory->Text().startsWith(u"•2d6(")) << w->RollHistory->Text().toStdString();
+    Press(w->ClearHistory);
+    EXPECT_EQ(w->RollHistory->Text(), QString());
+
+    // The custom dice: the panel opens, a die rolls its caption, Ctrl-Space sets it.
+    const bool open = w->CustomDiceDisclosure->isChecked();
+    Press(w->CustomDiceDisclosure);
+    EXPECT_NE(w->CustomDiceDisclosure->isChecked(), open);
+    if (!w->CustomDiceDisclosure->isChecked())
+        Press(w->CustomDiceDisclosure);
+    ASSERT_TRUE(w->CustomDiceButtons[0]->isVisible());
+    Press(w->CustomDiceButtons[0]);
+    EXPECT_EQ(w->RollHistory->Text(), QStringLiteral("•0=0"));
+    dialogs->AnswerModal([](QWidget* input) {
+        // The keys go to the field the question gives the focus.
+        input->show();
+        auto* field = Control<QLineEdit>(input, QStringLiteral("UserEdit"));
+        EXPECT_EQ(input->focusWidget(), field);
+        QTest::keyClicks(field, QStringLiteral("1d4+1"));
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    Key(Qt::Key_Space, Qt::ControlModifier);
+    Activate(w);
+    EXPECT_EQ(w->CustomDiceButtons[0]->Caption(), QStringLiteral("1d4+1"));
+    EXPECT_EQ(w->RollHistory->Text(), QStringLiteral("•0=0")) << "setting the roll rolled it";
+    Press(w->CustomDiceButtons[0]);
+    EXPECT_TRUE(w->RollHistory->Text().contains(u"•1d4("));
 }
