@@ -11,6 +11,7 @@
 #include "combat/window/CellEditListBox.h"
 #include "combat/window/CombatManager.h"
 #include "combat/window/ListView.h"
+#include "core/EasyPrefs.h"
 #include "core/Random.h"
 #include "core/StartupItems.h"
 #include "editors/classeditor/CustomChClassWindow.h"
@@ -22,6 +23,8 @@
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
 #include "platform/TextArea.h"
+#include "print/PageQueue.h"
+#include "print/preferences/PreferencesD.h"
 #include "sheet/layout/CharacterW.h"
 #include "shell/WindowFactory.h"
 #include "shell/lists/KeyState.h"
@@ -765,4 +768,89 @@ TEST_F(KeyboardWalk, DiceRoller)
     EXPECT_EQ(w->RollHistory->Text(), QStringLiteral("•0=0")) << "setting the roll rolled it";
     Press(w->CustomDiceButtons[0]);
     EXPECT_TRUE(w->RollHistory->Text().contains(u"•1d4("));
+}
+
+// Preferences with the keys alone, every page: the splash box and the window opened at start-up,
+// the page queue (a tick turned over with Space, Add Page, Remove Page), the page setup, the skills
+// printed, the hit point rolls; Save keeps it all, and the next opening shows the queue as saved.
+TEST_F(KeyboardWalk, PreferencesEveryPage)
+{
+    EasyPrefs::LoadPrefsFile();
+    const QString design = appDir.filePath(QStringLiteral("My Own Page"));
+    TestEnv::WriteFile(design, "Oakenmirror Print Design Template File\rVersion: 1.0\r\r0\r0\r0\r0\r0\r0\r");
+    QStringList saved;
+    dialogs->AnswerModal([&](QWidget* d) {
+        auto* prefs = qobject_cast<PreferencesD*>(d);
+        ASSERT_TRUE(prefs);
+        Activate(prefs);
+        // General.
+        const bool splash = prefs->ShowSplashCB->isChecked();
+        Press(prefs->ShowSplashCB);
+        EXPECT_NE(prefs->ShowSplashCB->isChecked(), splash);
+        Choose(prefs->AutoOpenMenu, 4);
+        EXPECT_EQ(prefs->AutoOpenMenu->currentText(), QStringLiteral("Combat Manager"));
+
+        // Printing: the queue.
+        ShowPage(prefs->TabPanel1, 1);
+        ListBox* queue = prefs->TemplateListBox;
+        ASSERT_GE(queue->ListCount(), 3);
+        ASSERT_TRUE(queue->CellCheck(1, 0));
+        SelectRow(queue, 1);
+        Key(Qt::Key_Space);
+        EXPECT_FALSE(queue->CellCheck(1, 0)) << "Space on the row leaves its tick";
+        dialogs->AnswerOpenFile(design);
+        Press(prefs->AddPageButton);
+        const int added = queue->ListCount() - 1;
+        ASSERT_EQ(queue->Cell(added, 1), QStringLiteral("My Own Page"));
+        EXPECT_FALSE(queue->CellCheck(added, 0));
+        SelectRow(queue, added);
+        Key(Qt::Key_Space);
+        EXPECT_TRUE(queue->CellCheck(added, 0));
+        const QString removed = queue->Cell(0, 1);
+        SelectRow(queue, 0);
+        Press(prefs->RemovePageButton);
+        EXPECT_NE(queue->Cell(0, 1), removed);
+        for (int r = 0; r < queue->ListCount(); ++r)
+            if (queue->CellCheck(r, 0))
+                saved << queue->Cell(r, 1);
+
+        // Printing: the page setup and the skills printed (the arrows move in a radio group).
+        dialogs->AnswerPageSetup(QStringLiteral("page=5;orient=L;units=mm;margins=0,0,0,0"));
+        Press(prefs->PageSetupButton);
+        ASSERT_TRUE(TabTo(prefs->SkillsRB[0]) || TabTo(prefs->SkillsRB[1]));
+        Key(Qt::Key_Right);
+        Key(Qt::Key_Space);
+        const bool ranked = prefs->SkillsRB[1]->isChecked();
+
+        // Rules.
+        ShowPage(prefs->TabPanel1, 2);
+        ASSERT_TRUE(TabTo(prefs->HPadjustRadio[0]));
+        Key(Qt::Key_Down);
+        Key(Qt::Key_Down);
+        EXPECT_TRUE(prefs->HPadjustRadio[2]->isChecked());
+
+        Press(prefs->SaveButton);
+        EXPECT_EQ(EasyPrefs::GetPrefString(QStringLiteral("PrintWhichSkills"), QString()),
+                  ranked ? QStringLiteral("Ranked and untrained only") : QStringLiteral("All skills"));
+    });
+    App::ChooseMenuItem(QStringLiteral("EditPreferences"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(PageQueue::Read(), saved);
+    EXPECT_TRUE(saved.contains(QStringLiteral("My Own Page")));
+    EXPECT_EQ(EasyPrefs::GetPrefString(QStringLiteral("PrinterSettings"), QString()),
+              QStringLiteral("page=5;orient=L;units=mm;margins=0,0,0,0"));
+    EXPECT_EQ(EasyPrefs::GetPrefString(QStringLiteral("AutoOpenMenuSelection"), QString()), QStringLiteral("Combat Manager"));
+    EXPECT_EQ(EasyPrefs::GetPrefString(QStringLiteral("HProllAdjust"), QString()), QStringLiteral("33%  (1/3)"));
+
+    // Opened again: the queue as saved.
+    dialogs->AnswerModal([&](QWidget* d) {
+        auto* prefs = qobject_cast<PreferencesD*>(d);
+        ASSERT_TRUE(prefs);
+        QStringList ticked;
+        for (int r = 0; r < prefs->TemplateListBox->ListCount(); ++r)
+            if (prefs->TemplateListBox->CellCheck(r, 0))
+                ticked << prefs->TemplateListBox->Cell(r, 1);
+        EXPECT_EQ(ticked, saved);
+    });
+    App::ChooseMenuItem(QStringLiteral("EditPreferences"));
 }
