@@ -244,7 +244,25 @@ void ListBox::keyPressEvent(QKeyEvent* event)
     emit RowReturn(row, column);
     if (!alive || row >= ListCount() || state() == EditingState || CellTypeAt(row, column) != CellType::Editable)
         return;
-    edit(model()->index(row, column), DoubleClicked, nullptr);
+    // The cell opened is the current one, from which Tab goes on to the next.
+    const QModelIndex cell = model()->index(row, column);
+    selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
+    edit(cell, DoubleClicked, nullptr);
+}
+
+QModelIndex ListBox::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex current = currentIndex();
+    if ((cursorAction != MoveNext && cursorAction != MovePrevious) || !current.isValid() || current.parent().isValid())
+        return QTreeWidget::moveCursor(cursorAction, modifiers);
+    const int step = cursorAction == MoveNext ? 1 : -1;
+    const int columns = columnCount();
+    // The cells in reading order, the hidden columns left out; none past the last or before the first.
+    for (int cell = current.row() * columns + current.column() + step; cell >= 0 && cell < ListCount() * columns;
+         cell += step)
+        if (!isColumnHidden(cell % columns))
+            return model()->index(cell / columns, cell % columns);
+    return QModelIndex();
 }
 
 bool ListBox::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)

@@ -103,6 +103,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift-Tab in a cell being edited go to the next or previous cell, on into the next
+    // row or back into the row before (the next cell opens when it is editable); the arrow keys go
+    // on moving from row to row.
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     // Opens an editor only on an Editable cell; a tick turns over by a click on it, by a double-click
     // on it (once, as a click) and by Space on its row (see TurnTick).
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;

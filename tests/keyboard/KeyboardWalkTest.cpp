@@ -27,6 +27,7 @@
 #include "print/preferences/PreferencesD.h"
 #include "sheet/layout/CharacterW.h"
 #include "shell/WindowFactory.h"
+#include "shell/dialogs/HelpInfoWindow.h"
 #include "shell/lists/KeyState.h"
 #include "tools/DiceRollerWindow.h"
 
@@ -46,6 +47,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -125,6 +127,27 @@ protected:
         return QApplication::focusWidget() == target;
     }
 
+    // Tab into a group of radio buttons (Tab stops at one of them), move to `button` with the arrow
+    // keys and press Space on it.
+    static void PressRadio(QRadioButton* button)
+    {
+        ASSERT_TRUE(button);
+        QList<QRadioButton*> group;
+        for (QRadioButton* r : button->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            if (r->autoExclusive())
+                group << r;
+        const auto inGroup = [&] { return group.contains(qobject_cast<QRadioButton*>(QApplication::focusWidget())); };
+        for (int i = 0; i < 800 && !inGroup(); ++i)
+            Key(Qt::Key_Tab);
+        ASSERT_TRUE(inGroup()) << "Tab does not reach the group of " << Name(button).toStdString();
+        for (int i = 0; i < group.size() && QApplication::focusWidget() != button; ++i)
+            Key(group.indexOf(qobject_cast<QRadioButton*>(QApplication::focusWidget())) < group.indexOf(button)
+                    ? Qt::Key_Down
+                    : Qt::Key_Up);
+        ASSERT_EQ(QApplication::focusWidget(), button) << "the arrows do not reach " << Name(button).toStdString();
+        Key(Qt::Key_Space);
+    }
+
     // Tab to a button and press Space on it.
     static void Press(QWidget* button)
     {
@@ -175,6 +198,20 @@ protected:
         for (int i = 0; i < panel->count() && panel->currentIndex() != page; ++i)
             Key(panel->currentIndex() < page ? Qt::Key_Right : Qt::Key_Left);
         ASSERT_EQ(panel->currentIndex(), page) << Name(panel).toStdString();
+    }
+
+    // Shows the pages `control` lies on, outermost first.
+    static void ShowPageOf(QWidget* control)
+    {
+        std::vector<std::pair<QTabWidget*, int>> pages;
+        for (QWidget* w = control; w && !w->isWindow(); w = w->parentWidget()) {
+            QWidget* stack = w->parentWidget();
+            auto* panel = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+            if (panel && panel->indexOf(w) >= 0)
+                pages.insert(pages.begin(), {panel, panel->indexOf(w)});
+        }
+        for (const auto& [panel, page] : pages)
+            ShowPage(panel, page);
     }
 
     // Chooses item `item` of a pop-up menu: Tab to it, open it with Space, the arrows, Return.
@@ -853,4 +890,173 @@ TEST_F(KeyboardWalk, PreferencesEveryPage)
         EXPECT_EQ(ticked, saved);
     });
     App::ChooseMenuItem(QStringLiteral("EditPreferences"));
+}
+
+// The skill marks and the special abilities of the class and creature class editors with the keys
+// alone: "X all" and "Clear All >", the ability buttons, the arrows, and Return on an ability's row,
+// which opens it for typing as a double click does (Tab goes on to its other cell).
+TEST_F(KeyboardWalk, EditorsSkillsAndSpecialAbilities)
+{
+    // New rows of the class editor follow the last row's level; the creature class editor's start at 1.
+    for (const auto& [item, next] : {std::pair{"CustomizeClassFile", "2"}, std::pair{"CustomizeCreatureClassFile", "1"}}) {
+        SCOPED_TRACE(item);
+        const QString bonus = QString::fromLatin1(next) + QStringLiteral("\tBonus Feat");
+        QWidget* w = Open(item);
+        ASSERT_TRUE(w);
+        Activate(w);
+        auto* skills = Control<ListBox>(w, QStringLiteral("SkillListBox"));
+        ASSERT_GT(skills->ListCount(), 2);
+        ShowPageOf(skills);
+        Press(w, "CheckAllButton", 0);
+        for (int r = 0; r < skills->ListCount(); ++r)
+            ASSERT_TRUE(skills->CellCheck(r, 0) && !skills->CellCheck(r, 1)) << r;
+        Press(w, "CheckAllButton", 1);
+        for (int r = 0; r < skills->ListCount(); ++r)
+            ASSERT_TRUE(!skills->CellCheck(r, 0) && skills->CellCheck(r, 1)) << r;
+        Press(w, "ClearAllSkills");
+        for (int r = 0; r < skills->ListCount(); ++r)
+            ASSERT_TRUE(!skills->CellCheck(r, 0) && !skills->CellCheck(r, 1)) << r;
+
+        auto* abilities = Control<ListBox>(w, QStringLiteral("SpecialAbilityListBox"));
+        Press(w, "NewAbility");
+        Press(w, "BonusFeat");
+        ASSERT_EQ(Rows(abilities), QStringList({"1\t", bonus}));
+
+        // Return on the first row: its level opens; Tab goes to its ability; Return stores it.
+        SelectRow(abilities, 0);
+        Key(Qt::Key_Return);
+        ASSERT_TRUE(ListTicks::EditorOpen(abilities)) << "Return opens no cell";
+        Key(Qt::Key_A, Qt::ControlModifier);
+        Type(QStringLiteral("3"));
+        Key(Qt::Key_Tab);
+        ASSERT_TRUE(ListTicks::EditorOpen(abilities)) << "Tab leaves the row";
+        Type(QStringLiteral("Sneak Attack"));
+        Key(Qt::Key_Return);
+        EXPECT_FALSE(ListTicks::EditorOpen(abilities));
+        EXPECT_EQ(Rows(abilities), QStringList({"3\tSneak Attack", bonus}));
+        EXPECT_EQ(abilities->CellTypeAt(0, 0), ListBox::CellType::Normal);
+        EXPECT_EQ(abilities->CellTypeAt(0, 1), ListBox::CellType::Normal);
+
+        // The arrows move the selected row; "Clear Row" and "Clear All".
+        SelectRow(abilities, 1);
+        PressArrow(w, "SAbilitesArrows", true);
+        EXPECT_EQ(Rows(abilities), QStringList({bonus, "3\tSneak Attack"}));
+        SelectRow(abilities, 0);
+        Press(w, "BevelButton2");
+        EXPECT_EQ(Rows(abilities), QStringList({"3\tSneak Attack"}));
+        Press(w, "BevelButton1");
+        EXPECT_EQ(abilities->ListCount(), 0);
+        // The chooser, left with Escape: nothing added.
+        dialogs->AnswerModal([](QWidget* chooser) {
+            Activate(chooser);
+            Key(Qt::Key_Escape);
+        });
+        Press(w, "ChooseAbility");
+        Activate(w);
+        EXPECT_EQ(abilities->ListCount(), 0);
+        static_cast<RulesEditorWindow*>(w)->DontSave = true;
+        w->close();
+    }
+}
+
+// Buttons of the race editor, its list editors and the sheet, each worked with Space.
+TEST_F(KeyboardWalk, RaceEditorListEditorsAndSheetButtons)
+{
+    QWidget* race = Open("CustomizeRaceFile");
+    ASSERT_TRUE(race);
+    Activate(race);
+    struct AddsARow {
+        const char* button;
+        const char* list;
+    };
+    for (const AddsARow& c : {AddsARow{"AddCondSaveBonus", "CondSaveBonusesList"},
+                              AddsARow{"NewMovementMode", "MovementList"}}) {
+        SCOPED_TRACE(c.button);
+        auto* list = Control<ListBox>(race, QString::fromLatin1(c.list));
+        const int rows = list->ListCount();
+        ShowPageOf(Control<QWidget>(race, QString::fromLatin1(c.button)));
+        Press(race, c.button);
+        EXPECT_EQ(list->ListCount(), rows + 1);
+    }
+    auto* bonusSkills = Control<QLineEdit>(race, QStringLiteral("BonusSkillPointsL1"));
+    const int points = bonusSkills->text().toInt();
+    ShowPageOf(bonusSkills);
+    PressArrow(race, "SkillPt1Arrow", true);
+    EXPECT_EQ(bonusSkills->text().toInt(), points + 1);
+    static_cast<RulesEditorWindow*>(race)->DontSave = true;
+    race->close();
+
+    // The skill list editor: a skill typed, its key ability chosen, added; its Active tick turned
+    // over with Space; deleted.
+    QWidget* skills = Open("CustomizeSkillList");
+    ASSERT_TRUE(skills);
+    Activate(skills);
+    auto* skillRows = Control<ListBox>(skills, QStringLiteral("SkillsListBox"));
+    const int before = skillRows->ListCount();
+    ASSERT_TRUE(TabTo(Control<QLineEdit>(skills, QStringLiteral("SkillEdit"))));
+    Type(QStringLiteral("Basket Weaving"));
+    auto* dex = Control<QRadioButton>(skills, QStringLiteral("KeyAbilityRadio"), 1);
+    PressRadio(dex);
+    EXPECT_TRUE(dex->isChecked());
+    Press(skills, "AddSkillButton");
+    ASSERT_EQ(skillRows->ListCount(), before + 1);
+    const int added = skillRows->ListCount() - 1;
+    EXPECT_EQ(skillRows->Cell(added, 2), QStringLiteral("Basket Weaving"));
+    EXPECT_TRUE(skillRows->CellCheck(added, 0));
+    SelectRow(skillRows, added);
+    Key(Qt::Key_Space);
+    EXPECT_FALSE(skillRows->CellCheck(added, 0));
+    Press(skills, "DeleteSkillButton");
+    EXPECT_EQ(skillRows->ListCount(), before);
+    skills->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // A menu list: a separator added and deleted, a class chosen from its file, the help.
+    QWidget* menu = Open("CustomizeClassMenu");
+    ASSERT_TRUE(menu);
+    Activate(menu);
+    auto* entries = Control<ListBox>(menu, QStringLiteral("ClassMenuList"));
+    const int listed = entries->ListCount();
+    Press(menu, "AddSeparatorButton");
+    ASSERT_EQ(entries->ListCount(), listed + 1);
+    SelectRow(entries, listed);
+    Press(menu, "DeleteRowButton");
+    EXPECT_EQ(entries->ListCount(), listed);
+    const QString cleric = DataDir() + QStringLiteral("/ClassFiles/Cleric");
+    dialogs->AnswerOpenFile(cleric);
+    Press(menu, "ChooseClassFile");
+    Activate(menu);
+    EXPECT_EQ(Control<QLineEdit>(menu, QStringLiteral("ClassNameEdit"))->text(), QStringLiteral("Cleric"));
+    Press(menu, "HelpButton");
+    EXPECT_TRUE(WindowFactory::Existing<HelpInfoWindow>() && WindowFactory::Existing<HelpInfoWindow>()->isVisible());
+    menu->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The sheet: the conditional saves and movement modes, healing and damage, Combat Mgr.
+    CharacterW* sheet = OpenSheet("Aldo");
+    Activate(sheet);
+    for (const AddsARow& c : {AddsARow{"NewCondSave", "CondSaveList"}, AddsARow{"NewMovementMode", "MovementModeList"}}) {
+        SCOPED_TRACE(c.button);
+        auto* list = Control<ListBox>(sheet, QString::fromLatin1(c.list));
+        const int rows = list->ListCount();
+        ShowPageOf(Control<QWidget>(sheet, QString::fromLatin1(c.button)));
+        Press(sheet, c.button);
+        EXPECT_EQ(list->ListCount(), rows + 1);
+        SelectRow(list, rows);
+        Press(sheet, c.button == std::string_view("NewCondSave") ? "DeleteCondSave" : "DeleteMovementMode");
+        EXPECT_EQ(list->ListCount(), rows);
+    }
+    auto* current = Control<QLineEdit>(sheet, QStringLiteral("HitPointsCurrentEdit"));
+    const int hp = current->text().toInt();
+    ShowPageOf(Control<QWidget>(sheet, QStringLiteral("HealButton")));
+    Press(sheet, "HealButton");
+    EXPECT_EQ(current->text().toInt(), hp + 1);
+    Press(sheet, "DamageButton");
+    EXPECT_EQ(current->text().toInt(), hp);
+    ShowPageOf(Control<QWidget>(sheet, QStringLiteral("CombatMgrButton")));
+    Press(sheet, "CombatMgrButton");
+    auto* manager = WindowFactory::Existing<CombatManager>();
+    ASSERT_TRUE(manager);
+    ASSERT_EQ(manager->Roster().Count(), 1);
+    EXPECT_TRUE(manager->Roster().Records()[0].Name.startsWith(u"Aldo"));
 }
