@@ -546,6 +546,18 @@ TEST_F(KeyboardWalk, CombatManagerInitiativeEventsOptionsAndRounds)
     Key(Qt::Key_Space);
     KeyState::SimulateOption(false);
     EXPECT_EQ(w->Roster().TotalRounds(), rounds + 2);
+    // Next Round the default button once every row had its turn: Return plays a round only with
+    // Option held, also on the button itself.
+    Press(w->NextTurnButton);
+    Press(w->NextTurnButton);
+    ASSERT_TRUE(w->NextRoundButton->isDefault());
+    ASSERT_TRUE(TabTo(w->NextRoundButton));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(w->Roster().TotalRounds(), rounds + 2);
+    KeyState::SimulateOption(true);
+    Key(Qt::Key_Return);
+    KeyState::SimulateOption(false);
+    EXPECT_EQ(w->Roster().TotalRounds(), rounds + 3);
     Press(w->DirectionButton);
     EXPECT_GE(w->Roster().Direction(), 1);
 

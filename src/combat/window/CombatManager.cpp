@@ -56,6 +56,7 @@ constexpr Handler<CombatManager> kHandlers[] = {
     // The press on Next Round is looked at before the button sees it (it may be taken).
     OnMouseDown("NextRoundButton", &CombatManager::NextRoundButton_MouseDown),
     OnSignal<&QAbstractButton::pressed>("NextRoundButton", &CombatManager::NextRoundButton_Pressed),
+    OnKeyDown("NextRoundButton", &CombatManager::NextRoundButton_KeyDown),
     OnClick("NextRoundButton", &CombatManager::NextRoundButton_Action),
     OnClick("LV_RollinitiativeAll", &CombatManager::LV_RollinitiativeAll_Action),
     OnClick("SortbyInitButton", &CombatManager::SortbyInitButton_Action),
@@ -337,6 +338,14 @@ void CombatManager::NextRoundButton_Pressed()
         return;
     CommitEdits();
     m_roster.NextRoundPress(false);
+}
+
+bool CombatManager::NextRoundButton_KeyDown(const QString& key)
+{
+    if (key != QStringLiteral("\r") && key != QString(QChar(3)))
+        return false;
+    NextRoundButton_Action();
+    return true;
 }
 
 void CombatManager::NextRoundButton_Action()

@@ -109,6 +109,8 @@ public:
     // The button pressed by Space (the mouse's press is the mouse-down handler's): as a press of
     // the mouse, the round runs at once; with Option held it runs at the button's action.
     void NextRoundButton_Pressed();
+    // Return or Enter on the button: as on the default button, a round only with Option held.
+    bool NextRoundButton_KeyDown(const QString& key);
     void NextRoundButton_Action();
     void LV_RollinitiativeAll_Action();
     void SortbyInitButton_Action();
