@@ -5,6 +5,7 @@
 #include "shell/App.h"
 #include "shell/AppShell.h"
 
+#include "common/ListTicks.h"
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
 #include "platform/TextArea.h"
@@ -344,4 +345,42 @@ TEST_F(ClassMenuSelectorTest, ARefusedMenuListIsWrittenOverOnlyAfterAChangeTheUs
     dialogs->AnswerModal([](QWidget* q) { Control<QPushButton>(q, QStringLiteral("OkayButton"))->click(); });
     ASSERT_TRUE(Close());
     EXPECT_EQ(TestEnv::ReadFile(file), CrLines({"X,0,Barbarian", "0,0,Fighter", "0,0,Loremaster", "0,0,Duelist"}));
+}
+
+// Each menu list's ticks turn over by the user's hand (a click on the box, a double-click on it,
+// Space), once each, and closing writes them: Random and Multi of the class and creature lists,
+// Enable of the race list (whose hidden first column Space leaves alone).
+TEST_F(ClassMenuSelectorTest, TicksTurnOverByHandAndClosingWritesThem)
+{
+    struct Case {
+        const char* list;
+        QList<int> columns; // the ticks shown
+    };
+    const Case cases[] = {
+        {MenuList::kClassList, {0, 1}},
+        {MenuList::kCreatureList, {0, 1}},
+        {MenuList::kRaceList, {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        const QString list = QString::fromLatin1(c.list);
+        TestEnv::WriteFile(UserPath(list), CrLines({"0,0,First", "X,X,Second", "0,X,Third"}));
+        Open(list);
+        ASSERT_TRUE(ListTicks::ShowForHand(List()));
+        QStringList expected = Rows();
+        ASSERT_EQ(expected.mid(0, 3), (QStringList{"0,0,First", "X,X,Second", "0,X,Third"}));
+        int row = 0;
+        for (const ListTicks::Gesture& g : ListTicks::kGestures) {
+            for (int column : c.columns) {
+                SCOPED_TRACE(testing::Message() << g.name << ", row " << row << ", column " << column);
+                g.work(List(), row, column);
+                QString& flags = expected[row];
+                flags[2 * column] = flags[2 * column] == u'X' ? u'0' : u'X';
+                EXPECT_EQ(Rows(), expected);
+            }
+            ++row;
+        }
+        ASSERT_TRUE(Close());
+        EXPECT_EQ(TestEnv::ReadFile(UserPath(list)), CrLines(expected));
+    }
 }

@@ -1,6 +1,7 @@
 #include "editors/lists/SkillListCustomWindow.h"
 #include "rulesdata/SkillList.h"
 
+#include "common/ListTicks.h"
 #include "common/NamedPipe.h"
 #include "core/OutsideFiles.h"
 
@@ -270,4 +271,27 @@ TEST_F(SkillListCustomWindowTest, ARefusedListFileIsWrittenOverOnlyAfterAChangeT
         }
         EXPECT_EQ(dialogs->Pending(), 0);
     }
+}
+
+// The Active ticks turn over by the user's hand (a click on the box, a double-click on it, Space),
+// once each, and closing writes them: the skills a new sheet takes follow.
+TEST_F(SkillListCustomWindowTest, ActiveTicksTurnOverByHandAndClosingWritesThem)
+{
+    TestEnv::WriteFile(ListPath(), CrLines({kOgc, "X,STR,Climb", "0,DEX,Hide", "X,WIS,Spot"}));
+    QPointer<QWidget> w = new SkillListCustomWindow();
+    auto* list = Control<ListBox>(w, QStringLiteral("SkillsListBox"));
+    ASSERT_TRUE(ListTicks::ShowForHand(list));
+    QStringList expected = Rows(w);
+    int row = 0;
+    for (const ListTicks::Gesture& g : ListTicks::kGestures) {
+        SCOPED_TRACE(g.name);
+        g.work(list, row, 0);
+        expected[row][0] = expected[row][0] == u'X' ? u'0' : u'X';
+        EXPECT_EQ(Rows(w), expected);
+        ++row;
+    }
+    EXPECT_EQ(expected, (QStringList{"0,STR,Climb", "X,DEX,Hide", "0,WIS,Spot"}));
+    ASSERT_TRUE(Close(w));
+    EXPECT_EQ(TestEnv::ReadFile(ListPath()), CrLines({kOgc, "0,STR,Climb", "X,DEX,Hide", "0,WIS,Spot"}));
+    EXPECT_EQ(SkillList::ReadActive(), Records({{true, "DEX", "Hide"}}));
 }

@@ -4,6 +4,7 @@
 
 #include "core/EasyPrefs.h"
 #include "platform/Controls.h"
+#include "common/ListTicks.h"
 #include "platform/ListBox.h"
 #include "print/preferences/PreferencesD.h"
 #include "shell/App.h"
@@ -16,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -339,5 +341,51 @@ TEST_F(PreferencesTest, ThePrintingPageShowsTheQueueThatPrintsAndSaveKeepsIt)
             d->SaveButton->click();
         });
         EXPECT_EQ(PageQueue::Read().join('\n').toStdString(), c.queue.join('\n').toStdString());
+    }
+}
+
+// The page queue's ticks answer the user's hand: a page taken out is ticked back, a page added with
+// Add Page is ticked, and Save writes the queue from the ticks (and stores them for the next opening).
+TEST_F(PreferencesTest, ThePageQueueTicksByHandAndSaveWritesThem)
+{
+    const QString borrowed = appDir.filePath("Elsewhere/Borrowed Page");
+    TestEnv::WriteFile(borrowed, "Oakenmirror Print Design Template File\rVersion: 1.0\r");
+    const QString first = "Print Design 1st Page", second = "Print Design Second Page",
+                  race = "Print Design Race and Class Page", spells = "Print Design Spell List Page";
+    // Shows the dialog on its Printing page, as the user clicks it there.
+    const auto showPrinting = [](PreferencesD* d) {
+        d->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+        QTabBar* tabs = d->TabPanel1->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        ASSERT_TRUE(d->TemplateListBox->isVisible());
+    };
+    for (const ListTicks::Gesture& g : ListTicks::kGestures) {
+        SCOPED_TRACE(g.name);
+        EasyPrefs::Clear();
+        QFile::remove(PageQueue::QueueFile());
+        Open([&](PreferencesD* d) {
+            showPrinting(d);
+            ListBox* list = d->TemplateListBox;
+            g.work(list, 1, 0); // the second page out
+            dialogs->AnswerOpenFile(borrowed);
+            QTest::mouseClick(d->AddPageButton, Qt::LeftButton);
+            ASSERT_EQ(list->ListCount(), 5);
+            g.work(list, 4, 0); // the page added, in
+            EXPECT_EQ(Rows(list), QStringList({"[x] " + first, "[ ] " + second, "[x] " + race, "[x] " + spells,
+                                               "[x] Borrowed Page"}));
+            QTest::mouseClick(d->SaveButton, Qt::LeftButton);
+        });
+        EXPECT_EQ(PageQueue::Read(), QStringList({first, race, spells, "Borrowed Page"}));
+        EXPECT_EQ(EasyPrefs::GetPrefString("TemplateListBox CellCheck(1,0)", ""), "false");
+        EXPECT_EQ(EasyPrefs::GetPrefString("TemplateListBox CellCheck(4,0)", ""), "true");
+        Open([&](PreferencesD* d) {
+            showPrinting(d);
+            EXPECT_EQ(Rows(d->TemplateListBox), QStringList({"[x] " + first, "[ ] " + second, "[x] " + race,
+                                                             "[x] " + spells, "[x] Borrowed Page"}));
+            g.work(d->TemplateListBox, 1, 0); // and back in
+            QTest::mouseClick(d->SaveButton, Qt::LeftButton);
+        });
+        EXPECT_EQ(PageQueue::Read(), QStringList({first, second, race, spells, "Borrowed Page"}));
     }
 }
