@@ -370,10 +370,7 @@ QString KeyText(const QKeyEvent* key)
 // step from the value before the edit and then throw away.
 void EndEditBeside(QWidget* arrows)
 {
-    QWidget* focus = QApplication::focusWidget();
-    if (focus && arrows->window()->isAncestorOf(focus)
-        && (qobject_cast<QLineEdit*>(focus) || qobject_cast<QTextEdit*>(focus)))
-        focus->clearFocus();
+    EndEdit(arrows->window());
 }
 
 // Where a control's mouse events arrive: a scrolling control's viewport, else the control.
@@ -385,6 +382,14 @@ QWidget* MouseTarget(QWidget* w)
 }
 
 } // namespace
+
+void EndEdit(QWidget* window)
+{
+    // The window's focus widget, also while another window is active.
+    QWidget* focus = window->window()->focusWidget();
+    if (focus && (qobject_cast<QLineEdit*>(focus) || qobject_cast<QTextEdit*>(focus)))
+        focus->clearFocus();
+}
 
 QRect AnchoredRect(const Row& row, int dw, int dh)
 {
@@ -839,14 +844,17 @@ bool ConnectSort(const Binding& b)
                                  [fire = Firing(b)](int column) { fire(column); });
 }
 
-// A list's double click gives the row and column; any other control's is watched.
+// A list's double click gives the row and column; any other control's is watched. Return on a
+// list's selected row does what a double click on it does, for a user without a mouse.
 bool ConnectDoubleClick(const Binding& b)
 {
-    if (auto* l = qobject_cast<ListBox*>(b.control))
+    if (auto* l = qobject_cast<ListBox*>(b.control)) {
+        QObject::connect(l, &ListBox::RowReturn, b.context, [fire = Firing(b)](int row, int column) { fire(row, column); });
         return QObject::connect(l, &QTreeWidget::itemDoubleClicked, b.context,
                                 [fire = Firing(b), l](QTreeWidgetItem* item, int column) {
                                     fire(l->indexOfTopLevelItem(item), column);
                                 });
+    }
     b.watch(MouseTarget(b.control));
     return true;
 }

@@ -190,6 +190,12 @@ QRect AnchoredRect(const Row& row, int dw, int dh);
 // The same for a control whose box was fitted to its caption (`box`, as designed).
 QRect AnchoredRect(const QRect& box, unsigned anchors, int dw, int dh);
 
+// Ends the edit in progress in `window` (a field being typed into, a list cell's editor among
+// them): the field loses the keyboard focus, so what was typed is taken, before code changes what
+// it edits. The focus stays on any other control: a button worked from the keyboard keeps it, so
+// the user goes on from there.
+void EndEdit(QWidget* window);
+
 // The shared font at a pixel size (1 to 24), plain or bold.
 const QFont& Font(int pixelSize, bool bold);
 
@@ -235,7 +241,8 @@ std::vector<const Row*> Ordered(std::initializer_list<std::span<const Row>> tabl
 //              no control took, and the keys pressed while no control has the focus.
 //              Shift-Tab types a tab, as Tab does.
 //   DoubleClick  a list box's cell (the handler may take the row and column) or another control
-//              was double-clicked
+//              was double-clicked; for a list box also Return or Enter on its selected row (the
+//              row and its current cell: ListBox::RowReturn)
 //   CellAction the user changed a list box cell's text or check mark (row and column; a member of
 //              an array of list boxes also gives its index: void (int index, int row, int column))
 //   MouseDown  the left mouse button was pressed on the control (x, y in the control); a handler

@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMetaMethod>
+#include <QPointer>
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QSignalBlocker>
@@ -205,6 +207,64 @@ bool ListBox::viewportEvent(QEvent* event)
         QToolTip::hideText();
     }
     return QTreeWidget::viewportEvent(event);
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || !isSignalConnected(QMetaMethod::fromSignal(&ListBox::RowReturn))) {
+        QTreeWidget::keyPressEvent(event);
+        return;
+    }
+    // The editor of a cell lets Return through once it has taken the text (it ends the edit
+    // after this): the key does nothing more, neither here nor in the window.
+    if (state() == EditingState) {
+        event->accept();
+        return;
+    }
+    // The row the keyboard is on is selected first when no row is (a list that has just taken the
+    // focus marks its first row current without selecting it).
+    const QModelIndex current = currentIndex();
+    if (ListIndex() < 0 && current.isValid() && !current.parent().isValid())
+        selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const int row = ListIndex();
+    if (row < 0) {
+        QTreeWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    int column = current.isValid() && current.row() == row && !current.parent().isValid() ? current.column() : 0;
+    if (CellTypeAt(row, column) == CellType::CheckBox) {
+        for (int c = 0; c < columnCount(); ++c) {
+            if (!isColumnHidden(c) && CellTypeAt(row, c) != CellType::CheckBox) {
+                column = c;
+                break;
+            }
+        }
+    }
+    const QPointer<ListBox> alive(this); // the owner may close the window, and the list with it
+    emit RowReturn(row, column);
+    if (!alive || row >= ListCount() || state() == EditingState || CellTypeAt(row, column) != CellType::Editable)
+        return;
+    // The cell opened is the current one, from which Tab goes on to the next.
+    const QModelIndex cell = model()->index(row, column);
+    selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
+    edit(cell, DoubleClicked, nullptr);
+}
+
+QModelIndex ListBox::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex current = currentIndex();
+    if ((cursorAction != MoveNext && cursorAction != MovePrevious) || !current.isValid() || current.parent().isValid())
+        return QTreeWidget::moveCursor(cursorAction, modifiers);
+    const int step = cursorAction == MoveNext ? 1 : -1;
+    const int columns = columnCount();
+    // The cells in reading order, the hidden columns left out; none past the last or before the first.
+    for (int cell = current.row() * columns + current.column() + step; cell >= 0 && cell < ListCount() * columns;
+         cell += step)
+        if (!isColumnHidden(cell % columns))
+            return model()->index(cell / columns, cell % columns);
+    return QModelIndex();
 }
 
 bool ListBox::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)

@@ -92,10 +92,21 @@ signals:
     void Change();
     // The text or check mark of a cell changed by the user.
     void CellAction(int row, int column);
+    // Return or Enter was pressed on the selected row `row` (the list's first selected row; the
+    // row the keyboard is on, selected now, when none was), at its current cell, or at the row's
+    // first cell without a tick when the current one holds a tick. Only a list whose owner listens takes the key; while a cell of such a list is being
+    // edited, Return only ends the edit. Once the owner has acted, the cell opens for editing
+    // when it has become editable, as after a double click.
+    void RowReturn(int row, int column);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift-Tab in a cell being edited go to the next or previous cell, on into the next
+    // row or back into the row before (the next cell opens when it is editable); the arrow keys go
+    // on moving from row to row.
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     // Opens an editor only on an Editable cell; a tick turns over by a click on it, by a double-click
     // on it (once, as a click) and by Space on its row (see TurnTick).
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;

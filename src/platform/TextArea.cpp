@@ -46,6 +46,9 @@ TextArea::TextArea(QWidget* parent) : QTextEdit(parent)
 {
     setAcceptRichText(false);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Tab moves on to the next control, as in every field, so the keyboard never stays caught in
+    // a field of several lines.
+    setTabChangesFocus(true);
     connect(this, &QTextEdit::textChanged, this, &TextArea::TextChange);
     // Told of every change before the document lays out the changed text.
     connect(document(), &QTextDocument::contentsChange, this, &TextArea::CheckLongWords);

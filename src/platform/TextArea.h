@@ -1,6 +1,7 @@
 #pragma once
 // A multi-line edit field. The rest of the program sees CR between lines, as in the files; Qt's
-// editor uses LF, so Text() and SetText() convert at this boundary.
+// editor uses LF, so Text() and SetText() convert at this boundary. Tab and Shift-Tab move the
+// keyboard focus on and back, as in a one-line field; they type nothing.
 //
 // Lines wrap at word boundaries, and a word too long for a line of the field wraps anywhere. Qt
 // lays out a word that is longer than a line in time that grows with the square of its length,

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
@@ -142,7 +143,7 @@ QWidget* MakeCustom(const Row& row, QWidget* parent)
         t->setCheckable(true);
         t->setAutoRaise(true);
         t->setArrowType(Qt::RightArrow);
-        t->setFocusPolicy(Qt::NoFocus);
+        t->setFocusPolicy(Qt::TabFocus);
         t->setToolTip(QStringLiteral("Show or hide the custom dice"));
         return t;
     }
@@ -156,7 +157,8 @@ QWidget* MakeCustom(const Row& row, QWidget* parent)
 CustomDiceButton::CustomDiceButton(QWidget* parent) : QPushButton(parent)
 {
     setAutoDefault(false);
-    setFocusPolicy(Qt::NoFocus);
+    // A click leaves the focus in the field being typed into; Tab reaches the button.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void CustomDiceButton::SetCaption(const QString& caption)
@@ -165,7 +167,7 @@ void CustomDiceButton::SetCaption(const QString& caption)
     // An "&" in the caption is a character: it grabs no keyboard shortcut.
     setShortcut(QKeySequence());
     setToolTip(PlainText::AsHtml(text())
-               + QStringLiteral("<p><i>Alt-click, Ctrl-click or right-click to set the roll</i></p>"));
+               + QStringLiteral("<p><i>Alt-click, Ctrl-click, right-click or Ctrl-Space to set the roll</i></p>"));
 }
 
 void CustomDiceButton::paintEvent(QPaintEvent*)
@@ -186,6 +188,16 @@ void CustomDiceButton::mouseReleaseEvent(QMouseEvent* event)
     m_modifiers = event->modifiers();
     const QPointer<CustomDiceButton> alive(this); // the click's handler may close the window
     QPushButton::mouseReleaseEvent(event);
+    if (alive)
+        m_modifiers = Qt::NoModifier;
+}
+
+void CustomDiceButton::keyReleaseEvent(QKeyEvent* event)
+{
+    // Space clicks the button at its release, Ctrl-Space or Alt-Space as a Ctrl- or Alt-click.
+    m_modifiers = event->modifiers();
+    const QPointer<CustomDiceButton> alive(this);
+    QPushButton::keyReleaseEvent(event);
     if (alive)
         m_modifiers = Qt::NoModifier;
 }
@@ -220,7 +232,7 @@ DiceRollerWindow::DiceRollerWindow() : ToolWindow(kFrame)
     }
     for (QPushButton* b : {FourSidedButton, SixSidedButton, EightSidedButton, TenSidedButton, TwelveSidedButton,
                            TwentySidedButton, HundredSidedButton, OtherSidedButton, MultiRollButton, ClearHistory})
-        b->setFocusPolicy(Qt::NoFocus);
+        b->setFocusPolicy(Qt::TabFocus); // a click leaves the focus where it is; Tab reaches them
     FourSidedButton->setToolTip(QStringLiteral("Roll a four-sided die"));
     SixSidedButton->setToolTip(QStringLiteral("Roll a six-sided die"));
     EightSidedButton->setToolTip(QStringLiteral("Roll an eight-sided die"));

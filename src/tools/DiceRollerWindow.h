@@ -49,8 +49,8 @@ public:
     QString Caption() const { return text(); }
     void SetCaption(const QString& caption);
 
-    // While the button's click is being handled: the keyboard modifiers held at the mouse click
-    // (none for a click made by code).
+    // While the button's click is being handled: the keyboard modifiers held at the mouse click or
+    // at the release of Space that clicks it (none for a click made by code).
     Qt::KeyboardModifiers ClickModifiers() const { return m_modifiers; }
 
 signals:
@@ -59,6 +59,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:

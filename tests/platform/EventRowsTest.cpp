@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -377,3 +378,89 @@ TEST(EventRows, AStepRowNeedsArrowsAndAFieldOfItsKind)
 } // namespace
 
 #include "EventRowsTest.moc"
+
+// Return or Enter on a list's selected row runs its double-click row once, with the row and its
+// current cell (the row's first cell without a tick when the current one holds a tick); the row the
+// keyboard is on is selected first when none is. The key goes no further. While a cell is being
+// edited, Return only ends the edit. A list without a double-click row leaves Return to the window.
+TEST_F(EventRowsTest, ReturnOnASelectedRowDoesWhatADoubleClickDoes)
+{
+    auto* rows = Find<ListBox>("Rows");
+    rows->SetColumnType(1, ListBox::CellType::Editable);
+    const auto current = [rows](int row, int column) {
+        rows->selectionModel()->setCurrentIndex(rows->model()->index(row, column), QItemSelectionModel::NoUpdate);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        Qt::Key key;
+        std::vector<std::string> log;
+        int selected;
+    };
+    const Case cases[] = {
+        {"a selected row, at its text", [&] { rows->SetListIndex(1); current(1, 1); }, Qt::Key_Return, {"double 1,1 3"}, 1},
+        {"a selected row, at its tick", [&] { rows->SetListIndex(0); current(0, 0); }, Qt::Key_Enter, {"double 0,1 10"}, 0},
+        {"no row selected", [&] { rows->SetListIndex(-1); current(1, 1); }, Qt::Key_Return, {"double 1,1 3"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rows->setFocus();
+        c.before();
+        probe.log.clear();
+        QTest::keyClick(rows, c.key);
+        EXPECT_EQ(probe.log, c.log);
+        EXPECT_EQ(rows->ListIndex(), c.selected);
+        // The cell was editable: it opened, as after a double click. Return ends the edit, and
+        // only that: no double click again, nothing for the window.
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("7"));
+        probe.log.clear();
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(probe.log, std::vector<std::string>{"cell " + std::to_string(c.selected) + ",1 7"});
+        rows->SetCell(0, 1, QStringLiteral("10"));
+        rows->SetCell(1, 1, QStringLiteral("3"));
+    }
+
+    // A list without a double-click row: Return goes on to the window.
+    ListBox plain(&probe);
+    plain.AddRow(QStringLiteral("x"));
+    plain.show();
+    plain.setFocus();
+    plain.SetListIndex(0);
+    probe.log.clear();
+    QTest::keyClick(&plain, Qt::Key_Return);
+    EXPECT_EQ(probe.log, std::vector<std::string>{"window key 13"});
+}
+
+// Tab and Shift-Tab in a cell being edited (opened by Return, say) end the edit and go on to the
+// next or previous cell, which opens when it is editable.
+TEST_F(EventRowsTest, TabInACellGoesOnToTheNextCell)
+{
+    auto* rows = Find<ListBox>("Rows");
+    rows->SetColumnCount(3);
+    rows->SetColumnType(1, ListBox::CellType::Editable);
+    rows->SetColumnType(2, ListBox::CellType::Editable);
+    rows->SetListIndex(0);
+    rows->selectionModel()->setCurrentIndex(rows->model()->index(0, 1), QItemSelectionModel::NoUpdate);
+    rows->setFocus();
+    QTest::keyClick(rows, Qt::Key_Return);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("11"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(rows->Cell(0, 1), QStringLiteral("11"));
+    EXPECT_EQ(rows->currentIndex().column(), 2);
+    editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr) << "the next cell did not open";
+    QTest::keyClicks(editor, QStringLiteral("c"));
+    QTest::keyClick(editor, Qt::Key_Backtab, Qt::ShiftModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(rows->Cell(0, 2), QStringLiteral("c"));
+    EXPECT_EQ(rows->currentIndex().column(), 1);
+    EXPECT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr) << "the cell before did not open";
+}

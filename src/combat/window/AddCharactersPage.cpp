@@ -55,6 +55,7 @@ constexpr Handler<AddCharactersPage> kAddHandlers[] = {
     OnClick("SetCHfileLocButton", &AddCharactersPage::SetCHfileLocButton_Action),
     OnDoubleClick("AvailableCharacterList", &AddCharactersPage::AvailableCharacterList_DoubleClick),
     OnMouseDown("Canvas1", &AddCharactersPage::Canvas1_MouseDown),
+    OnKeyDown("Canvas1", &AddCharactersPage::Canvas1_KeyDown),
 };
 
 } // namespace
@@ -82,9 +83,12 @@ AddCharactersPage::AddCharactersPage(CombatManager& window, ControlTable::Table&
     AddCharactersButton->setIconSize(QSize(40, 40));
     Canvas1->setPixmap(UpDirArrow());
     Canvas1->setAlignment(Qt::AlignCenter);
-    Canvas1->setFocusPolicy(Qt::NoFocus);
+    // The up-folder picture acts as a button: Tab reaches it (a frame shows the focus on it), and
+    // Space or Return work it as a click does.
+    Canvas1->setFocusPolicy(Qt::TabFocus);
+    Canvas1->setStyleSheet(QStringLiteral("QLabel:focus { border: 1px dotted palette(text); }"));
     for (QPushButton* b : {AddCharactersButton, RemoveAddCHButton, RemoveAddAllButton, SetCHfileLocButton})
-        b->setFocusPolicy(Qt::NoFocus); // bevel buttons leave the focus where it is
+        b->setFocusPolicy(Qt::TabFocus); // a click leaves the focus where it is; Tab reaches them
     AddFromPopupMenu->addItem(QStringLiteral("Characters Open in Oakenmirror"));
     AddFromPopupMenu->addItem(QStringLiteral("Characters On Disk (Default Location)"));
     AddFromPopupMenu->addItem(QStringLiteral("A Folder on Disk..."));
@@ -199,5 +203,14 @@ bool AddCharactersPage::Canvas1_MouseDown(int, int)
     m_model.UpFolder();
     Show();
     return false;
+}
+
+bool AddCharactersPage::Canvas1_KeyDown(const QString& key)
+{
+    if (key != QStringLiteral(" ") && key != QStringLiteral("\r") && key != QString(QChar(3)))
+        return false;
+    m_model.UpFolder();
+    Show();
+    return true;
 }
 

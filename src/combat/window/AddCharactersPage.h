@@ -52,6 +52,8 @@ public:
     void AddQtyCHarrows_Action(int step);
     void SetCHfileLocButton_Action();
     bool Canvas1_MouseDown(int x, int y);
+    // Space, Return or Enter on the up-folder picture: as a click on it.
+    bool Canvas1_KeyDown(const QString& key);
     // END Handlers
 
 private:

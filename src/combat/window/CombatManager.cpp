@@ -55,6 +55,8 @@ constexpr Handler<CombatManager> kHandlers[] = {
     OnClick("NextTurnButton", &CombatManager::NextTurnButton_Action),
     // The press on Next Round is looked at before the button sees it (it may be taken).
     OnMouseDown("NextRoundButton", &CombatManager::NextRoundButton_MouseDown),
+    OnSignal<&QAbstractButton::pressed>("NextRoundButton", &CombatManager::NextRoundButton_Pressed),
+    OnKeyDown("NextRoundButton", &CombatManager::NextRoundButton_KeyDown),
     OnClick("NextRoundButton", &CombatManager::NextRoundButton_Action),
     OnClick("LV_RollinitiativeAll", &CombatManager::LV_RollinitiativeAll_Action),
     OnClick("SortbyInitButton", &CombatManager::SortbyInitButton_Action),
@@ -126,9 +128,10 @@ CombatManager::CombatManager() : ToolWindow(kFrame)
     AddFromInitMenu->addItem(QStringLiteral("A Campaign File..."));
     for (const CombatOptionInfo& info : kCombatOptions)
         OptionBoxes[std::size_t(info.option)]->setChecked(info.defaultValue);
-    for (QWidget* w : Table().Widgets()) // bevel buttons leave the focus in the field being edited
+    // Bevel buttons leave the focus in the field being edited when clicked, and Tab reaches them.
+    for (QWidget* w : Table().Widgets())
         if (const ControlTable::Row* row = Table().RowOf(w); row && row->kind == ControlTable::Kind::BevelButton)
-            w->setFocusPolicy(Qt::NoFocus);
+            w->setFocusPolicy(Qt::TabFocus);
     ScrollBarGV->setPageStep(4);
     ScrollBarGV->setFocusPolicy(Qt::StrongFocus);
     SRD_ScrollBar->setPageStep(1);
@@ -227,8 +230,7 @@ bool CombatManager::OptionHeld() const
 void CombatManager::TakeFocus()
 {
     CommitEdits();
-    if (QWidget* f = focusWidget())
-        f->clearFocus();
+    ControlTable::EndEdit(this);
 }
 
 void CombatManager::CommitEdits()
@@ -328,6 +330,24 @@ bool CombatManager::NextRoundButton_MouseDown(int, int)
     return m_roster.NextRoundPress(OptionHeld());
 }
 
+void CombatManager::NextRoundButton_Pressed()
+{
+    // A press with Option held that the mouse-down handler let through reaches the button too: its
+    // action runs the round.
+    if (OptionHeld())
+        return;
+    CommitEdits();
+    m_roster.NextRoundPress(false);
+}
+
+bool CombatManager::NextRoundButton_KeyDown(const QString& key)
+{
+    if (key != QStringLiteral("\r") && key != QString(QChar(3)))
+        return false;
+    NextRoundButton_Action();
+    return true;
+}
+
 void CombatManager::NextRoundButton_Action()
 {
     CommitEdits();
@@ -379,10 +399,10 @@ bool CombatManager::InitiativeListBox_SortColumn(int column)
     return false;
 }
 
-void CombatManager::InitiativeListBox_DoubleClick()
+// The cell double-clicked (the one the list recorded at the click), or the selected row's cell at
+// which Return was pressed.
+void CombatManager::InitiativeListBox_DoubleClick(int row, int column)
 {
-    const int row = InitiativeListBox->CellClickedRow;
-    const int column = InitiativeListBox->CellClickedColumn;
     if (m_roster.InitiativeDoubleClick(OptionHeld(), row, column))
         InitiativeListBox->EditCell(row, column);
 }

@@ -93,8 +93,9 @@ public:
     // The info tip beside a point of the window, and hidden back at its home.
     void ShowInfoTip(int x, int y, const QString& text);
     void HideInfoTip();
-    // Takes the keyboard focus from the window's fields, so an edit in progress ends (and is
-    // stored) before the combat state changes under it.
+    // Takes the keyboard focus from the window's field being typed into, so an edit in progress
+    // ends (and is stored) before the combat state changes under it; a button that has the focus
+    // keeps it.
     void TakeFocus();
     // Stores the initiative or event cell being typed into, as Return would. Every command that
     // changes those lists does this first: their redraw would otherwise reset the open cell.
@@ -105,6 +106,11 @@ public:
     void NextTurnButton_Action();
     // Returns true when the press was taken (the round ran at once).
     bool NextRoundButton_MouseDown(int x, int y);
+    // The button pressed by Space (the mouse's press is the mouse-down handler's): as a press of
+    // the mouse, the round runs at once; with Option held it runs at the button's action.
+    void NextRoundButton_Pressed();
+    // Return or Enter on the button: as on the default button, a round only with Option held.
+    bool NextRoundButton_KeyDown(const QString& key);
     void NextRoundButton_Action();
     void LV_RollinitiativeAll_Action();
     void SortbyInitButton_Action();
@@ -115,7 +121,7 @@ public:
     // BEGIN Initiative
     void InitiativeListBox_Change();
     bool InitiativeListBox_SortColumn(int column);
-    void InitiativeListBox_DoubleClick();
+    void InitiativeListBox_DoubleClick(int row, int column);
     void InitiativeListBox_CellAction(int row, int column);
     // The user ended an edit in place, changed or not: the cell is stored.
     void InitiativeListBox_EditEnded(int row, int column);

@@ -123,8 +123,7 @@ DetailView::DetailView(CombatManager& window, ControlTable::Table& table)
     for (QLabel* arrow : {AbilityPopupArrow, SRD_WeaponSpecialProperties[1], SRD_WeaponSpecialProperties[2],
                           SRD_WeaponSpecialProperties[3]})
         arrow->setPixmap(PopupArrowPicture(arrow));
-    // The special attack's properties: several lines with a scroll bar; Tab moves on, as in every field.
-    SRD_SASpecialProp->setTabChangesFocus(true);
+    // The special attack's properties: several lines with a scroll bar.
     SRD_SASpecialProp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ConnectHandlers(table);
 }

@@ -2,6 +2,7 @@
 
 #include "core/Paths.h"
 #include "editors/common/EditorFiles.h"
+#include "platform/ControlTable.h"
 #include "platform/DialogService.h"
 #include "platform/WindowRecord.h"
 #include "rulesdata/RulesFile.h"
@@ -102,8 +103,7 @@ bool RulesEditorWindow::LoadSection(SectionReader read)
 
 void RulesEditorWindow::ClearFocus()
 {
-    if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
-        focus->clearFocus();
+    ControlTable::EndEdit(this);
 }
 
 QString RulesEditorWindow::LoadFolder() const

@@ -176,7 +176,7 @@ PreferencesD::PreferencesD() : QDialog(nullptr)
     // As built, before the preferences are read.
     SaveButton->setDefault(true);
     for (QPushButton* bevel : {AddPageButton, RemovePageButton, PageSetupButton})
-        bevel->setFocusPolicy(Qt::NoFocus);
+        bevel->setFocusPolicy(Qt::TabFocus); // a click leaves the focus where it is; Tab reaches them
     AutoOpenMenu->clear();
     for (const char* row : kAutoOpenRows)
         AutoOpenMenu->addItem(QString::fromLatin1(row));

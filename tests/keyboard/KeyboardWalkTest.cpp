@@ -1,0 +1,1074 @@
+// The keyboard alone, as a user without a mouse works the windows: Tab reaches every button of
+// every page (a page shown through its tab with the arrow keys), Space works a button as a click
+// does, and Return on a list's selected row does what a double click on it does. Every key goes
+// to the control that has the focus, as a real key would; the tests set up their data through the
+// program, never a control's value.
+#include "shell/ShellTestEnv.h"
+
+#include "combat/AddTestSupport.h"
+#include "common/ListTicks.h"
+#include "combat/window/AddCharactersPage.h"
+#include "combat/window/CellEditListBox.h"
+#include "combat/window/CombatManager.h"
+#include "combat/window/ListView.h"
+#include "core/EasyPrefs.h"
+#include "core/Random.h"
+#include "core/StartupItems.h"
+#include "editors/classeditor/CustomChClassWindow.h"
+#include "editors/common/RulesEditorWindow.h"
+#include "editors/creatureeditor/CustomCreatureClassWindow.h"
+#include "editors/lists/ClassMenuSelector.h"
+#include "editors/lists/SkillListCustomWindow.h"
+#include "editors/raceeditor/CustomRaceWindow.h"
+#include "platform/Controls.h"
+#include "platform/ListBox.h"
+#include "platform/TextArea.h"
+#include "print/PageQueue.h"
+#include "print/preferences/PreferencesD.h"
+#include "sheet/layout/CharacterW.h"
+#include "shell/WindowFactory.h"
+#include "shell/dialogs/HelpInfoWindow.h"
+#include "shell/lists/KeyState.h"
+#include "tools/DiceRollerWindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+class KeyboardWalk : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        ASSERT_TRUE(StartupItems::ReadStartupFile());
+        dialogs->SetMessagesAllowed(true);
+        Random::Seed(20240601);
+    }
+
+    void TearDown() override
+    {
+        // The windows go without the questions about saving them.
+        for (QWidget* w : App::Windows()) {
+            if (auto* sheet = CharacterW::FromWindow(w))
+                sheet->CcloseWin = QStringLiteral("Close");
+            if (auto* editor = qobject_cast<RulesEditorWindow*>(w))
+                editor->DontSave = true;
+        }
+        ShellTest::TearDown();
+    }
+
+    static void Activate(QWidget* w)
+    {
+        w->show();
+        w->raise();
+        w->activateWindow();
+        (void)QTest::qWaitForWindowActive(w, 1000);
+    }
+
+    // Presses a key where the keyboard focus is: in an open pop-up menu, else on the control that
+    // has the focus, else on the active window.
+    static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::activePopupWidget();
+        if (target && target->focusWidget())
+            target = target->focusWidget();
+        if (!target)
+            target = QApplication::focusWidget();
+        if (!target)
+            target = QApplication::activeWindow();
+        ASSERT_TRUE(target) << "no window takes the keys";
+        QTest::keyClick(target, key, modifiers);
+        QApplication::processEvents();
+    }
+
+    static void Type(const QString& text)
+    {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_TRUE(target);
+        QTest::keyClicks(target, text);
+        QApplication::processEvents();
+    }
+
+    static QString Name(const QWidget* w)
+    {
+        if (!w)
+            return QStringLiteral("(nothing)");
+        QString name = w->objectName();
+        const QVariant index = w->property("index");
+        if (index.isValid())
+            name += QStringLiteral("(%1)").arg(index.toInt());
+        if (name.isEmpty() || name == QStringLiteral("up") || name == QStringLiteral("down"))
+            name = Name(w->parentWidget()) + QStringLiteral(".")
+                   + (name.isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : name);
+        return name;
+    }
+
+    // Tab until `target` has the focus; false when it never comes.
+    static bool TabTo(QWidget* target)
+    {
+        for (int i = 0; i < 800 && QApplication::focusWidget() != target; ++i)
+            Key(Qt::Key_Tab);
+        return QApplication::focusWidget() == target;
+    }
+
+    // Tab into a group of radio buttons (Tab stops at one of them), move to `button` with the arrow
+    // keys and press Space on it.
+    static void PressRadio(QRadioButton* button)
+    {
+        ASSERT_TRUE(button);
+        QList<QRadioButton*> group;
+        for (QRadioButton* r : button->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            if (r->autoExclusive())
+                group << r;
+        const auto inGroup = [&] { return group.contains(qobject_cast<QRadioButton*>(QApplication::focusWidget())); };
+        for (int i = 0; i < 800 && !inGroup(); ++i)
+            Key(Qt::Key_Tab);
+        ASSERT_TRUE(inGroup()) << "Tab does not reach the group of " << Name(button).toStdString();
+        for (int i = 0; i < group.size() && QApplication::focusWidget() != button; ++i)
+            Key(group.indexOf(qobject_cast<QRadioButton*>(QApplication::focusWidget())) < group.indexOf(button)
+                    ? Qt::Key_Down
+                    : Qt::Key_Up);
+        ASSERT_EQ(QApplication::focusWidget(), button) << "the arrows do not reach " << Name(button).toStdString();
+        Key(Qt::Key_Space);
+    }
+
+    // Tab to a button and press Space on it.
+    static void Press(QWidget* button)
+    {
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(TabTo(button)) << "Tab does not reach " << Name(button).toStdString();
+        Key(Qt::Key_Space);
+    }
+    static void Press(QWidget* window, const char* name, int index = -1)
+    {
+        Press(Control<QAbstractButton>(window, QString::fromLatin1(name), index));
+    }
+    // One arrow of a pair of little arrows.
+    static void PressArrow(QWidget* arrows, bool up)
+    {
+        ASSERT_TRUE(arrows);
+        Press(arrows->findChild<QToolButton*>(up ? QStringLiteral("up") : QStringLiteral("down")));
+    }
+    static void PressArrow(QWidget* window, const char* name, bool up)
+    {
+        PressArrow(Control<QWidget>(window, QString::fromLatin1(name)), up);
+    }
+
+    // Tab to a list and select its row `row` with the arrow keys.
+    static void SelectRow(ListBox* list, int row)
+    {
+        ASSERT_TRUE(list);
+        ASSERT_TRUE(TabTo(list)) << "Tab does not reach " << Name(list).toStdString();
+        // The arrows select the row they move to; the first row, current as the list takes the
+        // focus, is selected by moving off it and back (Space would turn a tick over).
+        Key(Qt::Key_Home);
+        if (row == 0 && !list->Selected(0) && list->ListCount() > 1) {
+            Key(Qt::Key_Down);
+            Key(Qt::Key_Up);
+        } else if (row == 0 && !list->Selected(0)) {
+            Key(Qt::Key_Space);
+        }
+        for (int r = 0; r < row; ++r)
+            Key(Qt::Key_Down);
+        ASSERT_EQ(list->ListIndex(), row) << Name(list).toStdString();
+        ASSERT_TRUE(list->Selected(row));
+    }
+
+    // Shows page `page` (from 0) of a tab panel: Tab to its tabs, then the arrow keys.
+    static void ShowPage(QTabWidget* panel, int page)
+    {
+        ASSERT_TRUE(panel);
+        ASSERT_TRUE(TabTo(panel->tabBar())) << "Tab does not reach the tabs of " << Name(panel).toStdString();
+        for (int i = 0; i < panel->count() && panel->currentIndex() != page; ++i)
+            Key(panel->currentIndex() < page ? Qt::Key_Right : Qt::Key_Left);
+        ASSERT_EQ(panel->currentIndex(), page) << Name(panel).toStdString();
+    }
+
+    // Shows the pages `control` lies on, outermost first.
+    static void ShowPageOf(QWidget* control)
+    {
+        std::vector<std::pair<QTabWidget*, int>> pages;
+        for (QWidget* w = control; w && !w->isWindow(); w = w->parentWidget()) {
+            QWidget* stack = w->parentWidget();
+            auto* panel = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+            if (panel && panel->indexOf(w) >= 0)
+                pages.insert(pages.begin(), {panel, panel->indexOf(w)});
+        }
+        for (const auto& [panel, page] : pages)
+            ShowPage(panel, page);
+    }
+
+    // Chooses item `item` of a pop-up menu: Tab to it, open it with Space, the arrows, Return.
+    static void Choose(QComboBox* menu, int item)
+    {
+        ASSERT_TRUE(menu);
+        ASSERT_TRUE(TabTo(menu)) << "Tab does not reach " << Name(menu).toStdString();
+        Key(Qt::Key_Space);
+        ASSERT_TRUE(QApplication::activePopupWidget()) << Name(menu).toStdString() << " opens no menu";
+        Key(Qt::Key_Home);
+        for (int i = 0; i < item; ++i)
+            Key(Qt::Key_Down);
+        Key(Qt::Key_Return);
+    }
+
+    static QStringList Rows(const ListBox* list, int column = -1)
+    {
+        QStringList out;
+        for (int r = 0; r < list->ListCount(); ++r)
+            out << (column < 0 ? list->RowText(r) : list->Cell(r, column));
+        return out;
+    }
+
+    // Tab once round `window` as it shows now, from where the focus is: the controls Tab reaches.
+    // A control that keeps the focus through a Tab is a trap (named in `trap`).
+    static QSet<QWidget*> Round(QWidget* window, QString* trap)
+    {
+        QSet<QWidget*> seen;
+        QWidget* first = nullptr;
+        QWidget* last = QApplication::focusWidget();
+        for (int i = 0; i < 800; ++i) {
+            Key(Qt::Key_Tab);
+            QWidget* f = QApplication::focusWidget();
+            if (!f || f->window() != window)
+                break;
+            if (f == last) {
+                *trap = Name(f);
+                break;
+            }
+            if (f == first)
+                break;
+            if (!first)
+                first = f;
+            seen.insert(f);
+            last = f;
+        }
+        return seen;
+    }
+
+    // The buttons a user sees in `window` now (push and bevel buttons, arrows, check boxes, a group
+    // of radio buttons) that Tab does not reach.
+    static QStringList Unreached(QWidget* window, const QSet<QWidget*>& reached)
+    {
+        QStringList out;
+        QSet<const QWidget*> groups; // parents of radio groups reached
+        for (QWidget* w : reached)
+            if (qobject_cast<QRadioButton*>(w))
+                groups.insert(w->parentWidget());
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+            if (!b->isVisible() || !b->isEnabled() || qobject_cast<QTabBar*>(b->parentWidget()))
+                continue;
+            if (reached.contains(b) || (qobject_cast<QRadioButton*>(b) && groups.contains(b->parentWidget())))
+                continue;
+            out << Name(b);
+        }
+        return out;
+    }
+
+    // Every page of every tab panel of `window`, each shown through its tabs with the arrow keys,
+    // walked round with Tab: what is left unreached, page by page.
+    static QStringList UnreachedOnEveryPage(QWidget* window)
+    {
+        QStringList out;
+        const auto look = [&](const QString& page) {
+            QString trap;
+            const QSet<QWidget*> reached = Round(window, &trap);
+            if (!trap.isEmpty())
+                out << page + QStringLiteral(": Tab stays in ") + trap;
+            for (const QString& name : Unreached(window, reached))
+                out << page + QStringLiteral(": ") + name;
+        };
+        look(QStringLiteral("as opened"));
+        for (QTabWidget* panel : window->findChildren<QTabWidget*>()) {
+            if (!panel->isVisible())
+                continue;
+            for (int page = 0; page < panel->count(); ++page) {
+                if (!TabTo(panel->tabBar())) {
+                    out << Name(panel) + QStringLiteral(": its tabs are not reached");
+                    break;
+                }
+                while (panel->currentIndex() != page) {
+                    const int before = panel->currentIndex();
+                    Key(panel->currentIndex() < page ? Qt::Key_Right : Qt::Key_Left);
+                    if (panel->currentIndex() == before)
+                        break;
+                }
+                look(Name(panel) + QStringLiteral(" ") + panel->tabText(page));
+            }
+        }
+        return out;
+    }
+
+    // The window a menu item opened.
+    static QWidget* Open(const char* menuItem)
+    {
+        const QList<QWidget*> before = App::Windows();
+        App::ChooseMenuItem(QString::fromLatin1(menuItem));
+        for (QWidget* w : App::Windows())
+            if (!before.contains(w))
+                return w;
+        return nullptr;
+    }
+
+    CharacterW* OpenSheet(const char* name)
+    {
+        CharacterW* sheet = CharacterW::OpenNew();
+        Control<QLineEdit>(sheet, QStringLiteral("NameEdit"))->setText(QString::fromUtf8(name));
+        return sheet;
+    }
+};
+
+} // namespace
+
+// Every window the walk covers, each page of it: Tab reaches every button, and no field keeps Tab.
+TEST_F(KeyboardWalk, TabReachesEveryButtonOfEveryPage)
+{
+    struct Case {
+        const char* what;
+        std::function<QWidget*()> open;
+    };
+    const Case cases[] = {
+        {"character sheet", [this] { return static_cast<QWidget*>(OpenSheet("Aldo")); }},
+        {"combat manager", [] { return Open("ToolsCombatManager"); }},
+        {"dice roller", [] { return Open("ToolsDiceRoller"); }},
+        {"class editor", [] { return Open("CustomizeClassFile"); }},
+        {"creature class editor", [] { return Open("CustomizeCreatureClassFile"); }},
+        {"race editor", [] { return Open("CustomizeRaceFile"); }},
+        {"skill list editor", [] { return Open("CustomizeSkillList"); }},
+        {"class menu list", [] { return Open("CustomizeClassMenu"); }},
+        {"creature menu list", [] { return Open("CustomizeCreatureMenu"); }},
+        {"race menu list", [] { return Open("CustomizeRaceMenu"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget* w = c.open();
+        ASSERT_TRUE(w);
+        Activate(w);
+        const QStringList left = UnreachedOnEveryPage(w);
+        EXPECT_TRUE(left.isEmpty()) << left.join(u'\n').toStdString();
+        // The menu lists share one window.
+        if (qobject_cast<ClassMenuSelector*>(w)) {
+            w->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    dialogs->AnswerModal([](QWidget* d) {
+        Activate(d);
+        const QStringList left = UnreachedOnEveryPage(d);
+        EXPECT_TRUE(left.isEmpty()) << "preferences:\n" << left.join(u'\n').toStdString();
+    });
+    App::ChooseMenuItem(QStringLiteral("EditPreferences"));
+}
+
+// A fight put together on the add page with the keys alone: open sheets and a folder of character
+// files as sources, Return on a row to queue it, the queue's buttons and arrows, Finish; then the
+// initiative rolled for everyone.
+TEST_F(KeyboardWalk, CombatManagerAddsAFightAndRollsInitiative)
+{
+    OpenSheet("Aldo");
+    OpenSheet("Bree");
+    const QString folder = appDir.filePath(QStringLiteral("Fight"));
+    TestEnv::WriteFile(folder + QStringLiteral("/Goblin"), AddTest::GoblinBytes(QStringLiteral("Goblin")));
+    TestEnv::WriteFile(folder + QStringLiteral("/Caves/Orc"), AddTest::GoblinBytes(QStringLiteral("Orc")));
+    auto* w = qobject_cast<CombatManager*>(Open("ToolsCombatManager"));
+    ASSERT_TRUE(w);
+    Activate(w);
+    AddCharactersPage& page = w->AddPage();
+    ASSERT_EQ(w->TabPanel2->currentIndex(), 3);
+
+    // The open sheets, listed by the source menu.
+    Choose(page.AddFromPopupMenu, 1);
+    const QStringList sheets = Rows(page.AvailableCharacterList);
+    ASSERT_EQ(sheets.size(), 2);
+    const int aldo = sheets.indexOf(QStringLiteral("Aldo")), bree = sheets.indexOf(QStringLiteral("Bree"));
+    ASSERT_GE(aldo, 0);
+    ASSERT_GE(bree, 0);
+    EXPECT_EQ(page.AddFromPopupMenu->currentIndex(), 0);
+
+    // Return on a row queues it, as a double click does; "Add" queues the selected rows.
+    SelectRow(page.AvailableCharacterList, aldo);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Rows(page.AddCHqueList), QStringList({"1\tAldo"}));
+    SelectRow(page.AvailableCharacterList, bree);
+    Press(page.AddCharactersButton);
+    EXPECT_EQ(Rows(page.AddCHqueList), QStringList({"1\tAldo", "1\tBree"}));
+    EXPECT_TRUE(page.AddFromPopupMenu->isVisible());
+
+    // The quantity arrows, on the selected queue row.
+    SelectRow(page.AddCHqueList, 0);
+    PressArrow(page.AddQtyCHarrows, true);
+    PressArrow(page.AddQtyCHarrows, true);
+    PressArrow(page.AddQtyCHarrows, false);
+    EXPECT_EQ(Rows(page.AddCHqueList), QStringList({"2\tAldo", "1\tBree"}));
+
+    // "Remove" takes the selected row off; "Remove All" asks first (Escape: no).
+    SelectRow(page.AvailableCharacterList, bree);
+    Key(Qt::Key_Return);
+    ASSERT_EQ(page.AddCHqueList->ListCount(), 3);
+    SelectRow(page.AddCHqueList, 2);
+    Press(page.RemoveAddCHButton);
+    EXPECT_EQ(Rows(page.AddCHqueList), QStringList({"2\tAldo", "1\tBree"}));
+    QString asked;
+    dialogs->AnswerModal([&](QWidget* question) {
+        asked = Control<QLabel>(question, QStringLiteral("Message"))->text();
+        Activate(question);
+        Key(Qt::Key_Escape);
+    });
+    Press(page.RemoveAddAllButton);
+    Activate(w); // back from the question, as the window manager does
+    EXPECT_EQ(asked, QStringLiteral("Remove all Characters from the queue?"));
+    EXPECT_EQ(page.AddCHqueList->ListCount(), 2);
+
+    // "Finish" makes them combatants.
+    Press(page.FinishAddButton);
+    EXPECT_EQ(page.AddCHqueList->ListCount(), 0);
+    ASSERT_EQ(w->Roster().Count(), 3);
+    EXPECT_TRUE(w->Roster().Records()[0].Name.startsWith(u"Aldo"));
+    EXPECT_TRUE(w->Roster().Records()[2].Name.startsWith(u"Bree"));
+
+    // The default folder: chosen through its button, listed by the menu; Return on a folder row
+    // opens it, the up-folder arrow goes back.
+    dialogs->AnswerChooseFolder(folder);
+    Press(page.SetCHfileLocButton);
+    EXPECT_TRUE(page.CHfileLocationPathStatic->text().endsWith(QStringLiteral("Fight")))
+        << page.CHfileLocationPathStatic->text().toStdString();
+    Choose(page.AddFromPopupMenu, 2);
+    ASSERT_EQ(Rows(page.AvailableCharacterList), QStringList({"Caves", "Goblin"}));
+    SelectRow(page.AvailableCharacterList, 0);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Rows(page.AvailableCharacterList), QStringList({"Orc"}));
+    EXPECT_EQ(page.AddCHqueList->ListCount(), 0); // a folder row is opened, not queued
+    Press(page.Canvas1);
+    EXPECT_EQ(Rows(page.AvailableCharacterList), QStringList({"Caves", "Goblin"}));
+    SelectRow(page.AvailableCharacterList, 1);
+    Key(Qt::Key_Return);
+    Press(page.FinishAddButton);
+    ASSERT_EQ(w->Roster().Count(), 4);
+    EXPECT_TRUE(w->Roster().Records()[3].Name.startsWith(u"Goblin"));
+
+    // Initiative for everyone.
+    Press(w->LV_RollinitiativeAll);
+    EXPECT_EQ(w->Roster().Initiative().Count(), 4);
+    EXPECT_EQ(w->InitiativeListBox->ListCount(), 4);
+}
+
+// The initiative page, the event tracker, the options and the round bar, with the keys alone.
+TEST_F(KeyboardWalk, CombatManagerInitiativeEventsOptionsAndRounds)
+{
+    auto* w = qobject_cast<CombatManager*>(Open("ToolsCombatManager"));
+    ASSERT_TRUE(w);
+    for (const char* name : {"Aldo", "Bree"}) {
+        CombatCharRecord r;
+        r.Name = QString::fromLatin1(name);
+        r.Initiative = QStringLiteral("+2");
+        w->Roster().AppendCombatant(r, true);
+    }
+    Activate(w);
+    CellEditListBox* initiative = w->InitiativeListBox;
+
+    // "Add (New)" adds a row whose cells are typed into; "Roll" rolls the scores left empty.
+    Press(w->AddRowInit);
+    ASSERT_EQ(w->Roster().Initiative().Count(), 1);
+    Press(w->RollInitButton);
+    const QString rolled = w->Roster().Initiative().Row(0).Score;
+    EXPECT_FALSE(rolled.trimmed().isEmpty());
+
+    // Return on the selected row opens its score (its first cell without a tick) for typing;
+    // Return in the cell stores what was typed, and does nothing more.
+    SelectRow(initiative, 0);
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(ListTicks::EditorOpen(initiative)) << "Return opens no cell";
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Type(QStringLiteral("17"));
+    const int rounds = w->Roster().TotalRounds();
+    Key(Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(ListTicks::EditorOpen(initiative));
+    EXPECT_EQ(w->Roster().Initiative().Row(0).Score.trimmed(), QStringLiteral("17"));
+    EXPECT_EQ(w->Roster().TotalRounds(), rounds) << "Return in the cell also worked the default button";
+
+    // "Remove" takes the selected row off.
+    SelectRow(initiative, 0);
+    Press(w->ClearRowInit);
+    EXPECT_EQ(w->Roster().Initiative().Count(), 0);
+
+    // Everyone's initiative; the arrows move the selected row past its neighbour.
+    Press(w->LV_RollinitiativeAll);
+    ASSERT_EQ(w->Roster().Initiative().Count(), 2);
+    SelectRow(initiative, 1);
+    const QString second = w->Roster().Initiative().Row(1).Name;
+    PressArrow(w->InitArrows, true);
+    EXPECT_EQ(w->Roster().Initiative().Row(0).Name, second);
+    PressArrow(w->InitArrows, false); // the score one above the row below it
+    EXPECT_EQ(w->Roster().Initiative().Row(0).Name, second);
+    EXPECT_EQ(w->Roster().Initiative().Row(0).Score.trimmed().toInt(),
+              w->Roster().Initiative().Row(1).Score.trimmed().toInt() + 1);
+
+    // "Remove All" asks first (Escape: no).
+    QString asked;
+    dialogs->AnswerModal([&](QWidget* question) {
+        asked = Control<QLabel>(question, QStringLiteral("Message"))->text();
+        Activate(question);
+        Key(Qt::Key_Escape);
+    });
+    Press(w->ClearAllinit);
+    Activate(w);
+    EXPECT_TRUE(asked.startsWith(u"Remove ALL Characters from Initiative")) << asked.toStdString();
+    EXPECT_EQ(w->Roster().Initiative().Count(), 2);
+
+    // The round bar: the sorts, the next turn and round, the direction.
+    Press(w->SortByNumButton);
+    EXPECT_TRUE(w->Roster().Records()[0].Name.startsWith(u"Aldo"));
+    EXPECT_TRUE(w->Roster().Records()[1].Name.startsWith(u"Bree"));
+    Press(w->SortbyInitButton);
+    EXPECT_EQ(w->Roster().Count(), 2);
+    Press(w->NextTurnButton);
+    EXPECT_TRUE(w->Roster().Initiative().Row(0).Mark);
+    Press(w->NextRoundButton);
+    EXPECT_EQ(w->Roster().TotalRounds(), rounds + 1);
+    EXPECT_EQ(w->TotalRoundsStatic->text(), w->Roster().TotalRoundsText());
+    KeyState::SimulateOption(true); // with Option held, once too: at the button's action
+    Key(Qt::Key_Space);
+    KeyState::SimulateOption(false);
+    EXPECT_EQ(w->Roster().TotalRounds(), rounds + 2);
+    // Next Round the default button once every row had its turn: Return plays a round only with
+    // Option held, also on the button itself.
+    Press(w->NextTurnButton);
+    Press(w->NextTurnButton);
+    ASSERT_TRUE(w->NextRoundButton->isDefault());
+    ASSERT_TRUE(TabTo(w->NextRoundButton));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(w->Roster().TotalRounds(), rounds + 2);
+    KeyState::SimulateOption(true);
+    Key(Qt::Key_Return);
+    KeyState::SimulateOption(false);
+    EXPECT_EQ(w->Roster().TotalRounds(), rounds + 3);
+    Press(w->DirectionButton);
+    EXPECT_GE(w->Roster().Direction(), 1);
+
+    // The event tracker: "Add Event", Return on its row to name it, the arrows, "Remove Event(s)".
+    ShowPage(w->TabPanel1, 1);
+    Press(w->AddEvent);
+    ASSERT_EQ(w->Roster().Events().Count(), 1);
+    CellEditListBox* events = w->EventTrackerListBox;
+    // Return on the row (the one the keyboard is on) opens its name for typing.
+    ASSERT_TRUE(TabTo(events));
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(ListTicks::EditorOpen(events)) << "Return opens no cell";
+    Type(QStringLiteral("Bless"));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(w->Roster().Events().Row(0).Event, QStringLiteral("Bless"));
+    SelectRow(events, 0);
+    PressArrow(w->LittleArrows1, true);
+    PressArrow(w->LittleArrows1, true);
+    EXPECT_EQ(w->Roster().Events().Row(0).Count, QStringLiteral("2"));
+    SelectRow(events, 0);
+    Press(w->RemoveEvent);
+    EXPECT_EQ(w->Roster().Events().Count(), 0);
+
+    // An option turns over with Space.
+    ShowPage(w->TabPanel1, 2);
+    QCheckBox* option = w->OptionBoxes[0];
+    const bool was = option->isChecked();
+    Press(option);
+    EXPECT_NE(option->isChecked(), was);
+    EXPECT_NE(w->Roster().Option(CombatOption(0)), was);
+}
+
+// The group view, the list view and the single record detail, with the keys alone: each button,
+// the arrows, and Return on a list view row, which opens that combatant in the detail view (with
+// Option, in the group view) as a double click does.
+TEST_F(KeyboardWalk, CombatManagerViews)
+{
+    const QString goblinFile = appDir.filePath(QStringLiteral("Goblin"));
+    TestEnv::WriteFile(goblinFile, AddTest::GoblinBytes(QStringLiteral("Goblin")));
+    auto* w = qobject_cast<CombatManager*>(Open("ToolsCombatManager"));
+    ASSERT_TRUE(w);
+    for (const char* name : {"Aldo", "Bree", "Goblin"}) {
+        CombatCharRecord r;
+        r.Name = QString::fromLatin1(name);
+        r.CharClass = QStringLiteral("Fighter 3");
+        r.HPtotal = QStringLiteral("30");
+        r.HPDamage = QStringLiteral("20");
+        r.SAVEfort = QStringLiteral("+3");
+        r.Weapon1.Name = QStringLiteral("Longsword");
+        r.Weapon1.ToHit = QStringLiteral("+5");
+        r.Weapon1.Damage = QStringLiteral("1d8");
+        if (r.Name == QStringLiteral("Goblin"))
+            r.CharFile = goblinFile;
+        w->Roster().AppendCombatant(r, true);
+    }
+    Activate(w);
+    const auto record = [w](int i) { return w->Roster().Records()[std::size_t(i)]; };
+    const auto answerEscape = [this](QString* asked) {
+        dialogs->AnswerModal([asked](QWidget* question) {
+            *asked = Control<QLabel>(question, QStringLiteral("Message"))->text();
+            Activate(question);
+            Key(Qt::Key_Escape);
+        });
+    };
+
+    // The group view: a column's arrows, "Attack Again", "Remove" (asked first), "Detail".
+    ShowPage(w->TabPanel2, 0);
+    PressArrow(Control<QWidget>(w, QStringLiteral("HParrows"), 0), true);
+    EXPECT_EQ(record(0).HPDamage, QStringLiteral("21"));
+    Press(w, "AttackAgain", 0);
+    EXPECT_FALSE(record(0).Weapon1.CurrentToHitRoll.isEmpty());
+    QString asked;
+    answerEscape(&asked);
+    Press(w, "RemoveCHbutton", 2);
+    Activate(w);
+    EXPECT_FALSE(asked.isEmpty());
+    EXPECT_EQ(w->Roster().Count(), 3);
+    Press(w, "DetailButton", 1);
+    EXPECT_EQ(w->TabPanel2->currentIndex(), 2);
+    EXPECT_EQ(w->SRD_ScrollBar->value(), 1);
+
+    // The list view.
+    ShowPage(w->TabPanel2, 1);
+    ListView& list = w->List();
+    ListBox* rows = list.LV_CharacterListBox;
+    ASSERT_EQ(rows->ListCount(), 3);
+    Press(w, "LV_SelectAll");
+    EXPECT_TRUE(rows->Selected(0) && rows->Selected(1) && rows->Selected(2));
+    Press(w, "LV_UnselectAll");
+    EXPECT_EQ(rows->ListIndex(), -1);
+
+    // Damage and healing by the amount typed, the arrows beside the amount and the rows' cells.
+    SelectRow(rows, 1);
+    ASSERT_TRUE(TabTo(list.LV_DamageEdit));
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Type(QStringLiteral("5"));
+    Press(list.LV_DamageButton);
+    EXPECT_EQ(record(1).HPDamage, QStringLiteral("15"));
+    PressArrow(list.LV_DamageEditArrows, true);
+    EXPECT_EQ(list.LV_DamageEdit->text(), QStringLiteral("6"));
+    Press(list.LV_HealButton);
+    EXPECT_EQ(record(1).HPDamage, QStringLiteral("21"));
+    PressArrow(list.LV_DmgArrows, false);
+    EXPECT_EQ(record(1).HPDamage, QStringLiteral("20"));
+    PressArrow(list.LV_HParrows, true);
+    EXPECT_EQ(record(1).HPtotal, QStringLiteral("31"));
+
+    // A saving throw for the selected rows, then the rows that made it and those that missed.
+    Choose(list.LV_SaveMenu, 1);
+    ASSERT_TRUE(list.LV_RollSaveButton->isEnabled());
+    Press(w, "LV_SelectAll");
+    Press(list.LV_RollSaveButton);
+    const QStringList info = Rows(rows, 1);
+    ASSERT_EQ(info.filter(QStringLiteral("Made")).size() + info.filter(QStringLiteral("Missed")).size(), 3)
+        << info.join(u',').toStdString();
+    Press(w, "LV_SelectMade");
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(rows->Selected(r), info[r].contains(u"Made")) << r;
+    Press(w, "LV_SelectMissed");
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(rows->Selected(r), info[r].contains(u"Missed")) << r;
+    Press(w, "LV_ClearInfoColumn");
+    EXPECT_TRUE(Rows(rows, 1).filter(QStringLiteral("Made")).isEmpty() && Rows(rows, 1).filter(QStringLiteral("Missed")).isEmpty())
+        << Rows(rows, 1).join(u',').toStdString();
+
+    // "Attack Again" for the selected row; the position arrows move it.
+    SelectRow(rows, 2);
+    Press(w, "LV_AttackAgainButton");
+    EXPECT_FALSE(record(2).Weapon1.CurrentToHitRoll.isEmpty());
+    SelectRow(rows, 2);
+    PressArrow(list.LV_PositionArrows, true);
+    EXPECT_TRUE(record(1).Name.startsWith(u"Goblin"));
+    const bool showing = list.LV_ShowAttacks->isChecked();
+    Press(list.LV_ShowAttacks);
+    EXPECT_NE(list.LV_ShowAttacks->isChecked(), showing);
+    EXPECT_EQ(Rows(rows, 1).filter(QStringLiteral("Fighter 3")).size(), showing ? 3 : 0);
+
+    // "Remove Character(s)" asks first.
+    SelectRow(rows, 0);
+    answerEscape(&asked);
+    asked.clear();
+    Press(w, "LV_RemoveCharacterButton");
+    Activate(w);
+    EXPECT_FALSE(asked.isEmpty());
+    EXPECT_EQ(w->Roster().Count(), 3);
+
+    // Return on a row shows it in the detail view; with Option held, in the group view.
+    SelectRow(rows, 1);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(w->TabPanel2->currentIndex(), 2);
+    EXPECT_EQ(w->SRD_ScrollBar->value(), 1);
+    ShowPage(w->TabPanel2, 1);
+    SelectRow(rows, 2);
+    KeyState::SimulateOption(true);
+    Key(Qt::Key_Return);
+    KeyState::SimulateOption(false);
+    EXPECT_EQ(w->TabPanel2->currentIndex(), 0);
+    ShowPage(w->TabPanel2, 1);
+    SelectRow(rows, 0);
+    Press(w, "LV_EditCharacterButton");
+    EXPECT_EQ(w->TabPanel2->currentIndex(), 2);
+    EXPECT_EQ(w->SRD_ScrollBar->value(), 0);
+
+    // The single record detail: the arrows, "Attack Again", "Open/View...", "Delete" (asked first),
+    // "New Blank Character", "View this Character in Group View".
+    ShowPage(w->TabPanel2, 2);
+    ASSERT_TRUE(TabTo(w->SRD_ScrollBar));
+    Key(Qt::Key_End); // the scroll bar: the last combatant (Goblin, moved up: record 1 is it now)
+    Key(Qt::Key_Up);
+    ASSERT_EQ(w->SRD_ScrollBar->value(), 1);
+    const QString hp = record(1).HPDamage;
+    PressArrow(w, "SRD_DamageArrows", true);
+    EXPECT_EQ(record(1).HPDamage.toInt(), hp.toInt() + 1);
+    Press(w, "SRD_AttackAgainButton");
+    EXPECT_FALSE(record(1).Weapon1.CurrentToHitRoll.isEmpty());
+    const int windows = App::Windows().size();
+    Press(w, "OpenCharacterButton");
+    EXPECT_EQ(App::Windows().size(), windows + 1) << "the goblin's sheet did not open";
+    Activate(w);
+    answerEscape(&asked);
+    asked.clear();
+    Press(w, "SRD_DeleteRecordButton");
+    Activate(w);
+    EXPECT_FALSE(asked.isEmpty());
+    EXPECT_EQ(w->Roster().Count(), 3);
+    Press(w, "SRD_NewCharacterButton");
+    EXPECT_EQ(w->Roster().Count(), 4);
+    Press(w, "SRD_ViewGroupButton");
+    EXPECT_EQ(w->TabPanel2->currentIndex(), 0);
+}
+
+// The dice roller with the keys alone: every die, the "?" die of the sides typed, Reset, the
+// expression's Reroll and the history's Clear, the custom dice panel and a custom die, rolled and
+// set (Ctrl-Space, as a Ctrl-click).
+TEST_F(KeyboardWalk, DiceRoller)
+{
+    auto* w = qobject_cast<DiceRollerWindow*>(Open("ToolsDiceRoller"));
+    ASSERT_TRUE(w);
+    Activate(w);
+    struct Die {
+        QPushButton* button;
+        QLabel* result;
+        int sides;
+    };
+    const Die dice[] = {{w->FourSidedButton, w->FourText, 4},        {w->SixSidedButton, w->SixText, 6},
+                        {w->EightSidedButton, w->EightText, 8},      {w->TenSidedButton, w->TenText, 10},
+                        {w->TwelveSidedButton, w->TwelveText, 12},   {w->TwentySidedButton, w->TwentyText, 20},
+                        {w->HundredSidedButton, w->HundredText, 100}};
+    int total = 0;
+    for (const Die& die : dice) {
+        SCOPED_TRACE(die.sides);
+        Press(die.button);
+        const int rolled = die.result->text().toInt();
+        EXPECT_GE(rolled, 1);
+        EXPECT_LE(rolled, die.sides);
+        EXPECT_EQ(w->CurrentRoll->text(), die.result->text());
+        total += rolled;
+        EXPECT_EQ(w->TotalRoll->text().toInt(), total);
+    }
+    ASSERT_TRUE(TabTo(w->OtherSidedEdit));
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Type(QStringLiteral("3"));
+    Press(w->OtherSidedButton);
+    EXPECT_GE(w->OtherText->text().toInt(), 1);
+    EXPECT_LE(w->OtherText->text().toInt(), 3);
+    Press(w->ResetTotalButton);
+    EXPECT_EQ(w->TotalRoll->text(), QStringLiteral("0"));
+
+    // An expression rolled into the history, and the history cleared.
+    ASSERT_TRUE(TabTo(w->MultiRollEdit));
+    Type(QStringLiteral("2d6"));
+    Press(w->MultiRollButton);
+    EXPECT_TRUE(w->RollHistory->Text().startsWith(u"•2d6(")) << w->RollHistory->Text().toStdString();
+    Press(w->ClearHistory);
+    EXPECT_EQ(w->RollHistory->Text(), QString());
+
+    // The custom dice: the panel opens, a die rolls its caption, Ctrl-Space sets it.
+    const bool open = w->CustomDiceDisclosure->isChecked();
+    Press(w->CustomDiceDisclosure);
+    EXPECT_NE(w->CustomDiceDisclosure->isChecked(), open);
+    if (!w->CustomDiceDisclosure->isChecked())
+        Press(w->CustomDiceDisclosure);
+    ASSERT_TRUE(w->CustomDiceButtons[0]->isVisible());
+    Press(w->CustomDiceButtons[0]);
+    EXPECT_EQ(w->RollHistory->Text(), QStringLiteral("•0=0"));
+    dialogs->AnswerModal([](QWidget* input) {
+        // The keys go to the field the question gives the focus.
+        input->show();
+        auto* field = Control<QLineEdit>(input, QStringLiteral("UserEdit"));
+        EXPECT_EQ(input->focusWidget(), field);
+        QTest::keyClicks(field, QStringLiteral("1d4+1"));
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    Key(Qt::Key_Space, Qt::ControlModifier);
+    Activate(w);
+    EXPECT_EQ(w->CustomDiceButtons[0]->Caption(), QStringLiteral("1d4+1"));
+    EXPECT_EQ(w->RollHistory->Text(), QStringLiteral("•0=0")) << "setting the roll rolled it";
+    Press(w->CustomDiceButtons[0]);
+    EXPECT_TRUE(w->RollHistory->Text().contains(u"•1d4("));
+}
+
+// Preferences with the keys alone, every page: the splash box and the window opened at start-up,
+// the page queue (a tick turned over with Space, Add Page, Remove Page), the page setup, the skills
+// printed, the hit point rolls; Save keeps it all, and the next opening shows the queue as saved.
+TEST_F(KeyboardWalk, PreferencesEveryPage)
+{
+    EasyPrefs::LoadPrefsFile();
+    const QString design = appDir.filePath(QStringLiteral("My Own Page"));
+    TestEnv::WriteFile(design, "Oakenmirror Print Design Template File\rVersion: 1.0\r\r0\r0\r0\r0\r0\r0\r");
+    QStringList saved;
+    dialogs->AnswerModal([&](QWidget* d) {
+        auto* prefs = qobject_cast<PreferencesD*>(d);
+        ASSERT_TRUE(prefs);
+        Activate(prefs);
+        // General.
+        const bool splash = prefs->ShowSplashCB->isChecked();
+        Press(prefs->ShowSplashCB);
+        EXPECT_NE(prefs->ShowSplashCB->isChecked(), splash);
+        Choose(prefs->AutoOpenMenu, 4);
+        EXPECT_EQ(prefs->AutoOpenMenu->currentText(), QStringLiteral("Combat Manager"));
+
+        // Printing: the queue.
+        ShowPage(prefs->TabPanel1, 1);
+        ListBox* queue = prefs->TemplateListBox;
+        ASSERT_GE(queue->ListCount(), 3);
+        ASSERT_TRUE(queue->CellCheck(1, 0));
+        SelectRow(queue, 1);
+        Key(Qt::Key_Space);
+        EXPECT_FALSE(queue->CellCheck(1, 0)) << "Space on the row leaves its tick";
+        dialogs->AnswerOpenFile(design);
+        Press(prefs->AddPageButton);
+        const int added = queue->ListCount() - 1;
+        ASSERT_EQ(queue->Cell(added, 1), QStringLiteral("My Own Page"));
+        EXPECT_FALSE(queue->CellCheck(added, 0));
+        SelectRow(queue, added);
+        Key(Qt::Key_Space);
+        EXPECT_TRUE(queue->CellCheck(added, 0));
+        const QString removed = queue->Cell(0, 1);
+        SelectRow(queue, 0);
+        Press(prefs->RemovePageButton);
+        EXPECT_NE(queue->Cell(0, 1), removed);
+        for (int r = 0; r < queue->ListCount(); ++r)
+            if (queue->CellCheck(r, 0))
+                saved << queue->Cell(r, 1);
+
+        // Printing: the page setup and the skills printed (the arrows move in a radio group).
+        dialogs->AnswerPageSetup(QStringLiteral("page=5;orient=L;units=mm;margins=0,0,0,0"));
+        Press(prefs->PageSetupButton);
+        ASSERT_TRUE(TabTo(prefs->SkillsRB[0]) || TabTo(prefs->SkillsRB[1]));
+        Key(Qt::Key_Right);
+        Key(Qt::Key_Space);
+        const bool ranked = prefs->SkillsRB[1]->isChecked();
+
+        // Rules.
+        ShowPage(prefs->TabPanel1, 2);
+        ASSERT_TRUE(TabTo(prefs->HPadjustRadio[0]));
+        Key(Qt::Key_Down);
+        Key(Qt::Key_Down);
+        EXPECT_TRUE(prefs->HPadjustRadio[2]->isChecked());
+
+        Press(prefs->SaveButton);
+        EXPECT_EQ(EasyPrefs::GetPrefString(QStringLiteral("PrintWhichSkills"), QString()),
+                  ranked ? QStringLiteral("Ranked and untrained only") : QStringLiteral("All skills"));
+    });
+    App::ChooseMenuItem(QStringLiteral("EditPreferences"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(PageQueue::Read(), saved);
+    EXPECT_TRUE(saved.contains(QStringLiteral("My Own Page")));
+    EXPECT_EQ(EasyPrefs::GetPrefString(QStringLiteral("PrinterSettings"), QString()),
+              QStringLiteral("page=5;orient=L;units=mm;margins=0,0,0,0"));
+    EXPECT_EQ(EasyPrefs::GetPrefString(QStringLiteral("AutoOpenMenuSelection"), QString()), QStringLiteral("Combat Manager"));
+    EXPECT_EQ(EasyPrefs::GetPrefString(QStringLiteral("HProllAdjust"), QString()), QStringLiteral("33%  (1/3)"));
+
+    // Opened again: the queue as saved.
+    dialogs->AnswerModal([&](QWidget* d) {
+        auto* prefs = qobject_cast<PreferencesD*>(d);
+        ASSERT_TRUE(prefs);
+        QStringList ticked;
+        for (int r = 0; r < prefs->TemplateListBox->ListCount(); ++r)
+            if (prefs->TemplateListBox->CellCheck(r, 0))
+                ticked << prefs->TemplateListBox->Cell(r, 1);
+        EXPECT_EQ(ticked, saved);
+    });
+    App::ChooseMenuItem(QStringLiteral("EditPreferences"));
+}
+
+// The skill marks and the special abilities of the class and creature class editors with the keys
+// alone: "X all" and "Clear All >", the ability buttons, the arrows, and Return on an ability's row,
+// which opens it for typing as a double click does (Tab goes on to its other cell).
+TEST_F(KeyboardWalk, EditorsSkillsAndSpecialAbilities)
+{
+    // New rows of the class editor follow the last row's level; the creature class editor's start at 1.
+    for (const auto& [item, next] : {std::pair{"CustomizeClassFile", "2"}, std::pair{"CustomizeCreatureClassFile", "1"}}) {
+        SCOPED_TRACE(item);
+        const QString bonus = QString::fromLatin1(next) + QStringLiteral("\tBonus Feat");
+        QWidget* w = Open(item);
+        ASSERT_TRUE(w);
+        Activate(w);
+        auto* skills = Control<ListBox>(w, QStringLiteral("SkillListBox"));
+        ASSERT_GT(skills->ListCount(), 2);
+        ShowPageOf(skills);
+        Press(w, "CheckAllButton", 0);
+        for (int r = 0; r < skills->ListCount(); ++r)
+            ASSERT_TRUE(skills->CellCheck(r, 0) && !skills->CellCheck(r, 1)) << r;
+        Press(w, "CheckAllButton", 1);
+        for (int r = 0; r < skills->ListCount(); ++r)
+            ASSERT_TRUE(!skills->CellCheck(r, 0) && skills->CellCheck(r, 1)) << r;
+        Press(w, "ClearAllSkills");
+        for (int r = 0; r < skills->ListCount(); ++r)
+            ASSERT_TRUE(!skills->CellCheck(r, 0) && !skills->CellCheck(r, 1)) << r;
+
+        auto* abilities = Control<ListBox>(w, QStringLiteral("SpecialAbilityListBox"));
+        Press(w, "NewAbility");
+        Press(w, "BonusFeat");
+        ASSERT_EQ(Rows(abilities), QStringList({"1\t", bonus}));
+
+        // Return on the first row: its level opens; Tab goes to its ability; Return stores it.
+        SelectRow(abilities, 0);
+        Key(Qt::Key_Return);
+        ASSERT_TRUE(ListTicks::EditorOpen(abilities)) << "Return opens no cell";
+        Key(Qt::Key_A, Qt::ControlModifier);
+        Type(QStringLiteral("3"));
+        Key(Qt::Key_Tab);
+        ASSERT_TRUE(ListTicks::EditorOpen(abilities)) << "Tab leaves the row";
+        Type(QStringLiteral("Sneak Attack"));
+        Key(Qt::Key_Return);
+        EXPECT_FALSE(ListTicks::EditorOpen(abilities));
+        EXPECT_EQ(Rows(abilities), QStringList({"3\tSneak Attack", bonus}));
+        EXPECT_EQ(abilities->CellTypeAt(0, 0), ListBox::CellType::Normal);
+        EXPECT_EQ(abilities->CellTypeAt(0, 1), ListBox::CellType::Normal);
+
+        // The arrows move the selected row; "Clear Row" and "Clear All".
+        SelectRow(abilities, 1);
+        PressArrow(w, "SAbilitesArrows", true);
+        EXPECT_EQ(Rows(abilities), QStringList({bonus, "3\tSneak Attack"}));
+        SelectRow(abilities, 0);
+        Press(w, "BevelButton2");
+        EXPECT_EQ(Rows(abilities), QStringList({"3\tSneak Attack"}));
+        Press(w, "BevelButton1");
+        EXPECT_EQ(abilities->ListCount(), 0);
+        // The chooser, left with Escape: nothing added.
+        dialogs->AnswerModal([](QWidget* chooser) {
+            Activate(chooser);
+            Key(Qt::Key_Escape);
+        });
+        Press(w, "ChooseAbility");
+        Activate(w);
+        EXPECT_EQ(abilities->ListCount(), 0);
+        static_cast<RulesEditorWindow*>(w)->DontSave = true;
+        w->close();
+    }
+}
+
+// Buttons of the race editor, its list editors and the sheet, each worked with Space.
+TEST_F(KeyboardWalk, RaceEditorListEditorsAndSheetButtons)
+{
+    QWidget* race = Open("CustomizeRaceFile");
+    ASSERT_TRUE(race);
+    Activate(race);
+    struct AddsARow {
+        const char* button;
+        const char* list;
+    };
+    for (const AddsARow& c : {AddsARow{"AddCondSaveBonus", "CondSaveBonusesList"},
+                              AddsARow{"NewMovementMode", "MovementList"}}) {
+        SCOPED_TRACE(c.button);
+        auto* list = Control<ListBox>(race, QString::fromLatin1(c.list));
+        const int rows = list->ListCount();
+        ShowPageOf(Control<QWidget>(race, QString::fromLatin1(c.button)));
+        Press(race, c.button);
+        EXPECT_EQ(list->ListCount(), rows + 1);
+    }
+    auto* bonusSkills = Control<QLineEdit>(race, QStringLiteral("BonusSkillPointsL1"));
+    const int points = bonusSkills->text().toInt();
+    ShowPageOf(bonusSkills);
+    PressArrow(race, "SkillPt1Arrow", true);
+    EXPECT_EQ(bonusSkills->text().toInt(), points + 1);
+    static_cast<RulesEditorWindow*>(race)->DontSave = true;
+    race->close();
+
+    // The skill list editor: a skill typed, its key ability chosen, added; its Active tick turned
+    // over with Space; deleted.
+    QWidget* skills = Open("CustomizeSkillList");
+    ASSERT_TRUE(skills);
+    Activate(skills);
+    auto* skillRows = Control<ListBox>(skills, QStringLiteral("SkillsListBox"));
+    const int before = skillRows->ListCount();
+    ASSERT_TRUE(TabTo(Control<QLineEdit>(skills, QStringLiteral("SkillEdit"))));
+    Type(QStringLiteral("Basket Weaving"));
+    auto* dex = Control<QRadioButton>(skills, QStringLiteral("KeyAbilityRadio"), 1);
+    PressRadio(dex);
+    EXPECT_TRUE(dex->isChecked());
+    Press(skills, "AddSkillButton");
+    ASSERT_EQ(skillRows->ListCount(), before + 1);
+    const int added = skillRows->ListCount() - 1;
+    EXPECT_EQ(skillRows->Cell(added, 2), QStringLiteral("Basket Weaving"));
+    EXPECT_TRUE(skillRows->CellCheck(added, 0));
+    SelectRow(skillRows, added);
+    Key(Qt::Key_Space);
+    EXPECT_FALSE(skillRows->CellCheck(added, 0));
+    Press(skills, "DeleteSkillButton");
+    EXPECT_EQ(skillRows->ListCount(), before);
+    skills->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // A menu list: a separator added and deleted, a class chosen from its file, the help.
+    QWidget* menu = Open("CustomizeClassMenu");
+    ASSERT_TRUE(menu);
+    Activate(menu);
+    auto* entries = Control<ListBox>(menu, QStringLiteral("ClassMenuList"));
+    const int listed = entries->ListCount();
+    Press(menu, "AddSeparatorButton");
+    ASSERT_EQ(entries->ListCount(), listed + 1);
+    SelectRow(entries, listed);
+    Press(menu, "DeleteRowButton");
+    EXPECT_EQ(entries->ListCount(), listed);
+    const QString cleric = DataDir() + QStringLiteral("/ClassFiles/Cleric");
+    dialogs->AnswerOpenFile(cleric);
+    Press(menu, "ChooseClassFile");
+    Activate(menu);
+    EXPECT_EQ(Control<QLineEdit>(menu, QStringLiteral("ClassNameEdit"))->text(), QStringLiteral("Cleric"));
+    Press(menu, "HelpButton");
+    EXPECT_TRUE(WindowFactory::Existing<HelpInfoWindow>() && WindowFactory::Existing<HelpInfoWindow>()->isVisible());
+    menu->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The sheet: the conditional saves and movement modes, healing and damage, Combat Mgr.
+    CharacterW* sheet = OpenSheet("Aldo");
+    Activate(sheet);
+    for (const AddsARow& c : {AddsARow{"NewCondSave", "CondSaveList"}, AddsARow{"NewMovementMode", "MovementModeList"}}) {
+        SCOPED_TRACE(c.button);
+        auto* list = Control<ListBox>(sheet, QString::fromLatin1(c.list));
+        const int rows = list->ListCount();
+        ShowPageOf(Control<QWidget>(sheet, QString::fromLatin1(c.button)));
+        Press(sheet, c.button);
+        EXPECT_EQ(list->ListCount(), rows + 1);
+        SelectRow(list, rows);
+        Press(sheet, c.button == std::string_view("NewCondSave") ? "DeleteCondSave" : "DeleteMovementMode");
+        EXPECT_EQ(list->ListCount(), rows);
+    }
+    auto* current = Control<QLineEdit>(sheet, QStringLiteral("HitPointsCurrentEdit"));
+    const int hp = current->text().toInt();
+    ShowPageOf(Control<QWidget>(sheet, QStringLiteral("HealButton")));
+    Press(sheet, "HealButton");
+    EXPECT_EQ(current->text().toInt(), hp + 1);
+    Press(sheet, "DamageButton");
+    EXPECT_EQ(current->text().toInt(), hp);
+    ShowPageOf(Control<QWidget>(sheet, QStringLiteral("CombatMgrButton")));
+    Press(sheet, "CombatMgrButton");
+    auto* manager = WindowFactory::Existing<CombatManager>();
+    ASSERT_TRUE(manager);
+    ASSERT_EQ(manager->Roster().Count(), 1);
+    EXPECT_TRUE(manager->Roster().Records()[0].Name.startsWith(u"Aldo"));
+}
