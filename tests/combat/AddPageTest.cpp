@@ -110,7 +110,7 @@ TEST_F(AddPageTest, TheSheetButtonAddsNumberToAddCopiesOfThatSheetOnly)
     EXPECT_EQ(manager->Roster().GroupViewPointer(), 0); // the group view stops at its maximum
     EXPECT_EQ(manager->Roster().DetailViewPointer(), 1);
     EXPECT_EQ(manager->TabPanel2->currentIndex(), int(CombatRoster::Page::List));
-    EXPECT_GE(App::AddMenu(QStringLiteral("Combat Manager")), 0);
+    EXPECT_GE(App::WindowEntry(manager), 0);
 
     // "Number to Add" that is no count adds nothing; other pages stay shown.
     manager->TabPanel2->setCurrentIndex(int(CombatRoster::Page::Detail));
