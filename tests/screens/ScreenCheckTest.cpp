@@ -10,6 +10,7 @@
 #include "shell/WindowFactory.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +57,7 @@ const Case kCases[] = {
          Put<QCheckBox>(w, "Check", {10, 40, 120, 20})->setText("Ranged");
          Put<QPushButton>(w, "Button", {10, 70, 80, 24})->setText("Load");
          Put<QLineEdit>(w, "Edit", {140, 10, 100, 22})->setText("Quarterstaff");
+         Put<QComboBox>(w, "Gender", {140, 40, 120, 22})->addItems({"Female", "Male"});
      },
      ""},
     {"a label's caption wider than its box",
@@ -179,6 +181,11 @@ const Case kCases[] = {
          edit->setText("Piercing (reach)"); // Qt leaves the cursor, and the view, at the end
      },
      "Type: shows \"Piercing (reach)\" from its end"},
+    {"a pop-up whose widest item would not show whole once chosen (not the one shown now)",
+     [](QWidget* w) {
+         Put<QComboBox>(w, "Class", {10, 10, 120, 22})->addItems({"Fighter", "Clairsentience (Seer Psion)", "Monk"});
+     },
+     "Class: item \"Clairsentience (Seer Psion)\" needs"},
     {"text too small to read",
      [](QWidget* w) {
          auto* tiny = Put<QLabel>(w, "Override", {10, 10, 100, 20});
@@ -245,4 +252,26 @@ TEST_F(ScreenCheckTest, ACaptionMadeLongerThanItsControlIsFound)
     const QStringList defects = ScreenCheck::EveryPage(w);
     EXPECT_TRUE(defects.join('\n').contains("StaticText2: caption")) << defects.join('\n').toStdString();
     EXPECT_TRUE(defects.join('\n').contains("MoreButton: caption")) << defects.join('\n').toStdString();
+}
+
+// A menu of commands shows only its prompt: its other items are not held to its width, the prompt is.
+TEST_F(ScreenCheckTest, AMenuOfCommandsIsHeldToItsPromptOnly)
+{
+    const ScreenCheck::Allowed allowed = {{}, {}, {{"QWidget", "AddFrom"}}}; // (windows by their class)
+    for (const char* prompt : {"Add...", "Add Names from a Campaign File"}) {
+        SCOPED_TRACE(prompt);
+        QWidget window;
+        window.setObjectName("Probe");
+        window.resize(300, 200);
+        Put<QComboBox>(&window, "AddFrom", {10, 10, 100, 22})
+            ->addItems({QString::fromLatin1(prompt), "A Saved Character File...", "A Campaign File..."});
+        window.show();
+        QApplication::processEvents();
+        const QStringList defects = ScreenCheck::Defects(&window, allowed);
+        if (QString::fromLatin1(prompt) == "Add...")
+            EXPECT_TRUE(defects.isEmpty()) << defects.join('\n').toStdString();
+        else
+            EXPECT_TRUE(defects.join('\n').contains("AddFrom: item \"Add Names from a Campaign File\""))
+                << defects.join('\n').toStdString();
+    }
 }
