@@ -1249,6 +1249,8 @@ void Table::PopupItems(QWidget* popup, int first, int last)
     // the pop-up is fitted again only when one of them is the widest yet.
     const QFontMetrics fm(fit.font);
     bool wider = false;
+    if (RowOf(popup)->flags & Commands)
+        last = qMin(last, 0); // only the prompt is ever shown
     for (int i = qMax(0, first); i <= last && i < c->count(); ++i) {
         const QString text = c->itemText(i);
         const int width = fm.horizontalAdvance(text);

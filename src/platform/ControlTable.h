@@ -42,7 +42,8 @@
 //   - A pop-up menu shows each of its items whole once chosen: its widest item is fitted as a
 //     caption is, beside the pop-up's arrow and inside its frame, as it is built and again whenever
 //     an item wider than those before comes in (the window fills its pop-ups from the data folder
-//     after building them).
+//     after building them). A menu of commands (flag Commands) only ever shows its prompt, which is
+//     fitted alone; its other items show in its open list, which is as wide as they are.
 //   - A row's Bold flag makes its text bold, also when the row has no font size of its own.
 //   - A value the program sets in a one-line field is shown from its first character (the field
 //     the user is typing in keeps its cursor where it is).
@@ -151,6 +152,8 @@ inline constexpr unsigned AlignCenter = 1u << 6; // label or edit field: text ce
 inline constexpr unsigned Middle = 1u << 7;      // label: text centred from top to bottom (else at the top)
 inline constexpr unsigned TakesMouse = 1u << 8;  // label or canvas that takes clicks and hovering
 inline constexpr unsigned ReadOnly = 1u << 9;    // edit field or text area the user cannot type into
+inline constexpr unsigned Commands = 1u << 10;   // pop-up menu of commands: after each choice it shows its
+                                                 // prompt (its first item) again, the only value it shows
 
 // Anchors: the edges of the content area a control keeps its distance to.
 inline constexpr unsigned kL = 1u << 0, kT = 1u << 1, kR = 1u << 2, kB = 1u << 3;

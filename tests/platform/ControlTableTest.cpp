@@ -287,7 +287,8 @@ int ValueRoom(const QComboBox* popup)
 
 // A pop-up is fitted to its widest item as a caption is, also when the window fills it after
 // building it: it grows into free room, not over a control beside it (a picture that takes clicks
-// is one), and fits again only for an item wider than those before.
+// is one), and fits again only for an item wider than those before. A menu of commands is fitted
+// to its prompt, the one value it shows.
 TEST(ControlTable, PopupsGrowToShowTheirWidestItem)
 {
     static const char* const kLong = "Clairsentience (Seer Psion)";
@@ -305,11 +306,12 @@ TEST(ControlTable, PopupsGrowToShowTheirWidestItem)
         {"UpArrow", Kind::Canvas, 0, 305, 40, 40, 22, "", 0, TakesMouse},
         {"Race", Kind::PopupMenu, 0, 0, 80, 0, 22, "Race", 12},
         {"Blocker", Kind::Edit, 0, 0, 80, 100, 22},
+        {"AddFrom", Kind::PopupMenu, 0, 200, 120, 80, 22, "Add...", 12, Commands},
     };
     rows[3].width = tight;
     rows[4].left = tight;
     QWidget window;
-    Table table(&window, {400, 120}, 10);
+    Table table(&window, {400, 150}, 10);
     table.Build(rows);
     auto* cls = table.Find<QComboBox>("Class");
     auto* source = table.Find<QComboBox>("Source");
@@ -340,6 +342,12 @@ TEST(ControlTable, PopupsGrowToShowTheirWidestItem)
     race->clear();
     race->addItems({QStringLiteral("Elf"), QStringLiteral("Dwarf")});
     EXPECT_EQ(race->font().pixelSize(), 12);
+
+    // A menu of commands shows only its prompt: its commands leave it as designed, room or not.
+    auto* commands = table.Find<QComboBox>("AddFrom");
+    commands->addItems({QStringLiteral("A Folder on Disk..."), QStringLiteral("A Campaign File...")});
+    EXPECT_EQ(commands->geometry(), QRect(200, 120, 80, 22));
+    EXPECT_EQ(commands->font().pixelSize(), 12);
 }
 
 // A control's row says bold: its text is bold, also at the size it inherits; a CR in any caption

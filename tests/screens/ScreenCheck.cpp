@@ -530,6 +530,16 @@ private:
             Report(item.w, QStringLiteral("text in %1-pixel type, too small to read").arg(px));
     }
 
+    // The table row a control was built from, or null.
+    const ControlTable::Row* RowOf(const QWidget* w) const
+    {
+        for (QObject* o : m_window->findChildren<QObject*>())
+            if (const auto* table = dynamic_cast<const ControlTable::Table*>(o))
+                if (const ControlTable::Row* row = table->RowOf(w))
+                    return row;
+        return nullptr;
+    }
+
     // A row's bold flag makes its control's text bold.
     void CheckBold()
     {
@@ -601,9 +611,8 @@ private:
     // menu of commands only ever shows its prompt.
     void CheckPopup(QComboBox* popup)
     {
-        bool commands = false;
-        for (const CommandMenu& m : m_allowed.commandMenus)
-            commands = commands || (m_where == QLatin1String(m.window) && popup->objectName() == QLatin1String(m.popup));
+        const ControlTable::Row* row = RowOf(popup);
+        const bool commands = row && (row->flags & ControlTable::Commands);
         QStyleOptionComboBox opt;
         opt.initFrom(popup);
         opt.editable = popup->isEditable();

@@ -7,7 +7,8 @@
 //   - a one-line field whose value is wider than the field and is not shown from its first
 //     character;
 //   - a pop-up menu with an item that, once chosen, would not show whole (the widest of its items,
-//     measured as the pop-up draws its value beside its arrow);
+//     measured as the pop-up draws its value beside its arrow; of a menu of commands, whose row
+//     says ControlTable::Commands, only the prompt, the one value it shows);
 //   - a control that lies partly outside its parent (a window, a tab page, a group box), which
 //     cuts it off;
 //   - a control under another: what two controls draw (the text of a label, a check box's mark
@@ -44,18 +45,9 @@ struct DataColumn {
     int column;
 };
 
-// A pop-up menu of commands: each choice runs a command, after which the pop-up shows its prompt
-// (its first item) again, so the prompt is the only value it shows. Its other items show only in
-// its open list, which is as wide as they are.
-struct CommandMenu {
-    const char* window;
-    const char* popup;
-};
-
 struct Allowed {
     std::vector<IntendedOverlap> overlaps;
     std::vector<DataColumn> dataColumns;
-    std::vector<CommandMenu> commandMenus;
 };
 
 // What is wrong with `window` as it shows now, one line each ("Window: Control: what").

@@ -6,6 +6,7 @@
 
 #include "core/StartupItems.h"
 #include "generators/names/NameGenerator.h"
+#include "platform/ControlTable.h"
 #include "platform/ListBox.h"
 #include "shell/WindowFactory.h"
 
@@ -257,21 +258,21 @@ TEST_F(ScreenCheckTest, ACaptionMadeLongerThanItsControlIsFound)
 // A menu of commands shows only its prompt: its other items are not held to its width, the prompt is.
 TEST_F(ScreenCheckTest, AMenuOfCommandsIsHeldToItsPromptOnly)
 {
-    const ScreenCheck::Allowed allowed = {{}, {}, {{"QWidget", "AddFrom"}}}; // (windows by their class)
-    for (const char* prompt : {"Add...", "Add Names from a Campaign File"}) {
-        SCOPED_TRACE(prompt);
-        QWidget window;
-        window.setObjectName("Probe");
-        window.resize(300, 200);
-        Put<QComboBox>(&window, "AddFrom", {10, 10, 100, 22})
-            ->addItems({QString::fromLatin1(prompt), "A Saved Character File...", "A Campaign File..."});
-        window.show();
-        QApplication::processEvents();
-        const QStringList defects = ScreenCheck::Defects(&window, allowed);
-        if (QString::fromLatin1(prompt) == "Add...")
-            EXPECT_TRUE(defects.isEmpty()) << defects.join('\n').toStdString();
-        else
-            EXPECT_TRUE(defects.join('\n').contains("AddFrom: item \"Add Names from a Campaign File\""))
-                << defects.join('\n').toStdString();
-    }
+    static const ControlTable::Row rows[] = {
+        {"AddFrom", ControlTable::Kind::PopupMenu, 0, 10, 10, 100, 22, "Add...", 12, ControlTable::Commands},
+        {"Source", ControlTable::Kind::PopupMenu, 0, 10, 40, 100, 22, "Add Names from a Campaign File", 12,
+         ControlTable::Commands},
+    };
+    // No room to grow into: each pop-up keeps its box.
+    QWidget window;
+    window.resize(110, 70);
+    ControlTable::Table table(&window, {110, 70});
+    table.Build(rows);
+    for (const char* name : {"AddFrom", "Source"})
+        table.Find<QComboBox>(name)->addItems({"A Saved Character File...", "A Campaign File..."});
+    window.show();
+    QApplication::processEvents();
+    const QStringList defects = ScreenCheck::Defects(&window);
+    ASSERT_EQ(defects.size(), 1) << defects.join('\n').toStdString();
+    EXPECT_TRUE(defects[0].contains("Source: item \"Add Names from a Campaign File\"")) << defects[0].toStdString();
 }

@@ -87,10 +87,6 @@ const ScreenCheck::Allowed kAllowed = {
         {"ListBrowserWindow", "Listbox1", 6},
         {"ListBrowserWindow", "Listbox1", 7},
     },
-    // Menus of commands, which show their prompt again after each choice.
-    {
-        {"CombatManager", "AddFromInitMenu"},
-    },
 };
 
 // The screen of many laptops, and the smallest the windows are made for. Every look below is also
