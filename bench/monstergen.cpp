@@ -46,7 +46,7 @@ void DropSheets()
 {
     for (QWidget* window : App::Windows()) {
         if (CharacterW* sheet = CharacterW::FromWindow(window)) {
-            App::DeleteMenu(sheet->windowTitle());
+            App::DeleteMenu(sheet);
             delete sheet;
         }
     }

@@ -103,7 +103,7 @@ QWidget* PresentPlainWindow(bool sheetFonts)
 void DeleteWindow(QWidget* w)
 {
     if (CharacterW::FromWindow(w))
-        App::DeleteMenu(w->windowTitle());
+        App::DeleteMenu(w);
     delete w;
 }
 

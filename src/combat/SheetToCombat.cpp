@@ -31,7 +31,7 @@ void AddSheetToCombatManager(CharacterW& sheet)
         return;
     manager->raise();
     manager->activateWindow();
-    App::AddMenu(manager->windowTitle());
+    App::AddMenu(manager);
 
     CombatRoster& roster = manager->Roster();
     const CharLocationListItem item{sheet.Record().Text(QStringLiteral("NameEdit")), QString(), QString()};

@@ -16,7 +16,7 @@ inline constexpr int kMostCopies = 1000;
 // The open (shown) character sheets, frontmost first.
 std::vector<CombatSources::OpenSheet> OpenSheets();
 
-// Shows the combat manager, adds its title to the Window menu and adds this sheet's character to it
+// Shows the combat manager, adds it to the Window menu and adds this sheet's character to it
 // as many times as the sheet's "Number to Add" (CombatTrackerEdit) says (at most kMostCopies), with
 // running numbers in order; then points the group and detail views at the first of them and, when
 // the manager shows its "Add Character(s)" page, switches to its list view. Only this sheet is

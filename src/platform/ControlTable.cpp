@@ -1186,8 +1186,8 @@ bool Table::Free(size_t member, const QRect& box) const
                 return false;
             continue;
         }
-        if (row.kind == Kind::Canvas)
-            continue; // pictures lie beneath what stands on them
+        if (row.kind == Kind::Canvas && !(row.flags & TakesMouse))
+            continue; // pictures lie beneath what stands on them; one clicked on is a control
         // The room a control grows into is free of every other control.
         if (added.intersects(Occupied(other, row, at)))
             return false;
@@ -1202,6 +1202,8 @@ void Table::FitCaptions(size_t first)
         const Row& row = *RowOf(w);
         if (HasCaption(row.kind)) {
             FitCaption(i);
+        } else if (row.kind == Kind::PopupMenu) {
+            WatchPopup(i);
         } else if (row.kind == Kind::TabPanel) {
             // Tabs wider than their panel would hide some behind scroll arrows.
             QTabBar* bar = static_cast<QTabWidget*>(w)->tabBar();
@@ -1216,6 +1218,66 @@ void Table::FitCaptions(size_t first)
             }
         }
     }
+}
+
+void Table::WatchPopup(size_t member)
+{
+    auto* popup = qobject_cast<QComboBox*>(m_widgets[member]);
+    if (!popup)
+        return;
+    PopupFit& fit = m_popups[popup];
+    fit.member = member;
+    fit.font = popup->font();
+    QAbstractItemModel* items = popup->model();
+    connect(items, &QAbstractItemModel::rowsInserted, this, [this, popup](const QModelIndex& parent, int first, int last) {
+        if (!parent.isValid())
+            PopupItems(popup, first, last);
+    });
+    connect(items, &QAbstractItemModel::dataChanged, this, [this, popup](const QModelIndex& from, const QModelIndex& to) {
+        if (!from.parent().isValid())
+            PopupItems(popup, from.row(), to.row());
+    });
+    // Emptied (to be filled anew): the widest is that of the items to come.
+    connect(items, &QAbstractItemModel::rowsRemoved, this, [this, popup] {
+        if (static_cast<QComboBox*>(popup)->count() == 0) {
+            m_popups[popup].width = -1;
+            m_popups[popup].widest.clear();
+        }
+    });
+    connect(items, &QAbstractItemModel::modelReset, this, [this, popup] {
+        m_popups[popup].width = -1;
+        PopupItems(popup, 0, static_cast<QComboBox*>(popup)->count() - 1);
+    });
+    PopupItems(popup, 0, popup->count() - 1);
+}
+
+void Table::PopupItems(QWidget* popup, int first, int last)
+{
+    auto* c = static_cast<QComboBox*>(popup);
+    PopupFit& fit = m_popups[popup];
+    // Only the items that came in are measured, so filling a pop-up stays linear in its items;
+    // the pop-up is fitted again only when one of them is the widest yet.
+    const QFontMetrics fm(fit.font);
+    bool wider = false;
+    if (RowOf(popup)->flags & Commands)
+        last = qMin(last, 0); // only the prompt is ever shown
+    for (int i = qMax(0, first); i <= last && i < c->count(); ++i) {
+        const QString text = c->itemText(i);
+        const int width = fm.horizontalAdvance(text);
+        if (width > fit.width) {
+            fit.width = width;
+            fit.widest = text;
+            wider = true;
+        }
+    }
+    if (!wider)
+        return;
+    // From the design again: the box and the font it was drawn with.
+    m_fitted.erase(popup);
+    if (c->font() != fit.font)
+        c->setFont(fit.font);
+    FitCaption(fit.member);
+    Place(c->parentWidget());
 }
 
 void Table::FitCaption(size_t member)
@@ -1244,6 +1306,18 @@ void Table::FitCaption(size_t member)
                                                       &opt, b).width();
             least = b->style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight, nullptr, b);
         }
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        // A pop-up's caption is its widest item, shown as typed ("&" stands for itself), beside
+        // its arrow and inside its frame; the style draws the value a pixel in from either side.
+        const auto fit = m_popups.find(w);
+        text = fit != m_popups.end() ? fit->second.widest : c->currentText();
+        text.replace(QLatin1Char('&'), QLatin1String("&&"));
+        QStyleOptionComboBox opt;
+        opt.initFrom(c);
+        opt.rect = QRect(0, 0, 200, 40);
+        opt.editable = c->isEditable();
+        opt.frame = c->hasFrame();
+        across = 200 - c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).width() + 2;
     }
     if (text.isEmpty())
         return;

@@ -41,6 +41,11 @@
 //     same way. No caption is drawn smaller than kSmallestType. A CR in any caption is a line break.
 //   - A label shows whatever text it gets as it is (Qt::PlainText): a name or a line from a file
 //     that looks like HTML is never read as HTML (see platform/PlainText.h).
+//   - A pop-up menu shows each of its items whole once chosen: its widest item is fitted as a
+//     caption is, beside the pop-up's arrow and inside its frame, as it is built and again whenever
+//     an item wider than those before comes in (the window fills its pop-ups from the data folder
+//     after building them). A menu of commands (flag Commands) only ever shows its prompt, which is
+//     fitted alone; its other items show in its open list, which is as wide as they are.
 //   - A row's Bold flag makes its text bold, also when the row has no font size of its own.
 //   - A value the program sets in a one-line field is shown from its first character (the field
 //     the user is typing in keeps its cursor where it is).
@@ -93,6 +98,7 @@
 #include "core/Steps.h"
 #include "platform/Controls.h"
 
+#include <QFont>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
@@ -106,7 +112,6 @@
 #include <unordered_map>
 #include <vector>
 
-class QFont;
 class QLabel;
 class QValidator;
 class QWidget;
@@ -149,6 +154,8 @@ inline constexpr unsigned AlignCenter = 1u << 6; // label or edit field: text ce
 inline constexpr unsigned Middle = 1u << 7;      // label: text centred from top to bottom (else at the top)
 inline constexpr unsigned TakesMouse = 1u << 8;  // label or canvas that takes clicks and hovering
 inline constexpr unsigned ReadOnly = 1u << 9;    // edit field or text area the user cannot type into
+inline constexpr unsigned Commands = 1u << 10;   // pop-up menu of commands: after each choice it shows its
+                                                 // prompt (its first item) again, the only value it shows
 
 // Anchors: the edges of the content area a control keeps its distance to.
 inline constexpr unsigned kL = 1u << 0, kT = 1u << 1, kR = 1u << 2, kB = 1u << 3;
@@ -721,6 +728,11 @@ private:
     // Fits the captions of the controls built from `first` on (see the top of this file).
     void FitCaptions(size_t first);
     void FitCaption(size_t member);
+    // Watches the items of the pop-up menu `member` and fits the widest so far.
+    void WatchPopup(size_t member);
+    // Items `first` to `last` of a watched pop-up came in or changed: fits the pop-up again from its
+    // designed box and font when one of them is wider than every item before.
+    void PopupItems(QWidget* popup, int first, int last);
     // Where a control may grow: its tab page or the content area, and what else stands there.
     QRect Room(const QWidget* w) const;
     bool Free(size_t member, const QRect& box) const;
@@ -744,6 +756,14 @@ private:
     std::unordered_map<const QWidget*, const Row*> m_rowOf;
     // Controls that grew to fit their caption: their box as designed.
     std::unordered_map<const QWidget*, QRect> m_fitted;
+    // Pop-up menus: the font they were designed with, and their widest item in it so far.
+    struct PopupFit {
+        size_t member = 0;
+        QFont font;
+        QString widest;
+        int width = -1;
+    };
+    std::unordered_map<const QWidget*, PopupFit> m_popups;
     std::vector<QWidget*> m_widgets;
     std::vector<Group> m_groups; // one per parent holding controls: the content area, pages, boxes
     std::unordered_map<const QWidget*, std::vector<QWidget*>> m_pages; // tab panel -> its pages

@@ -10,7 +10,7 @@
 //   - App::SetImportDataHandler(void()): File > Import Data runs it (the PCGen import).
 //   - App::SetStatBlockHandler(void(window, allCharacters, characters)): the two stat block
 //     commands show the stat block window (SBWindow, registered with OAK_REGISTER_WINDOW), add
-//     its title to the Window menu and call the handler once with that window, whether the blocks
+//     it to the Window menu and call the handler once with that window, whether the blocks
 //     are of all open characters, and the character windows (CharacterWindow: each offers its
 //     character as a record), front to back. The handler sets the window's AllCharacters and
 //     appends one block per character.
@@ -131,15 +131,22 @@ void SetEnableMenuItemsHandler(QWidget* window, std::function<void()> handler);
 
 // ---- Window menu ----
 
-// Makes sure the Window menu has an entry with this title; returns the entry's index (0 and up).
-int AddMenu(const QString& title);
-// Removes every entry whose text is the title.
-void DeleteMenu(const QString& title);
+// Every window in the Window menu has an entry of its own, tied to the window, never found by its
+// title: two windows of one title (two sheets of characters of one name) have two entries, and each
+// entry is renamed and removed with its own window only.
+//
+// Makes sure `window` has its entry, captioned with the window's title; returns the entry's index
+// (0 and up). A window that has one keeps it.
+int AddMenu(QWidget* window);
+// Removes the entry of `window`, if it has one. A window deleted without it loses its entry too.
+void DeleteMenu(QWidget* window);
+// Gives the entry of `window`, if it has one, the window's present title.
+void RenameMenu(QWidget* window);
+// The index of the entry of `window`, or -1 when it has none.
+int WindowEntry(const QWidget* window);
 // The Window-menu entry with that index (-1 is the hidden template), or null.
 QAction* ViewWindowName(int index);
-// The index of the last Window-menu entry whose title is `title`, or -1 when none has it.
-int LastWindowEntry(const QString& title);
-// Brings every open window whose title is the text of entry `index` to the front.
+// Shows the window of entry `index` and brings it to the front.
 bool _ViewWindowName_Action(int index);
 
 // ---- Open windows, front to back ----

@@ -16,12 +16,12 @@
 
 namespace {
 
-// Shows a tool window, then adds its title (read from the window) to the Window menu.
+// Shows a tool window, then adds it to the Window menu.
 template <class T>
 bool ShowAndAddToWindowMenu()
 {
     QWidget* w = ToolWindows::Show<T>();
-    App::AddMenu(w->windowTitle());
+    App::AddMenu(w);
     return false;
 }
 
@@ -32,11 +32,11 @@ bool ShowOnly()
     return false;
 }
 
-// Shows the stat block window and adds its title to the Window menu.
+// Shows the stat block window and adds it to the Window menu.
 QWidget* ShowStatBlockWindow()
 {
     QWidget* sb = ToolWindows::Show<SBWindow>();
-    App::AddMenu(sb->windowTitle());
+    App::AddMenu(sb);
     return sb;
 }
 
@@ -156,7 +156,7 @@ bool _ToolsOpenCampaignFile_Action()
     QWidget* w = ToolWindows::Show<PlayerCharacterWindow>();
     if (const auto& open = Hooks().openCampaign)
         open(w);
-    AddMenu(w->windowTitle());
+    AddMenu(w);
     return false;
 }
 

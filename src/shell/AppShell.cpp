@@ -3,9 +3,6 @@
 #include "shell/App.h"
 #include "shell/MenuBar1.h"
 #include "shell/MenuText.h"
-#include "shell/ToolWindow.h"
-
-#include "core/TextUtil.h"
 
 #include <QAction>
 #include <QApplication>
@@ -197,7 +194,10 @@ AppShell::~AppShell()
         if (w)
             if (auto* bar = w->property(kMenuBarProperty).value<QMenuBar*>())
                 bar->clear();
-    qDeleteAll(m_entries);
+    for (const WindowEntry& e : std::as_const(m_entries)) {
+        disconnect(e.gone);
+        delete e.item;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -304,8 +304,8 @@ void AppShell::UpdateMenuItems()
     }
     // The Edit items follow the focus: enabled only while a text field has it.
     EnableEditItems(*m_menuBar);
-    for (QAction* entry : std::as_const(m_entries))
-        entry->setEnabled(true);
+    for (const WindowEntry& entry : std::as_const(m_entries))
+        entry.item->setEnabled(true);
     App::Guard([this] {
         App::Event_EnableMenuItems();
         if (QWidget* front = App::FrontWindow()) {
@@ -449,33 +449,45 @@ QAction* AppShell::Entry(int index) const
 {
     if (index == -1)
         return m_menuBar->Item(MenuItemId::ViewWindowName);
-    return m_entries.value(index, nullptr);
+    const auto it = m_entries.constFind(index);
+    return it != m_entries.cend() ? it->item : nullptr;
 }
 
-int AppShell::EntryTitled(const QString& title, bool last) const
+QWidget* AppShell::EntryWindow(int index) const
 {
-    int found = -1;
-    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
-        if (!TextEquals(MenuText::Caption(it.value()), title))
-            continue;
-        found = it.key();
-        if (!last)
-            break;
-    }
-    return found;
+    const auto it = m_entries.constFind(index);
+    return it != m_entries.cend() ? it->window : nullptr;
 }
 
-int AppShell::AddMenu(const QString& title)
+int AppShell::EntryOf(const QWidget* window) const
 {
-    // Every entry counts, however many windows are open: a title listed once is never listed twice.
-    if (const int found = EntryTitled(title, false); found >= 0)
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
+        if (window && it->window == window)
+            return it.key();
+    return -1;
+}
+
+QList<QAction*> AppShell::Entries() const
+{
+    QList<QAction*> out;
+    for (const WindowEntry& e : m_entries)
+        out.append(e.item);
+    return out;
+}
+
+int AppShell::AddMenu(QWidget* window)
+{
+    if (!window)
+        return -1;
+    // A window listed once is never listed twice, however it was added.
+    if (const int found = EntryOf(window); found >= 0)
         return found;
     // A new entry takes the lowest free index.
     int index = 0;
     while (m_entries.contains(index))
         ++index;
     auto* entry = new QAction();
-    MenuText::SetCaption(entry, title);
+    MenuText::SetCaption(entry, window->windowTitle());
     const QString itemName = MenuBar1::Name(MenuItemId::ViewWindowName);
     entry->setObjectName(itemName);
     entry->setProperty("index", index);
@@ -483,23 +495,42 @@ int AppShell::AddMenu(const QString& title)
     QMenu* menu = m_menuBar->MenuOf(MenuItemId::ViewWindowName);
     auto next = m_entries.upperBound(index);
     if (next != m_entries.end())
-        menu->insertAction(next.value(), entry);
+        menu->insertAction(next->item, entry);
     else
         menu->addAction(entry);
-    m_entries.insert(index, entry);
+    // A window deleted without closing (or whose close left its entry) takes its entry with it, so
+    // no entry ever stands for a window that is gone.
+    const QMetaObject::Connection gone = connect(window, &QObject::destroyed, this, [this](QObject* w) {
+        for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
+            if (it->window == w) {
+                RemoveEntry(it);
+                return;
+            }
+    });
+    m_entries.insert(index, {entry, window, gone});
     return index;
 }
 
-void AppShell::DeleteMenu(const QString& title)
+void AppShell::RemoveEntry(QMap<int, WindowEntry>::iterator it)
 {
-    for (auto it = m_entries.begin(); it != m_entries.end();) {
-        if (TextEquals(MenuText::Caption(it.value()), title)) {
-            delete it.value();
-            it = m_entries.erase(it);
-        } else {
-            ++it;
+    disconnect(it->gone);
+    delete it->item;
+    m_entries.erase(it);
+}
+
+void AppShell::DeleteMenu(const QWidget* window)
+{
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
+        if (window && it->window == window) {
+            RemoveEntry(it);
+            return;
         }
-    }
+}
+
+void AppShell::RenameMenu(const QWidget* window)
+{
+    if (const int index = EntryOf(window); index >= 0)
+        MenuText::SetCaption(m_entries[index].item, window->windowTitle());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -771,19 +802,24 @@ void SetEnableMenuItemsHandler(QWidget* window, std::function<void()> handler)
     AppShell::Instance().SetWindowEnableHandler(window, std::move(handler));
 }
 
-int AddMenu(const QString& title)
+int AddMenu(QWidget* window)
 {
-    return AppShell::Instance().AddMenu(title);
+    return AppShell::Instance().AddMenu(window);
 }
 
-void DeleteMenu(const QString& title)
+void DeleteMenu(QWidget* window)
 {
-    AppShell::Instance().DeleteMenu(title);
+    AppShell::Instance().DeleteMenu(window);
 }
 
-int LastWindowEntry(const QString& title)
+void RenameMenu(QWidget* window)
 {
-    return AppShell::Instance().EntryTitled(title, true);
+    AppShell::Instance().RenameMenu(window);
+}
+
+int WindowEntry(const QWidget* window)
+{
+    return AppShell::Instance().EntryOf(window);
 }
 
 QAction* ViewWindowName(int index)
@@ -793,28 +829,13 @@ QAction* ViewWindowName(int index)
 
 bool _ViewWindowName_Action(int index)
 {
-    // Walk the windows front to back; each window with the entry's title comes to the front in
-    // turn, so the one that stood furthest back ends up frontmost.
-    const QList<QWidget*> windows = Windows();
-    for (QWidget* w : windows) {
-        QAction* entry = ViewWindowName(index);
-        if (!entry || index < 0)
-            break;
-        if (w && TextEquals(w->windowTitle(), MenuText::Caption(entry))) {
-            w->show();
-            BringToFront(w);
-        }
-    }
-    // A tool window hidden without closing (the stat block window after a refused close) keeps
-    // its entry, and its entry shows it again.
-    if (QAction* entry = ViewWindowName(index); entry && index >= 0) {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* tool = qobject_cast<ToolWindow*>(w);
-            if (tool && !tool->isVisible() && !tool->IsClosed() && TextEquals(w->windowTitle(), MenuText::Caption(entry))) {
-                w->show();
-                BringToFront(w);
-            }
-        }
+    // The entry's own window comes to the front, also a tool window hidden without closing (the
+    // stat block window after a refused close), which keeps its entry.
+    if (index < 0)
+        return false;
+    if (QWidget* w = AppShell::Instance().EntryWindow(index)) {
+        w->show();
+        BringToFront(w);
     }
     return false;
 }

@@ -60,12 +60,15 @@ public:
     int Activations() const { return m_activations; }
 
     // ---- Window menu ----
-    int AddMenu(const QString& title);
-    void DeleteMenu(const QString& title);
+    int AddMenu(QWidget* window);
+    void DeleteMenu(const QWidget* window);
+    void RenameMenu(const QWidget* window);
     QAction* Entry(int index) const;
-    // The index of the first (or, with `last`, the last) entry whose title is `title`, or -1.
-    int EntryTitled(const QString& title, bool last) const;
-    QList<QAction*> Entries() const { return m_entries.values(); }
+    // The window of entry `index`, or null.
+    QWidget* EntryWindow(int index) const;
+    // The index of the entry of `window`, or -1.
+    int EntryOf(const QWidget* window) const;
+    QList<QAction*> Entries() const;
 
     // ---- commands ----
     using Handler = std::function<void()>;
@@ -106,7 +109,14 @@ private:
 
     MenuBar1* m_menuBar = nullptr;
     QHash<QString, Handler> m_commands;
-    QMap<int, QAction*> m_entries;
+    // The Window-menu entries by index, each with the window it stands for.
+    struct WindowEntry {
+        QAction* item = nullptr;
+        QWidget* window = nullptr;
+        QMetaObject::Connection gone; // removes the entry when the window is deleted
+    };
+    void RemoveEntry(QMap<int, WindowEntry>::iterator it);
+    QMap<int, WindowEntry> m_entries;
     mutable QList<QPointer<QWidget>> m_order;
     int m_windowRuns = 0;
     bool m_runAwaitsExposure = true;

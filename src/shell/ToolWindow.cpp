@@ -89,7 +89,7 @@ void ToolWindow::Open()
     m_table->RunOpenHandlers();
     App::Guard([this] { Event_Open(); });
     if (m_frame.ownMenuEntry)
-        App::AddMenu(windowTitle());
+        App::AddMenu(this);
 }
 
 bool ToolWindow::Event_CancelClose(bool /*appQuitting*/)
@@ -128,7 +128,7 @@ void CloseSequence::Run(ControlTable::Table& table, std::span<const RememberedCo
     App::Guard(eventClose);
     // The window's entry goes with it, whoever added it (the window or the command that showed it).
     if (AppShell::Exists())
-        App::DeleteMenu(m_window->windowTitle());
+        App::DeleteMenu(m_window);
     // The bounds kept are the content area's (a window's menu bar comes on top of it).
     if (boundsKey) {
         const auto* main = qobject_cast<const QMainWindow*>(m_window);

@@ -13,7 +13,7 @@
 //     to lie whole on the screen's available area (KeepOnScreen, which the sheets use too);
 //   - opening (Open, at the end of the window's constructor): the placement, the remembered
 //     choices restored (platform/RememberedControls.h), the controls' open handlers in table
-//     order, then the window's own Event_Open; a window that keeps its own entry adds its title
+//     order, then the window's own Event_Open; a window that keeps its own entry adds itself
 //     to the Window menu;
 //   - "Close Window" enabled while it is in front (Event_EnableMenuItems, which a window with menu
 //     items of its own extends);
@@ -95,7 +95,7 @@ public:
         Placement placement = Placement::AtTop;
         const char* boundsKey = nullptr; // preference that keeps the window's bounds; null: none
         KeptBounds kept = KeptBounds::BelowTop;
-        bool ownMenuEntry = false; // adds its title to the Window menu as it opens
+        bool ownMenuEntry = false; // adds itself to the Window menu as it opens
     };
 
     ~ToolWindow() override;

@@ -839,11 +839,10 @@ TEST_F(CharacterFilesTest, OpenCharacterCommandOpensTheChosenFile)
     }
     ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(ControlText(opened[0], "NameEdit"), "Grak");
-    // Two sheets of one title share one Window-menu entry.
-    int entries = 0;
-    for (int i = 0; App::ViewWindowName(i); ++i)
-        entries += App::ViewWindowName(i)->text() == opened[0]->windowTitle() ? 1 : 0;
-    EXPECT_EQ(entries, 1);
+    // Each sheet has a Window-menu entry of its own.
+    EXPECT_GE(App::WindowEntry(opened[0]), 0);
+    EXPECT_GE(App::WindowEntry(opened[1]), 0);
+    EXPECT_NE(App::WindowEntry(opened[0]), App::WindowEntry(opened[1]));
     dialogs->AnswerOpenFile(""); // cancelled: nothing happens
     App::_FileOpenCharacter_Action();
 }

@@ -110,7 +110,7 @@ TEST_F(AddPageTest, TheSheetButtonAddsNumberToAddCopiesOfThatSheetOnly)
     EXPECT_EQ(manager->Roster().GroupViewPointer(), 0); // the group view stops at its maximum
     EXPECT_EQ(manager->Roster().DetailViewPointer(), 1);
     EXPECT_EQ(manager->TabPanel2->currentIndex(), int(CombatRoster::Page::List));
-    EXPECT_GE(App::AddMenu(QStringLiteral("Combat Manager")), 0);
+    EXPECT_GE(App::WindowEntry(manager), 0);
 
     // "Number to Add" that is no count adds nothing; other pages stay shown.
     manager->TabPanel2->setCurrentIndex(int(CombatRoster::Page::Detail));
@@ -398,3 +398,29 @@ TEST_F(AddPageTest, EveryWayOfAddingToAFullInitiativeListNamesItAndSaysWhatWasAd
 }
 
 } // namespace
+
+// A character whose name is longer than a combatant's name is kept: the sheet's button adds it as
+// the Add Character(s) page does, under its name as kept.
+TEST_F(AddPageTest, TheSheetButtonAddsACharacterOfAVeryLongName)
+{
+    QString name;
+    while (name.size() <= CombatSources::kMaxNameLength)
+        name += QStringLiteral("Aldo Brightwater of the Seven Hills ");
+    const QString kept = CombatSources::CutName(name);
+    ASSERT_LT(kept.size(), name.size());
+    CharacterW* sheet = Sheet(QString());
+    Manager();
+    QTest::mouseClick(sheet->NameEdit, Qt::LeftButton);
+    QTest::keyClicks(sheet->NameEdit, name);
+    ASSERT_EQ(sheet->NameEdit->text(), name);
+    QTest::mouseClick(sheet->CombatMgrButton, Qt::LeftButton);
+    EXPECT_EQ(Names(), QStringList{kept + QStringLiteral("(1)")});
+
+    AddCharactersPage& page = manager->AddPage();
+    page.AddFromPopupMenu->setCurrentIndex(AddCharacters::SourceOpenSheets);
+    ASSERT_EQ(Rows(page.AvailableCharacterList), QStringList{kept});
+    page.AvailableCharacterList->SetSelected(0, true);
+    QTest::mouseClick(page.AddCharactersButton, Qt::LeftButton);
+    QTest::mouseClick(page.FinishAddButton, Qt::LeftButton);
+    EXPECT_EQ(Names(), (QStringList{kept + QStringLiteral("(1)"), kept + QStringLiteral("(2)")}));
+}

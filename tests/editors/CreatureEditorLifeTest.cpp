@@ -292,7 +292,7 @@ TEST_F(CreatureEditorTest, ACreatureTypeBuiltHereIsOfferedByTheMonsterGenerator)
     EXPECT_EQ(ControlText(sheet, QStringLiteral("ClassEdit")), QStringLiteral("Shadow Stalker"));
     EXPECT_EQ(ControlText(sheet, QStringLiteral("BaseAttackBonusEdit")), QStringLiteral("3"));
     EXPECT_TRUE(ControlText(sheet, QStringLiteral("SpecialAbilEdit")).contains(QStringLiteral("Scent")));
-    App::DeleteMenu(sheet->windowTitle());
+    App::DeleteMenu(sheet);
     delete sheet;
 }
 

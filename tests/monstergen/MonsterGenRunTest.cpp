@@ -69,7 +69,7 @@ protected:
     static void DropSheets()
     {
         for (CharacterW* sheet : Sheets()) {
-            App::DeleteMenu(sheet->windowTitle());
+            App::DeleteMenu(sheet);
             delete sheet;
         }
     }

@@ -186,7 +186,9 @@ TEST_F(MonsterGenTest, OpenedAtStartUpTheWindowTakesNoWindowMenuEntry)
     ToolWindows::Show<MonsterGenWindow>();
     ASSERT_TRUE(MonsterGenWindow::Existing());
     EXPECT_TRUE(EntryTexts().isEmpty());
-    App::AddMenu(QStringLiteral("Other"));
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("Other"));
+    App::AddMenu(&other);
     MonsterGenWindow::Existing()->close();
     EXPECT_EQ(EntryTexts(), QStringList{"Other"});
 }

@@ -135,8 +135,10 @@ TEST_F(ImportCommandTest, EachSheetIsShownWithItsWindowMenuEntry)
     for (CharacterW* s : sheets)
         EXPECT_TRUE(s->isVisible());
     EXPECT_EQ(App::FrontWindow(), sheets.last());
-    // Two races of one name share one entry.
-    EXPECT_EQ(EntryTexts(), (QStringList{"Character Record:One", "Character Record:Two"}));
+    // Each sheet has its own entry, also two of one race's name.
+    EXPECT_EQ(EntryTexts(), (QStringList{"Character Record:One", "Character Record:Two", "Character Record:One"}));
+    for (CharacterW* s : sheets)
+        EXPECT_GE(App::WindowEntry(s), 0);
 }
 
 TEST_F(ImportCommandTest, AnImportActivatesOnlyItsLastSheet)

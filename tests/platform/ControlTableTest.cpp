@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -272,6 +273,81 @@ TEST(ControlTable, CaptionsGetTheRoomTheyNeed)
     const QRect beside = mark->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, mark);
     EXPECT_GE(beside.width(), mark->fontMetrics().horizontalAdvance(mark->text()));
     EXPECT_EQ(mark->pos(), QPoint(150, 60));
+}
+
+// The room a pop-up leaves its value beside its arrow and inside its frame (the style draws the
+// value a pixel in from either side).
+int ValueRoom(const QComboBox* popup)
+{
+    QStyleOptionComboBox opt;
+    opt.initFrom(popup);
+    opt.frame = popup->hasFrame();
+    return popup->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, popup).width() - 2;
+}
+
+// A pop-up is fitted to its widest item as a caption is, also when the window fills it after
+// building it: it grows into free room, not over a control beside it (a picture that takes clicks
+// is one), and fits again only for an item wider than those before. A menu of commands is fitted
+// to its prompt, the one value it shows.
+TEST(ControlTable, PopupsGrowToShowTheirWidestItem)
+{
+    static const char* const kLong = "Clairsentience (Seer Psion)";
+    static const char* const kRace = "Half-Elf (Drow-blooded)";
+    // What a pop-up of 12-pixel type takes beside its value.
+    QComboBox probe;
+    probe.setFont(Font(12, false));
+    probe.resize(200, 22);
+    const int beside = 200 - ValueRoom(&probe);
+    // One pixel too narrow for kRace at 12 pixels, wide enough at 11, with no room on either side.
+    const int tight = Advance(kRace, 11) + beside + 1;
+    static Row rows[] = {
+        {"Class", Kind::PopupMenu, 0, 0, 0, 120, 22, "Choose a Class", 12},
+        {"Source", Kind::PopupMenu, 0, 200, 40, 100, 22, "Add From...", 12},
+        {"UpArrow", Kind::Canvas, 0, 305, 40, 40, 22, "", 0, TakesMouse},
+        {"Race", Kind::PopupMenu, 0, 0, 80, 0, 22, "Race", 12},
+        {"Blocker", Kind::Edit, 0, 0, 80, 100, 22},
+        {"AddFrom", Kind::PopupMenu, 0, 200, 120, 80, 22, "Add...", 12, Commands},
+    };
+    rows[3].width = tight;
+    rows[4].left = tight;
+    QWidget window;
+    Table table(&window, {400, 150}, 10);
+    table.Build(rows);
+    auto* cls = table.Find<QComboBox>("Class");
+    auto* source = table.Find<QComboBox>("Source");
+    auto* race = table.Find<QComboBox>("Race");
+    EXPECT_EQ(cls->geometry(), QRect(0, 0, 120, 22)) << "the prompt fits as designed";
+
+    cls->addItems({QStringLiteral("Fighter"), QString::fromLatin1(kLong), QStringLiteral("Monk")});
+    EXPECT_EQ(cls->x(), 0);
+    EXPECT_GT(cls->width(), 120);
+    EXPECT_GE(ValueRoom(cls), Advance(kLong, 12)) << "grown to the right, in its type";
+    EXPECT_EQ(cls->font().pixelSize(), 12);
+    const QRect grown = cls->geometry();
+    cls->addItem(QStringLiteral("Cleric"));
+    cls->setItemText(0, QStringLiteral("Barbarian"));
+    EXPECT_EQ(cls->geometry(), grown) << "narrower items change nothing";
+
+    // Beside the picture the user clicks, it grows the other way.
+    source->addItem(QString::fromLatin1(kLong));
+    EXPECT_EQ(source->geometry().right(), 299);
+    EXPECT_GE(ValueRoom(source), Advance(kLong, 12));
+
+    // No room on either side: a pixel smaller type, as a caption's.
+    race->addItem(QString::fromLatin1(kRace));
+    EXPECT_EQ(race->geometry(), QRect(0, 80, tight, 22));
+    EXPECT_EQ(race->font().pixelSize(), 11);
+    EXPECT_GE(ValueRoom(race), Advance(kRace, 11));
+    // Emptied and filled anew with shorter items: its own type again.
+    race->clear();
+    race->addItems({QStringLiteral("Elf"), QStringLiteral("Dwarf")});
+    EXPECT_EQ(race->font().pixelSize(), 12);
+
+    // A menu of commands shows only its prompt: its commands leave it as designed, room or not.
+    auto* commands = table.Find<QComboBox>("AddFrom");
+    commands->addItems({QStringLiteral("A Folder on Disk..."), QStringLiteral("A Campaign File...")});
+    EXPECT_EQ(commands->geometry(), QRect(200, 120, 80, 22));
+    EXPECT_EQ(commands->font().pixelSize(), 12);
 }
 
 // A control's row says bold: its text is bold, also at the size it inherits; a CR in any caption

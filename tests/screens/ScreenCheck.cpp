@@ -504,6 +504,8 @@ private:
         case Kind::Solid:
             if (auto* edit = qobject_cast<QLineEdit*>(w))
                 CheckValue(edit);
+            else if (auto* popup = qobject_cast<QComboBox*>(w))
+                CheckPopup(popup);
             else if (auto* list = qobject_cast<QTreeWidget*>(w))
                 CheckList(list);
             return;
@@ -526,6 +528,16 @@ private:
         const int px = QFontInfo(w->font()).pixelSize();
         if (px < kSmallestType)
             Report(item.w, QStringLiteral("text in %1-pixel type, too small to read").arg(px));
+    }
+
+    // The table row a control was built from, or null.
+    const ControlTable::Row* RowOf(const QWidget* w) const
+    {
+        for (QObject* o : m_window->findChildren<QObject*>())
+            if (const auto* table = dynamic_cast<const ControlTable::Table*>(o))
+                if (const ControlTable::Row* row = table->RowOf(w))
+                    return row;
+        return nullptr;
     }
 
     // A row's bold flag makes its control's text bold.
@@ -592,6 +604,35 @@ private:
         const QString shown = edit->echoMode() == QLineEdit::Normal ? edit->text() : edit->displayText();
         if (edit->fontMetrics().horizontalAdvance(shown) + 4 > room.width())
             Report(edit, QStringLiteral("shows \"%1\" from its end").arg(edit->text()));
+    }
+
+    // Every item of a pop-up menu shows whole once chosen: the longest fits the room the pop-up's
+    // style leaves its value beside the arrow and inside the frame, in the pop-up's own font. A
+    // menu of commands only ever shows its prompt.
+    void CheckPopup(QComboBox* popup)
+    {
+        const ControlTable::Row* row = RowOf(popup);
+        const bool commands = row && (row->flags & ControlTable::Commands);
+        QStyleOptionComboBox opt;
+        opt.initFrom(popup);
+        opt.editable = popup->isEditable();
+        opt.frame = popup->hasFrame();
+        const QRect field = popup->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, popup);
+        // The style draws the value one pixel in from each side of that room.
+        const int room = field.width() - 2;
+        const QFontMetrics fm(popup->font());
+        QString longest;
+        int need = 0;
+        for (int i = 0; i < (commands ? qMin(1, popup->count()) : popup->count()); ++i) {
+            const QString text = popup->itemText(i);
+            const int width = fm.horizontalAdvance(text);
+            if (width > need) {
+                need = width;
+                longest = text;
+            }
+        }
+        if (need > room)
+            Report(popup, QStringLiteral("item \"%1\" needs %2 pixels, has %3").arg(longest).arg(need).arg(room));
     }
 
     // A list's headings, and the texts of its rows shown (those of folded rows are not), fit their

@@ -6,6 +6,9 @@
 //     box's column heading;
 //   - a one-line field whose value is wider than the field and is not shown from its first
 //     character;
+//   - a pop-up menu with an item that, once chosen, would not show whole (the widest of its items,
+//     measured as the pop-up draws its value beside its arrow; of a menu of commands, whose row
+//     says ControlTable::Commands, only the prompt, the one value it shows);
 //   - a control that lies partly outside its parent (a window, a tab page, a group box), which
 //     cuts it off;
 //   - a control under another: what two controls draw (the text of a label, a check box's mark

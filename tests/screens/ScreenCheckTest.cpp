@@ -6,10 +6,12 @@
 
 #include "core/StartupItems.h"
 #include "generators/names/NameGenerator.h"
+#include "platform/ControlTable.h"
 #include "platform/ListBox.h"
 #include "shell/WindowFactory.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +58,7 @@ const Case kCases[] = {
          Put<QCheckBox>(w, "Check", {10, 40, 120, 20})->setText("Ranged");
          Put<QPushButton>(w, "Button", {10, 70, 80, 24})->setText("Load");
          Put<QLineEdit>(w, "Edit", {140, 10, 100, 22})->setText("Quarterstaff");
+         Put<QComboBox>(w, "Gender", {140, 40, 120, 22})->addItems({"Female", "Male"});
      },
      ""},
     {"a label's caption wider than its box",
@@ -179,6 +182,11 @@ const Case kCases[] = {
          edit->setText("Piercing (reach)"); // Qt leaves the cursor, and the view, at the end
      },
      "Type: shows \"Piercing (reach)\" from its end"},
+    {"a pop-up whose widest item would not show whole once chosen (not the one shown now)",
+     [](QWidget* w) {
+         Put<QComboBox>(w, "Class", {10, 10, 120, 22})->addItems({"Fighter", "Clairsentience (Seer Psion)", "Monk"});
+     },
+     "Class: item \"Clairsentience (Seer Psion)\" needs"},
     {"text too small to read",
      [](QWidget* w) {
          auto* tiny = Put<QLabel>(w, "Override", {10, 10, 100, 20});
@@ -245,4 +253,26 @@ TEST_F(ScreenCheckTest, ACaptionMadeLongerThanItsControlIsFound)
     const QStringList defects = ScreenCheck::EveryPage(w);
     EXPECT_TRUE(defects.join('\n').contains("StaticText2: caption")) << defects.join('\n').toStdString();
     EXPECT_TRUE(defects.join('\n').contains("MoreButton: caption")) << defects.join('\n').toStdString();
+}
+
+// A menu of commands shows only its prompt: its other items are not held to its width, the prompt is.
+TEST_F(ScreenCheckTest, AMenuOfCommandsIsHeldToItsPromptOnly)
+{
+    static const ControlTable::Row rows[] = {
+        {"AddFrom", ControlTable::Kind::PopupMenu, 0, 10, 10, 100, 22, "Add...", 12, ControlTable::Commands},
+        {"Source", ControlTable::Kind::PopupMenu, 0, 10, 40, 100, 22, "Add Names from a Campaign File", 12,
+         ControlTable::Commands},
+    };
+    // No room to grow into: each pop-up keeps its box.
+    QWidget window;
+    window.resize(110, 70);
+    ControlTable::Table table(&window, {110, 70});
+    table.Build(rows);
+    for (const char* name : {"AddFrom", "Source"})
+        table.Find<QComboBox>(name)->addItems({"A Saved Character File...", "A Campaign File..."});
+    window.show();
+    QApplication::processEvents();
+    const QStringList defects = ScreenCheck::Defects(&window);
+    ASSERT_EQ(defects.size(), 1) << defects.join('\n').toStdString();
+    EXPECT_TRUE(defects[0].contains("Source: item \"Add Names from a Campaign File\"")) << defects[0].toStdString();
 }

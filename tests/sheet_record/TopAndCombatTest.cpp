@@ -4,7 +4,6 @@
 
 #include "shell/App.h"
 #include "shell/AppShell.h"
-#include "shell/MenuText.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -24,7 +23,7 @@ TEST_F(RecordTest, TheTitleIsThePrefixFollowedDirectlyByTheName)
     EXPECT_EQ(sheet->windowTitle(), "Character Record:");
 }
 
-TEST_F(RecordTest, TheWindowMenuEntryFollowsTheNameOnceTheNameFieldHadTheFocus)
+TEST_F(RecordTest, TheSheetsOwnWindowMenuEntryFollowsItsName)
 {
     AppShell::Reset();
     auto entryText = [](int index) {
@@ -36,35 +35,31 @@ TEST_F(RecordTest, TheWindowMenuEntryFollowsTheNameOnceTheNameFieldHadTheFocus)
         QCoreApplication::sendEvent(sheet->NameEdit, &focus);
     };
     sheet->NameEdit->setText("Ragnar");
-    ASSERT_EQ(App::AddMenu("Character Record:Ragnar"), 0) << "the first entry has index 0";
+    ASSERT_EQ(App::AddMenu(sheet), 0) << "the first entry has index 0";
+    // Another window of the sheet's title has an entry of its own.
+    QWidget other;
+    other.setWindowTitle("Character Record:Ragnar");
+    ASSERT_EQ(App::AddMenu(&other), 1);
 
-    // Renamed by a program before the field ever had the focus: only the title follows.
+    // Renamed, by the program or the user: the sheet's own entry follows, and only it.
     sheet->NameEdit->setText("Ragnarok");
     EXPECT_EQ(sheet->windowTitle(), "Character Record:Ragnarok");
-    EXPECT_EQ(entryText(0), "Character Record:Ragnar");
+    EXPECT_EQ(entryText(0), "Character Record:Ragnarok");
+    EXPECT_EQ(entryText(1), "Character Record:Ragnar");
     EXPECT_EQ(entryText(-1), "WindowName") << "the hidden template is never renamed";
 
+    // The focus finds the sheet's own entry, whichever has its title.
     sheet->NameEdit->setText("Ragnar");
     focusName();
     EXPECT_EQ(sheet->NamePosition, 0);
-    sheet->NameEdit->setText("Bjorn");
-    EXPECT_EQ(entryText(0), "Character Record:Bjorn") << "an entry at index 0 is renamed too";
 
-    // Two entries with the sheet's title: the higher index is found and renamed.
-    App::AddMenu("Character Record:Other");
-    MenuText::SetCaption(App::ViewWindowName(1), "Character Record:Bjorn");
+    // Without an entry, the position found before is kept, and a rename adds none.
+    App::DeleteMenu(sheet);
     focusName();
-    EXPECT_EQ(sheet->NamePosition, 1);
-    sheet->NameEdit->setText("Sigrid");
-    EXPECT_EQ(entryText(0), "Character Record:Bjorn");
-    EXPECT_EQ(entryText(1), "Character Record:Sigrid");
-
-    // No entry with the title: the last position found is kept.
-    App::DeleteMenu("Character Record:Sigrid");
-    focusName();
-    EXPECT_EQ(sheet->NamePosition, 1);
+    EXPECT_EQ(sheet->NamePosition, 0);
     sheet->NameEdit->setText("Astrid");
-    EXPECT_EQ(entryText(1), "(none)");
+    EXPECT_EQ(entryText(0), "(none)");
+    EXPECT_EQ(entryText(1), "Character Record:Ragnar");
     AppShell::Reset();
 }
 

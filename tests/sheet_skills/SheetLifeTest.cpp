@@ -258,14 +258,11 @@ TEST_F(SheetLife, AFailedSaveKeepsTheSheetOpen)
 TEST_F(SheetLife, ClosingRemovesTheSheetsWindowMenuEntry)
 {
     SheetGuard sheet;
-    const QString title = sheet->windowTitle();
-    const int entry = App::AddMenu(title);
+    const int entry = App::WindowEntry(sheet.get());
     ASSERT_NE(App::ViewWindowName(entry), nullptr);
     AnswerPrompt(QStringLiteral("Don't Save"));
     EXPECT_TRUE(Close(sheet));
-    for (int i = 0; i <= 60; ++i)
-        if (QAction* e = App::ViewWindowName(i))
-            EXPECT_NE(e->text(), title) << i;
+    EXPECT_EQ(App::ViewWindowName(entry), nullptr);
 }
 
 TEST_F(SheetLife, TheSaveDialogOpensInTheSheetsFolderElseTheLastUsedElseDocuments)

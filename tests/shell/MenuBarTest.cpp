@@ -392,8 +392,8 @@ TEST_F(ShellTest, NamesShowInTheMenusAsTyped)
         App::UpdateMenuItems();
         const QString title = sheet->windowTitle();
         const QAction* print = App::MenuItem(MenuItemId::FilePrintSheet);
-        const int index = App::AddMenu(title);
-        ASSERT_EQ(EntryTexts().size(), 1) << "the sheet's entry is found by its title";
+        const int index = App::WindowEntry(sheet);
+        ASSERT_EQ(EntryTexts().size(), 1) << "the sheet has its entry";
         const QAction* entry = App::ViewWindowName(index);
         if (name != longName) {
             EXPECT_EQ(ShownInMenu(print->text()), QStringLiteral("Print ") + name);

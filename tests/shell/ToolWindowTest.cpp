@@ -139,7 +139,7 @@ TEST_F(ToolWindowTest, OpeningRunsTheControlsThenTheWindowAndClosingRunsOnce)
     EXPECT_EQ(g_log, (std::vector<std::string>{"control opens", "window opens"}));
     EXPECT_EQ(w->y(), ToolWindow::kWindowTop);
     w->show();
-    App::AddMenu(w->windowTitle());
+    App::AddMenu(w);
 
     // Refused: nothing of the closing runs.
     w->keepOpen = true;

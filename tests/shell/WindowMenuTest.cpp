@@ -1,20 +1,29 @@
 #include "ShellTestEnv.h"
 
+#include "platform/Controls.h"
+#include "sheet/layout/CharacterW.h"
+#include "shell/MenuBar1.h"
+
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
 
-#include "shell/MenuBar1.h"
-#include "shell/MenuText.h"
+#include <map>
+#include <memory>
 
 namespace {
 
-// One step of a Window-menu script: add (+), delete (-) or rename (entry index = from the text
-// "old>new") a title, then the entry texts expected by index.
+// One step of a Window-menu script: a window (named by the script) added (+), deleted from the menu
+// (-), retitled and renamed in the menu (r, to `title`) or deleted itself (x); then the entry texts
+// expected by index.
 struct Step {
     char op;
+    QString window;
     QString title;
     QStringList expected;
 };
@@ -26,25 +35,32 @@ struct Script {
 
 } // namespace
 
-TEST_F(ShellTest, WindowMenuKeepsOneEntryPerTitle)
+TEST_F(ShellTest, WindowMenuKeepsOneEntryPerWindow)
 {
+    const QString al = QStringLiteral("Character Record:Al");
     const Script scripts[] = {
-        {"adding a title twice leaves one entry",
-         {{'+', "Character Generator", {"Character Generator"}}, {'+', "Character Generator", {"Character Generator"}}}},
-        {"whole titles are compared, not beginnings",
-         {{'+', "Character Record:Al", {"Character Record:Al"}},
-          {'+', "Character Record:Alma", {"Character Record:Al", "Character Record:Alma"}},
-          {'-', "Character Record:Al", {"Character Record:Alma"}}}},
-        {"letter case counts",
-         {{'+', "Master Dice", {"Master Dice"}}, {'+', "master dice", {"Master Dice", "master dice"}}}},
-        {"deleting a title with no entry does nothing",
-         {{'+', "Combat Manager", {"Combat Manager"}}, {'-', "Name Generator", {"Combat Manager"}}}},
+        {"adding a window twice leaves one entry",
+         {{'+', "gen", "Character Generator", {"Character Generator"}},
+          {'+', "gen", "Character Generator", {"Character Generator"}}}},
+        {"two windows of one title have an entry each; removing one leaves the other's",
+         {{'+', "a", al, {al}}, {'+', "b", al, {al, al}}, {'-', "a", "", {al}}, {'+', "c", "Master Dice", {"Master Dice", al}},
+          {'-', "b", "", {"Master Dice"}}}},
+        {"removing a window without an entry does nothing",
+         {{'+', "cm", "Combat Manager", {"Combat Manager"}}, {'-', "ng", "Name Generator", {"Combat Manager"}}}},
         {"a new entry takes the lowest free index",
-         {{'+', "A", {"A"}}, {'+', "B", {"A", "B"}}, {'-', "A", {"B"}}, {'+', "C", {"C", "B"}}}},
+         {{'+', "a", "A", {"A"}}, {'+', "b", "B", {"A", "B"}}, {'-', "a", "", {"B"}}, {'+', "c", "C", {"C", "B"}}}},
         {"renaming the entry of a sheet",
-         {{'+', "Character Record:Bob", {"Character Record:Bob"}},
-          {'r', "Character Record:Bob>Character Record:Robert", {"Character Record:Robert"}},
-          {'-', "Character Record:Robert", {}}}},
+         {{'+', "bob", "Character Record:Bob", {"Character Record:Bob"}},
+          {'r', "bob", "Character Record:Robert", {"Character Record:Robert"}},
+          {'-', "bob", "", {}}}},
+        {"renaming one of two windows of one title renames its own entry only",
+         {{'+', "a", al, {al}}, {'+', "b", al, {al, al}}, {'r', "b", "Character Record:Bea", {al, "Character Record:Bea"}},
+          {'r', "a", "Character Record:Bea", {"Character Record:Bea", "Character Record:Bea"}},
+          {'-', "b", "", {"Character Record:Bea"}}}},
+        {"a window without an entry is not renamed into the menu",
+         {{'+', "a", "A", {"A"}}, {'r', "b", "A", {"A"}}}},
+        {"a window deleted takes its entry with it",
+         {{'+', "a", "A", {"A"}}, {'+', "b", "B", {"A", "B"}}, {'x', "a", "", {"B"}}}},
     };
     // Beyond the first 61 entries the same holds: 70 sheets open, then one of the last ones is
     // added again, one renamed and one closed.
@@ -55,40 +71,53 @@ TEST_F(ShellTest, WindowMenuKeepsOneEntryPerTitle)
     renamed[66] = QStringLiteral("Character Record:Chief");
     QList<Step> manySteps;
     for (int i = 0; i < 70; ++i)
-        manySteps.append({'+', many[i], many.mid(0, i + 1)});
-    manySteps.append({'+', many[65], many});
-    manySteps.append({'r', many[66] + QStringLiteral(">Character Record:Chief"), renamed});
-    manySteps.append({'-', many[69], renamed.mid(0, 69)});
+        manySteps.append({'+', QString::number(i), many[i], many.mid(0, i + 1)});
+    manySteps.append({'+', QStringLiteral("65"), many[65], many});
+    manySteps.append({'r', QStringLiteral("66"), QStringLiteral("Character Record:Chief"), renamed});
+    manySteps.append({'-', QStringLiteral("69"), QString(), renamed.mid(0, 69)});
     QList<Script> all(std::begin(scripts), std::end(scripts));
     all.append({"more entries than 61", manySteps});
     for (const Script& s : all) {
         SCOPED_TRACE(s.what);
         AppShell::Reset();
+        std::map<QString, std::unique_ptr<QWidget>> windows;
+        const auto window = [&](const Step& step) {
+            std::unique_ptr<QWidget>& w = windows[step.window];
+            if (!w) {
+                w = std::make_unique<QWidget>();
+                w->setWindowTitle(step.title);
+            }
+            return w.get();
+        };
         for (const Step& step : s.steps) {
-            const QString& title = step.title;
+            QWidget* w = window(step);
             if (step.op == '+') {
-                const int index = App::AddMenu(title);
+                const int index = App::AddMenu(w);
                 ASSERT_GE(index, 0);
-                EXPECT_EQ(App::ViewWindowName(index)->text(), title);
+                EXPECT_EQ(App::ViewWindowName(index)->text(), w->windowTitle());
+                EXPECT_EQ(App::WindowEntry(w), index);
             } else if (step.op == '-') {
-                App::DeleteMenu(title);
+                App::DeleteMenu(w);
+                EXPECT_EQ(App::WindowEntry(w), -1);
+            } else if (step.op == 'r') {
+                w->setWindowTitle(step.title);
+                App::RenameMenu(w);
             } else {
-                const QStringList parts = title.split('>');
-                QAction* e = App::ViewWindowName(App::LastWindowEntry(parts[0]));
-                ASSERT_NE(e, nullptr);
-                MenuText::SetCaption(e, parts[1]);
+                windows.erase(step.window);
             }
             EXPECT_EQ(EntryTexts(), step.expected);
         }
     }
+    AppShell::Reset();
 }
 
 TEST_F(ShellTest, WindowMenuEntriesStandInTheWindowMenu)
 {
     QMenu* view = AppShell::Instance().MenuBar().Menu("View");
     const int before = view->actions().size();
-    const int a = App::AddMenu("Master Dice");
-    const int b = App::AddMenu("Combat Manager");
+    QWidget* dice = NewWindow("Master Dice");
+    const int a = App::AddMenu(dice);
+    const int b = App::AddMenu(NewWindow("Combat Manager"));
     EXPECT_EQ(a, 0);
     EXPECT_EQ(b, 1);
     EXPECT_EQ(view->actions().size(), before + 2);
@@ -96,12 +125,12 @@ TEST_F(ShellTest, WindowMenuEntriesStandInTheWindowMenu)
     EXPECT_EQ(App::ViewWindowName(1)->property("index").toInt(), 1);
     EXPECT_EQ(App::ViewWindowName(2), nullptr);
     EXPECT_EQ(App::ViewWindowName(-1)->text(), "WindowName");
-    App::DeleteMenu("Master Dice");
+    App::DeleteMenu(dice);
     EXPECT_EQ(view->actions().size(), before + 1);
     EXPECT_EQ(App::ViewWindowName(0), nullptr);
 }
 
-TEST_F(ShellTest, ChoosingAnEntryBringsEveryWindowOfThatTitleToTheFront)
+TEST_F(ShellTest, ChoosingAnEntryBringsItsOwnWindowToTheFront)
 {
     QWidget* first = NewWindow("Character Record:Aldo");
     QWidget* other = NewWindow("Combat Manager");
@@ -109,16 +138,21 @@ TEST_F(ShellTest, ChoosingAnEntryBringsEveryWindowOfThatTitleToTheFront)
     QWidget* front = NewWindow("Master Dice");
     ASSERT_EQ(App::Windows(), (QList<QWidget*>{front, second, other, first}));
 
-    const int index = App::AddMenu("Character Record:Aldo");
-    App::ChooseMenuItem("ViewWindowName"); // the template: matches nothing
-    AppShell::Instance().Dispatch("ViewWindowName", index);
-    // The one that stood furthest back ends up frontmost.
-    EXPECT_EQ(App::Windows(), (QList<QWidget*>{first, second, front, other}));
+    const int firstEntry = App::AddMenu(first);
+    const int secondEntry = App::AddMenu(second);
+    App::ChooseMenuItem("ViewWindowName"); // the template: stands for no window
+    EXPECT_EQ(App::FrontWindow(), front);
+    App::ViewWindowName(firstEntry)->trigger();
+    EXPECT_EQ(App::Windows(), (QList<QWidget*>{first, front, second, other}));
+    App::ViewWindowName(secondEntry)->trigger();
+    EXPECT_EQ(App::Windows(), (QList<QWidget*>{second, first, front, other}));
 
-    // An entry whose windows are all gone does nothing.
-    const int gone = App::AddMenu("Name Generator");
-    AppShell::Instance().Dispatch("ViewWindowName", gone);
-    EXPECT_EQ(App::FrontWindow(), first);
+    // A window hidden without closing comes back by its entry.
+    const int otherEntry = App::AddMenu(other);
+    other->hide();
+    App::ViewWindowName(otherEntry)->trigger();
+    EXPECT_TRUE(other->isVisible());
+    EXPECT_EQ(App::FrontWindow(), other);
 }
 
 TEST_F(ShellTest, WindowOrderFollowsShowingAndClosing)
@@ -191,7 +225,7 @@ TEST_F(ShellTest, EveryEntryOfALongWindowMenuCanBeReached)
     for (int i = 1; i <= 150; ++i) {
         const QString title = QStringLiteral("Character Record:Goblin Skirmisher %1").arg(i);
         windows << NewWindow(title);
-        App::AddMenu(title);
+        App::AddMenu(windows.last());
     }
     QAction* last = App::ViewWindowName(149);
     ASSERT_NE(last, nullptr);
@@ -211,4 +245,138 @@ TEST_F(ShellTest, EveryEntryOfALongWindowMenuCanBeReached)
     QTest::keyClick(view, Qt::Key_Return);
     EXPECT_EQ(App::FrontWindow(), windows.last());
     view->hide();
+}
+
+namespace {
+
+// Sheets opened, chosen, renamed and closed as the user does: File > Open Character, the Window
+// menu's entries, a click into the name field and typing, File > Close Window.
+class WindowMenuSheets : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        ASSERT_TRUE(StartupItems::ReadStartupFile());
+    }
+
+    void TearDown() override
+    {
+        // The sheets left open go without the question about saving them.
+        for (QWidget* w : App::Windows())
+            if (auto* sheet = CharacterW::FromWindow(w))
+                sheet->CcloseWin = QStringLiteral("Close");
+        ShellTest::TearDown();
+    }
+
+    // A sheet of the character `name`, opened from a file of its own (the fixture of an older
+    // layout, whose third line is the name).
+    CharacterW* Open(const QString& name)
+    {
+        QByteArray bytes = TestEnv::ReadFile(TestEnv::FixturesFolder() + QStringLiteral("/charfile/Grak-3.0.8.txt"));
+        bytes.replace("\rGrak\r", "\r" + name.toLatin1() + "\r");
+        const QString path = appDir.path() + QLatin1Char('/') + name;
+        TestEnv::WriteFile(path, bytes);
+        dialogs->AnswerOpenFile(path);
+        App::ChooseMenuItem(MenuItemId::FileOpenCharacter);
+        return CharacterW::FromWindow(App::FrontWindow());
+    }
+
+    // The Window menu's entries that show `caption`.
+    static QList<QAction*> Showing(const QString& name)
+    {
+        QList<QAction*> out;
+        for (QAction* e : AppShell::Instance().Entries())
+            if (e->text() == QStringLiteral("Character Record:") + name)
+                out << e;
+        return out;
+    }
+
+    // Chooses a Window-menu entry; the window then in front.
+    static QWidget* Choose(QAction* entry)
+    {
+        entry->trigger();
+        QCoreApplication::processEvents();
+        return App::FrontWindow();
+    }
+
+    // A click into the sheet's name field (the sheet in front).
+    static void ClickName(CharacterW* sheet)
+    {
+        App::BringToFront(sheet);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+        QTest::mouseClick(sheet->NameEdit, Qt::LeftButton);
+        ASSERT_TRUE(sheet->NameEdit->hasFocus());
+    }
+
+    // The name typed over.
+    static void TypeName(CharacterW* sheet, const QString& name)
+    {
+        ClickName(sheet);
+        QTest::keyClick(sheet->NameEdit, Qt::Key_End);
+        while (!sheet->NameEdit->text().isEmpty())
+            QTest::keyClick(sheet->NameEdit, Qt::Key_Backspace);
+        QTest::keyClicks(sheet->NameEdit, name);
+        EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Character Record:") + name);
+    }
+
+    // File > Close Window with the sheet in front; asked about its changes, Don't Save.
+    void Close(QWidget* sheet)
+    {
+        App::BringToFront(sheet);
+        dialogs->AnswerModal([](QWidget* q) { Control<QPushButton>(q, QStringLiteral("DontSave"))->click(); });
+        App::MenuItem(MenuItemId::FileCloseWindow)->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+} // namespace
+
+// Two sheets of one character each have an entry, each bringing its own sheet to the front; closing
+// one leaves the other its entry.
+TEST_F(WindowMenuSheets, TwoSheetsOfOneTitleHaveAnEntryEach)
+{
+    CharacterW* first = Open(QStringLiteral("Al"));
+    CharacterW* second = Open(QStringLiteral("Al"));
+    ASSERT_TRUE(first && second && first != second);
+    const QList<QAction*> als = Showing(QStringLiteral("Al"));
+    ASSERT_EQ(als.size(), 2);
+    const QWidget* chosen = Choose(als[0]);
+    EXPECT_TRUE(chosen == first || chosen == second);
+    EXPECT_EQ(Choose(als[1]), chosen == first ? second : first);
+
+    const QPointer<CharacterW> kept = second;
+    Close(first);
+    ASSERT_TRUE(kept);
+    ASSERT_EQ(Showing(QStringLiteral("Al")).size(), 1);
+    Open(QStringLiteral("Cy"));
+    EXPECT_EQ(Choose(Showing(QStringLiteral("Al"))[0]), kept);
+}
+
+// A sheet renamed by typing a new name renames its own entry, never another window's, and closing it
+// removes only its own.
+TEST_F(WindowMenuSheets, ARenameAndACloseTouchOnlyTheSheetsOwnEntry)
+{
+    CharacterW* first = Open(QStringLiteral("Al"));
+    CharacterW* second = Open(QStringLiteral("Al"));
+    ASSERT_TRUE(first && second);
+    ClickName(first);
+    ClickName(second);
+    Close(first);
+    CharacterW* cy = Open(QStringLiteral("Cy"));
+    CharacterW* di = Open(QStringLiteral("Di"));
+    TypeName(second, QStringLiteral("Bea"));
+    EXPECT_EQ(EntryTexts().size(), 3) << EntryTexts().join(u", ").toStdString();
+    ASSERT_EQ(Showing(QStringLiteral("Bea")).size(), 1);
+    ASSERT_EQ(Showing(QStringLiteral("Cy")).size(), 1);
+    ASSERT_EQ(Showing(QStringLiteral("Di")).size(), 1);
+    EXPECT_EQ(Choose(Showing(QStringLiteral("Bea"))[0]), second);
+    EXPECT_EQ(Choose(Showing(QStringLiteral("Cy"))[0]), cy);
+    EXPECT_EQ(Choose(Showing(QStringLiteral("Di"))[0]), di);
+
+    Close(second);
+    EXPECT_TRUE(Showing(QStringLiteral("Bea")).isEmpty());
+    ASSERT_EQ(Showing(QStringLiteral("Di")).size(), 1);
+    EXPECT_EQ(Choose(Showing(QStringLiteral("Di"))[0]), di);
+    ASSERT_EQ(Showing(QStringLiteral("Cy")).size(), 1);
+    EXPECT_EQ(Choose(Showing(QStringLiteral("Cy"))[0]), cy);
 }

@@ -60,7 +60,7 @@ protected:
     }
     static void Drop(CharacterW* sheet)
     {
-        App::DeleteMenu(sheet->windowTitle());
+        App::DeleteMenu(sheet);
         delete sheet;
     }
     // The title of a block of such a sheet.

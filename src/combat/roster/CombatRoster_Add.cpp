@@ -7,11 +7,13 @@ int CombatRoster::AddCharFromWindow(const CharLocationListItem& item, std::span<
 {
     // The exact name of the title: a name that is only part of another character's name ("Bob" in
     // "Bobby"), or of the title's own prefix, must not bring in other sheets. Names are compared as
-    // far as they are kept (CombatSources::CutName), as the listed name was cut.
+    // far as they are kept (CombatSources::CutName), both the title's and the one asked for: the
+    // add queue lists names cut, the sheet's own button hands its name whole.
+    const QString wanted = CombatSources::CutName(item.Name);
     int added = 0;
     for (const CombatSources::OpenSheet& sheet : sheets) {
         const std::optional<QString> name = CombatSources::SheetName(sheet.title);
-        if (!sheet.record || !name || !TextEquals(*name, item.Name))
+        if (!sheet.record || !name || !TextEquals(*name, wanted))
             continue;
         if (AddReadCombatant(CombatSources::FromSheet(*sheet.record, sheet.file)) < 0)
             break;

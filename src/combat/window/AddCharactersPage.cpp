@@ -28,7 +28,7 @@ const Row kAddPage[] = {
     {"FinishAddButton", K::PushButton, 4, 492, 416, 94, 19, "Finish", 10, 0, 0, kNoIndex, "TabPanel2"},
     {"AddCHqueList", K::ListBox, 4, 338, 79, 248, 329, "", 10, 0, 0, kNoIndex, "TabPanel2"},
     {"AvailableCharacterList", K::ListBox, 4, 669, 79, 248, 330, "", 10, 0, 0, kNoIndex, "TabPanel2"},
-    {"AddFromPopupMenu", K::PopupMenu, 4, 669, 50, 159, 20, "Add From...", 10, 0, 0, kNoIndex, "TabPanel2"},
+    {"AddFromPopupMenu", K::PopupMenu, 4, 669, 50, 159, 20, "Add From...", 10, Commands, 0, kNoIndex, "TabPanel2"},
     {"RemoveAddCHButton", K::BevelButton, 4, 338, 417, 60, 18, "Remove", 10, 0, 0, kNoIndex, "TabPanel2"},
     {"RemoveAddAllButton", K::BevelButton, 4, 408, 417, 70, 18, "Remove All", 10, 0, 0, kNoIndex, "TabPanel2"},
     {"StaticText56", K::Label, 4, 603, 275, 50, 14, "Add", 10, AlignCenter, 0, kNoIndex, "TabPanel2"},

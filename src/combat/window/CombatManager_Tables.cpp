@@ -27,7 +27,7 @@ const Row kInitiativeTab[] = {
     {"ClearAllinit", K::BevelButton, 1, 32, 437, 79, 18, "Remove All", 10, 0, 0, kNoIndex, "TabPanel1"},
     {"RollInitButton", K::BevelButton, 1, 32, 412, 35, 18, "Roll", 10, 0, 0, kNoIndex, "TabPanel1"},
     {"AddRowInit", K::BevelButton, 1, 116, 412, 61, 18, "Add (New)", 10, 0, 0, kNoIndex, "TabPanel1"},
-    {"AddFromInitMenu", K::PopupMenu, 1, 183, 411, 126, 20, "Add Names from...", 10, 0, 0, kNoIndex, "TabPanel1"},
+    {"AddFromInitMenu", K::PopupMenu, 1, 183, 411, 126, 20, "Add Names from...", 10, Commands, 0, kNoIndex, "TabPanel1"},
     {"StaticText45", K::Label, 1, 183, 436, 126, 23, "Hold Alt to remove an item from the menu.", 9,
      AlignCenter | Wrap, 0, kNoIndex, "TabPanel1"},
     {"InitArrows", K::LittleArrows, 1, 77, 409, 13, 23, "", 0, 0, 0, kNoIndex, "TabPanel1"},

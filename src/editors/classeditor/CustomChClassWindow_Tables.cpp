@@ -145,7 +145,7 @@ constexpr Row kControls[] = {
     {"EnableSLA", Kind::CheckBox, 4, 25, 131, 69, 20, "Enable", 0, 0, 0, kNoIndex, kTabs},
     {"StaticText10", Kind::Label, 4, 97, 134, 196, 20, "Spell Level Adjustment", kBig, 0, 0, kNoIndex, kTabs},
     {"SpellLevelAdjustmentList", Kind::ListBox, 4, 25, 156, 133, 296, "", 0, Disabled, 0, kNoIndex, kTabs},
-    {"SLAClassMenu", Kind::PopupMenu, 4, 170, 156, 183, 20, "Choose a Class", 0, Disabled, 0, kNoIndex, kTabs},
+    {"SLAClassMenu", Kind::PopupMenu, 4, 170, 156, 183, 20, "Choose a Class", 0, Disabled | Commands, 0, kNoIndex, kTabs},
     {"SLAclassList", Kind::ListBox, 4, 170, 179, 183, 101, "", 0, Disabled, 0, kNoIndex, kTabs},
     {"DeleteSLAclassButton", Kind::BevelButton, 4, 262, 287, 91, 20, "Delete Class", kSmall, Disabled, 0, kNoIndex,
      kTabs},

@@ -135,7 +135,7 @@ constexpr Row kControls[] = {
     {"StaticText32", Kind::Label, 3, 22, 332, 160, 16, "Natural Attacks (max 3):", 0, Bold, 0, kNoIndex, kTabs},
     {"EditNAlistButton", Kind::BevelButton, 3, 184, 330, 62, 20, "Edit List", 0, 0, 0, kNoIndex, kTabs},
     {"LoadNaturalAttacks", Kind::BevelButton, 3, 250, 330, 46, 20, "Load", 0, 0, 0, kNoIndex, kTabs},
-    {"SuggestAttackMenu", Kind::PopupMenu, 3, 300, 329, 170, 22, "", 0, 0, 0, kNoIndex, kTabs},
+    {"SuggestAttackMenu", Kind::PopupMenu, 3, 300, 329, 170, 22, "", 0, Commands, 0, kNoIndex, kTabs},
     {"AddNaturalAttack", Kind::PushButton, 3, 594, 329, 58, 22, "Add", 0, Disabled, 0, kNoIndex, kTabs},
     {"DeleteNaturalAttack", Kind::PushButton, 3, 658, 329, 60, 22, "Delete", 0, 0, 0, kNoIndex, kTabs},
     {"StaticText33", Kind::Label, 3, 22, 353, 48, 35, "Override Class Weapons", 9, Wrap, 0, kNoIndex, kTabs},
@@ -155,7 +155,7 @@ constexpr Row kControls[] = {
 
     // Tab 4: spell level adjustments, favoured classes, height and weight, racial spells.
     {"StaticText40", Kind::Label, 4, 22, 118, 200, 16, "Spell Level Adjustment", 0, Bold, 0, kNoIndex, kTabs},
-    {"SpellCasterMenu", Kind::PopupMenu, 4, 22, 136, 204, 22, "Choose a Spell Casting Class", 0, 0, 0, kNoIndex,
+    {"SpellCasterMenu", Kind::PopupMenu, 4, 22, 136, 204, 22, "Choose a Spell Casting Class", 0, Commands, 0, kNoIndex,
      kTabs},
     {"SLAdeleteButton", Kind::BevelButton, 4, 22, 164, 52, 20, "Delete", 0, 0, 0, kNoIndex, kTabs},
     {"LoadSLAbutton", Kind::BevelButton, 4, 78, 164, 46, 20, "Load", 0, 0, 0, kNoIndex, kTabs},
@@ -167,7 +167,7 @@ constexpr Row kControls[] = {
      9, Wrap, 0, kNoIndex, kTabs},
     {"Separator6", Kind::SeparatorH, 4, 22, 286, 318, 4, "", 0, 0, 0, kNoIndex, kTabs},
     {"StaticText42", Kind::Label, 4, 22, 294, 150, 16, "Favored Class", 0, Bold, 0, kNoIndex, kTabs},
-    {"FavoredClassMenu", Kind::PopupMenu, 4, 22, 312, 204, 22, "Choose a Favored Class", 0, 0, 0, kNoIndex, kTabs},
+    {"FavoredClassMenu", Kind::PopupMenu, 4, 22, 312, 204, 22, "Choose a Favored Class", 0, Commands, 0, kNoIndex, kTabs},
     {"FavoredClassList", Kind::ListBox, 4, 22, 338, 204, 116, "", 0, 0, 0, kNoIndex, kTabs},
     {"DeleteFavoredClass", Kind::BevelButton, 4, 232, 338, 52, 20, "Delete", 0, 0, 0, kNoIndex, kTabs},
     {"LoadFavoredClassButton", Kind::BevelButton, 4, 232, 362, 52, 20, "Load", 0, 0, 0, kNoIndex, kTabs},

@@ -88,7 +88,7 @@ void CharacterW::Present()
     const QPointer<CharacterW> self(this);
     App::ShowInFront(this);
     if (self)
-        App::AddMenu(windowTitle());
+        App::AddMenu(this);
 }
 
 CharacterW::~CharacterW()

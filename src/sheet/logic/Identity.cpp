@@ -5,27 +5,21 @@
 #include "core/TextUtil.h"
 #include "sheet/layout/CharacterW.h"
 #include "shell/App.h"
-#include "shell/MenuText.h"
 
-#include <QAction>
 #include <QLineEdit>
 
 void CharacterW::NameEdit_GotFocus()
 {
-    // The last entry carrying the title wins; without one the position found before is kept.
-    if (const int entry = App::LastWindowEntry(windowTitle()); entry >= 0)
+    // The sheet's own entry; without one the position found before is kept.
+    if (const int entry = App::WindowEntry(this); entry >= 0)
         NamePosition = entry;
 }
 
 void CharacterW::NameEdit_TextChange()
 {
     setWindowTitle(kTitlePrefix + NameEdit->text());
-    // Only an entry found by the focus handler is renamed. "No entry" is -1, so an entry at
-    // index 0 is renamed like any other, and the hidden template (index -1) never is.
-    if (NamePosition < 0)
-        return;
-    if (QAction* entry = App::ViewWindowName(NamePosition))
-        MenuText::SetCaption(entry, windowTitle());
+    // The sheet's own entry follows its title, whatever other windows are titled.
+    App::RenameMenu(this);
 }
 
 void CharacterW::SizeEdit_TextChange()

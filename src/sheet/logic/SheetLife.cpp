@@ -136,5 +136,5 @@ bool CharacterW::Event_CancelClose(bool /*appQuitting*/)
 
 void CharacterW::Event_Close()
 {
-    App::DeleteMenu(windowTitle());
+    App::DeleteMenu(this);
 }
