@@ -349,10 +349,11 @@ Report Place(const QString& shipped, const QString& installed, const QList<Earli
         if (plan.present) {
             const OutsideFiles::Result present = OutsideFiles::Read(path, kShippedKind);
             if (present.ok() && present.bytes == source.bytes) {
+                // Without a record, a file that holds the shipped bytes is taken as placed by the build.
                 if (plan.recorded) {
                     current.insert(s.rel);
-                    if (placedByTheBuild(s.rel, Sha256(present.bytes)))
-                        kept[s.rel] = {Sha256(present.bytes)};
+                    if (const QByteArray sum = Sha256(present.bytes); !record || record->value(s.rel).contains(sum))
+                        kept[s.rel] = {sum};
                 }
                 continue;
             }

@@ -311,17 +311,28 @@ TEST_F(DataPlacementTest, AFileTheUserSetsAfterAnInstallIsKeptWhateverItsBytesAn
 
 TEST_F(DataPlacementTest, AFileTheBuildPlacedAndNobodyChangedTakesEveryLaterShippedVersion)
 {
-    ASSERT_TRUE(Place().ok());
-    TestEnv::WriteFile(Installed(Design("Page One")), "my one\r");
-    // Later versions, which the list of earlier versions (for installs without a record) never names.
-    for (const QByteArray version : {QByteArray("3"), QByteArray("4")}) {
-        SCOPED_TRACE(version.toStdString());
-        TestEnv::WriteFile(Shipped(kSkills), "skills " + version + "\r");
-        TestEnv::WriteFile(Shipped(Design("Page One")), "one " + version + "\r");
-        const DataPlacement::Report report = Place();
-        EXPECT_TRUE(report.ok());
-        EXPECT_EQ(TestEnv::ReadFile(Installed(kSkills)), "skills " + version + "\r");
-        EXPECT_EQ(TestEnv::ReadFile(Installed(Design("Page One"))), QByteArray("my one\r"));
+    for (const bool older : {false, true}) {
+        SCOPED_TRACE(older ? "an install from before the record" : "a fresh install");
+        QDir(Installed()).removeRecursively();
+        for (const auto& [rel, bytes] : kShipped)
+            TestEnv::WriteFile(Shipped(rel), bytes);
+        if (older) {
+            // This version installed over it: what holds the shipped bytes is the build's own.
+            OlderInstallWith({{Design("Page One"), "my one\r"}});
+            EXPECT_TRUE(Place().ok());
+        } else {
+            InstallWith({{Design("Page One"), "my one\r"}});
+        }
+        // Later versions, which the list of earlier versions (for installs without a record) never names.
+        for (const QByteArray version : {QByteArray("3"), QByteArray("4")}) {
+            SCOPED_TRACE(version.toStdString());
+            TestEnv::WriteFile(Shipped(kSkills), "skills " + version + "\r");
+            TestEnv::WriteFile(Shipped(Design("Page One")), "one " + version + "\r");
+            const DataPlacement::Report report = Place();
+            EXPECT_TRUE(report.ok());
+            EXPECT_EQ(TestEnv::ReadFile(Installed(kSkills)), "skills " + version + "\r");
+            EXPECT_EQ(TestEnv::ReadFile(Installed(Design("Page One"))), QByteArray("my one\r"));
+        }
     }
 }
 
