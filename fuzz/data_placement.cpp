@@ -1,7 +1,10 @@
 // The build's data placement over an install its user changed: the input is the user's page queue
-// (beside a print design the build refreshes, whose lists another page took over) and the user's
-// skill list. The build keeps every queued name in its order and adds only the page that took over,
-// right after the refreshed page; it leaves the skill list as the user left it.
+// (beside a print design the build refreshes, whose lists another page took over), the user's skill
+// list, and the record of what an earlier build placed. A record the reader takes is one it writes
+// back the same; a damaged one counts as none, and the list of earlier versions judges. The build
+// keeps every queued name in its order and adds only the page that took over, right after the
+// refreshed page, or leaves the design as it is when the queue cannot take the page; it leaves the
+// skill list as the user left it, and ends with a record it can read.
 #include "FuzzSupport.h"
 
 #include "core/DataPlacement.h"
@@ -33,11 +36,17 @@ QString Installed(const QString& rel = QString())
 const QString kQueue = QStringLiteral("UserData/PrintTemplateData/TemplateList");
 const QString kTwo = QStringLiteral("UserData/PrintTemplateData/Page Two");
 const QString kSkills = QStringLiteral("UserData/SkillsList");
+const QString kRecord = QLatin1String(DataPlacement::kRecordName);
 
 void Put(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     FuzzSupport::WriteFile(path, reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+}
+
+QByteArray ReadInstalled(const QString& rel, OutsideFiles::Kind kind)
+{
+    return OutsideFiles::Read(Installed(rel), kind).bytes;
 }
 
 } // namespace
@@ -55,7 +64,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    using OutsideFiles::Kind;
     const QByteArray input = FuzzSupport::Bytes(data, size);
+
+    const std::optional<DataPlacement::Record> record = DataPlacement::ReadRecord(input);
+    if (record)
+        FUZZ_CHECK(DataPlacement::ReadRecord(DataPlacement::FormatRecord(*record)) == record);
+    // A record larger than its limit is damaged, whatever it holds.
+    const bool trusted = record && input.size() <= OutsideFiles::LargestFile(Kind::RulesData);
+
     const QList<DataPlacement::EarlierVersion> earlier = {
         {kTwo, DataPlacement::Sha256("two 1\r"), {QStringLiteral("Page Three")}},
         {kSkills, DataPlacement::Sha256("skills 1\r"), {}},
@@ -64,19 +81,44 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Put(Installed(kQueue), input);
     Put(Installed(kTwo), "two 1\r");
     Put(Installed(kSkills), input);
+    Put(Installed(kRecord), input);
 
     const DataPlacement::Report report = DataPlacement::Place(Shipped(QString()), Installed(), earlier);
     FUZZ_CHECK(report.ok());
 
-    QStringList expected = PageQueueFile::Names(TextInputStream_QZ(input));
+    // What the build placed and nobody changed: by the record, or without one by the list.
+    const auto placed = [&](const QString& rel, const QByteArray& bytes) {
+        const QByteArray sum = DataPlacement::Sha256(bytes);
+        if (trusted)
+            return record->value(rel).contains(sum);
+        return std::any_of(earlier.begin(), earlier.end(),
+                           [&](const DataPlacement::EarlierVersion& v) { return v.path == rel && v.sha256 == sum; });
+    };
+    const bool twoPlaced = placed(kTwo, "two 1\r");
+    const QStringList names = PageQueueFile::Names(TextInputStream_QZ(input));
+    QStringList expected = names;
+    bool twoRefreshed = twoPlaced;
     if (const qsizetype two = expected.indexOf(QStringLiteral("Page Two"));
-        two >= 0 && !expected.contains(QStringLiteral("Page Three")))
+        twoPlaced && two >= 0 && !expected.contains(QStringLiteral("Page Three"))) {
         expected.insert(two + 1, QStringLiteral("Page Three"));
-    const QByteArray queue = OutsideFiles::Read(Installed(kQueue), OutsideFiles::Kind::PageQueue).bytes;
-    if (input.size() <= OutsideFiles::LargestFile(OutsideFiles::Kind::PageQueue))
-        FUZZ_CHECK(PageQueueFile::Names(TextInputStream_QZ(queue)) == expected);
-    if (input != "skills 1\r")
-        FUZZ_CHECK(OutsideFiles::Read(Installed(kSkills), OutsideFiles::Kind::RulesData).bytes == input
-                   || input.size() > OutsideFiles::LargestFile(OutsideFiles::Kind::RulesData));
+        // A queue that cannot take the page leaves the design as it is.
+        if (input.size() > OutsideFiles::LargestFile(Kind::PageQueue)
+            || PageQueueFile::Format(expected).size() > OutsideFiles::LargestFile(Kind::PageQueue)) {
+            twoRefreshed = false;
+            expected = names;
+        }
+    }
+    FUZZ_CHECK(ReadInstalled(kTwo, Kind::PrintDesign) == (twoRefreshed ? "two 2\r" : "two 1\r"));
+    if (expected == names)
+        FUZZ_CHECK(OutsideFiles::Read(Installed(kQueue), Kind::Character).bytes == input);
+    else
+        FUZZ_CHECK(PageQueueFile::Names(TextInputStream_QZ(ReadInstalled(kQueue, Kind::PageQueue))) == expected);
+    if (!placed(kSkills, input))
+        FUZZ_CHECK(OutsideFiles::Read(Installed(kSkills), Kind::Character).bytes == input);
+
+    // The record the build leaves it reads, and it knows the refreshed design as the build's own.
+    const std::optional<DataPlacement::Record> after = DataPlacement::ReadRecord(ReadInstalled(kRecord, Kind::RulesData));
+    FUZZ_CHECK(after.has_value());
+    FUZZ_CHECK(after->value(kTwo).contains(DataPlacement::Sha256(twoRefreshed ? "two 2\r" : "two 1\r")) == twoPlaced);
     return 0;
 }

@@ -1,8 +1,9 @@
 // The build's data placement: puts the shipped data folder beside the executable without taking
 // from its user what they changed there (core/DataPlacement.h says how).
 //   oakenmirror_place_data <shipped data folder> <data folder to place> <list of earlier versions>
-// Says what it left alone or changed in a user's file; fails when the list cannot be read or a
-// shipped file could not be placed.
+// Says what it left alone (what it may not read or write included) or changed in a user's file, and
+// which page to queue by hand where a refreshed design needs one; fails only when the list cannot be
+// read, a shipped file cannot be read or the data folder cannot be made.
 #include "core/DataPlacement.h"
 #include "core/OutsideFiles.h"
 

@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
-#include <QSet>
 
 #include <algorithm>
 
@@ -19,10 +18,13 @@ namespace DataPlacement {
 namespace {
 
 using OutsideFiles::Kind;
+using OutsideFiles::Refusal;
 
 // Every shipped file is far below the smallest limit of the kinds it belongs to; a file at a shipped
 // path that is larger is no shipped version of it.
 constexpr Kind kShippedKind = Kind::RulesData;
+// The record holds two lines for each shipped file under UserData at most: far below this limit.
+constexpr Kind kRecordKind = Kind::RulesData;
 const QString kUserData = QStringLiteral("UserData/");
 
 // What lies at a path, the entry itself (a link is not followed).
@@ -56,6 +58,33 @@ QString LeftAlone(const QString& rel, Entry entry, bool folderShipped)
 {
     return QStringLiteral("%1: left as it is (%2, where the program ships a %3)")
         .arg(rel, Described(entry), folderShipped ? QStringLiteral("folder") : QStringLiteral("file"));
+}
+
+// Why a file was not read, as a note says it.
+QString NotRead(Refusal refusal, Kind kind)
+{
+    switch (refusal) {
+    case Refusal::TooLarge:
+        return QStringLiteral("it is larger than %1, the most a %2 may hold")
+            .arg(OutsideFiles::LimitText(OutsideFiles::LargestFile(kind)), OutsideFiles::KindName(kind));
+    case Refusal::NotAFile: return QStringLiteral("it is no regular file");
+    case Refusal::ReadFailed: return QStringLiteral("reading it failed part-way");
+    case Refusal::Missing: return QStringLiteral("it is missing");
+    default: return QStringLiteral("the build may not read it");
+    }
+}
+
+// Why a file or folder was not written, as a note says it.
+QString NotWritten(Refusal refusal)
+{
+    switch (refusal) {
+    case Refusal::ReadOnly: return QStringLiteral("the file is read-only");
+    case Refusal::CannotOpen: return QStringLiteral("its folder may not be written");
+    case Refusal::Missing: return QStringLiteral("its folder is missing");
+    case Refusal::NotAFile: return QStringLiteral("it is no regular file");
+    case Refusal::WriteFailed: return QStringLiteral("writing it failed part-way (is the disk full?)");
+    default: return QStringLiteral("it could not be written");
+    }
 }
 
 QString Parent(const QString& rel)
@@ -113,6 +142,41 @@ QStringList WithPagesTakingOver(const QStringList& queue, const QHash<QString, Q
     return out;
 }
 
+// A path the record may hold: below UserData, "/" between names, none of them empty, "." or "..",
+// no control characters.
+bool RecordablePath(const QString& path)
+{
+    if (!path.startsWith(kUserData))
+        return false;
+    for (const QString& name : path.split(QLatin1Char('/'))) {
+        if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+            return false;
+    }
+    return std::none_of(path.begin(), path.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+}
+
+bool LowerHexSum(const QByteArray& sum)
+{
+    return sum.size() == 64
+           && std::all_of(sum.begin(), sum.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// A file the build means to write: a shipped file, or a user's page queue with the pages that took
+// over lists of refreshed designs.
+struct Planned {
+    QString rel;
+    QString path;
+    QByteArray bytes;
+    Kind kind = kShippedKind;
+    bool recorded = false;         // a shipped file under UserData: the record follows it
+    bool present = false;          // a file is there now
+    QByteArray oldSum;             // for a file of the build's own that is replaced: the sum of what it holds
+    const EarlierVersion* from = nullptr; // the earlier shipped version it replaces, when listed
+    QStringList needs;             // files that must be written first, or this one stays as it is
+    QString told;                  // the note once written
+    bool cancelled = false;
+};
+
 } // namespace
 
 EarlierVersions ReadEarlierVersions(const QByteArray& text)
@@ -145,6 +209,44 @@ QByteArray Sha256(const QByteArray& bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
+std::optional<Record> ReadRecord(const QByteArray& text)
+{
+    if (!text.endsWith('\n'))
+        return std::nullopt;
+    const QList<QByteArray> lines = text.chopped(1).split('\n');
+    if (lines.first() != kRecordHeader)
+        return std::nullopt;
+    Record record;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray& line = lines[i];
+        const QByteArray sum = line.left(64);
+        const QByteArray rawPath = line.mid(65);
+        const QString path = QString::fromUtf8(rawPath);
+        // A byte that is no UTF-8 reads as a replacement character, which writes as other bytes.
+        if (line.size() < 66 || line[64] != ' ' || !LowerHexSum(sum) || path.toUtf8() != rawPath
+            || !RecordablePath(path))
+            return std::nullopt;
+        record[path].insert(sum);
+    }
+    return record;
+}
+
+QByteArray FormatRecord(const Record& record)
+{
+    QByteArray text = QByteArray(kRecordHeader) + '\n';
+    for (auto entry = record.cbegin(); entry != record.cend(); ++entry) {
+        if (!RecordablePath(entry.key()))
+            continue;
+        QList<QByteArray> sums(entry.value().begin(), entry.value().end());
+        std::sort(sums.begin(), sums.end());
+        for (const QByteArray& sum : sums) {
+            if (LowerHexSum(sum))
+                text += sum + ' ' + entry.key().toUtf8() + '\n';
+        }
+    }
+    return text;
+}
+
 Report Place(const QString& shipped, const QString& installed, const QList<EarlierVersion>& earlier)
 {
     Report report;
@@ -152,22 +254,62 @@ Report Place(const QString& shipped, const QString& installed, const QList<Earli
     for (const EarlierVersion& v : earlier)
         earlierOf[v.path].append(&v);
 
-    const auto write = [&report](const QString& rel, const QString& path, const QByteArray& bytes, Kind kind) {
-        const OutsideFiles::Refusal refusal = OutsideFiles::Write(path, bytes, kind);
-        if (refusal != OutsideFiles::Refusal::None)
-            report.failures << rel + QStringLiteral(": ") + OutsideFiles::NotSavedMessage(path, kind, refusal);
-        return refusal == OutsideFiles::Refusal::None;
-    };
-
     if (!QDir().mkpath(installed)) {
         report.failures << installed + QStringLiteral(": the folder could not be made");
         return report;
     }
-    QSet<QString> notEntered; // shipped folders whose place holds something else
-    QSet<QString> written;
-    // Refreshed designs whose earlier version's lists moved, by the folder of their page queue.
-    QHash<QString, QHash<QString, QStringList>> takingOverByFolder;
 
+    // The record of what an earlier build placed under UserData. Without one, or with one that is
+    // damaged, the list of earlier shipped versions judges this once.
+    const QString recordRel = QLatin1String(kRecordName);
+    const QString recordPath = installed + QLatin1Char('/') + recordRel;
+    const QString judgedByList = QStringLiteral("this build judged the files under UserData by the list of earlier "
+                                                "shipped versions");
+    std::optional<Record> record;
+    std::optional<QByteArray> recordOnDisk; // its bytes, when the build may replace it
+    bool mayWriteRecord = true;
+    if (const Entry entry = Look(recordPath); entry == Entry::File) {
+        const OutsideFiles::Result read = OutsideFiles::Read(recordPath, kRecordKind);
+        if (read.ok())
+            record = ReadRecord(read.bytes);
+        if (read.ok() || read.refusal == Refusal::TooLarge)
+            recordOnDisk = read.bytes;
+        if (!record && recordOnDisk) {
+            report.notes << QStringLiteral("%1: the record of the files the build placed is damaged (%2); %3 and keeps "
+                                           "a new record")
+                                .arg(recordRel,
+                                     read.ok() ? QStringLiteral("it is not in the form the build writes")
+                                               : NotRead(read.refusal, kRecordKind),
+                                     judgedByList);
+        } else if (!read.ok()) {
+            mayWriteRecord = false;
+            report.notes << QStringLiteral("%1: left as it is (%2); %3").arg(recordRel, NotRead(read.refusal, kRecordKind),
+                                                                            judgedByList);
+        }
+    } else if (entry != Entry::Missing) {
+        mayWriteRecord = false;
+        report.notes << QStringLiteral("%1: left as it is (%2, where the build keeps its record of the files it "
+                                       "placed); %3")
+                            .arg(recordRel, Described(entry), judgedByList);
+    }
+    // The earlier shipped version a file under UserData holding `sum` is, or null.
+    const auto versionOf = [&earlierOf](const QString& rel, const QByteArray& sum) -> const EarlierVersion* {
+        for (const EarlierVersion* v : earlierOf.value(rel)) {
+            if (v->sha256 == sum)
+                return v;
+        }
+        return nullptr;
+    };
+    // True when the file under UserData holding `sum` is one the build placed and nobody changed.
+    const auto placedByTheBuild = [&](const QString& rel, const QByteArray& sum) {
+        return record ? record->value(rel).contains(sum) : versionOf(rel, sum) != nullptr;
+    };
+
+    // First everything is decided: what to write, what to leave, and why.
+    Record kept; // the next record: what the build placed at each path, as the path now holds it
+    QList<Planned> plans;
+    QSet<QString> current; // files under UserData that hold their shipped bytes already
+    QSet<QString> notEntered; // shipped folders whose place holds something else
     for (const Shipped& s : ShippedEntries(shipped)) {
         if (notEntered.contains(Parent(s.rel))) {
             notEntered.insert(s.rel);
@@ -177,7 +319,10 @@ Report Place(const QString& shipped, const QString& installed, const QList<Earli
         const Entry entry = Look(path);
         if (s.folder) {
             if (entry == Entry::Missing && !QDir().mkdir(path)) {
-                report.failures << s.rel + QStringLiteral(": the folder could not be made");
+                const Refusal why = OutsideFiles::CheckWrite(path);
+                report.notes << QStringLiteral("%1: not made (%2)")
+                                    .arg(s.rel, why == Refusal::None ? QStringLiteral("the folder could not be made")
+                                                                     : NotWritten(why));
                 notEntered.insert(s.rel);
             } else if (entry != Entry::Missing && entry != Entry::Folder) {
                 report.notes << LeftAlone(s.rel, entry, true);
@@ -195,49 +340,243 @@ Report Place(const QString& shipped, const QString& installed, const QList<Earli
                                    + OutsideFiles::RefusalMessage(s.rel, kShippedKind, source.refusal);
             continue;
         }
-        const EarlierVersion* refreshedFrom = nullptr;
-        if (entry == Entry::File) {
+        Planned plan;
+        plan.rel = s.rel;
+        plan.path = path;
+        plan.bytes = source.bytes;
+        plan.recorded = s.rel.startsWith(kUserData);
+        plan.present = entry == Entry::File;
+        if (plan.present) {
             const OutsideFiles::Result present = OutsideFiles::Read(path, kShippedKind);
-            if (present.ok() && present.bytes == source.bytes)
+            if (present.ok() && present.bytes == source.bytes) {
+                // Without a record, a file that holds the shipped bytes is taken as placed by the build.
+                if (plan.recorded) {
+                    current.insert(s.rel);
+                    if (const QByteArray sum = Sha256(present.bytes); !record || record->value(s.rel).contains(sum))
+                        kept[s.rel] = {sum};
+                }
                 continue;
-            if (s.rel.startsWith(kUserData)) {
-                // The user's file, unless it is still an earlier shipped version.
-                if (!present.ok())
-                    continue;
+            }
+            if (!present.ok() && (plan.recorded || present.refusal != Refusal::TooLarge)) {
+                // A file too large to be a shipped version is the user's; one the build may not read
+                // keeps what the record said of it.
+                if (record && present.refusal != Refusal::TooLarge && record->contains(s.rel))
+                    kept[s.rel] = record->value(s.rel);
+                report.notes << QStringLiteral("%1: left as it is (%2)").arg(s.rel, NotRead(present.refusal, kShippedKind));
+                continue;
+            }
+            if (plan.recorded) {
                 const QByteArray sum = Sha256(present.bytes);
-                const QList<const EarlierVersion*> versions = earlierOf.value(s.rel);
-                const auto found = std::find_if(versions.begin(), versions.end(),
-                                                [&sum](const EarlierVersion* v) { return v->sha256 == sum; });
-                if (found == versions.end())
-                    continue;
-                refreshedFrom = *found;
+                if (!placedByTheBuild(s.rel, sum))
+                    continue; // the user's
+                plan.oldSum = sum;
+                plan.from = versionOf(s.rel, sum);
             }
         }
-        if (!write(s.rel, path, source.bytes, kShippedKind))
-            continue;
-        written.insert(s.rel);
-        if (refreshedFrom && !refreshedFrom->pagesTakingOver.isEmpty())
-            takingOverByFolder[Parent(s.rel)][FileName(s.rel)] = refreshedFrom->pagesTakingOver;
+        plans.append(plan);
     }
 
-    // The page queues kept as their users' gain the pages that took over from refreshed designs.
-    for (auto folder = takingOverByFolder.cbegin(); folder != takingOverByFolder.cend(); ++folder) {
-        const QString rel = folder.key() + QLatin1Char('/') + QLatin1String(PageQueueFile::kFileName);
-        const QString path = installed + QLatin1Char('/') + rel;
-        if (written.contains(rel) || Look(path) != Entry::File)
-            continue;
-        const OutsideFiles::Result present = OutsideFiles::Read(path, Kind::PageQueue);
-        if (!present.ok())
-            continue;
-        const QStringList queue = PageQueueFile::Names(TextInputStream_QZ(present.bytes));
-        QStringList added;
-        const QStringList gained = WithPagesTakingOver(queue, folder.value(), added);
-        if (added.isEmpty() || !write(rel, path, PageQueueFile::Format(gained), Kind::PageQueue))
-            continue;
-        report.notes << QStringLiteral("%1: the user's page queue now also prints %2, which took over lists of "
-                                       "the refreshed print designs")
-                            .arg(rel, added.join(QStringLiteral(", ")));
+    // A file the build may not write stays as it is, with a line, and the build goes on.
+    const auto stay = [&kept, &report](Planned& plan, const QString& note) {
+        plan.cancelled = true;
+        if (!plan.oldSum.isEmpty())
+            kept[plan.rel] = {plan.oldSum};
+        report.notes << note;
+    };
+    const auto notWrittenNote = [](const Planned& plan, Refusal why) {
+        return plan.present ? QStringLiteral("%1: not refreshed, left as it is (%2)").arg(plan.rel, NotWritten(why))
+                            : QStringLiteral("%1: not placed (%2)").arg(plan.rel, NotWritten(why));
+    };
+    for (Planned& plan : plans) {
+        if (const Refusal why = OutsideFiles::CheckWrite(plan.path); why != Refusal::None)
+            stay(plan, notWrittenNote(plan, why));
     }
+    const auto planFor = [&plans](const QString& rel) -> Planned* {
+        for (Planned& plan : plans) {
+            if (plan.rel == rel && !plan.cancelled)
+                return &plan;
+        }
+        return nullptr;
+    };
+
+    // The print designs whose lists moved in part to other pages, and their page queues, as sets.
+    QMap<QString, QList<qsizetype>> movingByFolder;
+    for (qsizetype i = 0; i < plans.size(); ++i) {
+        if (!plans[i].cancelled && plans[i].from && !plans[i].from->pagesTakingOver.isEmpty())
+            movingByFolder[Parent(plans[i].rel)].append(i);
+    }
+    QList<Planned> amendments;
+    for (auto folder = movingByFolder.cbegin(); folder != movingByFolder.cend(); ++folder) {
+        const QString queueRel = folder.key() + QLatin1Char('/') + QLatin1String(PageQueueFile::kFileName);
+        const QString queuePath = installed + QLatin1Char('/') + queueRel;
+        // The names the queue holds after this build, when known, and whether the build may add to them.
+        QStringList names;
+        bool known = false;
+        bool mayAdd = false;
+        QString why; // "the page queue <why>"
+        if (const Planned* refreshed = planFor(queueRel)) {
+            names = PageQueueFile::Names(TextInputStream_QZ(refreshed->bytes));
+            known = true;
+            why = QStringLiteral("is the one this build ships, which does not name it");
+        } else if (const Entry entry = Look(queuePath); entry == Entry::Missing) {
+            known = true; // no queue prints no page
+        } else if (entry == Entry::Link && !QFileInfo(queuePath).isFile()) {
+            why = QStringLiteral("is a symbolic link to no regular file");
+        } else if (entry == Entry::File || entry == Entry::Link) {
+            const OutsideFiles::Result read = OutsideFiles::Read(queuePath, Kind::PageQueue);
+            if (read.ok()) {
+                names = PageQueueFile::Names(TextInputStream_QZ(read.bytes));
+                known = true;
+                const Refusal write = entry == Entry::Link ? Refusal::NotAFile : OutsideFiles::CheckWrite(queuePath);
+                mayAdd = write == Refusal::None;
+                why = entry == Entry::Link ? QStringLiteral("is a symbolic link, which the build does not write through")
+                      : write == Refusal::ReadOnly ? QStringLiteral("is read-only")
+                                                   : QStringLiteral("may not be written (%1)").arg(NotWritten(write));
+            } else {
+                why = QStringLiteral("cannot be read (%1)").arg(NotRead(read.refusal, Kind::PageQueue));
+            }
+        } else {
+            why = QStringLiteral("is %1").arg(Described(entry));
+        }
+
+        QHash<QString, QStringList> takingOver; // by the queued design's name
+        QList<qsizetype> needing;               // designs that need a page added to the queue
+        for (const qsizetype i : folder.value()) {
+            Planned& design = plans[i];
+            const QString name = FileName(design.rel);
+            if (known && !names.contains(name))
+                continue; // not queued: it prints nothing the refresh could move away
+            QString note;
+            bool adds = false;
+            for (const QString& page : design.from->pagesTakingOver) {
+                const QString pageRel = folder.key() + QLatin1Char('/') + page;
+                const QString lead = QStringLiteral("%1: not refreshed, left as it is: this build's version of it prints "
+                                                    "some of its lists on the page \"%2\", ")
+                                         .arg(design.rel, page);
+                if (!current.contains(pageRel) && !planFor(pageRel)) {
+                    note = lead + QStringLiteral("but what bears that name in its folder is the user's own. Give it "
+                                                 "another name, and the next build places that page and refreshes "
+                                                 "this design.");
+                    break;
+                }
+                if (!known || (!names.contains(page) && !mayAdd)) {
+                    note = lead + QStringLiteral("which the page queue cannot take: it %1. Queue \"%2\" right after "
+                                                 "\"%3\" in Preferences > Printing, and the next build refreshes this "
+                                                 "design.")
+                                      .arg(why, page, name);
+                    break;
+                }
+                if (Planned* pagePlan = planFor(pageRel))
+                    design.needs << pagePlan->rel;
+                adds = adds || !names.contains(page);
+            }
+            if (!note.isEmpty()) {
+                stay(design, note);
+            } else if (adds) {
+                takingOver.insert(name, design.from->pagesTakingOver);
+                needing << i;
+            } else if (const Planned* refreshed = planFor(queueRel)) {
+                design.needs << refreshed->rel;
+            }
+        }
+        if (needing.isEmpty())
+            continue;
+        QStringList added;
+        const QByteArray bytes = PageQueueFile::Format(WithPagesTakingOver(names, takingOver, added));
+        if (bytes.size() > OutsideFiles::LargestFile(Kind::PageQueue)) {
+            for (const qsizetype i : needing) {
+                stay(plans[i], QStringLiteral("%1: not refreshed, left as it is: this build's version of it prints some "
+                                              "of its lists on other pages, and the page queue would be larger than "
+                                              "%2 with them. Queue %3 right after \"%4\" in Preferences > Printing, "
+                                              "and the next build refreshes this design.")
+                                   .arg(plans[i].rel,
+                                        OutsideFiles::LimitText(OutsideFiles::LargestFile(Kind::PageQueue)),
+                                        QLatin1Char('"') + plans[i].from->pagesTakingOver.join(QStringLiteral("\", \""))
+                                            + QLatin1Char('"'),
+                                        FileName(plans[i].rel)));
+            }
+            continue;
+        }
+        Planned amendment;
+        amendment.rel = queueRel;
+        amendment.path = queuePath;
+        amendment.bytes = bytes;
+        amendment.kind = Kind::PageQueue;
+        amendment.present = true;
+        amendment.told = QStringLiteral("%1: the user's page queue now also prints %2, which took over lists of the "
+                                        "refreshed print designs")
+                             .arg(queueRel, added.join(QStringLiteral(", ")));
+        amendments.append(amendment);
+        for (const qsizetype i : needing)
+            plans[i].needs << queueRel;
+    }
+
+    // Then written: the page queues first, then what nothing waits for, then what waits for them. A
+    // file whose queue or page was not written stays as it is, so nothing that printed is lost.
+    QList<Planned*> order;
+    for (Planned& amendment : amendments)
+        order << &amendment;
+    for (int pass = 0; pass < 3; ++pass) {
+        for (Planned& plan : plans) {
+            const bool queue = FileName(plan.rel) == QLatin1String(PageQueueFile::kFileName);
+            if (!plan.cancelled && (pass == 0 ? queue : !queue && (pass == 1) == plan.needs.isEmpty()))
+                order << &plan;
+        }
+    }
+
+    const auto writeRecord = [&](const Record& next, const QString& when) {
+        const QByteArray text = FormatRecord(next);
+        if (!mayWriteRecord || (recordOnDisk && *recordOnDisk == text))
+            return;
+        const Refusal refusal = OutsideFiles::Write(recordPath, text, kRecordKind);
+        if (refusal == Refusal::None) {
+            recordOnDisk = text;
+            return;
+        }
+        mayWriteRecord = false;
+        report.notes << QStringLiteral("%1: the record of the files the build placed could not be written %2 (%3): %4")
+                            .arg(recordRel, when, NotWritten(refusal),
+                                 record ? QStringLiteral("a later build takes a file refreshed now for the user's own "
+                                                         "and leaves it as it is")
+                                        : QStringLiteral("a later build judges the files under UserData by the list "
+                                                         "of earlier shipped versions again"));
+    };
+    // While files are replaced the record names their old and their new bytes, so that a build stopped
+    // part-way still knows both as its own.
+    Record during = kept;
+    for (const Planned* plan : order) {
+        if (plan->recorded) {
+            during[plan->rel].insert(Sha256(plan->bytes));
+            if (!plan->oldSum.isEmpty())
+                during[plan->rel].insert(plan->oldSum);
+        }
+    }
+    if (during != kept)
+        writeRecord(during, QStringLiteral("before the files were placed"));
+
+    QSet<QString> failed;
+    for (Planned* plan : order) {
+        const auto missing = std::find_if(plan->needs.cbegin(), plan->needs.cend(),
+                                          [&failed](const QString& rel) { return failed.contains(rel); });
+        if (missing != plan->needs.cend()) {
+            failed.insert(plan->rel);
+            stay(*plan, QStringLiteral("%1: not refreshed, left as it is (%2 was not written, and this build's version "
+                                       "of it needs it)")
+                            .arg(plan->rel, *missing));
+            continue;
+        }
+        const Refusal refusal = OutsideFiles::Write(plan->path, plan->bytes, plan->kind);
+        if (refusal != Refusal::None) {
+            failed.insert(plan->rel);
+            stay(*plan, notWrittenNote(*plan, refusal));
+            continue;
+        }
+        if (plan->recorded)
+            kept[plan->rel] = {Sha256(plan->bytes)};
+        if (!plan->told.isEmpty())
+            report.notes << plan->told;
+    }
+    writeRecord(kept, QStringLiteral("after the files were placed"));
     return report;
 }
 

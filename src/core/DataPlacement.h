@@ -5,24 +5,38 @@
 //   - nothing: the shipped folder or file is made;
 //   - a file outside UserData: it takes the shipped bytes when it differs (those files follow the
 //     source tree);
-//   - a file under UserData: it is the user's once placed, and is replaced only while it is still,
-//     byte for byte, an earlier shipped version of that file (cmake/ShippedBefore.cmake lists them
-//     by checksum), so a fix reaches those who never changed the file;
+//   - a file under UserData: it is the user's once placed, and is replaced only while it still holds
+//     the bytes the build itself placed there. The build keeps a record of those (the file
+//     kRecordName in the data folder: the SHA-256 of what it placed at each path), so a fix reaches
+//     those who never changed the file, while a file the user set to any bytes (an earlier shipped
+//     version included: the program writes those bytes when the user chooses them) stays theirs.
+//     An install without a record (made before the build kept one, or whose record is damaged)
+//     is judged once by the list of earlier shipped versions (cmake/ShippedBefore.cmake): a file
+//     still byte for byte one of them was never changed;
 //   - anything else (a folder where a file is shipped, a named pipe, a device, a symbolic link,
-//     whatever it leads to, or anything but a folder where a folder is shipped): left as it is,
-//     with all it holds, and the build says so and goes on. Nothing that is no regular file is
-//     opened, so nothing can make the build wait.
-// Files that work together are refreshed as a set: the print designs and their page queue. When a
-// design is refreshed from an earlier version whose lists now print, in part, on other pages (its
-// line in the list names them), a page queue the user changed gains those pages right after the
-// refreshed design's name, unless it names them already, so the pages the user queued go on
-// printing every list they printed. A queue the build refreshed or placed is the shipped one,
-// which names every shipped page. A design refreshed from its current version onwards adds
-// nothing, so a page the user takes out of the queue afterwards stays out.
+//     whatever it leads to, or anything but a folder where a folder is shipped), and a file the
+//     build may not read, or too large to be a version it shipped: left as it is, with all it
+//     holds, and the build says so and goes on. Nothing that is no regular file is opened, so
+//     nothing can make the build wait. A file or folder the build may not write is left as it is
+//     too, with a line: nothing the user may lock stops the build.
+// Files that work together are decided as a set before anything is written: the print designs and
+// their page queue. When a design is refreshed from an earlier version whose lists now print, in
+// part, on other pages (its line in the list names them), a page queue the user changed gains those
+// pages right after the refreshed design's name, unless it names them already, so the pages the user
+// queued go on printing every list they printed. When the queue cannot take such a page (the build
+// may not write it or read it, it is a link or too large, or the page's name is borne by the user's
+// own design), the designs whose lists would move stay as they are, and the build says which page
+// to queue by hand. A queue the build refreshed or placed is the shipped one, which names every
+// shipped page. A design refreshed from its current version onwards adds nothing, so a page the
+// user takes out of the queue afterwards stays out.
 #include <QByteArray>
 #include <QList>
+#include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace DataPlacement {
 
@@ -48,13 +62,30 @@ EarlierVersions ReadEarlierVersions(const QByteArray& text);
 // The SHA-256 of `bytes` as the list writes it.
 QByteArray Sha256(const QByteArray& bytes);
 
+// The record of what the build placed, in the data folder under this name: its first line
+// kRecordHeader, then one line a placed file, "<SHA-256> <path below the data folder>" (64 lower-case
+// hex digits, one space, a path under UserData with "/" between folders), each ended by a line feed
+// (UTF-8). A path may have more than one line: a build lists the old and the new bytes of a file while
+// it replaces it, so that a build stopped part-way still knows the file as its own.
+inline constexpr const char* kRecordName = ".placed-files";
+inline constexpr const char* kRecordHeader = "Oakenmirror placed files 1";
+// Sums of the bytes the build placed, by path below the data folder.
+using Record = QMap<QString, QSet<QByteArray>>;
+// The record in `text`, or nothing when it is damaged in any way (then no line of it is trusted).
+std::optional<Record> ReadRecord(const QByteArray& text);
+// The text of `record`, paths and sums in order.
+QByteArray FormatRecord(const Record& record);
+
 struct Report {
-    QStringList notes;    // what the user should hear of: entries left alone, pages added to a queue
-    QStringList failures; // shipped files that could not be read or placed
+    QStringList notes;    // what the user should hear of: entries left alone, files the build may not
+                          // write, pages added to a queue or to queue by hand, a damaged record
+    QStringList failures; // what leaves the build without a data folder: the shipped folder could not
+                          // be read, the data folder could not be made
     bool ok() const { return failures.isEmpty(); }
 };
 
-// Places the shipped data folder `shipped` (a native path) at `installed`, made when missing.
+// Places the shipped data folder `shipped` (a native path) at `installed`, made when missing, and
+// keeps the record there.
 Report Place(const QString& shipped, const QString& installed, const QList<EarlierVersion>& earlier);
 
 } // namespace DataPlacement

@@ -1,10 +1,12 @@
 // The build's data placement over a scratch folder: a small shipped data folder placed over what an
 // earlier build and its user left (nothing, changed files, earlier shipped versions, links, folders,
-// pipes and devices, a page queue the user changed while its designs are refreshed).
+// pipes and devices, a page queue the user changed while its designs are refreshed, the record of
+// what the build placed, files and folders the build may not read or write).
 #include "common/HostileTargets.h"
 #include "common/NamedPipe.h"
 #include "common/TestEnv.h"
 #include "core/DataPlacement.h"
+#include "core/OutsideFiles.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -14,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <vector>
@@ -73,12 +77,22 @@ protected:
 
     DataPlacement::Report Place() const { return DataPlacement::Place(Shipped(), Installed(), Earlier()); }
 
-    // An install of the shipped folder with `files` as an earlier build and its user left them.
+    QString Record() const { return Installed(QLatin1String(DataPlacement::kRecordName)); }
+
+    // An install of the shipped folder with `files` as its user left them afterwards.
     void InstallWith(const QList<QPair<QString, QByteArray>>& files) const
     {
         ASSERT_TRUE(Place().ok());
         for (const auto& [rel, bytes] : files)
             TestEnv::WriteFile(Installed(rel), bytes);
+    }
+
+    // An install made before the build kept its record, with `files` as that build or its user left
+    // them (an earlier shipped version stands for one the build placed then).
+    void OlderInstallWith(const QList<QPair<QString, QByteArray>>& files) const
+    {
+        InstallWith(files);
+        ASSERT_TRUE(QFile::remove(Record()));
     }
 
     static QString Notes(const DataPlacement::Report& report) { return report.notes.join(QLatin1Char('\n')); }
@@ -99,9 +113,10 @@ TEST_F(DataPlacementTest, EveryShippedFileIsPlacedAndAUserDataFileReplacedOnlyWh
     int files = 0;
     for (QDirIterator it(Installed(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext(); it.next())
         ++files;
-    EXPECT_EQ(files, kShipped.size());
+    EXPECT_EQ(files, kShipped.size() + 1); // and the record of what the build placed
+    EXPECT_TRUE(QFileInfo(Record()).isFile());
 
-    // A build over a file an earlier build placed.
+    // A build over a file a build from before the record placed.
     struct Case {
         const char* what;
         QString rel;
@@ -119,7 +134,7 @@ TEST_F(DataPlacementTest, EveryShippedFileIsPlacedAndAUserDataFileReplacedOnlyWh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        InstallWith({{c.rel, c.installed}});
+        OlderInstallWith({{c.rel, c.installed}});
         const DataPlacement::Report report = Place();
         EXPECT_TRUE(report.ok());
         EXPECT_EQ(TestEnv::ReadFile(Installed(c.rel)), c.after);
@@ -230,7 +245,7 @@ TEST_F(DataPlacementTest, AQueueTheUserChangedGainsThePagesThatTookOverFromARefr
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QDir(Installed()).removeRecursively();
-        InstallWith({{kQueue, c.queue}, {Design("Page Two"), c.pageTwo}});
+        OlderInstallWith({{kQueue, c.queue}, {Design("Page Two"), c.pageTwo}});
         QFile::remove(Installed(Design("Page Three"))); // an install from before the third page
         const DataPlacement::Report report = Place();
         EXPECT_TRUE(report.ok());
@@ -262,4 +277,339 @@ TEST(DataPlacementList, EntriesReadAndAnEntryOfAnotherShapeIsAnError)
         EXPECT_TRUE(wrong.error.startsWith("line 2 ")) << wrong.error.toStdString();
         EXPECT_TRUE(wrong.versions.isEmpty());
     }
+}
+
+TEST_F(DataPlacementTest, AFileTheUserSetsAfterAnInstallIsKeptWhateverItsBytesAnEarlierShippedVersionIncluded)
+{
+    // Every version Earlier() lists, by its bytes.
+    const QList<QPair<QString, QByteArray>> earlierBytes = {
+        {kSkills, "skills 1\r"},
+        {Design("Page One"), "one 1\r"},
+        {Design("Page Two"), "two 1\r"},
+        {kQueue, "Page One\rPage Two\r"},
+    };
+    const QList<DataPlacement::EarlierVersion> listed = Earlier();
+    ASSERT_EQ(earlierBytes.size(), listed.size());
+    for (const auto& [rel, bytes] : earlierBytes) {
+        SCOPED_TRACE(rel.toStdString());
+        ASSERT_TRUE(std::any_of(listed.begin(), listed.end(), [&](const DataPlacement::EarlierVersion& v) {
+            return v.path == rel && v.sha256 == DataPlacement::Sha256(bytes);
+        }));
+        QDir(Installed()).removeRecursively();
+        InstallWith({{rel, bytes}});
+        for (int build = 1; build <= 2; ++build) {
+            SCOPED_TRACE(build);
+            const DataPlacement::Report report = Place();
+            EXPECT_TRUE(report.ok());
+            EXPECT_TRUE(report.notes.isEmpty()) << Notes(report).toStdString();
+            for (const auto& [shippedRel, shippedBytes] : kShipped)
+                EXPECT_EQ(TestEnv::ReadFile(Installed(shippedRel)), shippedRel == rel ? bytes : shippedBytes)
+                    << shippedRel.toStdString();
+        }
+    }
+}
+
+TEST_F(DataPlacementTest, AFileTheBuildPlacedAndNobodyChangedTakesEveryLaterShippedVersion)
+{
+    for (const bool older : {false, true}) {
+        SCOPED_TRACE(older ? "an install from before the record" : "a fresh install");
+        QDir(Installed()).removeRecursively();
+        for (const auto& [rel, bytes] : kShipped)
+            TestEnv::WriteFile(Shipped(rel), bytes);
+        if (older) {
+            // This version installed over it: what holds the shipped bytes is the build's own.
+            OlderInstallWith({{Design("Page One"), "my one\r"}});
+            EXPECT_TRUE(Place().ok());
+        } else {
+            InstallWith({{Design("Page One"), "my one\r"}});
+        }
+        // Later versions, which the list of earlier versions (for installs without a record) never names.
+        for (const QByteArray version : {QByteArray("3"), QByteArray("4")}) {
+            SCOPED_TRACE(version.toStdString());
+            TestEnv::WriteFile(Shipped(kSkills), "skills " + version + "\r");
+            TestEnv::WriteFile(Shipped(Design("Page One")), "one " + version + "\r");
+            const DataPlacement::Report report = Place();
+            EXPECT_TRUE(report.ok());
+            EXPECT_EQ(TestEnv::ReadFile(Installed(kSkills)), "skills " + version + "\r");
+            EXPECT_EQ(TestEnv::ReadFile(Installed(Design("Page One"))), QByteArray("my one\r"));
+        }
+    }
+}
+
+TEST(DataPlacementRecord, ReadAsWrittenAndAnyDamageMakesItNoRecord)
+{
+    const QByteArray one = DataPlacement::Sha256("one");
+    const QByteArray two = DataPlacement::Sha256("two");
+    const DataPlacement::Record record = {{kSkills, {one}}, {Design("Page One"), {one, two}}};
+    const QByteArray text = DataPlacement::FormatRecord(record);
+    EXPECT_EQ(DataPlacement::ReadRecord(text), record);
+    EXPECT_EQ(DataPlacement::ReadRecord(DataPlacement::FormatRecord({})), DataPlacement::Record());
+
+    const QByteArray header = QByteArray(DataPlacement::kRecordHeader) + '\n';
+    const QByteArray damaged[] = {
+        QByteArray(),
+        "\n",
+        QByteArray(text).replace(DataPlacement::kRecordHeader, "Oakenmirror placed files 2"),
+        QByteArray(text).replace('\n', "\r"),
+        QByteArray(text).replace('\n', "\r\n"),
+        text.chopped(1),                            // the last line cut short
+        text + '\n',                                // an empty line
+        QByteArray(text).replace(one, one.toUpper()), // not as the build writes sums
+        header + one.left(63) + " UserData/SkillsList\n",
+        header + one + "  UserData/SkillsList\n",
+        header + one + "\tUserData/SkillsList\n",
+        header + one + " StartupItemsData\n",     // a file the record does not follow
+        header + one + " UserData/../StartupItemsData\n",
+        header + one + " UserData//SkillsList\n",
+        header + one + " UserData/\n",
+        header + one + " UserData/Skills\x01List\n",
+        header + one + " UserData/Skills\xffList\n", // no UTF-8
+    };
+    for (const QByteArray& bytes : damaged) {
+        SCOPED_TRACE(bytes.toStdString());
+        EXPECT_FALSE(DataPlacement::ReadRecord(bytes).has_value());
+    }
+}
+
+TEST_F(DataPlacementTest, WithoutARecordItCanReadTheListOfEarlierVersionsJudgesOnceAndANewRecordIsKept)
+{
+    const QString aside = scratch.filePath(QStringLiteral("aside"));
+    // A record elsewhere by which the earlier skill list would be the user's.
+    const QString otherRecord = aside + QStringLiteral("/record");
+    TestEnv::WriteFile(otherRecord, DataPlacement::FormatRecord({{Design("Page One"), {DataPlacement::Sha256("one 1\r")}}}));
+    enum class Replaced { Yes, No };
+    struct Case {
+        const char* what;
+        std::function<bool(const QString&)> make; // at the record's place
+        Replaced replaced;
+    };
+    const auto file = [](const QByteArray& bytes) {
+        return [bytes](const QString& path) {
+            TestEnv::WriteFile(path, bytes);
+            return true;
+        };
+    };
+    const Case cases[] = {
+        {"no record", [](const QString&) { return true; }, Replaced::Yes},
+        {"an empty file", file(QByteArray()), Replaced::Yes},
+        {"a record in another form", file("UserData/SkillsList\n"), Replaced::Yes},
+        {"a record cut short", file(TestEnv::ReadFile(otherRecord).chopped(3)), Replaced::Yes},
+        {"larger than its limit",
+         file(QByteArray(OutsideFiles::LargestFile(OutsideFiles::Kind::RulesData) + 1, '\n')), Replaced::Yes},
+        {"a link to a record", [&](const QString& path) { return QFile::link(otherRecord, path); }, Replaced::No},
+        {"a folder", [](const QString& path) { return QDir().mkpath(path); }, Replaced::No},
+        {"a named pipe", [&](const QString& path) { return HostileTargets::Make(HostileTargets::Kind::Pipe, path, aside); },
+         Replaced::No},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(Record());
+        QDir(Record()).removeRecursively();
+        OlderInstallWith({{kSkills, "skills 1\r"}, {Design("Page One"), "my one\r"}});
+        ASSERT_TRUE(c.make(Record()));
+        const QString before = HostileTargets::Look(Record());
+        DataPlacement::Report report;
+        const auto work = [&] { report = Place(); };
+        if (QFileInfo(Record()).isFile() || !QFileInfo::exists(Record()))
+            work();
+        else
+            EXPECT_TRUE(NamedPipe::FinishesWithoutWaiting(Record(), work));
+        EXPECT_TRUE(report.ok()) << report.failures.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(TestEnv::ReadFile(Installed(kSkills)), QByteArray("skills 2\r"));
+        EXPECT_EQ(TestEnv::ReadFile(Installed(Design("Page One"))), QByteArray("my one\r"));
+        EXPECT_EQ(TestEnv::ReadFile(otherRecord),
+                  DataPlacement::FormatRecord({{Design("Page One"), {DataPlacement::Sha256("one 1\r")}}}));
+        if (c.replaced == Replaced::No) {
+            EXPECT_EQ(HostileTargets::Look(Record()).toStdString(), before.toStdString());
+            EXPECT_TRUE(Notes(report).contains(QStringLiteral(".placed-files: left as it is ("))) << Notes(report).toStdString();
+            QFile::remove(Record());
+            QDir(Record()).removeRecursively();
+            continue;
+        }
+        EXPECT_EQ(Notes(report).contains(QStringLiteral(".placed-files: the record of the files the build placed is damaged")),
+                  QByteArray(c.what) != "no record")
+            << Notes(report).toStdString();
+        // The new record knows the skill list as the build's own, and an earlier version the user sets
+        // now as theirs.
+        TestEnv::WriteFile(Shipped(kSkills), "skills 3\r");
+        EXPECT_TRUE(Place().ok());
+        EXPECT_EQ(TestEnv::ReadFile(Installed(kSkills)), QByteArray("skills 3\r"));
+        TestEnv::WriteFile(Installed(kSkills), "skills 1\r");
+        EXPECT_TRUE(Place().ok());
+        EXPECT_EQ(TestEnv::ReadFile(Installed(kSkills)), QByteArray("skills 1\r"));
+        TestEnv::WriteFile(Shipped(kSkills), "skills 2\r");
+    }
+}
+
+// The queue that cannot take the page a refreshed design's lists moved to: the designs stay, the
+// build says which page to queue, and it goes on. Read-only and unreadable files stop none of root's
+// reads and writes, so this runs as an ordinary user.
+TEST_F(DataPlacementTest, WhenTheQueueCannotTakeThePageTheDesignsWhoseListsWouldMoveStayAndTheBuildSaysWhichPage)
+{
+    if (HostileTargets::RanAsOrdinaryUser())
+        return;
+    const QString aside = scratch.filePath(QStringLiteral("aside"));
+    const QString usersQueue = aside + QStringLiteral("/my queue");
+    const QByteArray queued = "Page One\rPage Two\rMy Page\r";
+    const QString queueByHand = QStringLiteral("Queue \"Page Three\" right after \"Page Two\" in Preferences > Printing");
+    struct Case {
+        const char* what;
+        std::function<void()> make; // after the queue and designs are in place
+        QString told;
+    };
+    const Case cases[] = {
+        {"a link to the user's own file",
+         [&] {
+             TestEnv::WriteFile(usersQueue, queued);
+             QFile::remove(Installed(kQueue));
+             QFile::link(usersQueue, Installed(kQueue));
+         },
+         queueByHand},
+        {"read-only", [&] { QFile::setPermissions(Installed(kQueue), QFileDevice::ReadOwner); }, queueByHand},
+        {"unreadable", [&] { QFile::setPermissions(Installed(kQueue), QFileDevice::WriteOwner); }, queueByHand},
+        {"in a folder the build may not write",
+         [&] { QFile::setPermissions(Installed(kDesigns), QFileDevice::ReadOwner | QFileDevice::ExeOwner); },
+         QStringLiteral("not refreshed, left as it is (its folder may not be written)")},
+        {"larger than its limit",
+         [&] {
+             TestEnv::WriteFile(Installed(kQueue),
+                                queued + QByteArray(OutsideFiles::LargestFile(OutsideFiles::Kind::PageQueue), '\r'));
+         },
+         queueByHand},
+        {"one name short of its limit",
+         [&] {
+             const QByteArray bytes = queued + "\r";
+             TestEnv::WriteFile(Installed(kQueue),
+                                bytes
+                                    + QByteArray(OutsideFiles::LargestFile(OutsideFiles::Kind::PageQueue) - bytes.size(),
+                                                 '\r'));
+         },
+         QStringLiteral("the page queue would be larger than 1 MB with them. Queue \"Page Three\" right after "
+                        "\"Page Two\"")},
+        {"the user's own design bears the page's name",
+         [&] { TestEnv::WriteFile(Installed(Design("Page Three")), "my three\r"); },
+         QStringLiteral("what bears that name in its folder is the user's own. Give it another name")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::setPermissions(Installed(kDesigns), QFile::permissions(Installed()));
+        QFile::setPermissions(Installed(kQueue), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QDir(Installed()).removeRecursively();
+        QDir(aside).removeRecursively();
+        // An install from before the third page, the record, and the user's queue.
+        OlderInstallWith({{kQueue, queued}, {Design("Page One"), "one 1\r"}, {Design("Page Two"), "two 1\r"}});
+        QFile::remove(Installed(Design("Page Three")));
+        c.make();
+        const QString before = HostileTargets::Look(Installed(kQueue));
+        const QByteArray queueBefore = QFileInfo(Installed(kQueue)).isReadable() ? TestEnv::ReadFile(Installed(kQueue))
+                                                                                 : QByteArray();
+
+        const DataPlacement::Report report = Place();
+        EXPECT_TRUE(report.ok()) << report.failures.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(TestEnv::ReadFile(Installed(Design("Page Two"))), QByteArray("two 1\r"));
+        EXPECT_EQ(HostileTargets::Look(Installed(kQueue)).toStdString(), before.toStdString());
+        if (!queueBefore.isEmpty())
+            EXPECT_EQ(TestEnv::ReadFile(Installed(kQueue)), queueBefore);
+        EXPECT_TRUE(Notes(report).contains(Design("Page Two") + QStringLiteral(": not refreshed, left as it is")))
+            << Notes(report).toStdString();
+        EXPECT_TRUE(Notes(report).contains(c.told)) << Notes(report).toStdString();
+        if (QFileInfo(Installed(kDesigns)).isWritable()) {
+            // The build went on: a design whose lists stay where they were is refreshed.
+            EXPECT_EQ(TestEnv::ReadFile(Installed(Design("Page One"))), QByteArray("one 2\r"));
+        }
+        if (QByteArray(c.what) == "a link to the user's own file") {
+            // Queued by hand, the page lets the next build refresh the design.
+            TestEnv::WriteFile(usersQueue, "Page One\rPage Two\rPage Three\rMy Page\r");
+            EXPECT_TRUE(Place().ok());
+            EXPECT_EQ(TestEnv::ReadFile(Installed(Design("Page Two"))), QByteArray("two 2\r"));
+            EXPECT_TRUE(QFileInfo(Installed(kQueue)).isSymLink());
+        }
+    }
+    QFile::setPermissions(Installed(kDesigns), QFile::permissions(Installed()));
+}
+
+// What the build may not read or write stays as it is, with a line, and the program is built. Run as
+// an ordinary user, as the previous test.
+TEST_F(DataPlacementTest, WhatTheBuildMayNotReadOrWriteIsLeftAsItIsWithALineAndTheBuildGoesOn)
+{
+    if (HostileTargets::RanAsOrdinaryUser())
+        return;
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner;
+    const QFileDevice::Permissions lockedFolder = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+    struct Case {
+        const char* what;
+        QString locked; // the entry made read-only, unreadable or unwritable
+        QFileDevice::Permissions permissions;
+        QList<QPair<QString, QByteArray>> after; // what the build leaves there
+        QStringList told;
+    };
+    const Case cases[] = {
+        {"an unchanged older design made read-only", Design("Page One"), readOnly, {{Design("Page One"), "one 1\r"}},
+         {Design("Page One") + QStringLiteral(": not refreshed, left as it is (the file is read-only)")}},
+        {"a file outside UserData made read-only", kRules, readOnly, {{kRules, "my rules\r"}},
+         {kRules + QStringLiteral(": not refreshed, left as it is (the file is read-only)")}},
+        {"an unwritable print design folder", kDesigns, lockedFolder,
+         {{Design("Page One"), "one 1\r"}, {kQueue, "Page One\rPage Two\r"}},
+         {Design("Page One") + QStringLiteral(": not refreshed, left as it is (its folder may not be written)"),
+          Design("Page Three") + QStringLiteral(": not placed (its folder may not be written)"),
+          kGraphics + QStringLiteral(": not made (its folder may not be written)")}},
+        {"an unwritable data folder", QString(), lockedFolder, {{kRules, "my rules\r"}},
+         {kRules + QStringLiteral(": not refreshed, left as it is (its folder may not be written)"),
+          QStringLiteral(".placed-files: the record of the files the build placed could not be written")}},
+        {"an unreadable skill list", kSkills, QFileDevice::WriteOwner, {},
+         {kSkills + QStringLiteral(": left as it is (the build may not read it)")}},
+        {"an unreadable file outside UserData", kRules, QFileDevice::WriteOwner, {},
+         {kRules + QStringLiteral(": left as it is (the build may not read it)")}},
+        {"an unreadable record", QLatin1String(DataPlacement::kRecordName), QFileDevice::WriteOwner,
+         {{kSkills, "skills 2\r"}},
+         {QStringLiteral(".placed-files: left as it is (the build may not read it); this build judged the files under "
+                         "UserData by the list of earlier shipped versions")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(Installed()).removeRecursively();
+        // An install from before the record with older designs, queue and skill list, a changed file
+        // outside UserData, and a record placed since.
+        OlderInstallWith({{kRules, "my rules\r"},
+                          {kSkills, "skills 1\r"},
+                          {Design("Page One"), "one 1\r"},
+                          {kQueue, "Page One\rPage Two\r"}});
+        QFile::remove(Installed(Design("Page Three")));
+        QDir(Installed(kGraphics)).removeRecursively();
+        if (QByteArray(c.what) == "an unreadable record")
+            TestEnv::WriteFile(Record(), DataPlacement::FormatRecord({}));
+        const QString locked = Installed(c.locked);
+        const QFileDevice::Permissions was = QFile::permissions(locked);
+        ASSERT_TRUE(QFile::setPermissions(locked, c.permissions));
+        const QByteArray lockedBytes = QFileInfo(locked).isFile() && QFileInfo(locked).isReadable()
+                                           ? TestEnv::ReadFile(locked)
+                                           : QByteArray();
+
+        const DataPlacement::Report report = Place();
+        EXPECT_TRUE(report.ok()) << report.failures.join(QLatin1Char('\n')).toStdString();
+        for (const QString& line : c.told)
+            EXPECT_TRUE(Notes(report).contains(line)) << line.toStdString() << " not in:\n" << Notes(report).toStdString();
+        const QFileDevice::Permissions bits = ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+        EXPECT_EQ(QFile::permissions(locked) & bits, c.permissions);
+        if (!lockedBytes.isEmpty())
+            EXPECT_EQ(TestEnv::ReadFile(locked), lockedBytes);
+        ASSERT_TRUE(QFile::setPermissions(locked, was));
+        for (const auto& [rel, bytes] : c.after)
+            EXPECT_EQ(TestEnv::ReadFile(Installed(rel)), bytes) << rel.toStdString();
+        // The build went on past it: what it may write took the shipped bytes.
+        if (c.locked != kSkills)
+            EXPECT_EQ(TestEnv::ReadFile(Installed(kSkills)), QByteArray("skills 2\r"));
+        if (c.locked != kDesigns)
+            EXPECT_EQ(TestEnv::ReadFile(Installed(Design("Page Two"))), QByteArray("two 2\r"));
+    }
+}
+
+TEST_F(DataPlacementTest, AFileLargerThanAnyShippedVersionIsLeftWithALine)
+{
+    OlderInstallWith({{kSkills, QByteArray(OutsideFiles::LargestFile(OutsideFiles::Kind::RulesData) + 1, 'x')}});
+    const DataPlacement::Report report = Place();
+    EXPECT_TRUE(report.ok());
+    EXPECT_EQ(TestEnv::ReadFile(Installed(kSkills)).size(), OutsideFiles::LargestFile(OutsideFiles::Kind::RulesData) + 1);
+    EXPECT_TRUE(Notes(report).contains(kSkills + QStringLiteral(": left as it is (it is larger than 4 MB")))
+        << Notes(report).toStdString();
 }

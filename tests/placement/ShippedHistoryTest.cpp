@@ -1,7 +1,8 @@
 // The list of earlier shipped versions (cmake/ShippedBefore.cmake) against the repository's history:
 // every earlier version of a shipped UserData file is listed, so a build over any earlier install
-// refreshes what its user never changed; and a build over every earlier set of print designs keeps
-// printing, from the pages the user queued, every list and field those pages printed.
+// refreshes what its user never changed; a build over every earlier set of print designs keeps
+// printing, from the pages the user queued, every list and field those pages printed; and once this
+// version is installed, an earlier version a user sets a file to stays theirs.
 // Both read the history with git; outside a git checkout (or in a shallow clone) they are skipped.
 #include "common/TestEnv.h"
 #include "core/DataPlacement.h"
@@ -172,6 +173,42 @@ TEST(ShippedHistory, EveryEarlierVersionOfAShippedUserDataFileIsListed)
     EXPECT_GT(earlier, 0) << "the history holds no earlier version of any shipped UserData file";
     EXPECT_TRUE(missing.isEmpty()) << "cmake/ShippedBefore.cmake lacks these earlier shipped versions:\n"
                                    << missing.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(ShippedHistory, EveryListedEarlierVersionTheUserSetsAfterAnInstallIsKept)
+{
+    SKIP_WITHOUT_HISTORY();
+    const DataPlacement::EarlierVersions listed = ListedVersions();
+    ASSERT_EQ(listed.error, "");
+    // The bytes of every version in the history, by "<path>|<SHA-256>".
+    QHash<QString, QByteArray> bytesOf;
+    for (const Version& v : Versions(kDataFolder + QStringLiteral("UserData"))) {
+        const QByteArray bytes = Blob(v.blob);
+        bytesOf.insert(v.rel + QLatin1Char('|') + QString::fromLatin1(DataPlacement::Sha256(bytes)), bytes);
+    }
+    // The UserData folder as it ships now, alone (a build places the rest as it places any file).
+    QTemporaryDir source;
+    const QString shipped = source.filePath(QStringLiteral("OakenmirrorData"));
+    ASSERT_TRUE(TestEnv::CopyTree(ShippedData() + QStringLiteral("/UserData"), shipped + QStringLiteral("/UserData")));
+    for (const DataPlacement::EarlierVersion& v : listed.versions) {
+        const QString entry = v.path + QLatin1Char('|') + QString::fromLatin1(v.sha256);
+        SCOPED_TRACE(entry.toStdString());
+        ASSERT_TRUE(bytesOf.contains(entry)) << "listed, but no version in the history";
+        const QByteArray bytes = bytesOf.value(entry);
+        // A fresh install, the file set to that version by its user (as the program writes it when the
+        // user chooses it), built again, twice.
+        QTemporaryDir install;
+        const QString data = install.filePath(QStringLiteral("OakenmirrorData"));
+        ASSERT_TRUE(DataPlacement::Place(shipped, data, listed.versions).ok());
+        TestEnv::WriteFile(data + QLatin1Char('/') + v.path, bytes);
+        for (int build = 1; build <= 2; ++build) {
+            const DataPlacement::Report report = DataPlacement::Place(shipped, data, listed.versions);
+            EXPECT_TRUE(report.ok()) << report.failures.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(report.notes.isEmpty()) << report.notes.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(TestEnv::ReadFile(data + QLatin1Char('/') + v.path), bytes) << "build " << build;
+        }
+    }
+    EXPECT_FALSE(listed.versions.isEmpty());
 }
 
 TEST(ShippedHistory, ABuildOverEveryEarlierSetOfPrintDesignsKeepsWhatTheQueuedPagesPrinted)
