@@ -586,7 +586,13 @@ bool ListBox::Selected(int row) const
 
 void ListBox::SetSelected(int row, bool selected)
 {
-    Row(row)->setSelected(selected);
+    QTreeWidgetItem* item = Row(row);
+    item->setSelected(selected);
+    // The keyboard goes on from what is shown selected: a row the program selects becomes the
+    // keyboard's row while that row is not itself a selected one (a list restored with its
+    // selection would otherwise leave the keyboard on its first row).
+    if (selected && !(currentItem() && currentItem()->isSelected()))
+        selectionModel()->setCurrentIndex(indexFromItem(item), QItemSelectionModel::NoUpdate);
 }
 
 void ListBox::SetMultipleSelection(bool multiple)

@@ -94,9 +94,10 @@ signals:
     void CellAction(int row, int column);
     // Return or Enter was pressed on the selected row `row` (the list's first selected row; the
     // row the keyboard is on, selected now, when none was), at its current cell, or at the row's
-    // first cell without a tick when the current one holds a tick. Only a list whose owner listens takes the key; while a cell of such a list is being
-    // edited, Return only ends the edit. Once the owner has acted, the cell opens for editing
-    // when it has become editable, as after a double click.
+    // first cell without a tick when the current one holds a tick. Only a list whose owner listens
+    // takes the key; while a cell of such a list is being edited, Return only ends the edit. Once
+    // the owner has acted, the cell opens for editing when it has become editable, as after a
+    // double click.
     void RowReturn(int row, int column);
 
 protected:

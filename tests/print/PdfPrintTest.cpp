@@ -45,7 +45,23 @@ bool Dark(QColor c)
     return c.red() < 80 && c.green() < 80 && c.blue() < 80;
 }
 
-using PdfPrintTest = PrintTest;
+class PdfPrintTest : public PrintTest {
+protected:
+    // A queue of one page that prints only the character's name.
+    void QueueNameOnly()
+    {
+        PrintDesign d;
+        DATAS name;
+        name.X = 20;
+        name.Y = 100;
+        name.Font = "DejaVu Sans";
+        name.Size = 12;
+        name.Text = "Name";
+        d.Datas << name;
+        WriteDesign("Front", d);
+        Queue({"Front"});
+    }
+};
 
 } // namespace
 
@@ -184,16 +200,7 @@ TEST_F(PdfPrintTest, TheWholeDesignPageFitsEveryPaperWithoutMargins)
 
 TEST_F(PdfPrintTest, AFieldOfAMegabytePrintsWhatThePageHolds)
 {
-    PrintDesign d;
-    DATAS name;
-    name.X = 20;
-    name.Y = 100;
-    name.Font = "DejaVu Sans";
-    name.Size = 12;
-    name.Text = "Name";
-    d.Datas << name;
-    WriteDesign("Front", d);
-    Queue({"Front"});
+    QueueNameOnly();
     sheet.SetText("NameEdit", QString(1 << 20, u'n'));
     const QString pdf = appDir.filePath("long.pdf");
     dialogs->AnswerPrintToPdf(pdf);
@@ -236,16 +243,7 @@ private:
 
 TEST_F(PdfPrintTest, ACancelledRunKeepsItsPagesInTheFile)
 {
-    PrintDesign d;
-    DATAS name;
-    name.X = 20;
-    name.Y = 100;
-    name.Font = "DejaVu Sans";
-    name.Size = 12;
-    name.Text = "Name";
-    d.Datas << name;
-    WriteDesign("Front", d);
-    Queue({"Front"});
+    QueueNameOnly();
     CancellingSheet cancelling;
     cancelling.SetText("NameEdit", "Mialee");
     const QString pdf = appDir.filePath("cancelled.pdf");
@@ -283,16 +281,7 @@ private:
 // word (the stat block's, any other) does the same.
 TEST_F(PdfPrintTest, APrintThatStopsPartWayLeavesTheOldFileWholeAndSaysSo)
 {
-    PrintDesign d;
-    DATAS name;
-    name.X = 20;
-    name.Y = 100;
-    name.Font = "DejaVu Sans";
-    name.Size = 12;
-    name.Text = "Name";
-    d.Datas << name;
-    WriteDesign("Front", d);
-    Queue({"Front"});
+    QueueNameOnly();
     const QString old = appDir.filePath("old.pdf");
     TestEnv::WriteFile(old, "old pages");
     const QString fresh = appDir.filePath("fresh.pdf");

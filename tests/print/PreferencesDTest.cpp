@@ -10,6 +10,7 @@
 #include "shell/App.h"
 #include "shell/WindowFactory.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -388,4 +389,33 @@ TEST_F(PreferencesTest, ThePageQueueTicksByHandAndSaveWritesThem)
         });
         EXPECT_EQ(PageQueue::Read(), QStringList({first, second, race, spells, "Borrowed Page"}));
     }
+}
+
+// The keyboard goes on from the page shown selected: reopened with the third page selected, Down
+// moves to the fourth and Space takes that page out, whatever row the keyboard was on before.
+TEST_F(PreferencesTest, TheKeyboardGoesOnFromTheStoredSelection)
+{
+    const QString first = "Print Design 1st Page", second = "Print Design Second Page",
+                  race = "Print Design Race and Class Page", spells = "Print Design Spell List Page";
+    Open([](PreferencesD* d) {
+        d->TemplateListBox->SetListIndex(2);
+        d->SaveButton->click();
+    });
+    Open([&](PreferencesD* d) {
+        d->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+        QTabBar* tabs = d->TabPanel1->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        ListBox* list = d->TemplateListBox;
+        ASSERT_TRUE(list->Selected(2));
+        for (int presses = 0; presses < 40 && !list->hasFocus(); ++presses)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_Tab);
+        ASSERT_TRUE(list->hasFocus());
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(list->ListIndex(), 3);
+        QTest::keyClick(list, Qt::Key_Space);
+        EXPECT_EQ(Rows(list), QStringList({"[x] " + first, "[x] " + second, "[x] " + race, "[ ] " + spells}));
+        QTest::mouseClick(d->SaveButton, Qt::LeftButton);
+    });
+    EXPECT_EQ(PageQueue::Read(), QStringList({first, second, race}));
 }
