@@ -290,7 +290,9 @@ TEST_F(DataPlacementTest, AFileTheUserSetsAfterAnInstallIsKeptWhateverItsBytesAn
     };
     const QList<DataPlacement::EarlierVersion> listed = Earlier();
     ASSERT_EQ(earlierBytes.size(), listed.size());
-    for (const auto& [rel, bytes] : earlierBytes) {
+    for (const auto& earlier : earlierBytes) {
+        const QString& rel = earlier.first;
+        const QByteArray& bytes = earlier.second;
         SCOPED_TRACE(rel.toStdString());
         ASSERT_TRUE(std::any_of(listed.begin(), listed.end(), [&](const DataPlacement::EarlierVersion& v) {
             return v.path == rel && v.sha256 == DataPlacement::Sha256(bytes);
