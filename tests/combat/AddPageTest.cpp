@@ -369,15 +369,20 @@ TEST_F(AddPageTest, EveryWayOfAddingToAFullInitiativeListNamesItAndSaysWhatWasAd
         EXPECT_EQ(Names(), way.roster);
     }
 
+    // The open sheet queued three times over, then Finish.
+    const auto finishThreeCopies = [&] {
+        page.AvailableCharacterList->SetSelected(0, true);
+        click(page.AddCharactersButton);
+        page.AddCHqueList->SetSelected(0, true);
+        page.AddQtyCHarrows->ClickUp();
+        page.AddQtyCHarrows->ClickUp();
+        dialogs->messages.clear();
+        click(page.FinishAddButton);
+    };
+
     // Room for one row: of three copies queued, all three join the roster and one gets a row.
     roster.RemoveInitChar(0);
-    page.AvailableCharacterList->SetSelected(0, true);
-    click(page.AddCharactersButton);
-    page.AddCHqueList->SetSelected(0, true);
-    page.AddQtyCHarrows->ClickUp();
-    page.AddQtyCHarrows->ClickUp();
-    dialogs->messages.clear();
-    click(page.FinishAddButton);
+    finishThreeCopies();
     EXPECT_EQ(Names(), Split("Orc(1)|Orc(2)|Orc(3)|Orc(4)"));
     EXPECT_EQ(dialogs->messages,
               QStringList{"3 characters were added to the Combat Manager. " + full + "1 character got a row; 2 did not."});
@@ -386,13 +391,7 @@ TEST_F(AddPageTest, EveryWayOfAddingToAFullInitiativeListNamesItAndSaysWhatWasAd
     // Room in the roster for one of three copies, none in the list: both limits, in one message.
     while (roster.Count() < CombatRoster::kMostCombatants - 1)
         roster.AppendCombatant(CombatCharRecord{}, false);
-    page.AvailableCharacterList->SetSelected(0, true);
-    click(page.AddCharactersButton);
-    page.AddCHqueList->SetSelected(0, true);
-    page.AddQtyCHarrows->ClickUp();
-    page.AddQtyCHarrows->ClickUp();
-    dialogs->messages.clear();
-    click(page.FinishAddButton);
+    finishThreeCopies();
     EXPECT_EQ(roster.Count(), CombatRoster::kMostCombatants);
     EXPECT_EQ(dialogs->messages, QStringList{CombatRoster::FullMessage() + ' ' + full + "1 character got no row."});
 }
