@@ -73,6 +73,8 @@ struct CopyForAll {
     QString program;
     QString sourceFolder;
     QString fixturesFolder;
+    // The sanitizers' options, their suppression files named at their copies.
+    QProcessEnvironment sanitizerOptions;
     QString failure; // why there is none
 };
 
@@ -104,6 +106,27 @@ CopyForAll MakeCopyForAll(const QString& folder)
         copy.failure = QStringLiteral("the test program, shipped data or fixtures could not be copied to ") + folder;
         return copy;
     }
+    // A sanitizer that cannot read its suppression file fails the run, so the files named in its
+    // options are copied too.
+    for (const char* variable : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+        const QString name = QString::fromLatin1(variable);
+        QStringList options = qEnvironmentVariable(variable).split(QLatin1Char(':'));
+        for (QString& option : options) {
+            static const QString kSuppressions = QStringLiteral("suppressions=");
+            if (!option.startsWith(kSuppressions))
+                continue;
+            const QString copied = folder + QStringLiteral("/sanitizer/") + name;
+            if (!QDir().mkpath(QFileInfo(copied).absolutePath())
+                || !QFile::copy(option.mid(kSuppressions.size()), copied)
+                || !QFile::setPermissions(copied, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther)) {
+                copy.failure = QStringLiteral("the suppression file of %1 could not be copied to %2").arg(name, folder);
+                return copy;
+            }
+            option = kSuppressions + copied;
+        }
+        if (qEnvironmentVariableIsSet(variable))
+            copy.sanitizerOptions.insert(name, options.join(QLatin1Char(':')));
+    }
     // The copied files are readable by all (CopyTree); the folders and the program are opened too.
     bool opened = QFile::setPermissions(folder, kOpenToAll) && QFile::setPermissions(copy.program, kOpenToAll);
     QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
@@ -118,7 +141,7 @@ const CopyForAll& CopyForOtherUsers()
 {
     static QTemporaryDir folder;
     static const CopyForAll copy = folder.isValid() ? MakeCopyForAll(folder.path())
-                                                    : CopyForAll{{}, {}, {}, QStringLiteral("no temporary folder")};
+                                                    : CopyForAll{{}, {}, {}, {}, QStringLiteral("no temporary folder")};
     return copy;
 }
 
@@ -204,6 +227,7 @@ bool RanAsOrdinaryUser()
         environment.insert(QString::fromLatin1(variable), own.path());
     environment.insert(QStringLiteral("OAKENMIRROR_SOURCE_DIR"), copy.sourceFolder);
     environment.insert(QStringLiteral("OAKENMIRROR_FIXTURES"), copy.fixturesFolder);
+    environment.insert(copy.sanitizerOptions);
     QProcess run;
     run.setProcessEnvironment(environment);
     run.setWorkingDirectory(own.path());

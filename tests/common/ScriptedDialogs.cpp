@@ -3,6 +3,7 @@
 #include "platform/PageSettings.h"
 #include "platform/PrintSurface.h"
 
+#include <QPointer>
 #include <QPrinter>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -191,10 +192,13 @@ void ScriptedDialogs::RunModal(QWidget* window, QWidget*)
     modalTitles << window->windowTitle();
     Answer a;
     const bool ok = Take(Kind::Modal, window->windowTitle(), &a);
+    // The script may close the window, and a window that deletes itself on closing is gone by
+    // the time the script returns, as it is with the real modal loop.
+    QPointer<QWidget> guard(window);
     if (ok && a.act)
         a.act(window);
-    if (window->isVisible())
-        window->close();
+    if (guard && guard->isVisible())
+        guard->close();
 }
 
 std::unique_ptr<Progress> ScriptedDialogs::StartProgress(const QString& title, int total, QWidget*)
