@@ -34,8 +34,9 @@ struct ClassFileOutcome {
     bool completed = true;
     QString failure;
     // True when no class file of that name could be used (gone; refused: too large, no regular file;
-    // not the user's to read; holding no class): nothing was applied. A generator then shows no sheet; the class leaves its menu, as
-    // a class whose file is bad when it is chosen does, and the member is made of another class.
+    // not the user's to read; holding no class): nothing was applied. A generator then shows no
+    // sheet; the class leaves its menu, as a class whose file is bad when it is chosen does, and the
+    // member is made of another class.
     bool noClassFile = false;
     // The class file's kind line ("StandardCharacterClass", "CreatureClass", ...; "" when the file
     // holds none).
