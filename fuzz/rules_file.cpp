@@ -1,5 +1,5 @@
 // Rules files (class, creature class and race files): the lines, the type line, the Open Gaming
-// Content line and the sections the editors and the sheet look up.
+// Content line, the sections the editors and the sheet look up, and whether a file holds a class.
 #include "FuzzSupport.h"
 
 #include "rulesdata/RulesFile.h"
@@ -16,6 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString path = FuzzSupport::AsFile(data, size);
     const QStringList lines = RulesFile::ReadLines(path);
     (void)RulesFile::TypeLine(lines);
+    // What a generator, Level+ or Multi Class makes of the file found as a class file.
+    (void)RulesFile::ContentOfClassFile(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     (void)RulesFile::IsOpenContent(lines);
     for (RulesFile::Kind kind : {RulesFile::Kind::CharacterClass, RulesFile::Kind::CreatureClass, RulesFile::Kind::Race})
         (void)RulesFile::VerifyValidFile(kind, path);
@@ -26,8 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)Sections::ValueLines(lines, RulesFile::StartLine(name), 20);
     }
     (void)Sections::FindSection(lines, u"StartClassSkills", u"EndClassSkills");
-    for (const QString& line : lines)
+    for (const QString& line : lines) {
         (void)Sections::Field(line, u',', 3);
+        (void)RulesFile::IsStartLine(line);
+    }
     // The multi-line texts the editors keep read back as they were written.
     const QString text = Sections::LinesToText(lines);
     FUZZ_CHECK(Sections::LinesToText(Sections::TextToLines(text)) == text);

@@ -9,6 +9,7 @@
 #include "core/AppCore.h"
 #include "core/EasyPrefs.h"
 #include "core/InputOutput_Module.h"
+#include "core/OutsideFiles.h"
 #include "core/StartupItems.h"
 #include "core/TextUtil.h"
 #include "core/formula/ExpressionError.h"
@@ -501,10 +502,14 @@ void MultiClass(ControlRecord& character, CharacterRecompute& recompute)
     const ListBrowserWindow::Choice choice = ListBrowserWindow::Choose(recompute.Window(), u"Classes"_s);
     if (!choice.chosen || choice.item.isEmpty() || character.FindRow(kClasses, 0, choice.item) >= 0)
         return;
-    // A class file the program refuses to read could never be leveled: it is not added, and the user
-    // hears why.
-    if (const QString refusal = App::FindClassFileToApply(choice.item).refusal; !refusal.isEmpty()) {
-        MsgBox(refusal, recompute.Window());
+    // A class whose file cannot be used could never be leveled: one gone since the chooser listed it
+    // (or no regular file, which the lookup passes over), refused, not the user's to read, or holding
+    // no class. It is not added, and the user hears why.
+    if (const App::RulesFileToApply found = App::FindClassFileToApply(choice.item); found.path.isEmpty()) {
+        MsgBox(found.refusal.isEmpty() ? OutsideFiles::RefusalMessage(choice.item, OutsideFiles::Kind::RulesData,
+                                                                      OutsideFiles::Refusal::Missing)
+                                       : found.refusal,
+               recompute.Window());
         return;
     }
     character.SelectRow(kClasses, character.AddRow(kClasses, {choice.item, u"0"_s}));

@@ -44,8 +44,9 @@ QString MissingSkillMessage(const QString& skill);
 // program refuses to read gives the level nothing, as a missing one does, and is told once.
 void LevelUp(ControlRecord& character, CharacterRecompute& recompute);
 // Multi Class (the sheet's MultiClassButton): a class chosen in the class chooser joins the class
-// list at level 0 and is selected; a class listed already changes nothing, and a class whose file the
-// program refuses to read is not added (the user is told why).
+// list at level 0 and is selected; a class listed already changes nothing, and a class whose file
+// cannot be used (gone since the chooser listed it, or one App::FindClassFileToApply refuses) is not
+// added (the user is told why).
 void MultiClass(ControlRecord& character, CharacterRecompute& recompute);
 
 // One level `classLevel` (already entered in the class row and LevelEdit) of a standard or prestige
@@ -64,8 +65,8 @@ void LevelRaceItems(ControlRecord& character, CharacterRecompute& recompute, con
 // class list at its level.
 void LevelBaseAttacksAndSaves(ControlRecord& character);
 // True when every class of the class list has a class file; the rows of missing ones turn italic,
-// the others upright. A class file the program refuses to read (App::FindClassFileToApply) is
-// missing too; `refusals`, when given, receives the message saying why of each such file.
+// the others upright. A class file that cannot be used (App::FindClassFileToApply) is missing
+// too; `refusals`, when given, receives the message saying why of each such file.
 bool OKtoLevel(ControlRecord& character, QStringList* refusals = nullptr);
 
 // The hit points one level adds: the hit die rolled under the "HProllAdjust" preference (a low

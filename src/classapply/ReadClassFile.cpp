@@ -29,9 +29,9 @@ void RemoveUnusedSpellGroup(ControlRecord& r)
         r.DeleteAllRows(spells);
 }
 
-// The rules file found at `file` ("" for none), unless the program refuses to read it: then no
+// The race file found at `file` ("" for none), unless the program refuses to read it: then no
 // file, and why.
-App::RulesFileToApply ToApply(const QString& file)
+App::RulesFileToApply RaceFileToApply(const QString& file)
 {
     App::RulesFileToApply found;
     if (file.isEmpty())
@@ -41,6 +41,36 @@ App::RulesFileToApply ToApply(const QString& file)
         found.refusal = OutsideFiles::RefusalMessage(file, OutsideFiles::Kind::RulesData, refusal);
     else
         found.path = file;
+    return found;
+}
+
+// The class file found at `file` ("" for none), unless it cannot be used: then no file, and why.
+// It is read whole here, through the one way in, so that a file the program refuses (too large, no
+// regular file), one the user may not read, and one that holds no class are all told before anything
+// is applied, and go as a missing file goes. A file gone since it was found is a missing one.
+App::RulesFileToApply ClassFileToApply(const QString& file)
+{
+    App::RulesFileToApply found;
+    if (file.isEmpty())
+        return found;
+    const OutsideFiles::Result read = OutsideFiles::Read(file, OutsideFiles::Kind::RulesData);
+    if (read.refusal == OutsideFiles::Refusal::Missing)
+        return found;
+    if (!read.ok()) {
+        found.refusal = OutsideFiles::RefusalMessage(file, OutsideFiles::Kind::RulesData, read.refusal);
+        return found;
+    }
+    switch (RulesFile::ContentOfClassFile(read.bytes)) {
+    case RulesFile::ClassContent::Class: found.path = file; break;
+    case RulesFile::ClassContent::Nothing:
+        found.refusal = u"The class file \"%1\" cannot be used: it is empty."_s.arg(OutsideFiles::ShownName(file));
+        break;
+    case RulesFile::ClassContent::NoClass:
+        found.refusal = u"The class file \"%1\" cannot be used: it holds no class (no line names its kind, such as "
+                        u"\"StandardCharacterClass\", and none begins a section, such as \"HitDieStart\")."_s
+                            .arg(OutsideFiles::ShownName(file));
+        break;
+    }
     return found;
 }
 
@@ -58,12 +88,12 @@ QString MissingClassFileMessage(const QString& className)
 RulesFileToApply FindClassFileToApply(const QString& className)
 {
     // The class name may have been typed: it only ever names a file inside the data folders.
-    return ToApply(Paths::IsBareFileName(className) ? Orlek::FindClassFile(className) : QString());
+    return ClassFileToApply(Paths::IsBareFileName(className) ? Orlek::FindClassFile(className) : QString());
 }
 
 RulesFileToApply FindRaceFileToApply(const QString& raceName)
 {
-    return ToApply(ClassApply::FindRaceFile(raceName));
+    return RaceFileToApply(ClassApply::FindRaceFile(raceName));
 }
 
 ClassFileOutcome ReadClassFile(CharacterWindow* window, const GenerationOptions& options)

@@ -33,9 +33,10 @@ struct ClassFileOutcome {
     // generator stops there without rolling its hit points.
     bool completed = true;
     QString failure;
-    // True when no class file of that name could be read (gone, or refused: too large, no regular
-    // file): nothing was applied. A generator then shows no sheet; the class leaves its menu, as
-    // a class whose file is bad when it is chosen does, and the member is made of another class.
+    // True when no class file of that name could be used (gone; refused: too large, no regular file;
+    // not the user's to read; holding no class): nothing was applied. A generator then shows no
+    // sheet; the class leaves its menu, as a class whose file is bad when it is chosen does, and the
+    // member is made of another class.
     bool noClassFile = false;
     // The class file's kind line ("StandardCharacterClass", "CreatureClass", ...; "" when the file
     // holds none).
@@ -62,9 +63,11 @@ ClassFileOutcome ReadClassFile(CharacterWindow* window, const GenerationOptions&
 QString MissingClassFileMessage(const QString& className);
 
 // The class or race file that generators, class application and Level+ use for a name. A file
-// found that the program refuses to read (larger than a rules file may be) is no file either: `path`
-// is then "" as for a missing file, and `refusal` the message that says why ("" when the file is
-// simply missing), for the window that tells the user.
+// found that the program refuses to read (larger than a rules file may be, no regular file) is no
+// file either, and neither is a class file the user may not read or one that holds no class (empty,
+// or without a class file's type line and sections: RulesFile::ContentOfClassFile): `path` is then
+// "" as for a missing file, and `refusal` the message that says why ("" when the file is simply
+// missing), for the window that tells the user.
 struct RulesFileToApply {
     QString path;
     QString refusal;

@@ -76,6 +76,38 @@ bool IsOpenContent(const QStringList& lines)
     return !lines.isEmpty() && TextEquals(lines.first(), OpenContentLine());
 }
 
+bool IsStartLine(QStringView line)
+{
+    constexpr QStringView start = u"Start";
+    if (line.size() <= start.size() || TextBeginsWith(line, u"#"))
+        return false;
+    for (const QChar c : line)
+        if (c.isSpace())
+            return false;
+    return TextEndsWith(line, start) || TextBeginsWith(line, start);
+}
+
+ClassContent ContentOfClassFile(const QByteArray& bytes)
+{
+    TextInputStream_QZ in(bytes);
+    bool blankOnly = true;
+    bool typeLineRead = false;
+    QString line;
+    // One pass, ending at the first line that shows a class file.
+    while (in.NextLine(line)) {
+        if (blankOnly && !line.trimmed().isEmpty())
+            blankOnly = false;
+        if (!typeLineRead && !TextBeginsWith(line, u"#")) {
+            typeLineRead = true;
+            if (IsTypeLineOf(Kind::CharacterClass, line) || IsTypeLineOf(Kind::CreatureClass, line))
+                return ClassContent::Class;
+        }
+        if (IsStartLine(line))
+            return ClassContent::Class;
+    }
+    return blankOnly ? ClassContent::Nothing : ClassContent::NoClass;
+}
+
 bool VerifyValidFile(Kind kind, const QString& path)
 {
     if (path.isEmpty())

@@ -62,6 +62,21 @@ QString TypeLine(const QStringList& lines);
 // True when the file's first line is exactly the Open Gaming Content line.
 bool IsOpenContent(const QStringList& lines);
 
+// True when `line` opens a section as every rules file writes one: a name followed by "Start", or
+// "Start" followed by a name (the skill sections). The name has one character at least and no blank,
+// and the line is taken whole, as the readers take it ("HitDieStart " opens nothing).
+bool IsStartLine(QStringView line);
+
+// What a file found as a class or creature class file holds, judged before anything is applied:
+enum class ClassContent {
+    Class,   // its type line is a class's ("StandardCharacterClass", "PrestigeCharacterClass",
+             // "CreatureClass"), or one of its lines opens a section: something of a class file,
+             // applied as its type line says
+    Nothing, // no line but blank ones: an empty file
+    NoClass, // neither: comment lines only, or text that is no rules file
+};
+ClassContent ContentOfClassFile(const QByteArray& bytes);
+
 // The type test: true when the file's type line is a type line of the kind. A missing file, a file
 // of comments only, or an empty first line after the comments gives false.
 bool VerifyValidFile(Kind kind, const QString& path);

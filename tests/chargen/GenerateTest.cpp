@@ -5,6 +5,7 @@
 
 #include "classapply/RaceAppliers.h"
 #include "common/HostileTargets.h"
+#include "common/MenuByHand.h"
 #include "core/AppCore.h"
 #include "core/InputOutput_Module.h"
 #include "core/OutsideFiles.h"
@@ -631,6 +632,99 @@ TEST_F(GenerateTest, AChosenClassWhoseFileWentBadLeavesTheMenuAndTheGroupGoesOn)
     classes.sort();
     EXPECT_EQ(classes, QStringList({"Brute", "Fighter", "Fighter"}));
     EXPECT_EQ(dialogs->messages, QStringList{cases[0].told});
+}
+
+// A class file that cannot be used goes as a missing one does: emptied, holding no class (neither
+// a kind line nor a section), or one the user may not read. Whether it was bad when the class was
+// chosen or went bad before Generate, the user is told why once, the class leaves the menu, and the
+// run (one character, or a group of ten) is made of the classes that can be read, every sheet
+// complete; Generate again says nothing more and makes no sheet of that class either.
+TEST_F(GenerateTest, AClassFileThatCannotBeUsedGoesAsAMissingOneDoes)
+{
+    if (HostileTargets::RanAsOrdinaryUser())
+        return;
+    const QString brute = DataDir() + QStringLiteral("/UserData/ClassFiles/Brute");
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        QString told;
+    };
+    const Case cases[] = {
+        {"emptied", [&] { ASSERT_TRUE(QFile::resize(brute, 0)); },
+         QStringLiteral("The class file \"Brute\" cannot be used: it is empty.")},
+        {"holding no class",
+         [&] { TestEnv::WriteFile(brute, "#Notes for the Brute\rStrong and angry.\r\rHits things.\r"); },
+         QStringLiteral("The class file \"Brute\" cannot be used: it holds no class (no line names its kind, such "
+                        "as \"StandardCharacterClass\", and none begins a section, such as \"HitDieStart\").")},
+        {"unreadable",
+         [&] {
+             ASSERT_TRUE(QFile::setPermissions(brute, QFileDevice::WriteOwner));
+             ASSERT_FALSE(QFile(brute).open(QIODevice::ReadOnly)) << "the file must be unreadable to the test";
+         },
+         QStringLiteral("The file \"Brute\" was not read: it could not be opened.")},
+    };
+    const auto renew = [&] {
+        QFile::remove(brute);
+        TestEnv::WriteFile(brute, "StandardCharacterClass\rHitDieStart\r12\rHitDieEnd\r");
+    };
+    const auto count = [](CharacterGenWindow* w, const QString& number) {
+        QLineEdit* edit = w->GenerateGroupEdit;
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_End);
+        for (qsizetype i = edit->text().size(); i > 0; --i)
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, number);
+        ASSERT_EQ(edit->text(), number);
+    };
+    // The sheets shown: `made` of them, every one a complete Fighter with its Window-menu entry.
+    const auto expectFighters = [&](qsizetype made) {
+        const QList<CharacterW*> sheets = Sheets();
+        ASSERT_EQ(sheets.size(), made);
+        const QStringList entries = EntryTexts();
+        for (CharacterW* sheet : sheets) {
+            EXPECT_TRUE(sheet->isVisible());
+            EXPECT_EQ(Text(sheet, "ClassEdit"), "Fighter");
+            EXPECT_GT(Val(Text(sheet, "HitPointsTotalEdit")), 0);
+            EXPECT_NE(Text(sheet, "BaseAttackBonusEdit"), "0");
+            EXPECT_TRUE(entries.contains(sheet->windowTitle())) << sheet->windowTitle().toStdString();
+        }
+    };
+    WriteMenuList("ChClassMenuList", "X,X,Brute\rX,X,Fighter\r");
+    dialogs->SetMessagesAllowed(true);
+    for (const Case& c : cases) {
+        for (const int group : {1, 10}) {
+            SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(group) + " at a time");
+            CloseEverything();
+            renew();
+            dialogs->messages.clear();
+            CharacterGenWindow* w = Open();
+            ASSERT_TRUE(w);
+            MenuByHand::Choose(w->RaceMenu, QStringLiteral("Dwarf"));
+            MenuByHand::Choose(w->ClassMenu, QStringLiteral("Brute"));
+            ASSERT_EQ(w->HitdiceText->text(), QStringLiteral("Hitdice for this Class: D12"));
+            count(w, QString::number(group));
+            c.spoil();
+            QTest::mouseClick(w->GenerateButton, Qt::LeftButton);
+            EXPECT_EQ(dialogs->messages, QStringList{c.told});
+            EXPECT_EQ(MenuRows(w->ClassMenu), QStringList({"Choose a Class", "Fighter"}));
+            expectFighters(group);
+            QTest::mouseClick(w->GenerateButton, Qt::LeftButton);
+            EXPECT_EQ(dialogs->messages, QStringList{c.told});
+            expectFighters(2 * group);
+        }
+
+        // Bad when it is chosen: told at once, and the class leaves the menu.
+        SCOPED_TRACE(std::string(c.what) + ", when chosen");
+        CloseEverything();
+        dialogs->messages.clear();
+        CharacterGenWindow* w = Open();
+        ASSERT_TRUE(w);
+        MenuByHand::Choose(w->ClassMenu, QStringLiteral("Brute"));
+        EXPECT_EQ(dialogs->messages, QStringList{c.told});
+        EXPECT_EQ(MenuRows(w->ClassMenu), QStringList({"Choose a Class", "Fighter"}));
+        EXPECT_EQ(w->ClassMenu->currentIndex(), 0);
+        EXPECT_EQ(w->HitdiceText->text(), QStringLiteral("Hitdice for this Class: D"));
+    }
 }
 
 TEST_F(GenerateTest, ARaceFileTooLargeToReadGoesAsAMissingOneDoes)

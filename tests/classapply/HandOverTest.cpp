@@ -258,28 +258,35 @@ TEST_F(ClassApplyTest, TheKindLineDecidesWhatIsApplied)
         const char* kind;
         const char* hitDie; // "0": nothing applied; null: not looked at
         int movementRows;   // 5 on a new sheet; the race pass empties and refills it
+        QString failure;    // why a file that holds no class gives no character; "" when it is completed
     };
     const Case cases[] = {
-        {"a standard class without the comment line", "Plain Fighter", "StandardCharacterClass", "10", 5},
-        {"a standard class after comment lines", "Commented", "StandardCharacterClass", "10", 5},
-        {"a prestige class applies nothing", "Loremaster", "PrestigeCharacterClass", "0", 5},
-        {"a standard class wins over a creature class of the same name", "Fighter", "StandardCharacterClass", "10", 5},
-        {"a creature class runs the creature applier only", "Humanoid", "CreatureClass", nullptr, 5},
-        {"an empty file has no kind", "Empty", "", "0", 5},
-        {"a file of comments has no kind", "Comments Only", "", "0", 5},
+        {"a standard class without the comment line", "Plain Fighter", "StandardCharacterClass", "10", 5, {}},
+        {"a standard class after comment lines", "Commented", "StandardCharacterClass", "10", 5, {}},
+        {"a prestige class applies nothing", "Loremaster", "PrestigeCharacterClass", "0", 5, {}},
+        {"a standard class wins over a creature class of the same name", "Fighter", "StandardCharacterClass", "10", 5, {}},
+        {"a creature class runs the creature applier only", "Humanoid", "CreatureClass", nullptr, 5, {}},
+        // A file without a kind line or a section holds no class: it goes as a missing one does.
+        {"an empty file has no kind", "Empty", "", "0", 5, u"The class file \"Empty\" cannot be used: it is empty."_s},
+        {"a file of comments has no kind", "Comments Only", "", "0", 5,
+         u"The class file \"Comments Only\" cannot be used: it holds no class (no line names its kind, such as "
+         u"\"StandardCharacterClass\", and none begins a section, such as \"HitDieStart\")."_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CharacterW* sheet = Create({QString::fromLatin1(c.className), u"Elf"_s, 3});
-        EXPECT_TRUE(last.completed);
+        EXPECT_EQ(last.completed, c.failure.isEmpty());
+        EXPECT_EQ(last.noClassFile, !c.failure.isEmpty());
+        EXPECT_EQ(last.failure, c.failure);
         EXPECT_EQ(last.kind, c.kind);
         if (c.hitDie)
             EXPECT_EQ(Text(sheet, "HitPointsTotalEdit"), c.hitDie);
         EXPECT_EQ(List(sheet, "MovementModeList")->ListCount(), c.movementRows);
         const bool raceApplied = QString::fromLatin1(c.kind) == "StandardCharacterClass";
         EXPECT_EQ(Text(sheet, "RaceTypeEdit"), raceApplied ? "Humanoid" : "");
-        // No class here casts spells: the template group is always removed.
-        EXPECT_EQ(List(sheet, "SpellListBox")->ListCount(), 0);
+        // No class here casts spells: the template group is removed; nothing at all was applied
+        // from a file that holds no class, and the sheet is left as it was handed over.
+        EXPECT_EQ(List(sheet, "SpellListBox")->ListCount(), c.failure.isEmpty() ? 0 : 4);
     }
 }
 

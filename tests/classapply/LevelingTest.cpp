@@ -6,12 +6,15 @@
 
 #include "classapply/Leveling.h"
 #include "classapply/SharedSteps.h"
+#include "common/HostileTargets.h"
 #include "core/EasyPrefs.h"
 #include "core/OutsideFiles.h"
+#include "shell/lists/HFileListBoxCustom.h"
 #include "shell/lists/ListBrowserWindow.h"
 #include "sheet/files/SheetFiles.h"
 
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 
@@ -559,6 +562,66 @@ TEST_F(LevelingTest, AClassFileTooLargeToReadCountsAsMissingAndIsToldOnce)
     PressMultiClass(other, QStringLiteral("Huge"));
     EXPECT_EQ(dialogs->messages, QStringList{refusal});
     EXPECT_EQ(Column(other, "ClassListBox", 0), QStringList{QStringLiteral("Fighter")});
+}
+
+// A class whose file went bad while the class chooser was open (gone, put back as a named pipe, made
+// unreadable, emptied) is not added by Multi Class: the user is told why, once, and the class list
+// stays as it was; such a class could never be leveled.
+TEST_F(LevelingTest, MultiClassRefusesAClassWhoseFileWentBadWhileTheChooserWasOpen)
+{
+    if (HostileTargets::RanAsOrdinaryUser())
+        return;
+    const QString brawler = DataDir() + QStringLiteral("/UserData/ClassFiles/Brawler");
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        QString told;
+    };
+    const Case cases[] = {
+        {"gone", [&] { ASSERT_TRUE(QFile::remove(brawler)); },
+         QStringLiteral("The file \"Brawler\" was not read: there is no such file.")},
+        // The class files are looked up among regular files: a pipe is no class file.
+        {"a named pipe",
+         [&] {
+             ASSERT_TRUE(QFile::remove(brawler));
+             ASSERT_TRUE(HostileTargets::Make(HostileTargets::Kind::Pipe, brawler, DataDir() + QStringLiteral("/../aside")));
+         },
+         QStringLiteral("The file \"Brawler\" was not read: there is no such file.")},
+        {"unreadable",
+         [&] {
+             ASSERT_TRUE(QFile::setPermissions(brawler, QFileDevice::WriteOwner));
+             ASSERT_FALSE(QFile(brawler).open(QIODevice::ReadOnly)) << "the file must be unreadable to the test";
+         },
+         QStringLiteral("The file \"Brawler\" was not read: it could not be opened.")},
+        {"emptied", [&] { ASSERT_TRUE(QFile::resize(brawler, 0)); },
+         QStringLiteral("The class file \"Brawler\" cannot be used: it is empty.")},
+    };
+    dialogs->SetMessagesAllowed(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(brawler);
+        TestEnv::WriteFile(brawler, TestEnv::ReadFile(DataDir() + QStringLiteral("/ClassFiles/Standard Classes/Fighter")));
+        CharacterW* sheet = Character("Fighter", 3);
+        sheet->show();
+        dialogs->messages.clear();
+        dialogs->AnswerModal([&c](QWidget* w) {
+            auto* chooser = static_cast<ListBrowserWindow*>(w);
+            chooser->show();
+            const QList<QTreeWidgetItem*> rows =
+                chooser->CategoryListB->findItems(QStringLiteral("Brawler"), Qt::MatchExactly | Qt::MatchRecursive);
+            ASSERT_EQ(rows.size(), 1);
+            QTest::mouseClick(chooser->CategoryListB->viewport(), Qt::LeftButton, {},
+                              chooser->CategoryListB->visualItemRect(rows[0]).center());
+            ASSERT_TRUE(chooser->SubmitSelection->isEnabled());
+            c.spoil();
+            QTest::mouseClick(chooser->SubmitSelection, Qt::LeftButton);
+        });
+        QTest::mouseClick(sheet->MultiClassButton, Qt::LeftButton);
+        EXPECT_EQ(dialogs->messages, QStringList{c.told});
+        EXPECT_EQ(Column(sheet, "ClassListBox", 0), QStringList{QStringLiteral("Fighter")});
+        EXPECT_EQ(Text(sheet, "ClassEdit"), QStringLiteral("Fighter"));
+        EXPECT_EQ(Text(sheet, "LevelEdit"), QStringLiteral("3"));
+    }
 }
 
 // A race file that grew too large since the character was made gives the level nothing, as a

@@ -3,6 +3,7 @@
 #include "monstergen/MonsterGenTestEnv.h"
 
 #include "common/HostileTargets.h"
+#include "common/MenuByHand.h"
 #include "common/TestEnv.h"
 #include "core/OutsideFiles.h"
 #include "core/TextUtil.h"
@@ -317,6 +318,98 @@ TEST_F(MonsterGenRunTest, ACreatureClassFileTooLargeToReadLeavesTheMenuAndIsTold
         EXPECT_GT(Text(Sheets()[0], "HitPointsTotalEdit").toInt(), 0);
         DropSheets();
         CloseAllWindows();
+    }
+}
+
+// A creature class file that cannot be used goes as a missing one does: emptied, holding no class
+// (neither a kind line nor a section), or one the user may not read. Whether it was bad when the
+// class was chosen or went bad before Generate, the user is told why once, the class leaves the
+// menu, and the run (one creature, or a group of ten) is made of the first class left, every
+// creature complete; Generate again says nothing more and makes no creature of that class either.
+TEST_F(MonsterGenRunTest, AClassFileThatCannotBeUsedGoesAsAMissingOneDoes)
+{
+    if (HostileTargets::RanAsOrdinaryUser())
+        return;
+    const QString wyrm = DataDir() + u"/UserData/CreatureClassFiles/Wyrm"_s;
+    const QByteArray dragon = TestEnv::ReadFile(DataDir() + u"/CreatureClassFiles/Dragon"_s);
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        QString told;
+    };
+    const Case cases[] = {
+        {"emptied", [&] { ASSERT_TRUE(QFile::resize(wyrm, 0)); },
+         u"The class file \"Wyrm\" cannot be used: it is empty."_s},
+        {"holding no class", [&] { TestEnv::WriteFile(wyrm, "#Notes on wyrms\rLarge and old.\r\r"); },
+         u"The class file \"Wyrm\" cannot be used: it holds no class (no line names its kind, such as "
+         u"\"StandardCharacterClass\", and none begins a section, such as \"HitDieStart\")."_s},
+        {"unreadable",
+         [&] {
+             ASSERT_TRUE(QFile::setPermissions(wyrm, QFileDevice::WriteOwner));
+             ASSERT_FALSE(QFile(wyrm).open(QIODevice::ReadOnly)) << "the file must be unreadable to the test";
+         },
+         u"The file \"Wyrm\" was not read: it could not be opened."_s},
+    };
+    const auto count = [](MonsterGenWindow* w, const QString& number) {
+        QLineEdit* edit = Edit(w, "GenerateGroupEdit");
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_End);
+        for (qsizetype i = edit->text().size(); i > 0; --i)
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, number);
+        ASSERT_EQ(edit->text(), number);
+    };
+    // The creatures shown: `made` of them, every one a complete Dragon with its Window-menu entry.
+    const auto expectDragons = [&](std::size_t made) {
+        const std::vector<CharacterW*> sheets = Sheets();
+        ASSERT_EQ(sheets.size(), made);
+        QStringList entries;
+        for (int i = 0; App::ViewWindowName(i); ++i)
+            entries << App::ViewWindowName(i)->text();
+        for (CharacterW* sheet : sheets) {
+            EXPECT_TRUE(sheet->isVisible());
+            EXPECT_EQ(Text(sheet, "ClassEdit"), "Dragon");
+            EXPECT_GT(Text(sheet, "HitPointsTotalEdit").toInt(), 0);
+            EXPECT_NE(Text(sheet, "BaseAttackBonusEdit"), "0");
+            EXPECT_TRUE(entries.contains(sheet->windowTitle()));
+        }
+    };
+    WriteData(u"UserData/CrClassMenuList"_s, u"X,X,Dragon\nX,X,Wyrm\n"_s);
+    dialogs->SetMessagesAllowed(true);
+    for (const Case& c : cases) {
+        for (const int group : {1, 10}) {
+            SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(group) + " at a time");
+            DropSheets();
+            CloseAllWindows();
+            QFile::remove(wyrm);
+            TestEnv::WriteFile(wyrm, dragon);
+            dialogs->messages.clear();
+            MonsterGenWindow* w = Fixed(u"Dragon"_s, u"Large"_s, u"3"_s);
+            ASSERT_TRUE(w);
+            MenuByHand::Choose(Menu(w, "ClassMenu"), u"Wyrm"_s);
+            ASSERT_EQ(Menu(w, "ClassMenu")->currentText(), u"Wyrm"_s);
+            count(w, QString::number(group));
+            c.spoil();
+            QTest::mouseClick(Control<QPushButton>(w, u"GenerateButton"_s), Qt::LeftButton);
+            EXPECT_EQ(dialogs->messages, QStringList{c.told});
+            EXPECT_EQ(Rows(Menu(w, "ClassMenu")), QStringList{u"Dragon"_s});
+            expectDragons(std::size_t(group));
+            QTest::mouseClick(Control<QPushButton>(w, u"GenerateButton"_s), Qt::LeftButton);
+            EXPECT_EQ(dialogs->messages, QStringList{c.told});
+            expectDragons(std::size_t(2 * group));
+        }
+
+        // Bad when it is chosen: told at once, and the class leaves the menu.
+        SCOPED_TRACE(std::string(c.what) + ", when chosen");
+        DropSheets();
+        CloseAllWindows();
+        dialogs->messages.clear();
+        MonsterGenWindow* w = Open();
+        ASSERT_TRUE(w);
+        MenuByHand::Choose(Menu(w, "ClassMenu"), u"Wyrm"_s);
+        EXPECT_EQ(dialogs->messages, QStringList{c.told});
+        EXPECT_EQ(Rows(Menu(w, "ClassMenu")), QStringList{u"Dragon"_s});
+        EXPECT_EQ(Menu(w, "ClassMenu")->currentText(), u"Dragon"_s);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "RulesDataTestEnv.h"
 
+#include <QDirIterator>
+
 
 using RulesFile::Kind;
 using RulesFile::Place;
@@ -90,4 +92,61 @@ TEST(RulesFileNames, NamesThatBecomeFileNamesAndListFieldsAreChecked)
     EXPECT_EQ(RulesFile::NameProblem(QStringLiteral("a:b")),
               QStringLiteral("The name \"a:b\" cannot be used. A name cannot be \".\" or \"..\" and cannot contain "
                              "\":\", \"/\", \"\\\", \",\" or control characters."));
+}
+
+// Whether a file found as a class file holds something of a class: its type line names a class, or
+// one of its lines begins a section (what it is then applied as follows from the type line). An
+// empty file holds nothing; comments or text alone hold no class.
+TEST(RulesFileClassContent, AClassFileHoldsAClassWhenItNamesItsKindOrBeginsASection)
+{
+    using RulesFile::ClassContent;
+    const auto cr = [](const QStringList& lines) {
+        QByteArray out;
+        for (const QString& l : lines)
+            out += l.toLatin1() + '\r';
+        return out;
+    };
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        ClassContent content;
+    };
+    const Case cases[] = {
+        {"a kind line and a hit die", cr({"StandardCharacterClass", "HitDieStart", "8", "HitDieEnd"}), ClassContent::Class},
+        {"a kind line alone", cr({"StandardCharacterClass"}), ClassContent::Class},
+        {"the open content line, then a prestige class", cr({kOgc, "PrestigeCharacterClass"}), ClassContent::Class},
+        {"a creature class", cr({"CreatureClass", "SizeAbilityAdjustmentStart", "Large;8;0;4"}), ClassContent::Class},
+        {"a section after an empty first line", cr({"", "HitDieStart", "8", "HitDieEnd"}), ClassContent::Class},
+        {"a skill section, its word first", cr({"#x", "StartClassSkills", "Climb", "EndClassSkills"}), ClassContent::Class},
+        {"a section under another kind's type line", cr({"RaceFile", "HitDieStart", "8"}), ClassContent::Class},
+        {"lines ended by LF", "StandardCharacterClass\nHitDieStart\n8\n", ClassContent::Class},
+        {"no bytes", "", ClassContent::Nothing},
+        {"blank lines", "\r\r   \r\t\r\n", ClassContent::Nothing},
+        {"comments only", cr({kOgc, "#HitDieStart"}), ClassContent::NoClass},
+        {"text", cr({"Strong and angry.", "", "Hits things."}), ClassContent::NoClass},
+        {"a race file's type line", cr({"RaceFile", "Humanoid"}), ClassContent::NoClass},
+        {"a kind line that is not the type line", cr({"Notes", "StandardCharacterClass"}), ClassContent::NoClass},
+        {"markers with blanks", cr({"HitDieStart ", "Hit Die Start", " StartClassSkills"}), ClassContent::NoClass},
+        {"letter case counts", cr({"standardcharacterclass", "hitdiestart"}), ClassContent::NoClass},
+        {"a start with no name", cr({"Start"}), ClassContent::NoClass},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(RulesFile::ContentOfClassFile(c.bytes), c.content);
+    }
+}
+
+TEST(ShippedClassFilesCorpus, EveryShippedClassAndCreatureClassFileHoldsAClass)
+{
+    int files = 0;
+    for (const char* folder : {"/OakenmirrorData/ClassFiles", "/OakenmirrorData/CreatureClassFiles"}) {
+        QDirIterator it(TestEnv::ShippedAppFolder() + QString::fromLatin1(folder), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            SCOPED_TRACE(path.toStdString());
+            EXPECT_EQ(RulesFile::ContentOfClassFile(TestEnv::ReadFile(path)), RulesFile::ClassContent::Class);
+            ++files;
+        }
+    }
+    EXPECT_GE(files, 20);
 }
