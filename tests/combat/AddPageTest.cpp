@@ -423,3 +423,56 @@ TEST_F(AddPageTest, TheSheetButtonAddsACharacterOfAVeryLongName)
     QTest::mouseClick(page.FinishAddButton, Qt::LeftButton);
     EXPECT_EQ(Names(), (QStringList{kept + QStringLiteral("(1)"), kept + QStringLiteral("(2)")}));
 }
+
+// Queuing from the available list leaves it as it was: the keyboard goes on from the row it was on,
+// and the rows shown selected stay selected, after Return, "Add" and "Finish" alike.
+TEST_F(AddPageTest, QueuingKeepsTheKeyboardsRowInTheAvailableList)
+{
+    Sheet(QStringLiteral("Aldo"));
+    Sheet(QStringLiteral("Bree"));
+    Sheet(QStringLiteral("Cy"));
+    Manager()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(manager));
+    AddCharactersPage& page = manager->AddPage();
+    ListBox* list = page.AvailableCharacterList;
+    QTest::keyClick(page.AddFromPopupMenu, Qt::Key_Down); // "Characters Open in Oakenmirror"
+    const QStringList rows = Rows(list);
+    ASSERT_EQ(rows.size(), 3);
+    const auto queued = [&] {
+        QStringList names;
+        for (int r = 0; r < page.AddCHqueList->ListCount(); ++r)
+            names << page.AddCHqueList->Cell(r, 1);
+        return names;
+    };
+    const auto selected = [&] {
+        QList<int> out;
+        for (int r = 0; r < list->ListCount(); ++r)
+            if (list->Selected(r))
+                out << r;
+        return out;
+    };
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualItemRect(list->topLevelItem(0)).center());
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(selected(), QList<int>{0});
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(queued(), (QStringList{rows[0], rows[1]}));
+    EXPECT_EQ(selected(), QList<int>{1});
+
+    QTest::mouseClick(page.AddCharactersButton, Qt::LeftButton);
+    EXPECT_EQ(queued(), (QStringList{rows[0], rows[1], rows[1]}));
+    EXPECT_EQ(selected(), QList<int>{1});
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(queued(), (QStringList{rows[0], rows[1], rows[1], rows[2]}));
+
+    QTest::mouseClick(page.FinishAddButton, Qt::LeftButton);
+    EXPECT_EQ(manager->Roster().Count(), 4);
+    EXPECT_EQ(Rows(list), rows);
+    EXPECT_EQ(selected(), QList<int>{2});
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(queued(), QStringList{rows[1]});
+}
