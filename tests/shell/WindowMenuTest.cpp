@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -379,4 +380,48 @@ TEST_F(WindowMenuSheets, ARenameAndACloseTouchOnlyTheSheetsOwnEntry)
     EXPECT_EQ(Choose(Showing(QStringLiteral("Di"))[0]), di);
     ASSERT_EQ(Showing(QStringLiteral("Cy")).size(), 1);
     EXPECT_EQ(Choose(Showing(QStringLiteral("Cy"))[0]), cy);
+}
+
+// A sheet minimized by its title bar's button comes back by its Window-menu entry, chosen with the
+// mouse in another window's menu bar: it is shown normal again (a maximized sheet maximized), in
+// front and active.
+TEST_F(WindowMenuSheets, ChoosingTheEntryOfAMinimizedSheetBringsItBack)
+{
+    AppShell::Instance().SetWindowMenuBars(true);
+    CharacterW* al = Open(QStringLiteral("Al"));
+    CharacterW* bea = Open(QStringLiteral("Bea"));
+    ASSERT_TRUE(al && bea);
+    QMenu* windowMenu = AppShell::Instance().MenuBar().Menu("View");
+    ASSERT_TRUE(windowMenu);
+    const auto chooseFrom = [&](QWidget* window, const QString& name) {
+        auto* bar = window->findChild<QMenuBar*>(QStringLiteral("MenuBar1"));
+        ASSERT_TRUE(bar);
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(windowMenu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(windowMenu));
+        const QList<QAction*> entries = Showing(name);
+        ASSERT_EQ(entries.size(), 1);
+        QTest::mouseClick(windowMenu, Qt::LeftButton, Qt::NoModifier, windowMenu->actionGeometry(entries[0]).center());
+        QCoreApplication::processEvents();
+    };
+    struct Case {
+        const char* what;
+        Qt::WindowStates before;
+        Qt::WindowStates after;
+    };
+    const Case cases[] = {
+        {"minimized", Qt::WindowMinimized, Qt::WindowNoState},
+        {"minimized from maximized", Qt::WindowMinimized | Qt::WindowMaximized, Qt::WindowMaximized},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        App::BringToFront(bea);
+        al->setWindowState(c.before); // as the title bar's button does
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(al->isMinimized());
+        chooseFrom(bea, QStringLiteral("Al"));
+        EXPECT_EQ(al->windowState() & ~Qt::WindowActive, c.after);
+        EXPECT_TRUE(al->isVisible());
+        EXPECT_EQ(App::FrontWindow(), al);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(al));
+    }
 }
