@@ -9,8 +9,10 @@
 #include "combat/window/CombatManager.h"
 #include "combat/window/GroupView.h"
 #include "combat/window/ListView.h"
+#include "core/StartupItems.h"
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
+#include "sheet/files/SheetFiles.h"
 #include "sheet/layout/CharacterW.h"
 #include "shell/AppShell.h"
 #include "shell/lists/KeyState.h"
@@ -23,6 +25,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -475,4 +478,50 @@ TEST_F(AddPageTest, QueuingKeepsTheKeyboardsRowInTheAvailableList)
     QTest::keyClick(list, Qt::Key_Up);
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(queued(), QStringList{rows[1]});
+}
+
+// A combatant whose name was kept shorter than its character's still reaches that character's
+// sheet: "Open/View Detailed Character Record" brings the open sheet to the front, saved or not,
+// and opens no second copy of a saved one.
+TEST_F(AddPageTest, TheDetailPageOpensTheSheetOfACharacterOfAVeryLongName)
+{
+    CopyShippedData();
+    ASSERT_TRUE(StartupItems::ReadStartupFile());
+    QString name;
+    while (name.size() <= CombatSources::kMaxNameLength + 45)
+        name += QStringLiteral("Aldo Brightwater of the Seven Hills ");
+    const QString saved = QDir(appDir.path()).filePath(QStringLiteral("Aldo"));
+    TestEnv::WriteFile(saved, GoblinBytes(name + QStringLiteral("the Elder")));
+    CharacterW* unsavedSheet = Sheet(name);
+    CharacterW* savedSheet = App::OpenCharacterFile(saved);
+    ASSERT_TRUE(savedSheet);
+    opened << savedSheet;
+    Sheet(QStringLiteral("Orc"));
+    Manager();
+    QTest::mouseClick(unsavedSheet->CombatMgrButton, Qt::LeftButton);
+    QTest::mouseClick(savedSheet->CombatMgrButton, Qt::LeftButton);
+    const QString kept = CombatSources::CutName(name);
+    ASSERT_EQ(Names(), (QStringList{kept + QStringLiteral("(1)"), CombatSources::CutName(name + "the Elder") + "(2)"}));
+    const auto sheets = [] {
+        QList<QWidget*> out;
+        for (QWidget* w : App::Windows())
+            if (CharacterW::FromWindow(w))
+                out << w;
+        return out;
+    };
+    ASSERT_EQ(sheets().size(), 3);
+
+    manager->TabPanel2->setCurrentIndex(int(CombatRoster::Page::Detail));
+    auto* open = Control<QPushButton>(manager, QStringLiteral("OpenCharacterButton"));
+    const std::pair<int, CharacterW*> cases[] = {{0, unsavedSheet}, {1, savedSheet}};
+    for (const auto& [combatant, sheet] : cases) {
+        SCOPED_TRACE(combatant);
+        App::BringToFront(manager);
+        manager->SRD_ScrollBar->setValue(combatant);
+        QTest::mouseClick(open, Qt::LeftButton);
+        EXPECT_EQ(App::FrontWindow(), sheet);
+        EXPECT_EQ(sheets().size(), 3) << "no second copy of the sheet";
+    }
+    for (QWidget* w : sheets())
+        opened << w;
 }
