@@ -1,10 +1,13 @@
 #include "ShellTestEnv.h"
 
+#include "common/ShownText.h"
+
 #include "platform/Controls.h"
 #include "sheet/layout/CharacterW.h"
 #include "shell/MenuBar1.h"
 
 #include <QAction>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 #include <QWindow>
 
 #include <map>
@@ -270,12 +274,12 @@ protected:
     }
 
     // A sheet of the character `name`, opened from a file of its own (the fixture of an older
-    // layout, whose third line is the name).
-    CharacterW* Open(const QString& name)
+    // layout, whose third line is the name), named `file` (else as the character).
+    CharacterW* Open(const QString& name, const QString& file = QString())
     {
         QByteArray bytes = TestEnv::ReadFile(TestEnv::FixturesFolder() + QStringLiteral("/charfile/Grak-3.0.8.txt"));
         bytes.replace("\rGrak\r", "\r" + name.toLatin1() + "\r");
-        const QString path = appDir.path() + QLatin1Char('/') + name;
+        const QString path = appDir.path() + QLatin1Char('/') + (file.isEmpty() ? name : file);
         TestEnv::WriteFile(path, bytes);
         dialogs->AnswerOpenFile(path);
         App::ChooseMenuItem(MenuItemId::FileOpenCharacter);
@@ -424,4 +428,38 @@ TEST_F(WindowMenuSheets, ChoosingTheEntryOfAMinimizedSheetBringsItBack)
         EXPECT_EQ(App::FrontWindow(), al);
         EXPECT_TRUE(QTest::qWaitForWindowActive(al));
     }
+}
+
+// The entry of a sheet whose name is hundreds of letters without a blank is shortened, and its tip
+// shows the whole title within the screen: the end of the name is seen.
+TEST_F(WindowMenuSheets, TheTipOfAShortenedEntryShowsTheWholeTitleWithinTheScreen)
+{
+    AppShell::Instance().SetWindowMenuBars(true);
+    const QString name = QStringLiteral("Grak") + QStringLiteral("Thistledown").repeated(27) + QStringLiteral("TheEnd");
+    CharacterW* sheet = Open(name, QStringLiteral("Grak"));
+    ASSERT_TRUE(sheet);
+    QAction* entry = App::ViewWindowName(App::WindowEntry(sheet));
+    ASSERT_TRUE(entry);
+    ASSERT_LT(entry->text().size(), sheet->windowTitle().size()); // shortened
+
+    QMenu* windowMenu = AppShell::Instance().MenuBar().Menu("View");
+    auto* bar = sheet->findChild<QMenuBar*>(QStringLiteral("MenuBar1"));
+    ASSERT_TRUE(windowMenu && bar);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(windowMenu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(windowMenu));
+    // The pointer rests on the entry.
+    const QPoint at = windowMenu->actionGeometry(entry).center();
+    QTest::mouseMove(windowMenu, at);
+    QHelpEvent rest(QEvent::ToolTip, at, windowMenu->mapToGlobal(at));
+    QApplication::sendEvent(windowMenu, &rest);
+    QWidget* tip = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible())
+            tip = w;
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(Seen(QToolTip::text()), sheet->windowTitle());
+    EXPECT_LE(tip->width(), windowMenu->screen()->availableGeometry().width());
+    QToolTip::hideText();
+    windowMenu->hide();
 }
