@@ -3,6 +3,7 @@
 #include "core/TextUtil.h"
 #include "platform/ListBox.h"
 #include "platform/OneLineValidator.h"
+#include "platform/PlainText.h"
 #include "platform/TextArea.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHash>
+#include <QHelpEvent>
 #include <QHeaderView>
 #include <QAbstractScrollArea>
 #include <QLabel>
@@ -32,6 +34,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
+#include <QToolTip>
 #include <QValidator>
 
 #include <algorithm>
@@ -183,6 +186,48 @@ private:
     int m_input = 0;        // user input being handled (events may nest)
     bool m_touched = false; // the user worked in the field since the program set its cursor
     bool m_pending = false; // the cursor goes back to the start at the next turn of the event loop
+};
+
+// A pop-up menu whose value is wider than the room beside its arrow (a user's class or name list of
+// a hundred letters, where the window has no more room to give it) draws the value shortened with
+// "…", in whole letters, and shows it whole as its tip, as the text it is. The value itself stays
+// whole: only what is drawn is shortened.
+class ValuePopup : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void initStyleOption(QStyleOptionComboBox* option) const override
+    {
+        QComboBox::initStyleOption(option);
+        if (!isEditable())
+            option->currentText = option->fontMetrics.elidedText(option->currentText, Qt::ElideRight, Room(*option));
+    }
+
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::ToolTip && !isEditable()) {
+            QStyleOptionComboBox whole;
+            QComboBox::initStyleOption(&whole);
+            if (whole.fontMetrics.elidedText(whole.currentText, Qt::ElideRight, Room(whole)) != whole.currentText) {
+                QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), PlainText::AsHtml(whole.currentText), this,
+                                   rect());
+                return true;
+            }
+        }
+        return QComboBox::event(e);
+    }
+
+private:
+    // The room the style gives the value: beside the arrow and inside the frame, a pixel in from
+    // either side, and after the value's picture when it has one.
+    int Room(const QStyleOptionComboBox& option) const
+    {
+        int room = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).width() - 2;
+        if (!option.currentIcon.isNull())
+            room -= option.iconSize.width() + 4;
+        return qMax(0, room);
+    }
 };
 
 bool HasCaption(Kind kind)
@@ -590,7 +635,7 @@ QWidget* Table::Make(const Row& row, QWidget* parent)
         break;
     }
     case Kind::PopupMenu: {
-        auto* c = new QComboBox(parent);
+        auto* c = new ValuePopup(parent);
         if (!text.isEmpty())
             c->addItem(text);
         w = c;

@@ -45,7 +45,9 @@
 //     caption is, beside the pop-up's arrow and inside its frame, as it is built and again whenever
 //     an item wider than those before comes in (the window fills its pop-ups from the data folder
 //     after building them). A menu of commands (flag Commands) only ever shows its prompt, which is
-//     fitted alone; its other items show in its open list, which is as wide as they are.
+//     fitted alone; its other items show in its open list, which is as wide as they are. A value
+//     still wider than its pop-up (a user's name of a hundred letters, with no more room to give)
+//     is drawn shortened with "…" and shows whole as the pop-up's tip.
 //   - A row's Bold flag makes its text bold, also when the row has no font size of its own.
 //   - A value the program sets in a one-line field is shown from its first character (the field
 //     the user is typing in keeps its cursor where it is).

@@ -11,7 +11,9 @@ namespace PlainText {
 
 // `text` as HTML that shows exactly the text: "<", "&" and the like as themselves, blanks kept, a
 // line break (CR or LF) a line break; lines wider than half the screen (in a tip's font) wrap at
-// blanks, all others stay whole. "" stays "" (no tip at all).
+// blanks, and a stretch without blanks wider than that wraps between any two of its characters (it
+// holds a zero-width space after each, shown as nothing), so a tip stays within the screen; all
+// other lines stay whole. "" stays "" (no tip at all).
 QString AsHtml(const QString& text);
 
 } // namespace PlainText

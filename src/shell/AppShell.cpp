@@ -375,6 +375,10 @@ void AppShell::RaiseToFront(QWidget* window)
 {
     if (!window)
         return;
+    // A minimized window comes back as it was before (maximized stays maximized): a window in front
+    // is one the user sees.
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->raise();
     if (InWindowRun()) {
         m_runFront = window;

@@ -9,8 +9,10 @@
 #include "combat/window/CombatManager.h"
 #include "combat/window/GroupView.h"
 #include "combat/window/ListView.h"
+#include "core/StartupItems.h"
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
+#include "sheet/files/SheetFiles.h"
 #include "sheet/layout/CharacterW.h"
 #include "shell/AppShell.h"
 #include "shell/lists/KeyState.h"
@@ -23,6 +25,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -422,4 +425,103 @@ TEST_F(AddPageTest, TheSheetButtonAddsACharacterOfAVeryLongName)
     QTest::mouseClick(page.AddCharactersButton, Qt::LeftButton);
     QTest::mouseClick(page.FinishAddButton, Qt::LeftButton);
     EXPECT_EQ(Names(), (QStringList{kept + QStringLiteral("(1)"), kept + QStringLiteral("(2)")}));
+}
+
+// Queuing from the available list leaves it as it was: the keyboard goes on from the row it was on,
+// and the rows shown selected stay selected, after Return, "Add" and "Finish" alike.
+TEST_F(AddPageTest, QueuingKeepsTheKeyboardsRowInTheAvailableList)
+{
+    Sheet(QStringLiteral("Aldo"));
+    Sheet(QStringLiteral("Bree"));
+    Sheet(QStringLiteral("Cy"));
+    Manager()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(manager));
+    AddCharactersPage& page = manager->AddPage();
+    ListBox* list = page.AvailableCharacterList;
+    QTest::keyClick(page.AddFromPopupMenu, Qt::Key_Down); // "Characters Open in Oakenmirror"
+    const QStringList rows = Rows(list);
+    ASSERT_EQ(rows.size(), 3);
+    const auto queued = [&] {
+        QStringList names;
+        for (int r = 0; r < page.AddCHqueList->ListCount(); ++r)
+            names << page.AddCHqueList->Cell(r, 1);
+        return names;
+    };
+    const auto selected = [&] {
+        QList<int> out;
+        for (int r = 0; r < list->ListCount(); ++r)
+            if (list->Selected(r))
+                out << r;
+        return out;
+    };
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualItemRect(list->topLevelItem(0)).center());
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(selected(), QList<int>{0});
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(queued(), (QStringList{rows[0], rows[1]}));
+    EXPECT_EQ(selected(), QList<int>{1});
+
+    QTest::mouseClick(page.AddCharactersButton, Qt::LeftButton);
+    EXPECT_EQ(queued(), (QStringList{rows[0], rows[1], rows[1]}));
+    EXPECT_EQ(selected(), QList<int>{1});
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(queued(), (QStringList{rows[0], rows[1], rows[1], rows[2]}));
+
+    QTest::mouseClick(page.FinishAddButton, Qt::LeftButton);
+    EXPECT_EQ(manager->Roster().Count(), 4);
+    EXPECT_EQ(Rows(list), rows);
+    EXPECT_EQ(selected(), QList<int>{2});
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(queued(), QStringList{rows[1]});
+}
+
+// A combatant whose name was kept shorter than its character's still reaches that character's
+// sheet: "Open/View Detailed Character Record" brings the open sheet to the front, saved or not,
+// and opens no second copy of a saved one.
+TEST_F(AddPageTest, TheDetailPageOpensTheSheetOfACharacterOfAVeryLongName)
+{
+    CopyShippedData();
+    ASSERT_TRUE(StartupItems::ReadStartupFile());
+    QString name;
+    while (name.size() <= CombatSources::kMaxNameLength + 45)
+        name += QStringLiteral("Aldo Brightwater of the Seven Hills ");
+    const QString saved = QDir(appDir.path()).filePath(QStringLiteral("Aldo"));
+    TestEnv::WriteFile(saved, GoblinBytes(name + QStringLiteral("the Elder")));
+    CharacterW* unsavedSheet = Sheet(name);
+    CharacterW* savedSheet = App::OpenCharacterFile(saved);
+    ASSERT_TRUE(savedSheet);
+    opened << savedSheet;
+    Sheet(QStringLiteral("Orc"));
+    Manager();
+    QTest::mouseClick(unsavedSheet->CombatMgrButton, Qt::LeftButton);
+    QTest::mouseClick(savedSheet->CombatMgrButton, Qt::LeftButton);
+    const QString kept = CombatSources::CutName(name);
+    ASSERT_EQ(Names(), (QStringList{kept + QStringLiteral("(1)"), CombatSources::CutName(name + "the Elder") + "(2)"}));
+    const auto sheets = [] {
+        QList<QWidget*> out;
+        for (QWidget* w : App::Windows())
+            if (CharacterW::FromWindow(w))
+                out << w;
+        return out;
+    };
+    ASSERT_EQ(sheets().size(), 3);
+
+    manager->TabPanel2->setCurrentIndex(int(CombatRoster::Page::Detail));
+    auto* open = Control<QPushButton>(manager, QStringLiteral("OpenCharacterButton"));
+    const std::pair<int, CharacterW*> cases[] = {{0, unsavedSheet}, {1, savedSheet}};
+    for (const auto& [combatant, sheet] : cases) {
+        SCOPED_TRACE(combatant);
+        App::BringToFront(manager);
+        manager->SRD_ScrollBar->setValue(combatant);
+        QTest::mouseClick(open, Qt::LeftButton);
+        EXPECT_EQ(App::FrontWindow(), sheet);
+        EXPECT_EQ(sheets().size(), 3) << "no second copy of the sheet";
+    }
+    for (QWidget* w : sheets())
+        opened << w;
 }

@@ -16,7 +16,14 @@
 #include <QPointer>
 #include <QTest>
 
+#include <ostream>
 #include <stdexcept>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
@@ -466,4 +473,51 @@ TEST_F(ChooserTest, AFolderReachedThroughALinkIsShownAndSearchesDoNotFollowIt)
     EXPECT_FALSE(lb->SelectCategory(QStringLiteral("No Such List")));
     ASSERT_TRUE(lb->SelectCategory(QStringLiteral("Standard Weapons/Back/Back/Simple Weapons")));
     EXPECT_EQ(lb->Listbox1->ListCount(), 5);
+}
+
+// The folder tree by the keys: Return on a folder row opens or closes it as a double-click does
+// (and chooses nothing), Right opens a closed folder and Left closes an open one.
+TEST_F(ChooserTest, TheKeysOpenAndCloseAFolderRow)
+{
+    ListBrowserWindow* lb = Open(QStringLiteral("Weapon"));
+    lb->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(lb));
+    HFileListBoxCustom* tree = lb->CategoryListB;
+    const auto click = [](QTreeWidget* list, QTreeWidgetItem* item) {
+        ASSERT_TRUE(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
+    };
+    // A list is shown and one of its weapons selected: the default button would choose it.
+    click(tree, tree->ItemAtRow(2));
+    ASSERT_EQ(tree->Cell(2, 0), QStringLiteral("Simple Weapons"));
+    ASSERT_EQ(lb->Listbox1->ListCount(), 5);
+    click(lb->Listbox1, lb->Listbox1->topLevelItem(0));
+    ASSERT_EQ(lb->Listbox1->ListIndex(), 0);
+
+    click(tree, tree->ItemAtRow(1));
+    ASSERT_EQ(tree->Cell(1, 0), QStringLiteral("Exotic"));
+    const QStringList closed{"Standard Weapons", "Exotic", "Simple Weapons", "User Weapons", "My Weapons"};
+    const QStringList open{"Standard Weapons", "Exotic", "Odd Weapons", "Simple Weapons", "User Weapons", "My Weapons"};
+    const QStringList allClosed{"Standard Weapons", "User Weapons", "My Weapons"};
+    ASSERT_EQ(lb->CategoryRows(), closed);
+    struct Step {
+        Qt::Key key;
+        QStringList rows;
+        int selected;
+    };
+    const Step steps[] = {
+        {Qt::Key_Return, open, 1},      {Qt::Key_Return, closed, 1},    {Qt::Key_Enter, open, 1},
+        {Qt::Key_Left, closed, 1},      {Qt::Key_Right, open, 1},       {Qt::Key_Left, closed, 1},
+        // Left on a closed folder goes up to the row of the folder holding it, and closes that.
+        {Qt::Key_Left, closed, 0},      {Qt::Key_Left, allClosed, 0},   {Qt::Key_Right, closed, 0},
+        {Qt::Key_Return, allClosed, 0}, {Qt::Key_Return, closed, 0},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(QTest::toString(QKeySequence(s.key)));
+        QTest::keyClick(tree, s.key);
+        EXPECT_EQ(lb->CategoryRows(), s.rows);
+        EXPECT_EQ(tree->ListIndex(), s.selected);
+        EXPECT_TRUE(lb->isVisible());
+        EXPECT_TRUE(lb->ButtonPressed.isEmpty());
+    }
 }

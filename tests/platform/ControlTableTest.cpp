@@ -7,13 +7,18 @@
 #include "platform/ListBox.h"
 #include "platform/TextArea.h"
 
+#include "common/ShownText.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QImage>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QLabel>
@@ -23,6 +28,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -348,6 +354,72 @@ TEST(ControlTable, PopupsGrowToShowTheirWidestItem)
     commands->addItems({QStringLiteral("A Folder on Disk..."), QStringLiteral("A Campaign File...")});
     EXPECT_EQ(commands->geometry(), QRect(200, 120, 80, 22));
     EXPECT_EQ(commands->font().pixelSize(), 12);
+}
+
+// What a pop-up draws as its value, as its style is asked to draw it.
+class ValueRecorder : public QProxyStyle {
+public:
+    ValueRecorder() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element == CE_ComboBoxLabel)
+            if (const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option))
+                drawn = box->currentText;
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    mutable QString drawn;
+};
+
+// A value wider than the room a pop-up can be given (a user's class of a hundred letters, beside
+// another control) is drawn shortened with "…", in whole letters, and the pop-up's tip shows it
+// whole, as the text it is; a value that fits is drawn whole, with no tip.
+TEST(ControlTable, APopupsValueTooWideForItIsShortenedWithItsWholeTextAsATip)
+{
+    const QString longClass = QStringLiteral("<b>Arcane</b> Archer & ") + QStringLiteral("Thistledown Warden ").repeated(4)
+                              + QStringLiteral("of the Seven Hills");
+    ASSERT_GE(longClass.size(), 100);
+    static constexpr Row kPopupRows[] = {
+        {"Class", Kind::PopupMenu, 0, 10, 10, 120, 22, "Choose a Class", 12},
+        {"Level", Kind::Edit, 0, 132, 10, 60, 22},
+    };
+    QWidget window;
+    Table table(&window, {200, 50});
+    table.Build(kPopupRows);
+    auto* popup = table.Find<QComboBox>("Class");
+    popup->addItems({QStringLiteral("Fighter"), longClass});
+    EXPECT_EQ(popup->geometry(), QRect(10, 10, 120, 22)) << "no room to grow";
+    ValueRecorder recorder;
+    popup->setStyle(&recorder);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    popup->setFocus();
+    const auto tip = [&] {
+        QToolTip::hideText();
+        const QPoint at = popup->rect().center();
+        QHelpEvent rest(QEvent::ToolTip, at, popup->mapToGlobal(at));
+        QApplication::sendEvent(popup, &rest);
+        return QToolTip::isVisible() ? Seen(QToolTip::text()) : QString();
+    };
+
+    QTest::keyClick(popup, Qt::Key_Down);
+    ASSERT_EQ(popup->currentText(), QStringLiteral("Fighter"));
+    popup->grab();
+    EXPECT_EQ(recorder.drawn, QStringLiteral("Fighter"));
+    EXPECT_EQ(tip(), QString());
+
+    QTest::keyClick(popup, Qt::Key_Down);
+    ASSERT_EQ(popup->currentText(), longClass);
+    popup->grab();
+    const QString shown = recorder.drawn;
+    ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(longClass.startsWith(shown.chopped(1))) << shown.toStdString();
+    EXPECT_GE(shown.size(), 10);
+    EXPECT_LE(popup->fontMetrics().horizontalAdvance(shown), ValueRoom(popup));
+    EXPECT_EQ(tip(), longClass);
+    EXPECT_EQ(popup->currentText(), longClass) << "the value itself is whole";
+    QToolTip::hideText();
+    popup->setStyle(nullptr);
 }
 
 // A control's row says bold: its text is bold, also at the size it inherits; a CR in any caption

@@ -159,20 +159,25 @@ TEST(ListBox, ACutCellShowsItsWholeTextAsATip)
 }
 
 // The tip shows a cell's text as it is; a line that fits the screen well stays whole, as a plain
-// tip's would, and a longer one wraps within the screen.
+// tip's would, and a longer one wraps within the screen, also where it has no blank to wrap at (a
+// name of hundreds of letters): its end is seen.
 TEST(ListBox, ACutCellsTipKeepsAShortLineWholeAndWrapsALongOne)
 {
     const QString shortText = QStringLiteral("<b>Knowledge</b> (architecture & engineering)");
     const QString longText = QStringLiteral("Knowledge (architecture and engineering) ").repeated(20);
+    const QString noBlanks = QStringLiteral("<Grak&amp;") + QStringLiteral("Thistledown").repeated(27) + QStringLiteral("End>");
     ListBox list;
     list.SetColumnCount(1);
     list.SetColumnWidths("60");
     list.AddRow(shortText);
     list.AddRow(longText);
+    list.AddRow(noBlanks);
+    list.AddRow(QStringLiteral("Grak ") + noBlanks + QStringLiteral(" the Bold"));
     list.resize(200, 100);
     list.show();
     QApplication::processEvents();
     const auto tipAt = [&](int row) -> QWidget* {
+        list.scrollToItem(list.topLevelItem(row));
         const QRect cell = list.visualRect(list.model()->index(row, 0));
         QHelpEvent help(QEvent::ToolTip, cell.center(), list.viewport()->mapToGlobal(cell.center()));
         QApplication::sendEvent(list.viewport(), &help);
@@ -190,10 +195,13 @@ TEST(ListBox, ACutCellsTipKeepsAShortLineWholeAndWrapsALongOne)
     EXPECT_LT(tip->height(), 2 * metrics.lineSpacing());
     EXPECT_GE(tip->width(), metrics.horizontalAdvance(shortText));
 
-    tip = tipAt(1);
-    ASSERT_TRUE(tip);
-    EXPECT_EQ(Seen(QToolTip::text()), longText);
-    EXPECT_LE(tip->width(), screen);
-    EXPECT_GE(tip->height(), 3 * metrics.lineSpacing());
+    for (int row : {1, 2, 3}) {
+        SCOPED_TRACE(row);
+        tip = tipAt(row);
+        ASSERT_TRUE(tip);
+        EXPECT_EQ(Seen(QToolTip::text()), list.Cell(row, 0));
+        EXPECT_LE(tip->width(), screen);
+        EXPECT_GE(tip->height(), 3 * metrics.lineSpacing());
+    }
     QToolTip::hideText();
 }

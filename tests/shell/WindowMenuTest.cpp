@@ -1,16 +1,21 @@
 #include "ShellTestEnv.h"
 
+#include "common/ShownText.h"
+
 #include "platform/Controls.h"
 #include "sheet/layout/CharacterW.h"
 #include "shell/MenuBar1.h"
 
 #include <QAction>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 #include <QWindow>
 
 #include <map>
@@ -269,12 +274,12 @@ protected:
     }
 
     // A sheet of the character `name`, opened from a file of its own (the fixture of an older
-    // layout, whose third line is the name).
-    CharacterW* Open(const QString& name)
+    // layout, whose third line is the name), named `file` (else as the character).
+    CharacterW* Open(const QString& name, const QString& file = QString())
     {
         QByteArray bytes = TestEnv::ReadFile(TestEnv::FixturesFolder() + QStringLiteral("/charfile/Grak-3.0.8.txt"));
         bytes.replace("\rGrak\r", "\r" + name.toLatin1() + "\r");
-        const QString path = appDir.path() + QLatin1Char('/') + name;
+        const QString path = appDir.path() + QLatin1Char('/') + (file.isEmpty() ? name : file);
         TestEnv::WriteFile(path, bytes);
         dialogs->AnswerOpenFile(path);
         App::ChooseMenuItem(MenuItemId::FileOpenCharacter);
@@ -379,4 +384,82 @@ TEST_F(WindowMenuSheets, ARenameAndACloseTouchOnlyTheSheetsOwnEntry)
     EXPECT_EQ(Choose(Showing(QStringLiteral("Di"))[0]), di);
     ASSERT_EQ(Showing(QStringLiteral("Cy")).size(), 1);
     EXPECT_EQ(Choose(Showing(QStringLiteral("Cy"))[0]), cy);
+}
+
+// A sheet minimized by its title bar's button comes back by its Window-menu entry, chosen with the
+// mouse in another window's menu bar: it is shown normal again (a maximized sheet maximized), in
+// front and active.
+TEST_F(WindowMenuSheets, ChoosingTheEntryOfAMinimizedSheetBringsItBack)
+{
+    AppShell::Instance().SetWindowMenuBars(true);
+    CharacterW* al = Open(QStringLiteral("Al"));
+    CharacterW* bea = Open(QStringLiteral("Bea"));
+    ASSERT_TRUE(al && bea);
+    QMenu* windowMenu = AppShell::Instance().MenuBar().Menu("View");
+    ASSERT_TRUE(windowMenu);
+    const auto chooseFrom = [&](QWidget* window, const QString& name) {
+        auto* bar = window->findChild<QMenuBar*>(QStringLiteral("MenuBar1"));
+        ASSERT_TRUE(bar);
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(windowMenu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(windowMenu));
+        const QList<QAction*> entries = Showing(name);
+        ASSERT_EQ(entries.size(), 1);
+        QTest::mouseClick(windowMenu, Qt::LeftButton, Qt::NoModifier, windowMenu->actionGeometry(entries[0]).center());
+        QCoreApplication::processEvents();
+    };
+    struct Case {
+        const char* what;
+        Qt::WindowStates before;
+        Qt::WindowStates after;
+    };
+    const Case cases[] = {
+        {"minimized", Qt::WindowMinimized, Qt::WindowNoState},
+        {"minimized from maximized", Qt::WindowMinimized | Qt::WindowMaximized, Qt::WindowMaximized},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        App::BringToFront(bea);
+        al->setWindowState(c.before); // as the title bar's button does
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(al->isMinimized());
+        chooseFrom(bea, QStringLiteral("Al"));
+        EXPECT_EQ(al->windowState() & ~Qt::WindowActive, c.after);
+        EXPECT_TRUE(al->isVisible());
+        EXPECT_EQ(App::FrontWindow(), al);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(al));
+    }
+}
+
+// The entry of a sheet whose name is hundreds of letters without a blank is shortened, and its tip
+// shows the whole title within the screen: the end of the name is seen.
+TEST_F(WindowMenuSheets, TheTipOfAShortenedEntryShowsTheWholeTitleWithinTheScreen)
+{
+    AppShell::Instance().SetWindowMenuBars(true);
+    const QString name = QStringLiteral("Grak") + QStringLiteral("Thistledown").repeated(27) + QStringLiteral("TheEnd");
+    CharacterW* sheet = Open(name, QStringLiteral("Grak"));
+    ASSERT_TRUE(sheet);
+    QAction* entry = App::ViewWindowName(App::WindowEntry(sheet));
+    ASSERT_TRUE(entry);
+    ASSERT_LT(entry->text().size(), sheet->windowTitle().size()); // shortened
+
+    QMenu* windowMenu = AppShell::Instance().MenuBar().Menu("View");
+    auto* bar = sheet->findChild<QMenuBar*>(QStringLiteral("MenuBar1"));
+    ASSERT_TRUE(windowMenu && bar);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(windowMenu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(windowMenu));
+    // The pointer rests on the entry.
+    const QPoint at = windowMenu->actionGeometry(entry).center();
+    QTest::mouseMove(windowMenu, at);
+    QHelpEvent rest(QEvent::ToolTip, at, windowMenu->mapToGlobal(at));
+    QApplication::sendEvent(windowMenu, &rest);
+    QWidget* tip = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible())
+            tip = w;
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(Seen(QToolTip::text()), sheet->windowTitle());
+    EXPECT_LE(tip->width(), windowMenu->screen()->availableGeometry().width());
+    QToolTip::hideText();
+    windowMenu->hide();
 }

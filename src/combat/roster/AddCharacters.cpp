@@ -43,7 +43,7 @@ QString AddCharacters::PathText() const
 
 void AddCharacters::InitializeData()
 {
-    m_available.clear();
+    NewListing();
     m_queue.clear();
     m_currentFolder.clear();
     m_defaultFolder = EasyPrefs::GetPrefFolderItem(kDefaultFolderPref);
@@ -51,9 +51,15 @@ void AddCharacters::InitializeData()
         ListFolder(m_defaultFolder);
 }
 
-void AddCharacters::BuildCharacterFileList(const QString& folder)
+void AddCharacters::NewListing()
 {
     m_available.clear();
+    ++m_listing;
+}
+
+void AddCharacters::BuildCharacterFileList(const QString& folder)
+{
+    NewListing();
     const QFileInfoList items =
         QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     if (items.isEmpty()) {
@@ -77,7 +83,7 @@ void AddCharacters::ListFolder(const QString& folder)
 
 void AddCharacters::BuildOpenCharacterList()
 {
-    m_available.clear();
+    NewListing();
     if (!m_sheets)
         return;
     for (const CombatSources::OpenSheet& sheet : m_sheets()) {

@@ -11,7 +11,8 @@
 // Prompts (the folder chooser, the messages) go through the dialog service; questions through the
 // asker. The folder chooser is one for character files (UserFiles::ChooseFolder): it starts in the
 // folder listed, else where character files' dialogs start, and the folder chosen is where they
-// start next. The window shows Available() and Queue() again after every operation it forwards.
+// start next. The window shows Queue() again after every operation it forwards, and Available()
+// after each new listing (Listing()).
 #include "combat/roster/CombatRecords.h"
 #include "combat/roster/CombatRoster.h"
 #include "combat/roster/CombatSources.h"
@@ -47,6 +48,9 @@ public:
                   QWidget* dialogParent = nullptr);
 
     const std::vector<AvailableRow>& Available() const { return m_available; }
+    // Counts the listings made: it changes whenever Available() is listed anew (a folder, the open
+    // sheets, the reset), and only then. Queuing, the quantities and Finish leave the list as it is.
+    quint64 Listing() const { return m_listing; }
     const std::vector<QueueRow>& Queue() const { return m_queue; }
     // The default folder ("" for none) and the folder listed last ("" before the first listing).
     const QString& CHfileLocation() const { return m_defaultFolder; }
@@ -99,7 +103,11 @@ private:
     SheetLister m_sheets;
     CombatRoster::Asker m_asker;
     QWidget* m_parent;
+    // Empties the available list for a new listing.
+    void NewListing();
+
     std::vector<AvailableRow> m_available;
+    quint64 m_listing = 0;
     std::vector<QueueRow> m_queue;
     QString m_defaultFolder;
     QString m_currentFolder;

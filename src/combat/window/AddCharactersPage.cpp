@@ -114,12 +114,17 @@ void AddCharactersPage::Show()
 {
     CHfileLocationPathStatic->setText(m_model.PathText());
 
-    AvailableCharacterList->DeleteAllRows();
-    const QIcon folder(SmallerFolderIcon());
-    for (const AddCharacters::AvailableRow& row : m_model.Available()) {
-        const int r = AvailableCharacterList->AddRow(row.item.Name);
-        if (row.folder)
-            AvailableCharacterList->topLevelItem(r)->setIcon(0, folder);
+    // The available list is drawn anew only for a new listing: queuing a row leaves it as it is,
+    // with the keyboard's row and the selection where they were.
+    if (m_shownListing != m_model.Listing()) {
+        m_shownListing = m_model.Listing();
+        AvailableCharacterList->DeleteAllRows();
+        const QIcon folder(SmallerFolderIcon());
+        for (const AddCharacters::AvailableRow& row : m_model.Available()) {
+            const int r = AvailableCharacterList->AddRow(row.item.Name);
+            if (row.folder)
+                AvailableCharacterList->topLevelItem(r)->setIcon(0, folder);
+        }
     }
 
     // The queue keeps its selection across a redraw, so the arrows can be pressed again and again.

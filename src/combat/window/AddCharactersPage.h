@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 class CombatManager;
 class LittleArrows;
 class ListBox;
@@ -62,4 +64,6 @@ private:
 
     CombatManager& m_window;
     AddCharacters m_model;
+    // The model's listing the available list shows; none before the first.
+    std::optional<quint64> m_shownListing;
 };

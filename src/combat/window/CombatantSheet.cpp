@@ -7,6 +7,7 @@
 #include "shell/App.h"
 #include "shell/AppShell.h"
 
+#include <optional>
 
 namespace CombatantSheet {
 
@@ -20,12 +21,17 @@ Outcome Open(const QString& shownName, const CombatCharRecord* record)
 {
     if (!record)
         return Outcome::Nothing;
-    const QString title = CharacterW::kTitlePrefix + CharacterName(shownName);
+    // A combatant keeps its character's name cut (CombatSources::CutName): the sheet's name is
+    // compared as far as it is kept, so a character of a longer name still finds its sheet.
+    const QString wanted = CombatSources::CutName(CharacterName(shownName));
     // Every sheet of that character comes forward in window order, so the last of them ends in
     // front. The list is taken first: bringing a window forward reorders the live one.
     bool found = false;
     for (QWidget* window : App::Windows()) {
-        if (CharacterW::FromWindow(window) && TextEquals(window->windowTitle(), title)) {
+        if (!CharacterW::FromWindow(window))
+            continue;
+        const std::optional<QString> name = CombatSources::SheetName(window->windowTitle());
+        if (name && TextEquals(*name, wanted)) {
             window->show();
             App::BringToFront(window);
             found = true;

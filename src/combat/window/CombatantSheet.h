@@ -6,7 +6,9 @@
 // gone or of another kind, opens nothing and shows no message.
 //
 // A sheet is that character's when its title is exactly "Character Record:" followed by the
-// character's name: a sheet of "Orc Chieftain" is not the sheet of "Orc".
+// character's name: a sheet of "Orc Chieftain" is not the sheet of "Orc". Names are compared as far
+// as a combatant keeps them (CombatSources::CutName), as adding from a sheet compares them, so the
+// sheet of a character whose name is longer than that is still found.
 #include <QString>
 
 struct CombatCharRecord;

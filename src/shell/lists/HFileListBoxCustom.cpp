@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 
 #include <functional>
 
@@ -109,6 +110,47 @@ void HFileListBoxCustom::Event_DoubleClick()
     if (row < 0 || !IsFolderRow(row))
         return;
     SetRowExpanded(row, !RowExpanded(row));
+}
+
+void HFileListBoxCustom::keyPressEvent(QKeyEvent* event)
+{
+    QTreeWidgetItem* item = currentItem();
+    const bool folder = item && IsFolder(item->text(1));
+    if (item && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // As a double-click: the key is taken, so it does not reach the window's default button.
+            if (folder) {
+                Disclose(item, !item->isExpanded());
+                event->accept();
+                return;
+            }
+            break;
+        case Qt::Key_Right:
+            if (folder && !item->isExpanded()) {
+                Disclose(item, true);
+                event->accept();
+                return;
+            }
+            break;
+        case Qt::Key_Left:
+            if (folder && item->isExpanded()) {
+                Disclose(item, false);
+                event->accept();
+                return;
+            }
+            if (QTreeWidgetItem* up = item->parent()) {
+                SetListIndex(RowOfItem(up));
+                event->accept();
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    QTreeWidget::keyPressEvent(event);
 }
 
 QTreeWidgetItem* HFileListBoxCustom::AddItem(QTreeWidgetItem* under, const QString& text, const QString& path,

@@ -11,6 +11,11 @@
 // back up (a loop) only makes the tree as deep as the user clicks. Walks that go to the full depth
 // by themselves (the searches of Orlek, SelectCategory of the list chooser) do not follow such links.
 //
+// The keys work the folder rows as a user of any tree expects: Return (or Enter) on a folder row
+// opens or closes it, as a double-click does; Right opens a closed folder row, Left closes an open
+// one, and Left on any other row goes up to the row of the folder holding it. Return on a file row
+// is left to the window (its default button).
+//
 // It is a tree widget of its own, not a ListBox: its rows are counted as the user sees them, from 0
 // at the top, children right below their folder row, which a flat list's row numbering is not.
 #include <QTreeWidget>
@@ -55,6 +60,9 @@ public:
 
     QTreeWidgetItem* ItemAtRow(int row) const;
     int RowOfItem(const QTreeWidgetItem* item) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QList<QTreeWidgetItem*> VisibleItems() const;
