@@ -45,7 +45,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -298,8 +300,8 @@ protected:
     }
 
     // Whether `w` is a control a user works, shown and enabled now: a button (push and bevel
-    // buttons, arrows, check boxes, radio buttons), a field to type into, a pop-up menu, a list, a
-    // scroll bar of its own, or a text that answers a click (a link).
+    // buttons, arrows, check boxes, radio buttons), a field, a pop-up menu, a list, a scroll bar of
+    // its own, or a text that answers a click (a link).
     static bool WorkedByTheUser(const QWidget* w)
     {
         if (!w->isVisible() || !w->isEnabled())
@@ -307,11 +309,11 @@ protected:
         const QWidget* parent = w->parentWidget();
         if (qobject_cast<const QAbstractButton*>(w))
             return !qobject_cast<const QTabBar*>(parent); // not the tab strip's own scroll arrows
-        if (auto* field = qobject_cast<const QLineEdit*>(w))
-            return !field->isReadOnly() && !qobject_cast<const QComboBox*>(parent)
-                   && !qobject_cast<const QAbstractSpinBox*>(parent);
-        if (auto* area = qobject_cast<const QTextEdit*>(w))
-            return !area->isReadOnly();
+        // A field holds a text to type, or to select and copy where it cannot be typed into.
+        if (qobject_cast<const QLineEdit*>(w))
+            return !qobject_cast<const QComboBox*>(parent) && !qobject_cast<const QAbstractSpinBox*>(parent);
+        if (qobject_cast<const QTextEdit*>(w))
+            return true;
         if (qobject_cast<const QHeaderView*>(w))
             return false; // a list's headings: a click sorts, the list itself takes the keys
         if (qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w)
@@ -1286,4 +1288,192 @@ TEST_F(KeyboardWalk, RaceEditorListEditorsAndSheetButtons)
     ASSERT_TRUE(manager);
     ASSERT_EQ(manager->Roster().Count(), 1);
     EXPECT_TRUE(manager->Roster().Records()[0].Name.startsWith(u"Aldo"));
+}
+
+// The generators with the keys alone: the arrows, Reroll, a pop-up menu chosen, and each window's
+// own button pressed with Space, which makes what a click makes; Return draws more names.
+TEST_F(KeyboardWalk, GeneratorsWorkByTheKeys)
+{
+    // The character generator: the level's arrows, Reroll, and Generate, which opens a sheet.
+    QWidget* characters = Open("GenerateCreateCharacter");
+    ASSERT_TRUE(characters);
+    Activate(characters);
+    auto* level = Control<QLineEdit>(characters, QStringLiteral("LevelEdit"));
+    PressArrow(characters, "LittleArrows1", true);
+    EXPECT_EQ(level->text(), QStringLiteral("2"));
+    const auto rolls = [characters] {
+        QStringList out;
+        for (const char* ability : {"STRedit", "DEXedit", "CONedit", "INTedit", "WISedit", "CHAedit"})
+            for (int column = 0; column < 3; ++column)
+                out << Control<QLineEdit>(characters, QString::fromLatin1(ability), column)->text();
+        return out;
+    };
+    const QStringList rolled = rolls();
+    Press(characters, "RerollButton");
+    EXPECT_NE(rolls(), rolled) << "Reroll rolled nothing";
+    int sheets = 0;
+    const auto countSheets = [&] {
+        sheets = 0;
+        for (QWidget* w : App::Windows())
+            sheets += CharacterW::FromWindow(w) ? 1 : 0;
+        return sheets;
+    };
+    const int before = countSheets();
+    Activate(characters);
+    Press(characters, "GenerateButton");
+    EXPECT_EQ(countSheets(), before + 1) << "Generate made no character";
+
+    // The monster generator: a movement mode added and deleted, and Generate.
+    QWidget* monsters = Open("GenerateCreateMonster");
+    ASSERT_TRUE(monsters);
+    Activate(monsters);
+    auto* modes = Control<ListBox>(monsters, QStringLiteral("MovementModeList"));
+    const int listed = modes->ListCount();
+    Press(monsters, "NewMovementMode");
+    ASSERT_EQ(modes->ListCount(), listed + 1);
+    SelectRow(modes, listed);
+    Press(monsters, "DeleteMovementMode");
+    EXPECT_EQ(modes->ListCount(), listed);
+    const int made = countSheets();
+    Activate(monsters);
+    Press(monsters, "GenerateButton");
+    EXPECT_EQ(countSheets(), made + 1) << "Generate made no creature";
+
+    // The name generator: a kind of names chosen, Go, and the names copied.
+    Orlek::ResetNameFiles();
+    Load::NameFilesSetup();
+    auto* names = Open("GenerateNames");
+    ASSERT_TRUE(names);
+    Activate(names);
+    Choose(Control<QComboBox>(names, QStringLiteral("NameTypeMenu")), 1);
+    auto* nameRows = Control<ListBox>(names, QStringLiteral("NameListBox"));
+    Press(names, "MoreButton");
+    ASSERT_EQ(nameRows->ListCount(), 20);
+    ASSERT_FALSE(nameRows->List(0).isEmpty());
+    QGuiApplication::clipboard()->clear();
+    Press(names, "CopyButton");
+    EXPECT_EQ(QGuiApplication::clipboard()->text().split(u'\r'), Rows(nameRows));
+    // Return in the window draws a batch again, of the number typed.
+    ASSERT_TRUE(TabTo(Control<QLineEdit>(names, QStringLiteral("NumberNamesEdit"))));
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Type(QStringLiteral("5"));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(nameRows->ListCount(), 5);
+
+    // The treasure generator: the encounter level's arrows, Generate, and a potion from a tier's menu.
+    QWidget* treasure = Open("GenerateTreasure");
+    ASSERT_TRUE(treasure);
+    Activate(treasure);
+    PressArrow(treasure, "EncounterLevelArrows", true);
+    EXPECT_EQ(Control<QLineEdit>(treasure, QStringLiteral("EncounterLevelEdit"))->text(), QStringLiteral("2"));
+    auto* hoard = Control<TextArea>(treasure, QStringLiteral("TreasureEdit"));
+    Press(treasure, "GenerateTreasureButton");
+    EXPECT_FALSE(hoard->Text().isEmpty()) << "Generate made no treasure";
+    const QString generated = hoard->Text();
+    auto* append = Control<QCheckBox>(treasure, QStringLiteral("AppendCheck"));
+    if (!append->isChecked())
+        Press(append);
+    ASSERT_TRUE(append->isChecked());
+    Choose(Control<QComboBox>(treasure, QStringLiteral("MinorItemMenu")), 2);
+    EXPECT_TRUE(hoard->Text().startsWith(generated) && hoard->Text().size() > generated.size())
+        << hoard->Text().toStdString();
+}
+
+// The experience tools and the campaign window with the keys alone: each button pressed with
+// Space, the arrows, and F2 on a party row, which opens its name for typing (the list has no row
+// action).
+TEST_F(KeyboardWalk, ExperienceToolsAndCampaignWorkByTheKeys)
+{
+    // The experience calculator: a challenge rating typed, Calculate, Clear.
+    QWidget* calculator = Open("ToolsExperienceCalculator");
+    ASSERT_TRUE(calculator);
+    Activate(calculator);
+    ASSERT_TRUE(TabTo(Control<QLineEdit>(calculator, QStringLiteral("ChallengeRatingEdit"))));
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Type(QStringLiteral("3"));
+    PressArrow(calculator, "LittleArrows2", true);
+    Press(calculator, "CalculateButton");
+    auto* total = Control<QLineEdit>(calculator, QStringLiteral("TotalExpEdit"));
+    EXPECT_EQ(total->text(), QStringLiteral("1800")) << "two creatures of CR 3 for a level-1 party";
+    Press(calculator, "ClearButton");
+    EXPECT_EQ(total->text(), QStringLiteral("0"));
+    WithoutQuestions(calculator);
+    calculator->close();
+
+    // Experience and wealth: the level's arrows fill in the other two.
+    QWidget* wealth = Open("ToolsExperienceandWealth");
+    ASSERT_TRUE(wealth);
+    Activate(wealth);
+    PressArrow(wealth, "LevelArrows", true);
+    EXPECT_EQ(Control<QLineEdit>(wealth, QStringLiteral("LevelEdit"))->text(), QStringLiteral("2"));
+    EXPECT_EQ(Control<QLineEdit>(wealth, QStringLiteral("ExpEdit"))->text(), QStringLiteral("1,000"));
+
+    // The campaign window: a row added and named by Return on it; experience and hit points for
+    // it and for every named row, the arrows, Save, Remove Row.
+    QWidget* campaign = Open("ToolsNewCampaignFile");
+    ASSERT_TRUE(campaign);
+    Activate(campaign);
+    auto* party = Control<ListBox>(campaign, QStringLiteral("CharacterListBox"));
+    auto* experience = Control<QLineEdit>(campaign, QStringLiteral("ExpEdit"));
+    auto* hitPoints = Control<QLineEdit>(campaign, QStringLiteral("HPedit"));
+    const QStringList starting = Rows(party);
+    ASSERT_TRUE(Rows(party, 0).filter(QRegularExpression(QStringLiteral("\\S"))).isEmpty()) << "a new party has names";
+    Press(campaign, "NewRowButton");
+    const int bree = party->ListCount() - 1;
+    ASSERT_EQ(bree, starting.size());
+    SelectRow(party, bree);
+    Key(Qt::Key_F2);
+    ASSERT_TRUE(ListTicks::EditorOpen(party)) << "F2 opens no cell";
+    Type(QStringLiteral("Bree"));
+    Key(Qt::Key_Return);
+    ASSERT_EQ(party->Cell(bree, 0), QStringLiteral("Bree"));
+    ASSERT_TRUE(TabTo(experience));
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Type(QStringLiteral("100"));
+    SelectRow(party, bree);
+    Press(campaign, "AddOneExpButton");
+    EXPECT_EQ(party->Cell(bree, 2).toInt(), 100);
+    Press(campaign, "AddAllExpButton"); // the named rows only
+    EXPECT_EQ(party->Cell(bree, 2).toInt(), 200);
+    EXPECT_EQ(Rows(party).mid(0, starting.size()), starting);
+    ASSERT_TRUE(TabTo(hitPoints));
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Type(QStringLiteral("7"));
+    SelectRow(party, bree);
+    Press(campaign, "HealHP");
+    EXPECT_EQ(party->Cell(bree, 4).toInt(), 7);
+    SelectRow(party, bree);
+    PressArrow(campaign, "CharacterListArrows", true);
+    EXPECT_EQ(party->Cell(bree - 1, 0), QStringLiteral("Bree"));
+    const QString file = appDir.filePath(QStringLiteral("Party"));
+    dialogs->AnswerSaveFile(file);
+    Press(campaign, "SaveButton");
+    EXPECT_TRUE(TestEnv::ReadFile(file).contains("Bree"));
+    SelectRow(party, bree - 1);
+    Press(campaign, "RemoveRowButton");
+    EXPECT_EQ(Rows(party), starting);
+}
+
+// The stat block with the keys alone: another format chosen, Save As, and Print (cancelled).
+TEST_F(KeyboardWalk, StatBlockWorksByTheKeys)
+{
+    CharacterW* sheet = OpenSheet("Aldo");
+    Activate(sheet);
+    App::BringToFront(sheet);
+    App::ChooseMenuItem(QStringLiteral("GenerateStatBlockforthisCharacter"));
+    auto* block = WindowFactory::Existing<SBWindow>();
+    ASSERT_TRUE(block);
+    Activate(block);
+    auto* text = Control<TextArea>(block, QStringLiteral("SBEdit"));
+    const QString magazine = text->Text();
+    ASSERT_TRUE(magazine.contains(QStringLiteral("Aldo")));
+    Choose(Control<QComboBox>(block, QStringLiteral("FormatPU")), 1);
+    EXPECT_NE(text->Text(), magazine);
+    const QString file = appDir.filePath(QStringLiteral("Aldo.html"));
+    dialogs->AnswerSaveFile(file);
+    Press(block, "SaveButton");
+    EXPECT_TRUE(TestEnv::ReadFile(file).contains("Aldo"));
+    dialogs->AnswerPrintCancel();
+    Press(block, "PrintButton");
+    EXPECT_EQ(dialogs->Pending(), 0);
 }
