@@ -476,6 +476,7 @@ TEST_F(KeyboardWalk, TabReachesEveryControlOfEveryWindowTheMenusOpen)
     const QString characterFile = appDir.filePath(QStringLiteral("Grak"));
     TestEnv::WriteFile(characterFile, TestEnv::ReadFile(TestEnv::FixturesFolder() + QStringLiteral("/charfile/Grak-3.0.8.txt")));
     QStringList left;
+    QStringList walked; // the classes of the windows walked
     const auto walk = [&](QWidget* w, const QString& what) {
         Activate(w);
         for (const QString& line : UnreachedOnEveryPage(w))
@@ -496,6 +497,7 @@ TEST_F(KeyboardWalk, TabReachesEveryControlOfEveryWindowTheMenusOpen)
              dialogs->AnswerModal([&](QWidget* d) {
                  walkedModal = true;
                  walk(d, item);
+                 walked << QString::fromLatin1(d->metaObject()->className());
              });
          }},
     };
@@ -504,7 +506,6 @@ TEST_F(KeyboardWalk, TabReachesEveryControlOfEveryWindowTheMenusOpen)
     const QStringList opensNone = {QStringLiteral("FilePageSetup"), QStringLiteral("InfoOakenmirrorSoftWebsite"),
                                    QStringLiteral("InfoOakenmirrorSoftMessageBoard"), QStringLiteral("AppleImportData"),
                                    QStringLiteral("FileCloseWindow")};
-    QStringList walked;
     for (const MenuItemRow& row : MenuBar1::Table()) {
         if (!row.command)
             continue; // a separator, or an item the platform or the window in front runs
@@ -535,7 +536,11 @@ TEST_F(KeyboardWalk, TabReachesEveryControlOfEveryWindowTheMenusOpen)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_TRUE(left.isEmpty()) << left.join(u'\n').toStdString();
-    EXPECT_GE(walked.size(), 15) << walked.join(u',').toStdString();
+    for (const char* window : {"CharacterW", "CharacterGenWindow", "MonsterGenWindow", "NameGenerator", "TreasureGenWindow",
+                               "SBWindow", "ExpCalculatorWindow", "XPWealthWindow", "PlayerCharacterWindow", "CombatManager",
+                               "DiceRollerWindow", "CustomChClassWindow", "CustomCreatureClassWindow", "CustomRaceWindow",
+                               "ClassMenuSelector", "SkillListCustomWindow", "PreferencesD", "InfoWindow"})
+        EXPECT_TRUE(walked.contains(QString::fromLatin1(window))) << window << " was not walked";
 }
 
 // The check of what the walk meets sees a label or a tip that Qt shows as HTML. A label planted in
