@@ -1012,6 +1012,9 @@ void Table::ConnectEvent(QObject* context, const char* name, On on, const Call& 
         };
         if (!connector || !connector(binding))
             ThrowMissing(name, index, (std::string(w->metaObject()->className()) + " raising " + EventName(on)).c_str());
+        // A text or picture that answers a click shows the pointing hand over it, as a link does.
+        if (on == On::MouseDown && qobject_cast<QLabel*>(w))
+            w->setCursor(Qt::PointingHandCursor);
     }
 }
 

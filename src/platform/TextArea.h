@@ -22,6 +22,10 @@ public:
     QString Text() const;             // lines joined by CR
     void SetText(const QString& text); // CR, LF or CR LF between lines
     void AppendText(const QString& text); // at the end; CR, LF or CR LF between lines
+    // Qt's own setters guess whether a text is HTML, and rich text loads the pictures it names by
+    // itself: a field takes its text as plain only, through the two above.
+    void setText(const QString&) = delete;
+    void append(const QString&) = delete;
 
     // Whether `text` holds a stretch of more than kLongestWord characters with no line-break
     // opportunity. Linear in the text.

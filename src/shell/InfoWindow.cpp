@@ -51,7 +51,17 @@ constexpr Handler<InfoWindow> kHandlers[] = {
     OnMouseEnter("StaticText5", &InfoWindow::StaticText5_MouseEnter),
     OnMouseExit("StaticText5", &InfoWindow::StaticText5_MouseExit),
     OnMouseDown("StaticText5", &InfoWindow::StaticText5_MouseDown),
+    OnKeyDown("Infotext", &InfoWindow::Infotext_KeyDown),
+    OnKeyDown("StaticText3", &InfoWindow::StaticText3_KeyDown),
+    OnKeyDown("StaticText5", &InfoWindow::StaticText5_KeyDown),
+    OnKeyDown(kWindow, &InfoWindow::Event_KeyDown),
 };
+
+// Space, Return and Enter work a link, as a click does.
+bool WorksALink(const QString& key)
+{
+    return key == QStringLiteral(" ") || key == QStringLiteral("\r") || key == QString(QChar(3));
+}
 
 } // namespace
 
@@ -83,6 +93,11 @@ InfoWindow::InfoWindow()
     table->Bind(StaticText3, "StaticText3");
     table->Bind(StaticText5, "StaticText5");
     StaticText5->setText(QStringLiteral("email: ") + kSupportMail);
+    // The links take Tab, a dotted frame showing which has the focus.
+    for (QLabel* link : {Infotext, StaticText3, StaticText5}) {
+        link->setFocusPolicy(Qt::TabFocus);
+        link->setStyleSheet(QStringLiteral("QLabel:focus { border: 1px dotted white; }"));
+    }
     table->Connect(this, kHandlers, &App::Guard);
 
     Timer1 = new QTimer(this);
@@ -218,6 +233,30 @@ void InfoWindow::StaticText5_MouseExit()
 bool InfoWindow::StaticText5_MouseDown(int, int)
 {
     OpenAddress(QStringLiteral("mailto:") + kSupportMail);
+    return true;
+}
+
+bool InfoWindow::Infotext_KeyDown(const QString& key)
+{
+    return WorksALink(key) && Infotext_MouseDown(0, 0);
+}
+
+bool InfoWindow::StaticText3_KeyDown(const QString& key)
+{
+    return WorksALink(key) && StaticText3_MouseDown(0, 0);
+}
+
+bool InfoWindow::StaticText5_KeyDown(const QString& key)
+{
+    return WorksALink(key) && StaticText5_MouseDown(0, 0);
+}
+
+bool InfoWindow::Event_KeyDown(const QString& key)
+{
+    // Escape closes the about window, as a click beside the links does.
+    if (key != QString(QChar(27)))
+        return false;
+    Event_MouseDown();
     return true;
 }
 

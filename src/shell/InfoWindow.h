@@ -1,7 +1,8 @@
 #pragma once
 // The about window, which is also the splash screen. As the splash it is shown modally at start-up
 // and closes itself when its single-shot timer Timer1 fires; as the about window (the About command)
-// its timer is off, the maker's links are shown, and a click on the window closes it. Both show the
+// its timer is off, the maker's links are shown (a click, or Tab to one and Space, opens one), and a
+// click on the window or Escape closes it. Both show the
 // splash picture, the version, and the oracle: hovering over the answer area shows a random answer.
 #include <QPointer>
 #include <QString>
@@ -45,7 +46,13 @@ public:
     void StaticText5_MouseEnter();
     void StaticText5_MouseExit();
     bool StaticText5_MouseDown(int x, int y);
+    // Tab reaches the links of the about window; Space, Return or Enter on one opens it.
+    bool Infotext_KeyDown(const QString& key);
+    bool StaticText3_KeyDown(const QString& key);
+    bool StaticText5_KeyDown(const QString& key);
     void Event_MouseDown();
+    // Escape: as a click on the window.
+    bool Event_KeyDown(const QString& key);
 
     QTimer* Timer1 = nullptr;
     QLabel* StaticText1 = nullptr;

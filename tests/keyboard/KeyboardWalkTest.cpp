@@ -1,11 +1,13 @@
-// The keyboard alone, as a user without a mouse works the windows: Tab reaches every button of
-// every page (a page shown through its tab with the arrow keys), Space works a button as a click
-// does, and Return on a list's selected row does what a double click on it does. Every key goes
-// to the control that has the focus, as a real key would; the tests set up their data through the
-// program, never a control's value.
+// The keyboard alone, as a user without a mouse works the windows: Tab reaches every control a
+// user works on every page (a page shown through its tab with the arrow keys), Space works a
+// button as a click does, and Return on a list's selected row does what a double click on it does.
+// Every key goes to the control that has the focus, as a real key would; the tests set up their
+// data through the program, never a control's value. On the way, every label and tip met shows
+// its text as it is: Qt reads none of them as HTML.
 #include "shell/ShellTestEnv.h"
 
 #include "combat/AddTestSupport.h"
+#include "common/ShownText.h"
 #include "common/ListTicks.h"
 #include "combat/window/AddCharactersPage.h"
 #include "combat/window/CellEditListBox.h"
@@ -22,28 +24,44 @@
 #include "editors/raceeditor/CustomRaceWindow.h"
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
+#include "platform/PlainText.h"
 #include "platform/TextArea.h"
 #include "print/PageQueue.h"
 #include "print/preferences/PreferencesD.h"
 #include "sheet/layout/CharacterW.h"
+#include "shell/InfoWindow.h"
+#include "shell/MenuBar1.h"
 #include "shell/WindowFactory.h"
 #include "shell/dialogs/HelpInfoWindow.h"
 #include "shell/lists/KeyState.h"
+#include "statblock/SBWindow.h"
 #include "tools/DiceRollerWindow.h"
+#include "tools/PlayerCharacterWindow.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include <functional>
@@ -64,13 +82,33 @@ protected:
     void TearDown() override
     {
         // The windows go without the questions about saving them.
-        for (QWidget* w : App::Windows()) {
-            if (auto* sheet = CharacterW::FromWindow(w))
-                sheet->CcloseWin = QStringLiteral("Close");
-            if (auto* editor = qobject_cast<RulesEditorWindow*>(w))
-                editor->DontSave = true;
-        }
+        for (QWidget* w : QApplication::topLevelWidgets())
+            WithoutQuestions(w);
         ShellTest::TearDown();
+    }
+
+    // Lets `w` close without asking whether to save what it holds.
+    static void WithoutQuestions(QWidget* w)
+    {
+        if (auto* sheet = CharacterW::FromWindow(w))
+            sheet->CcloseWin = QStringLiteral("Close");
+        if (auto* editor = qobject_cast<RulesEditorWindow*>(w))
+            editor->DontSave = true;
+        if (auto* campaign = qobject_cast<PlayerCharacterWindow*>(w))
+            campaign->DontSave = true;
+        if (auto* statBlock = qobject_cast<SBWindow*>(w))
+            statBlock->Closing = true;
+    }
+
+    // The windows shown now (no menu, pop-up or tip).
+    static QList<QWidget*> ShownWindows()
+    {
+        QList<QWidget*> out;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip
+                && !qobject_cast<QMenu*>(w))
+                out << w;
+        return out;
     }
 
     static void Activate(QWidget* w)
@@ -261,8 +299,39 @@ protected:
         return seen;
     }
 
-    // The buttons a user sees in `window` now (push and bevel buttons, arrows, check boxes, a group
-    // of radio buttons) that Tab does not reach.
+    // Whether `w` is a control a user works, shown and enabled now: a button (push and bevel
+    // buttons, arrows, check boxes, radio buttons), a field, a pop-up menu, a list, a scroll bar of
+    // its own, or a text that answers a click (a link).
+    static bool WorkedByTheUser(const QWidget* w)
+    {
+        if (!w->isVisible() || !w->isEnabled())
+            return false;
+        const QWidget* parent = w->parentWidget();
+        if (qobject_cast<const QAbstractButton*>(w))
+            return !qobject_cast<const QTabBar*>(parent); // not the tab strip's own scroll arrows
+        // A field holds a text to type, or to select and copy where it cannot be typed into.
+        if (qobject_cast<const QLineEdit*>(w))
+            return !qobject_cast<const QComboBox*>(parent) && !qobject_cast<const QAbstractSpinBox*>(parent);
+        if (qobject_cast<const QTextEdit*>(w))
+            return true;
+        if (qobject_cast<const QHeaderView*>(w))
+            return false; // a list's headings: a click sorts, the list itself takes the keys
+        if (qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w)
+            || qobject_cast<const QAbstractItemView*>(w))
+            return true;
+        if (auto* bar = qobject_cast<const QScrollBar*>(w)) {
+            // A list's or a field's own scroll bars move with the keys in the list or field.
+            const auto* area = parent ? qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()) : nullptr;
+            return !area || (area->verticalScrollBar() != bar && area->horizontalScrollBar() != bar);
+        }
+        if (qobject_cast<const QLabel*>(w)) // a link: the pointing hand shows over it
+            return !w->testAttribute(Qt::WA_TransparentForMouseEvents) && w->testAttribute(Qt::WA_SetCursor)
+                   && w->cursor().shape() == Qt::PointingHandCursor;
+        return false;
+    }
+
+    // The controls a user works in `window` now that Tab does not reach (a group of radio buttons
+    // is reached when one of them is).
     static QStringList Unreached(QWidget* window, const QSet<QWidget*>& reached)
     {
         QStringList out;
@@ -270,18 +339,68 @@ protected:
         for (QWidget* w : reached)
             if (qobject_cast<QRadioButton*>(w))
                 groups.insert(w->parentWidget());
-        for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
-            if (!b->isVisible() || !b->isEnabled() || qobject_cast<QTabBar*>(b->parentWidget()))
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!WorkedByTheUser(w))
                 continue;
-            if (reached.contains(b) || (qobject_cast<QRadioButton*>(b) && groups.contains(b->parentWidget())))
+            if (reached.contains(w) || (qobject_cast<QRadioButton*>(w) && groups.contains(w->parentWidget())))
                 continue;
-            out << Name(b);
+            out << Name(w);
         }
         return out;
     }
 
+    // Whether Qt shows `text` of the format `format` as rich text.
+    static bool ShownRich(const QString& text, Qt::TextFormat format)
+    {
+        return format == Qt::RichText || format == Qt::MarkdownText
+               || (format == Qt::AutoText && Qt::mightBeRichText(text));
+    }
+
+    // The labels and tips in `window` that Qt shows as HTML where a text from a file or the user
+    // may stand, each named with its text. A label shows every text as plain: one that Qt shows as
+    // rich is read as HTML. A tip is always guessed: one shown as rich may hold only paragraphs,
+    // line breaks and italics (the form PlainText::AsHtml gives a text, and the program's own
+    // hints); any other markup, bold or a picture, is a text read as HTML.
+    static QStringList ShownAsHtml(QWidget* window)
+    {
+        static const QRegularExpression tag(QStringLiteral(R"(<\s*/?\s*([A-Za-z][A-Za-z0-9]*))"));
+        const auto tipShownAsHtml = [](const QString& tip) {
+            if (!ShownRich(tip, Qt::AutoText))
+                return false;
+            for (const QRegularExpressionMatch& m : tag.globalMatch(tip))
+                if (!QStringList({"p", "br", "i"}).contains(m.captured(1).toLower()))
+                    return true;
+            return false;
+        };
+        QStringList out;
+        QList<QWidget*> widgets = window->findChildren<QWidget*>();
+        widgets.prepend(window);
+        for (QWidget* w : widgets) {
+            if (auto* label = qobject_cast<QLabel*>(w); label && label->isVisible() && ShownRich(label->text(), label->textFormat()))
+                out << Name(label) + QStringLiteral(": ") + label->text();
+            if (tipShownAsHtml(w->toolTip()))
+                out << Name(w) + QStringLiteral(" tip: ") + w->toolTip();
+            if (auto* tabs = qobject_cast<QTabBar*>(w))
+                for (int i = 0; i < tabs->count(); ++i)
+                    if (tipShownAsHtml(tabs->tabToolTip(i)))
+                        out << Name(w) + QStringLiteral(" tab tip: ") + tabs->tabToolTip(i);
+            if (auto* menu = qobject_cast<QComboBox*>(w))
+                for (int i = 0; i < menu->count(); ++i)
+                    if (tipShownAsHtml(menu->itemData(i, Qt::ToolTipRole).toString()))
+                        out << Name(w) + QStringLiteral(" item tip: ") + menu->itemData(i, Qt::ToolTipRole).toString();
+        }
+        // The entries of the window's menus (the Window menu lists names of characters).
+        for (QMenuBar* bar : window->findChildren<QMenuBar*>())
+            for (QAction* title : bar->actions())
+                if (QMenu* menu = title->menu())
+                    for (QAction* entry : menu->actions())
+                        if (tipShownAsHtml(entry->toolTip()))
+                            out << menu->title() + QStringLiteral(" entry tip: ") + entry->toolTip();
+        return out;
+    }
+
     // Every page of every tab panel of `window`, each shown through its tabs with the arrow keys,
-    // walked round with Tab: what is left unreached, page by page.
+    // walked round with Tab: what is left unreached, and what is shown as HTML, page by page.
     static QStringList UnreachedOnEveryPage(QWidget* window)
     {
         QStringList out;
@@ -292,6 +411,8 @@ protected:
                 out << page + QStringLiteral(": Tab stays in ") + trap;
             for (const QString& name : Unreached(window, reached))
                 out << page + QStringLiteral(": ") + name;
+            for (const QString& shown : ShownAsHtml(window))
+                out << page + QStringLiteral(": shown as HTML: ") + shown;
         };
         look(QStringLiteral("as opened"));
         for (QTabWidget* panel : window->findChildren<QTabWidget*>()) {
@@ -335,44 +456,145 @@ protected:
 
 } // namespace
 
-// Every window the walk covers, each page of it: Tab reaches every button, and no field keeps Tab.
-TEST_F(KeyboardWalk, TabReachesEveryButtonOfEveryPage)
+// Every window the menus open, each page of it: Tab reaches every control a user works, no field
+// keeps Tab, and no label or tip shows a text as HTML. The windows are those the items of the menu
+// table open (or bring to the front), so a window a new item opens is walked too. A character whose
+// name reads as HTML is open throughout, in front whenever an item is chosen (the stat block takes
+// it from there), and in the combat manager, whose views show names in labels.
+TEST_F(KeyboardWalk, TabReachesEveryControlOfEveryWindowTheMenusOpen)
 {
-    struct Case {
-        const char* what;
-        std::function<QWidget*()> open;
-    };
-    const Case cases[] = {
-        {"character sheet", [this] { return static_cast<QWidget*>(OpenSheet("Aldo")); }},
-        {"combat manager", [] { return Open("ToolsCombatManager"); }},
-        {"dice roller", [] { return Open("ToolsDiceRoller"); }},
-        {"class editor", [] { return Open("CustomizeClassFile"); }},
-        {"creature class editor", [] { return Open("CustomizeCreatureClassFile"); }},
-        {"race editor", [] { return Open("CustomizeRaceFile"); }},
-        {"skill list editor", [] { return Open("CustomizeSkillList"); }},
-        {"class menu list", [] { return Open("CustomizeClassMenu"); }},
-        {"creature menu list", [] { return Open("CustomizeCreatureMenu"); }},
-        {"race menu list", [] { return Open("CustomizeRaceMenu"); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        QWidget* w = c.open();
-        ASSERT_TRUE(w);
+    CharacterW* marked = OpenSheet("<b>Grak</b> & <i>kin</i>");
+    Activate(marked);
+    auto* weapon = Control<QLineEdit>(marked, QStringLiteral("WeaponNameEdit"), 1);
+    ShowPageOf(weapon);
+    ASSERT_TRUE(TabTo(weapon));
+    Type(QStringLiteral("<b>Axe</b> of <i>kin</i>"));
+    ShowPageOf(Control<QWidget>(marked, QStringLiteral("CombatMgrButton")));
+    Press(marked, "CombatMgrButton");
+    ASSERT_TRUE(WindowFactory::Existing<CombatManager>());
+    ASSERT_EQ(WindowFactory::Existing<CombatManager>()->Roster().Count(), 1);
+    const QString characterFile = appDir.filePath(QStringLiteral("Grak"));
+    TestEnv::WriteFile(characterFile, TestEnv::ReadFile(TestEnv::FixturesFolder() + QStringLiteral("/charfile/Grak-3.0.8.txt")));
+    QStringList left;
+    QStringList walked; // the classes of the windows walked
+    const auto walk = [&](QWidget* w, const QString& what) {
         Activate(w);
-        const QStringList left = UnreachedOnEveryPage(w);
-        EXPECT_TRUE(left.isEmpty()) << left.join(u'\n').toStdString();
-        // The menu lists share one window.
-        if (qobject_cast<ClassMenuSelector*>(w)) {
+        for (const QString& line : UnreachedOnEveryPage(w))
+            left << what + QStringLiteral(": ") + line;
+    };
+    // What an item asks before its window comes: the file a user picks, or a modal window, walked
+    // as it shows.
+    QString item;
+    bool walkedModal = false;
+    const QHash<QString, std::function<void()>> prompts = {
+        {QStringLiteral("FileOpenCharacter"), [&] { dialogs->AnswerOpenFile(characterFile); }},
+        {QStringLiteral("AppleImportData"), [&] { dialogs->AnswerOpenFile(QString()); }},
+        {QStringLiteral("FilePageSetup"), [&] { dialogs->AnswerPageSetup(QString()); }},
+        {QStringLiteral("ToolsOpenCampaignFile"), [&] { dialogs->AnswerOpenFile(QString()); }},
+        {QStringLiteral("InfoOakenmirrorSoftWebsite"), [&] { dialogs->AnswerOpenUrl(); }},
+        {QStringLiteral("InfoOakenmirrorSoftMessageBoard"), [&] { dialogs->AnswerOpenUrl(); }},
+        {QStringLiteral("EditPreferences"), [&] {
+             dialogs->AnswerModal([&](QWidget* d) {
+                 walkedModal = true;
+                 walk(d, item);
+                 walked << QString::fromLatin1(d->metaObject()->className());
+             });
+         }},
+    };
+    // Items that open no window of the program's: Qt's page setup, a browser, an import the user
+    // gave no file, and closing the window in front (not chosen, it would close the character).
+    const QStringList opensNone = {QStringLiteral("FilePageSetup"), QStringLiteral("InfoOakenmirrorSoftWebsite"),
+                                   QStringLiteral("InfoOakenmirrorSoftMessageBoard"), QStringLiteral("AppleImportData"),
+                                   QStringLiteral("FileCloseWindow")};
+    for (const MenuItemRow& row : MenuBar1::Table()) {
+        if (!row.command)
+            continue; // a separator, or an item the platform or the window in front runs
+        item = QString::fromLatin1(row.name);
+        SCOPED_TRACE(item.toStdString());
+        if (item == QStringLiteral("FileCloseWindow"))
+            continue;
+        Activate(marked);
+        App::BringToFront(marked);
+        const QList<QWidget*> before = ShownWindows();
+        walkedModal = false;
+        if (prompts.contains(item))
+            prompts[item]();
+        App::ChooseMenuItem(item);
+        QList<QWidget*> opened;
+        for (QWidget* w : ShownWindows())
+            if (!before.contains(w))
+                opened << w;
+        if (opened.isEmpty() && App::FrontWindow() != marked && App::FrontWindow())
+            opened << App::FrontWindow(); // shown already, brought to the front
+        EXPECT_EQ(opened.isEmpty() && !walkedModal, opensNone.contains(item)) << "windows opened: " << opened.size();
+        for (QWidget* w : opened) {
+            walk(w, item);
+            walked << QString::fromLatin1(w->metaObject()->className());
+            WithoutQuestions(w);
             w->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    dialogs->AnswerModal([](QWidget* d) {
-        Activate(d);
-        const QStringList left = UnreachedOnEveryPage(d);
-        EXPECT_TRUE(left.isEmpty()) << "preferences:\n" << left.join(u'\n').toStdString();
-    });
-    App::ChooseMenuItem(QStringLiteral("EditPreferences"));
+    EXPECT_TRUE(left.isEmpty()) << left.join(u'\n').toStdString();
+    for (const char* window : {"CharacterW", "CharacterGenWindow", "MonsterGenWindow", "NameGenerator", "TreasureGenWindow",
+                               "SBWindow", "ExpCalculatorWindow", "XPWealthWindow", "PlayerCharacterWindow", "CombatManager",
+                               "DiceRollerWindow", "CustomChClassWindow", "CustomCreatureClassWindow", "CustomRaceWindow",
+                               "ClassMenuSelector", "SkillListCustomWindow", "PreferencesD", "InfoWindow"})
+        EXPECT_TRUE(walked.contains(QString::fromLatin1(window))) << window << " was not walked";
+}
+
+// The check of what the walk meets sees a label or a tip that Qt shows as HTML. A label planted in
+// a walked window showing "<b>x</b>" in bold is named, and so is a tip reading the same; the same
+// texts told plain or escaped are not, nor are the program's own hints.
+TEST_F(KeyboardWalk, ThePlainTextCheckSeesALabelOrTipShownAsHtml)
+{
+    auto* w = qobject_cast<DiceRollerWindow*>(Open("ToolsDiceRoller"));
+    ASSERT_TRUE(w);
+    Activate(w);
+    ASSERT_TRUE(w->CustomDiceButtons[0]->toolTip().contains(QStringLiteral("<i>"))); // a hint of the program's
+    EXPECT_EQ(ShownAsHtml(w), QStringList());
+
+    auto* planted = new QLabel(QStringLiteral("<b>x</b>"), w);
+    planted->setObjectName(QStringLiteral("Planted"));
+    planted->show();
+    ASSERT_EQ(Seen(planted), QStringLiteral("x")) << "the planted label shows no HTML";
+    EXPECT_EQ(ShownAsHtml(w), QStringList(QStringLiteral("Planted: <b>x</b>")));
+    EXPECT_FALSE(UnreachedOnEveryPage(w).filter(QStringLiteral("shown as HTML: Planted")).isEmpty());
+    planted->setTextFormat(Qt::PlainText);
+    EXPECT_EQ(ShownAsHtml(w), QStringList());
+
+    w->FourSidedButton->setToolTip(QStringLiteral("<b>x</b>"));
+    EXPECT_EQ(ShownAsHtml(w), QStringList(QStringLiteral("FourSidedButton tip: <b>x</b>")));
+    w->FourSidedButton->setToolTip(PlainText::AsHtml(QStringLiteral("<b>x</b>")));
+    EXPECT_EQ(ShownAsHtml(w), QStringList());
+}
+
+// The about window with the keys alone: Tab reaches each link, Space, Return or Enter opens it,
+// and Escape closes the window, as a click beside the links does.
+TEST_F(KeyboardWalk, AboutWindowLinksAndEscape)
+{
+    App::ChooseMenuItem(QStringLiteral("AppleAboutOakenmirror"));
+    InfoWindow* about = InfoWindow::Existing();
+    ASSERT_TRUE(about);
+    Activate(about);
+    struct Link {
+        QLabel* label;
+        Qt::Key key;
+        QString address;
+    };
+    const Link links[] = {{about->Infotext, Qt::Key_Space, InfoWindow::kWebsite},
+                          {about->StaticText3, Qt::Key_Return, InfoWindow::kMessageBoard},
+                          {about->StaticText5, Qt::Key_Enter, QStringLiteral("mailto:") + InfoWindow::kSupportMail}};
+    for (const Link& link : links) {
+        SCOPED_TRACE(link.address.toStdString());
+        dialogs->AnswerOpenUrl();
+        ASSERT_TRUE(TabTo(link.label)) << "Tab does not reach " << Name(link.label).toStdString();
+        Key(link.key);
+        EXPECT_EQ(dialogs->urls.value(dialogs->urls.size() - 1), link.address);
+        EXPECT_TRUE(about->isVisible()) << "a link closed the window";
+    }
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(about->isVisible());
 }
 
 // A fight put together on the add page with the keys alone: open sheets and a folder of character
@@ -1071,4 +1293,192 @@ TEST_F(KeyboardWalk, RaceEditorListEditorsAndSheetButtons)
     ASSERT_TRUE(manager);
     ASSERT_EQ(manager->Roster().Count(), 1);
     EXPECT_TRUE(manager->Roster().Records()[0].Name.startsWith(u"Aldo"));
+}
+
+// The generators with the keys alone: the arrows, Reroll, a pop-up menu chosen, and each window's
+// own button pressed with Space, which makes what a click makes; Return draws more names.
+TEST_F(KeyboardWalk, GeneratorsWorkByTheKeys)
+{
+    // The character generator: the level's arrows, Reroll, and Generate, which opens a sheet.
+    QWidget* characters = Open("GenerateCreateCharacter");
+    ASSERT_TRUE(characters);
+    Activate(characters);
+    auto* level = Control<QLineEdit>(characters, QStringLiteral("LevelEdit"));
+    PressArrow(characters, "LittleArrows1", true);
+    EXPECT_EQ(level->text(), QStringLiteral("2"));
+    const auto rolls = [characters] {
+        QStringList out;
+        for (const char* ability : {"STRedit", "DEXedit", "CONedit", "INTedit", "WISedit", "CHAedit"})
+            for (int column = 0; column < 3; ++column)
+                out << Control<QLineEdit>(characters, QString::fromLatin1(ability), column)->text();
+        return out;
+    };
+    const QStringList rolled = rolls();
+    Press(characters, "RerollButton");
+    EXPECT_NE(rolls(), rolled) << "Reroll rolled nothing";
+    int sheets = 0;
+    const auto countSheets = [&] {
+        sheets = 0;
+        for (QWidget* w : App::Windows())
+            sheets += CharacterW::FromWindow(w) ? 1 : 0;
+        return sheets;
+    };
+    const int before = countSheets();
+    Activate(characters);
+    Press(characters, "GenerateButton");
+    EXPECT_EQ(countSheets(), before + 1) << "Generate made no character";
+
+    // The monster generator: a movement mode added and deleted, and Generate.
+    QWidget* monsters = Open("GenerateCreateMonster");
+    ASSERT_TRUE(monsters);
+    Activate(monsters);
+    auto* modes = Control<ListBox>(monsters, QStringLiteral("MovementModeList"));
+    const int listed = modes->ListCount();
+    Press(monsters, "NewMovementMode");
+    ASSERT_EQ(modes->ListCount(), listed + 1);
+    SelectRow(modes, listed);
+    Press(monsters, "DeleteMovementMode");
+    EXPECT_EQ(modes->ListCount(), listed);
+    const int made = countSheets();
+    Activate(monsters);
+    Press(monsters, "GenerateButton");
+    EXPECT_EQ(countSheets(), made + 1) << "Generate made no creature";
+
+    // The name generator: a kind of names chosen, Go, and the names copied.
+    Orlek::ResetNameFiles();
+    Load::NameFilesSetup();
+    auto* names = Open("GenerateNames");
+    ASSERT_TRUE(names);
+    Activate(names);
+    Choose(Control<QComboBox>(names, QStringLiteral("NameTypeMenu")), 1);
+    auto* nameRows = Control<ListBox>(names, QStringLiteral("NameListBox"));
+    Press(names, "MoreButton");
+    ASSERT_EQ(nameRows->ListCount(), 20);
+    ASSERT_FALSE(nameRows->List(0).isEmpty());
+    QGuiApplication::clipboard()->clear();
+    Press(names, "CopyButton");
+    EXPECT_EQ(QGuiApplication::clipboard()->text().split(u'\r'), Rows(nameRows));
+    // Return in the window draws a batch again, of the number typed.
+    ASSERT_TRUE(TabTo(Control<QLineEdit>(names, QStringLiteral("NumberNamesEdit"))));
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Type(QStringLiteral("5"));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(nameRows->ListCount(), 5);
+
+    // The treasure generator: the encounter level's arrows, Generate, and a potion from a tier's menu.
+    QWidget* treasure = Open("GenerateTreasure");
+    ASSERT_TRUE(treasure);
+    Activate(treasure);
+    PressArrow(treasure, "EncounterLevelArrows", true);
+    EXPECT_EQ(Control<QLineEdit>(treasure, QStringLiteral("EncounterLevelEdit"))->text(), QStringLiteral("2"));
+    auto* hoard = Control<TextArea>(treasure, QStringLiteral("TreasureEdit"));
+    Press(treasure, "GenerateTreasureButton");
+    EXPECT_FALSE(hoard->Text().isEmpty()) << "Generate made no treasure";
+    const QString generated = hoard->Text();
+    auto* append = Control<QCheckBox>(treasure, QStringLiteral("AppendCheck"));
+    if (!append->isChecked())
+        Press(append);
+    ASSERT_TRUE(append->isChecked());
+    Choose(Control<QComboBox>(treasure, QStringLiteral("MinorItemMenu")), 2);
+    EXPECT_TRUE(hoard->Text().startsWith(generated) && hoard->Text().size() > generated.size())
+        << hoard->Text().toStdString();
+}
+
+// The experience tools and the campaign window with the keys alone: each button pressed with
+// Space, the arrows, and F2 on a party row, which opens its name for typing (the list has no row
+// action).
+TEST_F(KeyboardWalk, ExperienceToolsAndCampaignWorkByTheKeys)
+{
+    // The experience calculator: a challenge rating typed, Calculate, Clear.
+    QWidget* calculator = Open("ToolsExperienceCalculator");
+    ASSERT_TRUE(calculator);
+    Activate(calculator);
+    ASSERT_TRUE(TabTo(Control<QLineEdit>(calculator, QStringLiteral("ChallengeRatingEdit"))));
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Type(QStringLiteral("3"));
+    PressArrow(calculator, "LittleArrows2", true);
+    Press(calculator, "CalculateButton");
+    auto* total = Control<QLineEdit>(calculator, QStringLiteral("TotalExpEdit"));
+    EXPECT_EQ(total->text(), QStringLiteral("1800")) << "two creatures of CR 3 for a level-1 party";
+    Press(calculator, "ClearButton");
+    EXPECT_EQ(total->text(), QStringLiteral("0"));
+    WithoutQuestions(calculator);
+    calculator->close();
+
+    // Experience and wealth: the level's arrows fill in the other two.
+    QWidget* wealth = Open("ToolsExperienceandWealth");
+    ASSERT_TRUE(wealth);
+    Activate(wealth);
+    PressArrow(wealth, "LevelArrows", true);
+    EXPECT_EQ(Control<QLineEdit>(wealth, QStringLiteral("LevelEdit"))->text(), QStringLiteral("2"));
+    EXPECT_EQ(Control<QLineEdit>(wealth, QStringLiteral("ExpEdit"))->text(), QStringLiteral("1,000"));
+
+    // The campaign window: a row added and named by Return on it; experience and hit points for
+    // it and for every named row, the arrows, Save, Remove Row.
+    QWidget* campaign = Open("ToolsNewCampaignFile");
+    ASSERT_TRUE(campaign);
+    Activate(campaign);
+    auto* party = Control<ListBox>(campaign, QStringLiteral("CharacterListBox"));
+    auto* experience = Control<QLineEdit>(campaign, QStringLiteral("ExpEdit"));
+    auto* hitPoints = Control<QLineEdit>(campaign, QStringLiteral("HPedit"));
+    const QStringList starting = Rows(party);
+    ASSERT_TRUE(Rows(party, 0).filter(QRegularExpression(QStringLiteral("\\S"))).isEmpty()) << "a new party has names";
+    Press(campaign, "NewRowButton");
+    const int bree = party->ListCount() - 1;
+    ASSERT_EQ(bree, starting.size());
+    SelectRow(party, bree);
+    Key(Qt::Key_F2);
+    ASSERT_TRUE(ListTicks::EditorOpen(party)) << "F2 opens no cell";
+    Type(QStringLiteral("Bree"));
+    Key(Qt::Key_Return);
+    ASSERT_EQ(party->Cell(bree, 0), QStringLiteral("Bree"));
+    ASSERT_TRUE(TabTo(experience));
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Type(QStringLiteral("100"));
+    SelectRow(party, bree);
+    Press(campaign, "AddOneExpButton");
+    EXPECT_EQ(party->Cell(bree, 2).toInt(), 100);
+    Press(campaign, "AddAllExpButton"); // the named rows only
+    EXPECT_EQ(party->Cell(bree, 2).toInt(), 200);
+    EXPECT_EQ(Rows(party).mid(0, starting.size()), starting);
+    ASSERT_TRUE(TabTo(hitPoints));
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Type(QStringLiteral("7"));
+    SelectRow(party, bree);
+    Press(campaign, "HealHP");
+    EXPECT_EQ(party->Cell(bree, 4).toInt(), 7);
+    SelectRow(party, bree);
+    PressArrow(campaign, "CharacterListArrows", true);
+    EXPECT_EQ(party->Cell(bree - 1, 0), QStringLiteral("Bree"));
+    const QString file = appDir.filePath(QStringLiteral("Party"));
+    dialogs->AnswerSaveFile(file);
+    Press(campaign, "SaveButton");
+    EXPECT_TRUE(TestEnv::ReadFile(file).contains("Bree"));
+    SelectRow(party, bree - 1);
+    Press(campaign, "RemoveRowButton");
+    EXPECT_EQ(Rows(party), starting);
+}
+
+// The stat block with the keys alone: another format chosen, Save As, and Print (cancelled).
+TEST_F(KeyboardWalk, StatBlockWorksByTheKeys)
+{
+    CharacterW* sheet = OpenSheet("Aldo");
+    Activate(sheet);
+    App::BringToFront(sheet);
+    App::ChooseMenuItem(QStringLiteral("GenerateStatBlockforthisCharacter"));
+    auto* block = WindowFactory::Existing<SBWindow>();
+    ASSERT_TRUE(block);
+    Activate(block);
+    auto* text = Control<TextArea>(block, QStringLiteral("SBEdit"));
+    const QString magazine = text->Text();
+    ASSERT_TRUE(magazine.contains(QStringLiteral("Aldo")));
+    Choose(Control<QComboBox>(block, QStringLiteral("FormatPU")), 1);
+    EXPECT_NE(text->Text(), magazine);
+    const QString file = appDir.filePath(QStringLiteral("Aldo.html"));
+    dialogs->AnswerSaveFile(file);
+    Press(block, "SaveButton");
+    EXPECT_TRUE(TestEnv::ReadFile(file).contains("Aldo"));
+    dialogs->AnswerPrintCancel();
+    Press(block, "PrintButton");
+    EXPECT_EQ(dialogs->Pending(), 0);
 }

@@ -38,10 +38,13 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QHash>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -226,71 +229,398 @@ const ShownKind kShownKinds[] = {
      }},
 };
 
-// A rule of the sources: a statement (the code between two ";", comments left out) that matches
-// `pattern` breaks it, unless it also matches `unless`; files (below src/) named in `allowedIn` are
-// where the rule's one sanctioned place lies, told there what to show.
+// The statements of a C++ source as the compiler reads it: the code between two ";", the comments
+// left out, the string and character literals kept whole. A ";", "//", "/*" or quote inside a
+// literal is text, not code, and ends nothing.
+QStringList Statements(const QString& code)
+{
+    QStringList out;
+    QString statement;
+    const qsizetype n = code.size();
+    // The identifier or number that ends just before `at`: a literal's prefix (u8, R, uR, ...), or
+    // the digits before a digit separator (1'000).
+    const auto wordBefore = [&](qsizetype at) {
+        qsizetype from = at;
+        while (from > 0 && (code[from - 1].isLetterOrNumber() || code[from - 1] == u'_'))
+            --from;
+        return QStringView(code).sliced(from, at - from);
+    };
+    static const QStringList kRawPrefixes = {QStringLiteral("R"), QStringLiteral("u8R"), QStringLiteral("uR"),
+                                             QStringLiteral("UR"), QStringLiteral("LR")};
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = code[i];
+        const QChar next = i + 1 < n ? code[i + 1] : QChar();
+        if (c == u'/' && next == u'/') {
+            while (i < n && code[i] != u'\n')
+                ++i;
+        } else if (c == u'/' && next == u'*') {
+            const qsizetype end = code.indexOf(QStringLiteral("*/"), i + 2);
+            i = end < 0 ? n : end + 2;
+            statement += u' ';
+        } else if (c == u'"' && kRawPrefixes.contains(wordBefore(i))) {
+            // R"delimiter( ... )delimiter"
+            const qsizetype open = code.indexOf(u'(', i);
+            const QString close = u')' + code.mid(i + 1, open - i - 1) + u'"';
+            const qsizetype end = open < 0 ? -1 : code.indexOf(close, open);
+            const qsizetype stop = end < 0 ? n : end + close.size();
+            statement += QStringView(code).sliced(i, stop - i);
+            i = stop;
+        } else if (c == u'"' || (c == u'\'' && !(wordBefore(i).size() > 0 && wordBefore(i)[0].isDigit()))) {
+            // To the closing quote; a line end ends a literal left open.
+            qsizetype j = i + 1;
+            while (j < n && code[j] != c && code[j] != u'\n')
+                j += code[j] == u'\\' ? 2 : 1;
+            const qsizetype stop = std::min(j + 1, n);
+            statement += QStringView(code).sliced(i, stop - i);
+            i = stop;
+        } else if (c == u';') {
+            out << statement;
+            statement.clear();
+            ++i;
+        } else {
+            statement += c;
+            ++i;
+        }
+    }
+    if (!statement.trimmed().isEmpty())
+        out << statement;
+    return out;
+}
+
+struct SourceFile {
+    QString path;           // below src/
+    QStringList statements; // each on one line, blanks joined
+};
+
+SourceFile Source(const QString& path, const QString& code)
+{
+    SourceFile file{path, Statements(code)};
+    for (QString& statement : file.statements)
+        statement = statement.simplified();
+    return file;
+}
+
+// The files of a planted text: one "x.cpp", or each part after a line "@@ <path>".
+QList<SourceFile> Planted(const char* text)
+{
+    const QString code = QString::fromUtf8(text);
+    if (!code.startsWith(QStringLiteral("@@ ")))
+        return {Source(QStringLiteral("x.cpp"), code)};
+    QList<SourceFile> files;
+    for (const QString& part : code.mid(3).split(QStringLiteral("\n@@ "))) {
+        const qsizetype end = part.indexOf(u'\n');
+        files << Source(part.left(end), part.mid(end + 1));
+    }
+    return files;
+}
+
+// The files that share a class's members: a header and the files named after it, "Window.h",
+// "Window.cpp" and "Window_Part.cpp" in one folder.
+QString Family(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/') + 1;
+    const QString name = path.mid(slash);
+    return path.left(slash) + name.left(std::min(name.indexOf(u'.'), name.contains(u'_') ? name.indexOf(u'_') : name.size()));
+}
+
+// A rule of the sources: a statement that matches `pattern` breaks it, unless it also matches
+// `unless`. Files (below src/) named in `allowedIn` hold the rule's one sanctioned place, which
+// tells Qt there what to show. In a pattern, %N stands for the names the rule is about (see
+// `binds`), %L for one string literal, and %T for a text shown as it is: a literal (one of the
+// program's own captions) or PlainText::AsHtml(...).
 struct SourceRule {
     const char* what;
     const char* pattern;
-    const char* unless; // null: nothing excuses it
-    std::initializer_list<const char*> allowedIn;
-    const char* planted; // a statement that breaks the rule
-    const char* sound;   // one that keeps it
+    const char* unless = nullptr; // null: nothing excuses it
+    std::initializer_list<const char*> allowedIn = {};
+    // Each must break the rule, and none of `sound` may: a rule that catches nothing fails.
+    std::initializer_list<const char*> planted = {};
+    std::initializer_list<const char*> sound = {};
+    // Declarations of the names %N stands for: group 1 of each match is one name or a list of
+    // them ("Notes{}, Feats{}"); names a match of `unbinds` (group 1) gives are excused. The names
+    // are looked for in the files of the statement's family (a class's header and files).
+    std::initializer_list<const char*> binds = {};
+    const char* unbinds = nullptr;
 };
+
+// One string literal.
+const QString kLiteral =
+    QStringLiteral(R"((?:(?:QStringLiteral|QLatin1String|QLatin1StringView|tr)\(\s*"(?:[^"\\]|\\.)*"\s*\)|u?"(?:[^"\\]|\\.)*"))");
+// A text shown as it is: the program's own literals, texts in the form PlainText::AsHtml gives them
+// (two levels of parentheses inside) and no text (QString()), joined by "+"; or a choice of two.
+const QString kAsIsPart =
+    QStringLiteral(R"((?:%1|PlainText::AsHtml\((?:[^()]|\((?:[^()]|\([^()]*\))*\))*\)|QString\(\)))").arg(kLiteral);
+const QString kAsIsJoined = QStringLiteral(R"((?:%1(?:\s*\+\s*%1)*))").arg(kAsIsPart);
+const QString kAsIs = QStringLiteral(R"((?:[^?;]*\?\s*%1\s*:\s*%1|%1))").arg(kAsIsJoined);
+
+// Qt's multi-line fields (the program's own, TextArea, has no setter that guesses).
+constexpr const char* kTextFields = R"((?:QTextEdit|QTextBrowser|QPlainTextEdit))";
 
 const SourceRule kSourceRules[] = {
-    {"a message box comes from the dialog service", R"(\bQMessageBox\b)", nullptr, {"platform/DialogService.cpp"},
-     "QMessageBox::warning(this, title, name)", "MsgBox(name, this)"},
-    {"a label is made by the control table, which makes it plain", R"(new\s+QLabel\b|\bQLabel\s+\w+\s*[({])", nullptr,
-     {"platform/ControlTable.cpp", "platform/DialogService.cpp"}, "auto* caption = new QLabel(name, this)",
-     "auto* caption = Table().Find<QLabel>(\"Caption\")"},
-    {"no text is given as HTML or left to Qt's guess",
-     R"(\bset(Html|Markdown|StatusTip|WhatsThis)\(|\binsertHtml\(|\bQ(TextBrowser|InputDialog|WhatsThis|ErrorMessage)\b|)"
-     R"(Qt::(RichText|AutoText|MarkdownText)|setAcceptRichText\(\s*true)",
-     nullptr, {}, "notes->setHtml(text)", "notes->SetText(text)"},
-    {"a tip shows a text as it is (the program's own captions aside)", R"(\bsetToolTip\(|\bQToolTip::showText\()",
-     R"(PlainText::AsHtml\(|setToolTip\(\s*QStringLiteral\()", {}, "button->setToolTip(name)",
-     "button->setToolTip(PlainText::AsHtml(name))"},
+    {.what = "a message box comes from the dialog service, which tells it its text is plain",
+     .pattern = R"(\bQMessageBox\b)",
+     .allowedIn = {"platform/DialogService.cpp"},
+     .planted = {"QMessageBox::warning(this, title, name)"},
+     .sound = {"MsgBox(name, this)"}},
+
+    // Labels: the control table makes every label of the program and tells it its text is plain.
+    {.what = "a label is made by the control table (new)",
+     .pattern = R"(\bnew\s+QLabel\b)",
+     .allowedIn = {"platform/ControlTable.cpp", "platform/DialogService.cpp"},
+     .planted = {"auto* caption = new QLabel(name, this)",
+                 // What follows a literal holding "//" or "/*", or a quote as a character, is code.
+                 R"plant(const QString site = QStringLiteral("https://example.org"); auto* caption = new QLabel(site, this);)plant",
+                 R"plant(const QStringList parts = name.split(QStringLiteral("/*")); auto* caption = new QLabel(parts[0]);)plant",
+                 R"plant(const auto quotes = name.count(u'"'); const QString site = QStringLiteral("https://example.org"); auto* caption = new QLabel(site);)plant",
+                 R"plant(const QString path = QStringLiteral(R"(C:\x"//)"); auto* caption = new QLabel(path);)plant",
+                 R"plant(const int many = 1'000; const QString said = QStringLiteral("it's //"); auto* caption = new QLabel(said);)plant"},
+     .sound = {"auto* caption = Table().Find<QLabel>(\"Caption\")", "// new QLabel(name) would guess\nint a = 1",
+               "/* new QLabel(name) would guess */ int a = 1"}},
+    {.what = "a label is made by the control table (object)",
+     .pattern = R"(\bQLabel\s+\w+\s*(?:[({=]|$))",
+     .allowedIn = {"platform/ControlTable.cpp", "platform/DialogService.cpp"},
+     .planted = {"QLabel caption(name)", "QLabel caption{name}", "QLabel caption"},
+     .sound = {"QLabel* caption = Table().Find<QLabel>(\"Caption\")", "class QLabel"}},
+    {.what = "a label is made by the control table (make_unique or make_shared)",
+     .pattern = R"(\bmake_(?:unique|shared)\s*<\s*QLabel\b)",
+     .allowedIn = {"platform/ControlTable.cpp", "platform/DialogService.cpp"},
+     .planted = {"auto caption = std::make_unique<QLabel>(name)", "layout->addWidget(std::make_shared<QLabel>(name).get())"},
+     .sound = {"auto area = std::make_unique<TextArea>(this)"}},
+    {.what = "a label is made by the control table (a label of its own class)",
+     .pattern = R"(\b(?:class|struct)\s+\w+(?:\s+final)?\s*:[^{]*\bQLabel\b)",
+     .planted = {"class NameLabel : public QLabel {\npublic:\n    explicit NameLabel(const QString& name) : QLabel(name) {}\n}"},
+     .sound = {"class NameBox : public QWidget {\n    QLabel* caption = nullptr"}},
+    {.what = "a label is found through the control table, never looked for by its class (Qt's own dialogs hold labels that guess)",
+     .pattern = R"(\bfindChild(?:ren)?\s*<\s*(?:const\s+)?QLabel\b)",
+     .planted = {"dialog->findChild<QLabel*>()->setText(name)", "for (QLabel* l : box->findChildren<QLabel*>()) l->setText(name)"},
+     .sound = {"Control<QLabel>(w, QStringLiteral(\"Caption\"))->setText(name)",
+               "for (QWidget* w : Table().Widgets()) if (auto* label = qobject_cast<QLabel*>(w)) label->setText(name)"}},
+    {.what = "a label made or found outside the control table is told its text is plain before it gets one",
+     .pattern = R"(\b%N\b(?:\s*\[[^\]]*\])?\s*(?:->|\.)\s*setText\s*\()",
+     .planted = {"auto* label = new QLabel(this); label->setText(name)",
+                 "auto label = std::make_unique<QLabel>(); label->setText(name)",
+                 "QLabel label; label.setText(name)",
+                 "auto* label = dialog->findChild<QLabel*>(QStringLiteral(\"fileNameLabel\")); label->setText(name)",
+                 "@@ shell/Prompt.h\nclass Prompt : public QDialog { QLabel* m_label = nullptr; }\n"
+                 "@@ shell/Prompt.cpp\nPrompt::Prompt() : m_label(new QLabel(this)) {}\n"
+                 "@@ shell/Prompt_Text.cpp\nvoid Prompt::Set(const QString& name) { m_label->setText(name); }"},
+     .sound = {"auto* label = new QLabel(this); label->setTextFormat(Qt::PlainText); label->setText(name)",
+               "auto* label = Table().Find<QLabel>(\"Caption\"); label->setText(name)"},
+     .binds = {R"(\b(\w+)\s*[=({]\s*new\s+QLabel\b)", R"(\b(\w+)\s*=\s*std::make_(?:unique|shared)\s*<\s*QLabel\b)",
+               R"(\bQLabel\s+(\w+)\s*(?:[({=]|$))",
+               R"(\b(?:auto|QLabel)\s*[*&]?\s*(?:const\s+)?(\w+)\s*[=:][^;]*\bfindChild(?:ren)?\s*<\s*(?:const\s+)?QLabel\b)"},
+     .unbinds = R"(\b(\w+)\s*(?:->|\.)\s*setTextFormat\(\s*Qt::PlainText\s*\))"},
+
+    // Multi-line fields: a TextArea takes a text as plain (SetText, AppendText) and has no setter
+    // that guesses; Qt's own setText and append do.
+    {.what = "a multi-line field is a TextArea",
+     .pattern = R"(\bnew\s+Q(?:Plain)?TextEdit\b|\bmake_(?:unique|shared)\s*<\s*Q(?:Plain)?TextEdit\b|\bQ(?:Plain)?TextEdit\s+\w+\s*(?:[({=]|$)|\b(?:class|struct)\s+\w+(?:\s+final)?\s*:[^{]*\bQ(?:Plain)?TextEdit\b)",
+     .allowedIn = {"platform/TextArea.h"},
+     .planted = {"auto* notes = new QTextEdit(this)", "auto notes = std::make_unique<QPlainTextEdit>()", "QTextEdit notes(this)",
+                 "class Notes : public QTextEdit {\n}"},
+     .sound = {"auto* notes = Table().Find<TextArea>(\"Notes\")"}},
+    {.what = "a multi-line field gets a text as plain (SetText, AppendText), never by Qt's setText or append",
+     .pattern = R"((?:\b%N\b(?:\s*\[[^\]]*\])?\s*(?:->|\.)\s*|\bQTextEdit::)(?:setText|append)\s*\()",
+     .planted = {"QTextEdit* notes = Table().Find<QTextEdit>(\"Notes\"); notes->setText(name)",
+                 "void Log(QTextEdit* history, const QString& line) { history->append(line); }",
+                 "std::array<QTextEdit*, 3> Notes{}; Notes[1]->setText(name)",
+                 "C(QTextEdit, NotesEdit) void W::Load() { NotesEdit->append(name); }",
+                 "Array<QTextEdit> Notes{}, Feats{}; Feats[2]->setText(name)",
+                 "for (auto* area : findChildren<QTextEdit*>()) area->setText(name)",
+                 "void Area::Load(const QString& name) { QTextEdit::setText(name); }",
+                 "@@ tools/LogWindow.h\nclass LogWindow { QTextEdit* History = nullptr; }\n"
+                 "@@ tools/LogWindow_Lines.cpp\nvoid LogWindow::Add(const QString& line) { History->append(line); }"},
+     .sound = {"QTextEdit* notes = Table().Find<QTextEdit>(\"Notes\"); notes->setPlainText(name)",
+               "QLineEdit* notes = Table().Find<QLineEdit>(\"Notes\"); notes->setText(name)",
+               "@@ tools/LogWindow.h\nclass LogWindow { QTextEdit* History = nullptr; }\n"
+               "@@ tools/DiceWindow.cpp\nvoid DiceWindow::Add(const QString& line) { History->setText(line); }"},
+     .binds = {R"(\b%F\s*\*\s*(?:const\s+)?(\w+))", R"(\b[CA]\(\s*%F\s*,\s*(\w+))", R"(\bArray<\s*%F\s*>\s*([^;=(]+))",
+               R"(\bstd::array<\s*%F\s*\*\s*,[^>]*>\s*(\w+))", R"(\bauto\s*[*&]?\s*(\w+)\s*[=:][^;]*<\s*%F\b)",
+               R"(\b%F\s+(\w+)\s*(?:[({=]|$))", R"(\b(\w+)\s*[=({]\s*new\s+%F\b)"}},
+    {.what = "a multi-line field found by its class gets a text as plain",
+     .pattern = R"(<\s*%F\s*\*?\s*>\s*\((?:[^()]|\([^()]*\))*\)\s*->\s*(?:setText|append)\s*\()",
+     .planted = {"Control<QTextEdit>(this, QStringLiteral(\"Notes\"))->setText(name)", "qobject_cast<QTextEdit*>(w)->append(name)"},
+     .sound = {"Control<TextArea>(this, QStringLiteral(\"Notes\"))->SetText(name)"}},
+
+    // Long work: the dialog service's progress shows its steps in a label of its own, told plain.
+    {.what = "long work shows its progress through the dialog service",
+     .pattern = R"(\bQProgressDialog\b)",
+     .allowedIn = {"platform/DialogService.cpp"},
+     .planted = {"QProgressDialog progress(name, QStringLiteral(\"Stop\"), 0, 10, this)"},
+     .sound = {"auto progress = Dialogs().StartProgress(title, 10, this)"}},
+    {.what = "a dialog's own label gets only a caption of the program's",
+     .pattern = R"(\bsetLabelText\s*\()",
+     .unless = R"(\bsetLabelText\s*\(\s*(?:[\w:]+\s*,\s*)?%L\s*\)$)",
+     .allowedIn = {"platform/DialogService.cpp"},
+     .planted = {"progress.setLabelText(QStringLiteral(\"Reading \") + name)", "dialog.setLabelText(QFileDialog::FileName, name)"},
+     .sound = {"dialog.setLabelText(QFileDialog::Accept, QStringLiteral(\"Select\"))"}},
+
+    // Texts given as HTML, or to a place that guesses.
+    {.what = "no text is given as HTML or markdown",
+     .pattern = R"(\bset(?:Html|Markdown)\s*\(|\b(?:insert|append)Html\s*\(|\bfromHtml\s*\()",
+     .planted = {"notes->setHtml(text)", "notes->setMarkdown(text)", "cursor.insertHtml(text)", "log->appendHtml(line)",
+                 "const QString shown = QTextDocumentFragment::fromHtml(text).toPlainText()"},
+     .sound = {"notes->SetText(text)"}},
+    {.what = "no status tip or what's-this text (Qt guesses both)",
+     .pattern = R"(\bset(?:StatusTip|WhatsThis)\s*\()",
+     .planted = {"action->setStatusTip(name)", "button->setWhatsThis(name)"},
+     .sound = {"button->setText(name)"}},
+    {.what = "no place of Qt's that guesses every text it shows",
+     .pattern = R"(\bQ(?:TextBrowser|InputDialog|WhatsThis|ErrorMessage|SplashScreen|FormLayout)\b)",
+     .planted = {"auto* help = new QTextBrowser(this)", "QInputDialog::getText(this, title, name)", "QWhatsThis::showText(at, name)",
+                 "QErrorMessage::qtHandler()->showMessage(name)", "QSplashScreen splash(picture)",
+                 "auto* form = new QFormLayout(this); form->addRow(name, field)"},
+     .sound = {"auto* help = new HelpInfoWindow()"}},
+    {.what = "nothing is told to read its text as rich or to guess",
+     .pattern = R"(\bQt::(?:RichText|AutoText|MarkdownText)\b|\bsetAcceptRichText\s*\(\s*true)",
+     .planted = {"label->setTextFormat(Qt::RichText)", "box->setTextFormat(Qt::AutoText)", "label->setTextFormat(Qt::MarkdownText)",
+                 "notes->setAcceptRichText(true)"},
+     .sound = {"label->setTextFormat(Qt::PlainText)", "notes->setAcceptRichText(false)"}},
+
+    // Tips: Qt guesses every tip's format, so a tip is one of the program's own captions, whole,
+    // or a text in the form PlainText::AsHtml gives it.
+    {.what = "a tip shows a text as it is",
+     .pattern = R"(\bsetToolTip\s*\()",
+     .unless = R"(\bsetToolTip\s*\(\s*(?:\w+\s*,\s*)?%T\s*\)$)",
+     .planted = {"button->setToolTip(name)", "button->setToolTip(\"Open \" + name)", "button->setToolTip(QStringLiteral(\"Open \") + name)",
+                 "button->setToolTip(QStringLiteral(\"Open %1\").arg(name))",
+                 "button->setToolTip(PlainText::AsHtml(name) + name)", "item->setToolTip(0, name)"},
+     .sound = {"button->setToolTip(PlainText::AsHtml(name))", "button->setToolTip(QStringLiteral(\"Roll a die\"))",
+               "button->setToolTip(PlainText::AsHtml(QStringLiteral(\"Open \") + name))", "item->setToolTip(0, PlainText::AsHtml(name))"}},
+    {.what = "a tab's or an item's tip shows a text as it is",
+     .pattern = R"(\bset(?:Tab|Item)ToolTip\s*\()",
+     .unless = R"(\bset(?:Tab|Item)ToolTip\s*\(\s*(?:[^,()]|\([^()]*\))+,\s*%T\s*\)$)",
+     .planted = {"tabs->setTabToolTip(1, name)", "tabs->tabBar()->setTabToolTip(tabs->count() - 1, QStringLiteral(\"Page \") + name)",
+                 "toolBox->setItemToolTip(0, name)"},
+     .sound = {"tabs->setTabToolTip(tabs->indexOf(page), PlainText::AsHtml(name))", "tabs->setTabToolTip(0, QStringLiteral(\"Rules\"))"}},
+    {.what = "a tip shown at once shows a text as it is",
+     .pattern = R"(\bQToolTip::showText\s*\()",
+     .unless = R"(\bQToolTip::showText\s*\((?:[^,()]|\([^()]*\))*,\s*%T\s*[,)])",
+     .planted = {"QToolTip::showText(QCursor::pos(), name)", "QToolTip::showText(at, name, this)"},
+     .sound = {"QToolTip::showText(event->globalPos(), PlainText::AsHtml(name), viewport())"}},
+    {.what = "an item's tip shows a text as it is",
+     .pattern = R"(\bQt::ToolTipRole\b)",
+     .unless = R"(\.data\(\s*Qt::ToolTipRole\s*\)|,\s*%T\s*,\s*Qt::ToolTipRole\b|\bQt::ToolTipRole\s*:\s*return\s+%T\s*$)",
+     .planted = {"menu->setItemData(row, name, Qt::ToolTipRole)", "model->setData(index, QStringLiteral(\"Open \") + name, Qt::ToolTipRole)",
+                 "switch (role) { case Qt::ToolTipRole: return name"},
+     .sound = {"menu->setItemData(row, PlainText::AsHtml(name), Qt::ToolTipRole)",
+               "switch (role) { case Qt::ToolTipRole: return PlainText::AsHtml(name)",
+               "const bool tipped = index.data(Qt::ToolTipRole).isValid()"}},
 };
 
-// The statements of `code` in `file` that break `rule`.
-QStringList Breaks(const SourceRule& rule, const QString& file, const QString& code)
+// The rule's pattern or `unless` with its names and kinds of text put in.
+QRegularExpression Expanded(const char* pattern, const QStringList& names)
 {
-    for (const char* allowed : rule.allowedIn)
-        if (file == QLatin1String(allowed))
-            return {};
-    static const QRegularExpression comment(QStringLiteral(R"(//[^\n]*)"));
-    const QRegularExpression pattern(QString::fromLatin1(rule.pattern));
-    const QRegularExpression unless(QString::fromLatin1(rule.unless ? rule.unless : "(?!)"));
+    QStringList escaped;
+    for (const QString& name : names)
+        escaped << QRegularExpression::escape(name);
+    QString text = QString::fromLatin1(pattern ? pattern : "(?!)");
+    text.replace(QStringLiteral("%N"), names.isEmpty() ? QStringLiteral("(?!)") : QStringLiteral("(?:") + escaped.join(u'|') + u')');
+    text.replace(QStringLiteral("%F"), QString::fromLatin1(kTextFields));
+    text.replace(QStringLiteral("%L"), kLiteral);
+    text.replace(QStringLiteral("%T"), kAsIs);
+    const QRegularExpression re(text);
+    EXPECT_TRUE(re.isValid()) << text.toStdString() << ": " << re.errorString().toStdString();
+    return re;
+}
+
+// The names declared in `files` by a match of `binds` (group 1: a name or a list of them), less
+// those a match of `unbinds` excuses.
+QSet<QString> BoundNames(const QList<QRegularExpression>& binds, const QRegularExpression& unbinds,
+                         const QList<const SourceFile*>& files)
+{
+    static const QRegularExpression leading(QStringLiteral(R"(^\s*([A-Za-z_]\w*))"));
+    QSet<QString> names, excused;
+    for (const SourceFile* file : files) {
+        for (const QString& s : file->statements) {
+            for (const QRegularExpression& declaration : binds)
+                for (const QRegularExpressionMatch& m : declaration.globalMatch(s))
+                    for (const QString& part : m.captured(1).split(u','))
+                        if (const QRegularExpressionMatch name = leading.match(part); name.hasMatch())
+                            names.insert(name.captured(1));
+            for (const QRegularExpressionMatch& m : unbinds.globalMatch(s))
+                excused.insert(m.captured(1));
+        }
+    }
+    return names - excused;
+}
+
+// The statements of `files` that break `rule`, each named with its file.
+QStringList Breaks(const SourceRule& rule, const QList<SourceFile>& files)
+{
+    QHash<QString, QList<const SourceFile*>> families;
+    for (const SourceFile& file : files)
+        families[Family(file.path)] << &file;
+    QList<QRegularExpression> binds;
+    for (const char* bind : rule.binds)
+        binds << Expanded(bind, {});
+    const QRegularExpression unbinds = Expanded(rule.unbinds, {});
+    struct Compiled {
+        QRegularExpression pattern, unless;
+    };
+    QHash<QString, Compiled> byFamily; // the rule with its family's names put in
     QStringList found;
-    for (const QString& statement : QString(code).remove(comment).split(QLatin1Char(';')))
-        if (statement.contains(pattern) && !statement.contains(unless))
-            found << file + QStringLiteral(": ") + statement.simplified();
+    for (const SourceFile& file : files) {
+        if (std::any_of(rule.allowedIn.begin(), rule.allowedIn.end(),
+                        [&](const char* allowed) { return file.path == QLatin1String(allowed); }))
+            continue;
+        // A rule without names is the same for every family.
+        const QString family = rule.binds.size() > 0 ? Family(file.path) : QString();
+        if (!byFamily.contains(family)) {
+            const QSet<QString> bound = rule.binds.size() > 0 ? BoundNames(binds, unbinds, families[family]) : QSet<QString>();
+            QStringList names(bound.begin(), bound.end());
+            names.sort();
+            byFamily.insert(family, {Expanded(rule.pattern, names), Expanded(rule.unless, names)});
+        }
+        const Compiled& compiled = byFamily[family];
+        for (const QString& s : file.statements) {
+            if (s.contains(compiled.pattern) && !s.contains(compiled.unless))
+                found << file.path + QStringLiteral(": ") + s;
+        }
+    }
     return found;
 }
 
+// Whether a field of class T has Qt's setters that guess whether a text is HTML.
+template <class T>
+concept TakesGuessedText = requires(T& field, const QString& text) { field.setText(text); }
+                           || requires(T& field, const QString& text) { field.append(text); };
+
 } // namespace
 
-TEST(ShownTextSources, NoPlaceOfTheProgramLeavesATextToQtsGuess)
+TEST(ShownTextSources, EveryRuleCatchesItsPlantedFaultsAndPassesSoundCode)
 {
     for (const SourceRule& rule : kSourceRules) {
         SCOPED_TRACE(rule.what);
-        EXPECT_EQ(Breaks(rule, QStringLiteral("x.cpp"), QString::fromLatin1(rule.planted)).size(), 1);
-        EXPECT_EQ(Breaks(rule, QStringLiteral("x.cpp"), QString::fromLatin1(rule.sound)), QStringList());
+        EXPECT_GT(rule.planted.size(), 0u) << "a rule that catches nothing";
+        for (const char* planted : rule.planted)
+            EXPECT_FALSE(Breaks(rule, Planted(planted)).isEmpty()) << "not caught: " << planted;
+        for (const char* sound : rule.sound)
+            EXPECT_EQ(Breaks(rule, Planted(sound)), QStringList()) << sound;
     }
+}
+
+// The program's multi-line field takes a text as plain only: the compiler refuses Qt's setters.
+TEST(ShownTextSources, AMultiLineFieldHasNoSetterThatGuesses)
+{
+    EXPECT_TRUE(TakesGuessedText<QTextEdit>); // what the check looks for is there to see
+    EXPECT_FALSE(TakesGuessedText<TextArea>);
+}
+
+TEST(ShownTextSources, NoPlaceOfTheProgramLeavesATextToQtsGuess)
+{
     const QDir src(TestEnv::SourceFolder() + QStringLiteral("/src"));
-    QStringList found;
-    int files = 0;
+    QList<SourceFile> files;
     QDirIterator it(src.path(), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        ++files;
-        const QString code = QString::fromUtf8(TestEnv::ReadFile(path));
-        for (const SourceRule& rule : kSourceRules)
-            found += Breaks(rule, src.relativeFilePath(path), code);
+        files << Source(src.relativeFilePath(path), QString::fromUtf8(TestEnv::ReadFile(path)));
     }
-    EXPECT_GT(files, 100);
-    EXPECT_EQ(found, QStringList());
+    EXPECT_GT(files.size(), 100);
+    for (const SourceRule& rule : kSourceRules) {
+        SCOPED_TRACE(rule.what);
+        EXPECT_EQ(Breaks(rule, files), QStringList());
+    }
 }
 
 TEST_F(ShownTextTest, EveryKindOfPlaceShowsATextAsItIsAndOpensNothingItNames)

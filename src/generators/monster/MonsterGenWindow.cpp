@@ -10,6 +10,7 @@
 #include "generators/monster/MonsterRules.h"
 #include "platform/ControlTable.h"
 #include "platform/ListBox.h"
+#include "platform/PlainText.h"
 #include "platform/RememberedControls.h"
 #include "shell/App.h"
 #include "shell/WindowFactory.h"
@@ -248,7 +249,7 @@ void MonsterGenWindow::LoadInitialValues()
     MovementModeList->setSelectionMode(QAbstractItemView::SingleSelection);
     MovementModeList->SetListIndex(-1);
     GenerateGroupEdit->setToolTip(
-        QStringLiteral("At most %1 creatures at a time").arg(MonsterRules::kMostCreatures));
+        PlainText::AsHtml(QStringLiteral("At most %1 creatures at a time").arg(MonsterRules::kMostCreatures)));
 }
 
 void MonsterGenWindow::Choose(QComboBox* menu, int row, void (MonsterGenWindow::*handler)())

@@ -4,6 +4,7 @@
 #include "generators/names/NameList.h"
 #include "platform/ControlTable.h"
 #include "platform/ListBox.h"
+#include "platform/PlainText.h"
 #include "platform/TitleCase.h"
 #include "shell/App.h"
 #include "shell/WindowFactory.h"
@@ -118,8 +119,8 @@ NameGenerator::NameGenerator() : ToolWindow(kFrame)
     BindControls();
     MoreButton->setDefault(true); // drawn as the default button; Return and Enter reach it (keyPressEvent)
     LimitText->setText(QStringLiteral("%1 at most").arg(QLocale(QLocale::English).toString(NameList::kMostNames)));
-    NumberNamesEdit->setToolTip(
-        QStringLiteral("At most %1 names at a time").arg(QLocale(QLocale::English).toString(NameList::kMostNames)));
+    NumberNamesEdit->setToolTip(PlainText::AsHtml(
+        QStringLiteral("At most %1 names at a time").arg(QLocale(QLocale::English).toString(NameList::kMostNames))));
     Connect(this, kHandlers);
     Open();
 }

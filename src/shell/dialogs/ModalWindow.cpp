@@ -113,9 +113,12 @@ void ModalWindow::showEvent(QShowEvent* event)
 {
     // Callers write multi-line questions with CR between lines, as everywhere in the program;
     // Qt's labels break lines at LF only.
-    for (QLabel* label : findChildren<QLabel*>()) {
-        if (label->text().contains(kCR))
-            label->setText(CrToLf(label->text()));
+    if (m_table) {
+        for (QWidget* w : m_table->Widgets()) {
+            auto* label = qobject_cast<QLabel*>(w);
+            if (label && label->text().contains(kCR))
+                label->setText(CrToLf(label->text()));
+        }
     }
     QDialog::showEvent(event);
 }
