@@ -128,6 +128,29 @@ TEST_F(DataListsTest, LinesWrapAtBlanksAndStopWhenTheBoxIsFull)
     EXPECT_EQ(RecordingSurface::Line(big.calls.front()), "text 48,120 \"Alertness\" Geneva 40 #000080");
 }
 
+// In a box narrower than a word with its blank, the word is cut and the next word begins the next
+// line: no line of blanks alone, and no line that begins with one.
+TEST_F(DataListsTest, AWordThatFillsALineLeavesNoLineOfBlanks)
+{
+    const struct {
+        const char* text;
+        int width; // the usable width is 4 units less
+        QStringList printed;
+    } cases[] = {
+        {"Scribe Scroll Feat", 34, {"2,10 Scribe", "2,20 Scroll", "2,30 Feat "}},
+        {"Scribe Scroll Feat", 40, {"2,10 Scribe ", "2,20 Scroll ", "2,30 Feat "}},
+        {"Scribe   Scroll", 34, {"2,10 Scribe", "2,20 Scroll"}},
+        {"aaaa  bbbb", 29, {"2,10 aaaa ", "2,20 bbbb "}}, // "aaaa " and "bbbb " fill the line exactly
+        {"Scribe Scroll Feat", 32, {"2,10 Scrib", "2,20 e ", "2,30 Scrol", "2,40 l ", "2,50 Feat "}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 in %2").arg(c.text).arg(c.width).toStdString());
+        sheet.SetText("FeatsEdit", c.text);
+        EXPECT_EQ(Texts(Draw(Box("Feats", 0, 0, c.width, 100))).join(" | ").toStdString(),
+                  c.printed.join(" | ").toStdString());
+    }
+}
+
 TEST_F(DataListsTest, AFullBoxSaysHowManyLinesOfItsListItLeftOut)
 {
     // A box of three lines. Its last line tells how many lines of the sheet's field were not

@@ -169,9 +169,9 @@ void DrawInBox(PrintSurface& g, int left, int right, int x, int baseline, const 
 // The lines an entry takes in a box `width` wide: broken greedily at blanks, a piece at a time, so
 // that a list can stop after any piece and go on later from where it stopped. The entry is read as
 // if a blank followed it, and each piece keeps its trailing blank. A blank that does not fit at the
-// start of a line is dropped. A word too wide for a line of its own is cut where it stops fitting
-// (at least one character a piece, a pair of surrogates counting as one), so every piece moves on
-// and none runs past the box. Each character is looked at a bounded number of times and the entry
+// start of a line is dropped, and so are blanks that would make a line of their own or follow a cut
+// word. A word too wide for a line of its own is cut where it stops fitting (at least one character
+// a piece, a pair of surrogates counting as one), so every piece moves on and none runs past the box. Each character is looked at a bounded number of times and the entry
 // is never copied whole, so a field of megabytes costs what the box shows.
 class EntryLines {
 public:
@@ -274,14 +274,20 @@ private:
             }
             const qsizetype from = m_start;
             if (m_fitting > m_start) {
-                // The word that did not fit begins the next line.
+                // The word that did not fit begins the next line; blanks alone make no line.
                 m_start = m_search;
                 m_fitting = -1;
+                if (Blank(View(from, m_start)))
+                    continue;
                 Give(from, m_start);
                 return;
             }
-            m_start = m_search = m_start + LongestFit(m_start);
-            Give(from, m_start);
+            const qsizetype cut = m_start + LongestFit(m_start);
+            // Blanks right after the cut are dropped: the next line begins with the next word.
+            m_start = m_search = cut;
+            while (m_start < m_text.size() && m_text.at(m_start) == QLatin1Char(' '))
+                m_start = m_search = m_start + 1;
+            Give(from, cut);
             return;
         }
         if (m_start < Size() - 1) {
