@@ -171,8 +171,9 @@ void DrawInBox(PrintSurface& g, int left, int right, int x, int baseline, const 
 // if a blank followed it, and each piece keeps its trailing blank. A blank that does not fit at the
 // start of a line is dropped, and so are blanks that would make a line of their own or follow a cut
 // word. A word too wide for a line of its own is cut where it stops fitting (at least one character
-// a piece, a pair of surrogates counting as one), so every piece moves on and none runs past the box. Each character is looked at a bounded number of times and the entry
-// is never copied whole, so a field of megabytes costs what the box shows.
+// a piece, a pair of surrogates counting as one), so every piece moves on and none runs past the box.
+// Each character is looked at a bounded number of times and the entry is never copied whole, so a
+// field of megabytes costs what the box shows.
 class EntryLines {
 public:
     // The lines of `entry` from character `from` on.
