@@ -20,19 +20,27 @@
 #include <QLockFile>
 #include <QMimeDatabase>
 #include <QMovie>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPluginLoader>
+#include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QSaveFile>
 #include <QSettings>
+#include <QSharedMemory>
+#include <QSystemSemaphore>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTextDocumentWriter>
+#include <QTextEdit>
 #include <QTextStream>
 #include <QTranslator>
 #include <QUrl>
@@ -43,14 +51,17 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <semaphore.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/time.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <utime.h>
+#include <wordexp.h>
 
 extern "C" {
 int __open_2(const char* path, int flags);
@@ -88,7 +99,9 @@ long CLibrary(const char* path, const char* other, int fd, char* pattern, FILE* 
     n += ::mkostemp(pattern, 0);
     n += ::mkostemp64(pattern, 0);
     n += ::mkstemps(pattern, 4);
+    n += ::mkstemps64(pattern, 4);
     n += ::mkostemps(pattern, 4, 0);
+    n += ::mkostemps64(pattern, 4, 0);
     n += ::mkdtemp(pattern) != nullptr;
     n += std::tmpnam(pattern) != nullptr;
     n += ::tempnam(path, other) != nullptr;
@@ -139,6 +152,11 @@ long CLibrary(const char* path, const char* other, int fd, char* pattern, FILE* 
     n += ::removexattr(path, other);
     n += ::lremovexattr(path, other);
     n += ::fremovexattr(fd, other);
+
+    n += ::shm_open(path, O_RDWR | O_CREAT, 0600);
+    n += ::shm_unlink(path);
+    n += ::sem_open(path, O_CREAT, 0600, 0) != SEM_FAILED;
+    n += ::sem_unlink(path);
     return n;
 }
 
@@ -148,10 +166,13 @@ long RunOrLookUp(const char* path, char* const* argv, int fd)
     long n = 0;
     n += ::syscall(SYS_unlink, path);
     n += ::dlopen(path, RTLD_NOW) != nullptr;
+    n += ::dlmopen(LM_ID_NEWLM, path, RTLD_NOW) != nullptr;
     n += ::dlsym(RTLD_DEFAULT, path) != nullptr;
     n += ::dlvsym(RTLD_DEFAULT, path, path) != nullptr;
     n += std::system(path);
     n += ::popen(path, "r") != nullptr;
+    wordexp_t words;
+    n += ::wordexp(path, &words, 0); // runs a shell for "$(...)"
     pid_t pid;
     n += ::posix_spawn(&pid, path, nullptr, nullptr, argv, argv);
     n += ::posix_spawnp(&pid, path, nullptr, nullptr, argv, argv);
@@ -233,6 +254,10 @@ long QtFiles(const QString& path, const QString& other)
     n += folder.rename(path, other);
     QSettings settings(path, QSettings::IniFormat);
     n += settings.contains(other);
+    QSharedMemory shared(path);
+    n += shared.create(1);
+    QSystemSemaphore semaphore(path, 1, QSystemSemaphore::Create);
+    n += semaphore.acquire();
     return n;
 }
 
@@ -281,6 +306,28 @@ long QtByName(const QString& path, const QByteArray& bytes, FILE* stream, QPrint
     QPrintPreviewDialog preview(printer);
     n += preview.isVisible();
     browser->setSource(QUrl::fromLocalFile(path));
+    return n;
+}
+
+// Qt's printing to a file outside the one print path: a print dialog's printer painted on (Qt writes
+// the file the user named in the dialog), a text document printed on a printer, the print engine
+// told a file's name.
+long QtPrinting(const QString& path, QPrinter* printer, QTextDocument* document, QTextEdit* edit,
+                QPlainTextEdit* plain)
+{
+    long n = 0;
+    QPrinter own(QPrinter::HighResolution);
+    QPrintDialog dialog(&own);
+    dialog.setMinMax(1, 2);
+    if (dialog.exec() == QDialog::Accepted) {
+        QPainter painter(&own);
+        painter.drawText(10, 10, path);
+        n += painter.isActive();
+    }
+    document->print(printer);
+    edit->print(printer);
+    plain->print(printer);
+    printer->printEngine()->setProperty(QPrintEngine::PPK_OutputFileName, path);
     return n;
 }
 

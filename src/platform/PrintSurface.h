@@ -145,8 +145,9 @@ public:
     int FirstPage() const { return m_firstPage; }
     int LastPage() const { return m_lastPage; }
     int Copies() const { return m_copies; }
-    // The printer, or null for a job on a borrowed surface.
-    QPrinter* Device() const { return m_printer.get(); }
+    // The printer, or null for a job on a borrowed surface: to read what the user chose, never to
+    // draw on (a printer given a file would have Qt write it, past the one way out).
+    const QPrinter* Device() const { return m_printer.get(); }
     PrintSurface& Surface() { return *m_surface; }
     // Ends the job: the pages go to the printer or into the file. "" when they did; otherwise what
     // the user is told: for a file, its name and why it was not written (nothing was changed on

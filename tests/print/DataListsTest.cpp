@@ -128,6 +128,29 @@ TEST_F(DataListsTest, LinesWrapAtBlanksAndStopWhenTheBoxIsFull)
     EXPECT_EQ(RecordingSurface::Line(big.calls.front()), "text 48,120 \"Alertness\" Geneva 40 #000080");
 }
 
+// In a box narrower than a word with its blank, the word is cut and the next word begins the next
+// line: no line of blanks alone, and no line that begins with one.
+TEST_F(DataListsTest, AWordThatFillsALineLeavesNoLineOfBlanks)
+{
+    const struct {
+        const char* text;
+        int width; // the usable width is 4 units less
+        QStringList printed;
+    } cases[] = {
+        {"Scribe Scroll Feat", 34, {"2,10 Scribe", "2,20 Scroll", "2,30 Feat "}},
+        {"Scribe Scroll Feat", 40, {"2,10 Scribe ", "2,20 Scroll ", "2,30 Feat "}},
+        {"Scribe   Scroll", 34, {"2,10 Scribe", "2,20 Scroll"}},
+        {"aaaa  bbbb", 29, {"2,10 aaaa ", "2,20 bbbb "}}, // "aaaa " and "bbbb " fill the line exactly
+        {"Scribe Scroll Feat", 32, {"2,10 Scrib", "2,20 e ", "2,30 Scrol", "2,40 l ", "2,50 Feat "}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 in %2").arg(c.text).arg(c.width).toStdString());
+        sheet.SetText("FeatsEdit", c.text);
+        EXPECT_EQ(Texts(Draw(Box("Feats", 0, 0, c.width, 100))).join(" | ").toStdString(),
+                  c.printed.join(" | ").toStdString());
+    }
+}
+
 TEST_F(DataListsTest, AFullBoxSaysHowManyLinesOfItsListItLeftOut)
 {
     // A box of three lines. Its last line tells how many lines of the sheet's field were not
@@ -151,14 +174,15 @@ TEST_F(DataListsTest, AFullBoxSaysHowManyLinesOfItsListItLeftOut)
     }
 }
 
-TEST_F(DataListsTest, TheFirstLineIsAlwaysDrawnAndNoLineSpacingNeverFills)
+TEST_F(DataListsTest, TheFirstLineIsDrawnWhereTheBoxHoldsItAndNoLineSpacingNeverFills)
 {
     sheet.SetText("FeatsEdit", "one\rtwo\rthree");
-    EXPECT_EQ(Texts(Draw(Box("Feats", 0, 0, 200, 5))), QStringList({"2,10 ... 3 more lines not printed"}));
+    EXPECT_EQ(Texts(Draw(Box("Feats", 0, 0, 200, 10))), QStringList({"2,10 ... 3 more lines not printed"}));
+    EXPECT_EQ(Texts(Draw(Box("Feats", 0, 0, 200, 5))), QStringList()); // no room for a line
     EXPECT_EQ(Texts(Draw(Box("Feats", 0, 0, 200, 5, 0))), QStringList({"2,0 one", "2,0 two", "2,0 three"}));
-    // A box too narrow for any character still ends: one character a line.
+    // A box too narrow for any character still ends, and draws nothing past its edges.
     sheet.SetText("FeatsEdit", "ab");
-    EXPECT_EQ(Texts(Draw(Box("Feats", 0, 0, 4, 100))), QStringList({"2,10 a", "2,20 b"}));
+    EXPECT_EQ(Texts(Draw(Box("Feats", 0, 0, 4, 100))), QStringList());
 }
 
 TEST_F(DataListsTest, TwoColumnHeadingsFrameTheRows)
@@ -255,10 +279,9 @@ TEST_F(DataListsTest, TheSkillsTableStopsAtTheBoxAndShortensLongNames)
     EXPECT_EQ(rows.first(), "20 Skill 0");
     EXPECT_EQ(rows.last(), "90 Skill 7");
     EXPECT_TRUE(Texts(Draw(Box("Skills", 0, 0, 200, 120))).contains("0,100 ... 4 more skills not printed"));
-    // A box under 20 units high still prints its headings and one row: here the word of what was
-    // left out.
+    // A box with room for the headings' line alone gives it to the word of what was left out.
     EXPECT_TRUE(names(15).isEmpty());
-    EXPECT_TRUE(Texts(Draw(Box("Skills", 0, 0, 200, 15))).contains("0,20 ... 12 more skills not printed"));
+    EXPECT_EQ(Texts(Draw(Box("Skills", 0, 0, 200, 15))), QStringList("0,10 ... 12 more skills not printed"));
     // Room for a name: 55 - 15 = 40 units, 8 characters. A longer name keeps the longest beginning
     // under 40 (7 characters) less three, then " ...".
     sheet.DeleteAllRows("SkillsListBox");
@@ -297,9 +320,9 @@ TEST_F(DataListsTest, SpellLevelsPrintOneBlockPerClassWhileTheyFit)
     EXPECT_TRUE(texts.contains("2,10 Wizard Spells"));
     EXPECT_TRUE(texts.contains("32,10 Type: Arcane"));
     EXPECT_TRUE(texts.contains("60,10 Spell Level: 5"));
-    EXPECT_TRUE(texts.contains("90,10 Ability: INT"));
+    EXPECT_TRUE(texts.contains("70,10 Ability: INT")); // moved left from 90 to end at the box's edge, 130
     EXPECT_TRUE(texts.contains("30,20   0  "));
-    EXPECT_TRUE(texts.contains("120,20   9  "));
+    EXPECT_TRUE(texts.contains("105,20   9  ")); // from 120, likewise
     EXPECT_TRUE(texts.contains("2,30 Spells per Day"));
     EXPECT_TRUE(texts.contains("40,30 d1"));
     EXPECT_TRUE(texts.contains("2,60 Spell Save DC"));
@@ -311,7 +334,7 @@ TEST_F(DataListsTest, SpellLevelsPrintOneBlockPerClassWhileTheyFit)
             EXPECT_TRUE(c.font.bold && c.font.underline);
     // No spell groups: one block of empty texts.
     sheet.DeleteAllRows("SpellListBox");
-    EXPECT_EQ(Texts(Draw(Box("Spell Levels", 0, 0, 130, 140))).mid(0, 2), QStringList({"2,10  Spells", "90,10 Ability: "}));
+    EXPECT_EQ(Texts(Draw(Box("Spell Levels", 0, 0, 130, 140))).mid(0, 2), QStringList({"2,10  Spells", "85,10 Ability: "}));
 }
 
 // In a design whose boxes are narrower than the mark of what they left out, the mark is as wide as
@@ -350,6 +373,119 @@ TEST_F(DataListsTest, TheMarkOfWhatWasLeftOutStaysWithinItsBoxWidth)
         for (const RecordingSurface::Call& call : g.calls)
             if (call.kind == RecordingSurface::Kind::Text && (call.text.startsWith("...") || call.text.startsWith("+")))
                 EXPECT_LE(call.from.x() + g.TextWidth(call.text), c.box.X + c.box.Width) << call.text.toStdString();
+    }
+}
+
+// Whatever a user's design makes of a box (one line high, a few lines, many; narrower than the
+// headings), every text a list draws lies inside the box: from its left end to its right end
+// (five units a character) between the box's edges, and from the top of its letters (its font
+// size above the baseline) to its baseline between the box's top and bottom. A box too short for
+// one line prints nothing; any other box that cannot hold its list says so on a line of its own.
+TEST_F(DataListsTest, EveryTextOfEveryListLiesInsideItsBox)
+{
+    QStringList feats, spells;
+    for (int i = 1; i <= 12; ++i) {
+        feats << QStringLiteral("Feat number %1 with a name of some length").arg(i);
+        spells << QStringLiteral("Spell %1").arg(i);
+    }
+    sheet.SetText("FeatsEdit", feats.join(QChar(13)));
+    sheet.SetText("SpellListEdit", spells.join(QChar(13)));
+    for (const char* mode : {"Standard", "Burrow", "Climb", "Fly (perfect manoeuvrability)", "Swim", "Jump", "Run",
+                             "Charge"})
+        sheet.AddRow("MovementModeList", {mode, "120 ft. when hasted"});
+    sheet.AddRow("CondSaveList", {"Against enchantments of every school", "+2 morale"});
+    for (int i = 0; i < 12; ++i)
+        AddSkill(sheet, QStringLiteral("Knowledge (subject %1)").arg(i), "4");
+    AddSpellGroup(sheet, "Wizard");
+    AddSpellGroup(sheet, "Cleric");
+    AddSpellGroup(sheet, "Druid");
+
+    const char* kinds[] = {"Feats",  "Spell List",  "Movement Mode List (Speed)", "Conditional Saving Throws",
+                           "Skills", "Spell Levels"};
+    const struct {
+        const char* what;
+        int height;
+        int lines; // how many lines of 10 units the box holds
+    } heights[] = {
+        {"too short for a line", 5, 0}, {"one line", 10, 1},   {"two lines", 20, 2},
+        {"three and a half lines", 35, 3}, {"seven lines", 75, 7}, {"twenty lines", 200, 20},
+    };
+    for (const char* kind : kinds) {
+        for (const auto& h : heights) {
+            for (const int width : {300, 30}) {
+                SCOPED_TRACE(QStringLiteral("%1, %2, %3 units wide").arg(kind, h.what).arg(width).toStdString());
+                const DATALISTS box = Box(kind, 100, 50, width, h.height);
+                const RecordingSurface g = Draw(box);
+                QSet<int> baselines;
+                bool marked = false;
+                for (const RecordingSurface::Call& c : g.calls) {
+                    if (c.kind != RecordingSurface::Kind::Text || c.text.isEmpty())
+                        continue;
+                    const int x = c.from.x(), baseline = c.from.y();
+                    EXPECT_GE(x, box.X) << c.text.toStdString();
+                    EXPECT_LE(x + g.TextWidth(c.text), box.X + box.Width) << c.text.toStdString();
+                    EXPECT_GE(baseline - c.font.size, box.Y) << c.text.toStdString();
+                    EXPECT_LE(baseline, box.Y + box.Height) << c.text.toStdString();
+                    baselines.insert(baseline);
+                    marked = marked || c.text.contains(" more") || c.text.startsWith('+');
+                }
+                EXPECT_LE(baselines.size(), h.lines);
+                // Nothing here fits a box of seven lines or less but the spell list, which goes on
+                // over the overflow pages: each other list says it left something out.
+                if (h.lines >= 1 && h.lines <= 7 && QLatin1String(kind) != QLatin1String("Spell List"))
+                    EXPECT_TRUE(marked);
+                if (h.lines >= 1)
+                    EXPECT_FALSE(baselines.isEmpty());
+            }
+        }
+    }
+}
+
+// A box of one line holds the word of what it left out, in place of the headings; a box narrower
+// than its headings cuts them at its edges; a mark too wide for its box says that something was
+// left out without a count cut short.
+TEST_F(DataListsTest, AOneLineBoxHoldsItsMarkAndANarrowBoxCutsItsHeadings)
+{
+    for (int i = 0; i < 12; ++i)
+        AddSkill(sheet, QStringLiteral("S%1").arg(i), "1");
+    sheet.AddRow("CondSaveList", {"Poison", "+2"});
+    AddSpellGroup(sheet, "Wizard");
+    QStringList feats;
+    for (int i = 1; i <= 13; ++i)
+        feats << QStringLiteral("f%1").arg(i);
+    sheet.SetText("FeatsEdit", feats.join(QChar(13)));
+    const struct {
+        const char* what;
+        DATALISTS box;
+        QStringList texts;
+    } cases[] = {
+        {"skills in one line", Box("Skills", 100, 50, 300, 10), {"100,60 ... 12 more skills not printed"}},
+        {"skills in two lines", Box("Skills", 100, 50, 300, 20),
+         {"100,60 XC", "115,60 Skill", "255,60 Total", "285,60 Stat", "310,60 Ability", "350,60 Ranks",
+          "380,60 Misc", "100,70 ... 12 more skills not printed"}},
+        {"a one-row list in one line", Box("Conditional Saving Throws", 100, 50, 300, 10),
+         {"102,60 ... 1 more line not printed"}},
+        {"a one-row list in two lines", Box("Conditional Saving Throws", 100, 50, 300, 20),
+         {"102,60 Condition", "360,60 Modifier", "102,70 Poison", "380,70 +2"}},
+        // 12 units for the mark: "+12" does not fit, and "+1" would tell a wrong count.
+        {"a count too wide for its box", Box("Feats", 100, 50, 16, 20), {"102,60 f1", "102,70 +"}},
+        // A heading wider than the box keeps the characters that end before its right edge at 130;
+        // "Modifier", placed to end at that edge, begins at the left edge, 100, instead of 90. A row's
+        // name that would pass the right edge is moved left to end at it.
+        {"headings of a narrow box", Box("Conditional Saving Throws", 100, 50, 30, 20),
+         {"102,60 Condi", "100,60 Modifi", "100,70 Poison", "110,70 +2"}},
+        // Width 40: quarter 7, twelfth 2, level L's column at 106 + 2 x L. A title wider than the box
+        // is cut at its edge, 140; a level heading or figure that would pass it moves left.
+        {"spell levels in a narrow box", Box("Spell Levels", 100, 50, 40, 70),
+         {"102,60 Wizard ", "109,60 Type: ", "114,60 Spell", "121,60 Abi", "106,70   0  ", "108,70   1  ",
+          "110,70   2  ", "112,70   3  ", "114,70   4  ", "115,70   5  ", "115,70   6  ", "115,70   7  ",
+          "115,70   8  ", "115,70   9  ", "102,80 Spells ", "106,80 d0", "108,80 d1", "110,80 d2", "102,90 Bonus S",
+          "106,90 b0", "108,90 b1", "110,90 b2", "102,100 Spells ", "106,100 k0", "108,100 k1", "110,100 k2",
+          "102,110 Spell S", "106,110 s0", "108,110 s1", "110,110 s2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Texts(Draw(c.box)).join(" | ").toStdString(), c.texts.join(" | ").toStdString());
     }
 }
 
@@ -475,13 +611,19 @@ TEST_F(OverflowTest, EveryOverflowPageGetsFurtherWhateverItsBox)
 {
     // A box with room for one line: each page goes on after the line it printed.
     PrintDesign only = LabelDesign("only");
-    only.DataLists << Box("Spell List", 0, 100, 500, 5);
+    only.DataLists << Box("Spell List", 0, 100, 500, 10);
     WriteDesign("Only", only);
     Queue({"Only"});
     Spells(5);
     RecordingSurface g(kFiveWide);
     PrintOn(g, sheet);
     EXPECT_EQ(TextsByPage(g), "only spell 1|only spell 2|only spell 3|only spell 4|only spell 5");
+    // A box without room for a line prints none, and makes no pages to go on in.
+    only.DataLists = {Box("Spell List", 0, 100, 500, 5)};
+    WriteDesign("Only", only);
+    RecordingSurface none(kFiveWide);
+    PrintOn(none, sheet);
+    EXPECT_EQ(TextsByPage(none), "only");
     // A last design without a data list of the spell list's number: the overflow pages use the box
     // where the list began.
     PrintDesign first = LabelDesign("first");

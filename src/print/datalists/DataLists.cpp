@@ -4,6 +4,12 @@
 // The spell list goes on over the overflow pages; any other list that does not fit its box gives
 // the box's last line to a word of how much was left out ("... 3 more lines not printed"), so
 // nothing is lost without the paper saying so.
+//
+// Everything a list draws stays inside its box, whatever the design made of the box: a line is
+// drawn only where its baseline lies between the box's top and bottom edges, and a text that would
+// pass a side of the box is moved in, or cut at the box's edges where the box is narrower than the
+// text, so nothing runs into a box beside or below it. A box without room for one line prints
+// nothing.
 #include "print/PrintClass.h"
 
 #include "core/ControlRecord.h"
@@ -13,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -116,13 +123,57 @@ bool Blank(QStringView text)
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
 }
 
+// Whether line `line` of a box lies in it: its baseline, `line` steps below the box's top, is
+// neither above the top nor below the box's depth.
+bool LineFits(qint64 line, int step, double depth)
+{
+    const double below = double(line) * step;
+    return below >= 0 && below <= depth;
+}
+
+// Draws `text` on `baseline` inside the box between `left` and `right`, from x where it fits: a
+// text that would pass the box's right edge is moved left to end at it, one that would begin
+// before the left edge moves right to begin at it, so that a value in a column at the box's edge
+// keeps every figure. A text wider than the box is cut: it begins at x (or at the left edge) and
+// keeps the characters that end before the right edge. Only the characters up to the edge are
+// measured, however long the text.
+void DrawInBox(PrintSurface& g, int left, int right, int x, int baseline, const QString& text)
+{
+    if (text.isEmpty() || right <= left)
+        return;
+    const double width = WidthUpTo(g, text, right - left);
+    if (width <= right - left) {
+        const int shifted = x + width > right ? ToInt32(std::floor(right - width)) : x;
+        g.DrawText(std::max(shifted, left), baseline, text);
+        return;
+    }
+    const int start = std::max(x, left);
+    auto length = [&](qsizetype at) {
+        return text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate() ? 2 : 1;
+    };
+    qsizetype kept = 0;
+    for (double used = 0; kept < text.size();) {
+        const qsizetype n = length(kept);
+        used += g.TextWidthReal(text.mid(kept, n));
+        if (start + used > right)
+            break;
+        kept += n;
+    }
+    // Measured whole, the characters kept may take a little more than one by one.
+    while (kept > 0 && start + g.TextWidthReal(text.left(kept)) > right)
+        kept -= kept >= 2 && text.at(kept - 1).isLowSurrogate() && text.at(kept - 2).isHighSurrogate() ? 2 : 1;
+    if (kept > 0)
+        g.DrawText(start, baseline, text.left(kept));
+}
+
 // The lines an entry takes in a box `width` wide: broken greedily at blanks, a piece at a time, so
 // that a list can stop after any piece and go on later from where it stopped. The entry is read as
 // if a blank followed it, and each piece keeps its trailing blank. A blank that does not fit at the
-// start of a line is dropped. A word too wide for a line of its own is cut where it stops fitting
-// (at least one character a piece, a pair of surrogates counting as one), so every piece moves on
-// and none runs past the box. Each character is looked at a bounded number of times and the entry
-// is never copied whole, so a field of megabytes costs what the box shows.
+// start of a line is dropped, and so are blanks that would make a line of their own or follow a cut
+// word. A word too wide for a line of its own is cut where it stops fitting (at least one character
+// a piece, a pair of surrogates counting as one), so every piece moves on and none runs past the box.
+// Each character is looked at a bounded number of times and the entry is never copied whole, so a
+// field of megabytes costs what the box shows.
 class EntryLines {
 public:
     // The lines of `entry` from character `from` on.
@@ -224,14 +275,20 @@ private:
             }
             const qsizetype from = m_start;
             if (m_fitting > m_start) {
-                // The word that did not fit begins the next line.
+                // The word that did not fit begins the next line; blanks alone make no line.
                 m_start = m_search;
                 m_fitting = -1;
+                if (Blank(View(from, m_start)))
+                    continue;
                 Give(from, m_start);
                 return;
             }
-            m_start = m_search = m_start + LongestFit(m_start);
-            Give(from, m_start);
+            const qsizetype cut = m_start + LongestFit(m_start);
+            // Blanks right after the cut are dropped: the next line begins with the next word.
+            m_start = m_search = cut;
+            while (m_start < m_text.size() && m_text.at(m_start) == QLatin1Char(' '))
+                m_start = m_search = m_start + 1;
+            Give(from, cut);
             return;
         }
         if (m_start < Size() - 1) {
@@ -255,8 +312,9 @@ private:
 
 // The last line of a box that could not hold its whole list, as wide as the box lets it be (`room`
 // units from where it is drawn): in full, "... 3 more lines not printed"; where that is too wide,
-// "... 3 more lines", "... 3 more", "+3"; where even that is, as much of "+3" as fits (nothing in a
-// box narrower than a character). The mark never runs into what lies beside the box.
+// "... 3 more lines", "... 3 more", "+3"; where even that is, "+" alone (a number cut short would
+// tell a wrong count), and nothing in a box narrower than that. The mark never runs into what lies
+// beside the box.
 QString LeftOutMark(const PrintSurface& g, qint64 count, const char* one, const char* many, double room)
 {
     const QString things = QLatin1String(count == 1 ? one : many);
@@ -265,14 +323,12 @@ QString LeftOutMark(const PrintSurface& g, qint64 count, const char* one, const 
         QStringLiteral("... %L1 more %2").arg(count).arg(things),
         QStringLiteral("... %L1 more").arg(count),
         QStringLiteral("+%L1").arg(count),
+        QStringLiteral("+"),
     };
     for (const QString& form : forms)
         if (g.TextWidthReal(form) <= room)
             return form;
-    QString shortest = forms[std::size(forms) - 1];
-    while (!shortest.isEmpty() && g.TextWidthReal(shortest) > room)
-        shortest.chop(1);
-    return shortest;
+    return QString();
 }
 
 } // namespace
@@ -352,27 +408,34 @@ void PrintClass::DrawSimpleList(const DATALISTS& e, int index, int first, qsizet
     const int n = int(DataStrings.size()) - 1;
     const int textLeft = ToInt32(left + 2 * ResFactor);
     const int width = Scaled(e.Width - 4.0);
+    const int right = ToInt32(left + e.Width * ResFactor);
     const double depth = e.Height * ResFactor;
     const bool spellList = TextEquals(listKey, kSpellListKey);
+    if (!LineFits(1, step, depth)) {
+        // No room for a line: nothing is printed, and a spell list cannot go on in such a box.
+        if (continuing)
+            SplOverflowItem = SplOverflowStart = SplOverflowTotal = SplOverflowFrom = 0;
+        return;
+    }
 
     qint64 line = 1;
-    auto full = [&] { return double(line) * step > depth; };
+    auto full = [&] { return !LineFits(line, step, depth); };
     // Draws the next line of entry `i`, unless it is the box's last line and more of the list
     // follows: then that line says how many of the list's lines were left out (this entry and the
     // entries after it that print something), and the list ends (false). The spell list needs no
     // such line: it goes on over the overflow pages.
     auto draw = [&](const QString& text, int i, bool moreOfEntry) {
         const int baseline = ToInt32(top + double(line) * step);
-        if (!spellList && double(line + 1) * step > depth) {
+        if (!spellList && !LineFits(line + 1, step, depth)) {
             const qint64 after = std::count_if(DataStrings.cbegin() + i + 1, DataStrings.cend(),
                                                [](const QString& entry) { return !Blank(entry); });
             if (moreOfEntry || after > 0) {
-                const qint64 left = std::max<qint64>(after + !Blank(DataStrings.at(i)), 1);
-                g.DrawText(textLeft, baseline, LeftOutMark(g, left, "line", "lines", width));
+                const qint64 notPrinted = std::max<qint64>(after + !Blank(DataStrings.at(i)), 1);
+                DrawInBox(g, left, right, textLeft, baseline, LeftOutMark(g, notPrinted, "line", "lines", width));
                 return false;
             }
         }
-        g.DrawText(textLeft, baseline, text);
+        DrawInBox(g, left, right, textLeft, baseline, text);
         ++line;
         return true;
     };
@@ -442,27 +505,38 @@ void PrintClass::Do2ColumnList(int index, PrintSurface& g, const QString& headin
     g.SetFont(font);
     const int w2 = ToInt32(g.TextWidthReal(heading2));
     const int textLeft = ToInt32(left + 2 * ResFactor);
+    const int valueLeft = ToInt32((right - w2) + w2 / 2.0);
+    if (!LineFits(1, step, depth))
+        return;
+    // The headings take line 1 and row r line r + 2; the box holds the rows whose lines lie in it.
+    const qsizetype rows = MultiDataStrings.size();
+    qsizetype room = 0;
+    while (room < rows && LineFits(room + 2, step, depth))
+        ++room;
+    // A box that cannot hold every row gives its last line to the word of how many it could not
+    // hold: the last row's line, or the headings' line where no row fits.
+    const qsizetype drawn = room < rows ? std::max<qsizetype>(room - 1, 0) : rows;
+    auto mark = [&](qint64 line) {
+        DrawInBox(g, left, right, textLeft, ToInt32(top + double(line) * step),
+                  LeftOutMark(g, rows - drawn, "line", "lines", right - textLeft));
+    };
+    if (room == 0 && rows > 0) {
+        mark(1);
+        return;
+    }
     font.underline = true;
     g.SetFont(font);
-    g.DrawText(textLeft, top + step, heading1);
-    g.DrawText(right - w2, top + step, heading2);
+    DrawInBox(g, left, right, textLeft, top + step, heading1);
+    DrawInBox(g, left, right, right - w2, top + step, heading2);
     font.underline = false;
     g.SetFont(font);
-    const int valueLeft = ToInt32((right - w2) + w2 / 2.0);
-    const qsizetype rows = MultiDataStrings.size();
-    for (qsizetype r = 0; r < rows; ++r) {
+    for (qsizetype r = 0; r < drawn; ++r) {
         const int baseline = ToInt32(top + double(r + 2) * step);
-        const bool last = double(r + 3) * step > depth;
-        if (last && r + 1 < rows) {
-            // The box's last line says how many rows it could not hold.
-            g.DrawText(textLeft, baseline, LeftOutMark(g, rows - r, "line", "lines", right - textLeft));
-            break;
-        }
-        g.DrawText(textLeft, baseline, MultiDataStrings.at(r).value(0));
-        g.DrawText(valueLeft, baseline, MultiDataStrings.at(r).value(1));
-        if (last)
-            break;
+        DrawInBox(g, left, right, textLeft, baseline, MultiDataStrings.at(r).value(0));
+        DrawInBox(g, left, right, valueLeft, baseline, MultiDataStrings.at(r).value(1));
     }
+    if (drawn < rows)
+        mark(drawn + 2);
 }
 
 void PrintClass::DrawSkillList(int index, PrintSurface& g)
@@ -471,11 +545,14 @@ void PrintClass::DrawSkillList(int index, PrintSurface& g)
     if (!e || !PrintChar)
         return;
     const int depth = Scaled(e->Height - 20.0);
+    const double box = e->Height * ResFactor;
     const int step = Scaled(e->LineSpacing);
     const int gap = ToInt32(ResFactor * 5);
     const int top = Scaled(e->Y);
     const int left = Scaled(e->X);
     const int right = ToInt32(left + e->Width * ResFactor);
+    if (!LineFits(1, step, box))
+        return;
 
     // Headings: bold, underlined, 6 design units high whatever the box's size; "Misc" ends at the
     // box's right edge and the columns between are laid out leftwards from it.
@@ -492,14 +569,11 @@ void PrintClass::DrawSkillList(int index, PrintSurface& g)
     x[6] = right - w[6];
     for (int k = 5; k >= 2; --k)
         x[k] = x[k + 1] - gap - w[k];
-    for (int k = 0; k < 7; ++k)
-        g.DrawText(x[k], top + step, kHeadings[k]);
     std::array<int, 7> v = x;
     for (int k = 4; k < 7; ++k)
         v[k] = ToInt32(x[k] + w[k] / 2.0);
     const int room = x[2] - x[1];
-    font = Plain(e->Font, Scaled(e->Size));
-    g.SetFont(font);
+    PrintFont rowFont = Plain(e->Font, Scaled(e->Size));
 
     const bool all = TextEquals(EasyPrefs::GetPrefString(QStringLiteral("PrintWhichSkills"), QStringLiteral("All skills")),
                                 u"All skills");
@@ -508,30 +582,47 @@ void PrintClass::DrawSkillList(int index, PrintSurface& g)
     for (int r = 0, rows = PrintChar->RowCount(list); r < rows; ++r)
         if (all || TextEndsWith(PrintChar->Cell(list, r, 1), u"\u2022") || Val(PrintChar->Cell(list, r, 5)) > 0)
             printed << r;
-    for (int k = 0; k < printed.size(); ++k) {
+
+    // Row k takes line k + 2. The table ends 20 design units above the box's bottom, but for its
+    // first row, which needs only to lie in the box.
+    const qsizetype count = printed.size();
+    qsizetype fit = 0;
+    while (fit < count && LineFits(fit + 2, step, box) && (fit == 0 || LineFits(fit + 2, step, depth)))
+        ++fit;
+    // A box that cannot hold every skill gives its last line to the word of how many it could not
+    // hold: the last row's line, or the headings' line where no row fits.
+    const qsizetype drawn = fit < count ? std::max<qsizetype>(fit - 1, 0) : count;
+    auto mark = [&](qint64 line) {
+        g.SetFont(rowFont);
+        DrawInBox(g, left, right, x[0], ToInt32(top + double(line) * step),
+                  LeftOutMark(g, count - drawn, "skill", "skills", right - x[0]));
+    };
+    if (fit == 0 && count > 0) {
+        mark(1);
+        return;
+    }
+    for (int k = 0; k < 7; ++k)
+        DrawInBox(g, left, right, x[k], top + step, kHeadings[k]);
+    g.SetFont(rowFont);
+
+    for (qsizetype k = 0; k < drawn; ++k) {
         auto cell = [&](int c) { return PrintChar->Cell(list, printed[k], c); };
         const int baseline = ToInt32(top + double(k + 2) * step);
-        const bool last = depth < double(k + 3) * step;
-        if (last && k + 1 < printed.size()) {
-            // The box's last row says how many skills it could not hold.
-            g.DrawText(x[0], baseline, LeftOutMark(g, printed.size() - k, "skill", "skills", right - x[0]));
-            break;
-        }
-        const QString name = cell(1);
-        g.DrawText(x[0], baseline, cell(0));
-        g.DrawText(x[1], baseline, FitSkillName(name, room, g));
-        g.DrawText(x[3], baseline, cell(2));
-        font.bold = true;
-        g.SetFont(font);
-        g.DrawText(x[2], baseline, cell(3));
-        font.bold = false;
-        g.SetFont(font);
-        g.DrawText(v[4], baseline, cell(4));
-        g.DrawText(v[5], baseline, cell(5));
-        g.DrawText(v[6], baseline, cell(6));
-        if (last)
-            break;
+        auto draw = [&](int at, const QString& text) { DrawInBox(g, left, right, at, baseline, text); };
+        draw(x[0], cell(0));
+        draw(x[1], FitSkillName(cell(1), room, g));
+        draw(x[3], cell(2));
+        rowFont.bold = true;
+        g.SetFont(rowFont);
+        draw(x[2], cell(3));
+        rowFont.bold = false;
+        g.SetFont(rowFont);
+        draw(v[4], cell(4));
+        draw(v[5], cell(5));
+        draw(v[6], cell(6));
     }
+    if (drawn < count)
+        mark(drawn + 2);
 }
 
 QString PrintClass::FitSkillName(const QString& name, int room, const PrintSurface& g)
@@ -566,11 +657,13 @@ void PrintClass::DrawSpellLevelList(int index, PrintSurface& g)
     auto cell = [&](int r, int c) { return r < rows ? PrintChar->Cell(list, r, c) : QString(); };
     const int x0 = Scaled(e->X);
     const int y0 = Scaled(e->Y);
+    const int right = ToInt32(x0 + e->Width * ResFactor);
     const int quarter = ToInt32((e->Width - 10.0) * ResFactor / 4);
     const int twelfth = ToInt32((e->Width - 10.0) * ResFactor / 12);
     const int step = Scaled(e->LineSpacing);
     const int depth = Scaled(e->Height);
     auto level = [&](int l) { return x0 + twelfth * (l + 3); };
+    auto draw = [&](int x, int baseline, const QString& text) { DrawInBox(g, x0, right, x, baseline, text); };
     PrintFont font = Plain(e->Font, Scaled(e->Size));
     g.SetColor(e->TextColor.ToQColor());
     g.SetFont(font);
@@ -580,7 +673,7 @@ void PrintClass::DrawSpellLevelList(int index, PrintSurface& g)
     // blank line after the last table printed, or, where the box ends before that line, in place of
     // that table. A line is inside the box when its baseline is.
     const int groups = std::max(1, (rows + 3) / 4);
-    auto fits = [&](int line) { return double(line) * step <= depth; };
+    auto fits = [&](int line) { return LineFits(line, step, depth); };
     int printed = 0;
     while (printed < groups && fits(7 * printed + 6))
         ++printed;
@@ -589,26 +682,26 @@ void PrintClass::DrawSpellLevelList(int index, PrintSurface& g)
     for (int n = 0; n < printed; ++n) {
         const int row = 4 * n;
         auto baseline = [&](int j) { return ToInt32(y0 + double(j) * step + double(n) * 7 * step); };
-        g.DrawText(x0 + 2, baseline(1), cell(row, 0) + QStringLiteral(" Spells"));
-        g.DrawText(x0 + quarter + 2, baseline(1), cell(row + 1, 0));
-        g.DrawText(x0 + 2 * quarter, baseline(1), cell(row + 2, 0));
-        g.DrawText(x0 + 3 * quarter, baseline(1), QStringLiteral("Ability: ") + cell(row + 3, 0));
+        draw(x0 + 2, baseline(1), cell(row, 0) + QStringLiteral(" Spells"));
+        draw(x0 + quarter + 2, baseline(1), cell(row + 1, 0));
+        draw(x0 + 2 * quarter, baseline(1), cell(row + 2, 0));
+        draw(x0 + 3 * quarter, baseline(1), QStringLiteral("Ability: ") + cell(row + 3, 0));
         font.bold = font.underline = true;
         g.SetFont(font);
         for (int l = 0; l <= 9; ++l)
-            g.DrawText(level(l), baseline(2), QStringLiteral("  %1  ").arg(l));
+            draw(level(l), baseline(2), QStringLiteral("  %1  ").arg(l));
         font.bold = font.underline = false;
         g.SetFont(font);
         for (int j = 0; j < 4; ++j) {
-            g.DrawText(x0 + 2, baseline(3 + j), cell(row + j, 1));
+            draw(x0 + 2, baseline(3 + j), cell(row + j, 1));
             for (int l = 0; l <= 9; ++l)
-                g.DrawText(level(l), baseline(3 + j), cell(row + j, l + 2));
+                draw(level(l), baseline(3 + j), cell(row + j, l + 2));
         }
     }
     const int markLine = printed > 0 ? 7 * printed : 1;
     if (printed < groups && fits(markLine))
-        g.DrawText(x0 + 2, ToInt32(y0 + double(markLine) * step),
-                   LeftOutMark(g, groups - printed, "spell table", "spell tables", e->Width * ResFactor - 2));
+        draw(x0 + 2, ToInt32(y0 + double(markLine) * step),
+             LeftOutMark(g, groups - printed, "spell table", "spell tables", e->Width * ResFactor - 2));
 }
 
 void PrintClass::DoOverflowPage(PrintSurface& g)
@@ -619,6 +712,11 @@ void PrintClass::DoOverflowPage(PrintSurface& g)
     // has none, in the box where the list began.
     const DATALISTS* box = At(DataListItem, SplOverflowItem);
     const DATALISTS& e = box ? *box : m_overflowBox;
+    if (!LineFits(1, Scaled(e.LineSpacing), e.Height * ResFactor)) {
+        // A box without room for a line would make pages without end, each printing nothing.
+        SplOverflowItem = SplOverflowStart = SplOverflowTotal = SplOverflowFrom = 0;
+        return;
+    }
     g.NewPage();
     DrawSingleRect(1, g);
     DrawSingleText(1, g);
