@@ -1,9 +1,11 @@
 # Earlier shipped versions of files under UserData, as "<path below the data folder>|<SHA-256>".
 # They serve an install that has no record of what the build placed (OakenmirrorData/.placed-files:
-# one made before the build kept it, or whose record is damaged): there an installed copy that is still
-# byte for byte one of these was never changed by its user, so installing refreshes it like any other
-# shipped file (a fixed print design reaches those who never touched theirs). Once the record is kept,
-# it alone says which files the build placed. When a shipped UserData file changes, add its old
+# one made before the build kept it, or whose record was deleted): there an installed copy that is
+# still byte for byte one of these counts as never changed by its user, so installing refreshes it like
+# any other shipped file (a fixed print design reaches those who never touched theirs), and the build
+# names each file it refreshes so. Once the record is kept, it alone says which files the build placed
+# (a record that is there but of no use leaves every changed file as the user's). When a shipped
+# UserData file changes, add its old
 # version's line here:
 #   git show <commit>:data/OakenmirrorData/<path> | sha256sum
 # (the placement test checks that every earlier version in the history is listed).

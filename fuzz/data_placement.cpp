@@ -1,10 +1,11 @@
 // The build's data placement over an install its user changed: the input is the user's page queue
 // (beside a print design the build refreshes, whose lists another page took over), the user's skill
 // list, and the record of what an earlier build placed. A record the reader takes is one it writes
-// back the same; a damaged one counts as none, and the list of earlier versions judges. The build
-// keeps every queued name in its order and adds only the page that took over, right after the
-// refreshed page, or leaves the design as it is when the queue cannot take the page; it leaves the
-// skill list as the user left it, and ends with a record it can read.
+// back the same; with a record of no use (damaged, too large) every file that differs from the
+// shipped one is the user's. The build keeps every queued name in its order and adds only the page
+// that took over, right after the refreshed page, or leaves the design as it is when the queue cannot
+// take the page; it leaves the skill list as the user left it, and ends with a record it can read,
+// which knows the design as the user's when it was theirs.
 #include "FuzzSupport.h"
 
 #include "core/DataPlacement.h"
@@ -70,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::optional<DataPlacement::Record> record = DataPlacement::ReadRecord(input);
     if (record)
         FUZZ_CHECK(DataPlacement::ReadRecord(DataPlacement::FormatRecord(*record)) == record);
-    // A record larger than its limit is damaged, whatever it holds.
+    // A record larger than its limit is of no use, whatever it holds.
     const bool trusted = record && input.size() <= OutsideFiles::LargestFile(Kind::RulesData);
 
     const QList<DataPlacement::EarlierVersion> earlier = {
@@ -86,13 +87,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const DataPlacement::Report report = DataPlacement::Place(Shipped(QString()), Installed(), earlier);
     FUZZ_CHECK(report.ok());
 
-    // What the build placed and nobody changed: by the record, or without one by the list.
+    // What the build placed and nobody changed, by the record: a path it marks as the user's is
+    // theirs whatever else it lists. A record of no use knows nothing as placed.
     const auto placed = [&](const QString& rel, const QByteArray& bytes) {
-        const QByteArray sum = DataPlacement::Sha256(bytes);
-        if (trusted)
-            return record->value(rel).contains(sum);
-        return std::any_of(earlier.begin(), earlier.end(),
-                           [&](const DataPlacement::EarlierVersion& v) { return v.path == rel && v.sha256 == sum; });
+        return trusted && !record->value(rel).contains(DataPlacement::kUsersOwn)
+               && record->value(rel).contains(DataPlacement::Sha256(bytes));
     };
     const bool twoPlaced = placed(kTwo, "two 1\r");
     const QStringList names = PageQueueFile::Names(TextInputStream_QZ(input));
@@ -120,5 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::optional<DataPlacement::Record> after = DataPlacement::ReadRecord(ReadInstalled(kRecord, Kind::RulesData));
     FUZZ_CHECK(after.has_value());
     FUZZ_CHECK(after->value(kTwo).contains(DataPlacement::Sha256(twoRefreshed ? "two 2\r" : "two 1\r")) == twoPlaced);
+    if (!twoPlaced)
+        FUZZ_CHECK(after->value(kTwo) == QSet<QByteArray>{DataPlacement::kUsersOwn});
     return 0;
 }

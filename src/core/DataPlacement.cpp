@@ -25,6 +25,8 @@ using OutsideFiles::Refusal;
 constexpr Kind kShippedKind = Kind::RulesData;
 // The record holds two lines for each shipped file under UserData at most: far below this limit.
 constexpr Kind kRecordKind = Kind::RulesData;
+// How long a placement waits for another one into the same folder; one takes well under a second.
+constexpr int kLockWaitMs = 60 * 1000;
 const QString kUserData = QStringLiteral("UserData/");
 
 // What lies at a path, the entry itself (a link is not followed).
@@ -259,12 +261,30 @@ Report Place(const QString& shipped, const QString& installed, const QList<Earli
         return report;
     }
 
-    // The record of what an earlier build placed under UserData. Without one, or with one that is
-    // damaged, the list of earlier shipped versions judges this once.
+    // One placement at a time: another one into this folder (a second build, or a build that run.sh
+    // started) waits until this one has written its record, and then reads it. Without the wait, the
+    // one that writes its record last would leave out what the other placed meanwhile.
+    const OutsideFiles::FolderLock lock(installed, kLockWaitMs);
+    if (lock.state() == OutsideFiles::FolderLock::State::Busy)
+        report.notes << QStringLiteral("%1: another placement into this folder held it for more than %2 seconds; this "
+                                       "one went on beside it (a later build mends a record that misses what either "
+                                       "placed)")
+                            .arg(installed)
+                            .arg(kLockWaitMs / 1000);
+
+    // The record of what an earlier build placed under UserData.
+    //   - There and usable: it alone says which files the build placed.
+    //   - Missing (an install made before the build kept one, or the record deleted): the list of
+    //     earlier shipped versions judges, and each file it lets the build replace gets its line.
+    //   - There but of no use (damaged, too large, a link, a folder, a pipe, unreadable): what the
+    //     build placed is unknown, so every file that differs from this version's is the user's; a
+    //     new record takes its place where it is a regular file the build may replace.
+    enum class RecordState { Usable, Missing, Unusable };
     const QString recordRel = QLatin1String(kRecordName);
     const QString recordPath = installed + QLatin1Char('/') + recordRel;
-    const QString judgedByList = QStringLiteral("this build judged the files under UserData by the list of earlier "
-                                                "shipped versions");
+    const QString keptAll = QStringLiteral("every file under UserData that differs from this version's is kept as the "
+                                           "user's");
+    RecordState recordState = RecordState::Missing;
     std::optional<Record> record;
     std::optional<QByteArray> recordOnDisk; // its bytes, when the build may replace it
     bool mayWriteRecord = true;
@@ -272,25 +292,27 @@ Report Place(const QString& shipped, const QString& installed, const QList<Earli
         const OutsideFiles::Result read = OutsideFiles::Read(recordPath, kRecordKind);
         if (read.ok())
             record = ReadRecord(read.bytes);
+        recordState = record ? RecordState::Usable : RecordState::Unusable;
         if (read.ok() || read.refusal == Refusal::TooLarge)
             recordOnDisk = read.bytes;
         if (!record && recordOnDisk) {
-            report.notes << QStringLiteral("%1: the record of the files the build placed is damaged (%2); %3 and keeps "
-                                           "a new record")
+            report.notes << QStringLiteral("%1: the record of the files the build placed is damaged (%2): %3, and the "
+                                           "build keeps a new record")
                                 .arg(recordRel,
                                      read.ok() ? QStringLiteral("it is not in the form the build writes")
                                                : NotRead(read.refusal, kRecordKind),
-                                     judgedByList);
+                                     keptAll);
         } else if (!read.ok()) {
             mayWriteRecord = false;
-            report.notes << QStringLiteral("%1: left as it is (%2); %3").arg(recordRel, NotRead(read.refusal, kRecordKind),
-                                                                            judgedByList);
+            report.notes << QStringLiteral("%1: left as it is (%2): %3").arg(recordRel, NotRead(read.refusal, kRecordKind),
+                                                                            keptAll);
         }
     } else if (entry != Entry::Missing) {
+        recordState = RecordState::Unusable;
         mayWriteRecord = false;
         report.notes << QStringLiteral("%1: left as it is (%2, where the build keeps its record of the files it "
-                                       "placed); %3")
-                            .arg(recordRel, Described(entry), judgedByList);
+                                       "placed): %3")
+                            .arg(recordRel, Described(entry), keptAll);
     }
     // The earlier shipped version a file under UserData holding `sum` is, or null.
     const auto versionOf = [&earlierOf](const QString& rel, const QByteArray& sum) -> const EarlierVersion* {
@@ -300,9 +322,19 @@ Report Place(const QString& shipped, const QString& installed, const QList<Earli
         }
         return nullptr;
     };
-    // True when the file under UserData holding `sum` is one the build placed and nobody changed.
+    // True when the record knows the file at `rel` as the user's.
+    const auto usersByRecord = [&record](const QString& rel) {
+        return record && record->value(rel).contains(QByteArray(kUsersOwn));
+    };
+    // True when the file under UserData holding `sum` (not this version's bytes) is one the build
+    // placed and nobody changed.
     const auto placedByTheBuild = [&](const QString& rel, const QByteArray& sum) {
-        return record ? record->value(rel).contains(sum) : versionOf(rel, sum) != nullptr;
+        switch (recordState) {
+        case RecordState::Usable: return !usersByRecord(rel) && record->value(rel).contains(sum);
+        case RecordState::Missing: return versionOf(rel, sum) != nullptr;
+        case RecordState::Unusable: break;
+        }
+        return false;
     };
 
     // First everything is decided: what to write, what to leave, and why.
@@ -332,6 +364,8 @@ Report Place(const QString& shipped, const QString& installed, const QList<Earli
         }
         if (entry != Entry::Missing && entry != Entry::File) {
             report.notes << LeftAlone(s.rel, entry, false);
+            if (s.rel.startsWith(kUserData))
+                kept[s.rel] = {QByteArray(kUsersOwn)};
             continue;
         }
         const OutsideFiles::Result source = OutsideFiles::Read(shipped + QLatin1Char('/') + s.rel, kShippedKind);
@@ -349,28 +383,40 @@ Report Place(const QString& shipped, const QString& installed, const QList<Earli
         if (plan.present) {
             const OutsideFiles::Result present = OutsideFiles::Read(path, kShippedKind);
             if (present.ok() && present.bytes == source.bytes) {
-                // Without a record, a file that holds the shipped bytes is taken as placed by the build.
+                // A file that holds this version's bytes is the build's, unless the record knows it as
+                // the user's: only a placement puts exactly these bytes there before the user has them.
+                // So a record that misses such a file (written by an older build that ran beside
+                // another, or never written) is mended here.
                 if (plan.recorded) {
                     current.insert(s.rel);
-                    if (const QByteArray sum = Sha256(present.bytes); !record || record->value(s.rel).contains(sum))
-                        kept[s.rel] = {sum};
+                    kept[s.rel] = {usersByRecord(s.rel) ? QByteArray(kUsersOwn) : Sha256(present.bytes)};
                 }
                 continue;
             }
             if (!present.ok() && (plan.recorded || present.refusal != Refusal::TooLarge)) {
                 // A file too large to be a shipped version is the user's; one the build may not read
                 // keeps what the record said of it.
-                if (record && present.refusal != Refusal::TooLarge && record->contains(s.rel))
+                if (plan.recorded && present.refusal == Refusal::TooLarge)
+                    kept[s.rel] = {QByteArray(kUsersOwn)};
+                else if (record && record->contains(s.rel))
                     kept[s.rel] = record->value(s.rel);
                 report.notes << QStringLiteral("%1: left as it is (%2)").arg(s.rel, NotRead(present.refusal, kShippedKind));
                 continue;
             }
             if (plan.recorded) {
                 const QByteArray sum = Sha256(present.bytes);
-                if (!placedByTheBuild(s.rel, sum))
-                    continue; // the user's
+                if (!placedByTheBuild(s.rel, sum)) {
+                    kept[s.rel] = {QByteArray(kUsersOwn)};
+                    continue;
+                }
                 plan.oldSum = sum;
                 plan.from = versionOf(s.rel, sum);
+                if (recordState == RecordState::Missing)
+                    plan.told = QStringLiteral("%1: replaced by this version's. It held the bytes of an earlier shipped "
+                                               "version, which count as never changed where there is no record of the "
+                                               "files the build placed (%2). If you had chosen that version, choose it "
+                                               "again: later builds keep it.")
+                                    .arg(s.rel, recordRel);
             }
         }
         plans.append(plan);
@@ -536,10 +582,14 @@ Report Place(const QString& shipped, const QString& installed, const QList<Earli
         mayWriteRecord = false;
         report.notes << QStringLiteral("%1: the record of the files the build placed could not be written %2 (%3): %4")
                             .arg(recordRel, when, NotWritten(refusal),
-                                 record ? QStringLiteral("a later build takes a file refreshed now for the user's own "
-                                                         "and leaves it as it is")
-                                        : QStringLiteral("a later build judges the files under UserData by the list "
-                                                         "of earlier shipped versions again"));
+                                 recordState == RecordState::Usable
+                                     ? QStringLiteral("a build of a later version takes a file refreshed now for the "
+                                                      "user's own and leaves it as it is")
+                                 : recordState == RecordState::Missing
+                                     ? QStringLiteral("a later build judges the files under UserData by the list of "
+                                                      "earlier shipped versions again")
+                                     : QStringLiteral("a later build keeps again every file under UserData that "
+                                                      "differs from its version's"));
     };
     // While files are replaced the record names their old and their new bytes, so that a build stopped
     // part-way still knows both as its own.

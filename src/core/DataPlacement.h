@@ -7,18 +7,28 @@
 //     source tree);
 //   - a file under UserData: it is the user's once placed, and is replaced only while it still holds
 //     the bytes the build itself placed there. The build keeps a record of those (the file
-//     kRecordName in the data folder: the SHA-256 of what it placed at each path), so a fix reaches
-//     those who never changed the file, while a file the user set to any bytes (an earlier shipped
-//     version included: the program writes those bytes when the user chooses them) stays theirs.
-//     An install without a record (made before the build kept one, or whose record is damaged)
-//     is judged once by the list of earlier shipped versions (cmake/ShippedBefore.cmake): a file
-//     still byte for byte one of them was never changed;
+//     kRecordName in the data folder: the SHA-256 of what it placed at each path, and a mark on each
+//     path it left as the user's), so a fix reaches those who never changed the file, while a file
+//     the user set to any bytes (an earlier shipped version included: the program writes those bytes
+//     when the user chooses them) stays theirs. What the record lacks it learns from the files: one
+//     that holds this version's bytes, at a path the record does not know as the user's, was placed
+//     by a build (the record of an older build that ran beside another could miss it).
+//     Without a record (an install made before the build kept one, or the record deleted), the list
+//     of earlier shipped versions (cmake/ShippedBefore.cmake) judges: a file still byte for byte one
+//     of them counts as never changed and is replaced, and the build names each such file in a line
+//     of its own. With a record that is there but of no use (damaged, too large, a link, a folder, a
+//     pipe, unreadable), every file that differs from this version's is the user's and stays; the
+//     build says so in one line and writes a new record, unless what is there is no regular file it
+//     may replace (that is left as it is, and every build says so again);
 //   - anything else (a folder where a file is shipped, a named pipe, a device, a symbolic link,
 //     whatever it leads to, or anything but a folder where a folder is shipped), and a file the
 //     build may not read, or too large to be a version it shipped: left as it is, with all it
 //     holds, and the build says so and goes on. Nothing that is no regular file is opened, so
 //     nothing can make the build wait. A file or folder the build may not write is left as it is
 //     too, with a line: nothing the user may lock stops the build.
+// One placement into a folder at a time: a second one (two builds, or a build and the one run.sh
+// starts) waits until the first has written its record, so the record names every file placed (after
+// a minute it goes on, says so, and a later build mends what the record then misses).
 // Files that work together are decided as a set before anything is written: the print designs and
 // their page queue. When a design is refreshed from an earlier version whose lists now print, in
 // part, on other pages (its line in the list names them), a page queue the user changed gains those
@@ -69,6 +79,10 @@ QByteArray Sha256(const QByteArray& bytes);
 // it replaces it, so that a build stopped part-way still knows the file as its own.
 inline constexpr const char* kRecordName = ".placed-files";
 inline constexpr const char* kRecordHeader = "Oakenmirror placed files 1";
+// The sum a path the build left as the user's is listed with (a file the user changed since a build
+// placed it, or one no build placed): no bytes have it, so the record knows that path as the user's,
+// and the build keeps the file even once it holds this version's bytes again.
+inline constexpr const char* kUsersOwn = "0000000000000000000000000000000000000000000000000000000000000000";
 // Sums of the bytes the build placed, by path below the data folder.
 using Record = QMap<QString, QSet<QByteArray>>;
 // The record in `text`, or nothing when it is damaged in any way (then no line of it is trusted).

@@ -1,8 +1,10 @@
 #include "core/OutsideFiles.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QThread>
 
 #include <algorithm>
 #include <utility>
@@ -11,6 +13,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -328,6 +331,46 @@ Refusal Write(const QString& path, const QByteArray& bytes, Kind kind)
         return refusal;
     }
     return file.commit() ? Refusal::None : Refusal::WriteFailed;
+}
+
+FolderLock::FolderLock(const QString& folder, int waitMs)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray native = QFile::encodeName(folder);
+    // O_DIRECTORY refuses a named pipe before it is opened, so nothing here can wait on one.
+    m_fd = native.isEmpty() ? -1
+                            : ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (m_fd < 0)
+        return;
+    const QDeadlineTimer deadline(std::max(waitMs, 0));
+    for (;;) {
+        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
+            m_state = State::Held;
+            return;
+        }
+        const int why = errno;
+        if (why == EINTR)
+            continue;
+        if (why != EWOULDBLOCK || deadline.hasExpired()) {
+            m_state = why == EWOULDBLOCK ? State::Busy : State::Unavailable;
+            ::close(m_fd);
+            m_fd = -1;
+            return;
+        }
+        QThread::msleep(10);
+    }
+#else
+    Q_UNUSED(folder);
+    Q_UNUSED(waitMs);
+#endif
+}
+
+FolderLock::~FolderLock()
+{
+#ifdef Q_OS_UNIX
+    if (m_fd >= 0)
+        ::close(m_fd); // lets go of the lock
+#endif
 }
 
 QString KeepAside(const QString& path)

@@ -155,6 +155,30 @@ Refusal Write(const QString& path, const QByteArray& bytes, Kind kind);
 using BeforeReplaceHook = std::function<void()>;
 BeforeReplaceHook SetBeforeReplaceHook(BeforeReplaceHook hook);
 
+// Holds the folder at `folder` for this process while the object lives, so that two processes that
+// each read, decide and write several files in that folder (two builds placing one data folder) take
+// turns instead of mixing their work: a second holder waits, at most `waitMs`, for the first to let
+// go. It is the system's advisory lock on the folder itself: nothing is written, nothing stays behind
+// when the process ends however it ends, and only those who ask for the folder wait (no reader or
+// writer is stopped). Opening the folder cannot wait: anything but a folder there is refused.
+class FolderLock {
+public:
+    enum class State {
+        Held,        // this process holds the folder
+        Busy,        // another holder kept it for the whole wait
+        Unavailable, // no folder there that this process may open, or no locks on its file system
+    };
+    FolderLock(const QString& folder, int waitMs);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    State state() const { return m_state; }
+
+private:
+    int m_fd = -1;
+    State m_state = State::Unavailable;
+};
+
 // What the user is told about a file that was not written, in one wording for every writer:
 // The file "NAME" could not be saved: <why>. <detail >Nothing was changed on disk.
 // `detail` says more where the writer knows it (which field made the file too large).

@@ -373,76 +373,6 @@ TEST(DataPlacementRecord, ReadAsWrittenAndAnyDamageMakesItNoRecord)
     }
 }
 
-TEST_F(DataPlacementTest, WithoutARecordItCanReadTheListOfEarlierVersionsJudgesOnceAndANewRecordIsKept)
-{
-    const QString aside = scratch.filePath(QStringLiteral("aside"));
-    // A record elsewhere by which the earlier skill list would be the user's.
-    const QString otherRecord = aside + QStringLiteral("/record");
-    TestEnv::WriteFile(otherRecord, DataPlacement::FormatRecord({{Design("Page One"), {DataPlacement::Sha256("one 1\r")}}}));
-    enum class Replaced { Yes, No };
-    struct Case {
-        const char* what;
-        std::function<bool(const QString&)> make; // at the record's place
-        Replaced replaced;
-    };
-    const auto file = [](const QByteArray& bytes) {
-        return [bytes](const QString& path) {
-            TestEnv::WriteFile(path, bytes);
-            return true;
-        };
-    };
-    const Case cases[] = {
-        {"no record", [](const QString&) { return true; }, Replaced::Yes},
-        {"an empty file", file(QByteArray()), Replaced::Yes},
-        {"a record in another form", file("UserData/SkillsList\n"), Replaced::Yes},
-        {"a record cut short", file(TestEnv::ReadFile(otherRecord).chopped(3)), Replaced::Yes},
-        {"larger than its limit",
-         file(QByteArray(OutsideFiles::LargestFile(OutsideFiles::Kind::RulesData) + 1, '\n')), Replaced::Yes},
-        {"a link to a record", [&](const QString& path) { return QFile::link(otherRecord, path); }, Replaced::No},
-        {"a folder", [](const QString& path) { return QDir().mkpath(path); }, Replaced::No},
-        {"a named pipe", [&](const QString& path) { return HostileTargets::Make(HostileTargets::Kind::Pipe, path, aside); },
-         Replaced::No},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        QFile::remove(Record());
-        QDir(Record()).removeRecursively();
-        OlderInstallWith({{kSkills, "skills 1\r"}, {Design("Page One"), "my one\r"}});
-        ASSERT_TRUE(c.make(Record()));
-        const QString before = HostileTargets::Look(Record());
-        DataPlacement::Report report;
-        const auto work = [&] { report = Place(); };
-        if (QFileInfo(Record()).isFile() || !QFileInfo::exists(Record()))
-            work();
-        else
-            EXPECT_TRUE(NamedPipe::FinishesWithoutWaiting(Record(), work));
-        EXPECT_TRUE(report.ok()) << report.failures.join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(TestEnv::ReadFile(Installed(kSkills)), QByteArray("skills 2\r"));
-        EXPECT_EQ(TestEnv::ReadFile(Installed(Design("Page One"))), QByteArray("my one\r"));
-        EXPECT_EQ(TestEnv::ReadFile(otherRecord),
-                  DataPlacement::FormatRecord({{Design("Page One"), {DataPlacement::Sha256("one 1\r")}}}));
-        if (c.replaced == Replaced::No) {
-            EXPECT_EQ(HostileTargets::Look(Record()).toStdString(), before.toStdString());
-            EXPECT_TRUE(Notes(report).contains(QStringLiteral(".placed-files: left as it is ("))) << Notes(report).toStdString();
-            QFile::remove(Record());
-            QDir(Record()).removeRecursively();
-            continue;
-        }
-        EXPECT_EQ(Notes(report).contains(QStringLiteral(".placed-files: the record of the files the build placed is damaged")),
-                  QByteArray(c.what) != "no record")
-            << Notes(report).toStdString();
-        // The new record knows the skill list as the build's own, and an earlier version the user sets
-        // now as theirs.
-        TestEnv::WriteFile(Shipped(kSkills), "skills 3\r");
-        EXPECT_TRUE(Place().ok());
-        EXPECT_EQ(TestEnv::ReadFile(Installed(kSkills)), QByteArray("skills 3\r"));
-        TestEnv::WriteFile(Installed(kSkills), "skills 1\r");
-        EXPECT_TRUE(Place().ok());
-        EXPECT_EQ(TestEnv::ReadFile(Installed(kSkills)), QByteArray("skills 1\r"));
-        TestEnv::WriteFile(Shipped(kSkills), "skills 2\r");
-    }
-}
-
 // The queue that cannot take the page a refreshed design's lists moved to: the designs stay, the
 // build says which page to queue, and it goes on. Read-only and unreadable files stop none of root's
 // reads and writes, so this runs as an ordinary user.
@@ -563,9 +493,9 @@ TEST_F(DataPlacementTest, WhatTheBuildMayNotReadOrWriteIsLeftAsItIsWithALineAndT
         {"an unreadable file outside UserData", kRules, QFileDevice::WriteOwner, {},
          {kRules + QStringLiteral(": left as it is (the build may not read it)")}},
         {"an unreadable record", QLatin1String(DataPlacement::kRecordName), QFileDevice::WriteOwner,
-         {{kSkills, "skills 2\r"}},
-         {QStringLiteral(".placed-files: left as it is (the build may not read it); this build judged the files under "
-                         "UserData by the list of earlier shipped versions")}},
+         {{kSkills, "skills 1\r"}, {Design("Page One"), "one 1\r"}, {kQueue, "Page One\rPage Two\r"}},
+         {QStringLiteral(".placed-files: left as it is (the build may not read it): every file under UserData that "
+                         "differs from this version's is kept as the user's")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -599,7 +529,8 @@ TEST_F(DataPlacementTest, WhatTheBuildMayNotReadOrWriteIsLeftAsItIsWithALineAndT
         for (const auto& [rel, bytes] : c.after)
             EXPECT_EQ(TestEnv::ReadFile(Installed(rel)), bytes) << rel.toStdString();
         // The build went on past it: what it may write took the shipped bytes.
-        if (c.locked != kSkills)
+        const bool skillsKept = std::any_of(c.after.begin(), c.after.end(), [](const auto& f) { return f.first == kSkills; });
+        if (c.locked != kSkills && !skillsKept)
             EXPECT_EQ(TestEnv::ReadFile(Installed(kSkills)), QByteArray("skills 2\r"));
         if (c.locked != kDesigns)
             EXPECT_EQ(TestEnv::ReadFile(Installed(Design("Page Two"))), QByteArray("two 2\r"));

@@ -11,6 +11,7 @@
 #include "print/design/PrintDesignFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
@@ -209,6 +210,54 @@ TEST(ShippedHistory, EveryListedEarlierVersionTheUserSetsAfterAnInstallIsKept)
         }
     }
     EXPECT_FALSE(listed.versions.isEmpty());
+}
+
+TEST(ShippedHistory, WithTheRecordLostEveryListedEarlierVersionTheUserSetIsNamedWhenReplacedOrKept)
+{
+    SKIP_WITHOUT_HISTORY();
+    const DataPlacement::EarlierVersions listed = ListedVersions();
+    ASSERT_EQ(listed.error, "");
+    QHash<QString, QByteArray> bytesOf;
+    for (const Version& v : Versions(kDataFolder + QStringLiteral("UserData"))) {
+        const QByteArray bytes = Blob(v.blob);
+        bytesOf.insert(v.rel + QLatin1Char('|') + QString::fromLatin1(DataPlacement::Sha256(bytes)), bytes);
+    }
+    QTemporaryDir source;
+    const QString shipped = source.filePath(QStringLiteral("OakenmirrorData"));
+    ASSERT_TRUE(TestEnv::CopyTree(ShippedData() + QStringLiteral("/UserData"), shipped + QStringLiteral("/UserData")));
+    for (const DataPlacement::EarlierVersion& v : listed.versions) {
+        const QString entry = v.path + QLatin1Char('|') + QString::fromLatin1(v.sha256);
+        const QByteArray bytes = bytesOf.value(entry);
+        ASSERT_TRUE(bytesOf.contains(entry)) << entry.toStdString();
+        // The record deleted: the file is replaced, and named. The record damaged: the file is kept.
+        for (const bool deleted : {true, false}) {
+            SCOPED_TRACE(entry.toStdString() + (deleted ? ", the record deleted" : ", the record damaged"));
+            QTemporaryDir install;
+            const QString data = install.filePath(QStringLiteral("OakenmirrorData"));
+            ASSERT_TRUE(DataPlacement::Place(shipped, data, listed.versions).ok());
+            TestEnv::WriteFile(data + QLatin1Char('/') + v.path, bytes);
+            const QString record = data + QLatin1Char('/') + QLatin1String(DataPlacement::kRecordName);
+            if (deleted)
+                ASSERT_TRUE(QFile::remove(record));
+            else
+                TestEnv::WriteFile(record, "damaged\n");
+
+            const DataPlacement::Report report = DataPlacement::Place(shipped, data, listed.versions);
+            EXPECT_TRUE(report.ok()) << report.failures.join(QLatin1Char('\n')).toStdString();
+            const QString notes = report.notes.join(QLatin1Char('\n'));
+            ASSERT_EQ(report.notes.size(), 1) << notes.toStdString();
+            if (deleted) {
+                EXPECT_EQ(TestEnv::ReadFile(data + QLatin1Char('/') + v.path),
+                          TestEnv::ReadFile(shipped + QLatin1Char('/') + v.path));
+                EXPECT_TRUE(notes.startsWith(v.path + QStringLiteral(": replaced by this version's."))) << notes.toStdString();
+            } else {
+                EXPECT_EQ(TestEnv::ReadFile(data + QLatin1Char('/') + v.path), bytes);
+                EXPECT_TRUE(notes.startsWith(QStringLiteral(".placed-files: the record of the files the build placed is "
+                                                            "damaged")))
+                    << notes.toStdString();
+            }
+        }
+    }
 }
 
 TEST(ShippedHistory, ABuildOverEveryEarlierSetOfPrintDesignsKeepsWhatTheQueuedPagesPrinted)
