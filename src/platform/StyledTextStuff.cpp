@@ -44,14 +44,26 @@ void AddStyledText(QTextEdit* field, const QString& text, const QString& style)
 
 void AddRun(QTextEdit* field, const QString& text, bool bold, bool italic, bool underline)
 {
-    QTextCursor cursor = field->textCursor();
-    cursor.movePosition(QTextCursor::End);
-    QTextCharFormat format = cursor.charFormat();
-    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-    format.setFontItalic(italic);
-    format.setFontUnderline(underline);
-    Insert(cursor, text, format);
-    field->setTextCursor(cursor);
+    AddRuns(field, {Run{text, bold, italic, underline}});
+}
+
+void AddRuns(QTextEdit* field, const QList<Run>& runs)
+{
+    QTextCursor end(field->document());
+    end.movePosition(QTextCursor::End);
+    const QTextCursor own = field->textCursor();
+    const bool carried = !own.hasSelection() && own.position() == end.position();
+    end.beginEditBlock();
+    for (const Run& run : runs) {
+        QTextCharFormat format = end.charFormat();
+        format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
+        format.setFontItalic(run.italic);
+        format.setFontUnderline(run.underline);
+        Insert(end, run.text, format);
+    }
+    end.endEditBlock();
+    if (!carried)
+        field->setTextCursor(end);
 }
 
 } // namespace StyledTextStuff
