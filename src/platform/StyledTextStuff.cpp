@@ -3,6 +3,7 @@
 #include "core/TextUtil.h"
 
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace StyledTextStuff {
@@ -53,6 +54,11 @@ void AddRuns(QTextEdit* field, const QList<Run>& runs)
     end.movePosition(QTextCursor::End);
     const QTextCursor own = field->textCursor();
     const bool carried = !own.hasSelection() && own.position() == end.position();
+    // What the program appends is no edit of the user's to undo, as with a text the program sets:
+    // the field keeps no undo record of it (which for a long text would hold every line).
+    QTextDocument* doc = field->document();
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
     end.beginEditBlock();
     for (const Run& run : runs) {
         QTextCharFormat format = end.charFormat();
@@ -62,6 +68,7 @@ void AddRuns(QTextEdit* field, const QList<Run>& runs)
         Insert(end, run.text, format);
     }
     end.endEditBlock();
+    doc->setUndoRedoEnabled(undo);
     if (!carried)
         field->setTextCursor(end);
 }

@@ -31,10 +31,12 @@ struct Run {
     bool underline = false;
 };
 // Appends each of `runs` at the end of `field`, in order, in exactly its style, as one edit: the
-// field's text changes once however many runs and lines are added. The field's selection becomes
-// an insertion point after the new text. An insertion point that stood at the end of the text
-// moves on with it; only a selection elsewhere is set anew, which has the field lay out its whole
-// text at once to show it (a field left alone lays out a long text as it is shown).
+// field's text changes once however many runs and lines are added, and, as when the program sets
+// a field's text, the field's undo record is cleared rather than given the new text. The field's
+// selection becomes an insertion point after the new text. An insertion point that stood at the
+// end of the text moves on with it; only a selection elsewhere is set anew, which has the field
+// lay out its whole text at once to show it (a field left alone lays out a long text as it is
+// shown).
 void AddRuns(QTextEdit* field, const QList<Run>& runs);
 
 } // namespace StyledTextStuff

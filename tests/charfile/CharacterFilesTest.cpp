@@ -1099,7 +1099,8 @@ TEST_F(CharacterFilesTest, ARaceInformationOfManyLinesOpensInItsStylesAndSavesAl
 
 // Reading a race information of 3,000 lines in five runs of one style (blank lines and text, a
 // bold heading, text, another heading, blank lines) changes the field's text once for a run at
-// most, not once for every line, and leaves the field's insertion point after the text.
+// most, not once for every line, and leaves the field's insertion point after the text. The text
+// read is no edit to undo, as in the plain fields.
 TEST_F(CharacterFilesTest, AStyledTextIsPutInItsFieldARunOfLinesAtATime)
 {
     QByteArray bytes = "Oakenmirror Character Record\rVersion 3.0.8 Tagged\rQZML version 1.0\r"
@@ -1129,6 +1130,8 @@ TEST_F(CharacterFilesTest, AStyledTextIsPutInItsFieldARunOfLinesAtATime)
     const QTextCursor cursor = field->textCursor();
     EXPECT_FALSE(cursor.hasSelection());
     EXPECT_EQ(cursor.position(), field->document()->characterCount() - 1);
+    EXPECT_FALSE(field->document()->isUndoAvailable());
+    EXPECT_FALSE(Control<TextArea>(sheet, "DescriptionEdit")->document()->isUndoAvailable());
 }
 
 // A file's lists of thousands of rows (more than the reader hands a list at once) open with every
