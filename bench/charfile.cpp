@@ -1,5 +1,8 @@
 // Speed of the character files: saving one full sheet, and opening one full character file into a
-// new sheet (against creating an empty sheet, which opening includes).
+// new sheet (against creating an empty sheet, which opening includes). Opening a text or a list of
+// many lines: the race information (a styled text) beside the same lines in the description (a
+// plain text), and a list element of many empty rows beside bare Qt filling the same list box,
+// each with the peak memory it took.
 #include "sheet/files/SheetFiles.h"
 #include "core/ControlRecord.h"
 #include "charfile/TaggedFormat.h"
@@ -13,8 +16,14 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTreeWidgetItem>
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -142,6 +151,135 @@ void BM_OpenRepeatedBlocks(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * repeats);
 }
 BENCHMARK(BM_OpenRepeatedBlocks)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+// The peak memory a benchmark takes, in MB above what the process held before it: the heap's
+// free memory goes back to the system and the kernel's high-water mark of the resident set is
+// reset first, then read at the end.
+class PeakMemory {
+public:
+    PeakMemory()
+    {
+        malloc_trim(0);
+        std::ofstream("/proc/self/clear_refs") << "5";
+        m_before = Status("VmRSS:");
+    }
+    void Report(benchmark::State& state) const
+    {
+        state.counters["peak_MB"] = double(Status("VmHWM:") - m_before) / 1024.0;
+    }
+
+private:
+    // A line of /proc/self/status, in kB.
+    static long Status(const std::string& key)
+    {
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        while (std::getline(status, line))
+            if (line.compare(0, key.size(), key) == 0)
+                return std::stol(line.substr(key.size()));
+        return 0;
+    }
+    long m_before = 0;
+};
+
+// A character file holding only `element`, with `lines` empty lines. A text block gets the line
+// that keeps its blank first lines, so the race information and the description read the same
+// text.
+QString EmptyLinesFile(const char* element, int lines, bool textBlock)
+{
+    QByteArray bytes = "Oakenmirror Character Record\rVersion 3.0.8 Tagged\rQZML version 1.0\r";
+    if (textBlock)
+        bytes += "<KeepBlankFirstLines/>\r";
+    bytes += QByteArray("<") + element + ">\r";
+    bytes += QByteArray(lines, '\r');
+    bytes += QByteArray("</") + element + ">\r";
+    const QString file =
+        TheFiles().dir.filePath(QStringLiteral("%1 %2").arg(QString::fromLatin1(element)).arg(lines));
+    QFile out(file);
+    if (!out.exists() && (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()))
+        return {};
+    return file;
+}
+
+void OpenEmptyLines(benchmark::State& state, const char* element, bool textBlock)
+{
+    const int lines = int(state.range(0));
+    const QString file = EmptyLinesFile(element, lines, textBlock);
+    if (file.isEmpty()) {
+        state.SkipWithError("cannot write the file");
+        return;
+    }
+    const PeakMemory memory;
+    for (auto _ : state) {
+        CharacterW* sheet = App::OpenCharacterFile(file);
+        benchmark::DoNotOptimize(sheet);
+        delete sheet;
+    }
+    memory.Report(state);
+    state.SetItemsProcessed(state.iterations() * lines);
+}
+
+// The race information, a styled text, and the description, a plain one, with the same lines.
+void BM_OpenRaceInfoLines(benchmark::State& state)
+{
+    OpenEmptyLines(state, "RaceInfoEdit", true);
+}
+void BM_OpenDescriptionLines(benchmark::State& state)
+{
+    OpenEmptyLines(state, "DescriptionEdit", true);
+}
+BENCHMARK(BM_OpenDescriptionLines)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenRaceInfoLines)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+
+// A list element of empty rows, opened (the conditional saves: two columns, no handling of their
+// own; the skills: seven columns, which the sheet works over once the file is read).
+void BM_OpenCondSaveRows(benchmark::State& state)
+{
+    OpenEmptyLines(state, "ConditionalSaveList", false);
+}
+void BM_OpenSkillRows(benchmark::State& state)
+{
+    OpenEmptyLines(state, "SkillsList", false);
+}
+BENCHMARK(BM_OpenCondSaveRows)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenSkillRows)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+
+// What Qt itself costs for those rows: a new sheet, shown, whose list gets as many rows of empty
+// cells, built first and added at once.
+void FillBare(benchmark::State& state, const char* list)
+{
+    const int rows = int(state.range(0));
+    const PeakMemory memory;
+    for (auto _ : state) {
+        auto* sheet = new CharacterW();
+        auto* box = sheet->findChild<ListBox*>(QString::fromLatin1(list));
+        box->clear();
+        QList<QTreeWidgetItem*> items;
+        items.reserve(rows);
+        for (int r = 0; r < rows; ++r) {
+            auto* item = new QTreeWidgetItem();
+            for (int c = 0; c < box->columnCount(); ++c)
+                item->setText(c, QString());
+            items.append(item);
+        }
+        box->addTopLevelItems(items);
+        sheet->show();
+        benchmark::DoNotOptimize(sheet);
+        delete sheet;
+    }
+    memory.Report(state);
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+void BM_BareCondSaveRows(benchmark::State& state)
+{
+    FillBare(state, "CondSaveList");
+}
+void BM_BareSkillRows(benchmark::State& state)
+{
+    FillBare(state, "SkillsListBox");
+}
+BENCHMARK(BM_BareCondSaveRows)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSkillRows)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

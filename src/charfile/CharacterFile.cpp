@@ -6,7 +6,7 @@
 #include "core/TextUtil.h"
 
 #include <QHash>
-#include <QMap>
+#include <QStringList>
 
 #include <algorithm>
 #include <utility>
@@ -41,10 +41,12 @@ public:
                 Inner().RestoreText(v.control, v.text, v.index);
         for (auto list = m_cells.cbegin(); list != m_cells.cend(); ++list) {
             const int rows = std::min(Inner().RowCount(list.key()), int(list->size()));
-            for (int r = 0; r < rows; ++r)
-                for (auto cell = (*list)[r].cbegin(); cell != (*list)[r].cend(); ++cell)
-                    if (Inner().Cell(list.key(), r, cell.key()) != cell.value())
-                        Inner().SetCell(list.key(), r, cell.key(), cell.value());
+            for (int r = 0; r < rows; ++r) {
+                const Cells& row = (*list)[std::size_t(r)];
+                for (int c = 0; c < int(row.texts.size()); ++c)
+                    if (!row.unwritten.contains(c) && Inner().Cell(list.key(), r, c) != row.texts[c])
+                        Inner().SetCell(list.key(), r, c, row.texts[c]);
+            }
         }
     }
 
@@ -57,23 +59,33 @@ public:
     void SetCell(const QString& l, int r, int c, const QString& t) override
     {
         ForwardingRecord::SetCell(l, r, c, t);
-        Written(l, r)[c] = t;
+        Written(l, r).Set(c, t);
     }
     void SetCells(const QString& l, int r, int first, const QStringList& t) override
     {
         ForwardingRecord::SetCells(l, r, first, t);
         Cells& row = Written(l, r);
         for (qsizetype k = 0; k < t.size(); ++k)
-            row[first + int(k)] = t[k];
+            row.Set(first + int(k), t[k]);
     }
     int AddRow(const QString& l, const QStringList& cells) override
     {
         const int r = ForwardingRecord::AddRow(l, cells);
-        Cells& row = Written(l, r);
-        row.clear();
-        for (qsizetype k = 0; k < cells.size(); ++k)
-            row[int(k)] = cells[k];
+        Written(l, r) = Cells{cells, {}};
         return r;
+    }
+    void AddRows(const QString& l, const QList<QStringList>& rows) override
+    {
+        ForwardingRecord::AddRows(l, rows);
+        // The rows were added at the end.
+        const qsizetype first = Inner().RowCount(l) - rows.size();
+        if (rows.isEmpty() || first < 0)
+            return;
+        std::vector<Cells>& written = m_cells[l];
+        if (written.size() < std::size_t(first + rows.size()))
+            written.resize(std::size_t(first + rows.size()));
+        for (qsizetype k = 0; k < rows.size(); ++k)
+            written[std::size_t(first + k)] = Cells{rows[k], {}};
     }
     void RemoveRow(const QString& l, int r) override
     {
@@ -94,7 +106,25 @@ private:
         int index = -1;
         QString text;
     };
-    using Cells = QMap<int, QString>; // the cells of one row the reader wrote, by column
+    // The cells of one row the reader wrote, by column: every column below the texts' count but
+    // those marked unwritten (a row is mostly written whole, and its texts are shared with the
+    // list's own, so a file of many rows costs a few pointers a row here).
+    struct Cells {
+        QStringList texts;
+        QList<int> unwritten;
+
+        void Set(int column, const QString& text)
+        {
+            if (column < 0)
+                return;
+            for (int c = int(texts.size()); c < column; ++c)
+                unwritten.append(c);
+            if (column >= texts.size())
+                texts.resize(column + 1);
+            texts[column] = text;
+            unwritten.removeOne(column);
+        }
+    };
 
     Cells& Written(const QString& list, int row)
     {

@@ -5,8 +5,10 @@
 #include "core/TextUtil.h"
 
 #include <QHash>
+#include <QStringTokenizer>
 
 #include <algorithm>
+#include <utility>
 
 namespace TaggedFormat {
 
@@ -276,35 +278,72 @@ void ReadFixed(ControlRecord& record, TextInputStream_QZ& in, const Element& e)
     }
 }
 
+// A list's rows as they are read, handed to the list a stretch at a time: a list element of
+// many rows fills its list in few changes, and no more than a stretch of rows waits here.
+class RowsOut {
+public:
+    RowsOut(ControlRecord& record, const QString& list) : m_record(record), m_list(list) {}
+    void Add(QStringList cells)
+    {
+        m_rows.append(std::move(cells));
+        if (m_rows.size() >= kStretch)
+            Flush();
+    }
+    void Flush()
+    {
+        if (m_rows.isEmpty())
+            return;
+        m_record.AddRows(m_list, m_rows);
+        m_rows.clear();
+    }
+
+private:
+    static constexpr qsizetype kStretch = 4096;
+    ControlRecord& m_record;
+    const QString& m_list;
+    QList<QStringList> m_rows;
+};
+
 void ReadRows(ControlRecord& record, TextInputStream_QZ& in, const Element& e)
 {
     if (e.emptyFirst)
         record.DeleteAllRows(e.control);
+    RowsOut rows(record, e.control);
     QString line;
     while (in.NextLine(line) && !TextEquals(line, e.closeLine)) {
-        // Missing fields give empty cells; fields beyond the last column are dropped.
-        QStringList cells = line.split(QLatin1Char(';'));
-        if (cells.size() > e.columns)
-            cells.resize(e.columns);
+        // Missing fields give empty cells; fields beyond the last column are dropped. The row is
+        // made at its size, as the list keeps it.
+        QStringList cells;
+        cells.reserve(e.columns);
+        for (const QStringView field : QStringView(line).tokenize(u';')) {
+            if (cells.size() == e.columns)
+                break;
+            cells.append(field.toString());
+        }
         while (cells.size() < e.columns)
             cells.append(QString());
-        record.AddRow(e.control, cells);
+        rows.Add(std::move(cells));
     }
+    rows.Flush();
 }
 
 void ReadCells(ControlRecord& record, TextInputStream_QZ& in, const Element& e)
 {
     record.DeleteAllRows(e.control);
+    RowsOut out(record, e.control);
     QString line;
     while (in.NextLine(line) && !TextEquals(line, e.closeLine)) {
         // The row's first cell, then the next eleven lines whatever they hold.
-        QStringList cells{line};
+        QStringList cells;
+        cells.reserve(e.columns);
+        cells.append(line);
         while (cells.size() < e.columns && in.NextLine(line))
             cells.append(line);
         while (cells.size() < e.columns)
             cells.append(QString());
-        record.AddRow(e.control, cells);
+        out.Add(std::move(cells));
     }
+    out.Flush();
     const int rows = record.RowCount(e.control);
     for (int r = 0; r < rows; r += 4)
         record.SetCellBold(e.control, r, 0, true);
@@ -319,8 +358,28 @@ struct Appended {
 };
 using AppendedBlocks = QHash<const Element*, Appended>;
 
+// The styled race information, collected so too: its lines as runs of one style each (a line
+// break is plain), appended in one write at the end of the file, so a text of many lines costs a
+// write per run of lines in one style, not one per line.
+struct Styled {
+    bool empty = true; // the field and every run so far hold no text
+    QList<ControlRecord::StyledRun> runs;
+
+    void Add(const QString& text, bool bold)
+    {
+        if (text.isEmpty())
+            return;
+        if (!runs.isEmpty() && runs.back().bold == bold)
+            runs.back().text += text;
+        else
+            runs.append(ControlRecord::StyledRun{text, bold});
+        empty = false;
+    }
+};
+using StyledBlocks = QHash<const Element*, Styled>;
+
 void ReadBlock(ControlRecord& record, TextInputStream_QZ& in, const Element& e, AppendedBlocks& appended,
-               bool keepBlankFirstLines)
+               StyledBlocks& styledBlocks, bool keepBlankFirstLines)
 {
     QString line;
     switch (e.blockRead) {
@@ -345,17 +404,16 @@ void ReadBlock(ControlRecord& record, TextInputStream_QZ& in, const Element& e, 
         return;
     }
     case BlockRead::Styled: {
-        // The join rule of BlockLines, run by run: a line break is a plain CR of its own.
-        bool empty = record.Text(e.control, e.index).isEmpty();
+        // The join rule of BlockLines: a line break is plain.
+        auto it = styledBlocks.find(&e);
+        if (it == styledBlocks.end())
+            it = styledBlocks.insert(&e, Styled{record.Text(e.control, e.index).isEmpty(), {}});
+        Styled& styled = *it;
         bool first = true;
         while (in.NextLine(line) && !TextEquals(line, e.closeLine)) {
-            if (!empty || (keepBlankFirstLines && !first)) {
-                record.AppendStyled(e.control, QString(kCR), false);
-                empty = false;
-            }
-            if (!line.isEmpty() || !empty)
-                record.AppendStyled(e.control, line, IsRaceHeading(line));
-            empty = empty && line.isEmpty();
+            if (!styled.empty || (keepBlankFirstLines && !first))
+                styled.Add(QString(kCR), false);
+            styled.Add(line, IsRaceHeading(line));
             first = false;
         }
         return;
@@ -450,6 +508,7 @@ void Read(ControlRecord& record, TextInputStream_QZ& in)
     }();
 
     AppendedBlocks appended;
+    StyledBlocks styled;
     QString line;
     bool keepBlankFirstLines = false; // the line before was the mark line
     while (in.NextLine(line)) {
@@ -470,7 +529,7 @@ void Read(ControlRecord& record, TextInputStream_QZ& in)
             ReadCells(record, in, *e);
             break;
         case Kind::TextBlock:
-            ReadBlock(record, in, *e, appended, keepBlankFirstLines);
+            ReadBlock(record, in, *e, appended, styled, keepBlankFirstLines);
             break;
         }
         keepBlankFirstLines = false;
@@ -479,6 +538,9 @@ void Read(ControlRecord& record, TextInputStream_QZ& in)
         const auto it = appended.constFind(&e);
         if (it != appended.cend() && it->text != it->before)
             record.SetText(e.control, it->text, e.index);
+        const auto runs = styled.constFind(&e);
+        if (runs != styled.cend() && !runs->runs.isEmpty())
+            record.AppendStyledRuns(e.control, runs->runs);
     }
 }
 

@@ -18,6 +18,18 @@ void ControlRecord::SetCells(const QString& list, int row, int firstColumn, cons
         SetCell(list, row, firstColumn + i, texts[i]);
 }
 
+void ControlRecord::AddRows(const QString& list, const QList<QStringList>& rows)
+{
+    for (const QStringList& cells : rows)
+        AddRow(list, cells);
+}
+
+void ControlRecord::AppendStyledRuns(const QString& control, const QList<StyledRun>& runs)
+{
+    for (const StyledRun& run : runs)
+        AppendStyled(control, run.text, run.bold);
+}
+
 double ControlRecord::Number(const QString& control, int index) const
 {
     return Val(Text(control, index));

@@ -18,6 +18,7 @@
 // Multi-line fields hold CR between lines. Two ways to add lines, both one write of the field:
 // AppendLines adds lines at once; code that gathers lines over a whole section (a rules file's
 // repeated rows) collects them in a QStringList and hands them over at the end.
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -54,6 +55,9 @@ public:
     virtual bool CellItalic(const QString& list, int row, int column) const = 0;
     virtual void SetCellItalic(const QString& list, int row, int column, bool italic) = 0;
     virtual int AddRow(const QString& list, const QStringList& cells) = 0; // the new row's index
+    // Adds `rows` at the end of `list`, in order, each as AddRow adds it, in as few changes of the
+    // list as may be: a file of many rows fills its list at about what the rows themselves cost.
+    virtual void AddRows(const QString& list, const QList<QStringList>& rows);
     virtual void RemoveRow(const QString& list, int row) = 0;
     virtual void DeleteAllRows(const QString& list) = 0;
     // The selected row of a list (-1 for none), and selecting one (-1, or a row the list lacks,
@@ -69,6 +73,14 @@ public:
     // Appends to a styled multi-line field, bold or plain (never italic or underlined, whatever the
     // text before it).
     virtual void AppendStyled(const QString& control, const QString& text, bool bold) = 0;
+    // A piece of a styled field's text in one style (lines separated by CR).
+    struct StyledRun {
+        QString text;
+        bool bold = false;
+    };
+    // Appends `runs` in order, each as AppendStyled appends it, in one write of the field: a text
+    // of many lines in a few styles costs what its runs cost, not what its lines would one by one.
+    virtual void AppendStyledRuns(const QString& control, const QList<StyledRun>& runs);
 
     // The number the control's text begins with (0 for none).
     double Number(const QString& control, int index = -1) const;

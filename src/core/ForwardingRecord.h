@@ -27,6 +27,7 @@ public:
     bool CellItalic(const QString& l, int r, int c) const override { return m_inner.CellItalic(l, r, c); }
     void SetCellItalic(const QString& l, int r, int c, bool v) override { m_inner.SetCellItalic(l, r, c, v); }
     int AddRow(const QString& l, const QStringList& cells) override { return m_inner.AddRow(l, cells); }
+    void AddRows(const QString& l, const QList<QStringList>& rows) override { m_inner.AddRows(l, rows); }
     void RemoveRow(const QString& l, int r) override { m_inner.RemoveRow(l, r); }
     void DeleteAllRows(const QString& l) override { m_inner.DeleteAllRows(l); }
     int SelectedRow(const QString& l) const override { return m_inner.SelectedRow(l); }
@@ -34,6 +35,10 @@ public:
     unsigned TextColour(const QString& c, int i = -1) const override { return m_inner.TextColour(c, i); }
     void SetTextColour(const QString& c, unsigned rgb, int i = -1) override { m_inner.SetTextColour(c, rgb, i); }
     void AppendStyled(const QString& c, const QString& t, bool bold) override { m_inner.AppendStyled(c, t, bold); }
+    void AppendStyledRuns(const QString& c, const QList<StyledRun>& runs) override
+    {
+        m_inner.AppendStyledRuns(c, runs);
+    }
 
 protected:
     ControlRecord& Inner() const { return m_inner; }

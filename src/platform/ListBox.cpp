@@ -398,9 +398,40 @@ int ListBox::AddRow(const QStringList& cells)
     m_updating = true;
     addTopLevelItem(item);
     m_updating = false;
+    // Qt finds the place of a row whose cell changes by a search from the list's last row, unless
+    // it knows the place already: told now, while the row is last, it keeps it, so writing a cell
+    // of every row of a long list (a sheet's skill figures) stays linear in its rows.
+    indexFromItem(item);
     // An added row is the last one unless the list keeps itself sorted; asking the list for the
     // row's place searches every row, which makes filling a long list slow.
     m_lastIndex = isSortingEnabled() ? indexOfTopLevelItem(item) : topLevelItemCount() - 1;
+    return m_lastIndex;
+}
+
+int ListBox::AddRows(const QList<QStringList>& rows)
+{
+    if (isSortingEnabled()) {
+        for (const QStringList& cells : rows)
+            AddRow(cells);
+        return m_lastIndex;
+    }
+    // A stretch of rows at a time, each row then told its place as AddRow does: the search runs
+    // from the list's end, so it stays within the stretch.
+    constexpr qsizetype kStretch = 64;
+    QList<QTreeWidgetItem*> items;
+    items.reserve(kStretch);
+    for (qsizetype from = 0; from < rows.size(); from += kStretch) {
+        items.clear();
+        for (qsizetype r = from; r < rows.size() && r < from + kStretch; ++r)
+            items.append(NewRow(rows[r]));
+        m_updating = true;
+        addTopLevelItems(items);
+        m_updating = false;
+        for (const QTreeWidgetItem* item : std::as_const(items))
+            indexFromItem(item);
+    }
+    if (!rows.isEmpty())
+        m_lastIndex = topLevelItemCount() - 1;
     return m_lastIndex;
 }
 

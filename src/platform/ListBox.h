@@ -49,6 +49,10 @@ public:
     // list of thousands of rows fills in time linear in its rows.
     int AddRow(const QStringList& cells);
     int AddRow(const QString& first) { return AddRow(QStringList{first}); }
+    // Adds `rows` at the end, as AddRow does one by one, with a notice to the view for a stretch
+    // of rows rather than for each: a list of a million rows fills at about what Qt's own items
+    // cost. Returns the last row's index (LastIndex).
+    int AddRows(const QList<QStringList>& rows);
     void InsertRow(int row, const QStringList& cells);
     void RemoveRow(int row); // throws OutOfBoundsException for a row that does not exist
     void DeleteAllRows();

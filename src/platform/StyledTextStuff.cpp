@@ -3,6 +3,7 @@
 #include "core/TextUtil.h"
 
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace StyledTextStuff {
@@ -44,14 +45,32 @@ void AddStyledText(QTextEdit* field, const QString& text, const QString& style)
 
 void AddRun(QTextEdit* field, const QString& text, bool bold, bool italic, bool underline)
 {
-    QTextCursor cursor = field->textCursor();
-    cursor.movePosition(QTextCursor::End);
-    QTextCharFormat format = cursor.charFormat();
-    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-    format.setFontItalic(italic);
-    format.setFontUnderline(underline);
-    Insert(cursor, text, format);
-    field->setTextCursor(cursor);
+    AddRuns(field, {Run{text, bold, italic, underline}});
+}
+
+void AddRuns(QTextEdit* field, const QList<Run>& runs)
+{
+    QTextCursor end(field->document());
+    end.movePosition(QTextCursor::End);
+    const QTextCursor own = field->textCursor();
+    const bool carried = !own.hasSelection() && own.position() == end.position();
+    // What the program appends is no edit of the user's to undo, as with a text the program sets:
+    // the field keeps no undo record of it (which for a long text would hold every line).
+    QTextDocument* doc = field->document();
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    end.beginEditBlock();
+    for (const Run& run : runs) {
+        QTextCharFormat format = end.charFormat();
+        format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
+        format.setFontItalic(run.italic);
+        format.setFontUnderline(run.underline);
+        Insert(end, run.text, format);
+    }
+    end.endEditBlock();
+    doc->setUndoRedoEnabled(undo);
+    if (!carried)
+        field->setTextCursor(end);
 }
 
 } // namespace StyledTextStuff

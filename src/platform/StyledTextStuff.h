@@ -1,5 +1,6 @@
 #pragma once
 // Appending styled pieces to a styled edit field (the stat block text, a sheet's race information).
+#include <QList>
 #include <QString>
 
 class QTextCursor;
@@ -21,5 +22,21 @@ void AddStyledText(QTextCursor& cursor, const QString& text, const QString& styl
 // Appends `text` at the end of `field` in exactly the style given: nothing is taken over from the
 // text before it.
 void AddRun(QTextEdit* field, const QString& text, bool bold, bool italic, bool underline);
+
+// A piece of text (lines separated by CR) in one style.
+struct Run {
+    QString text;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+// Appends each of `runs` at the end of `field`, in order, in exactly its style, as one edit: the
+// field's text changes once however many runs and lines are added, and, as when the program sets
+// a field's text, the field's undo record is cleared rather than given the new text. The field's
+// selection becomes an insertion point after the new text. An insertion point that stood at the
+// end of the text moves on with it; only a selection elsewhere is set anew, which has the field
+// lay out its whole text at once to show it (a field left alone lays out a long text as it is
+// shown).
+void AddRuns(QTextEdit* field, const QList<Run>& runs);
 
 } // namespace StyledTextStuff

@@ -221,6 +221,11 @@ int WindowRecord::AddRow(const QString& list, const QStringList& cells)
     return FindAs<ListBox>(list, -1)->AddRow(cells);
 }
 
+void WindowRecord::AddRows(const QString& list, const QList<QStringList>& rows)
+{
+    FindAs<ListBox>(list, -1)->AddRows(rows);
+}
+
 void WindowRecord::RemoveRow(const QString& list, int row)
 {
     FindAs<ListBox>(list, -1)->RemoveRow(row);
@@ -244,6 +249,15 @@ void WindowRecord::SelectRow(const QString& list, int row)
 void WindowRecord::AppendStyled(const QString& control, const QString& text, bool bold)
 {
     StyledTextStuff::AddRun(FindAs<QTextEdit>(control, -1), text, bold, false, false);
+}
+
+void WindowRecord::AppendStyledRuns(const QString& control, const QList<StyledRun>& runs)
+{
+    QList<StyledTextStuff::Run> styled;
+    styled.reserve(runs.size());
+    for (const StyledRun& run : runs)
+        styled.append(StyledTextStuff::Run{run.text, run.bold, false, false});
+    StyledTextStuff::AddRuns(FindAs<QTextEdit>(control, -1), styled);
 }
 
 unsigned WindowRecord::TextColour(const QString& control, int index) const

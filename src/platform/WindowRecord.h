@@ -48,6 +48,7 @@ public:
     bool CellItalic(const QString& list, int row, int column) const override;
     void SetCellItalic(const QString& list, int row, int column, bool italic) override;
     int AddRow(const QString& list, const QStringList& cells) override;
+    void AddRows(const QString& list, const QList<QStringList>& rows) override;
     void RemoveRow(const QString& list, int row) override;
     void DeleteAllRows(const QString& list) override;
     int SelectedRow(const QString& list) const override;
@@ -55,6 +56,8 @@ public:
     unsigned TextColour(const QString& control, int index = -1) const override;
     void SetTextColour(const QString& control, unsigned rgb, int index = -1) override;
     void AppendStyled(const QString& control, const QString& text, bool bold) override;
+    // The runs in one edit of the field (StyledTextStuff::AddRuns).
+    void AppendStyledRuns(const QString& control, const QList<StyledRun>& runs) override;
 
 private:
     // The control, or a NilObjectException naming it.

@@ -27,12 +27,16 @@
 #include <QPushButton>
 #include <QAction>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -1007,3 +1011,183 @@ TEST_F(CharacterFilesTest, OpeningUnderABrokenAbilityFormulaTellsTheFailureOnce)
 }
 
 } // namespace
+
+namespace {
+
+// The four race information headings that opening a file shows in bold.
+bool IsBoldHeading(const QString& line)
+{
+    return line == "Vision:" || line == "Racial Enemies:" || line == "Favored Class:" || line == "Languages:";
+}
+
+// Every character of `field` is bold exactly where its line is one of the headings, and nothing is
+// italic or underlined.
+void ExpectHeadingsBoldAndTheRestPlain(const TextArea* field)
+{
+    int boldLines = 0;
+    for (QTextBlock block = field->document()->begin(); block.isValid(); block = block.next()) {
+        const bool heading = IsBoldHeading(block.text());
+        boldLines += heading ? 1 : 0;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if ((format.fontWeight() == QFont::Bold) != heading || format.fontItalic() || format.fontUnderline()) {
+                ADD_FAILURE() << "line " << block.blockNumber() << " (\"" << block.text().toStdString()
+                              << "\") has \"" << it.fragment().text().toStdString() << "\" "
+                              << (format.fontWeight() == QFont::Bold ? "bold" : "not bold")
+                              << (format.fontItalic() ? ", italic" : "") << (format.fontUnderline() ? ", underlined" : "");
+                return;
+            }
+        }
+    }
+    EXPECT_GT(boldLines, 0);
+}
+
+// `field` holds `lines`, one to a line, and nothing else.
+void ExpectLines(const TextArea* field, const QStringList& lines)
+{
+    const QStringList shown = field->Text().split(QChar(13));
+    EXPECT_EQ(shown.size(), lines.size());
+    for (qsizetype i = 0; i < std::min(shown.size(), lines.size()); ++i)
+        if (shown[i] != lines[i]) {
+            ADD_FAILURE() << "line " << i << " reads \"" << shown[i].toStdString() << "\", not \""
+                          << lines[i].toStdString() << "\"";
+            break;
+        }
+}
+
+} // namespace
+
+// A race information of thousands of lines, beginning with blank lines, with the four headings
+// among text and blank lines (and lines that only look like headings), opens with every line where
+// it was, the headings in bold and the rest plain, and saves to the same file, time after time.
+TEST_F(CharacterFilesTest, ARaceInformationOfManyLinesOpensInItsStylesAndSavesAlike)
+{
+    QStringList lines{"", ""};
+    const QStringList headings{"Vision:", "Racial Enemies:", "Favored Class:", "Languages:"};
+    for (int i = 1; i <= 4000; ++i) {
+        if (i % 1000 == 0)
+            lines << headings[i / 1000 - 1] << "" << "";
+        else if (i % 7 == 0)
+            lines << "";
+        else if (i % 500 == 0)
+            lines << "Vision: " << "languages:";
+        else
+            lines << QStringLiteral("line %1 of the race").arg(i);
+    }
+    const QString text = lines.join(QChar(13));
+    CharacterW* sheet = NewSheet();
+    Type(sheet, "RaceInfoEdit", text);
+    const QString file = Path("Many lines");
+    SaveThroughTheMenu(sheet, file);
+    const QByteArray saved = TestEnv::ReadFile(file);
+    ASSERT_TRUE(saved.contains("<KeepBlankFirstLines/>\r<RaceInfoEdit>\r\r\rline 1 of the race\r"));
+
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        CharacterW* opened = OpenThroughTheMenu(file);
+        ASSERT_NE(opened, nullptr);
+        const auto* field = Control<TextArea>(opened, "RaceInfoEdit");
+        ExpectLines(field, lines);
+        ExpectHeadingsBoldAndTheRestPlain(field);
+        EXPECT_FALSE(App::ChFileChanged(file, opened));
+        SaveThroughTheMenu(opened, file);
+        EXPECT_EQ(TestEnv::ReadFile(file), saved);
+        ExpectClosesWithoutAsking(opened);
+    }
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+// Reading a race information of 3,000 lines in five runs of one style (blank lines and text, a
+// bold heading, text, another heading, blank lines) changes the field's text once for a run at
+// most, not once for every line, and leaves the field's insertion point after the text. The text
+// read is no edit to undo, as in the plain fields.
+TEST_F(CharacterFilesTest, AStyledTextIsPutInItsFieldARunOfLinesAtATime)
+{
+    QByteArray bytes = "Oakenmirror Character Record\rVersion 3.0.8 Tagged\rQZML version 1.0\r"
+                       "<KeepBlankFirstLines/>\r<RaceInfoEdit>\r";
+    QStringList lines;
+    for (int i = 0; i < 1000; ++i)
+        lines << (i < 10 ? QString() : QStringLiteral("low-light vision %1").arg(i));
+    lines << "Vision:";
+    for (int i = 0; i < 1000; ++i)
+        lines << QStringLiteral("darkvision %1").arg(i);
+    lines << "Languages:";
+    for (int i = 0; i < 998; ++i)
+        lines << QString();
+    for (const QString& line : lines)
+        bytes += line.toLatin1() + '\r';
+    bytes += "</RaceInfoEdit>\r";
+
+    CharacterW* sheet = NewSheet();
+    auto* field = Control<TextArea>(sheet, "RaceInfoEdit");
+    int changes = 0;
+    QObject::connect(field->document(), &QTextDocument::contentsChange, [&changes] { ++changes; });
+    CharacterFile::Read(bytes, sheet->Record());
+    EXPECT_GE(changes, 1);
+    EXPECT_LE(changes, 5);
+    ExpectLines(field, lines);
+    ExpectHeadingsBoldAndTheRestPlain(field);
+    const QTextCursor cursor = field->textCursor();
+    EXPECT_FALSE(cursor.hasSelection());
+    EXPECT_EQ(cursor.position(), field->document()->characterCount() - 1);
+    EXPECT_FALSE(field->document()->isUndoAvailable());
+    EXPECT_FALSE(Control<TextArea>(sheet, "DescriptionEdit")->document()->isUndoAvailable());
+}
+
+// A file's lists of thousands of rows (more than the reader hands a list at once) open with every
+// row and cell as the file holds them, the spell groups' first rows in bold, and save to the same
+// file; the rows reach each list a stretch at a time, not one by one.
+TEST_F(CharacterFilesTest, ListsOfManyRowsOpenWholeAStretchAtATime)
+{
+    QByteArray bytes = "Oakenmirror Character Record\rVersion 3.0.8 Tagged\rQZML version 1.0\r"
+                       "<NameEdit>\rSage\r</NameEdit>\r";
+    const int conditions = 5000;
+    bytes += "<ConditionalSaveList>\r";
+    for (int i = 0; i < conditions; ++i)
+        bytes += i % 9 == 0 ? QByteArray("\r") : "vs. fear " + QByteArray::number(i) + ";+" + QByteArray::number(i % 5) + "\r";
+    bytes += "</ConditionalSaveList>\r<SkillsList>\r";
+    const int skills = 4200;
+    for (int i = 0; i < skills; ++i)
+        bytes += (i % 3 ? "X;" : ";") + QByteArray("Lore ") + QByteArray::number(i) + ";INT;" + QByteArray::number(i % 4)
+                 + ";0;" + QByteArray::number(i % 4) + ";0\r";
+    bytes += "</SkillsList>\r<SpellListBox>\r";
+    const int spellRows = 4 * 1100;
+    for (int i = 0; i < spellRows; ++i) {
+        bytes += i % 4 == 0 ? "Wizard " + QByteArray::number(i / 4) + "\r" : QByteArray("\r");
+        for (int c = 1; c < 12; ++c)
+            bytes += QByteArray::number((i + c) % 10) + "\r";
+    }
+    bytes += "</SpellListBox>\r";
+    const QString file = Path("Many rows");
+    TestEnv::WriteFile(file, bytes);
+
+    // Read into a sheet, counting the lists' insertions.
+    CharacterW* sheet = NewSheet();
+    std::map<QString, int> insertions;
+    for (const char* list : {"CondSaveList", "SkillsListBox", "SpellListBox"})
+        QObject::connect(Control<ListBox>(sheet, list)->model(), &QAbstractItemModel::rowsInserted,
+                         [&insertions, list] { ++insertions[list]; });
+    CharacterFile::Read(bytes, sheet->Record());
+    EXPECT_EQ(Control<ListBox>(sheet, "CondSaveList")->ListCount(), conditions);
+    EXPECT_LE(insertions["CondSaveList"], conditions / 50);
+    EXPECT_LE(insertions["SkillsListBox"], skills / 50);
+    EXPECT_LE(insertions["SpellListBox"], spellRows / 50);
+
+    // Opened and saved as the user does.
+    CharacterW* opened = OpenThroughTheMenu(file);
+    ASSERT_NE(opened, nullptr);
+    ExpectSheetHoldsFile(opened, bytes);
+    auto* spells = Control<ListBox>(opened, "SpellListBox");
+    ASSERT_EQ(spells->ListCount(), spellRows);
+    for (int r = 0; r < spellRows; ++r)
+        EXPECT_EQ(spells->CellBold(r, 0), r % 4 == 0) << "row " << r;
+    const QString saved = Path("Many rows saved");
+    ASSERT_TRUE(App::SaveTaggedCharacterFile(opened, saved));
+    const QByteArray once = TestEnv::ReadFile(saved);
+    CharacterW* again = Keep(App::OpenCharacterFile(saved));
+    ASSERT_NE(again, nullptr);
+    ExpectSheetHoldsFile(again, once);
+    ASSERT_TRUE(App::SaveTaggedCharacterFile(again, saved));
+    EXPECT_EQ(TestEnv::ReadFile(saved), once);
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}

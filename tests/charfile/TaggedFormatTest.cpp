@@ -167,7 +167,7 @@ TEST(TaggedFormat, WriteReadWriteGivesTheSameBytes)
     const MemoryRecord back = ReadText(first);
     EXPECT_EQ(TaggedFormat::Write(back), first);
     EXPECT_EQ(back.bold, (QSet<QString>{"SpellListBox:0:0", "SpellListBox:4:0"}));
-    EXPECT_EQ(back.styled, (QStringList{"b:Vision:", "p:\r", "p:Darkvision 60 ft."}));
+    EXPECT_EQ(back.styled, (QStringList{"b:Vision:", "p:\rDarkvision 60 ft."}));
 }
 
 // A text whose first lines are blank, or hold nothing but control characters (which are never
@@ -214,7 +214,7 @@ TEST(TaggedFormat, BlankFirstLinesComeBackThroughEverySave)
     MemoryRecord r;
     r.texts["RaceInfoEdit"] = "\rVision:\rDarkvision 60 ft.";
     EXPECT_EQ(ReadText(TaggedFormat::Write(r)).styled,
-              (QStringList{"p:\r", "b:Vision:", "p:\r", "p:Darkvision 60 ft."}));
+              (QStringList{"p:\r", "b:Vision:", "p:\rDarkvision 60 ft."}));
 }
 
 TEST(TaggedFormat, ReaderIsLenientBetweenElementsAndStrictInside)

@@ -13,6 +13,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -70,14 +72,17 @@ QStringList Script(ControlRecord& r)
     r.SetTextColour(QStringLiteral("CountEdit"), 0xFF0000, 2);
     r.AppendLines(QStringLiteral("NotesEdit"), {QStringLiteral("one"), QStringLiteral("two")});
     r.AppendLines(QStringLiteral("NotesEdit"), {QStringLiteral("three")});
+    r.AppendStyledRuns(QStringLiteral("NotesEdit"), {{QStringLiteral("\rFour:"), true}, {QStringLiteral(" 4\rfive"), false}});
     for (const char* page : {"First Page", "Second Page", "Spell Page"})
         r.AddRow(QStringLiteral("PagesList"), {QString(), QString::fromLatin1(page)});
+    r.AddRows(QStringLiteral("PagesList"), {{QString(), QStringLiteral("Index")}, {QString(), QStringLiteral("Back Page")}});
     r.SetCellCheck(QStringLiteral("PagesList"), 1, 0, true);
     r.SetCellCheck(QStringLiteral("PagesList"), 2, 0, true);
     r.SetCellBold(QStringLiteral("PagesList"), 2, 1, true);
     r.SetCells(QStringLiteral("PagesList"), 0, 0, {QStringLiteral("x"), QStringLiteral("Cover")});
     r.SetCellItalic(QStringLiteral("PagesList"), 1, 1, true);
     r.SetCellItalic(QStringLiteral("PagesList"), 2, 1, true);
+    r.SetCellCheck(QStringLiteral("PagesList"), 4, 0, true);
     r.SelectRow(QStringLiteral("PagesList"), 2);
     // The marks and the selection of the rows below move up with them.
     r.RemoveRow(QStringLiteral("PagesList"), 1);
@@ -103,8 +108,8 @@ QStringList Script(ControlRecord& r)
 }
 
 const QStringList kExpected{
-    "Page queue", "7.5", "", "7.5", "ticked", "Total: 7", "one\rtwo\rthree", "c80000", "ff0000", "0", "2",
-    "Cover", "Spell Page [x] bold italic", "1", "1", "-1",
+    "Page queue", "7.5", "", "7.5", "ticked", "Total: 7", "one\rtwo\rthree\rFour: 4\rfive", "c80000", "ff0000", "0", "4",
+    "Cover", "Spell Page [x] bold italic", "Index", "Back Page [x]", "1", "1", "-1",
 };
 
 } // namespace
@@ -123,6 +128,14 @@ TEST(Record, OneScriptReadsTheSameFromAWindowAndFromMemory)
     EXPECT_EQ(w.list->Cell(1, 1), "Spell Page");
     EXPECT_TRUE(w.list->CellCheck(1, 0));
     EXPECT_GT(w.cellChanges, 0);
+    // The rows added together have their tick boxes as the others; the styled runs keep their styles.
+    EXPECT_EQ(w.list->topLevelItem(2)->data(0, Qt::CheckStateRole), QVariant(Qt::Unchecked));
+    EXPECT_TRUE(w.list->CellCheck(3, 0));
+    const QTextBlock four = Control<TextArea>(&w.window, "NotesEdit")->document()->findBlockByNumber(3);
+    QStringList runs;
+    for (auto it = four.begin(); !it.atEnd(); ++it)
+        runs << (it.fragment().charFormat().fontWeight() == QFont::Bold ? "b:" : "p:") + it.fragment().text();
+    EXPECT_EQ(runs, (QStringList{"b:Four:", "p: 4"}));
 }
 
 // A list's selection through the record: selecting runs the window list's change handling; a row

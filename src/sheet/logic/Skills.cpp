@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 
 namespace {
 
@@ -46,13 +47,18 @@ void CharacterW::PopulateSkillsList()
 void CharacterW::AddLostSkills()
 {
     const QString zero = QStringLiteral("0");
+    // The names the list holds, gathered once: a long list is gone over once, not once a skill.
+    QSet<QString> held;
+    const int rows = SkillsListBox->ListCount();
+    held.reserve(rows);
+    for (int row = 0; row < rows; ++row)
+        held.insert(SkillsListBox->Cell(row, kName));
     for (const SkillRecord& skill : SkillList::ReadActive()) {
-        bool found = false;
-        for (int row = 0; row < SkillsListBox->ListCount() && !found; ++row)
-            found = TextEquals(SkillsListBox->Cell(row, kName), skill.name);
+        if (held.contains(skill.name))
+            continue;
         // Added rows take their Ability Mod and Skill Mod from SkillUpdate below.
-        if (!found)
-            SkillsListBox->AddRow({QString(), skill.name, skill.ability, QString(), QString(), zero, zero});
+        SkillsListBox->AddRow({QString(), skill.name, skill.ability, QString(), QString(), zero, zero});
+        held.insert(skill.name);
     }
     SkillUpdate();
 }
