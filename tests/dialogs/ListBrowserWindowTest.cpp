@@ -513,7 +513,7 @@ TEST_F(ChooserTest, TheKeysOpenAndCloseAFolderRow)
         {Qt::Key_Return, allClosed, 0}, {Qt::Key_Return, closed, 0},
     };
     for (const Step& s : steps) {
-        SCOPED_TRACE(QTest::toString(QKeySequence(s.key)));
+        SCOPED_TRACE(QKeySequence(s.key).toString().toStdString());
         QTest::keyClick(tree, s.key);
         EXPECT_EQ(lb->CategoryRows(), s.rows);
         EXPECT_EQ(tree->ListIndex(), s.selected);

@@ -53,6 +53,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -574,7 +575,8 @@ TEST_F(KeyboardWalk, ThePlainTextCheckSeesALabelOrTipShownAsHtml)
 TEST_F(KeyboardWalk, AboutWindowLinksAndEscape)
 {
     App::ChooseMenuItem(QStringLiteral("AppleAboutOakenmirror"));
-    InfoWindow* about = InfoWindow::Existing();
+    // The window deletes itself once closed.
+    const QPointer<InfoWindow> about = InfoWindow::Existing();
     ASSERT_TRUE(about);
     Activate(about);
     struct Link {
@@ -594,7 +596,7 @@ TEST_F(KeyboardWalk, AboutWindowLinksAndEscape)
         EXPECT_TRUE(about->isVisible()) << "a link closed the window";
     }
     Key(Qt::Key_Escape);
-    EXPECT_FALSE(about->isVisible());
+    EXPECT_TRUE(!about || !about->isVisible());
 }
 
 // A fight put together on the add page with the keys alone: open sheets and a folder of character
