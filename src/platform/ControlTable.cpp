@@ -18,7 +18,6 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QHelpEvent>
-#include <QHeaderView>
 #include <QAbstractScrollArea>
 #include <QLabel>
 #include <QLineEdit>
@@ -881,12 +880,15 @@ bool ConnectReturn(const Binding& b)
     return e && QObject::connect(e, &QLineEdit::returnPressed, b.context, Run(b));
 }
 
-// A click on a list's heading, the column as the event's number.
+// A click on a list's heading (or Space on a heading the keyboard is on), the column as the event's
+// number. Qt's headings take no clicks until asked to.
 bool ConnectSort(const Binding& b)
 {
     auto* l = qobject_cast<ListBox*>(b.control);
-    return l && QObject::connect(l->header(), &QHeaderView::sectionClicked, b.context,
-                                 [fire = Firing(b)](int column) { fire(column); });
+    if (!l)
+        return false;
+    l->TakeHeadingClicks();
+    return QObject::connect(l, &ListBox::HeadingClick, b.context, [fire = Firing(b)](int column) { fire(column); });
 }
 
 // A list's double click gives the row and column; any other control's is watched. Return on a
@@ -1117,7 +1119,7 @@ void Table::Disconnect(QObject* context)
     for (const auto& [name, members] : m_byName)
         for (const Member& m : members)
             if (auto* l = qobject_cast<ListBox*>(m.widget))
-                QObject::disconnect(l->header(), nullptr, context, nullptr);
+                QObject::disconnect(l, nullptr, context, nullptr);
     for (auto& [object, watched] : m_watched)
         std::erase_if(watched, [context](const Watched& w) { return w.context == context; });
     m_textRuns.clear();

@@ -260,7 +260,8 @@ std::vector<const Row*> Ordered(std::initializer_list<std::span<const Row>> tabl
 //   MouseMove  the mouse moved over the control (x, y)
 //   MouseEnter / MouseExit  the mouse came over the control or left it, also while the control is
 //              disabled (a hint over a button that cannot be pressed yet)
-//   Sort       a list box's column heading was clicked (the handler gets the column)
+//   Sort       a list box's column heading was clicked, or Space or Return pressed on it (the handler
+//              gets the column); the list's headings take clicks once the row is bound
 //   Open       the window opened: Table::RunOpenHandlers runs these, in table order
 //   Close      the window closes: Table::RunCloseHandlers runs these, in table order
 //   Signal     a signal of a control's own class (a window's own kind of control), named in the

@@ -4,7 +4,9 @@
 #include "platform/OneLineValidator.h"
 #include "platform/PlainText.h"
 
+#include <QFocusEvent>
 #include <QHeaderView>
+#include <QPainter>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMetaMethod>
@@ -22,11 +24,25 @@
 namespace {
 constexpr int kCellTypeRole = Qt::UserRole + 41;
 
+// The frame that marks where the keyboard is (a cell, a heading): two pixels inside `rect`, in the
+// colour of the text drawn there, so it shows on a selected row as on a plain one.
+void DrawKeyboardFrame(QPainter* painter, const QRect& rect, const QColor& color)
+{
+    painter->save();
+    QPen pen(color, 2);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRectF(rect).adjusted(1, 1, -1, -1));
+    painter->restore();
+}
+
 // Cell editor: a cell stays one line and cannot hold ";", which the files that store cells put
-// between them.
+// between them. It also frames the keyboard's current cell: the whole row shows selected, so
+// without the frame a user could not tell which cell F2, Space and the typing go to.
 class CellDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit CellDelegate(ListBox* list) : QStyledItemDelegate(list), m_list(list) {}
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
@@ -34,11 +50,48 @@ public:
             edit->setValidator(new OneLineValidator(edit, QStringLiteral(";")));
         return w;
     }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (!m_list->hasFocus() || m_list->KeyboardHeading() >= 0 || index != m_list->KeyboardCell())
+            return;
+        const QPalette::ColorGroup group = option.state & QStyle::State_Enabled ? QPalette::Active : QPalette::Disabled;
+        const bool selected = option.state & QStyle::State_Selected;
+        DrawKeyboardFrame(painter, option.rect,
+                          option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    }
+
+private:
+    ListBox* m_list;
+};
+
+// The heading row: Qt's, with the heading the keyboard is on framed.
+class ListHeading : public QHeaderView {
+public:
+    explicit ListHeading(ListBox* list) : QHeaderView(Qt::Horizontal, list), m_list(list) {}
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
+    {
+        // Qt's section leaves the painter clipped to what it drew last.
+        painter->save();
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+        painter->restore();
+        if (logicalIndex == m_list->KeyboardHeading() && m_list->hasFocus())
+            DrawKeyboardFrame(painter, rect, palette().color(QPalette::ButtonText));
+    }
+
+private:
+    ListBox* m_list;
 };
 } // namespace
 
 ListBox::ListBox(QWidget* parent) : QTreeWidget(parent)
 {
+    // As Qt's own heading row, which this one replaces, lays its headings out.
+    setHeader(new ListHeading(this));
+    header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(header(), &QHeaderView::sectionClicked, this, &ListBox::HeadingClick);
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
@@ -211,8 +264,43 @@ bool ListBox::viewportEvent(QEvent* event)
 
 void ListBox::keyPressEvent(QKeyEvent* event)
 {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (!enter || !isSignalConnected(QMetaMethod::fromSignal(&ListBox::RowReturn))) {
+    if (m_keyboardHeading >= 0 && HeadingKey(event))
+        return;
+    const int key = event->key();
+    constexpr Qt::KeyboardModifiers kHeld = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    const bool plain = !(event->modifiers() & kHeld);
+    // A key that works on a cell works on the one framed, also when the program left none current.
+    static constexpr int kCellKeys[] = {Qt::Key_Left,  Qt::Key_Right, Qt::Key_F2,    Qt::Key_Return,
+                                        Qt::Key_Enter, Qt::Key_Space, Qt::Key_Select};
+    const bool cellKey = std::ranges::find(kCellKeys, key) != std::end(kCellKeys);
+    if (cellKey && !currentIndex().isValid() && state() != EditingState)
+        if (const QModelIndex cell = KeyboardCell(); cell.isValid())
+            selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
+    const QModelIndex current = currentIndex();
+    const bool onCell = current.isValid() && !current.parent().isValid();
+    if (plain && state() != EditingState) {
+        if ((key == Qt::Key_Left || key == Qt::Key_Right) && onCell) {
+            const QModelIndex next = moveCursor(key == Qt::Key_Left ? MoveLeft : MoveRight, event->modifiers());
+            if (next.isValid() && next != current && next.row() == current.row()) {
+                // Only the current cell moves: the selected rows stay, and no Change comes.
+                selectionModel()->setCurrentIndex(next, QItemSelectionModel::NoUpdate);
+                scrollTo(next);
+                event->accept();
+                return;
+            }
+        }
+        if (key == Qt::Key_Up && (onCell ? current.row() == 0 : ListCount() == 0) && HasHeading()
+            && header()->sectionsClickable()) {
+            const int column = onCell && !isColumnHidden(current.column()) ? current.column() : ShownColumn(-1, 1);
+            if (column >= 0) {
+                SetKeyboardHeading(column);
+                event->accept();
+                return;
+            }
+        }
+    }
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!enter) {
         QTreeWidget::keyPressEvent(event);
         return;
     }
@@ -222,10 +310,19 @@ void ListBox::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if (!isSignalConnected(QMetaMethod::fromSignal(&ListBox::RowReturn))) {
+        // Without a row action, Return opens the current cell as F2 does.
+        if (onCell && CellTypeAt(current.row(), current.column()) == CellType::Editable
+            && edit(current, EditKeyPressed, nullptr)) {
+            event->accept();
+            return;
+        }
+        QTreeWidget::keyPressEvent(event);
+        return;
+    }
     // The row the keyboard is on is selected first when no row is (a list that has just taken the
     // focus marks its first row current without selecting it).
-    const QModelIndex current = currentIndex();
-    if (ListIndex() < 0 && current.isValid() && !current.parent().isValid())
+    if (ListIndex() < 0 && onCell)
         selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     const int row = ListIndex();
     if (row < 0) {
@@ -233,7 +330,7 @@ void ListBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
-    int column = current.isValid() && current.row() == row && !current.parent().isValid() ? current.column() : 0;
+    int column = onCell && current.row() == row ? current.column() : 0;
     if (CellTypeAt(row, column) == CellType::CheckBox) {
         for (int c = 0; c < columnCount(); ++c) {
             if (!isColumnHidden(c) && CellTypeAt(row, c) != CellType::CheckBox) {
@@ -252,19 +349,148 @@ void ListBox::keyPressEvent(QKeyEvent* event)
     edit(cell, DoubleClicked, nullptr);
 }
 
+bool ListBox::HeadingKey(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+        return false;
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        const int column = ShownColumn(m_keyboardHeading, (event->key() == Qt::Key_Right) != isRightToLeft() ? 1 : -1);
+        if (column >= 0) {
+            SetKeyboardHeading(column);
+            // Down comes back to the rows in the heading's column.
+            const QModelIndex current = currentIndex();
+            if (current.isValid() && !current.parent().isValid())
+                selectionModel()->setCurrentIndex(current.siblingAtColumn(column), QItemSelectionModel::NoUpdate);
+        }
+        event->accept();
+        return true;
+    }
+    case Qt::Key_Space:
+    case Qt::Key_Select:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        emit HeadingClick(m_keyboardHeading);
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+    case Qt::Key_Home:
+        event->accept();
+        return true;
+    case Qt::Key_Down:
+    case Qt::Key_Escape: {
+        // Back on the first row, in the heading's column, as Down moves between rows; a sort may
+        // have moved the row the keyboard came from.
+        const int column = m_keyboardHeading;
+        SetKeyboardHeading(-1);
+        if (ListCount() > 0) {
+            const QModelIndex first = model()->index(0, column);
+            selectionModel()->setCurrentIndex(first, selectionCommand(first, event));
+        }
+        event->accept();
+        return true;
+    }
+    default:
+        // Any other key goes to the rows.
+        SetKeyboardHeading(-1);
+        return false;
+    }
+}
+
+void ListBox::SetKeyboardHeading(int column)
+{
+    if (column == m_keyboardHeading)
+        return;
+    m_keyboardHeading = column;
+    header()->viewport()->update();
+    if (currentIndex().isValid())
+        update(currentIndex());
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event)
+{
+    SetKeyboardHeading(-1);
+    QTreeWidget::mousePressEvent(event);
+}
+
+void ListBox::focusInEvent(QFocusEvent* event)
+{
+    QTreeWidget::focusInEvent(event);
+    header()->viewport()->update();
+    if (!currentIndex().isValid())
+        viewport()->update(); // the frame of the first cell
+}
+
+void ListBox::focusOutEvent(QFocusEvent* event)
+{
+    // The keyboard stays on a heading while another window or a menu has it for a while.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        SetKeyboardHeading(-1);
+    QTreeWidget::focusOutEvent(event);
+    header()->viewport()->update();
+    if (!currentIndex().isValid())
+        viewport()->update();
+}
+
+void ListBox::TakeHeadingClicks()
+{
+    header()->setSectionsClickable(true);
+}
+
+int ListBox::ShownColumn(int column, int step) const
+{
+    for (int c = column + step; c >= 0 && c < columnCount(); c += step)
+        if (!isColumnHidden(c))
+            return c;
+    return -1;
+}
+
+QModelIndex ListBox::KeyboardCell() const
+{
+    const QModelIndex current = currentIndex();
+    if (current.isValid())
+        return current;
+    const int column = ShownColumn(-1, 1);
+    return ListCount() > 0 && column >= 0 ? model()->index(0, column) : QModelIndex();
+}
+
+int ListBox::KeyboardColumn() const
+{
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && !current.parent().isValid() && !isColumnHidden(current.column()))
+        return current.column();
+    return std::max(ShownColumn(-1, 1), 0);
+}
+
+QModelIndex ListBox::NextEditable(int row, int column, int step) const
+{
+    const qint64 columns = columnCount();
+    const qint64 cells = qint64(ListCount()) * columns;
+    // A row that went while its cell was stored: on from the end of the list.
+    qint64 cell = row < ListCount() ? qint64(row) * columns + column + step : (step < 0 ? cells - 1 : cells);
+    for (; cell >= 0 && cell < cells; cell += step) {
+        const int r = int(cell / columns);
+        const int c = int(cell % columns);
+        if (!isColumnHidden(c) && CellTypeAt(r, c) == CellType::Editable)
+            return model()->index(r, c);
+    }
+    return QModelIndex();
+}
+
 QModelIndex ListBox::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
 {
     const QModelIndex current = currentIndex();
-    if ((cursorAction != MoveNext && cursorAction != MovePrevious) || !current.isValid() || current.parent().isValid())
-        return QTreeWidget::moveCursor(cursorAction, modifiers);
-    const int step = cursorAction == MoveNext ? 1 : -1;
-    const int columns = columnCount();
-    // The cells in reading order, the hidden columns left out; none past the last or before the first.
-    for (int cell = current.row() * columns + current.column() + step; cell >= 0 && cell < ListCount() * columns;
-         cell += step)
-        if (!isColumnHidden(cell % columns))
-            return model()->index(cell / columns, cell % columns);
-    return QModelIndex();
+    if ((cursorAction == MoveLeft || cursorAction == MoveRight) && current.isValid() && !current.parent().isValid()) {
+        const int column = ShownColumn(current.column(), (cursorAction == MoveRight) != isRightToLeft() ? 1 : -1);
+        if (column >= 0)
+            return current.siblingAtColumn(column);
+    }
+    return QTreeWidget::moveCursor(cursorAction, modifiers);
 }
 
 bool ListBox::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
@@ -276,11 +502,60 @@ bool ListBox::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
     // to the delegate that turns a tick over only through this call, so a tick gets them here, and
     // so does Space on an editable cell that opens no editor.
     if (CellTypeAt(index.row(), index.column()) == CellType::Editable) {
-        if (QTreeWidget::edit(index, trigger, event))
+        if (QTreeWidget::edit(index, trigger, event)) {
+            if (QWidget* editor = state() == EditingState ? indexWidget(index) : nullptr) {
+                m_editor = editor;
+                m_editorClosed = false;
+                m_editedCell = index;
+                m_editedRow = index.row();
+                m_editedColumn = index.column();
+            }
             return true;
+        }
         return event && event->type() == QEvent::KeyPress && TurnTick(index, event);
     }
     return TurnTick(index, event);
+}
+
+void ListBox::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // Qt would go on from the current cell to the very next one, editable or not, and before the
+    // owner has seen the edit end: the next editable cell is found here, after that.
+    const bool onward = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
+    const bool known = editor && editor == m_editor;
+    // An owner that rewrites the rows while the text is stored closes the editor then (the rows
+    // go); the Tab that stored it comes after, and goes on from where the cell was.
+    const bool open = !known || !m_editorClosed;
+    const QPersistentModelIndex cell = known && open ? m_editedCell : QPersistentModelIndex();
+    if (cell.isValid()) {
+        m_editedRow = cell.row();
+        m_editedColumn = cell.column();
+    }
+    if (known) {
+        m_editedCell = QPersistentModelIndex();
+        m_editorClosed = true;
+    }
+    const QPointer<ListBox> alive(this);
+    if (open)
+        QTreeWidget::closeEditor(editor, onward ? QAbstractItemDelegate::NoHint : hint);
+    if (!alive)
+        return;
+    if (known && open)
+        EditClosed(cell);
+    if (!alive || !known || !onward || m_editedRow < 0 || state() == EditingState)
+        return;
+    const QPersistentModelIndex next =
+        NextEditable(m_editedRow, m_editedColumn, hint == QAbstractItemDelegate::EditNextItem ? 1 : -1);
+    if (!next.isValid())
+        return;
+    // Into another row: that row is selected, as the arrows select the row they go to (its Change
+    // may rewrite the rows).
+    selectionModel()->setCurrentIndex(next, next.row() == m_editedRow || selectionMode() == NoSelection
+                                                ? QItemSelectionModel::NoUpdate
+                                                : QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (alive && next.isValid() && state() != EditingState
+        && CellTypeAt(next.row(), next.column()) == CellType::Editable)
+        edit(next, AllEditTriggers, nullptr);
 }
 
 bool ListBox::TurnTick(const QModelIndex& index, QEvent* event)
@@ -293,10 +568,8 @@ bool ListBox::TurnTick(const QModelIndex& index, QEvent* event)
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key != Qt::Key_Space && key != Qt::Key_Select)
             return false;
-        // Space turns over the current cell's tick. The arrow keys move between rows, not cells, so
-        // a row reached by the keyboard has its first cell current: Space then turns over the row's
-        // first shown tick, which is its only one in most lists. Another tick of the row becomes
-        // current by a click on its cell.
+        // Space turns over the current cell's tick; on a cell without one, the row's first shown
+        // tick, which is its only one in most lists.
         if (CellTypeAt(index.row(), index.column()) != CellType::CheckBox) {
             tick = QModelIndex();
             for (int c = 0; c < columnCount() && !tick.isValid(); ++c)
@@ -365,16 +638,22 @@ int ListBox::ListIndex() const
 
 void ListBox::SetListIndex(int row)
 {
+    // A cell being typed into is the keyboard's: moving the keyboard off it would end the edit, so
+    // while one is open only the selection changes.
+    const bool editing = state() == EditingState;
     if (row < 0 || row >= ListCount()) {
         clearSelection();
-        setCurrentItem(nullptr);
+        if (!editing)
+            setCurrentItem(nullptr);
         return;
     }
     QTreeWidgetItem* item = topLevelItem(row);
     m_updating = true;
     clearSelection();
     m_updating = false;
-    setCurrentItem(item);
+    // The keyboard stays in its column.
+    if (!editing)
+        setCurrentItem(item, KeyboardColumn());
     item->setSelected(true);
 }
 
@@ -623,7 +902,7 @@ void ListBox::SetSelected(int row, bool selected)
     // keyboard's row while that row is not itself a selected one (a list restored with its
     // selection would otherwise leave the keyboard on its first row).
     if (selected && !(currentItem() && currentItem()->isSelected()))
-        selectionModel()->setCurrentIndex(indexFromItem(item), QItemSelectionModel::NoUpdate);
+        selectionModel()->setCurrentIndex(indexFromItem(item, KeyboardColumn()), QItemSelectionModel::NoUpdate);
 }
 
 void ListBox::SetMultipleSelection(bool multiple)

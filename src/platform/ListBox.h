@@ -12,6 +12,22 @@
 //
 // Typed cells cannot hold ";" or line breaks: the file formats that store cells have no escapes, so
 // the cell editor refuses ";" and makes a text with line breaks one line (OneLine).
+//
+// The keyboard reaches every cell as the mouse does. Rows are selected whole, but one cell of the
+// keyboard's row is current (the first row's first shown cell while the program left none), framed
+// while the list has the focus: Left and Right move it among the row's shown cells (the selection
+// stays as it is), Up and Down keep its column, a click makes the clicked cell current. F2 opens the
+// current cell when it is editable, and so does Return in a list whose owner does not take Return
+// as the row's action (RowReturn); Space turns over the current cell's tick, or the row's first
+// tick when the current cell holds none. Tab and Shift-Tab in a cell being edited store it and open
+// the next or previous editable cell, on into the next row or back into the row before; plain
+// cells and ticks are passed over.
+//
+// Headings that take clicks (TakeHeadingClicks) raise HeadingClick. The keyboard reaches them too:
+// Up on the first row moves onto the heading of the current column (framed), Left and Right move
+// among the headings, Space or Return clicks the one framed, and Down or Escape goes back to the
+// first row, under that heading.
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTreeWidget>
@@ -91,6 +107,14 @@ public:
     // A row's whole text: its cells joined by tabs.
     QString RowText(int row) const;
 
+    // The headings take clicks from now on, each raising HeadingClick (see above).
+    void TakeHeadingClicks();
+    // The heading the keyboard is on, or -1 while it is on the rows.
+    int KeyboardHeading() const { return m_keyboardHeading; }
+    // The cell the keyboard is on: the current one, else the first row's first shown cell (invalid
+    // in a list without rows).
+    QModelIndex KeyboardCell() const;
+
 signals:
     // The selection changed (by the user or by code).
     void Change();
@@ -103,18 +127,30 @@ signals:
     // the owner has acted, the cell opens for editing when it has become editable, as after a
     // double click.
     void RowReturn(int row, int column);
+    // A heading was clicked, or Space or Return was pressed on it (only once TakeHeadingClicks).
+    void HeadingClick(int column);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    // Tab and Shift-Tab in a cell being edited go to the next or previous cell, on into the next
-    // row or back into the row before (the next cell opens when it is editable); the arrow keys go
-    // on moving from row to row.
+    void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    // Left and Right step the current cell to the row's previous or next shown cell (at either end
+    // the view scrolls, as Qt's does); the other moves are Qt's, which keep the current column.
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     // Opens an editor only on an Editable cell; a tick turns over by a click on it, by a double-click
     // on it (once, as a click) and by Space on its row (see TurnTick).
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    // Tab and Shift-Tab go on to the next or previous editable cell once the edit has ended, and
+    // once EditClosed has let a subclass act on it (the owner may rewrite the rows then).
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    // The edit of `cell` has ended (its text stored, changed or not). `cell` is no longer valid when
+    // the row went while its text was stored.
+    virtual void EditClosed(const QPersistentModelIndex& cell) { Q_UNUSED(cell); }
+    // The cell being edited, or an invalid index.
+    QPersistentModelIndex EditedCell() const { return m_editedCell; }
 
 private:
     QTreeWidgetItem* Row(int row) const;
@@ -124,6 +160,17 @@ private:
     // Hands a click or Space on a cell that is not Editable to the delegate's tick handling; true
     // when the event was taken.
     bool TurnTick(const QModelIndex& index, QEvent* event);
+    // The shown column next to `column` in the direction of `step` (+1 or -1), or -1.
+    int ShownColumn(int column, int step) const;
+    // The column the keyboard's cell keeps when the program moves it to another row: the current
+    // one while it is shown, else the first shown column.
+    int KeyboardColumn() const;
+    // The first editable cell after (step +1) or before (step -1) the cell at `row`, `column`, in
+    // reading order over the shown columns; invalid when there is none.
+    QModelIndex NextEditable(int row, int column, int step) const;
+    // The keys while the keyboard is on a heading; true when the key was taken.
+    bool HeadingKey(QKeyEvent* event);
+    void SetKeyboardHeading(int column);
 
     QString m_widthSpec;
     QList<CellType> m_columnTypes;
@@ -131,6 +178,14 @@ private:
     int m_lastIndex = -1;
     bool m_updating = false;
     QPersistentModelIndex m_doubleClickedTick; // a double-click's tick, until its release
+    // The editor opened last and its cell while it is open; where the cell was when the editor
+    // closed, where Tab goes on from when the row went while its text was stored.
+    QPointer<QWidget> m_editor;
+    bool m_editorClosed = false;
+    QPersistentModelIndex m_editedCell;
+    int m_editedRow = -1;
+    int m_editedColumn = -1;
+    int m_keyboardHeading = -1;
 };
 
 // An up/down arrow pair (the "little arrows" control).

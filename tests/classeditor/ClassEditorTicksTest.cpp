@@ -3,6 +3,7 @@
 // writes the marks.
 #include "ClassEditorTestEnv.h"
 
+#include "common/ListKeys.h"
 #include "common/ListTicks.h"
 
 TEST_F(ClassEditorTest, SkillMarksTickByHandExcludeEachOtherAndSave)
@@ -40,5 +41,35 @@ TEST_F(ClassEditorTest, SkillMarksTickByHandExcludeEachOtherAndSave)
     const QString expected = QStringLiteral("StartClassSkills\r%1\rEndClassSkills\rStartCrossClassSkills\r%2\r%3\r%4\r"
                                             "EndCrossClassSkills\r")
                                  .arg(skills->Cell(3, 2), skills->Cell(0, 2), skills->Cell(1, 2), skills->Cell(2, 2));
+    EXPECT_TRUE(saved.contains(expected)) << QString(saved).replace(u'\r', u'\n').toStdString();
+}
+
+// By the keyboard alone: Tab to the skill marks, Down to a skill, Right to its "XClass", Space;
+// Left to "Class", Space (the cross-class mark goes off); Tab to Save, Space.
+TEST_F(ClassEditorTest, XClassTicksAndSavesByTheKeyboardAlone)
+{
+    TestEnv::WriteFile(DataDir() + QStringLiteral("/UserData/ChClassMenuList"), "X,X,Mystic\r");
+    W* w = Open();
+    ASSERT_TRUE(w);
+    ListBox* skills = List(w, "SkillListBox");
+    ASSERT_TRUE(ListTicks::ShowForHand(skills));
+    ASSERT_TRUE(ListKeys::Activate(w));
+    ASSERT_TRUE(ListKeys::TabTo(Edit(w, "ClassNameEdit")));
+    ListKeys::Type(QStringLiteral("Mystic"));
+    ASSERT_TRUE(ListKeys::TabTo(skills));
+    ASSERT_TRUE(ListKeys::ToCell(skills, 2, 1));
+    ListKeys::Key(Qt::Key_Space);
+    ListKeys::Key(Qt::Key_Down);
+    ListKeys::Key(Qt::Key_Space);
+    ListKeys::Key(Qt::Key_Left);
+    ListKeys::Key(Qt::Key_Space);
+    EXPECT_TRUE(!skills->CellCheck(2, 0) && skills->CellCheck(2, 1));
+    EXPECT_TRUE(skills->CellCheck(3, 0) && !skills->CellCheck(3, 1));
+
+    ASSERT_TRUE(ListKeys::TabTo(Button(w, "SaveClassFileButton")));
+    ListKeys::Key(Qt::Key_Space);
+    const QString saved = QString::fromLatin1(TestEnv::ReadFile(UserFile(QStringLiteral("Mystic"))));
+    const QString expected = QStringLiteral("StartClassSkills\r%1\rEndClassSkills\rStartCrossClassSkills\r%2\r")
+                                 .arg(skills->Cell(3, 2), skills->Cell(2, 2));
     EXPECT_TRUE(saved.contains(expected)) << QString(saved).replace(u'\r', u'\n').toStdString();
 }

@@ -4,6 +4,8 @@
 // AutoSelect preference, and a combatant added while the list is shown.
 #include "CombatViewsTestSupport.h"
 
+#include "common/ListKeys.h"
+#include "common/ListTicks.h"
 #include "core/EasyPrefs.h"
 #include "platform/Controls.h"
 
@@ -61,7 +63,10 @@ TEST_F(ListViewTest, PageControlsAndRows)
     EXPECT_TRUE(l.LV_RollSaveButton->isEnabled());
     l.LV_SaveMenu->setCurrentIndex(0);
     EXPECT_FALSE(l.LV_RollSaveButton->isEnabled());
-    ListBoxOf()->header()->sectionClicked(2);
+    ASSERT_TRUE(ListTicks::ShowForHand(ListBoxOf()));
+    EXPECT_TRUE(ListBoxOf()->header()->sectionsClickable());
+    for (int column = ListBoxOf()->ColumnCount() - 1; column >= 0; --column)
+        ListKeys::ClickHeading(ListBoxOf(), column);
     EXPECT_EQ(ColumnOf(0), Split("A(1)|B(2)|C(3)|D(4)|E(5)|F(6)"));
 }
 

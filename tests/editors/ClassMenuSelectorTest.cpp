@@ -6,6 +6,7 @@
 #include "shell/AppShell.h"
 
 #include "common/HostileTargets.h"
+#include "common/ListKeys.h"
 #include "common/ListTicks.h"
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
@@ -385,6 +386,28 @@ TEST_F(ClassMenuSelectorTest, TicksTurnOverByHandAndClosingWritesThem)
         ASSERT_TRUE(Close());
         EXPECT_EQ(TestEnv::ReadFile(UserPath(list)), CrLines(expected));
     }
+}
+
+// By the keyboard alone: Right to a row's "Multi", Space turns it over; Left to "Random", Space
+// turns that over; closing writes both.
+TEST_F(ClassMenuSelectorTest, RandomAndMultiTurnOverByTheKeyboardAlone)
+{
+    const QString list = QString::fromLatin1(MenuList::kClassList);
+    TestEnv::WriteFile(UserPath(list), CrLines({"X,X,Fighter", "X,0,Mystic", "0,0,Rogue"}));
+    Open(list);
+    ASSERT_TRUE(ListKeys::Activate(window));
+    ASSERT_TRUE(ListKeys::TabTo(List()));
+    ASSERT_TRUE(ListKeys::ToCell(List(), 1, 1));
+    ListKeys::Key(Qt::Key_Space);
+    EXPECT_EQ(Rows().mid(0, 3), (QStringList{"X,X,Fighter", "X,X,Mystic", "0,0,Rogue"}));
+    ListKeys::Key(Qt::Key_Down);
+    ListKeys::Key(Qt::Key_Space);
+    ListKeys::Key(Qt::Key_Left);
+    ListKeys::Key(Qt::Key_Space);
+    const QStringList expected{"X,X,Fighter", "X,X,Mystic", "X,X,Rogue"};
+    EXPECT_EQ(Rows().mid(0, 3), expected);
+    ASSERT_TRUE(Close());
+    EXPECT_TRUE(TestEnv::ReadFile(UserPath(list)).startsWith(CrLines(expected)));
 }
 
 // A list editor on a list file the user made read-only: opened and closed without a change it loses

@@ -4,6 +4,7 @@
 // double-click on it and Space; Save writes them.
 #include "CreatureEditorTestEnv.h"
 
+#include "common/ListKeys.h"
 #include "common/ListTicks.h"
 #include "editors/lists/ClassMenuSelector.h"
 
@@ -92,4 +93,46 @@ TEST_F(CreatureEditorTest, SkillMarksAndNaturalAttacksTickByHandAndSave)
     EXPECT_TRUE(saved.contains(skillsSaved)) << QString(saved).replace(u'\r', u'\n').toStdString();
     for (const char* section : {"Claw", "Bite", "Slam", "Gore"})
         EXPECT_EQ(MarkedRows(saved, QString::fromLatin1(section)), QStringLiteral("5")) << section;
+}
+
+// By the keyboard alone: a size's "HD" typed (Right to it, F2; Tab goes on to the next size's HD,
+// past the size names; Return opens one too, the list having no row action), and a skill's
+// "XClass" turned over with Right and Space.
+TEST_F(CreatureEditorTest, HitDiceAndXClassByTheKeyboardAlone)
+{
+    W* w = Open();
+    ASSERT_TRUE(w);
+    ListBox* hitDice = List(w, "HDsizeList");
+    ASSERT_GE(hitDice->ListCount(), 5);
+    const QStringList sizes = Column(hitDice, 0);
+    ASSERT_TRUE(ListTicks::ShowForHand(hitDice));
+    ASSERT_TRUE(ListKeys::Activate(w));
+    ASSERT_TRUE(ListKeys::TabTo(hitDice));
+    ASSERT_TRUE(ListKeys::ToCell(hitDice, 0, 1));
+    ListKeys::Key(Qt::Key_F2);
+    for (const char* hd : {"1/2", "1", "2"}) {
+        ListKeys::Type(QString::fromLatin1(hd));
+        ListKeys::Key(Qt::Key_Tab);
+    }
+    ListKeys::Type(QStringLiteral("4"));
+    ListKeys::Key(Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(ListTicks::EditorOpen(hitDice));
+    ListKeys::Key(Qt::Key_Down);
+    ListKeys::Key(Qt::Key_Return);
+    ListKeys::Type(QStringLiteral("8"));
+    ListKeys::Key(Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(Column(hitDice, 1).mid(0, 5), (QStringList{"1/2", "1", "2", "4", "8"}));
+    EXPECT_EQ(Column(hitDice, 0), sizes) << "the size names stay";
+
+    ListBox* skills = List(w, "SkillListBox");
+    ASSERT_TRUE(ListTicks::ShowForHand(skills));
+    ASSERT_TRUE(ListKeys::TabTo(skills));
+    ASSERT_TRUE(ListKeys::ToCell(skills, 1, 1));
+    ListKeys::Key(Qt::Key_Space);
+    EXPECT_TRUE(!skills->CellCheck(1, 0) && skills->CellCheck(1, 1));
+    ListKeys::Key(Qt::Key_Left);
+    ListKeys::Key(Qt::Key_Space);
+    EXPECT_TRUE(skills->CellCheck(1, 0) && !skills->CellCheck(1, 1));
 }

@@ -3,6 +3,7 @@
 // rule, caption fitting, and handlers bound from a handler table.
 #include "platform/ControlTable.h"
 
+#include "common/ListKeys.h"
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
 #include "platform/TextArea.h"
@@ -627,7 +628,7 @@ TEST(ControlTable, HandlersAreBoundToEveryMemberAndRunThroughTheGuard)
     table->Find<QPushButton>("OkButton")->click();
     table->Find<QCheckBox>("Hide")->setChecked(true); // a mark set by code is a click too
     table->Find<ListBox>("Rows")->SetListIndex(0);
-    emit table->Find<ListBox>("Rows")->header()->sectionClicked(2);
+    ListKeys::ClickHeading(table->Find<ListBox>("Rows"), 2);
     QTest::keyClick(table->Find<QLineEdit>("TitleEdit"), Qt::Key_Return);
     QFocusEvent focusIn(QEvent::FocusIn);
     QApplication::sendEvent(table->Find<QLineEdit>("TitleEdit"), &focusIn);
@@ -642,7 +643,7 @@ TEST(ControlTable, HandlersAreBoundToEveryMemberAndRunThroughTheGuard)
     table->Disconnect(&probe);
     probe.log.clear();
     table->Find<QLineEdit>("TitleEdit")->setText(QStringLiteral("B"));
-    emit table->Find<ListBox>("Rows")->header()->sectionClicked(1);
+    ListKeys::ClickHeading(table->Find<ListBox>("Rows"), 1);
     EXPECT_TRUE(probe.log.empty());
 }
 

@@ -94,14 +94,30 @@ TEST(ListBoxTicks, OnlyTheBoxTicksAndOnlyAnEditableCellOpensAnEditor)
     // A click beside a tick's box, and on a row's name, turn nothing over.
     QTest::mouseClick(t.list.viewport(), Qt::LeftButton, {}, ListTicks::BesideTick(&t.list, 0, 2));
     QTest::mouseClick(t.list.viewport(), Qt::LeftButton, {}, t.list.visualRect(t.list.model()->index(2, 1)).center());
-    // Space on a row whose only other cells are not ticks turns nothing over either.
-    ListBox plain;
-    plain.SetColumnCount(2);
-    plain.AddRow({"a", "b"});
-    plain.SetListIndex(0);
-    QTest::keyClick(&plain, Qt::Key_Space);
     EXPECT_EQ(t.Ticks(), marks);
     EXPECT_EQ(actions.count(), 0);
+
+    // Space on a row of a list without ticks (one cell plain, one typed into) turns nothing over,
+    // makes no tick appear and opens no editor, on either cell.
+    for (int column : {0, 1}) {
+        SCOPED_TRACE(column);
+        ListBox plain;
+        plain.SetColumnCount(2);
+        plain.SetColumnType(1, Type::Editable);
+        plain.AddRow({"a", "b"});
+        plain.resize(200, 100);
+        plain.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain));
+        QSignalSpy plainActions(&plain, &ListBox::CellAction);
+        QTest::mouseClick(plain.viewport(), Qt::LeftButton, {}, plain.visualRect(plain.model()->index(0, column)).center());
+        ASSERT_EQ(plain.ListIndex(), 0);
+        QTest::keyClick(&plain, Qt::Key_Space);
+        EXPECT_EQ(plainActions.count(), 0);
+        EXPECT_EQ(plain.RowText(0), QStringLiteral("a\tb"));
+        for (int c : {0, 1})
+            EXPECT_FALSE(plain.model()->index(0, c).data(Qt::CheckStateRole).isValid()) << "a tick in cell " << c;
+        EXPECT_FALSE(ListTicks::EditorOpen(&plain));
+    }
 
     // A double-click on the editable row's name edits nothing; on its editable cell it does.
     const auto doubleClick = [&](int column) {

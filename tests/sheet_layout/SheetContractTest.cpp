@@ -15,7 +15,6 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -313,7 +312,7 @@ TEST_F(SheetContract, EveryHandledEventIsBoundToTheSheetAndNoOther)
             EXPECT_EQ(QObject::disconnect(b, &QPushButton::clicked, s, nullptr), click);
         if (auto* l = qobject_cast<ListBox*>(w)) {
             EXPECT_EQ(QObject::disconnect(l, &ListBox::Change, s, nullptr), change);
-            EXPECT_EQ(QObject::disconnect(l->header(), &QHeaderView::sectionClicked, s, nullptr), sort);
+            EXPECT_EQ(QObject::disconnect(l, &ListBox::HeadingClick, s, nullptr), sort);
         }
         if (auto* a = qobject_cast<LittleArrows*>(w)) {
             EXPECT_EQ(QObject::disconnect(a, &LittleArrows::Up, s, nullptr), up);

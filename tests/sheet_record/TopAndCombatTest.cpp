@@ -1,11 +1,14 @@
 // The name, size and level fields; hit point colours, damage and healing; the movement modes list.
 #include "RecordFixture.h"
+#include "common/ListKeys.h"
+#include "common/ListTicks.h"
 #include "sheet/logic/RecordSupport.h"
 
 #include "shell/App.h"
 #include "shell/AppShell.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -237,9 +240,37 @@ TEST_F(RecordTest, MovementRowsAreAddedAndRemovedButStandardStays)
     sheet->DeleteMovementMode->click();
     EXPECT_EQ(list->ListCount(), 6);
 
-    // Clicking a heading never reorders the rows.
-    emit list->header()->sectionClicked(0);
-    emit list->header()->sectionClicked(1);
+    // A click on a heading never reorders the rows (the heading takes it: it is pressed).
+    ASSERT_TRUE(ListTicks::ShowForHand(list));
+    EXPECT_TRUE(list->header()->sectionsClickable());
+    ListKeys::ClickHeading(list, 0);
+    ListKeys::ClickHeading(list, 1);
     EXPECT_EQ(list->Cell(0, 0), "Standard");
     EXPECT_EQ(list->Cell(1, 0), "Burrow");
+}
+
+// By the keyboard alone: Right and Left reach a row's speed and name; F2 opens a name, Tab goes on
+// to the next row's name (the speeds change only by the arrows), Return stores it.
+TEST_F(RecordTest, MovementModesAreNamedByTheKeyboardAlone)
+{
+    ListBox* list = sheet->MovementModeList;
+    sheet->NewMovementMode->click();
+    ASSERT_EQ(list->ListCount(), 6);
+    ASSERT_TRUE(ListTicks::ShowForHand(list));
+    ASSERT_TRUE(ListKeys::Activate(sheet.data()));
+    ASSERT_TRUE(ListKeys::TabTo(list));
+    ASSERT_TRUE(ListKeys::ToCell(list, 4, 1));
+    ListKeys::Key(Qt::Key_F2);
+    EXPECT_FALSE(ListTicks::EditorOpen(list)) << "a speed is not typed into";
+    ListKeys::Key(Qt::Key_Left);
+    ListKeys::Key(Qt::Key_F2);
+    ListKeys::Type(QStringLiteral("Paddle"));
+    ListKeys::Key(Qt::Key_Tab);
+    EXPECT_EQ(list->currentIndex().row(), 5);
+    ListKeys::Type(QStringLiteral("Glide"));
+    ListKeys::Key(Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(ListTicks::EditorOpen(list));
+    EXPECT_EQ(list->RowText(4), QStringLiteral("Paddle\t"));
+    EXPECT_EQ(list->RowText(5), QStringLiteral("Glide\t0"));
 }

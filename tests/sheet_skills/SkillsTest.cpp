@@ -2,10 +2,13 @@
 // skill points used, and the rank buttons.
 #include "SheetSkillsSupport.h"
 
+#include "common/ListKeys.h"
+#include "common/ListTicks.h"
 #include "core/TextUtil.h"
 #include "platform/ListBox.h"
 #include "rulesdata/SkillList.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -208,6 +211,53 @@ TEST_F(SheetSkills, TypedRanksCountAtTheListsNextChange)
     list->SetListIndex(1); // the selection changes: the list's change event recomputes
     EXPECT_EQ(list->Cell(0, 3), QStringLiteral("3"));
     EXPECT_EQ(sheet->SkillPointsUsedEdit->text(), QStringLiteral("3"));
+}
+
+TEST_F(SheetSkills, MarkRanksAndMiscModAreTypedByTheKeyboardAlone)
+{
+    using ListKeys::Key;
+    WriteSkills({"X,INT,Appraise", "X,DEX,Balance", "X,INT,Craft", "X,DEX,Hide"});
+    SheetGuard sheet;
+    ListBox* list = sheet->SkillsListBox;
+    ASSERT_TRUE(ListTicks::ShowForHand(list));
+    ASSERT_TRUE(ListKeys::Activate(sheet.get()));
+    ASSERT_TRUE(ListKeys::TabTo(list));
+
+    // Down to Craft, Right to its Ranks, F2, typed, Tab on to Misc mod, typed, Return.
+    ASSERT_TRUE(ListKeys::ToCell(list, 2, 5));
+    Key(Qt::Key_F2);
+    ListKeys::Type(QStringLiteral("4"));
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(list->currentIndex().column(), 6);
+    ListKeys::Type(QStringLiteral("1"));
+    Key(Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(ListTicks::EditorOpen(list));
+    EXPECT_EQ(Row(list, 2), (QStringList{"", "Craft", "INT", "0", "0", "4", "1"}));
+    // What was typed counts at the list's next change; moving along the row is none.
+    Key(Qt::Key_Left);
+    EXPECT_EQ(sheet->SkillPointsUsedEdit->text(), QStringLiteral("0"));
+    Key(Qt::Key_Down);
+    EXPECT_EQ(list->Cell(2, 3), QStringLiteral("5"));
+    EXPECT_EQ(sheet->SkillPointsUsedEdit->text(), QStringLiteral("4"));
+
+    // Hide: Left to its class mark, typed "X", then Tab past the plain cells to its Ranks.
+    for (int i = 0; i < 5; ++i)
+        Key(Qt::Key_Left);
+    ASSERT_EQ(list->currentIndex().row(), 3);
+    ASSERT_EQ(list->currentIndex().column(), 0);
+    Key(Qt::Key_F2);
+    ListKeys::Type(QStringLiteral("X"));
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(list->currentIndex().column(), 5);
+    ListKeys::Type(QStringLiteral("2"));
+    Key(Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(Row(list, 3), (QStringList{"X", "Hide", "DEX", "0", "0", "2", "0"}));
+    EXPECT_EQ(sheet->SkillPointsUsedEdit->text(), QStringLiteral("4"));
+    Key(Qt::Key_Up);
+    EXPECT_EQ(list->Cell(3, 3), QStringLiteral("2"));
+    EXPECT_EQ(sheet->SkillPointsUsedEdit->text(), QStringLiteral("8")) << "cross-class ranks count twice";
 }
 
 } // namespace

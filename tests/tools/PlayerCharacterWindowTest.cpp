@@ -3,6 +3,8 @@
 #include "ToolsTestEnv.h"
 
 #include "campaign/CampaignFile.h"
+#include "common/ListKeys.h"
+#include "common/ListTicks.h"
 #include "core/TextUtil.h"
 #include "platform/ListBox.h"
 #include "platform/TextArea.h"
@@ -91,10 +93,13 @@ TEST_F(PlayerCharacterWindowTest, FreshWindowHoldsSixEmptyRows)
     // Selecting a row of a party without names leaves the averages without numbers.
     Party(w)->SetListIndex(2);
     EXPECT_EQ(Label(w, "AverageExp"), "Exp:");
-    // A heading click sorts nothing.
+    // A heading takes a click, and sorts nothing.
     SetRow(w, 0, {"Zed"});
     SetRow(w, 1, {"Abe"});
-    Party(w)->header()->sectionClicked(0);
+    ASSERT_TRUE(ListTicks::ShowForHand(Party(w)));
+    EXPECT_TRUE(Party(w)->header()->sectionsClickable());
+    for (int column = 0; column < Party(w)->ColumnCount(); ++column)
+        ListKeys::ClickHeading(Party(w), column);
     EXPECT_EQ(Names(w).mid(0, 2), (QStringList{"Zed", "Abe"}));
 }
 

@@ -8,34 +8,26 @@ CellEditListBox::CellEditListBox(QWidget* parent) : DoubleClickLB(parent)
 
 void CellEditListBox::EditCell(int row, int column)
 {
-    if (QTreeWidgetItem* item = topLevelItem(row))
-        editItem(item, column);
+    QTreeWidgetItem* item = topLevelItem(row);
+    if (!item)
+        return;
+    // The cell opened is the keyboard's: Tab goes on from it, and the arrows after the edit.
+    selectionModel()->setCurrentIndex(indexFromItem(item, column), QItemSelectionModel::NoUpdate);
+    editItem(item, column);
 }
 
 void CellEditListBox::CommitEdit()
 {
-    if (!m_editing.isValid())
-        return;
-    QWidget* editor = indexWidget(m_editing);
+    const QPersistentModelIndex cell = EditedCell();
+    QWidget* editor = cell.isValid() ? indexWidget(cell) : nullptr;
     if (!editor)
         return;
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
-bool CellEditListBox::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+void CellEditListBox::EditClosed(const QPersistentModelIndex& cell)
 {
-    const bool started = DoubleClickLB::edit(index, trigger, event);
-    if (started && trigger != NoEditTriggers)
-        m_editing = index;
-    return started;
-}
-
-void CellEditListBox::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
-{
-    const QPersistentModelIndex ended = m_editing;
-    m_editing = QPersistentModelIndex();
-    DoubleClickLB::closeEditor(editor, hint);
-    if (ended.isValid())
-        emit EditEnded(ended.row(), ended.column());
+    if (cell.isValid())
+        emit EditEnded(cell.row(), cell.column());
 }

@@ -19,9 +19,5 @@ signals:
     void EditEnded(int row, int column);
 
 protected:
-    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
-    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
-
-private:
-    QPersistentModelIndex m_editing;
+    void EditClosed(const QPersistentModelIndex& cell) override;
 };
