@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 namespace ListKeys {
 bool Activate(QWidget* window)
 {
@@ -25,16 +27,22 @@ void Key(Qt::Key key, Qt::KeyboardModifiers modifiers)
         target = QApplication::focusWidget();
     if (!target)
         target = QApplication::activeWindow();
-    if (!target)
+    if (!target) {
+        ADD_FAILURE() << "no window takes the keys";
         return;
+    }
     QTest::keyClick(target, key, modifiers);
     QApplication::processEvents();
 }
 
 void Type(const QString& text)
 {
-    if (QWidget* target = QApplication::focusWidget())
-        QTest::keyClicks(target, text);
+    QWidget* target = QApplication::focusWidget();
+    if (!target) {
+        ADD_FAILURE() << "no control has the focus to type into";
+        return;
+    }
+    QTest::keyClicks(target, text);
     QApplication::processEvents();
 }
 

@@ -8,6 +8,7 @@
 
 #include "combat/AddTestSupport.h"
 #include "common/ShownText.h"
+#include "common/ListKeys.h"
 #include "common/ListTicks.h"
 #include "combat/window/AddCharactersPage.h"
 #include "combat/window/CellEditListBox.h"
@@ -112,37 +113,10 @@ protected:
         return out;
     }
 
-    static void Activate(QWidget* w)
-    {
-        w->show();
-        w->raise();
-        w->activateWindow();
-        (void)QTest::qWaitForWindowActive(w, 1000);
-    }
-
-    // Presses a key where the keyboard focus is: in an open pop-up menu, else on the control that
-    // has the focus, else on the active window.
-    static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QWidget* target = QApplication::activePopupWidget();
-        if (target && target->focusWidget())
-            target = target->focusWidget();
-        if (!target)
-            target = QApplication::focusWidget();
-        if (!target)
-            target = QApplication::activeWindow();
-        ASSERT_TRUE(target) << "no window takes the keys";
-        QTest::keyClick(target, key, modifiers);
-        QApplication::processEvents();
-    }
-
-    static void Type(const QString& text)
-    {
-        QWidget* target = QApplication::focusWidget();
-        ASSERT_TRUE(target);
-        QTest::keyClicks(target, text);
-        QApplication::processEvents();
-    }
+    // The keys go where the focus is, as a real key would (common/ListKeys.h).
+    static void Activate(QWidget* w) { (void)ListKeys::Activate(w); }
+    static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { ListKeys::Key(key, modifiers); }
+    static void Type(const QString& text) { ListKeys::Type(text); }
 
     static QString Name(const QWidget* w)
     {
@@ -158,13 +132,7 @@ protected:
         return name;
     }
 
-    // Tab until `target` has the focus; false when it never comes.
-    static bool TabTo(QWidget* target)
-    {
-        for (int i = 0; i < 800 && QApplication::focusWidget() != target; ++i)
-            Key(Qt::Key_Tab);
-        return QApplication::focusWidget() == target;
-    }
+    static bool TabTo(QWidget* target) { return ListKeys::TabTo(target); }
 
     // Tab into a group of radio buttons (Tab stops at one of them), move to `button` with the arrow
     // keys and press Space on it.
