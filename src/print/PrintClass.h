@@ -123,6 +123,8 @@ private:
     // an overflow page (`continuing`) the spell list's last entry ends the overflow.
     void DrawSimpleList(const DATALISTS& e, int index, int first, qsizetype from, bool continuing, PrintSurface& g,
                         const QString& listKey);
+    // Whether box `e` has room for a simple list: a line in its depth and a letter across it.
+    bool SimpleListHasRoom(const DATALISTS& e, PrintSurface& g) const;
     // Keeps where the spell list goes on after its box filled with entry `last` of `total`, which
     // `began` the box or not, and whose lines broke off at character `stopped` (-1: printed whole).
     void KeepOverflow(const DATALISTS& e, int index, int last, int total, bool began, qsizetype stopped,

@@ -42,12 +42,16 @@ protected:
     RecordingSurface Draw(const DATALISTS& box)
     {
         RecordingSurface g(kFiveWide);
+        DrawOn(g, box);
+        return g;
+    }
+    void DrawOn(RecordingSurface& g, const DATALISTS& box)
+    {
         PrintClass job;
         job.ResFactor = 1.0;
         job.PrintChar = &sheet;
         job.DataListItem = {box};
         job.DrawDataListItem(1, g);
-        return g;
     }
 };
 
@@ -525,6 +529,80 @@ TEST_F(DataListsTest, SpellTablesAndTheirMarkStayWithinTheBoxHeight)
 }
 
 namespace {
+// A surface whose letters differ in width, as a real font's do: the blank, ".", "1", "I", "i" and
+// "l" 2 units wide, every other character 5.
+class ProportionalSurface : public RecordingSurface {
+public:
+    ProportionalSurface() : RecordingSurface(kFiveWide) {}
+    int TextWidth(const QString& text) const override
+    {
+        int width = 0;
+        for (const QChar c : text)
+            width += QStringView(u" .1Iil").contains(c) ? 2 : 5;
+        return width;
+    }
+};
+} // namespace
+
+// A box too narrow for one letter of its list prints nothing at all, whatever kind of list it
+// holds: no letters cut at its edges, no headings, no word of what it left out. A box that holds one
+// letter prints its list, a letter or so a line, and its last line still says what it left out.
+TEST_F(DataListsTest, ABoxTooNarrowForOneLetterPrintsNothing)
+{
+    sheet.SetText("FeatsEdit", "Iron Will\rDodge");
+    sheet.SetText("EquipmentEdit", "lantern\rTorch");
+    sheet.SetText("WeaponProfEdit", "light crossbow\rMartial");
+    sheet.SetText("SpellListEdit", "Light\rSleep");
+    sheet.AddRow("CondSaveList", {"Illusions", "+1"});
+    AddSkill(sheet, "Listen", "1", "i");
+    AddSpellGroup(sheet, "Wizard");
+    // The widest letter is 5 units. The narrowest box that holds it: a simple list keeps 2 units
+    // clear on each side, a two-column list and the spell tables begin 2 units in, the skills table
+    // at the box's left edge. A narrower box would hold the narrow letters and drop the others.
+    const struct {
+        const char* kind;
+        int height;
+        int narrowest;
+        QStringList printed; // in the narrowest box: the first texts, or all where it says so
+        bool whole;
+    } kinds[] = {
+        {"Feats", 30, 9, {"102,60 I", "102,70 r", "102,80 +"}, true}, // the mark of what was left out
+        {"Equipment", 30, 9, {"102,60 l", "102,70 a", "102,80 +"}, true},
+        {"Weapon Proficiency", 30, 9, {"102,60 li", "102,70 g", "102,80 +"}, true},
+        {"Spell List", 30, 9, {"102,60 L", "102,70 i", "102,80 g"}, true},
+        {"Conditional Saving Throws", 30, 7, {"102,60 C", "100,60 M", "102,70 Il", "100,70 +1"}, true},
+        {"Skills", 30, 5, {"100,60 X", "100,60 T", "100,60 S", "100,60 A", "100,60 R", "100,60 M", "100,70 i"}, false},
+        {"Spell Levels", 80, 7, {"102,60 W", "102,60 T", "100,60 S", "100,60 A", "100,70   "}, false},
+        {"Spell Levels", 30, 7, {"102,60 +"}, true}, // no room for a table: the mark alone
+    };
+    for (const auto& k : kinds) {
+        for (const int width : {-40, 0, 3, k.narrowest - 1, k.narrowest}) {
+            SCOPED_TRACE(QStringLiteral("%1, %2 units wide").arg(k.kind).arg(width).toStdString());
+            const DATALISTS box = Box(k.kind, 100, 50, width, k.height);
+            ProportionalSurface g;
+            DrawOn(g, box);
+            const QStringList texts = Texts(g);
+            if (width < k.narrowest) {
+                EXPECT_EQ(texts.join(" | ").toStdString(), "");
+                continue;
+            }
+            const QStringList shown = k.whole ? texts : texts.mid(0, k.printed.size());
+            EXPECT_EQ(shown.join(" | ").toStdString(), k.printed.join(" | ").toStdString());
+            for (const RecordingSurface::Call& c : g.calls)
+                if (c.kind == RecordingSurface::Kind::Text && !c.text.isEmpty())
+                    EXPECT_LE(c.from.x() + g.TextWidth(c.text), box.X + box.Width) << c.text.toStdString();
+        }
+    }
+    // Letters half as wide as their font is high: the skills table's rows in a 20-unit font need 10
+    // units, though its headings (6 units high) would fit in 3.
+    RecordingSurface narrow, wide;
+    DrawOn(narrow, Box("Skills", 100, 50, 9, 30, 10, 20));
+    DrawOn(wide, Box("Skills", 100, 50, 10, 30, 10, 20));
+    EXPECT_EQ(Texts(narrow).join(" | ").toStdString(), "");
+    EXPECT_FALSE(Texts(wide).isEmpty());
+}
+
+namespace {
 
 class OverflowTest : public PrintTest {
 protected:
@@ -635,6 +713,47 @@ TEST_F(OverflowTest, EveryOverflowPageGetsFurtherWhateverItsBox)
     PrintOn(h, sheet);
     EXPECT_EQ(TextsByPage(h),
               "first spell 1 spell 2|plain|plain spell 2 spell 3|plain spell 3 spell 4|plain spell 4 spell 5");
+}
+
+// A spell list box too narrow for one letter prints nothing and makes no pages, where the list
+// begins and where its overflow pages would go on alike. One that holds a letter goes on, a letter
+// a line, page after page to the list's last letter.
+TEST_F(OverflowTest, ABoxTooNarrowForOneLetterMakesNoPages)
+{
+    Spells(40);
+    for (const int width : {-40, 0, 3, 5, 8}) {
+        SCOPED_TRACE(width);
+        // The box where the list begins.
+        PrintDesign only = LabelDesign("only");
+        only.DataLists << Box("Spell List", 0, 100, width, 40);
+        WriteDesign("Only", only);
+        Queue({"Only"});
+        RecordingSurface g(kFiveWide);
+        PrintOn(g, sheet);
+        EXPECT_EQ(TextsByPage(g).toStdString(), "only");
+        EXPECT_EQ(g.Pages(), 1);
+        // The box of the last page, which the overflow pages go on in.
+        PrintDesign first = LabelDesign("first");
+        first.DataLists << Box("Spell List", 0, 100, 500, 20);
+        PrintDesign narrow = LabelDesign("narrow");
+        narrow.DataLists << Box("Feats", 0, 100, width, 40);
+        WriteDesign("First", first);
+        WriteDesign("Narrow", narrow);
+        Queue({"First", "Narrow"});
+        RecordingSurface h(kFiveWide);
+        PrintOn(h, sheet);
+        EXPECT_EQ(TextsByPage(h).toStdString(), "first spell 1 spell 2|narrow");
+        EXPECT_EQ(h.Pages(), 2);
+    }
+    // Nine units: one letter a line, four lines a page.
+    Spells(2);
+    PrintDesign only = LabelDesign("only");
+    only.DataLists << Box("Spell List", 0, 100, 9, 40);
+    WriteDesign("Only", only);
+    Queue({"Only"});
+    RecordingSurface g(kFiveWide);
+    PrintOn(g, sheet);
+    EXPECT_EQ(TextsByPage(g).toStdString(), "only s p e l|only l 1 s p|only s p e l|only l 2");
 }
 
 TEST_F(OverflowTest, AnEntryTallerThanItsBoxGoesOnWhereThePageStopped)

@@ -223,6 +223,40 @@ TEST_F(PdfPrintTest, AFieldOfAMegabytePrintsWhatThePageHolds)
     EXPECT_GT(g.TextWidth(QString(1 << 20, u'n')), 0);
 }
 
+// A user's design whose spell list box has a height but no width, or a width of 3 units, prints
+// its own page and no more, however long the spell list: no pages of nothing, no stray letters.
+TEST_F(PdfPrintTest, ASpellListBoxTooNarrowForOneLetterPrintsOnlyTheSheetsPages)
+{
+    QStringList spells;
+    for (int i = 1; i <= 40; ++i)
+        spells << QStringLiteral("Magic Missile %1").arg(i);
+    sheet.SetText("SpellListEdit", spells.join(QChar(13)));
+    EasyPrefs::SetPrefString("PrinterSettings", LetterWithoutMargins());
+    for (const int width : {0, 3}) {
+        SCOPED_TRACE(width);
+        PrintDesign d = LabelDesign("Spells of the day");
+        DATALISTS box;
+        box.X = 22;
+        box.Y = 350;
+        box.Width = width;
+        box.Height = 380;
+        box.Type = "Spell List";
+        box.Font = "DejaVu Sans";
+        box.Size = 8;
+        box.LineSpacing = 10;
+        d.DataLists << box;
+        WriteDesign("Spells", d);
+        Queue({"Spells"});
+        const QString pdf = appDir.filePath(QStringLiteral("spells%1.pdf").arg(width));
+        dialogs->AnswerPrintToPdf(pdf);
+        PrintClass job;
+        job.PrintCharacterSheet(sheet);
+        const QStringList pages = PdfText::Pages(pdf);
+        EXPECT_EQ(pages.size(), 1);
+        EXPECT_EQ(pages.value(0).simplified(), "Spells of the day");
+    }
+}
+
 namespace {
 // A sheet whose user presses Cancel in the status window while its name is read the second time
 // (on the second page).

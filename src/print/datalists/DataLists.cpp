@@ -8,8 +8,8 @@
 // Everything a list draws stays inside its box, whatever the design made of the box: a line is
 // drawn only where its baseline lies between the box's top and bottom edges, and a text that would
 // pass a side of the box is moved in, or cut at the box's edges where the box is narrower than the
-// text, so nothing runs into a box beside or below it. A box without room for one line prints
-// nothing.
+// text, so nothing runs into a box beside or below it. A box without room for one line, or too
+// narrow for one letter, prints nothing (and a spell list makes no pages in it).
 #include "print/PrintClass.h"
 
 #include "core/ControlRecord.h"
@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -129,6 +130,40 @@ bool LineFits(qint64 line, int step, double depth)
 {
     const double below = double(line) * step;
     return below >= 0 && below <= depth;
+}
+
+// The narrowest a line of text can be in the font set on the surface: its widest letter or figure,
+// or "+" (the shortest word of what a list left out) where that is wider. A narrower line would
+// keep some letters and drop others: a column of stray letters, a letter a line.
+double OneLetter(const PrintSurface& g)
+{
+    static const QString kLetters =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+");
+    double widest = 0;
+    for (const QChar c : kLetters)
+        widest = std::max(widest, g.TextWidthReal(QString(c)));
+    return widest;
+}
+
+// Whether a box has room for its list: its first line lies in it, and a line of it, `width` units
+// from where its text begins to where it must end, holds one letter in each of the fonts the list
+// prints in. Every list asks this first: a box without room prints nothing, and a spell list
+// cannot go on in it. The surface keeps the font it had.
+bool HasRoom(PrintSurface& g, int step, double depth, double width, std::initializer_list<PrintFont> fonts)
+{
+    if (!LineFits(1, step, depth) || !(width > 0))
+        return false;
+    const PrintFont kept = g.Font();
+    bool room = true;
+    for (const PrintFont& font : fonts) {
+        g.SetFont(font);
+        if (OneLetter(g) > width) {
+            room = false;
+            break;
+        }
+    }
+    g.SetFont(kept);
+    return room;
 }
 
 // Draws `text` on `baseline` inside the box between `left` and `right`, from x where it fits: a
@@ -411,8 +446,8 @@ void PrintClass::DrawSimpleList(const DATALISTS& e, int index, int first, qsizet
     const int right = ToInt32(left + e.Width * ResFactor);
     const double depth = e.Height * ResFactor;
     const bool spellList = TextEquals(listKey, kSpellListKey);
-    if (!LineFits(1, step, depth)) {
-        // No room for a line: nothing is printed, and a spell list cannot go on in such a box.
+    if (!SimpleListHasRoom(e, g)) {
+        // Nothing is printed, and a spell list cannot go on in such a box.
         if (continuing)
             SplOverflowItem = SplOverflowStart = SplOverflowTotal = SplOverflowFrom = 0;
         return;
@@ -470,6 +505,12 @@ void PrintClass::DrawSimpleList(const DATALISTS& e, int index, int first, qsizet
     }
 }
 
+bool PrintClass::SimpleListHasRoom(const DATALISTS& e, PrintSurface& g) const
+{
+    return HasRoom(g, Scaled(e.LineSpacing), e.Height * ResFactor, Scaled(e.Width - 4.0),
+                   {Plain(e.Font, Scaled(e.Size))});
+}
+
 void PrintClass::KeepOverflow(const DATALISTS& e, int index, int last, int total, bool began, qsizetype stopped,
                               bool continuing)
 {
@@ -506,7 +547,7 @@ void PrintClass::Do2ColumnList(int index, PrintSurface& g, const QString& headin
     const int w2 = ToInt32(g.TextWidthReal(heading2));
     const int textLeft = ToInt32(left + 2 * ResFactor);
     const int valueLeft = ToInt32((right - w2) + w2 / 2.0);
-    if (!LineFits(1, step, depth))
+    if (!HasRoom(g, step, depth, right - textLeft, {font}))
         return;
     // The headings take line 1 and row r line r + 2; the box holds the rows whose lines lie in it.
     const qsizetype rows = MultiDataStrings.size();
@@ -551,14 +592,17 @@ void PrintClass::DrawSkillList(int index, PrintSurface& g)
     const int top = Scaled(e->Y);
     const int left = Scaled(e->X);
     const int right = ToInt32(left + e->Width * ResFactor);
-    if (!LineFits(1, step, box))
-        return;
-
     // Headings: bold, underlined, 6 design units high whatever the box's size; "Misc" ends at the
     // box's right edge and the columns between are laid out leftwards from it.
     static const std::array<QString, 7> kHeadings = {"XC", "Skill", "Total", "Stat", "Ability", "Ranks", "Misc"};
     PrintFont font = Plain(e->Font, ToInt32(ResFactor * 6));
     font.bold = font.underline = true;
+    PrintFont rowFont = Plain(e->Font, Scaled(e->Size));
+    PrintFont boldRow = rowFont;
+    boldRow.bold = true;
+    if (!HasRoom(g, step, box, right - left, {font, rowFont, boldRow}))
+        return;
+
     g.SetColor(e->TextColor.ToQColor());
     g.SetFont(font);
     std::array<int, 7> w{}, x{};
@@ -573,7 +617,6 @@ void PrintClass::DrawSkillList(int index, PrintSurface& g)
     for (int k = 4; k < 7; ++k)
         v[k] = ToInt32(x[k] + w[k] / 2.0);
     const int room = x[2] - x[1];
-    PrintFont rowFont = Plain(e->Font, Scaled(e->Size));
 
     const bool all = TextEquals(EasyPrefs::GetPrefString(QStringLiteral("PrintWhichSkills"), QStringLiteral("All skills")),
                                 u"All skills");
@@ -665,8 +708,12 @@ void PrintClass::DrawSpellLevelList(int index, PrintSurface& g)
     auto level = [&](int l) { return x0 + twelfth * (l + 3); };
     auto draw = [&](int x, int baseline, const QString& text) { DrawInBox(g, x0, right, x, baseline, text); };
     PrintFont font = Plain(e->Font, Scaled(e->Size));
+    PrintFont headings = font;
+    headings.bold = headings.underline = true;
     g.SetColor(e->TextColor.ToQColor());
     g.SetFont(font);
+    if (!HasRoom(g, step, depth, right - (x0 + 2), {font, headings}))
+        return;
 
     // Every table (a class's spell group: seven lines, the last one blank) is printed whole inside
     // the box or not at all, and the tables left over are told by a mark on a line of the box: the
@@ -712,8 +759,9 @@ void PrintClass::DoOverflowPage(PrintSurface& g)
     // has none, in the box where the list began.
     const DATALISTS* box = At(DataListItem, SplOverflowItem);
     const DATALISTS& e = box ? *box : m_overflowBox;
-    if (!LineFits(1, Scaled(e.LineSpacing), e.Height * ResFactor)) {
-        // A box without room for a line would make pages without end, each printing nothing.
+    if (!SimpleListHasRoom(e, g)) {
+        // A box without room for a line or a letter would make pages without end, each printing
+        // nothing or a stray letter.
         SplOverflowItem = SplOverflowStart = SplOverflowTotal = SplOverflowFrom = 0;
         return;
     }
