@@ -2,9 +2,12 @@
 // object of its own that nothing links and nothing runs, and handed to the check beside the program's
 // objects. A rule that catches none of these guards nothing (a name spelled wrong, a symbol that the
 // compiler or the library spells otherwise), and the check fails. A new rule comes with its call here.
+// The check fails as well when a C call here is on the list of calls known to touch no file (the list
+// would let it through), or when no rule forbids it.
 //
 // Each call is written as a developer would write it in the program; only the C library's fortified
-// entry points (which the headers name only when fortified) are declared here by hand.
+// entry points (which the headers name only when fortified) and its own names for the public calls
+// (which no header names) are declared here by hand.
 #include <QBitmap>
 #include <QByteArray>
 #include <QCoreApplication>
