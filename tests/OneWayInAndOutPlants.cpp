@@ -2,10 +2,16 @@
 // object of its own that nothing links and nothing runs, and handed to the check beside the program's
 // objects. A rule that catches none of these guards nothing (a name spelled wrong, a symbol that the
 // compiler or the library spells otherwise), and the check fails. A new rule comes with its call here.
+// The check fails as well when a C call here is on the list of calls known to touch no file (the list
+// would let it through), or when no rule forbids it.
 //
 // Each call is written as a developer would write it in the program; only the C library's fortified
-// entry points (which the headers name only when fortified) are declared here by hand.
+// entry points (which the headers name only when fortified) and its own names for the public calls
+// (which no header names) are declared here by hand.
+#include <QBitmap>
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
@@ -20,6 +26,7 @@
 #include <QLockFile>
 #include <QMimeDatabase>
 #include <QMovie>
+#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
@@ -29,9 +36,13 @@
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QRawFont>
+#include <QResource>
 #include <QSaveFile>
+#include <QSessionManager>
 #include <QSettings>
 #include <QSharedMemory>
 #include <QSystemSemaphore>
@@ -51,16 +62,21 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <mntent.h>
+#include <mqueue.h>
 #include <semaphore.h>
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/mman.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/time.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <utime.h>
+#include <utmp.h>
+#include <utmpx.h>
 #include <wordexp.h>
 
 extern "C" {
@@ -68,6 +84,12 @@ int __open_2(const char* path, int flags);
 int __open64_2(const char* path, int flags);
 int __openat_2(int folder, const char* path, int flags);
 int __openat64_2(int folder, const char* path, int flags);
+// The library's own names for open, fopen and mknod, exported beside the public ones.
+int __open(const char* path, int flags, ...);
+int __open64(const char* path, int flags, ...);
+FILE* _IO_fopen(const char* path, const char* mode);
+int __xmknod(int version, const char* path, mode_t mode, dev_t* device);
+int __xmknodat(int version, int folder, const char* path, mode_t mode, dev_t* device);
 }
 
 namespace OneWayInAndOutPlants {
@@ -78,6 +100,8 @@ long CLibrary(const char* path, const char* other, int fd, char* pattern, FILE* 
     long n = 0;
     n += ::open(path, O_RDONLY);
     n += ::open64(path, O_RDONLY);
+    n += ::__open(path, O_RDONLY);
+    n += ::__open64(path, O_RDONLY);
     n += ::__open_2(path, O_RDONLY);
     n += ::__open64_2(path, O_RDONLY);
     n += ::openat(fd, path, O_RDONLY);
@@ -89,6 +113,7 @@ long CLibrary(const char* path, const char* other, int fd, char* pattern, FILE* 
     n += ::creat64(path, 0600);
     n += std::fopen(path, "w") != nullptr;
     n += ::fopen64(path, "w") != nullptr;
+    n += ::_IO_fopen(path, "w") != nullptr;
     n += std::freopen(path, "w", stream) != nullptr;
     n += ::freopen64(path, "w", stream) != nullptr;
     n += ::fdopen(fd, "w") != nullptr;
@@ -103,7 +128,9 @@ long CLibrary(const char* path, const char* other, int fd, char* pattern, FILE* 
     n += ::mkostemps(pattern, 4, 0);
     n += ::mkostemps64(pattern, 4, 0);
     n += ::mkdtemp(pattern) != nullptr;
+    n += ::mktemp(pattern) != nullptr;
     n += std::tmpnam(pattern) != nullptr;
+    n += ::tmpnam_r(pattern) != nullptr;
     n += ::tempnam(path, other) != nullptr;
 
     n += std::rename(path, other);
@@ -130,6 +157,9 @@ long CLibrary(const char* path, const char* other, int fd, char* pattern, FILE* 
     n += ::mkfifoat(fd, path, 0600);
     n += ::mknod(path, S_IFIFO | 0600, 0);
     n += ::mknodat(fd, path, S_IFIFO | 0600, 0);
+    dev_t device = 0;
+    n += ::__xmknod(0, path, S_IFIFO | 0600, &device);
+    n += ::__xmknodat(0, fd, path, S_IFIFO | 0600, &device);
 
     n += ::chmod(path, 0600);
     n += ::fchmod(fd, 0600);
@@ -157,6 +187,34 @@ long CLibrary(const char* path, const char* other, int fd, char* pattern, FILE* 
     n += ::shm_unlink(path);
     n += ::sem_open(path, O_CREAT, 0600, 0) != SEM_FAILED;
     n += ::sem_unlink(path);
+    n += ::mq_open(path, O_RDWR | O_CREAT, 0600, nullptr);
+    n += ::mq_unlink(path);
+    // A socket bound to a name on the machine makes a file of that name.
+    sockaddr address{};
+    n += ::bind(fd, &address, sizeof address);
+    return n;
+}
+
+// The C library: the system's records of mounts, logins and accounting, each written into the file
+// it is given by name.
+long Records(const char* path, const char* other)
+{
+    long n = 0;
+    FILE* table = ::setmntent(path, "a");
+    mntent entry{};
+    n += ::addmntent(table, &entry);
+    utmp record{};
+    ::updwtmp(path, &record);
+    utmpx recordx{};
+    ::updwtmpx(path, &recordx);
+    n += ::utmpname(path);
+    n += ::pututline(&record) != nullptr;
+    n += ::utmpxname(path);
+    n += ::pututxline(&recordx) != nullptr;
+    ::login(&record);
+    n += ::logout(other);
+    ::logwtmp(path, other, other);
+    n += ::acct(path);
     return n;
 }
 
@@ -219,7 +277,7 @@ long CppLibrary(const std::filesystem::path& path, const std::filesystem::path& 
 }
 
 // Qt's files, and what runs or loads another program.
-long QtFiles(const QString& path, const QString& other)
+long QtFiles(const QString& path, const QString& other, QSessionManager* session)
 {
     long n = 0;
     QFile file(path);
@@ -246,6 +304,10 @@ long QtFiles(const QString& path, const QString& other)
     n += library.load();
     QPluginLoader plugin(path);
     n += plugin.load();
+    QCoreApplication::addLibraryPath(path);
+    QCoreApplication::setLibraryPaths({path});
+    session->setRestartCommand({path});
+    n += QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     QDir folder(path);
     n += folder.remove(other);
     n += folder.rmdir(other);
@@ -278,6 +340,12 @@ long QtByName(const QString& path, const QByteArray& bytes, FILE* stream, QPrint
     n += picture.load(path);
     n += !QImage(path).isNull();
     n += !QPixmap(path).isNull();
+    n += !QBitmap(path).isNull();
+    QRawFont font(path, 12);
+    font.loadFromFile(path, 12, QFont::PreferDefaultHinting);
+    n += QResource::registerResource(path);
+    QIcon::setThemeSearchPaths({path});
+    QIcon::setFallbackSearchPaths({path});
     QIcon icon(path);
     icon.addFile(path);
     n += !icon.isNull();
@@ -298,6 +366,7 @@ long QtByName(const QString& path, const QByteArray& bytes, FILE* stream, QPrint
     n += translator.load(path);
     n += QMimeDatabase().mimeTypeForFile(path).isValid();
 
+    n += !QFileDialog::getOpenFileName(nullptr, path).isEmpty();
     QFileDialog::saveFileContent(bytes, path);
     QFileDialog::getOpenFileContent(path, [](const QString&, const QByteArray&) {});
     n += model->remove(index);
@@ -310,10 +379,11 @@ long QtByName(const QString& path, const QByteArray& bytes, FILE* stream, QPrint
 }
 
 // Qt's printing to a file outside the one print path: a print dialog's printer painted on (Qt writes
-// the file the user named in the dialog), a text document printed on a printer, the print engine
-// told a file's name.
-long QtPrinting(const QString& path, QPrinter* printer, QTextDocument* document, QTextEdit* edit,
-                QPlainTextEdit* plain)
+// the file the user named in the dialog), a page setup dialog's own printer painted on, a print
+// preview printed, a PDF writer's pages, a text document printed on a printer, the print engine told
+// a file's name.
+long QtPrinting(const QString& path, QPrinter* printer, QPagedPaintDevice* paged, QTextDocument* document,
+                QTextEdit* edit, QPlainTextEdit* plain)
 {
     long n = 0;
     QPrinter own(QPrinter::HighResolution);
@@ -324,6 +394,15 @@ long QtPrinting(const QString& path, QPrinter* printer, QTextDocument* document,
         painter.drawText(10, 10, path);
         n += painter.isActive();
     }
+    QPageSetupDialog setup;
+    if (setup.exec() == QDialog::Accepted) {
+        QPainter painter(setup.printer());
+        painter.drawText(10, 10, path);
+        n += painter.isActive();
+    }
+    QPrintPreviewWidget preview(printer);
+    preview.print();
+    n += paged->pageLayout().isValid();
     document->print(printer);
     edit->print(printer);
     plain->print(printer);

@@ -287,7 +287,13 @@ std::unique_ptr<Progress> DialogService::StartProgress(const QString& title, int
 
 bool QtDialogService::OpenUrl(const QString& url)
 {
-    return QDesktopServices::openUrl(QUrl(url));
+    // The desktop opens any other address (a file's among them) in whatever program opens its kind,
+    // which may run it.
+    const QUrl address(url);
+    const QString scheme = address.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("mailto"))
+        return false;
+    return QDesktopServices::openUrl(address);
 }
 
 void QtDialogService::RunModal(QWidget* window, QWidget* parent)

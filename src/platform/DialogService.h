@@ -60,7 +60,8 @@ public:
     // modal to the application), shown at once and while the returned object lives.
     virtual std::unique_ptr<Progress> StartProgress(const QString& title, int total, QWidget* parent = nullptr);
 
-    // Opens a web or mail address (http:, https:, mailto:) in the user's programs.
+    // Opens a web or mail address (http:, https:, mailto:) in the user's programs. False when none
+    // opened it, and for any other address, which is not opened.
     virtual bool OpenUrl(const QString& url) = 0;
 
     // Shows one of our own windows modally and returns when it is hidden or closed. With a parent

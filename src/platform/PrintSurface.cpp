@@ -219,6 +219,13 @@ PrintJob::PrintJob(std::unique_ptr<QPrinter> printer)
     m_surface = m_ownSurface.get();
 }
 
+std::optional<PrintJob::Printer> PrintJob::ChosenPrinter() const
+{
+    if (!m_printer)
+        return std::nullopt;
+    return Printer{m_printer->resolution(), m_printer->copyCount(), m_printer->outputFileName()};
+}
+
 PrintJob::PrintJob(PrintSurface& surface, int firstPage, int lastPage, int copies)
     : m_surface(&surface), m_firstPage(firstPage), m_lastPage(lastPage), m_copies(copies),
       m_failuresAtStart(std::uncaught_exceptions())

@@ -10,12 +10,13 @@
 // of the printable area; a font size is the text's height in those units.
 //
 // PainterSurface draws on a real device (a QPrinter, a QPdfWriter, or an image in tests).
-// PrintJob is what the print dialog hands back: the device, the page range, the copies, and the
-// surface to draw on.
+// PrintJob is what the print dialog hands back: what the user chose on the printer, the page range,
+// the copies, and the surface to draw on.
 #include <QColor>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QBuffer;
 class QImage;
@@ -145,9 +146,15 @@ public:
     int FirstPage() const { return m_firstPage; }
     int LastPage() const { return m_lastPage; }
     int Copies() const { return m_copies; }
-    // The printer, or null for a job on a borrowed surface: to read what the user chose, never to
-    // draw on (a printer given a file would have Qt write it, past the one way out).
-    const QPrinter* Device() const { return m_printer.get(); }
+    // What the printer was set to once the job took it, or nothing for a job on a borrowed surface.
+    // The printer itself never leaves the job: drawn on elsewhere, a printer given a file would have
+    // Qt write that file, past the one way out.
+    struct Printer {
+        int resolution = 0; // dots per inch
+        int copies = 0;     // what the printer makes of each page (the job repeats the pages itself)
+        QString file;       // the file the pages go to, or "" for the printer
+    };
+    std::optional<Printer> ChosenPrinter() const;
     PrintSurface& Surface() { return *m_surface; }
     // Ends the job: the pages go to the printer or into the file. "" when they did; otherwise what
     // the user is told: for a file, its name and why it was not written (nothing was changed on

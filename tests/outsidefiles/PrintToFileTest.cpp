@@ -116,8 +116,8 @@ TEST_F(PrintToFileTest, TheFileGetsThePagesWholeOnceTheJobIsDone)
     const QString fresh = Path("Ann.pdf");
     std::unique_ptr<PrintJob> job = PrintToFile(fresh);
     ASSERT_TRUE(job);
-    ASSERT_TRUE(job->Device());
-    EXPECT_EQ(job->Device()->outputFileName(), fresh);
+    ASSERT_TRUE(job->ChosenPrinter());
+    EXPECT_EQ(job->ChosenPrinter()->file, fresh);
     job->Surface().SetFont({QStringLiteral("DejaVu Sans"), 100});
     job->Surface().DrawText(100, 200, QStringLiteral("Ann"));
     EXPECT_FALSE(QFileInfo::exists(fresh));

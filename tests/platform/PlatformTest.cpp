@@ -5,12 +5,14 @@
 #include "core/Random.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -257,3 +259,46 @@ TEST(QtDialogService, FileChoosersShowTheirPrompt)
     EXPECT_EQ(folderShown.prompt, QStringLiteral("Choose a Folder that contains Character Files you wish to display."));
     EXPECT_EQ(folderShown.accept, QStringLiteral("Select"));
 }
+
+// Stands in for the programs the desktop opens addresses with: records each address it is given.
+class AddressCatcher : public QObject {
+    Q_OBJECT
+public:
+    QStringList opened;
+public slots:
+    void Open(const QUrl& address) { opened << address.toString(); }
+};
+
+// Only web and mail addresses go to the desktop, which would open any other (a file's among them)
+// in whatever program opens its kind.
+TEST(QtDialogService, OpensOnlyWebAndMailAddresses)
+{
+    AddressCatcher catcher;
+    const QStringList schemes{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto"),
+                              QStringLiteral("file"), QStringLiteral("ftp"), QStringLiteral("smb")};
+    for (const QString& scheme : schemes)
+        QDesktopServices::setUrlHandler(scheme, &catcher, "Open");
+    struct Case {
+        QString address;
+        bool opened;
+    };
+    const Case cases[] = {{QStringLiteral("https://example.org/"), true},
+                          {QStringLiteral("HTTP://example.org/page"), true},
+                          {QStringLiteral("mailto:someone@example.org"), true},
+                          {QStringLiteral("file:///bin/sh"), false},
+                          {QStringLiteral("File:///tmp/launcher.desktop"), false},
+                          {QStringLiteral("ftp://example.org/file"), false},
+                          {QStringLiteral("smb://host/share/file"), false},
+                          {QStringLiteral("/bin/sh"), false},
+                          {QString(), false}};
+    QtDialogService real;
+    for (const Case& c : cases) {
+        catcher.opened.clear();
+        EXPECT_EQ(real.OpenUrl(c.address), c.opened) << c.address.toStdString();
+        EXPECT_EQ(catcher.opened.size(), c.opened ? 1 : 0) << c.address.toStdString();
+    }
+    for (const QString& scheme : schemes)
+        QDesktopServices::unsetUrlHandler(scheme);
+}
+
+#include "PlatformTest.moc"

@@ -141,12 +141,13 @@ TEST_F(PrintSurfaceTest, ThePrintDialogsJobPrintsPagesToAPdf)
         EXPECT_EQ(job->FirstPage(), 2);
         EXPECT_EQ(job->LastPage(), 3);
         EXPECT_EQ(job->Copies(), 2);
-        ASSERT_TRUE(job->Device());
-        EXPECT_EQ(job->Device()->copyCount(), 1); // the program repeats the pages itself
+        const std::optional<PrintJob::Printer> printer = job->ChosenPrinter();
+        ASSERT_TRUE(printer);
+        EXPECT_EQ(printer->copies, 1); // the program repeats the pages itself
         PrintSurface& g = job->Surface();
         const PrintPage page = g.Page();
         EXPECT_GT(page.width, page.height);
-        EXPECT_EQ(page.dotsPerInchX, job->Device()->resolution());
+        EXPECT_EQ(page.dotsPerInchX, printer->resolution);
         g.SetFont({QStringLiteral("DejaVu Sans"), page.dotsPerInchY / 6, true});
         g.DrawText(page.dotsPerInchX, page.dotsPerInchY, QStringLiteral("Thorgrim Ironbeard"));
         g.SetPenSize(4);
@@ -181,7 +182,7 @@ TEST_F(PrintSurfaceTest, TheRecordingSurfaceKeepsEveryCallWithItsState)
         EXPECT_EQ(job->FirstPage(), 1);
         EXPECT_EQ(job->LastPage(), 2);
         EXPECT_EQ(job->Copies(), 3);
-        EXPECT_EQ(job->Device(), nullptr);
+        EXPECT_FALSE(job->ChosenPrinter());
         PrintSurface& g = job->Surface();
         g.SetFont({QStringLiteral("Times"), 10, true, false, true});
         g.SetColor(QColor(1, 2, 3));
