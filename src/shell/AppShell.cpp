@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLayout>
@@ -15,8 +16,9 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTextEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -68,11 +70,38 @@ constexpr EditItem kEditItems[] = {
     {MenuItemId::EditClear, EditCommand::Clear},
 };
 
-// True when the command can act on the focused widget: a text field has the focus, and for every
-// command but Copy the field can be changed.
-bool EditEnabled(EditCommand command)
+// The control that had the keyboard focus before the keys went to the menus.
+QPointer<QWidget> g_beforeMenus;
+
+bool IsMenus(const QWidget* w)
+{
+    return qobject_cast<const QMenuBar*>(w) || qobject_cast<const QMenu*>(w);
+}
+
+// Follows the focus: `now` is the control the Edit commands act on, unless it is the menus.
+void FocusMoved(QWidget* now)
+{
+    if (now && !IsMenus(now))
+        g_beforeMenus = now;
+}
+
+// The control the Edit commands act on: the one with the keyboard focus, or, while the keys work
+// the menus (the menu bar takes the focus from a field after Alt, or Alt and a title's letter),
+// the one in the active window that had it before and gets it back when the menus close.
+QWidget* EditTarget()
 {
     QWidget* f = QApplication::focusWidget();
+    if (!IsMenus(f))
+        return f;
+    QWidget* before = g_beforeMenus;
+    return before && before->window() == QApplication::activeWindow() ? before : nullptr;
+}
+
+// True when the command can act on the control the Edit commands act on: it is a text field, and
+// for every command but Copy the field can be changed.
+bool EditEnabled(EditCommand command)
+{
+    QWidget* f = EditTarget();
     bool readOnly = false;
     if (auto* le = qobject_cast<QLineEdit*>(f))
         readOnly = le->isReadOnly();
@@ -85,7 +114,7 @@ bool EditEnabled(EditCommand command)
     return command == EditCommand::Copy || !readOnly;
 }
 
-// Runs the command on the focused text field. Clear removes the selection only: with nothing
+// Runs the command on the text field. Clear removes the selection only: with nothing
 // selected it changes nothing (a line edit's own "delete" would take the character after the cursor).
 template <class Field>
 void EditField(Field* field, EditCommand command)
@@ -118,7 +147,7 @@ void EditFocused(EditCommand command)
 {
     if (!EditEnabled(command))
         return;
-    QWidget* f = QApplication::focusWidget();
+    QWidget* f = EditTarget();
     if (auto* le = qobject_cast<QLineEdit*>(f))
         EditField(le, command);
     else if (auto* te = qobject_cast<QTextEdit*>(f))
@@ -180,7 +209,11 @@ AppShell::AppShell()
     for (QMenu* m : m_menuBar->Menus())
         connect(m, &QMenu::aboutToShow, this, [this] { UpdateMenuItems(); });
     // The Edit items' shortcuts follow the focus too, not only the menus' opening.
-    connect(qApp, &QApplication::focusChanged, this, [this] { EnableEditItems(*m_menuBar); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        FocusMoved(now);
+        EnableEditItems(*m_menuBar);
+    });
+    FocusMoved(QApplication::focusWidget());
 
     qApp->installEventFilter(this);
 }
@@ -713,6 +746,19 @@ bool AppShell::eventFilter(QObject* watched, QEvent* event)
         if (m_awaitLoop && watched == m_awaited)
             m_awaitLoop->quit();
         break;
+    case QEvent::FocusOut: {
+        // The keys going to the menu bar (Alt alone, or Alt and a title's letter) are, for the
+        // control that had them, a menu opening, as a click on a title is: a text field keeps its
+        // selection for the Edit menu to act on, where the menu bar's own reason would clear it.
+        auto* focus = static_cast<QFocusEvent*>(event);
+        if (focus->reason() == Qt::MenuBarFocusReason && watched->isWidgetType()
+            && qobject_cast<QMenuBar*>(QApplication::focusWidget())) {
+            QFocusEvent asMenu(QEvent::FocusOut, Qt::PopupFocusReason);
+            QCoreApplication::sendEvent(watched, &asMenu);
+            return true;
+        }
+        break;
+    }
     case QEvent::ShortcutOverride: {
         // Menus are brought up to date before a shortcut is matched.
         auto* k = static_cast<QKeyEvent*>(event);

@@ -10,6 +10,12 @@
 // and it says which App command runs the item and who enables it. Code names an item by its
 // MenuItemId (a misspelt item is a compile error); the name text is for the actions' object names,
 // the shortcuts and tests.
+//
+// The menus are worked by the keyboard as on any Linux desktop: a caption marks its underlined
+// letter with "&" (shell/MenuText.h), so Alt and a title's letter open its menu and an item's letter
+// chooses it in the open menu; F10 opens the first menu, and Alt alone puts the bar on its first
+// title, shown highlighted (MakeBarFor). An item's caption is read back through MenuText::Caption,
+// which leaves the marker out; QAction::text() and QMenu::title() hold it.
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -76,7 +82,7 @@ struct MenuItemRow {
     const char* menu;     // title item name of the menu holding the item
     MenuItemId id;        // MenuItemId::Separator for separators
     const char* name;     // item name ("UntitledMenuN" for separators)
-    const char* caption;  // "-" for a separator
+    const char* caption;  // "-" for a separator; "&" before the letter shown underlined
     const char* shortcut; // as text, "Cmd+Option+S"; "" for none
     bool (*command)();    // App's handler of the item; null when the platform or a window runs it
     MenuEnabling enabling;
@@ -84,7 +90,7 @@ struct MenuItemRow {
 
 struct MenuTitleRow {
     const char* name;    // title item name ("UntitledMenu9")
-    const char* caption; // "File"
+    const char* caption; // "&File": "&" before the letter shown underlined
 };
 
 class MenuBar1 : public QObject {
@@ -105,7 +111,8 @@ public:
     // Every item built from the table, in table order.
     const QList<QAction*>& Items() const { return m_items; }
 
-    // A new menu bar showing the shared menus, owned by `window`.
+    // A new menu bar showing the shared menus, owned by `window`, worked by the keyboard as the
+    // top of this file says.
     QMenuBar* MakeBarFor(QWidget* window) const;
 
     // Turns a shortcut text of the table into Qt's key sequence: Cmd -> Ctrl, Option -> Alt,

@@ -5,28 +5,39 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QKeySequence>
 #include <QScreen>
 #include <QVariant>
 
 namespace {
 
 const char* const kCaptionProperty = "caption";
+// The letter the item showed underlined before its first caption made by SetCaption ("" for none).
+const char* const kMnemonicProperty = "mnemonic";
 
-// The caption as a menu shows it, shortened in the middle to `room` pixels (0: not shortened).
-QString MenuTextOf(QString caption, int room)
+QString Escaped(QString text)
+{
+    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+// The caption as a menu shows it, shortened in the middle to `room` pixels (0: not shortened), with
+// `letter` underlined at its first place in it.
+QString MenuTextOf(QString caption, int room, QChar letter)
 {
     caption.replace(QLatin1Char('\t'), QLatin1Char(' '));
     if (room > 0)
         caption = QFontMetrics(QApplication::font("QMenu")).elidedText(caption, Qt::ElideMiddle, room);
-    caption.replace(QLatin1Char('&'), QLatin1String("&&"));
-    return caption;
+    const qsizetype at = letter.isNull() ? -1 : caption.indexOf(letter, 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return Escaped(caption);
+    return Escaped(caption.left(at)) + QLatin1Char('&') + Escaped(caption.mid(at));
 }
 
 // The caption as a menu shows it, shortened to a third of the screen's width.
-QString Shown(const QString& caption)
+QString Shown(const QString& caption, QChar letter)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return MenuTextOf(caption, screen ? screen->availableGeometry().width() / 3 : 0);
+    return MenuTextOf(caption, screen ? screen->availableGeometry().width() / 3 : 0, letter);
 }
 
 } // namespace
@@ -35,16 +46,42 @@ namespace MenuText {
 
 void SetCaption(QAction* item, const QString& caption)
 {
-    const QString shown = Shown(caption);
+    if (!item->property(kMnemonicProperty).isValid()) {
+        const QChar had = Mnemonic(item->text());
+        item->setProperty(kMnemonicProperty, had.isNull() ? QString() : QString(had));
+    }
+    const QString letter = item->property(kMnemonicProperty).toString();
+    const QChar underlined = letter.isEmpty() ? QChar() : letter.at(0);
+    const QString shown = Shown(caption, underlined);
     item->setProperty(kCaptionProperty, caption);
     item->setText(shown);
-    item->setToolTip(shown == MenuTextOf(caption, 0) ? QString() : PlainText::AsHtml(caption));
+    item->setToolTip(shown == MenuTextOf(caption, 0, underlined) ? QString() : PlainText::AsHtml(caption));
 }
 
 QString Caption(const QAction* item)
 {
     const QVariant caption = item->property(kCaptionProperty);
-    return caption.isValid() ? caption.toString() : item->text();
+    return caption.isValid() ? caption.toString() : WithoutMarker(item->text());
+}
+
+QString WithoutMarker(const QString& marked)
+{
+    QString out;
+    out.reserve(marked.size());
+    for (qsizetype i = 0; i < marked.size(); ++i) {
+        if (marked.at(i) == QLatin1Char('&') && ++i == marked.size())
+            break;
+        out += marked.at(i);
+    }
+    return out;
+}
+
+QChar Mnemonic(const QString& marked)
+{
+    const QKeySequence keys = QKeySequence::mnemonic(marked);
+    if (keys.isEmpty())
+        return QChar();
+    return QChar(char16_t(keys[0].key())).toUpper();
 }
 
 } // namespace MenuText

@@ -10,6 +10,7 @@
 #include "platform/ListBox.h"
 #include "shell/App.h"
 #include "shell/AppShell.h"
+#include "shell/MenuText.h"
 #include "shell/lists/KeyState.h"
 
 #include <QAction>
@@ -423,7 +424,7 @@ TEST_F(CombatManagerTest, ToolsMenuOpensOneCombatManager)
     ASSERT_NE(opened, nullptr);
     EXPECT_TRUE(opened->isVisible());
     ASSERT_NE(App::ViewWindowName(0), nullptr);
-    EXPECT_EQ(App::ViewWindowName(0)->text(), QStringLiteral("Combat Manager"));
+    EXPECT_EQ(MenuText::Caption(App::ViewWindowName(0)), QStringLiteral("Combat Manager"));
     opened->Roster().AppendCombatant({}, true);
     App::_ToolsCombatManager_Action();
     EXPECT_EQ(CombatManager::Existing(), opened);

@@ -35,6 +35,18 @@ void Key(Qt::Key key, Qt::KeyboardModifiers modifiers)
     QApplication::processEvents();
 }
 
+void AltAlone()
+{
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    if (!target) {
+        ADD_FAILURE() << "no window takes the keys";
+        return;
+    }
+    QTest::keyPress(target, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(target, Qt::Key_Alt, Qt::NoModifier);
+    QApplication::processEvents();
+}
+
 void Type(const QString& text)
 {
     QWidget* target = QApplication::focusWidget();

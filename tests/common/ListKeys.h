@@ -13,6 +13,9 @@ namespace ListKeys {
 bool Activate(QWidget* window);
 // Presses a key where the keyboard focus is.
 void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Presses and lets go of Alt alone where the keyboard focus is, as X11 reports it: the press
+// carries the Alt modifier, the release no longer does.
+void AltAlone();
 // Types text where the keyboard focus is.
 void Type(const QString& text);
 // Tab until `target` has the focus; false when it never comes.

@@ -1,7 +1,14 @@
 #include "common/MenuByHand.h"
 
+#include "common/ListKeys.h"
+
 #include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -24,6 +31,75 @@ void Choose(QComboBox* menu, const QString& text)
     ASSERT_EQ(list->currentIndex().row(), row) << "the arrow keys did not reach \"" << text.toStdString() << "\"";
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_FALSE(list->isVisible()) << "the menu's list stayed open";
+}
+
+namespace {
+
+// The key of the underlined letter of a menu's or item's text, or 0.
+Qt::Key LetterKey(const QString& text)
+{
+    const QKeySequence mnemonic = QKeySequence::mnemonic(text);
+    return mnemonic.isEmpty() ? Qt::Key(0) : mnemonic[0].key();
+}
+
+} // namespace
+
+QMenu* OpenByKeys(const QAction* item)
+{
+    if (!item) {
+        ADD_FAILURE() << "no item";
+        return nullptr;
+    }
+    QWidget* window = QApplication::activeWindow();
+    if (!window) {
+        ADD_FAILURE() << "no window is active";
+        return nullptr;
+    }
+    QAction* title = nullptr;
+    for (const QMenuBar* bar : window->findChildren<QMenuBar*>())
+        for (QAction* t : bar->actions())
+            if (bar->isVisible() && t->menu() && t->menu()->actions().contains(item))
+                title = t;
+    if (!title) {
+        ADD_FAILURE() << "the active window " << window->objectName().toStdString()
+                      << " shows no menu bar with the item " << item->objectName().toStdString();
+        return nullptr;
+    }
+    const Qt::Key letter = LetterKey(title->text());
+    if (!letter) {
+        ADD_FAILURE() << "the title " << title->text().toStdString() << " underlines no letter";
+        return nullptr;
+    }
+    ListKeys::Key(letter, Qt::AltModifier);
+    QMenu* menu = title->menu();
+    if (QApplication::activePopupWidget() != menu) {
+        ADD_FAILURE() << "Alt+" << QKeySequence(letter).toString().toStdString() << " did not open "
+                      << title->text().toStdString();
+        return nullptr;
+    }
+    return menu;
+}
+
+void ChooseByKeys(QAction* item)
+{
+    QMenu* menu = OpenByKeys(item);
+    if (!menu)
+        return;
+    ASSERT_TRUE(item->isEnabled() && item->isVisible()) << item->objectName().toStdString() << " cannot be chosen";
+    // The item's own letter, when no other item shown in the menu underlines it.
+    const Qt::Key letter = LetterKey(item->text());
+    int sharing = 0;
+    for (const QAction* other : menu->actions())
+        sharing += other->isVisible() && letter && LetterKey(other->text()) == letter ? 1 : 0;
+    if (sharing == 1) {
+        ListKeys::Key(letter);
+    } else {
+        for (int step = 0; step <= menu->actions().size() && menu->activeAction() != item; ++step)
+            ListKeys::Key(Qt::Key_Down);
+        ASSERT_EQ(menu->activeAction(), item) << "the arrow keys did not reach " << item->objectName().toStdString();
+        ListKeys::Key(Qt::Key_Return);
+    }
+    EXPECT_FALSE(menu->isVisible()) << "the menu stayed open";
 }
 
 } // namespace MenuByHand

@@ -9,6 +9,7 @@
 #include "combat/AddTestSupport.h"
 #include "common/ShownText.h"
 #include "common/ListKeys.h"
+#include "common/MenuByHand.h"
 #include "common/ListTicks.h"
 #include "combat/window/AddCharactersPage.h"
 #include "combat/window/CellEditListBox.h"
@@ -32,6 +33,7 @@
 #include "sheet/layout/CharacterW.h"
 #include "shell/InfoWindow.h"
 #include "shell/MenuBar1.h"
+#include "shell/MenuText.h"
 #include "shell/WindowFactory.h"
 #include "shell/dialogs/HelpInfoWindow.h"
 #include "shell/lists/KeyState.h"
@@ -50,6 +52,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -76,6 +79,8 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
+        // Every window shows the menus, from which the tests open the windows by the keys.
+        AppShell::Instance().SetWindowMenuBars(true);
         ASSERT_TRUE(StartupItems::ReadStartupFile());
         dialogs->SetMessagesAllowed(true);
         Random::Seed(20240601);
@@ -358,13 +363,18 @@ protected:
                     if (tipShownAsHtml(menu->itemData(i, Qt::ToolTipRole).toString()))
                         out << Name(w) + QStringLiteral(" item tip: ") + menu->itemData(i, Qt::ToolTipRole).toString();
         }
-        // The entries of the window's menus (the Window menu lists names of characters).
+        // The entries of the window's menus (the Window menu lists names of characters, File the
+        // name in front). A menu shows only an entry's own tip, not the one Qt makes of its caption.
+        const auto ownTip = [](const QAction* entry) {
+            const QString tip = entry->toolTip();
+            return tip == QAction(entry->text()).toolTip() ? QString() : tip;
+        };
         for (QMenuBar* bar : window->findChildren<QMenuBar*>())
             for (QAction* title : bar->actions())
                 if (QMenu* menu = title->menu())
                     for (QAction* entry : menu->actions())
-                        if (tipShownAsHtml(entry->toolTip()))
-                            out << menu->title() + QStringLiteral(" entry tip: ") + entry->toolTip();
+                        if (tipShownAsHtml(ownTip(entry)))
+                            out << MenuText::Caption(menu->menuAction()) + QStringLiteral(" entry tip: ") + entry->toolTip();
         return out;
     }
 
@@ -404,11 +414,65 @@ protected:
         return out;
     }
 
-    // The window a menu item opened.
+    // The first menu of the window's menu bar that Alt and its title's letter do not open from
+    // where the keys are, or that Escape does not close and give the keys back from. None for a
+    // window without the menus (a modal window, the about window).
+    static QStringList MenusNotOpenedByTheirLetters(QWidget* window)
+    {
+        QStringList out;
+        auto* bar = window->findChild<QMenuBar*>(QStringLiteral("MenuBar1"));
+        if (!bar || !bar->isVisible())
+            return out;
+        Activate(window);
+        QWidget* had = QApplication::focusWidget();
+        for (QAction* title : bar->actions()) {
+            const QString caption = MenuText::Caption(title);
+            const QKeySequence letter = QKeySequence::mnemonic(title->text());
+            if (letter.isEmpty()) {
+                out << caption + QStringLiteral(" underlines no letter");
+                continue;
+            }
+            // Twice: where another control claims the same keys, Qt gives them to each in turn. The
+            // first fault ends the check: the keys may be elsewhere since.
+            for (int time = 0; time < 2; ++time) {
+                Key(letter[0].key(), letter[0].keyboardModifiers());
+                if (QApplication::activePopupWidget() != title->menu())
+                    return out << letter.toString() + QStringLiteral(" does not open ") + caption;
+                Key(Qt::Key_Escape);
+                Key(Qt::Key_Escape);
+                if (QApplication::activePopupWidget() || QApplication::focusWidget() != had)
+                    return out << QStringLiteral("Escape from ") + caption + QStringLiteral(" leaves the keys in ")
+                                      + Name(QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                                               : QApplication::focusWidget());
+            }
+        }
+        return out;
+    }
+
+    // Chooses a menu item by the keys alone, from the menu bar of the window in front (the small
+    // window holding only the menu bar when no other window is open): Alt and the title's letter,
+    // then the item's letter (common/MenuByHand.h).
+    static void ChooseByKeys(const QString& menuItem)
+    {
+        QCoreApplication::processEvents(); // the menu-bar window comes up from the event loop
+        QWidget* from = nullptr;
+        for (QWidget* w : App::Windows())
+            if (!from && w->findChild<QMenuBar*>(QStringLiteral("MenuBar1")))
+                from = w;
+        if (!from)
+            from = AppShell::Instance().MenuBarWindow();
+        ASSERT_TRUE(from) << "no window shows the menu bar";
+        if (QApplication::activeWindow() != from)
+            ASSERT_TRUE(ListKeys::Activate(from));
+        MenuByHand::ChooseByKeys(App::MenuItem(menuItem));
+    }
+    static void ChooseByKeys(const char* menuItem) { ChooseByKeys(QString::fromLatin1(menuItem)); }
+
+    // The window a menu item, chosen by the keys, opened.
     static QWidget* Open(const char* menuItem)
     {
         const QList<QWidget*> before = App::Windows();
-        App::ChooseMenuItem(QString::fromLatin1(menuItem));
+        ChooseByKeys(menuItem);
         for (QWidget* w : App::Windows())
             if (!before.contains(w))
                 return w;
@@ -426,8 +490,9 @@ protected:
 } // namespace
 
 // Every window the menus open, each page of it: Tab reaches every control a user works, no field
-// keeps Tab, and no label or tip shows a text as HTML. The windows are those the items of the menu
-// table open (or bring to the front), so a window a new item opens is walked too. A character whose
+// keeps Tab, no label or tip shows a text as HTML, and each menu opens by Alt and its title's letter
+// from the window. The windows are those the items of the menu table open (or bring to the front),
+// each item chosen by the keys alone, so a window a new item opens is walked too. A character whose
 // name reads as HTML is open throughout, in front whenever an item is chosen (the stat block takes
 // it from there), and in the combat manager, whose views show names in labels.
 TEST_F(KeyboardWalk, TabReachesEveryControlOfEveryWindowTheMenusOpen)
@@ -449,6 +514,8 @@ TEST_F(KeyboardWalk, TabReachesEveryControlOfEveryWindowTheMenusOpen)
     const auto walk = [&](QWidget* w, const QString& what) {
         Activate(w);
         for (const QString& line : UnreachedOnEveryPage(w))
+            left << what + QStringLiteral(": ") + line;
+        for (const QString& line : MenusNotOpenedByTheirLetters(w))
             left << what + QStringLiteral(": ") + line;
     };
     // What an item asks before its window comes: the file a user picks, or a modal window, walked
@@ -488,7 +555,7 @@ TEST_F(KeyboardWalk, TabReachesEveryControlOfEveryWindowTheMenusOpen)
         walkedModal = false;
         if (prompts.contains(item))
             prompts[item]();
-        App::ChooseMenuItem(item);
+        ChooseByKeys(item);
         QList<QWidget*> opened;
         for (QWidget* w : ShownWindows())
             if (!before.contains(w))
@@ -513,8 +580,8 @@ TEST_F(KeyboardWalk, TabReachesEveryControlOfEveryWindowTheMenusOpen)
 }
 
 // The check of what the walk meets sees a label or a tip that Qt shows as HTML. A label planted in
-// a walked window showing "<b>x</b>" in bold is named, and so is a tip reading the same; the same
-// texts told plain or escaped are not, nor are the program's own hints.
+// a walked window showing "<b>x</b>" in bold is named, and so is a tip reading the same, a menu
+// entry's among them; the same texts told plain or escaped are not, nor are the program's own hints.
 TEST_F(KeyboardWalk, ThePlainTextCheckSeesALabelOrTipShownAsHtml)
 {
     auto* w = qobject_cast<DiceRollerWindow*>(Open("ToolsDiceRoller"));
@@ -536,13 +603,89 @@ TEST_F(KeyboardWalk, ThePlainTextCheckSeesALabelOrTipShownAsHtml)
     EXPECT_EQ(ShownAsHtml(w), QStringList(QStringLiteral("FourSidedButton tip: <b>x</b>")));
     w->FourSidedButton->setToolTip(PlainText::AsHtml(QStringLiteral("<b>x</b>")));
     EXPECT_EQ(ShownAsHtml(w), QStringList());
+
+    // The window's menus: an entry's own tip is checked; the tip Qt makes of a caption, which a
+    // menu does not show, is not.
+    QAction* entry = App::ViewWindowName(App::WindowEntry(w));
+    ASSERT_TRUE(entry);
+    entry->setToolTip(QStringLiteral("<b>x</b>"));
+    EXPECT_EQ(ShownAsHtml(w), QStringList(QStringLiteral("Window entry tip: <b>x</b>")));
+    entry->setToolTip(QString());
+    entry->setText(QStringLiteral("<b>x</b>"));
+    EXPECT_EQ(ShownAsHtml(w), QStringList());
+}
+
+// The check of the menus the walk makes in each window sees a title whose letter opens nothing
+// there: a button of the window planted with the same underlined letter takes Alt and the letter
+// from the menu bar (Qt runs neither when two claim a key), and is named.
+TEST_F(KeyboardWalk, TheMenuCheckSeesATitleItsLetterDoesNotOpen)
+{
+    QWidget* w = Open("ToolsDiceRoller");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(MenusNotOpenedByTheirLetters(w), QStringList());
+    auto* planted = new QPushButton(QStringLiteral("&Go"), w);
+    planted->show();
+    EXPECT_EQ(MenusNotOpenedByTheirLetters(w), QStringList(QStringLiteral("Alt+G does not open Generate")));
+}
+
+// From a sheet, with the keys in its name field, by the keys alone: Alt+E and "r" opens
+// Preferences, Alt+T and "d" the dice roller, and from the dice roller's Multi Roll field Alt+W, the
+// arrows and Return bring the sheet back by its Window-menu entry. Nothing is typed into a field on
+// the way.
+TEST_F(KeyboardWalk, PreferencesDiceRollerAndAWindowEntryOpenFromASheetByTheKeys)
+{
+    CharacterW* sheet = OpenSheet("Harima");
+    App::AddMenu(sheet);
+    Activate(sheet);
+    auto* name = Control<QLineEdit>(sheet, QStringLiteral("NameEdit"));
+    ASSERT_TRUE(TabTo(name));
+
+    QString shown;
+    dialogs->AnswerModal([&](QWidget* d) {
+        shown = QString::fromLatin1(d->metaObject()->className());
+        Activate(d);
+        Key(Qt::Key_Escape);
+    });
+    Key(Qt::Key_E, Qt::AltModifier);
+    Key(Qt::Key_R);
+    EXPECT_EQ(shown, QStringLiteral("PreferencesD"));
+    EXPECT_EQ(dialogs->Pending(), 0);
+    Activate(sheet); // back from the modal window, as the window manager does
+    EXPECT_EQ(QApplication::focusWidget(), name);
+
+    Key(Qt::Key_T, Qt::AltModifier);
+    Key(Qt::Key_D);
+    auto* dice = WindowFactory::Existing<DiceRollerWindow>();
+    ASSERT_TRUE(dice && dice->isVisible());
+    EXPECT_EQ(App::FrontWindow(), dice);
+    EXPECT_EQ(name->text(), QStringLiteral("Harima"));
+
+    Activate(dice);
+    auto* multiRoll = Control<QLineEdit>(dice, QStringLiteral("MultiRollEdit"));
+    ASSERT_TRUE(TabTo(multiRoll));
+    const QString rolled = multiRoll->text();
+    Key(Qt::Key_W, Qt::AltModifier);
+    QMenu* windowMenu = AppShell::Instance().MenuBar().MenuOf(MenuItemId::ViewWindowName);
+    ASSERT_EQ(QApplication::activePopupWidget(), windowMenu);
+    const QString entry = QStringLiteral("Character Record:Harima");
+    const auto on = [windowMenu] {
+        return windowMenu->activeAction() ? MenuText::Caption(windowMenu->activeAction()) : QString();
+    };
+    for (int i = 0; i < windowMenu->actions().size() && on() != entry; ++i)
+        Key(Qt::Key_Down);
+    ASSERT_EQ(on(), entry);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(App::FrontWindow(), sheet);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(sheet));
+    EXPECT_EQ(multiRoll->text(), rolled);
+    EXPECT_EQ(name->text(), QStringLiteral("Harima"));
 }
 
 // The about window with the keys alone: Tab reaches each link, Space, Return or Enter opens it,
 // and Escape closes the window, as a click beside the links does.
 TEST_F(KeyboardWalk, AboutWindowLinksAndEscape)
 {
-    App::ChooseMenuItem(QStringLiteral("AppleAboutOakenmirror"));
+    ChooseByKeys("AppleAboutOakenmirror");
     // The window deletes itself once closed.
     const QPointer<InfoWindow> about = InfoWindow::Existing();
     ASSERT_TRUE(about);
@@ -1074,7 +1217,7 @@ TEST_F(KeyboardWalk, PreferencesEveryPage)
         EXPECT_EQ(EasyPrefs::GetPrefString(QStringLiteral("PrintWhichSkills"), QString()),
                   ranked ? QStringLiteral("Ranked and untrained only") : QStringLiteral("All skills"));
     });
-    App::ChooseMenuItem(QStringLiteral("EditPreferences"));
+    ChooseByKeys("EditPreferences");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(PageQueue::Read(), saved);
     EXPECT_TRUE(saved.contains(QStringLiteral("My Own Page")));
@@ -1093,7 +1236,7 @@ TEST_F(KeyboardWalk, PreferencesEveryPage)
                 ticked << prefs->TemplateListBox->Cell(r, 1);
         EXPECT_EQ(ticked, saved);
     });
-    App::ChooseMenuItem(QStringLiteral("EditPreferences"));
+    ChooseByKeys("EditPreferences");
 }
 
 // The skill marks and the special abilities of the class and creature class editors with the keys
@@ -1435,7 +1578,7 @@ TEST_F(KeyboardWalk, StatBlockWorksByTheKeys)
     CharacterW* sheet = OpenSheet("Aldo");
     Activate(sheet);
     App::BringToFront(sheet);
-    App::ChooseMenuItem(QStringLiteral("GenerateStatBlockforthisCharacter"));
+    ChooseByKeys("GenerateStatBlockforthisCharacter");
     auto* block = WindowFactory::Existing<SBWindow>();
     ASSERT_TRUE(block);
     Activate(block);

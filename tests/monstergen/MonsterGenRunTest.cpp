@@ -8,6 +8,7 @@
 #include "core/OutsideFiles.h"
 #include "core/TextUtil.h"
 #include "sheet/layout/CharacterW.h"
+#include "shell/MenuText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -280,7 +281,7 @@ TEST_F(MonsterGenRunTest, AClassWhoseFileWentBadLeavesTheMenuAndTheGroupGoesOn)
         ASSERT_EQ(sheets.size(), 2u);
         QStringList entries;
         for (int i = 0; App::ViewWindowName(i); ++i)
-            entries << App::ViewWindowName(i)->text();
+            entries << MenuText::Caption(App::ViewWindowName(i));
         for (CharacterW* sheet : sheets) {
             EXPECT_TRUE(sheet->isVisible());
             EXPECT_EQ(Text(sheet, "ClassEdit"), "Dragon");
@@ -365,7 +366,7 @@ TEST_F(MonsterGenRunTest, AClassFileThatCannotBeUsedGoesAsAMissingOneDoes)
         ASSERT_EQ(sheets.size(), made);
         QStringList entries;
         for (int i = 0; App::ViewWindowName(i); ++i)
-            entries << App::ViewWindowName(i)->text();
+            entries << MenuText::Caption(App::ViewWindowName(i));
         for (CharacterW* sheet : sheets) {
             EXPECT_TRUE(sheet->isVisible());
             EXPECT_EQ(Text(sheet, "ClassEdit"), "Dragon");

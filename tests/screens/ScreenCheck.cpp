@@ -3,6 +3,7 @@
 #include "platform/ControlTable.h"
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
+#include "shell/MenuText.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
@@ -305,7 +306,7 @@ private:
                 continue;
             const QRect g = bar->actionGeometry(a);
             if (!g.isValid() || !bar->rect().contains(g))
-                Report(bar, QStringLiteral("hides the menu \"%1\"").arg(a->text()));
+                Report(bar, QStringLiteral("hides the menu \"%1\"").arg(MenuText::Caption(a)));
         }
         if (!bar->geometry().translated(bar->parentWidget()->mapTo(m_window, QPoint())).intersects(m_window->rect()))
             Report(bar, QStringLiteral("lies outside the window"));

@@ -10,6 +10,7 @@
 #include "sheet/layout/CharacterW.h"
 #include "sheet/layout/SheetLayout.h"
 #include "shell/App.h"
+#include "shell/MenuText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -231,14 +232,14 @@ TEST_F(SheetContract, CreatingASheetDoesNotShowItTheFactoryDoes)
     EXPECT_TRUE(hidden->isVisible());
     EXPECT_EQ(App::FrontWindow(), hidden.data());
     ASSERT_NE(App::ViewWindowName(0), nullptr);
-    EXPECT_EQ(App::ViewWindowName(0)->text(), QStringLiteral("Character Record:Aldo"));
+    EXPECT_EQ(MenuText::Caption(App::ViewWindowName(0)), QStringLiteral("Character Record:Aldo"));
 
     // The user's commands: created, shown in front, and in the Window menu.
     SheetGuard opened;
     EXPECT_TRUE(opened->isVisible());
     EXPECT_EQ(App::FrontWindow(), opened.get());
     ASSERT_NE(App::ViewWindowName(1), nullptr);
-    EXPECT_EQ(App::ViewWindowName(1)->text(), QStringLiteral("Character Record: "));
+    EXPECT_EQ(MenuText::Caption(App::ViewWindowName(1)), QStringLiteral("Character Record: "));
     delete hidden.data();
 }
 

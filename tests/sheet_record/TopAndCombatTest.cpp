@@ -6,6 +6,7 @@
 
 #include "shell/App.h"
 #include "shell/AppShell.h"
+#include "shell/MenuText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,7 +32,7 @@ TEST_F(RecordTest, TheSheetsOwnWindowMenuEntryFollowsItsName)
     AppShell::Reset();
     auto entryText = [](int index) {
         const QAction* entry = App::ViewWindowName(index);
-        return entry ? entry->text() : QStringLiteral("(none)");
+        return entry ? MenuText::Caption(entry) : QStringLiteral("(none)");
     };
     auto focusName = [this] {
         QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);

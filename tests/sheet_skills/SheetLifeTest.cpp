@@ -7,6 +7,7 @@
 #include "platform/ListBox.h"
 #include "shell/App.h"
 #include "shell/AppShell.h"
+#include "shell/MenuText.h"
 #include "shell/dialogs/ConfirmD.h"
 #include "shell/dialogs/SaveChanges.h"
 
@@ -95,7 +96,7 @@ TEST_F(SheetLife, TheFrontSheetEnablesItsItemsAndNamesThePrintItem)
             ASSERT_NE(action, nullptr) << item;
             EXPECT_TRUE(action->isEnabled()) << item;
         }
-        EXPECT_EQ(App::MenuItem(QStringLiteral("FilePrintSheet"))->text(), QStringLiteral("Print ") + QLatin1String(name));
+        EXPECT_EQ(MenuText::Caption(App::MenuItem(QStringLiteral("FilePrintSheet"))), QStringLiteral("Print ") + QLatin1String(name));
     }
     // Print Sheet prints the sheet: with no print design queued, it says so.
     dialogs->SetMessagesAllowed(true);
@@ -298,7 +299,7 @@ TEST_F(SheetLife, TheFileMenuReachesTheSheetInFront)
     sheet->NameEdit->setText(QStringLiteral("Bob"));
     App::UpdateMenuItems();
     EXPECT_TRUE(App::MenuItem(MenuItemId::FileSaveCharacter)->isEnabled());
-    EXPECT_EQ(App::MenuItem(MenuItemId::FilePrintSheet)->text(), QStringLiteral("Print Bob"));
+    EXPECT_EQ(MenuText::Caption(App::MenuItem(MenuItemId::FilePrintSheet)), QStringLiteral("Print Bob"));
     dialogs->AnswerSaveFile(File("Bob"));
     App::ChooseMenuItem(MenuItemId::FileSaveCharacter);
     EXPECT_EQ(sheet->CharacterFileName, File("Bob"));

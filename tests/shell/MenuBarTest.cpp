@@ -94,7 +94,7 @@ TEST_F(ShellTest, MenuBarHoldsEveryMenuAndItemInOrder)
                                    "InfoMenu"};
     ASSERT_EQ(bar.Menus().size(), menuCaptions.size());
     for (int m = 0; m < menuCaptions.size(); ++m) {
-        EXPECT_EQ(bar.Menus()[m]->title(), menuCaptions[m]);
+        EXPECT_EQ(MenuText::Caption(bar.Menus()[m]->menuAction()), menuCaptions[m]);
         EXPECT_EQ(bar.Menus()[m]->objectName(), menuNames[m]);
     }
 
@@ -115,7 +115,7 @@ TEST_F(ShellTest, MenuBarHoldsEveryMenuAndItemInOrder)
             EXPECT_TRUE(a->isSeparator());
             continue;
         }
-        EXPECT_EQ(a->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(MenuText::Caption(a), QString::fromUtf8(c.caption));
         EXPECT_EQ(a->property("shortcutText").toString(), QString::fromLatin1(c.shortcut));
         EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(c.keys)));
         EXPECT_TRUE(a->isVisible());
@@ -125,6 +125,34 @@ TEST_F(ShellTest, MenuBarHoldsEveryMenuAndItemInOrder)
 
     EXPECT_EQ(App::MenuItem("NoSuchItem"), nullptr);
     EXPECT_EQ(App::MenuItem("ViewWindowName")->property("index").toInt(), -1);
+}
+
+// Every title and every item of the table underlines a letter of its own, the one Alt or the open
+// menu takes: no two titles share one, nor two items of a menu. The titles' letters are their first,
+// and no item's shortcut is Alt and one of them (Option becomes Alt: each stands with Cmd).
+TEST_F(ShellTest, EveryTitleAndItemUnderlinesALetterOfItsOwn)
+{
+    MenuBar1& bar = AppShell::Instance().MenuBar();
+    QString titleLetters;
+    for (QMenu* menu : bar.Menus()) {
+        SCOPED_TRACE(menu->objectName().toStdString());
+        const QChar title = MenuText::Mnemonic(menu->title());
+        EXPECT_FALSE(titleLetters.contains(title)) << "a second title underlines " << QString(title).toStdString();
+        titleLetters += title;
+        for (const QAction* item : bar.Items())
+            EXPECT_NE(item->shortcut(), QKeySequence::mnemonic(menu->title())) << item->objectName().toStdString();
+        QHash<QChar, QString> items;
+        for (QAction* item : menu->actions()) {
+            if (item->isSeparator() || item == bar.Item(MenuItemId::ViewWindowName))
+                continue; // the template of the Window-menu entries, which underline nothing
+            const QChar letter = MenuText::Mnemonic(item->text());
+            EXPECT_FALSE(letter.isNull()) << item->objectName().toStdString() << " underlines no letter";
+            EXPECT_FALSE(items.contains(letter)) << item->objectName().toStdString() << " and "
+                                                 << items.value(letter).toStdString() << " share a letter";
+            items.insert(letter, item->objectName());
+        }
+    }
+    EXPECT_EQ(titleLetters, QStringLiteral("FETGCWI"));
 }
 
 TEST_F(ShellTest, EveryItemIdNamesExactlyOneRowOfTheMenuTable)
@@ -185,12 +213,12 @@ TEST_F(ShellTest, EnablingFollowsTheFrontWindow)
     App::UpdateMenuItems();
     EXPECT_TRUE(App::MenuItem("FileSaveCharacter")->isEnabled());
     EXPECT_TRUE(App::MenuItem("GenerateStatBlockforthisCharacter")->isEnabled());
-    EXPECT_EQ(App::MenuItem("FilePrintSheet")->text(), "Print Aldo");
+    EXPECT_EQ(MenuText::Caption(App::MenuItem("FilePrintSheet")), "Print Aldo");
 
     NewWindow("Treasure Generator");
     App::UpdateMenuItems();
     EXPECT_FALSE(App::MenuItem("FilePrintSheet")->isEnabled());
-    EXPECT_EQ(App::MenuItem("FilePrintSheet")->text(), "Print Aldo"); // the caption is not set back
+    EXPECT_EQ(MenuText::Caption(App::MenuItem("FilePrintSheet")), "Print Aldo"); // the caption is not set back
 }
 
 TEST_F(ShellTest, AWindowsOwnMenuHandlerRunsOnlyWhileItIsInFront)
@@ -291,7 +319,7 @@ TEST_F(ShellTest, TheMenuBarComesAboveTheDesignedContentAndShowsEveryMenu)
         EXPECT_EQ(main->height(), c.content.height() + bar->height());
         EXPECT_EQ(main->width(), std::max(c.content.width(), bar->sizeHint().width()));
         for (QAction* menu : bar->actions())
-            EXPECT_TRUE(bar->rect().contains(bar->actionGeometry(menu))) << menu->text().toStdString();
+            EXPECT_TRUE(bar->rect().contains(bar->actionGeometry(menu))) << MenuText::Caption(menu).toStdString();
         if (c.fixed)
             EXPECT_EQ(main->minimumSize(), main->maximumSize());
         main->close();
@@ -395,6 +423,9 @@ TEST_F(ShellTest, NamesShowInTheMenusAsTyped)
         const int index = App::WindowEntry(sheet);
         ASSERT_EQ(EntryTexts().size(), 1) << "the sheet has its entry";
         const QAction* entry = App::ViewWindowName(index);
+        // Print keeps its underlined letter; an entry underlines none, its "&" are the title's own.
+        EXPECT_EQ(MenuText::Mnemonic(print->text()), u'P');
+        EXPECT_TRUE(MenuText::Mnemonic(entry->text()).isNull());
         if (name != longName) {
             EXPECT_EQ(ShownInMenu(print->text()), QStringLiteral("Print ") + name);
             EXPECT_EQ(ShownInMenu(entry->text()), title);

@@ -6,6 +6,7 @@
 
 #include "shell/App.h"
 #include "shell/AppShell.h"
+#include "shell/MenuText.h"
 
 #include "core/EasyPrefs.h"
 #include "core/Orlek.h"
@@ -64,7 +65,7 @@ protected:
     {
         QStringList out;
         for (const QAction* e : AppShell::Instance().Entries())
-            out << e->text();
+            out << MenuText::Caption(e);
         return out;
     }
 

@@ -5,6 +5,7 @@
 #include "platform/Controls.h"
 #include "sheet/layout/CharacterW.h"
 #include "shell/MenuBar1.h"
+#include "shell/MenuText.h"
 
 #include <QAction>
 #include <QHelpEvent>
@@ -99,7 +100,7 @@ TEST_F(ShellTest, WindowMenuKeepsOneEntryPerWindow)
             if (step.op == '+') {
                 const int index = App::AddMenu(w);
                 ASSERT_GE(index, 0);
-                EXPECT_EQ(App::ViewWindowName(index)->text(), w->windowTitle());
+                EXPECT_EQ(MenuText::Caption(App::ViewWindowName(index)), w->windowTitle());
                 EXPECT_EQ(App::WindowEntry(w), index);
             } else if (step.op == '-') {
                 App::DeleteMenu(w);
@@ -129,7 +130,7 @@ TEST_F(ShellTest, WindowMenuEntriesStandInTheWindowMenu)
     EXPECT_EQ(App::ViewWindowName(1)->objectName(), "ViewWindowName");
     EXPECT_EQ(App::ViewWindowName(1)->property("index").toInt(), 1);
     EXPECT_EQ(App::ViewWindowName(2), nullptr);
-    EXPECT_EQ(App::ViewWindowName(-1)->text(), "WindowName");
+    EXPECT_EQ(MenuText::Caption(App::ViewWindowName(-1)), "WindowName");
     App::DeleteMenu(dice);
     EXPECT_EQ(view->actions().size(), before + 1);
     EXPECT_EQ(App::ViewWindowName(0), nullptr);
@@ -291,7 +292,7 @@ protected:
     {
         QList<QAction*> out;
         for (QAction* e : AppShell::Instance().Entries())
-            if (e->text() == QStringLiteral("Character Record:") + name)
+            if (MenuText::Caption(e) == QStringLiteral("Character Record:") + name)
                 out << e;
         return out;
     }

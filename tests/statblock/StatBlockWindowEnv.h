@@ -9,6 +9,7 @@
 #include "platform/TextArea.h"
 #include "sheet/layout/CharacterW.h"
 #include "shell/App.h"
+#include "shell/MenuText.h"
 #include "shell/WindowFactory.h"
 #include "statblock/SBWindow.h"
 
@@ -93,7 +94,7 @@ protected:
         QStringList out;
         for (int i = 0; i <= 60; ++i)
             if (QAction* e = App::ViewWindowName(i))
-                out << e->text();
+                out << MenuText::Caption(e);
         return out;
     }
 };

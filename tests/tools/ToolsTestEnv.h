@@ -8,6 +8,7 @@
 #include "platform/Controls.h"
 #include "shell/App.h"
 #include "shell/AppShell.h"
+#include "shell/MenuText.h"
 #include "tools/PlayerCharacterWindow.h"
 
 #include <QAction>
@@ -79,7 +80,7 @@ protected:
         QStringList out;
         for (int i = 0; i <= 60; ++i)
             if (QAction* e = App::ViewWindowName(i))
-                out << e->text();
+                out << MenuText::Caption(e);
         return out;
     }
 };

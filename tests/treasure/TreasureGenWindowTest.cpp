@@ -6,6 +6,7 @@
 #include "platform/ListBox.h"
 #include "platform/TextArea.h"
 #include "generators/treasure/TreasureGenWindow.h"
+#include "shell/MenuText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -102,7 +103,7 @@ TEST_F(TreasureGenWindowTest, TheMenuItemHasItsShortcut)
 {
     QAction* item = App::MenuItem(MenuItemId::GenerateTreasure);
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->text(), "Treasure");
+    EXPECT_EQ(MenuText::Caption(item), "Treasure");
     EXPECT_EQ(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
 }
 

@@ -1,0 +1,249 @@
+// The menus by the keyboard, as on any Linux desktop: Alt and a title's underlined letter open its
+// menu from every window with the menu bar, also while a text field has the focus, and type nothing
+// into the field; F10 opens the first menu. Alt alone puts the bar on its first title, drawn
+// highlighted, until Escape, a click or a key takes it off; the key is not lost.
+#include "ShellTestEnv.h"
+
+#include "common/ListKeys.h"
+#include "sheet/layout/CharacterW.h"
+#include "shell/MenuBar1.h"
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTest>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+struct TitleKey {
+    Qt::Key letter;
+    const char* menu; // the title item's name
+};
+
+const TitleKey kTitleKeys[] = {
+    {Qt::Key_F, "UntitledMenu9"}, {Qt::Key_E, "UntitledMenu6"}, {Qt::Key_T, "Tools"}, {Qt::Key_G, "Generate"},
+    {Qt::Key_C, "Customize"},     {Qt::Key_W, "View"},          {Qt::Key_I, "InfoMenu"},
+};
+
+class MenuKeys : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        AppShell::Instance().SetWindowMenuBars(true);
+        dialogs->SetMessagesAllowed(true);
+    }
+
+    // A new sheet of a character named Harima, active, the keys at the end of its name field.
+    CharacterW* HarimaWithTheKeysInTheName()
+    {
+        CharacterW* sheet = CharacterW::OpenNew();
+        sheet->CcloseWin = QStringLiteral("Close");
+        sheet->NameEdit->setText(QStringLiteral("Harima"));
+        EXPECT_TRUE(ListKeys::Activate(sheet));
+        EXPECT_TRUE(ListKeys::TabTo(sheet->NameEdit));
+        ListKeys::Key(Qt::Key_End);
+        return sheet;
+    }
+
+    static QMenu* Menu(const char* name) { return AppShell::Instance().MenuBar().Menu(QString::fromLatin1(name)); }
+
+    // Types `text` a key at a time, each where the focus is then, as typed keys go.
+    static void TypeKeys(const QString& text)
+    {
+        for (const QChar c : text)
+            ListKeys::Type(QString(c));
+    }
+
+    // True when the bar shows `title` highlighted: the most part of its place is drawn in the
+    // highlight's colour.
+    static bool Highlighted(QMenuBar* bar, QAction* title)
+    {
+        const QRect at = bar->actionGeometry(title);
+        const QImage drawn = bar->grab(at).toImage();
+        const QRgb highlight = bar->palette().color(QPalette::Highlight).rgb();
+        int lit = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                lit += drawn.pixel(x, y) == highlight ? 1 : 0;
+        return lit * 3 > drawn.width() * drawn.height();
+    }
+};
+
+} // namespace
+
+// From a sheet's name field each title opens by Alt and its letter, F10 the first; Escape closes
+// the menu, and again gives the keys back to the field, where nothing was typed.
+TEST_F(MenuKeys, AltAndATitlesLetterOpensItsMenuAndTypesNothingIntoTheField)
+{
+    CharacterW* sheet = HarimaWithTheKeysInTheName();
+    QLineEdit* name = sheet->NameEdit;
+    const auto opens = [&](Qt::Key key, Qt::KeyboardModifiers modifiers, QMenu* menu) {
+        ListKeys::Key(key, modifiers);
+        EXPECT_EQ(QApplication::activePopupWidget(), menu);
+        ASSERT_TRUE(menu->isVisible());
+        EXPECT_EQ(menu->activeAction(), menu->actions().value(0)) << "the first item is not chosen";
+        ListKeys::Key(Qt::Key_Escape);
+        EXPECT_FALSE(menu->isVisible());
+        ListKeys::Key(Qt::Key_Escape);
+        EXPECT_EQ(QApplication::focusWidget(), name);
+        EXPECT_EQ(name->text(), QStringLiteral("Harima"));
+    };
+    for (const TitleKey& k : kTitleKeys) {
+        SCOPED_TRACE(k.menu);
+        opens(k.letter, Qt::AltModifier, Menu(k.menu));
+    }
+    SCOPED_TRACE("F10");
+    opens(Qt::Key_F10, Qt::NoModifier, Menu("UntitledMenu9"));
+    TypeKeys(QStringLiteral("!"));
+    EXPECT_EQ(name->text(), QStringLiteral("Harima!"));
+}
+
+// Every kind of field that takes typing lets Alt and a title's letter through to the menus, and
+// keeps what it held: a multi-line field, a plain one, a number field, an editable pop-up menu.
+TEST_F(MenuKeys, EveryKindOfTextFieldLetsAltAndATitlesLetterOpenTheMenu)
+{
+    auto* window = new QWidget();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(window);
+    auto* rich = new QTextEdit(QStringLiteral("Harima"));
+    auto* plain = new QPlainTextEdit(QStringLiteral("Harima"));
+    auto* number = new QSpinBox();
+    number->setValue(7);
+    auto* popup = new QComboBox();
+    popup->setEditable(true);
+    popup->setEditText(QStringLiteral("Harima"));
+    for (QWidget* field : std::initializer_list<QWidget*>{rich, plain, number, popup})
+        layout->addWidget(field);
+    const auto held = [&] {
+        return QStringList{rich->toPlainText(), plain->toPlainText(), number->text(), popup->currentText()};
+    };
+    const QStringList before = held();
+    ASSERT_TRUE(ListKeys::Activate(window));
+    for (QWidget* field : std::initializer_list<QWidget*>{rich, plain, number, popup}) {
+        SCOPED_TRACE(field->metaObject()->className());
+        auto* area = qobject_cast<QAbstractScrollArea*>(field);
+        QTest::mouseClick(area ? area->viewport() : field, Qt::LeftButton);
+        ASSERT_TRUE(field->hasFocus());
+        for (const TitleKey& k : kTitleKeys) {
+            ListKeys::Key(k.letter, Qt::AltModifier);
+            EXPECT_EQ(QApplication::activePopupWidget(), Menu(k.menu)) << k.menu;
+            ListKeys::Key(Qt::Key_Escape);
+            ListKeys::Key(Qt::Key_Escape);
+        }
+    }
+    EXPECT_EQ(held(), before);
+}
+
+// With no other window open, the small window holding only the menu bar answers the same keys.
+TEST_F(MenuKeys, TheMenuBarWindowOpensTheMenusByTheKeys)
+{
+    QCoreApplication::processEvents();
+    QWidget* standIn = AppShell::Instance().MenuBarWindow();
+    ASSERT_TRUE(standIn);
+    ASSERT_TRUE(ListKeys::Activate(standIn));
+    for (const TitleKey& k : {kTitleKeys[1], kTitleKeys[5]}) {
+        SCOPED_TRACE(k.menu);
+        ListKeys::Key(k.letter, Qt::AltModifier);
+        EXPECT_EQ(QApplication::activePopupWidget(), Menu(k.menu));
+        ListKeys::Key(Qt::Key_Escape);
+        ListKeys::Key(Qt::Key_Escape);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
+    ListKeys::Key(Qt::Key_F10);
+    EXPECT_EQ(QApplication::activePopupWidget(), Menu("UntitledMenu9"));
+    ListKeys::Key(Qt::Key_Escape);
+}
+
+// Alt alone puts the bar on its first title, which shows highlighted; the arrows move along the
+// titles. Escape, a click, Alt again or a key the titles have no use for take the bar off its
+// title, and the field has the keys again: the key is typed into it, not lost.
+TEST_F(MenuKeys, AltAloneShowsTheTitleHighlightedAndNoKeyIsLost)
+{
+    CharacterW* sheet = HarimaWithTheKeysInTheName();
+    QLineEdit* name = sheet->NameEdit;
+    auto* bar = sheet->findChild<QMenuBar*>(QStringLiteral("MenuBar1"));
+    ASSERT_TRUE(bar);
+    QAction* file = Menu("UntitledMenu9")->menuAction();
+    QAction* edit = Menu("UntitledMenu6")->menuAction();
+    ASSERT_FALSE(Highlighted(bar, file));
+
+    ListKeys::AltAlone();
+    EXPECT_TRUE(Highlighted(bar, file));
+    ListKeys::Key(Qt::Key_Right);
+    EXPECT_FALSE(Highlighted(bar, file));
+    EXPECT_TRUE(Highlighted(bar, edit));
+    ListKeys::Key(Qt::Key_Escape);
+    EXPECT_FALSE(Highlighted(bar, edit));
+    EXPECT_EQ(QApplication::focusWidget(), name);
+    TypeKeys(QStringLiteral("2d6"));
+    EXPECT_EQ(name->text(), QStringLiteral("Harima2d6"));
+
+    name->setText(QStringLiteral("Harima"));
+    ListKeys::AltAlone();
+    ASSERT_TRUE(Highlighted(bar, file));
+    TypeKeys(QStringLiteral("2d6"));
+    EXPECT_FALSE(Highlighted(bar, file));
+    EXPECT_EQ(QApplication::focusWidget(), name);
+    EXPECT_EQ(name->text(), QStringLiteral("Harima2d6"));
+
+    ListKeys::AltAlone();
+    ASSERT_TRUE(Highlighted(bar, file));
+    ListKeys::AltAlone();
+    EXPECT_FALSE(Highlighted(bar, file));
+    EXPECT_EQ(QApplication::focusWidget(), name);
+
+    ListKeys::AltAlone();
+    ASSERT_TRUE(Highlighted(bar, file));
+    QTest::mouseClick(name, Qt::LeftButton);
+    EXPECT_FALSE(Highlighted(bar, file));
+    EXPECT_EQ(QApplication::focusWidget(), name);
+
+    // From the titles the arrows open the menu, and an item's letter chooses it.
+    ListKeys::AltAlone();
+    ListKeys::Key(Qt::Key_Down);
+    EXPECT_EQ(QApplication::activePopupWidget(), Menu("UntitledMenu9"));
+    ListKeys::Key(Qt::Key_Escape);
+    ListKeys::Key(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), name);
+    EXPECT_EQ(name->text(), QStringLiteral("Harima2d6"));
+}
+
+
+// The Edit menu opened by the keys acts on the field the keys came from (the menus have the focus
+// meanwhile): Alt+E and "t" cuts the selected name, "p" pastes it back, "l" clears it.
+TEST_F(MenuKeys, TheEditItemsChosenByTheKeysActOnTheFieldTheKeysCameFrom)
+{
+    CharacterW* sheet = HarimaWithTheKeysInTheName();
+    QLineEdit* name = sheet->NameEdit;
+    QGuiApplication::clipboard()->clear();
+    struct Step {
+        const char* what;
+        Qt::Key item;
+        const char* name;
+    };
+    const Step steps[] = {{"Cut", Qt::Key_T, ""}, {"Paste", Qt::Key_P, "Harima"}, {"Clear", Qt::Key_L, ""}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        ListKeys::Key(Qt::Key_End);
+        ListKeys::Key(Qt::Key_Home, Qt::ShiftModifier);
+        ListKeys::Key(Qt::Key_E, Qt::AltModifier);
+        ASSERT_EQ(QApplication::activePopupWidget(), Menu("UntitledMenu6"));
+        ListKeys::Key(step.item);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(name->text(), QString::fromLatin1(step.name));
+        EXPECT_EQ(QApplication::focusWidget(), name);
+    }
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Harima"));
+}
