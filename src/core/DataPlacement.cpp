@@ -335,6 +335,13 @@ QString QueueGainsNote(const QString& queueRel, const QStringList& added)
         .arg(queueRel, added.join(QStringLiteral(", ")));
 }
 
+QString LeftCopyNotRemovedNote(const QString& rel)
+{
+    return QStringLiteral("%1: left as it is (a copy of a file that a build stopped part-way left there, which could "
+                          "not be removed)")
+        .arg(rel);
+}
+
 QString NeededNotWrittenNote(const QString& rel, const QString& needed)
 {
     return QStringLiteral("%1: not refreshed, left as it is (%2 was not written, and this build's version of it needs "
@@ -378,7 +385,8 @@ struct QueueAfter {
 class Placement {
 public:
     Placement(const QString& shipped, const QString& installed, const QList<EarlierVersion>& earlier, Report& report);
-    void Run();
+    // `alone`: no other placement into the folder can be under way.
+    void Run(bool alone);
 
 private:
     QString InstalledPath(const QString& rel) const { return m_installed + QLatin1Char('/') + rel; }
@@ -404,6 +412,9 @@ private:
     QueueAfter QueueAfterThisBuild(const QString& queueRel, const QString& queuePath);
     QString PagesFor(Planned& design, const QString& folder, const QueueAfter& queue, bool& adds);
 
+    // Clearing away the copies that builds stopped part-way left.
+    void ClearAwayLeftCopies();
+
     // Writing: the files in their order, with the record before and after.
     QList<Planned*> WritingOrder();
     void WriteTheFiles();
@@ -425,6 +436,7 @@ private:
     QList<Planned> m_plans;
     QList<Planned> m_amendments; // the user's page queues with the pages that took over
     QSet<QString> m_current;     // files under UserData that hold their shipped bytes already
+    QStringList m_folders;       // the folders the build places files in, below the data folder ("" for itself)
 };
 
 Placement::Placement(const QString& shipped, const QString& installed, const QList<EarlierVersion>& earlier,
@@ -435,12 +447,14 @@ Placement::Placement(const QString& shipped, const QString& installed, const QLi
         m_earlierOf[v.path].append(&v);
 }
 
-void Placement::Run()
+void Placement::Run(bool alone)
 {
     ReadTheRecord();
     DecideEachFile();
     LeaveWhatMayNotBeWritten();
     DecideTheSets();
+    if (alone)
+        ClearAwayLeftCopies();
     WriteTheFiles();
 }
 
@@ -498,6 +512,7 @@ bool Placement::PlacedByTheBuild(const QString& rel, const QByteArray& sum) cons
 
 void Placement::DecideEachFile()
 {
+    m_folders << QString();
     QSet<QString> notEntered; // shipped folders whose place holds something else
     for (const Shipped& s : ShippedEntries(m_shipped)) {
         if (notEntered.contains(Parent(s.rel))) {
@@ -508,7 +523,9 @@ void Placement::DecideEachFile()
         const Entry entry = Look(path);
         if (!s.folder)
             DecideFile(s.rel, path, entry);
-        else if (!DecideFolder(s.rel, path, entry))
+        else if (DecideFolder(s.rel, path, entry))
+            m_folders << s.rel;
+        else
             notEntered.insert(s.rel);
     }
 }
@@ -727,6 +744,20 @@ QString Placement::PagesFor(Planned& design, const QString& folder, const QueueA
     return QString();
 }
 
+// A build writes each file into a copy beside it first, which it then renames over the file: one
+// stopped in between (killed, or the machine switched off) leaves that copy. Only the build's own
+// copies go, known by the name only the build gives them, in the folders it writes to; a copy the
+// program's own save left (which may hold what the user saved last), and a file of the user's that
+// only looks like a copy, stay.
+void Placement::ClearAwayLeftCopies()
+{
+    for (const QString& folder : m_folders) {
+        const QString path = folder.isEmpty() ? m_installed : InstalledPath(folder);
+        for (const QString& name : OutsideFiles::RemoveLeftNewFiles(path, OutsideFiles::Writer::Placement))
+            m_report.notes << LeftCopyNotRemovedNote(folder.isEmpty() ? name : folder + QLatin1Char('/') + name);
+    }
+}
+
 // The page queues first, then what nothing waits for, then what waits for them.
 QList<Planned*> Placement::WritingOrder()
 {
@@ -769,7 +800,7 @@ void Placement::WriteTheFiles()
             Stay(*plan, NeededNotWrittenNote(plan->rel, *missing));
             continue;
         }
-        const Refusal refusal = OutsideFiles::Write(plan->path, plan->bytes, plan->kind);
+        const Refusal refusal = OutsideFiles::Write(plan->path, plan->bytes, plan->kind, OutsideFiles::Writer::Placement);
         if (refusal != Refusal::None) {
             failed.insert(plan->rel);
             Stay(*plan, NotWrittenNote(*plan, refusal));
@@ -788,7 +819,7 @@ void Placement::WriteRecord(const Record& next, const QString& when)
     const QByteArray text = FormatRecord(next);
     if (!m_mayWriteRecord || (m_recordOnDisk && *m_recordOnDisk == text))
         return;
-    const Refusal refusal = OutsideFiles::Write(m_recordPath, text, kRecordKind);
+    const Refusal refusal = OutsideFiles::Write(m_recordPath, text, kRecordKind, OutsideFiles::Writer::Placement);
     if (refusal == Refusal::None) {
         m_recordOnDisk = text;
         return;
@@ -812,7 +843,9 @@ Report Place(const QString& shipped, const QString& installed, const QList<Earli
     const OutsideFiles::FolderLock lock(installed, kLockWaitMs);
     if (lock.state() == OutsideFiles::FolderLock::State::Busy)
         report.notes << BusyNote(installed);
-    Placement(shipped, installed, earlier, report).Run();
+    // The copies a stopped placement left are cleared away only by one that holds the folder: one that
+    // went on beside another could take the other's copy, which is still being written.
+    Placement(shipped, installed, earlier, report).Run(lock.state() == OutsideFiles::FolderLock::State::Held);
     return report;
 }
 
