@@ -5,7 +5,9 @@
 // shipped one is the user's. The build keeps every queued name in its order and adds only the page
 // that took over, right after the refreshed page, or leaves the design as it is when the queue cannot
 // take the page; it leaves the skill list as the user left it, and ends with a record it can read,
-// which knows the design as the user's when it was theirs.
+// which knows the design as the user's when it was theirs. A copy an earlier build left when it was
+// stopped part-way goes; the program's own such copy, and the user's file that only looks like one,
+// stay as they were.
 #include "FuzzSupport.h"
 
 #include "core/DataPlacement.h"
@@ -38,6 +40,11 @@ const QString kQueue = QStringLiteral("UserData/PrintTemplateData/TemplateList")
 const QString kTwo = QStringLiteral("UserData/PrintTemplateData/Page Two");
 const QString kSkills = QStringLiteral("UserData/SkillsList");
 const QString kRecord = QLatin1String(DataPlacement::kRecordName);
+// Beside the second design: the copy a stopped build left, the one a stopped save of the program
+// left, and a file of the user's named as another program names its copies.
+const QString kBuildsCopy = QStringLiteral("UserData/PrintTemplateData/.Page Two.oakenmirror-placing-AbC123");
+const QString kProgramsCopy = QStringLiteral("UserData/PrintTemplateData/.Page Two.oakenmirror-saving-AbC123");
+const QString kUsersCopy = QStringLiteral("UserData/PrintTemplateData/Page Two.RwghGt");
 
 void Put(const QString& path, const QByteArray& bytes)
 {
@@ -83,6 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Put(Installed(kTwo), "two 1\r");
     Put(Installed(kSkills), input);
     Put(Installed(kRecord), input);
+    for (const QString& copy : {kBuildsCopy, kProgramsCopy, kUsersCopy})
+        Put(Installed(copy), input);
 
     const DataPlacement::Report report = DataPlacement::Place(Shipped(QString()), Installed(), earlier);
     FUZZ_CHECK(report.ok());
@@ -114,6 +123,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(PageQueueFile::Names(TextInputStream_QZ(ReadInstalled(kQueue, Kind::PageQueue))) == expected);
     if (!placed(kSkills, input))
         FUZZ_CHECK(OutsideFiles::Read(Installed(kSkills), Kind::Character).bytes == input);
+
+    FUZZ_CHECK(OutsideFiles::IsNewFileName(QFileInfo(kBuildsCopy).fileName(), OutsideFiles::Writer::Placement));
+    FUZZ_CHECK(!QFileInfo::exists(Installed(kBuildsCopy)));
+    for (const QString& copy : {kProgramsCopy, kUsersCopy})
+        FUZZ_CHECK(OutsideFiles::Read(Installed(copy), Kind::Character).bytes == input);
 
     // The record the build leaves it reads, and it knows the refreshed design as the build's own.
     const std::optional<DataPlacement::Record> after = DataPlacement::ReadRecord(ReadInstalled(kRecord, Kind::RulesData));

@@ -29,6 +29,10 @@
 // One placement into a folder at a time: a second one (two builds, or a build and the one run.sh
 // starts) waits until the first has written its record, so the record names every file placed (after
 // a minute it goes on, says so, and a later build mends what the record then misses).
+// A placement stopped between writing a file's new copy and renaming it over the file leaves that
+// copy, under a name only the placement gives its copies (OutsideFiles::Writer::Placement); the next
+// one that holds the folder removes those copies from the folders it places files in, and nothing
+// else: a copy a save of the program left, and a file of the user's that only looks like a copy, stay.
 // Files that work together are decided as a set before anything is written: the print designs and
 // their page queue. When a design is refreshed from an earlier version whose lists now print, in
 // part, on other pages (its line in the list names them), a page queue the user changed gains those

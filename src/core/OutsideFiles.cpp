@@ -1,8 +1,10 @@
 #include "core/OutsideFiles.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QThread>
 
@@ -172,7 +174,51 @@ bool RenameToFreeName(const QString& from, const QString& to)
 #endif
 }
 
+// The mark of a writer's new files, between the target's name and the random part.
+QLatin1String NewFileMark(Writer writer)
+{
+    return writer == Writer::Placement ? QLatin1String(".oakenmirror-placing-") : QLatin1String(".oakenmirror-saving-");
+}
+
+constexpr qsizetype kRandomPart = 6;
+// The longest name of a file the file systems the program runs on allow, in bytes.
+constexpr qsizetype kLongestName = 255;
+
+// A name for the new file of a write by `writer` replacing the file named `targetName`, with a random
+// part drawn anew for each call (from Qt's generator: the rolls of the game keep their own source).
+QString NewFileName(const QString& targetName, Writer writer)
+{
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString random;
+    for (qsizetype i = 0; i < kRandomPart; ++i)
+        random += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))]);
+    QString stem = targetName;
+    const auto name = [&] { return QLatin1Char('.') + stem + NewFileMark(writer) + random; };
+    while (QFile::encodeName(name()).size() > kLongestName && !stem.isEmpty())
+        stem.chop(stem.size() >= 2 && stem.back().isLowSurrogate() ? 2 : 1);
+    return name();
+}
+
+bool IsAsciiLetterOrDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
+}
+
 } // namespace
+
+bool IsNewFileName(const QString& fileName, Writer writer)
+{
+    const QLatin1String mark = NewFileMark(writer);
+    const qsizetype at = fileName.size() - kRandomPart - mark.size();
+    return at >= 1 && fileName.startsWith(QLatin1Char('.')) && QStringView(fileName).mid(at, mark.size()) == mark
+           && std::all_of(fileName.cend() - kRandomPart, fileName.cend(), IsAsciiLetterOrDigit);
+}
+
+bool IsNewFileName(const QString& fileName)
+{
+    return IsNewFileName(fileName, Writer::Program) || IsNewFileName(fileName, Writer::Placement);
+}
 
 QString KindName(Kind kind)
 {
@@ -300,7 +346,94 @@ Refusal CheckWrite(const QString& path)
     return path.isEmpty() ? Refusal::CannotOpen : CheckTarget(FinalTarget(path));
 }
 
-Refusal Write(const QString& path, const QByteArray& bytes, Kind kind)
+#ifdef Q_OS_UNIX
+namespace {
+
+// The new file of a write, in the target's folder. Where the file system allows, it is made without
+// a name, so that a write stopped while the bytes go in leaves nothing behind, and is given its name
+// (the new file's name of its writer) only once everything is written, just before the rename.
+struct NewFile {
+    int fd = -1;
+    QByteArray path; // native; empty while it has no name
+};
+
+// Makes the new file's entry beside `target` with `make`, drawing a new random part until a name is
+// free. Its path, or "" (`make` sets errno).
+template <typename Make>
+QByteArray MakeUnderFreeName(const QFileInfo& target, Writer writer, Make make)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray path =
+            QFile::encodeName(target.absolutePath() + QLatin1Char('/') + NewFileName(target.fileName(), writer));
+        if (make(path))
+            return path;
+        if (errno != EEXIST && errno != EINTR)
+            break;
+    }
+    return QByteArray();
+}
+
+NewFile MakeNewFile(const QString& target, Writer writer, mode_t mode)
+{
+    const QFileInfo info(target);
+    NewFile file;
+#ifdef O_TMPFILE
+    // Naming it later goes through its descriptor's entry under /proc.
+    if (::access("/proc/self/fd", X_OK) == 0) {
+        file.fd = ::open(QFile::encodeName(info.absolutePath()).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        if (file.fd >= 0)
+            return file;
+    }
+#endif
+    file.path = MakeUnderFreeName(info, writer, [&](const QByteArray& path) {
+        file.fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
+        return file.fd >= 0;
+    });
+    return file;
+}
+
+// Gives a new file made without a name its name beside `target`. False when it could not be named.
+bool Name(NewFile& file, const QString& target, Writer writer)
+{
+    if (!file.path.isEmpty())
+        return true;
+    const QByteArray entry = "/proc/self/fd/" + QByteArray::number(file.fd);
+    file.path = MakeUnderFreeName(QFileInfo(target), writer, [&](const QByteArray& path) {
+        return ::linkat(AT_FDCWD, entry.constData(), AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW) == 0;
+    });
+    return !file.path.isEmpty();
+}
+
+bool WriteAll(int fd, const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            return false;
+        done += wrote;
+    }
+    return true;
+}
+
+// The bytes on the disk before the new file takes the target's name, so that a machine switched
+// off just after the rename finds the new bytes, not an empty file. A file system that cannot sync
+// is no failure.
+bool Synced(int fd)
+{
+    while (::fsync(fd) != 0) {
+        if (errno != EINTR)
+            return errno == EINVAL || errno == EROFS;
+    }
+    return true;
+}
+
+} // namespace
+#endif
+
+Refusal Write(const QString& path, const QByteArray& bytes, Kind kind, Writer writer)
 {
     if (qint64(bytes.size()) > LargestFile(kind))
         return Refusal::TooLarge;
@@ -311,6 +444,37 @@ Refusal Write(const QString& path, const QByteArray& bytes, Kind kind)
     const QString target = FinalTarget(path);
     if (const Refusal refusal = CheckTarget(target); refusal != Refusal::None)
         return refusal;
+#ifdef Q_OS_UNIX
+    // A file that is there keeps its permissions (the new file is nobody else's until it has them); a
+    // new one gets those the user's umask leaves.
+    const QByteArray native = QFile::encodeName(target);
+    struct stat st;
+    const bool there = ::lstat(native.constData(), &st) == 0 && S_ISREG(st.st_mode);
+    NewFile file = MakeNewFile(target, writer, there ? 0600 : 0666);
+    if (file.fd < 0)
+        return Refusal::CannotOpen;
+    if (there)
+        ::fchmod(file.fd, st.st_mode & 0777);
+    const bool written = WriteAll(file.fd, bytes) && Synced(file.fd) && Name(file, target, writer);
+    // Closing reports what the file system could not write until then (a network folder).
+    const bool closed = ::close(file.fd) == 0;
+    // And the target is looked at again just before the rename, in case something else took its
+    // place while the new file was written.
+    Refusal refusal = Refusal::None;
+    if (!written || !closed) {
+        refusal = Refusal::WriteFailed;
+    } else {
+        if (BeforeReplace())
+            BeforeReplace()();
+        refusal = CheckTarget(target);
+    }
+    if (refusal == Refusal::None && ::rename(file.path.constData(), native.constData()) != 0)
+        refusal = Refusal::WriteFailed;
+    if (refusal != Refusal::None && !file.path.isEmpty())
+        ::unlink(file.path.constData());
+    return refusal;
+#else
+    Q_UNUSED(writer);
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))
         return Refusal::CannotOpen;
@@ -331,6 +495,35 @@ Refusal Write(const QString& path, const QByteArray& bytes, Kind kind)
         return refusal;
     }
     return file.commit() ? Refusal::None : Refusal::WriteFailed;
+#endif
+}
+
+QStringList RemoveLeftNewFiles(const QString& folder, Writer writer)
+{
+    QStringList notRemoved;
+    const QStringList names =
+        QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (!IsNewFileName(name, writer))
+            continue;
+        const QString path = folder + QLatin1Char('/') + name;
+#ifdef Q_OS_UNIX
+        // The entry itself is judged, never what a link leads to, and only a regular file goes.
+        const QByteArray native = QFile::encodeName(path);
+        struct stat st;
+        if (::lstat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        if (::unlink(native.constData()) != 0 && errno != ENOENT)
+            notRemoved << name;
+#else
+        const QFileInfo info(path);
+        if (info.isSymLink() || !info.isFile())
+            continue;
+        if (!QFile::remove(path))
+            notRemoved << name;
+#endif
+    }
+    return notRemoved;
 }
 
 FolderLock::FolderLock(const QString& folder, int waitMs)

@@ -23,6 +23,7 @@
 // not read.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <functional>
@@ -141,17 +142,42 @@ QString TooLargeMessage(const QString& path, Kind kind);
 // or none yet).
 Refusal CheckWrite(const QString& path);
 
+// Who writes a file. The new file a write makes beside its target bears a name that says so
+// (IsNewFileName), so that one left behind by a writer stopped between writing it and renaming it
+// (killed, or the machine switched off) is told from every other file, and its writer can clear it
+// away without ever taking a file of the user's for one.
+enum class Writer {
+    Program,   // the application, saving what the user made or chose
+    Placement, // the build, placing the shipped data folder
+};
+
 // Writes `bytes` as the whole file at `path` (a native path): into a new file beside the final
 // target (symbolic links followed once, when the write begins), renamed over that target once
-// everything was written. Refuses, writing nothing, bytes above `kind`'s limit (TooLarge) and a
+// everything was written. The new file is made without a name where the file system allows (so
+// that a write stopped while its bytes go in leaves nothing), and is named, just before the rename,
+// ".<target's name>.oakenmirror-saving-<6 letters or digits>" ("-placing-" for the placement; a long
+// target name is cut so that the name fits): the leading "." keeps a copy a stopped write left out
+// of every list of files the program shows, and out of a file dialog's. A target that is there
+// keeps its permissions. Refuses, writing nothing, bytes above `kind`'s limit (TooLarge) and a
 // target CheckWrite refuses; the target is looked at again just before the rename, and whatever
 // took its place meanwhile (a pipe, a device, a link) is refused and left as it is. A write that
-// fails part-way leaves the old file as it was (WriteFailed). None when written.
-Refusal Write(const QString& path, const QByteArray& bytes, Kind kind);
+// fails part-way leaves the old file as it was (WriteFailed), and no new file. None when written.
+Refusal Write(const QString& path, const QByteArray& bytes, Kind kind, Writer writer = Writer::Program);
 
-// For tests: `hook` runs in every Write once the new file is written, just before the target is
-// looked at again and replaced, so that a test can change what lies there as another program could
-// meanwhile (null removes it). Returns the hook it replaces.
+// True when `fileName` (a name without its folder) is one Write gives its new file: by any writer, or
+// by `writer`. Once no write is under way, such a file is a copy a stopped write left.
+bool IsNewFileName(const QString& fileName);
+bool IsNewFileName(const QString& fileName, Writer writer);
+
+// Removes the copies stopped writes of `writer` left directly in `folder` (not below it): regular
+// files bearing a new file's name of that writer. Anything else of such a name (a link, a folder) is
+// not the writer's and stays. Returns the names of the copies that could not be removed. Call it only
+// while no write of that writer can be under way in the folder (the placement holds its FolderLock).
+QStringList RemoveLeftNewFiles(const QString& folder, Writer writer);
+
+// For tests: `hook` runs in every Write once the new file is written and named, just before the
+// target is looked at again and replaced, so that a test can change what lies there as another
+// program could meanwhile, or stop the program there (null removes it). Returns the hook it replaces.
 using BeforeReplaceHook = std::function<void()>;
 BeforeReplaceHook SetBeforeReplaceHook(BeforeReplaceHook hook);
 

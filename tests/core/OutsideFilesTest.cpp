@@ -3,8 +3,10 @@
 // one way out: only a regular file (or none yet) is written, with no more than its reader accepts.
 #include "common/HostileTargets.h"
 #include "common/NamedPipe.h"
+#include "common/StoppedWrite.h"
 #include "common/TestEnv.h"
 #include "core/InputOutput_Module.h"
+#include "core/Orlek.h"
 #include "core/OutsideFiles.h"
 
 #include <QDir>
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 using OutsideFiles::Kind;
@@ -369,4 +372,128 @@ TEST_F(OutsideFilesTest, ARefusedFileIsKeptAsideUnderAFreeName)
     EXPECT_EQ(OutsideFiles::KeepAside(Path("Linked")), Path("Linked (not read)"));
     EXPECT_EQ(QFileInfo(Path("Linked (not read)")).symLinkTarget(), QStringLiteral("/dev/null"));
     EXPECT_EQ(OutsideFiles::KeepAside(Path("gone")), QString());
+}
+
+namespace {
+
+// The entries of `folder`, hidden ones too.
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// The copy a write by `writer` of `bytes` over `path` leaves when the program is stopped between
+// writing it and renaming it: its name, or "" when none was left.
+QString StoppedCopy(const QString& path, const QByteArray& bytes, OutsideFiles::Writer writer)
+{
+    const QStringList before = Entries(QFileInfo(path).path());
+    const StoppedWrite::Outcome outcome =
+        StoppedWrite::Run(1, [&] { OutsideFiles::Write(path, bytes, Kind::RulesData, writer); });
+    EXPECT_EQ(outcome, StoppedWrite::Outcome::Stopped);
+    QStringList left = Entries(QFileInfo(path).path());
+    for (const QString& name : before)
+        left.removeOne(name);
+    EXPECT_LE(left.size(), 1) << left.join(QLatin1Char(' ')).toStdString();
+    return left.value(0);
+}
+
+} // namespace
+
+TEST_F(OutsideFilesTest, ACopyAStoppedWriteLeftIsInNoListOfFilesAndOnlyItsWriterClearsItAway)
+{
+    using OutsideFiles::Writer;
+    const QString folder = Path("ClassFiles");
+    const QString fighter = folder + QStringLiteral("/Fighter");
+    for (const Writer writer : {Writer::Program, Writer::Placement}) {
+        const Writer other = writer == Writer::Program ? Writer::Placement : Writer::Program;
+        SCOPED_TRACE(writer == Writer::Program ? "a save of the program" : "the build's placement");
+        QDir(folder).removeRecursively();
+        TestEnv::WriteFile(fighter, "old\r");
+
+        const QString copy = StoppedCopy(fighter, "new\r", writer);
+        ASSERT_FALSE(copy.isEmpty());
+        EXPECT_EQ(TestEnv::ReadFile(fighter), QByteArray("old\r"));
+        EXPECT_EQ(TestEnv::ReadFile(folder + QLatin1Char('/') + copy), QByteArray("new\r"));
+        EXPECT_TRUE(OutsideFiles::IsNewFileName(copy));
+        EXPECT_TRUE(OutsideFiles::IsNewFileName(copy, writer));
+        EXPECT_FALSE(OutsideFiles::IsNewFileName(copy, other));
+        // The walks of the data folder (class and race menus, the list chooser's folders) and a
+        // plain listing of the folder (the combat manager's character files) pass over it.
+        EXPECT_EQ(Orlek::GetFileList(folder, Orlek::kAnyFileType), QStringList{fighter});
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("Fighter")});
+
+        // The other writer leaves it; its own writer clears it away.
+        EXPECT_TRUE(OutsideFiles::RemoveLeftNewFiles(folder, other).isEmpty());
+        EXPECT_EQ(Entries(folder), QStringList({copy, QStringLiteral("Fighter")}));
+        EXPECT_TRUE(OutsideFiles::RemoveLeftNewFiles(folder, writer).isEmpty());
+        EXPECT_EQ(Entries(folder), QStringList{QStringLiteral("Fighter")});
+        EXPECT_EQ(TestEnv::ReadFile(fighter), QByteArray("old\r"));
+    }
+}
+
+TEST_F(OutsideFilesTest, OnlyARegularFileBearingItsWritersNameOfACopyIsClearedAway)
+{
+    using OutsideFiles::Writer;
+    const QString folder = Path("designs");
+    const QString design = folder + QStringLiteral("/Page One");
+    TestEnv::WriteFile(design, "one\r");
+    const QString copy = StoppedCopy(design, "one 2\r", Writer::Placement);
+    ASSERT_FALSE(copy.isEmpty());
+    QDir(folder).remove(copy);
+    const QString usersFile = Path("aside/the user's own");
+    TestEnv::WriteFile(usersFile, "mine\r");
+
+    // Entries the user made, each bearing a name like a copy's or that very name.
+    struct Case {
+        const char* what;
+        QString name;
+        std::function<bool(const QString& path)> make;
+    };
+    const auto file = [](const QString& path) {
+        TestEnv::WriteFile(path, "mine\r");
+        return true;
+    };
+    const Case cases[] = {
+        {"a link to the user's file", copy, [&](const QString& path) { return QFile::link(usersFile, path); }},
+        {"a folder", copy, [](const QString& path) { return QDir().mkdir(path); }},
+        {"without the leading dot", copy.mid(1), file},
+        {"one letter short", copy.chopped(1), file},
+        {"one letter more", copy + QLatin1Char('x'), file},
+        {"another sign in the random part", copy.chopped(1) + QLatin1Char('-'), file},
+        {"as another program names its copies", QStringLiteral("Page One.RwghGt"), file},
+        {"the mark alone", copy.mid(copy.indexOf(QLatin1String(".oakenmirror"))), file},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = folder + QLatin1Char('/') + c.name;
+        ASSERT_TRUE(c.make(path));
+        const QString before = HostileTargets::Look(path);
+        EXPECT_TRUE(OutsideFiles::RemoveLeftNewFiles(folder, Writer::Placement).isEmpty());
+        EXPECT_EQ(HostileTargets::Look(path), before);
+        EXPECT_EQ(TestEnv::ReadFile(usersFile), QByteArray("mine\r"));
+        QFile::remove(path);
+        QDir(path).removeRecursively();
+    }
+
+    // A name the file system barely allows (254 bytes) is written, and a copy of it is named within
+    // the limit and known as a copy.
+    const QString longest = folder + QLatin1Char('/') + QString(127, QChar(0xE9));
+    ASSERT_EQ(QFile::encodeName(QFileInfo(longest).fileName()).size(), 254);
+    EXPECT_EQ(OutsideFiles::Write(longest, "long\r", Kind::RulesData, Writer::Placement), Refusal::None);
+    const QString longCopy = StoppedCopy(longest, "longer\r", Writer::Placement);
+    EXPECT_TRUE(OutsideFiles::IsNewFileName(longCopy, Writer::Placement)) << longCopy.toStdString();
+    EXPECT_TRUE(OutsideFiles::RemoveLeftNewFiles(folder, Writer::Placement).isEmpty());
+    EXPECT_EQ(Entries(folder), QStringList({QStringLiteral("Page One"), QFileInfo(longest).fileName()}));
+    EXPECT_EQ(TestEnv::ReadFile(longest), QByteArray("long\r"));
+}
+
+TEST_F(OutsideFilesTest, AReplacedFileKeepsItsPermissions)
+{
+    TestEnv::WriteFile(Path("shared"), "old\r");
+    const QFileDevice::Permissions shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                            | QFileDevice::WriteGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(Path("shared"), shared));
+    EXPECT_EQ(OutsideFiles::Write(Path("shared"), "new\r", Kind::RulesData), Refusal::None);
+    EXPECT_EQ(QFile::permissions(Path("shared")) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+              shared);
 }

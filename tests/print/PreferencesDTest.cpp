@@ -5,6 +5,8 @@
 #include "core/EasyPrefs.h"
 #include "platform/Controls.h"
 #include "common/ListTicks.h"
+#include "common/StoppedWrite.h"
+#include "core/OutsideFiles.h"
 #include "platform/ListBox.h"
 #include "print/preferences/PreferencesD.h"
 #include "shell/App.h"
@@ -281,6 +283,26 @@ TEST_F(PreferencesTest, ARemovedDesignComesBackAtTheEndWhileItsFileIsThere)
         EXPECT_EQ(Rows(d->TemplateListBox),
                   QStringList({"[x] Print Design 1st Page", "[x] Print Design Race and Class Page",
                                "[x] Print Design Spell List Page", "[ ] Print Design Second Page"}));
+        d->CancelButton->click();
+    });
+}
+
+TEST_F(PreferencesTest, TheCopyAStoppedWriteLeftBesideADesignIsNoPage)
+{
+    // A new version of a design written by the build's placement or by the program, stopped between
+    // writing its copy and putting the copy in the design's place: the copy is a whole design.
+    Design("Print Design 1st Page");
+    Design("My Own Page");
+    const QString design = PageQueue::TemplateFolder() + "/Print Design 1st Page";
+    const QStringList before = QDir(PageQueue::TemplateFolder()).entryList(QDir::Files | QDir::Hidden);
+    const QByteArray newer = TestEnv::ReadFile(design).replace("Version: 1.0", "Version: 2.0");
+    ASSERT_EQ(StoppedWrite::Run(1, [&] { OutsideFiles::Write(design, newer, OutsideFiles::Kind::PrintDesign); }),
+              StoppedWrite::Outcome::Stopped);
+    ASSERT_EQ(QDir(PageQueue::TemplateFolder()).entryList(QDir::Files | QDir::Hidden).size(), before.size() + 1);
+
+    Open([](PreferencesD* d) {
+        EXPECT_EQ(Rows(d->TemplateListBox).join('\n').toStdString(),
+                  (kDefaultRows + QStringList("[ ] My Own Page")).join('\n').toStdString());
         d->CancelButton->click();
     });
 }

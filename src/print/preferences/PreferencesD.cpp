@@ -270,6 +270,9 @@ void PreferencesD::TemplateListBox_Open()
     const QFileInfoList files =
         QDir(PageQueue::TemplateFolder()).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
     for (const QFileInfo& file : files) {
+        // A copy that a save or a build stopped part-way left beside a design is no page.
+        if (OutsideFiles::IsNewFileName(file.fileName()))
+            continue;
         if (!FirstLine(file.absoluteFilePath()).contains(QLatin1String(PrintDesignFile::kHeader), Qt::CaseSensitive))
             continue;
         bool listed = false;
