@@ -22,21 +22,6 @@ using namespace Qt::StringLiterals;
 
 namespace ClassApply {
 
-QString ClassFileKind(const QString& classFile)
-{
-    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(classFile, OutsideFiles::Kind::RulesData);
-    QString kind;
-    while (!in.AtEOF()) {
-        QString line = in.ReadLine();
-        if (!TextBeginsWith(line, u"#")) {
-            kind = std::move(line);
-            break;
-        }
-    }
-    in.Close();
-    return kind;
-}
-
 QString SpellTypeCell(const QString& valueLine)
 {
     return u"Type:"_s + (valueLine == u"SpellTypeEnd" ? QString() : valueLine);

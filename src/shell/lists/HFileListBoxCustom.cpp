@@ -246,6 +246,12 @@ bool HFileListBoxCustom::IsFolderRow(int row) const
     return IsFolder(RowPath(row));
 }
 
+bool HFileListBoxCustom::ListedAsFolder(int row) const
+{
+    QTreeWidgetItem* item = ItemAtRow(row);
+    return item && item->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator;
+}
+
 bool HFileListBoxCustom::RowExpanded(int row) const
 {
     QTreeWidgetItem* item = ItemAtRow(row);

@@ -51,6 +51,9 @@ public:
     QString Cell(int row, int column) const; // "" outside the rows
     QString RowPath(int row) const { return Cell(row, 1); }
     bool IsFolderRow(int row) const;
+    // True when the row was listed as a folder (bold, with a disclosure mark), whatever stands at its
+    // path now: a file row stays a file row when a folder is put in the file's place.
+    bool ListedAsFolder(int row) const;
     bool RowExpanded(int row) const;
     void SetRowExpanded(int row, bool expanded);
     bool RowBold(int row) const;
