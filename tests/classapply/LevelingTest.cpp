@@ -610,36 +610,43 @@ TEST_F(LevelingTest, MultiClassRefusesAClassWhoseFileWentBadWhileTheChooserWasOp
         cases.push_back({c.what, [&brawler, bytes = c.bytes] { TestEnv::WriteFile(brawler, bytes); }, c.told});
     dialogs->SetMessagesAllowed(true);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        QDir(brawler).removeRecursively();
-        QFile::remove(brawler);
-        TestEnv::WriteFile(brawler, fighter);
-        CharacterW* sheet = Character("Fighter", 3);
-        sheet->show();
-        dialogs->messages.clear();
-        dialogs->AnswerModal([&c](QWidget* w) {
-            auto* chooser = static_cast<ListBrowserWindow*>(w);
-            chooser->show();
-            const QList<QTreeWidgetItem*> rows =
-                chooser->CategoryListB->findItems(QStringLiteral("Brawler"), Qt::MatchExactly | Qt::MatchRecursive);
-            ASSERT_EQ(rows.size(), 1);
-            QTest::mouseClick(chooser->CategoryListB->viewport(), Qt::LeftButton, {},
-                              chooser->CategoryListB->visualItemRect(rows[0]).center());
-            ASSERT_TRUE(chooser->SubmitSelection->isEnabled());
-            c.spoil();
-            QTest::mouseClick(chooser->SubmitSelection, Qt::LeftButton);
-            EXPECT_FALSE(chooser->isVisible()) << "Choose left the chooser open";
-        });
-        QTest::mouseClick(sheet->MultiClassButton, Qt::LeftButton);
-        const bool added = c.told.isEmpty();
-        EXPECT_EQ(dialogs->messages, added ? QStringList() : QStringList{c.told});
-        EXPECT_EQ(Column(sheet, "ClassListBox", 0),
-                  added ? QStringList({QStringLiteral("Fighter"), QStringLiteral("Brawler")})
-                        : QStringList{QStringLiteral("Fighter")});
-        EXPECT_EQ(Column(sheet, "ClassListBox", 1),
-                  added ? QStringList({QStringLiteral("3"), QStringLiteral("0")}) : QStringList{QStringLiteral("3")});
-        EXPECT_EQ(Text(sheet, "ClassEdit"), QStringLiteral("Fighter"));
-        EXPECT_EQ(Text(sheet, "LevelEdit"), QStringLiteral("3"));
+        for (const bool byKeys : {false, true}) {
+            SCOPED_TRACE(c.what + (byKeys ? ", chosen with Return" : ", chosen with a click on Choose"));
+            QDir(brawler).removeRecursively();
+            QFile::remove(brawler);
+            TestEnv::WriteFile(brawler, fighter);
+            CharacterW* sheet = Character("Fighter", 3);
+            sheet->show();
+            dialogs->messages.clear();
+            dialogs->AnswerModal([&c, byKeys](QWidget* w) {
+                auto* chooser = static_cast<ListBrowserWindow*>(w);
+                chooser->show();
+                const QList<QTreeWidgetItem*> rows = chooser->CategoryListB->findItems(
+                    QStringLiteral("Brawler"), Qt::MatchExactly | Qt::MatchRecursive);
+                ASSERT_EQ(rows.size(), 1);
+                QTest::mouseClick(chooser->CategoryListB->viewport(), Qt::LeftButton, {},
+                                  chooser->CategoryListB->visualItemRect(rows[0]).center());
+                ASSERT_TRUE(chooser->SubmitSelection->isEnabled());
+                c.spoil();
+                if (byKeys)
+                    QTest::keyClick(chooser->CategoryListB, Qt::Key_Return);
+                else
+                    QTest::mouseClick(chooser->SubmitSelection, Qt::LeftButton);
+                EXPECT_FALSE(chooser->isVisible()) << "Choose left the chooser open";
+                if (chooser->isVisible())
+                    QTest::mouseClick(chooser->CancelButton, Qt::LeftButton);
+            });
+            QTest::mouseClick(sheet->MultiClassButton, Qt::LeftButton);
+            const bool added = c.told.isEmpty();
+            EXPECT_EQ(dialogs->messages, added ? QStringList() : QStringList{c.told});
+            EXPECT_EQ(Column(sheet, "ClassListBox", 0),
+                      added ? QStringList({QStringLiteral("Fighter"), QStringLiteral("Brawler")})
+                            : QStringList{QStringLiteral("Fighter")});
+            EXPECT_EQ(Column(sheet, "ClassListBox", 1),
+                      added ? QStringList({QStringLiteral("3"), QStringLiteral("0")}) : QStringList{QStringLiteral("3")});
+            EXPECT_EQ(Text(sheet, "ClassEdit"), QStringLiteral("Fighter"));
+            EXPECT_EQ(Text(sheet, "LevelEdit"), QStringLiteral("3"));
+        }
     }
 }
 
