@@ -467,7 +467,7 @@ void LevelUp(ControlRecord& character, CharacterRecompute& recompute)
     if (row < 0 || row >= character.RowCount(kClasses))
         return;
     const QString className = character.Cell(kClasses, row, 0);
-    // The file went since the rows were checked: it goes as a missing one.
+    // A file that went bad since the rows were checked is told as the check tells it.
     const App::RulesFileToApply found = App::FindClassFileToApply(className);
     const QString& classFile = found.path;
     if (classFile.isEmpty()) {

@@ -5,10 +5,11 @@
 // its recomputing.
 //
 // Level+ raises the class of the selected ClassListBox row (or the row of the main class when none
-// is selected) by one level: it refuses while a class of the list has no class file that can be used
-// (those rows turn italic), adds the skills the sheet lacks, raises LevelEdit and the row, and applies the
-// level by the class file's kind: a standard or prestige class level (LevelCHclass) or one hit
-// die of a creature class (LevelCRclass); then what the race gives at that level (LevelRaceItems).
+// is selected) by one level: it refuses while a class of the list has no class file that can be
+// used (those rows turn italic), adds the skills the sheet lacks, raises LevelEdit and the row, and
+// applies the level by the class file's kind: a standard or prestige class level (LevelCHclass) or
+// one hit die of a creature class (LevelCRclass); then what the race gives at that level
+// (LevelRaceItems).
 // Multi Class adds a chosen class at level 0 and selects it, ready for Level+.
 //
 // Every file is read once with the section scanner (rulesdata/Sections.h). Every value is read and
@@ -42,8 +43,8 @@ QString MissingSkillMessage(const QString& skill);
 //
 // Level+ (the sheet's LevelUpButton). One message says why when it levels nothing: for classes
 // whose files cannot be used, why each one cannot, then that class files are missing, or that the
-// class file is invalid when the files were read but hold no class. A race file the
-// program refuses to read gives the level nothing, as a missing one does, and is told once.
+// class file is invalid when the files were read but hold no class. A race file the program
+// refuses to read gives the level nothing, as a missing one does, and is told once.
 void LevelUp(ControlRecord& character, CharacterRecompute& recompute);
 // Multi Class (the sheet's MultiClassButton): a class chosen in the class chooser joins the class
 // list at level 0 and is selected; a class listed already changes nothing, and a class whose file

@@ -4,7 +4,6 @@
 #include "classapply/Leveling.h"
 #include "core/AppCore.h"
 #include "core/ControlRecord.h"
-#include "core/InputOutput_Module.h"
 #include "core/TextUtil.h"
 #include "platform/DialogService.h"
 #include "rulesdata/Sections.h"
