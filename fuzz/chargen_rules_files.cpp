@@ -1,5 +1,5 @@
 // What the character generator reads from the rules data: the class and race menu lists, a class
-// file's hit die and kind line, and a race file's ability adjustments, each from the same bytes. Whatever the
+// file's hit die, and a race file's ability adjustments, each from the same bytes. Whatever the
 // bytes, reading ends without a crash and gives what the readers promise.
 #include "core/InputOutput_Module.h"
 #include "generators/character/CharGenFiles.h"
@@ -29,12 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const QString die = CharGenFiles::ReadHitDie(in);
         if (die.contains(QChar(13)) || die.contains(QChar(10)))
             std::abort(); // one line at most
-    }
-    {
-        TextInputStream_QZ in(bytes);
-        const QString kind = CharGenFiles::ReadClassKind(in);
-        if (kind.contains(QChar(13)) || kind.contains(QChar(10)) || kind.startsWith(QLatin1Char('#')))
-            std::abort(); // one line, never a comment
     }
     {
         TextInputStream_QZ in(bytes);

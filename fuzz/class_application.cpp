@@ -1,7 +1,9 @@
 // Class and race files applied to a new character: the input is split at its first NUL byte into a
 // class file (before it) and a race file (after it), both written into a temporary data folder,
 // and a new sheet's record, handed over as the character generator hands it over, is completed
-// from them. Nothing a file holds may hang, crash or read outside a list.
+// from them. The whole input is then applied once more as a class file alone, so that class files
+// holding NUL bytes (those a crash can leave before the kind line) are read too. Nothing a file
+// holds may hang, crash or read outside a list.
 #include "NewSheetRecord.h"
 
 #include "classapply/Application.h"
@@ -17,6 +19,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
 
@@ -61,20 +64,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const QByteArray input(reinterpret_cast<const char*>(bytes), qsizetype(size));
     const qsizetype split = input.indexOf('\0');
     const QString data = surroundings->folder.path() + QStringLiteral("/OakenmirrorData");
-    Surroundings::Write(data + QStringLiteral("/ClassFiles/Tested"), split < 0 ? input : input.left(split));
-    Surroundings::Write(data + QStringLiteral("/RaceFiles/Tested"), split < 0 ? QByteArray() : input.mid(split + 1));
-
-    static const MemoryRecord& blank = FuzzSupport::NewSheetRecord();
-    MemoryRecord record = blank;
-    record.SetText(QStringLiteral("ClassEdit"), QStringLiteral("Tested"));
-    record.SetText(QStringLiteral("RaceEdit"), QStringLiteral("Tested"));
-    record.SetText(QStringLiteral("LevelEdit"), QStringLiteral("7"));
-    record.SetText(QStringLiteral("INTbaseEdit"), QStringLiteral("14"));
-    record.AddRow(QStringLiteral("ClassListBox"), {QStringLiteral("Tested"), QStringLiteral("7")});
-    GenerationOptions options;
-    options.randomEquipment = true;
-    options.startingGearWins = false;
-    CharacterRecompute nothing;
-    App::ReadClassFile(record, nothing, options);
+    const auto apply = [&data](const QByteArray& classFile, const QByteArray& raceFile) {
+        Surroundings::Write(data + QStringLiteral("/ClassFiles/Tested"), classFile);
+        Surroundings::Write(data + QStringLiteral("/RaceFiles/Tested"), raceFile);
+        static const MemoryRecord& blank = FuzzSupport::NewSheetRecord();
+        MemoryRecord record = blank;
+        record.SetText(QStringLiteral("ClassEdit"), QStringLiteral("Tested"));
+        record.SetText(QStringLiteral("RaceEdit"), QStringLiteral("Tested"));
+        record.SetText(QStringLiteral("LevelEdit"), QStringLiteral("7"));
+        record.SetText(QStringLiteral("INTbaseEdit"), QStringLiteral("14"));
+        record.AddRow(QStringLiteral("ClassListBox"), {QStringLiteral("Tested"), QStringLiteral("7")});
+        GenerationOptions options;
+        options.randomEquipment = true;
+        options.startingGearWins = false;
+        CharacterRecompute nothing;
+        const ClassFileOutcome outcome = App::ReadClassFile(record, nothing, options);
+        // A file that cannot be used is applied not at all: the hit die stays as a new sheet has it.
+        const QString hitDie = QStringLiteral("HitPointsTotalEdit");
+        if (outcome.noClassFile && (!outcome.kind.isEmpty() || record.Text(hitDie) != blank.Text(hitDie)))
+            std::abort();
+    };
+    apply(split < 0 ? input : input.left(split), split < 0 ? QByteArray() : input.mid(split + 1));
+    if (split >= 0)
+        apply(input, QByteArray());
     return 0;
 }

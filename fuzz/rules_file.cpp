@@ -16,8 +16,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString path = FuzzSupport::AsFile(data, size);
     const QStringList lines = RulesFile::ReadLines(path);
     (void)RulesFile::TypeLine(lines);
-    // What a generator, Level+ or Multi Class makes of the file found as a class file.
-    (void)RulesFile::ContentOfClassFile(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    // What a generator, Level+ or Multi Class makes of the file found as a class file: a class only
+    // when its kind line is one of the kinds, and that line is the type line every other reader sees.
+    {
+        const RulesFile::ClassKindLine kind =
+            RulesFile::ReadClassKindLine(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+        using Verdict = RulesFile::ClassKindLine::Verdict;
+        FUZZ_CHECK((kind.verdict == Verdict::Class)
+                   == (RulesFile::IsTypeLineOf(RulesFile::Kind::CharacterClass, kind.line)
+                       || RulesFile::IsTypeLineOf(RulesFile::Kind::CreatureClass, kind.line)));
+        if (kind.verdict == Verdict::Class || kind.verdict == Verdict::NoKind)
+            FUZZ_CHECK(kind.number >= 1 && kind.line == RulesFile::TypeLine(lines));
+        else
+            FUZZ_CHECK(kind.number == 0 && kind.line.isEmpty());
+    }
     (void)RulesFile::IsOpenContent(lines);
     for (RulesFile::Kind kind : {RulesFile::Kind::CharacterClass, RulesFile::Kind::CreatureClass, RulesFile::Kind::Race})
         (void)RulesFile::VerifyValidFile(kind, path);
@@ -28,10 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)Sections::ValueLines(lines, RulesFile::StartLine(name), 20);
     }
     (void)Sections::FindSection(lines, u"StartClassSkills", u"EndClassSkills");
-    for (const QString& line : lines) {
+    for (const QString& line : lines)
         (void)Sections::Field(line, u',', 3);
-        (void)RulesFile::IsStartLine(line);
-    }
     // The multi-line texts the editors keep read back as they were written.
     const QString text = Sections::LinesToText(lines);
     FUZZ_CHECK(Sections::LinesToText(Sections::TextToLines(text)) == text);

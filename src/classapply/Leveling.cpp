@@ -419,7 +419,7 @@ int RollLevelHitPoints(const QString& hitDie, double conModifier)
     return int(std::clamp<std::int64_t>(roll + ToInt32(conModifier), 1, std::numeric_limits<std::int32_t>::max()));
 }
 
-bool OKtoLevel(ControlRecord& character, QStringList* refusals)
+bool OKtoLevel(ControlRecord& character, LevelRefusals* refusals)
 {
     bool allFound = true;
     for (int row = 0; row < character.RowCount(kClasses); ++row) {
@@ -427,8 +427,11 @@ bool OKtoLevel(ControlRecord& character, QStringList* refusals)
         const bool found = !file.path.isEmpty();
         character.SetCellItalic(kClasses, row, 0, !found);
         allFound = allFound && found;
-        if (refusals && !file.refusal.isEmpty() && !refusals->contains(file.refusal))
-            refusals->append(file.refusal);
+        if (found || !refusals)
+            continue;
+        (file.holdsNoClass ? refusals->invalid : refusals->missing) = true;
+        if (!file.refusal.isEmpty() && !refusals->why.contains(file.refusal))
+            refusals->why.append(file.refusal);
     }
     return allFound;
 }
@@ -436,9 +439,13 @@ bool OKtoLevel(ControlRecord& character, QStringList* refusals)
 void LevelUp(ControlRecord& character, CharacterRecompute& recompute)
 {
     QWidget* const window = recompute.Window();
-    if (QStringList refusals; !OKtoLevel(character, &refusals)) {
-        // Why each refused file was not read, then which classes are missing.
-        MsgBox((refusals << kMissingClassesMessage).join(QLatin1Char(' ')), window);
+    if (LevelRefusals refusals; !OKtoLevel(character, &refusals)) {
+        // Why each file cannot be used, then what that means for the level.
+        if (refusals.missing)
+            refusals.why << kMissingClassesMessage;
+        if (refusals.invalid)
+            refusals.why << kInvalidClassFileMessage;
+        MsgBox(refusals.why.join(QLatin1Char(' ')), window);
         return;
     }
     recompute.AddLostSkills();
@@ -460,16 +467,17 @@ void LevelUp(ControlRecord& character, CharacterRecompute& recompute)
     if (row < 0 || row >= character.RowCount(kClasses))
         return;
     const QString className = character.Cell(kClasses, row, 0);
-    const QString classFile = App::FindClassFileToApply(className).path;
+    // A file that went bad since the rows were checked is told as the check tells it.
+    const App::RulesFileToApply found = App::FindClassFileToApply(className);
+    const QString& classFile = found.path;
     if (classFile.isEmpty()) {
-        MsgBox(kClassFileNotFoundMessage, window);
+        MsgBox(found.refusal.isEmpty() ? kClassFileNotFoundMessage : found.refusal, window);
         return;
     }
-    const QString kind = ClassFileKind(classFile);
-    const bool creature = kind == QLatin1String(RulesFile::kCreatureClassType);
-    if ((!creature && kind != QLatin1String(RulesFile::kStandardClassType)
-         && kind != QLatin1String(RulesFile::kPrestigeClassType))
-        || (creature && !ValidBaseAttackMultiplier(classFile))) {
+    // A file that can be used names its kind of class; a creature class must also give a base
+    // attack multiplier the level can use.
+    const bool creature = found.kind == QLatin1String(RulesFile::kCreatureClassType);
+    if (creature && !ValidBaseAttackMultiplier(classFile)) {
         MsgBox(kInvalidClassFileMessage, window);
         return;
     }
@@ -502,14 +510,20 @@ void MultiClass(ControlRecord& character, CharacterRecompute& recompute)
     const ListBrowserWindow::Choice choice = ListBrowserWindow::Choose(recompute.Window(), u"Classes"_s);
     if (!choice.chosen || choice.item.isEmpty() || character.FindRow(kClasses, 0, choice.item) >= 0)
         return;
-    // A class whose file cannot be used could never be leveled: one gone since the chooser listed it
-    // (or no regular file, which the lookup passes over), refused, not the user's to read, or holding
+    // A class whose file cannot be used could never be leveled: one gone since the chooser listed it,
+    // or something else put in its place (a folder, a pipe: the lookup passes over them, so what
+    // stands where the chooser listed the file says why), refused, not the user's to read, or holding
     // no class. It is not added, and the user hears why.
     if (const App::RulesFileToApply found = App::FindClassFileToApply(choice.item); found.path.isEmpty()) {
-        MsgBox(found.refusal.isEmpty() ? OutsideFiles::RefusalMessage(choice.item, OutsideFiles::Kind::RulesData,
-                                                                      OutsideFiles::Refusal::Missing)
-                                       : found.refusal,
-               recompute.Window());
+        QString why = found.refusal;
+        if (why.isEmpty()) {
+            OutsideFiles::Refusal refusal = OutsideFiles::Refusal::Missing;
+            if (!choice.path.isEmpty() && OutsideFiles::Check(choice.path, OutsideFiles::Kind::RulesData)
+                                              == OutsideFiles::Refusal::NotAFile)
+                refusal = OutsideFiles::Refusal::NotAFile;
+            why = OutsideFiles::RefusalMessage(choice.item, OutsideFiles::Kind::RulesData, refusal);
+        }
+        MsgBox(why, recompute.Window());
         return;
     }
     character.SelectRow(kClasses, character.AddRow(kClasses, {choice.item, u"0"_s}));

@@ -5,10 +5,11 @@
 // its recomputing.
 //
 // Level+ raises the class of the selected ClassListBox row (or the row of the main class when none
-// is selected) by one level: it refuses while a class of the list has no class file (those rows
-// turn italic), adds the skills the sheet lacks, raises LevelEdit and the row, and applies the
-// level by the class file's kind: a standard or prestige class level (LevelCHclass) or one hit
-// die of a creature class (LevelCRclass); then what the race gives at that level (LevelRaceItems).
+// is selected) by one level: it refuses while a class of the list has no class file that can be
+// used (those rows turn italic), adds the skills the sheet lacks, raises LevelEdit and the row, and
+// applies the level by the class file's kind: a standard or prestige class level (LevelCHclass) or
+// one hit die of a creature class (LevelCRclass); then what the race gives at that level
+// (LevelRaceItems).
 // Multi Class adds a chosen class at level 0 and selects it, ready for Level+.
 //
 // Every file is read once with the section scanner (rulesdata/Sections.h). Every value is read and
@@ -40,8 +41,10 @@ QString MissingSkillMessage(const QString& skill);
 // CharacterWindow::Recomputing(); CharacterRecompute itself for a record without a window), called
 // where the values derive from what a level changed.
 //
-// Level+ (the sheet's LevelUpButton). A message says why when it levels nothing. A race file the
-// program refuses to read gives the level nothing, as a missing one does, and is told once.
+// Level+ (the sheet's LevelUpButton). One message says why when it levels nothing: for classes
+// whose files cannot be used, why each one cannot, then that class files are missing, or that the
+// class file is invalid when the files were read but hold no class. A race file the program
+// refuses to read gives the level nothing, as a missing one does, and is told once.
 void LevelUp(ControlRecord& character, CharacterRecompute& recompute);
 // Multi Class (the sheet's MultiClassButton): a class chosen in the class chooser joins the class
 // list at level 0 and is selected; a class listed already changes nothing, and a class whose file
@@ -64,10 +67,19 @@ void LevelRaceItems(ControlRecord& character, CharacterRecompute& recompute, con
 // Sets the base attack bonus, the base saves and the number of attacks from every class of the
 // class list at its level.
 void LevelBaseAttacksAndSaves(ControlRecord& character);
-// True when every class of the class list has a class file; the rows of missing ones turn italic,
-// the others upright. A class file that cannot be used (App::FindClassFileToApply) is missing
-// too; `refusals`, when given, receives the message saying why of each such file.
-bool OKtoLevel(ControlRecord& character, QStringList* refusals = nullptr);
+// Why OKtoLevel answered false: the message saying why of each class file that cannot be used
+// (none for a file that is simply missing), whether a file was missing or could not be read, and
+// whether a file was read but holds no class.
+struct LevelRefusals {
+    QStringList why;
+    bool missing = false;
+    bool invalid = false;
+};
+// True when every class of the class list has a class file that can be used
+// (App::FindClassFileToApply); the rows of the others turn italic, the rest upright. A class whose
+// file cannot be used is refused as a missing one is: the level of any class would be summed
+// (LevelBaseAttacksAndSaves) without it.
+bool OKtoLevel(ControlRecord& character, LevelRefusals* refusals = nullptr);
 
 // The hit points one level adds: the hit die rolled under the "HProllAdjust" preference (a low
 // roll rolled again), plus the Constitution modifier, at least 1.

@@ -44,6 +44,44 @@ App::RulesFileToApply RaceFileToApply(const QString& file)
     return found;
 }
 
+// How a message shows a kind line that names no kind of class.
+QString KindLineShown(const QString& line)
+{
+    if (line.trimmed().isEmpty())
+        return u"is blank"_s;
+    for (const QChar c : line)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return u"holds control characters, such as the NUL bytes a crash can leave"_s;
+    // A line may be as long as the file: the message shows its start.
+    constexpr qsizetype kShown = 60;
+    return u"reads \"%1\""_s.arg(line.size() > kShown ? line.left(kShown) + u'\u2026' : line);
+}
+
+// Why the class file at `file`, read whole as `bytes`, cannot be used; "" when it can, and then
+// `kind` is its kind line.
+QString ClassContentRefusal(const QString& file, const QByteArray& bytes, QString& kind)
+{
+    using Verdict = RulesFile::ClassKindLine::Verdict;
+    const RulesFile::ClassKindLine found = RulesFile::ReadClassKindLine(bytes);
+    const QString name = OutsideFiles::ShownName(file);
+    const QString kinds = u"\"%1\", \"%2\" or \"%3\""_s.arg(QLatin1String(RulesFile::kStandardClassType),
+                                                           QLatin1String(RulesFile::kPrestigeClassType),
+                                                           QLatin1String(RulesFile::kCreatureClassType));
+    switch (found.verdict) {
+    case Verdict::Class: kind = found.line; return QString();
+    case Verdict::Empty: return u"The class file \"%1\" cannot be used: it is empty."_s.arg(name);
+    case Verdict::CommentsOnly:
+        return u"The class file \"%1\" cannot be used: every line of it is a comment, so none names its kind of "
+               u"class (%2)."_s
+            .arg(name, kinds);
+    case Verdict::NoKind:
+        return u"The class file \"%1\" cannot be used: line %2, its first line that is not a comment, %3; that "
+               u"line must name the kind of class, %4, and nothing else."_s
+            .arg(name, QString::number(found.number), KindLineShown(found.line), kinds);
+    }
+    return QString();
+}
+
 // The class file found at `file` ("" for none), unless it cannot be used: then no file, and why.
 // It is read whole here, through the one way in, so that a file the program refuses (too large, no
 // regular file), one the user may not read, and one that holds no class are all told before anything
@@ -60,17 +98,10 @@ App::RulesFileToApply ClassFileToApply(const QString& file)
         found.refusal = OutsideFiles::RefusalMessage(file, OutsideFiles::Kind::RulesData, read.refusal);
         return found;
     }
-    switch (RulesFile::ContentOfClassFile(read.bytes)) {
-    case RulesFile::ClassContent::Class: found.path = file; break;
-    case RulesFile::ClassContent::Nothing:
-        found.refusal = u"The class file \"%1\" cannot be used: it is empty."_s.arg(OutsideFiles::ShownName(file));
-        break;
-    case RulesFile::ClassContent::NoClass:
-        found.refusal = u"The class file \"%1\" cannot be used: it holds no class (no line names its kind, such as "
-                        u"\"StandardCharacterClass\", and none begins a section, such as \"HitDieStart\")."_s
-                            .arg(OutsideFiles::ShownName(file));
-        break;
-    }
+    found.refusal = ClassContentRefusal(file, read.bytes, found.kind);
+    found.holdsNoClass = !found.refusal.isEmpty();
+    if (!found.holdsNoClass)
+        found.path = file;
     return found;
 }
 
@@ -116,7 +147,7 @@ ClassFileOutcome ReadClassFile(ControlRecord& character, CharacterRecompute& rec
         return outcome;
     }
 
-    outcome.kind = ClassApply::ClassFileKind(classFile);
+    outcome.kind = found.kind;
     try {
         if (outcome.kind == QLatin1String(RulesFile::kStandardClassType)) {
             ClassApply::ReadInitalRaceItems(target);

@@ -4,11 +4,13 @@
 // A generator creates a sheet, writes into its record the chosen class (ClassEdit), race (RaceEdit), level
 // (LevelEdit), one ClassListBox row (the class and the level), the name, age, alignment, gender,
 // social status and the six ability base scores, and then calls App::ReadClassFile. That finds the
-// class file named by ClassEdit and applies, by the file's kind line:
+// class file named by ClassEdit and, when the file can be used (FindClassFileToApply, below),
+// applies by the file's kind line:
 //   - "StandardCharacterClass": the race before the class (RaceAppliers), the class
 //     (ClassAppliers, StartingGear), then the race after the class;
 //   - "CreatureClass": the creature class (CreatureClassApplier);
-//   - anything else, a prestige class included: nothing.
+//   - "PrestigeCharacterClass": nothing (a character cannot begin in a prestige class).
+// A file whose kind line names no kind of class is not used at all: it goes as a missing one does.
 // Last, a spell list whose template group no class filled is emptied.
 //
 // Every applier reads its file once with the section scanner of rulesdata/Sections.h and reads and
@@ -33,13 +35,13 @@ struct ClassFileOutcome {
     // generator stops there without rolling its hit points.
     bool completed = true;
     QString failure;
-    // True when no class file of that name could be used (gone; refused: too large, no regular file;
-    // not the user's to read; holding no class): nothing was applied. A generator then shows no
-    // sheet; the class leaves its menu, as a class whose file is bad when it is chosen does, and the
-    // member is made of another class.
+    // True when no class file of that name could be used (App::FindClassFileToApply: gone; refused:
+    // too large, no regular file; not the user's to read; empty, or its kind line naming no kind of
+    // class): nothing was applied. A generator then shows no sheet; the class leaves its menu, as a
+    // class whose file is bad when it is chosen does, and the member is made of another class.
     bool noClassFile = false;
-    // The class file's kind line ("StandardCharacterClass", "CreatureClass", ...; "" when the file
-    // holds none).
+    // The class file's kind line ("StandardCharacterClass", "PrestigeCharacterClass" or
+    // "CreatureClass"; "" when no class file could be used).
     QString kind;
     // Hit points the generator adds once to the character's rolled total: the race's one-time
     // hit-point adjustment, rolled while the race was applied, or a creature class's hit points for
@@ -62,18 +64,27 @@ ClassFileOutcome ReadClassFile(CharacterWindow* window, const GenerationOptions&
 // The text of the message a missing class file gives.
 QString MissingClassFileMessage(const QString& className);
 
-// The class or race file that generators, class application and Level+ use for a name. A file
-// found that the program refuses to read (larger than a rules file may be, no regular file) is no
-// file either, and neither is a class file the user may not read or one that holds no class (empty,
-// or without a class file's type line and sections: RulesFile::ContentOfClassFile): `path` is then
-// "" as for a missing file, and `refusal` the message that says why ("" when the file is simply
-// missing), for the window that tells the user.
+// The class or race file that generators, class application, Level+ and Multi Class use for a name.
+// A file found that the program refuses to read (larger than a rules file may be, no regular file) is
+// no file either, and neither is a class file the user may not read or one that holds no class: one
+// that is empty, or whose kind line (its first line that is not a comment) names no kind of class
+// (RulesFile::ReadClassKindLine). `path` is then "" as for a missing file, and `refusal` the message
+// that says why ("" when the file is simply missing), for the window that tells the user.
 struct RulesFileToApply {
     QString path;
     QString refusal;
+    // For a class file that can be used: its kind line ("StandardCharacterClass",
+    // "PrestigeCharacterClass" or "CreatureClass"), which decides how it is applied or leveled.
+    QString kind;
+    // True when the file was read and holds no class (empty, or no kind of class named), rather
+    // than missing or refused.
+    bool holdsNoClass = false;
 };
-// The class file of `className`, found by Orlek::FindClassFile (a bare name only, so it never names
-// a file outside the data folders).
+// The one judge of whether the class file of `className` can be used, asked by both generators
+// (when a class is chosen or drawn, and again when a member is made), by class application, by
+// Level+ for every class of the sheet, and by Multi Class for the class chosen. The file is found by
+// Orlek::FindClassFile (a bare name only, so it never names a file outside the data folders) and
+// read whole through the one way in.
 RulesFileToApply FindClassFileToApply(const QString& className);
 // The race file of `raceName`, found by ClassApply::FindRaceFile (a bare name only).
 RulesFileToApply FindRaceFileToApply(const QString& raceName);

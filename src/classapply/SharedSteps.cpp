@@ -4,7 +4,6 @@
 #include "classapply/Leveling.h"
 #include "core/AppCore.h"
 #include "core/ControlRecord.h"
-#include "core/InputOutput_Module.h"
 #include "core/TextUtil.h"
 #include "platform/DialogService.h"
 #include "rulesdata/Sections.h"
@@ -21,21 +20,6 @@ using Sections::Fields;
 using namespace Qt::StringLiterals;
 
 namespace ClassApply {
-
-QString ClassFileKind(const QString& classFile)
-{
-    TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(classFile, OutsideFiles::Kind::RulesData);
-    QString kind;
-    while (!in.AtEOF()) {
-        QString line = in.ReadLine();
-        if (!TextBeginsWith(line, u"#")) {
-            kind = std::move(line);
-            break;
-        }
-    }
-    in.Close();
-    return kind;
-}
 
 QString SpellTypeCell(const QString& valueLine)
 {

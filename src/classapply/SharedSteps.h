@@ -13,10 +13,6 @@ namespace ClassApply {
 
 class Application;
 
-// The class file's kind: its first line that is no "#" comment ("" when it holds none, also for a
-// file that cannot be read).
-QString ClassFileKind(const QString& classFile);
-
 // The spell group's type cell ("Type:Arcane") for the one value line of a spell type section. A
 // section that holds no type ("SpellTypeStart" right before "SpellTypeEnd") gives its closing
 // line as the value: that is no type, and the cell reads "Type:".

@@ -76,36 +76,22 @@ bool IsOpenContent(const QStringList& lines)
     return !lines.isEmpty() && TextEquals(lines.first(), OpenContentLine());
 }
 
-bool IsStartLine(QStringView line)
-{
-    constexpr QStringView start = u"Start";
-    if (line.size() <= start.size() || TextBeginsWith(line, u"#"))
-        return false;
-    for (const QChar c : line)
-        if (c.isSpace())
-            return false;
-    return TextEndsWith(line, start) || TextBeginsWith(line, start);
-}
-
-ClassContent ContentOfClassFile(const QByteArray& bytes)
+ClassKindLine ReadClassKindLine(const QByteArray& bytes)
 {
     TextInputStream_QZ in(bytes);
-    bool blankOnly = true;
-    bool typeLineRead = false;
+    const Sections::TypeLineAt kind = Sections::ReadTypeLineAt(in);
+    if (kind.number > 0 && (IsTypeLineOf(Kind::CharacterClass, kind.line) || IsTypeLineOf(Kind::CreatureClass, kind.line)))
+        return {ClassKindLine::Verdict::Class, kind.line, kind.number};
+    if (kind.number == 0)
+        return bytes.isEmpty() ? ClassKindLine{} : ClassKindLine{ClassKindLine::Verdict::CommentsOnly, QString(), 0};
+    // A file of blank lines is an empty one rather than one whose kind line is blank.
+    bool blankOnly = kind.number == 1 && kind.line.trimmed().isEmpty();
     QString line;
-    // One pass, ending at the first line that shows a class file.
-    while (in.NextLine(line)) {
-        if (blankOnly && !line.trimmed().isEmpty())
-            blankOnly = false;
-        if (!typeLineRead && !TextBeginsWith(line, u"#")) {
-            typeLineRead = true;
-            if (IsTypeLineOf(Kind::CharacterClass, line) || IsTypeLineOf(Kind::CreatureClass, line))
-                return ClassContent::Class;
-        }
-        if (IsStartLine(line))
-            return ClassContent::Class;
-    }
-    return blankOnly ? ClassContent::Nothing : ClassContent::NoClass;
+    while (blankOnly && in.NextLine(line))
+        blankOnly = line.trimmed().isEmpty();
+    if (blankOnly)
+        return {};
+    return {ClassKindLine::Verdict::NoKind, kind.line, kind.number};
 }
 
 bool VerifyValidFile(Kind kind, const QString& path)

@@ -62,20 +62,24 @@ QString TypeLine(const QStringList& lines);
 // True when the file's first line is exactly the Open Gaming Content line.
 bool IsOpenContent(const QStringList& lines);
 
-// True when `line` opens a section as every rules file writes one: a name followed by "Start", or
-// "Start" followed by a name (the skill sections). The name has one character at least and no blank,
-// and the line is taken whole, as the readers take it ("HitDieStart " opens nothing).
-bool IsStartLine(QStringView line);
-
-// What a file found as a class or creature class file holds, judged before anything is applied:
-enum class ClassContent {
-    Class,   // its type line is a class's ("StandardCharacterClass", "PrestigeCharacterClass",
-             // "CreatureClass"), or one of its lines opens a section: something of a class file,
-             // applied as its type line says
-    Nothing, // no line but blank ones: an empty file
-    NoClass, // neither: comment lines only, or text that is no rules file
+// What a file found as a class or creature class file holds, judged before anything is applied,
+// by its kind line: the first line that does not begin with "#", taken whole as every reader of the
+// file takes it. It names a kind of class only when it is "StandardCharacterClass",
+// "PrestigeCharacterClass" or "CreatureClass" exactly: letter case counts, and a blank before or
+// after the word, a blank line in its place or anything else on the line (the NUL bytes a crash can
+// leave) makes it name none. Line ends may be CR, LF or CR LF.
+struct ClassKindLine {
+    enum class Verdict {
+        Class,        // the kind line names a kind of class
+        Empty,        // no line but blank ones: an empty file
+        CommentsOnly, // every line begins with "#": no kind line at all
+        NoKind,       // the kind line names no kind of class
+    };
+    Verdict verdict = Verdict::Empty;
+    QString line;      // the kind line as read ("" for Empty and CommentsOnly)
+    qint64 number = 0; // its line number, from 1 (0 for Empty and CommentsOnly)
 };
-ClassContent ContentOfClassFile(const QByteArray& bytes);
+ClassKindLine ReadClassKindLine(const QByteArray& bytes);
 
 // The type test: true when the file's type line is a type line of the kind. A missing file, a file
 // of comments only, or an empty first line after the comments gives false.

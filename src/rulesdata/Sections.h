@@ -36,6 +36,7 @@
 #include <optional>
 #include <span>
 #include <type_traits>
+#include <utility>
 
 namespace Sections {
 
@@ -191,17 +192,28 @@ void ReadSections(In& in, const SectionStep<Run> (&steps)[N], Run& run,
     ReadSections(in, std::span<const SectionStep<Run>>(steps, N), run, finished);
 }
 
-// The kind line of a rules file: the first line that does not begin with "#"; "" when the input
-// holds none. Reads no further than that line.
+// The kind line of a rules file: the first line that does not begin with "#", taken whole (a blank
+// line there is the kind line, an empty one), and its line number counted from 1. No line and 0
+// when the input holds none. Reads no further than that line.
+struct TypeLineAt {
+    QString line;
+    qint64 number = 0;
+};
+template <class In>
+TypeLineAt ReadTypeLineAt(In& in)
+{
+    for (qint64 number = 1; !in.AtEOF(); ++number) {
+        QString line = in.ReadLine();
+        if (!TextBeginsWith(line, u"#"))
+            return {std::move(line), number};
+    }
+    return {};
+}
+// The kind line alone; "" when the input holds none.
 template <class In>
 QString ReadTypeLine(In& in)
 {
-    while (!in.AtEOF()) {
-        QString line = in.ReadLine();
-        if (!TextBeginsWith(line, u"#"))
-            return line;
-    }
-    return QString();
+    return ReadTypeLineAt(in).line;
 }
 
 // The content lines of the first section opened by `opening`: the lines after it up to (not

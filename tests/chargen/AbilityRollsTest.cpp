@@ -204,27 +204,6 @@ TEST(CharGenFilesTest, HitDieIsTheLineAfterItsMarker)
     }
 }
 
-TEST(CharGenFilesTest, ClassKindIsTheFirstLineThatIsNoComment)
-{
-    struct Case {
-        const char* what;
-        const char* bytes;
-        const char* kind;
-    };
-    const Case cases[] = {
-        {"after comments", "#OGL\r#more\rPrestigeCharacterClass\rHitDieStart\r", "PrestigeCharacterClass"},
-        {"first line", "StandardCharacterClass\r#later\r", "StandardCharacterClass"},
-        {"an empty line is a kind", "#OGL\r\rCreatureClass\r", ""},
-        {"comments only", "#one\r#two", ""},
-        {"no file", "", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TextInputStream_QZ in{QByteArray(c.bytes)};
-        EXPECT_EQ(CharGenFiles::ReadClassKind(in), QString::fromLatin1(c.kind));
-    }
-}
-
 TEST(CharGenFilesTest, AbilityAdjustmentsAreTheSixLinesAfterTheirMarker)
 {
     using Six = std::array<QString, 6>;

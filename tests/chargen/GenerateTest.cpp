@@ -6,6 +6,7 @@
 #include "classapply/RaceAppliers.h"
 #include "common/HostileTargets.h"
 #include "common/MenuByHand.h"
+#include "common/UnusableClassFiles.h"
 #include "core/AppCore.h"
 #include "core/InputOutput_Module.h"
 #include "core/OutsideFiles.h"
@@ -634,28 +635,37 @@ TEST_F(GenerateTest, AChosenClassWhoseFileWentBadLeavesTheMenuAndTheGroupGoesOn)
     EXPECT_EQ(dialogs->messages, QStringList{cases[0].told});
 }
 
-// A class file that cannot be used goes as a missing one does: emptied, holding no class (neither
-// a kind line nor a section), or one the user may not read. Whether it was bad when the class was
-// chosen or went bad before Generate, the user is told why once, the class leaves the menu, and the
-// run (one character, or a group of ten) is made of the classes that can be read, every sheet
-// complete; Generate again says nothing more and makes no sheet of that class either.
+// A class file that cannot be used goes as a missing one does: emptied, holding no class (its kind
+// line, the first line that is not a comment, names no kind of class: misspelt, a blank after the
+// word, other text, a blank line before it, NUL bytes before it), or one the user may not read.
+// Whether it was bad when the class was chosen or went bad before Generate, the user is told why
+// once, the class leaves the menu, and the run (one character, or a group of ten) is made of the
+// classes that can be read, every sheet complete; Generate again says nothing more and makes no sheet
+// of that class either. The control, the same class with a comment line and CR LF line ends, makes
+// complete Brutes without a word.
 TEST_F(GenerateTest, AClassFileThatCannotBeUsedGoesAsAMissingOneDoes)
 {
     if (HostileTargets::RanAsOrdinaryUser())
         return;
     const QString brute = DataDir() + QStringLiteral("/UserData/ClassFiles/Brute");
+    // A hit die of 12 and a base attack bonus equal to the level.
+    QByteArray usable = "StandardCharacterClass\rHitDieStart\r12\rHitDieEnd\rAttackRolls/SaveChartStart\r";
+    for (int level = 1; level <= 20; ++level)
+        usable += "1," + QByteArray::number(level) + ",2,0,0\r";
+    usable += "AttackRolls/SaveChartEnd\r";
     struct Case {
-        const char* what;
+        std::string what;
         std::function<void()> spoil;
-        QString told;
+        QString told; // "" for the control: the file is used
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"emptied", [&] { ASSERT_TRUE(QFile::resize(brute, 0)); },
          QStringLiteral("The class file \"Brute\" cannot be used: it is empty.")},
         {"holding no class",
          [&] { TestEnv::WriteFile(brute, "#Notes for the Brute\rStrong and angry.\r\rHits things.\r"); },
-         QStringLiteral("The class file \"Brute\" cannot be used: it holds no class (no line names its kind, such "
-                        "as \"StandardCharacterClass\", and none begins a section, such as \"HitDieStart\").")},
+         QStringLiteral("The class file \"Brute\" cannot be used: line 2, its first line that is not a comment, reads "
+                        "\"Strong and angry.\"; that line must name the kind of class, \"StandardCharacterClass\", "
+                        "\"PrestigeCharacterClass\" or \"CreatureClass\", and nothing else.")},
         {"unreadable",
          [&] {
              ASSERT_TRUE(QFile::setPermissions(brute, QFileDevice::WriteOwner));
@@ -663,9 +673,11 @@ TEST_F(GenerateTest, AClassFileThatCannotBeUsedGoesAsAMissingOneDoes)
          },
          QStringLiteral("The file \"Brute\" was not read: it could not be opened.")},
     };
+    for (const UnusableClassFiles::Content& c : UnusableClassFiles::Rows(usable, QStringLiteral("Brute")))
+        cases.push_back({c.what, [&brute, bytes = c.bytes] { TestEnv::WriteFile(brute, bytes); }, c.told});
     const auto renew = [&] {
         QFile::remove(brute);
-        TestEnv::WriteFile(brute, "StandardCharacterClass\rHitDieStart\r12\rHitDieEnd\r");
+        TestEnv::WriteFile(brute, usable);
     };
     const auto count = [](CharacterGenWindow* w, const QString& number) {
         QLineEdit* edit = w->GenerateGroupEdit;
@@ -676,14 +688,15 @@ TEST_F(GenerateTest, AClassFileThatCannotBeUsedGoesAsAMissingOneDoes)
         QTest::keyClicks(edit, number);
         ASSERT_EQ(edit->text(), number);
     };
-    // The sheets shown: `made` of them, every one a complete Fighter with its Window-menu entry.
-    const auto expectFighters = [&](qsizetype made) {
+    // The sheets shown: `made` of them, every one a complete character of `className` (a Fighter,
+    // or a Brute of the control: hit die 12, base attack 1 at level 1) with its Window-menu entry.
+    const auto expectSheets = [&](qsizetype made, const QString& className) {
         const QList<CharacterW*> sheets = Sheets();
         ASSERT_EQ(sheets.size(), made);
         const QStringList entries = EntryTexts();
         for (CharacterW* sheet : sheets) {
             EXPECT_TRUE(sheet->isVisible());
-            EXPECT_EQ(Text(sheet, "ClassEdit"), "Fighter");
+            EXPECT_EQ(Text(sheet, "ClassEdit"), className);
             EXPECT_GT(Val(Text(sheet, "HitPointsTotalEdit")), 0);
             EXPECT_NE(Text(sheet, "BaseAttackBonusEdit"), "0");
             EXPECT_TRUE(entries.contains(sheet->windowTitle())) << sheet->windowTitle().toStdString();
@@ -692,8 +705,13 @@ TEST_F(GenerateTest, AClassFileThatCannotBeUsedGoesAsAMissingOneDoes)
     WriteMenuList("ChClassMenuList", "X,X,Brute\rX,X,Fighter\r");
     dialogs->SetMessagesAllowed(true);
     for (const Case& c : cases) {
+        const bool used = c.told.isEmpty();
+        const QStringList told = used ? QStringList() : QStringList{c.told};
+        const QStringList menuLeft = used ? QStringList({"Choose a Class", "Brute", "Fighter"})
+                                          : QStringList({"Choose a Class", "Fighter"});
+        const QString made = used ? QStringLiteral("Brute") : QStringLiteral("Fighter");
         for (const int group : {1, 10}) {
-            SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(group) + " at a time");
+            SCOPED_TRACE(c.what + ", " + std::to_string(group) + " at a time");
             CloseEverything();
             renew();
             dialogs->messages.clear();
@@ -705,25 +723,25 @@ TEST_F(GenerateTest, AClassFileThatCannotBeUsedGoesAsAMissingOneDoes)
             count(w, QString::number(group));
             c.spoil();
             QTest::mouseClick(w->GenerateButton, Qt::LeftButton);
-            EXPECT_EQ(dialogs->messages, QStringList{c.told});
-            EXPECT_EQ(MenuRows(w->ClassMenu), QStringList({"Choose a Class", "Fighter"}));
-            expectFighters(group);
+            EXPECT_EQ(dialogs->messages, told);
+            EXPECT_EQ(MenuRows(w->ClassMenu), menuLeft);
+            expectSheets(group, made);
             QTest::mouseClick(w->GenerateButton, Qt::LeftButton);
-            EXPECT_EQ(dialogs->messages, QStringList{c.told});
-            expectFighters(2 * group);
+            EXPECT_EQ(dialogs->messages, told);
+            expectSheets(2 * group, made);
         }
 
         // Bad when it is chosen: told at once, and the class leaves the menu.
-        SCOPED_TRACE(std::string(c.what) + ", when chosen");
+        SCOPED_TRACE(c.what + ", when chosen");
         CloseEverything();
         dialogs->messages.clear();
         CharacterGenWindow* w = Open();
         ASSERT_TRUE(w);
         MenuByHand::Choose(w->ClassMenu, QStringLiteral("Brute"));
-        EXPECT_EQ(dialogs->messages, QStringList{c.told});
-        EXPECT_EQ(MenuRows(w->ClassMenu), QStringList({"Choose a Class", "Fighter"}));
-        EXPECT_EQ(w->ClassMenu->currentIndex(), 0);
-        EXPECT_EQ(w->HitdiceText->text(), QStringLiteral("Hitdice for this Class: D"));
+        EXPECT_EQ(dialogs->messages, told);
+        EXPECT_EQ(MenuRows(w->ClassMenu), menuLeft);
+        EXPECT_EQ(w->ClassMenu->currentText(), used ? QStringLiteral("Brute") : QStringLiteral("Choose a Class"));
+        EXPECT_EQ(w->HitdiceText->text(), QStringLiteral("Hitdice for this Class: D") + (used ? "12" : ""));
     }
 }
 

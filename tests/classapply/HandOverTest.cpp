@@ -3,6 +3,7 @@
 #include "ClassApplySupport.h"
 
 #include "classapply/ClassAppliers.h"
+#include "common/UnusableClassFiles.h"
 #include "core/OutsideFiles.h"
 
 #include <QFile>
@@ -252,6 +253,7 @@ TEST_F(ClassApplyTest, TheKindLineDecidesWhatIsApplied)
                                 u"#A second comment"_s, u"StandardCharacterClass"_s, u"HitDieStart"_s, u"10"_s, u"HitDieEnd"_s});
     WriteClass(u"Empty"_s, {});
     WriteClass(u"Comments Only"_s, {u"#one"_s, u"#two"_s});
+    WriteClass(u"Long Line"_s, {QString(5000, u'x'), u"HitDieStart"_s, u"10"_s, u"HitDieEnd"_s});
     struct Case {
         const char* what;
         const char* className;
@@ -266,11 +268,18 @@ TEST_F(ClassApplyTest, TheKindLineDecidesWhatIsApplied)
         {"a prestige class applies nothing", "Loremaster", "PrestigeCharacterClass", "0", 5, {}},
         {"a standard class wins over a creature class of the same name", "Fighter", "StandardCharacterClass", "10", 5, {}},
         {"a creature class runs the creature applier only", "Humanoid", "CreatureClass", nullptr, 5, {}},
-        // A file without a kind line or a section holds no class: it goes as a missing one does.
+        // A file without a kind line that names a kind of class holds no class: it goes as a missing
+        // one does.
         {"an empty file has no kind", "Empty", "", "0", 5, u"The class file \"Empty\" cannot be used: it is empty."_s},
         {"a file of comments has no kind", "Comments Only", "", "0", 5,
-         u"The class file \"Comments Only\" cannot be used: it holds no class (no line names its kind, such as "
-         u"\"StandardCharacterClass\", and none begins a section, such as \"HitDieStart\")."_s},
+         u"The class file \"Comments Only\" cannot be used: every line of it is a comment, so none names its kind of "
+         u"class (\"StandardCharacterClass\", \"PrestigeCharacterClass\" or \"CreatureClass\")."_s},
+        // The message shows the start of a kind line as long as a page.
+        {"a kind line of a page of text", "Long Line", "", "0", 5,
+         u"The class file \"Long Line\" cannot be used: line 1, its first line that is not a comment, reads \""_s +
+             QString(60, u'x') +
+             u"\u2026\"; that line must name the kind of class, \"StandardCharacterClass\", "
+             u"\"PrestigeCharacterClass\" or \"CreatureClass\", and nothing else."_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -287,6 +296,23 @@ TEST_F(ClassApplyTest, TheKindLineDecidesWhatIsApplied)
         // No class here casts spells: the template group is removed; nothing at all was applied
         // from a file that holds no class, and the sheet is left as it was handed over.
         EXPECT_EQ(List(sheet, "SpellListBox")->ListCount(), c.failure.isEmpty() ? 0 : 4);
+    }
+
+    // A kind line that names no kind of class: nothing at all is applied, and the outcome says why.
+    // The control, in another form, is applied as the standard class it is.
+    const QByteArray plain = TestEnv::ReadFile(DataDir() + u"/ClassFiles/Plain Fighter"_s);
+    for (const UnusableClassFiles::Content& c : UnusableClassFiles::Rows(plain, u"Spoilt"_s)) {
+        SCOPED_TRACE(c.what);
+        TestEnv::WriteFile(DataDir() + u"/ClassFiles/Spoilt"_s, c.bytes);
+        CharacterW* sheet = Create({u"Spoilt"_s, u"Elf"_s, 3});
+        const bool used = c.told.isEmpty();
+        EXPECT_EQ(last.completed, used);
+        EXPECT_EQ(last.noClassFile, !used);
+        EXPECT_EQ(last.failure, c.told);
+        EXPECT_EQ(last.kind, used ? u"StandardCharacterClass"_s : QString());
+        EXPECT_EQ(Text(sheet, "HitPointsTotalEdit"), used ? "10" : "0");
+        EXPECT_EQ(Text(sheet, "RaceTypeEdit"), used ? "Humanoid" : "");
+        EXPECT_EQ(List(sheet, "SpellListBox")->ListCount(), used ? 0 : 4);
     }
 }
 

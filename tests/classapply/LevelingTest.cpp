@@ -7,6 +7,7 @@
 #include "classapply/Leveling.h"
 #include "classapply/SharedSteps.h"
 #include "common/HostileTargets.h"
+#include "common/UnusableClassFiles.h"
 #include "core/EasyPrefs.h"
 #include "core/OutsideFiles.h"
 #include "shell/lists/HFileListBoxCustom.h"
@@ -564,29 +565,38 @@ TEST_F(LevelingTest, AClassFileTooLargeToReadCountsAsMissingAndIsToldOnce)
     EXPECT_EQ(Column(other, "ClassListBox", 0), QStringList{QStringLiteral("Fighter")});
 }
 
-// A class whose file went bad while the class chooser was open (gone, put back as a named pipe, made
-// unreadable, emptied) is not added by Multi Class: the user is told why, once, and the class list
-// stays as it was; such a class could never be leveled.
+// A class whose file went bad while the class chooser was open (gone, put back as a named pipe or a
+// folder, made unreadable, emptied, its kind line naming no kind of class) is not added by Multi
+// Class: the user is told why, once, and the class list stays as it was; such a class could never
+// be leveled. The control, the same class file in another form, is added at level 0.
 TEST_F(LevelingTest, MultiClassRefusesAClassWhoseFileWentBadWhileTheChooserWasOpen)
 {
     if (HostileTargets::RanAsOrdinaryUser())
         return;
     const QString brawler = DataDir() + QStringLiteral("/UserData/ClassFiles/Brawler");
+    const QByteArray fighter = TestEnv::ReadFile(DataDir() + QStringLiteral("/ClassFiles/Fighter"));
+    ASSERT_TRUE(fighter.contains("\rStandardCharacterClass\r"));
     struct Case {
-        const char* what;
+        std::string what;
         std::function<void()> spoil;
-        QString told;
+        QString told; // "" for the control: the class is added
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"gone", [&] { ASSERT_TRUE(QFile::remove(brawler)); },
          QStringLiteral("The file \"Brawler\" was not read: there is no such file.")},
-        // The class files are looked up among regular files: a pipe is no class file.
+        // The class files are looked up among regular files: a pipe or a folder is no class file.
         {"a named pipe",
          [&] {
              ASSERT_TRUE(QFile::remove(brawler));
              ASSERT_TRUE(HostileTargets::Make(HostileTargets::Kind::Pipe, brawler, DataDir() + QStringLiteral("/../aside")));
          },
-         QStringLiteral("The file \"Brawler\" was not read: there is no such file.")},
+         QStringLiteral("The file \"Brawler\" was not read: it is not a regular file.")},
+        {"a folder",
+         [&] {
+             ASSERT_TRUE(QFile::remove(brawler));
+             ASSERT_TRUE(HostileTargets::Make(HostileTargets::Kind::Folder, brawler, DataDir() + QStringLiteral("/../aside")));
+         },
+         QStringLiteral("The file \"Brawler\" was not read: it is not a regular file.")},
         {"unreadable",
          [&] {
              ASSERT_TRUE(QFile::setPermissions(brawler, QFileDevice::WriteOwner));
@@ -596,31 +606,108 @@ TEST_F(LevelingTest, MultiClassRefusesAClassWhoseFileWentBadWhileTheChooserWasOp
         {"emptied", [&] { ASSERT_TRUE(QFile::resize(brawler, 0)); },
          QStringLiteral("The class file \"Brawler\" cannot be used: it is empty.")},
     };
+    for (const UnusableClassFiles::Content& c : UnusableClassFiles::Rows(fighter, QStringLiteral("Brawler")))
+        cases.push_back({c.what, [&brawler, bytes = c.bytes] { TestEnv::WriteFile(brawler, bytes); }, c.told});
     dialogs->SetMessagesAllowed(true);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        QFile::remove(brawler);
-        TestEnv::WriteFile(brawler, TestEnv::ReadFile(DataDir() + QStringLiteral("/ClassFiles/Standard Classes/Fighter")));
-        CharacterW* sheet = Character("Fighter", 3);
-        sheet->show();
-        dialogs->messages.clear();
-        dialogs->AnswerModal([&c](QWidget* w) {
-            auto* chooser = static_cast<ListBrowserWindow*>(w);
-            chooser->show();
-            const QList<QTreeWidgetItem*> rows =
-                chooser->CategoryListB->findItems(QStringLiteral("Brawler"), Qt::MatchExactly | Qt::MatchRecursive);
-            ASSERT_EQ(rows.size(), 1);
-            QTest::mouseClick(chooser->CategoryListB->viewport(), Qt::LeftButton, {},
-                              chooser->CategoryListB->visualItemRect(rows[0]).center());
-            ASSERT_TRUE(chooser->SubmitSelection->isEnabled());
-            c.spoil();
-            QTest::mouseClick(chooser->SubmitSelection, Qt::LeftButton);
-        });
-        QTest::mouseClick(sheet->MultiClassButton, Qt::LeftButton);
-        EXPECT_EQ(dialogs->messages, QStringList{c.told});
-        EXPECT_EQ(Column(sheet, "ClassListBox", 0), QStringList{QStringLiteral("Fighter")});
-        EXPECT_EQ(Text(sheet, "ClassEdit"), QStringLiteral("Fighter"));
-        EXPECT_EQ(Text(sheet, "LevelEdit"), QStringLiteral("3"));
+        for (const bool byKeys : {false, true}) {
+            SCOPED_TRACE(c.what + (byKeys ? ", chosen with Return" : ", chosen with a click on Choose"));
+            QDir(brawler).removeRecursively();
+            QFile::remove(brawler);
+            TestEnv::WriteFile(brawler, fighter);
+            CharacterW* sheet = Character("Fighter", 3);
+            sheet->show();
+            dialogs->messages.clear();
+            dialogs->AnswerModal([&c, byKeys](QWidget* w) {
+                auto* chooser = static_cast<ListBrowserWindow*>(w);
+                chooser->show();
+                const QList<QTreeWidgetItem*> rows = chooser->CategoryListB->findItems(
+                    QStringLiteral("Brawler"), Qt::MatchExactly | Qt::MatchRecursive);
+                ASSERT_EQ(rows.size(), 1);
+                QTest::mouseClick(chooser->CategoryListB->viewport(), Qt::LeftButton, {},
+                                  chooser->CategoryListB->visualItemRect(rows[0]).center());
+                ASSERT_TRUE(chooser->SubmitSelection->isEnabled());
+                c.spoil();
+                if (byKeys)
+                    QTest::keyClick(chooser->CategoryListB, Qt::Key_Return);
+                else
+                    QTest::mouseClick(chooser->SubmitSelection, Qt::LeftButton);
+                EXPECT_FALSE(chooser->isVisible()) << "Choose left the chooser open";
+                if (chooser->isVisible())
+                    QTest::mouseClick(chooser->CancelButton, Qt::LeftButton);
+            });
+            QTest::mouseClick(sheet->MultiClassButton, Qt::LeftButton);
+            const bool added = c.told.isEmpty();
+            EXPECT_EQ(dialogs->messages, added ? QStringList() : QStringList{c.told});
+            EXPECT_EQ(Column(sheet, "ClassListBox", 0),
+                      added ? QStringList({QStringLiteral("Fighter"), QStringLiteral("Brawler")})
+                            : QStringList{QStringLiteral("Fighter")});
+            EXPECT_EQ(Column(sheet, "ClassListBox", 1),
+                      added ? QStringList({QStringLiteral("3"), QStringLiteral("0")}) : QStringList{QStringLiteral("3")});
+            EXPECT_EQ(Text(sheet, "ClassEdit"), QStringLiteral("Fighter"));
+            EXPECT_EQ(Text(sheet, "LevelEdit"), QStringLiteral("3"));
+        }
+    }
+}
+
+// Level+ on a character whose second class's file names no kind of class (or is emptied, or may not
+// be read): one message says why and what that means for the level, the class's row turns italic,
+// and nothing is raised, whichever row is selected (every class's chart counts in the character's
+// base attack and saves). The control, the same class file in another form, is leveled.
+TEST_F(LevelingTest, LevelPlusRefusesAClassFileThatCannotBeUsed)
+{
+    if (HostileTargets::RanAsOrdinaryUser())
+        return;
+    const QString brawler = DataDir() + QStringLiteral("/UserData/ClassFiles/Brawler");
+    const QByteArray fighter = TestEnv::ReadFile(DataDir() + QStringLiteral("/ClassFiles/Fighter"));
+    struct Case {
+        std::string what;
+        QByteArray bytes; // null: unreadable
+        QString told;     // "" for the control: the level is applied
+    };
+    std::vector<Case> cases = {
+        {"emptied", QByteArray(""), QStringLiteral("The class file \"Brawler\" cannot be used: it is empty. ") +
+                                        ClassApply::kInvalidClassFileMessage},
+        {"unreadable", QByteArray(),
+         QStringLiteral("The file \"Brawler\" was not read: it could not be opened. ") + ClassApply::kMissingClassesMessage},
+    };
+    for (const UnusableClassFiles::Content& c : UnusableClassFiles::Rows(fighter, QStringLiteral("Brawler")))
+        cases.push_back(
+            {c.what, c.bytes, c.told.isEmpty() ? QString() : c.told + u' ' + ClassApply::kInvalidClassFileMessage});
+    dialogs->SetMessagesAllowed(true);
+    for (const Case& c : cases) {
+        for (const int selected : {0, 1}) {
+            SCOPED_TRACE(c.what + (selected ? ", the class selected" : ", the other class selected"));
+            QFile::remove(brawler);
+            TestEnv::WriteFile(brawler, fighter);
+            CharacterW* sheet = Character("Fighter", 3);
+            sheet->show();
+            List(sheet, "ClassListBox")->AddRow({QStringLiteral("Brawler"), QStringLiteral("1")});
+            SetText(sheet, "LevelEdit", QStringLiteral("4"));
+            if (c.bytes.isNull())
+                ASSERT_TRUE(QFile::setPermissions(brawler, QFileDevice::WriteOwner));
+            else
+                TestEnv::WriteFile(brawler, c.bytes);
+            ListBox* classes = List(sheet, "ClassListBox");
+            QTest::mouseClick(classes->viewport(), Qt::LeftButton, {},
+                              classes->visualItemRect(classes->topLevelItem(selected)).center());
+            ASSERT_EQ(classes->ListIndex(), selected);
+            const Counters before = Count(sheet);
+            dialogs->messages.clear();
+            Random::Script({5});
+            QTest::mouseClick(sheet->LevelUpButton, Qt::LeftButton);
+            Random::ClearScript();
+            const bool leveled = c.told.isEmpty();
+            EXPECT_EQ(dialogs->messages, leveled ? QStringList() : QStringList{c.told});
+            EXPECT_EQ(classes->CellItalic(1, 0), !leveled);
+            EXPECT_FALSE(classes->CellItalic(0, 0));
+            EXPECT_EQ(Text(sheet, "LevelEdit"), leveled ? QStringLiteral("5") : QStringLiteral("4"));
+            EXPECT_EQ(Column(sheet, "ClassListBox", 1),
+                      leveled ? (selected ? QStringList({QStringLiteral("3"), QStringLiteral("2")})
+                                          : QStringList({QStringLiteral("4"), QStringLiteral("1")}))
+                              : QStringList({QStringLiteral("3"), QStringLiteral("1")}));
+            EXPECT_EQ(Count(sheet).hp > before.hp, leveled);
+        }
     }
 }
 
@@ -691,7 +778,10 @@ TEST_F(LevelingTest, LevelPlusRefusesWhatItCannotLevelWithAMessage)
              List(s, "ClassListBox")->AddRow({QStringLiteral("Oddity"), QStringLiteral("1")});
              List(s, "ClassListBox")->SetListIndex(1);
          },
-         QStringLiteral("The class file you wish to level is invalid!!! The class will not be leveled.")},
+         QStringLiteral("The class file \"Oddity\" cannot be used: line 2, its first line that is not a comment, reads "
+                        "\"RaceFile\"; that line must name the kind of class, \"StandardCharacterClass\", "
+                        "\"PrestigeCharacterClass\" or \"CreatureClass\", and nothing else. The class file you wish "
+                        "to level is invalid!!! The class will not be leveled.")},
         {"a creature class whose base attack multiplier is no number from 0 to 10",
          [](CharacterW* s) {
              List(s, "ClassListBox")->AddRow({QStringLiteral("Titan Kin"), QStringLiteral("1")});

@@ -4,6 +4,7 @@
 
 #include "common/HostileTargets.h"
 #include "common/MenuByHand.h"
+#include "common/UnusableClassFiles.h"
 #include "common/TestEnv.h"
 #include "core/OutsideFiles.h"
 #include "core/TextUtil.h"
@@ -323,27 +324,32 @@ TEST_F(MonsterGenRunTest, ACreatureClassFileTooLargeToReadLeavesTheMenuAndIsTold
 }
 
 // A creature class file that cannot be used goes as a missing one does: emptied, holding no class
-// (neither a kind line nor a section), or one the user may not read. Whether it was bad when the
-// class was chosen or went bad before Generate, the user is told why once, the class leaves the
-// menu, and the run (one creature, or a group of ten) is made of the first class left, every
-// creature complete; Generate again says nothing more and makes no creature of that class either.
+// (its kind line, the first line that is not a comment, names no kind of class: misspelt, a blank
+// after the word, other text, a blank line before it, NUL bytes before it), or one the user may not
+// read. Whether it was bad when the class was chosen or went bad before Generate, the user is told
+// why once, the class leaves the menu, and the run (one creature, or a group of ten) is made of the
+// first class left, every creature complete; Generate again says nothing more and makes no creature
+// of that class either. The control, the same class with a comment line and CR LF line ends, makes
+// complete Wyrms without a word.
 TEST_F(MonsterGenRunTest, AClassFileThatCannotBeUsedGoesAsAMissingOneDoes)
 {
     if (HostileTargets::RanAsOrdinaryUser())
         return;
     const QString wyrm = DataDir() + u"/UserData/CreatureClassFiles/Wyrm"_s;
     const QByteArray dragon = TestEnv::ReadFile(DataDir() + u"/CreatureClassFiles/Dragon"_s);
+    ASSERT_TRUE(dragon.startsWith("#The following is Open Gaming Content"));
     struct Case {
-        const char* what;
+        std::string what;
         std::function<void()> spoil;
-        QString told;
+        QString told; // "" for the control: the file is used
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"emptied", [&] { ASSERT_TRUE(QFile::resize(wyrm, 0)); },
          u"The class file \"Wyrm\" cannot be used: it is empty."_s},
         {"holding no class", [&] { TestEnv::WriteFile(wyrm, "#Notes on wyrms\rLarge and old.\r\r"); },
-         u"The class file \"Wyrm\" cannot be used: it holds no class (no line names its kind, such as "
-         u"\"StandardCharacterClass\", and none begins a section, such as \"HitDieStart\")."_s},
+         u"The class file \"Wyrm\" cannot be used: line 2, its first line that is not a comment, reads \"Large and "
+         u"old.\"; that line must name the kind of class, \"StandardCharacterClass\", \"PrestigeCharacterClass\" or "
+         u"\"CreatureClass\", and nothing else."_s},
         {"unreadable",
          [&] {
              ASSERT_TRUE(QFile::setPermissions(wyrm, QFileDevice::WriteOwner));
@@ -351,6 +357,8 @@ TEST_F(MonsterGenRunTest, AClassFileThatCannotBeUsedGoesAsAMissingOneDoes)
          },
          u"The file \"Wyrm\" was not read: it could not be opened."_s},
     };
+    for (const UnusableClassFiles::Content& c : UnusableClassFiles::Rows(dragon, u"Wyrm"_s))
+        cases.push_back({c.what, [&wyrm, bytes = c.bytes] { TestEnv::WriteFile(wyrm, bytes); }, c.told});
     const auto count = [](MonsterGenWindow* w, const QString& number) {
         QLineEdit* edit = Edit(w, "GenerateGroupEdit");
         QTest::mouseClick(edit, Qt::LeftButton);
@@ -360,8 +368,9 @@ TEST_F(MonsterGenRunTest, AClassFileThatCannotBeUsedGoesAsAMissingOneDoes)
         QTest::keyClicks(edit, number);
         ASSERT_EQ(edit->text(), number);
     };
-    // The creatures shown: `made` of them, every one a complete Dragon with its Window-menu entry.
-    const auto expectDragons = [&](std::size_t made) {
+    // The creatures shown: `made` of them, every one a complete creature of `className` with its
+    // Window-menu entry.
+    const auto expectCreatures = [&](std::size_t made, const QString& className) {
         const std::vector<CharacterW*> sheets = Sheets();
         ASSERT_EQ(sheets.size(), made);
         QStringList entries;
@@ -369,7 +378,7 @@ TEST_F(MonsterGenRunTest, AClassFileThatCannotBeUsedGoesAsAMissingOneDoes)
             entries << MenuText::Caption(App::ViewWindowName(i));
         for (CharacterW* sheet : sheets) {
             EXPECT_TRUE(sheet->isVisible());
-            EXPECT_EQ(Text(sheet, "ClassEdit"), "Dragon");
+            EXPECT_EQ(Text(sheet, "ClassEdit"), className);
             EXPECT_GT(Text(sheet, "HitPointsTotalEdit").toInt(), 0);
             EXPECT_NE(Text(sheet, "BaseAttackBonusEdit"), "0");
             EXPECT_TRUE(entries.contains(sheet->windowTitle()));
@@ -378,8 +387,12 @@ TEST_F(MonsterGenRunTest, AClassFileThatCannotBeUsedGoesAsAMissingOneDoes)
     WriteData(u"UserData/CrClassMenuList"_s, u"X,X,Dragon\nX,X,Wyrm\n"_s);
     dialogs->SetMessagesAllowed(true);
     for (const Case& c : cases) {
+        const bool used = c.told.isEmpty();
+        const QStringList told = used ? QStringList() : QStringList{c.told};
+        const QStringList menuLeft = used ? QStringList{u"Dragon"_s, u"Wyrm"_s} : QStringList{u"Dragon"_s};
+        const QString made = used ? u"Wyrm"_s : u"Dragon"_s;
         for (const int group : {1, 10}) {
-            SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(group) + " at a time");
+            SCOPED_TRACE(c.what + ", " + std::to_string(group) + " at a time");
             DropSheets();
             CloseAllWindows();
             QFile::remove(wyrm);
@@ -392,25 +405,25 @@ TEST_F(MonsterGenRunTest, AClassFileThatCannotBeUsedGoesAsAMissingOneDoes)
             count(w, QString::number(group));
             c.spoil();
             QTest::mouseClick(Control<QPushButton>(w, u"GenerateButton"_s), Qt::LeftButton);
-            EXPECT_EQ(dialogs->messages, QStringList{c.told});
-            EXPECT_EQ(Rows(Menu(w, "ClassMenu")), QStringList{u"Dragon"_s});
-            expectDragons(std::size_t(group));
+            EXPECT_EQ(dialogs->messages, told);
+            EXPECT_EQ(Rows(Menu(w, "ClassMenu")), menuLeft);
+            expectCreatures(std::size_t(group), made);
             QTest::mouseClick(Control<QPushButton>(w, u"GenerateButton"_s), Qt::LeftButton);
-            EXPECT_EQ(dialogs->messages, QStringList{c.told});
-            expectDragons(std::size_t(2 * group));
+            EXPECT_EQ(dialogs->messages, told);
+            expectCreatures(std::size_t(2 * group), made);
         }
 
         // Bad when it is chosen: told at once, and the class leaves the menu.
-        SCOPED_TRACE(std::string(c.what) + ", when chosen");
+        SCOPED_TRACE(c.what + ", when chosen");
         DropSheets();
         CloseAllWindows();
         dialogs->messages.clear();
         MonsterGenWindow* w = Open();
         ASSERT_TRUE(w);
         MenuByHand::Choose(Menu(w, "ClassMenu"), u"Wyrm"_s);
-        EXPECT_EQ(dialogs->messages, QStringList{c.told});
-        EXPECT_EQ(Rows(Menu(w, "ClassMenu")), QStringList{u"Dragon"_s});
-        EXPECT_EQ(Menu(w, "ClassMenu")->currentText(), u"Dragon"_s);
+        EXPECT_EQ(dialogs->messages, told);
+        EXPECT_EQ(Rows(Menu(w, "ClassMenu")), menuLeft);
+        EXPECT_EQ(Menu(w, "ClassMenu")->currentText(), used ? u"Wyrm"_s : u"Dragon"_s);
     }
 }
 

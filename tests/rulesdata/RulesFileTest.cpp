@@ -4,6 +4,8 @@
 
 #include <QDirIterator>
 
+#include <string_view>
+
 
 using RulesFile::Kind;
 using RulesFile::Place;
@@ -94,12 +96,13 @@ TEST(RulesFileNames, NamesThatBecomeFileNamesAndListFieldsAreChecked)
                              "\":\", \"/\", \"\\\", \",\" or control characters."));
 }
 
-// Whether a file found as a class file holds something of a class: its type line names a class, or
-// one of its lines begins a section (what it is then applied as follows from the type line). An
-// empty file holds nothing; comments or text alone hold no class.
-TEST(RulesFileClassContent, AClassFileHoldsAClassWhenItNamesItsKindOrBeginsASection)
+// Whether a file found as a class file holds a class, judged by its kind line alone (the first line
+// that does not begin with "#", taken whole): a class only when that line names a kind of class
+// exactly, whatever the line ends; an empty file, a file of comments and a kind line that names no
+// kind are told apart, the last with the line and its number.
+TEST(RulesFileClassKind, AClassFileHoldsAClassOnlyWhenItsKindLineNamesOne)
 {
-    using RulesFile::ClassContent;
+    using Verdict = RulesFile::ClassKindLine::Verdict;
     const auto cr = [](const QStringList& lines) {
         QByteArray out;
         for (const QString& l : lines)
@@ -109,34 +112,55 @@ TEST(RulesFileClassContent, AClassFileHoldsAClassWhenItNamesItsKindOrBeginsASect
     struct Case {
         const char* what;
         QByteArray bytes;
-        ClassContent content;
+        Verdict verdict;
+        QString line;
+        qint64 number;
     };
+    const QByteArray nuls(100, '\0');
     const Case cases[] = {
-        {"a kind line and a hit die", cr({"StandardCharacterClass", "HitDieStart", "8", "HitDieEnd"}), ClassContent::Class},
-        {"a kind line alone", cr({"StandardCharacterClass"}), ClassContent::Class},
-        {"the open content line, then a prestige class", cr({kOgc, "PrestigeCharacterClass"}), ClassContent::Class},
-        {"a creature class", cr({"CreatureClass", "SizeAbilityAdjustmentStart", "Large;8;0;4"}), ClassContent::Class},
-        {"a section after an empty first line", cr({"", "HitDieStart", "8", "HitDieEnd"}), ClassContent::Class},
-        {"a skill section, its word first", cr({"#x", "StartClassSkills", "Climb", "EndClassSkills"}), ClassContent::Class},
-        {"a section under another kind's type line", cr({"RaceFile", "HitDieStart", "8"}), ClassContent::Class},
-        {"lines ended by LF", "StandardCharacterClass\nHitDieStart\n8\n", ClassContent::Class},
-        {"no bytes", "", ClassContent::Nothing},
-        {"blank lines", "\r\r   \r\t\r\n", ClassContent::Nothing},
-        {"comments only", cr({kOgc, "#HitDieStart"}), ClassContent::NoClass},
-        {"text", cr({"Strong and angry.", "", "Hits things."}), ClassContent::NoClass},
-        {"a race file's type line", cr({"RaceFile", "Humanoid"}), ClassContent::NoClass},
-        {"a kind line that is not the type line", cr({"Notes", "StandardCharacterClass"}), ClassContent::NoClass},
-        {"markers with blanks", cr({"HitDieStart ", "Hit Die Start", " StartClassSkills"}), ClassContent::NoClass},
-        {"letter case counts", cr({"standardcharacterclass", "hitdiestart"}), ClassContent::NoClass},
-        {"a start with no name", cr({"Start"}), ClassContent::NoClass},
+        {"a kind line and a hit die", cr({"StandardCharacterClass", "HitDieStart", "8", "HitDieEnd"}), Verdict::Class,
+         "StandardCharacterClass", 1},
+        {"a kind line alone, no line end", "StandardCharacterClass", Verdict::Class, "StandardCharacterClass", 1},
+        {"the open content line, then a prestige class", cr({kOgc, "PrestigeCharacterClass"}), Verdict::Class,
+         "PrestigeCharacterClass", 2},
+        {"comments, then a creature class", cr({"#a", "#b", "CreatureClass", "SizeAbilityAdjustmentStart"}),
+         Verdict::Class, "CreatureClass", 3},
+        {"lines ended by LF", "#a\nStandardCharacterClass\nHitDieStart\n8\n", Verdict::Class, "StandardCharacterClass", 2},
+        {"lines ended by CR LF", "#a\r\nCreatureClass\r\nHitDieStart\r\n", Verdict::Class, "CreatureClass", 2},
+        {"a comment below the kind line", cr({"StandardCharacterClass", "#later"}), Verdict::Class,
+         "StandardCharacterClass", 1},
+        {"no bytes", "", Verdict::Empty, "", 0},
+        {"blank lines", "\r\r   \r\t\r\n", Verdict::Empty, "", 0},
+        {"comments only", cr({kOgc, "#HitDieStart"}), Verdict::CommentsOnly, "", 0},
+        {"comments without a line end", "#one\r#two", Verdict::CommentsOnly, "", 0},
+        {"a misspelt kind", cr({"StandardCharacterClas", "HitDieStart", "8"}), Verdict::NoKind, "StandardCharacterClas", 1},
+        {"a blank after the kind", cr({kOgc, "StandardCharacterClass ", "HitDieStart"}), Verdict::NoKind,
+         "StandardCharacterClass ", 2},
+        {"a blank before the kind", cr({" CreatureClass"}), Verdict::NoKind, " CreatureClass", 1},
+        {"a tab after the kind", cr({"CreatureClass\t"}), Verdict::NoKind, "CreatureClass\t", 1},
+        {"letter case counts", cr({"standardcharacterclass", "HitDieStart"}), Verdict::NoKind, "standardcharacterclass", 1},
+        {"text", cr({"Hello there", "HitDieStart", "8", "HitDieEnd"}), Verdict::NoKind, "Hello there", 1},
+        {"a blank line before the kind line", cr({"", "StandardCharacterClass", "HitDieStart"}), Verdict::NoKind, "", 1},
+        {"a blank line after the comments", cr({"#a", "", "CreatureClass"}), Verdict::NoKind, "", 2},
+        {"a comment and blank lines", cr({"#a", ""}), Verdict::NoKind, "", 2},
+        {"a race file's type line", cr({"RaceFile", "Humanoid", "HitDieStart"}), Verdict::NoKind, "RaceFile", 1},
+        {"a kind word below other text", cr({"Notes", "StandardCharacterClass"}), Verdict::NoKind, "Notes", 1},
+        {"NUL bytes before the kind line", nuls + cr({"StandardCharacterClass", "HitDieStart"}), Verdict::NoKind,
+         QString(100, QChar(0)) + QStringLiteral("StandardCharacterClass"), 1},
+        {"NUL bytes before the comment line", nuls + cr({kOgc, "StandardCharacterClass"}), Verdict::NoKind,
+         QString(100, QChar(0)) + kOgc, 1},
+        {"a line of NUL bytes", nuls + '\r' + cr({"StandardCharacterClass"}), Verdict::NoKind, QString(100, QChar(0)), 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(RulesFile::ContentOfClassFile(c.bytes), c.content);
+        const RulesFile::ClassKindLine found = RulesFile::ReadClassKindLine(c.bytes);
+        EXPECT_EQ(found.verdict, c.verdict);
+        EXPECT_EQ(found.line, c.line);
+        EXPECT_EQ(found.number, c.number);
     }
 }
 
-TEST(ShippedClassFilesCorpus, EveryShippedClassAndCreatureClassFileHoldsAClass)
+TEST(ShippedClassFilesCorpus, EveryShippedClassAndCreatureClassFileNamesItsKind)
 {
     int files = 0;
     for (const char* folder : {"/OakenmirrorData/ClassFiles", "/OakenmirrorData/CreatureClassFiles"}) {
@@ -144,7 +168,11 @@ TEST(ShippedClassFilesCorpus, EveryShippedClassAndCreatureClassFileHoldsAClass)
         while (it.hasNext()) {
             const QString path = it.next();
             SCOPED_TRACE(path.toStdString());
-            EXPECT_EQ(RulesFile::ContentOfClassFile(TestEnv::ReadFile(path)), RulesFile::ClassContent::Class);
+            const RulesFile::ClassKindLine kind = RulesFile::ReadClassKindLine(TestEnv::ReadFile(path));
+            EXPECT_EQ(kind.verdict, RulesFile::ClassKindLine::Verdict::Class);
+            EXPECT_EQ(kind.line, QString::fromLatin1(std::string_view(folder).ends_with("CreatureClassFiles")
+                                                         ? "CreatureClass"
+                                                         : "StandardCharacterClass"));
             ++files;
         }
     }

@@ -57,13 +57,6 @@ QString ReadHitDie(TextInputStream_QZ& in)
     return run.die.value_or(QString());
 }
 
-QString ReadClassKind(TextInputStream_QZ& in)
-{
-    const QString kind = Sections::ReadTypeLine(in);
-    in.Close();
-    return kind;
-}
-
 std::optional<std::array<QString, 6>> ReadAbilityAdjustments(TextInputStream_QZ& in)
 {
     using Adjustments = std::optional<std::array<QString, 6>>;

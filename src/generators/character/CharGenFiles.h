@@ -37,10 +37,6 @@ QList<MenuRow> RaceMenuRows(TextInputStream_QZ& in);
 // no such line.
 QString ReadHitDie(TextInputStream_QZ& in);
 
-// The kind line of a class file: its first line that does not begin with "#"
-// ("StandardCharacterClass", "PrestigeCharacterClass", ...), or "" when it holds none.
-QString ReadClassKind(TextInputStream_QZ& in);
-
 // The six adjustments STR, DEX, CON, INT, WIS, CHA of a race file: field 2 (split at ";") of each of
 // the six lines after the first "AbilityAdjustmentListStart" line, taken by position; a line without
 // a second field, or missing because the file ends, gives "". None when the file has no such line.

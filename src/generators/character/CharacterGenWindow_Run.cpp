@@ -13,7 +13,6 @@
 #include "core/ControlRecord.h"
 #include "classapply/ReadClassFile.h"
 #include "core/AppCore.h"
-#include "core/InputOutput_Module.h"
 #include "core/TextUtil.h"
 #include "generators/character/AbilityRolls.h"
 #include "generators/character/CharGenDraws.h"
@@ -194,13 +193,9 @@ private:
         const auto known = prestige.constFind(className);
         if (known != prestige.cend())
             return *known;
-        // A missing or refused file is read by nobody here: the change handler drops its row.
-        const QString file = App::FindClassFileToApply(className).path;
-        bool isPrestige = false;
-        if (!file.isEmpty()) {
-            TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(file, OutsideFiles::Kind::RulesData);
-            isPrestige = CharGenFiles::ReadClassKind(in) == QLatin1String(RulesFile::kPrestigeClassType);
-        }
+        // A file that cannot be used is no prestige class: the change handler drops its row.
+        const bool isPrestige =
+            App::FindClassFileToApply(className).kind == QLatin1String(RulesFile::kPrestigeClassType);
         prestige.insert(className, isPrestige);
         return isPrestige;
     }

@@ -23,6 +23,13 @@ bool IsFolder(const QString& path)
     return !path.isEmpty() && QFileInfo(path).isDir();
 }
 
+// The keys and the double-click work a row as it was listed: a file row whose file was replaced by
+// a folder since stays a file row (the window then says what stands there now).
+bool ListedAsFolder(const QTreeWidgetItem* item)
+{
+    return item && item->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator;
+}
+
 } // namespace
 
 HFileListBoxCustom::HFileListBoxCustom(QWidget* parent) : QTreeWidget(parent)
@@ -107,7 +114,7 @@ void HFileListBoxCustom::Event_ExpandRow(int row)
 void HFileListBoxCustom::Event_DoubleClick()
 {
     const int row = ListIndex();
-    if (row < 0 || !IsFolderRow(row))
+    if (row < 0 || !ListedAsFolder(row))
         return;
     SetRowExpanded(row, !RowExpanded(row));
 }
@@ -115,7 +122,7 @@ void HFileListBoxCustom::Event_DoubleClick()
 void HFileListBoxCustom::keyPressEvent(QKeyEvent* event)
 {
     QTreeWidgetItem* item = currentItem();
-    const bool folder = item && IsFolder(item->text(1));
+    const bool folder = ::ListedAsFolder(item);
     if (item && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         switch (event->key()) {
         case Qt::Key_Return:
@@ -244,6 +251,11 @@ QString HFileListBoxCustom::Cell(int row, int column) const
 bool HFileListBoxCustom::IsFolderRow(int row) const
 {
     return IsFolder(RowPath(row));
+}
+
+bool HFileListBoxCustom::ListedAsFolder(int row) const
+{
+    return ::ListedAsFolder(ItemAtRow(row));
 }
 
 bool HFileListBoxCustom::RowExpanded(int row) const

@@ -14,7 +14,8 @@
 // The keys work the folder rows as a user of any tree expects: Return (or Enter) on a folder row
 // opens or closes it, as a double-click does; Right opens a closed folder row, Left closes an open
 // one, and Left on any other row goes up to the row of the folder holding it. Return on a file row
-// is left to the window (its default button).
+// is left to the window (its default button). A row is worked as it was listed: a file row stays
+// one when a folder is put in the file's place.
 //
 // It is a tree widget of its own, not a ListBox: its rows are counted as the user sees them, from 0
 // at the top, children right below their folder row, which a flat list's row numbering is not.
@@ -51,6 +52,9 @@ public:
     QString Cell(int row, int column) const; // "" outside the rows
     QString RowPath(int row) const { return Cell(row, 1); }
     bool IsFolderRow(int row) const;
+    // True when the row was listed as a folder (bold, with a disclosure mark), whatever stands at its
+    // path now: a file row stays a file row when a folder is put in the file's place.
+    bool ListedAsFolder(int row) const;
     bool RowExpanded(int row) const;
     void SetRowExpanded(int row, bool expanded);
     bool RowBold(int row) const;

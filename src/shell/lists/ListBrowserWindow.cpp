@@ -119,6 +119,7 @@ ListBrowserWindow::Choice ListBrowserWindow::Choose(QWidget* owner, const QStrin
     Choice choice;
     choice.chosen = TextEquals(lb->ButtonPressed, u"Choose");
     choice.item = lb->ChosenItem;
+    choice.path = lb->ChosenPath;
     choice.inTab = lb->NumberinTab;
     return choice;
 }
@@ -139,6 +140,7 @@ ListBrowserWindow::Choice ListBrowserWindow::ChooseAmong(QWidget* owner, const Q
     Choice choice;
     choice.chosen = TextEquals(lb->ButtonPressed, u"Choose");
     choice.item = lb->ChosenItem;
+    choice.path = lb->ChosenPath;
     choice.inTab = lb->NumberinTab;
     return choice;
 }
@@ -268,9 +270,12 @@ void ListBrowserWindow::SubmitSelection_Action()
         ChosenItem = tab;
     else if (row >= 0)
         ChosenItem = RawLine(row);
-    else if (IsClasses() && category >= 0 && !CategoryListB->IsFolderRow(category))
+    else if (IsClasses() && category >= 0 && !CategoryListB->ListedAsFolder(category)) {
+        // A class file row is chosen even when something else stands in the file's place now: the
+        // caller then refuses the class and says why, rather than the button doing nothing.
         ChosenItem = CategoryListB->Cell(category, 0);
-    else
+        ChosenPath = CategoryListB->RowPath(category);
+    } else
         return; // nothing to return: the window stays open
     ButtonPressed = QStringLiteral("Choose");
     hide();

@@ -47,6 +47,7 @@ public:
     struct Choice {
         bool chosen = false; // "Choose/Finish" ended the window (not Cancel, not the close box)
         QString item;        // ChosenItem: raw line, tab lines joined by CR, or a class file's name
+        QString path;        // with "Classes": where the chosen class file was listed (ChosenPath)
         int inTab = 0;       // rows the user added to the tab
     };
     // Shows the chooser on the lists of `listItemType` (see PopulateCategoryList for the kinds)
@@ -68,6 +69,9 @@ public:
     // The choice: the tab's text when it holds any, else the selected row's raw line, else (with
     // "Classes") the selected class file's name.
     QString ChosenItem;
+    // With "Classes", the chosen row's path as it was listed: the caller tells the user what stands
+    // there now when no class file of the chosen name can be found (a folder put in its place).
+    QString ChosenPath;
     // Rows added to the tab with "Add this item to my tab".
     int NumberinTab = 0;
 
