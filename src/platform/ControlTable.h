@@ -261,7 +261,10 @@ std::vector<const Row*> Ordered(std::initializer_list<std::span<const Row>> tabl
 //   MouseEnter / MouseExit  the mouse came over the control or left it, also while the control is
 //              disabled (a hint over a button that cannot be pressed yet)
 //   Sort       a list box's column heading was clicked, or Space or Return pressed on it (the handler
-//              gets the column); the list's headings take clicks once the row is bound
+//              gets the column); the list's headings take clicks once the row is bound. A list box
+//              never sorts its rows itself: its rows are shown from what the window keeps, so a
+//              window whose heading sorts sorts what it keeps in the handler and shows it again,
+//              and one whose rows keep their order leaves the handler empty
 //   Open       the window opened: Table::RunOpenHandlers runs these, in table order
 //   Close      the window closes: Table::RunCloseHandlers runs these, in table order
 //   Signal     a signal of a control's own class (a window's own kind of control), named in the
@@ -332,7 +335,7 @@ struct Handler {
     On on;
     void (W::*plain)() = nullptr;
     void (W::*indexed)(int index) = nullptr;
-    bool (W::*sort)(int column) = nullptr;
+    void (W::*sort)(int column) = nullptr;
     void (W::*cell)(int row, int column) = nullptr;
     bool (W::*key)(const QString& key) = nullptr;
     bool (W::*indexedKey)(int index, const QString& key) = nullptr;
@@ -483,7 +486,7 @@ constexpr Handler<W> OnOpen(const char* name, H W::*h) { return Make<W>(name, On
 template <class W, class H>
 constexpr Handler<W> OnClose(const char* name, H W::*h) { return Make<W>(name, On::Close, h); }
 template <class W>
-constexpr Handler<W> OnSort(const char* name, bool (W::*h)(int))
+constexpr Handler<W> OnSort(const char* name, void (W::*h)(int column))
 {
     Handler<W> r{name, On::Sort};
     r.sort = h;
@@ -694,7 +697,7 @@ private:
         else if (h.indexed)
             (w->*h.indexed)(f.index);
         else if (h.sort)
-            f.taken = (w->*h.sort)(f.a);
+            (w->*h.sort)(f.a);
         else if (h.cell)
             (w->*h.cell)(f.a, f.b);
         else if (h.key)

@@ -113,6 +113,13 @@ ListBox::ListBox(QWidget* parent) : QTreeWidget(parent)
         if (!m_updating)
             emit CellAction(indexOfTopLevelItem(item), column);
     });
+    // Rows other than the edited one rewritten: Tab looks for the edited record (StoredRow).
+    connect(model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
+        if (!m_storedRow.isValid() || from.row() != m_storedRow.row() || to.row() != m_storedRow.row())
+            m_othersRewritten = true;
+    });
+    connect(model(), &QAbstractItemModel::layoutChanged, this, [this] { m_othersRewritten = true; });
+    connect(model(), &QAbstractItemModel::modelReset, this, [this] { m_othersRewritten = true; });
 }
 
 void ListBox::SetColumnCount(int n)
@@ -471,9 +478,7 @@ QModelIndex ListBox::NextEditable(int row, int column, int step) const
 {
     const qint64 columns = columnCount();
     const qint64 cells = qint64(ListCount()) * columns;
-    // A row that went while its cell was stored: on from the end of the list.
-    qint64 cell = row < ListCount() ? qint64(row) * columns + column + step : (step < 0 ? cells - 1 : cells);
-    for (; cell >= 0 && cell < cells; cell += step) {
+    for (qint64 cell = qint64(row) * columns + column + step; cell >= 0 && cell < cells; cell += step) {
         const int r = int(cell / columns);
         const int c = int(cell % columns);
         if (!isColumnHidden(c) && CellTypeAt(r, c) == CellType::Editable)
@@ -509,12 +514,49 @@ bool ListBox::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
                 m_editedCell = index;
                 m_editedRow = index.row();
                 m_editedColumn = index.column();
+                m_storedRow = index;
+                m_storedTexts.clear();
+                m_othersRewritten = false;
             }
             return true;
         }
         return event && event->type() == QEvent::KeyPress && TurnTick(index, event);
     }
     return TurnTick(index, event);
+}
+
+void ListBox::commitData(QWidget* editor)
+{
+    // What the row holds once the editor's text is stored (what the delegate stores: the editor's
+    // value), taken before the store tells the owner, who may rewrite the rows then.
+    if (editor && editor == m_editor && m_editedCell.isValid() && m_editedCell == m_storedRow) {
+        const int row = m_editedCell.row();
+        const QVariant value = editor->metaObject()->userProperty().read(editor);
+        m_storedTexts.clear();
+        for (int c = 0; c < columnCount(); ++c)
+            m_storedTexts << (c == m_editedCell.column() ? value.toString() : Cell(row, c));
+    }
+    QTreeWidget::commitData(editor);
+}
+
+int ListBox::StoredRow() const
+{
+    if (m_storedRow.isValid() && !m_othersRewritten)
+        return m_storedRow.row();
+    const auto holds = [this](int row) {
+        for (int c = 0; c < columnCount(); ++c)
+            if (c >= m_storedTexts.size() || Cell(row, c) != m_storedTexts[c])
+                return false;
+        return true;
+    };
+    const int was = m_storedRow.isValid() ? m_storedRow.row() : m_editedRow;
+    // The nearest row that holds it: down the list each one found is nearer than the one before,
+    // until the rows are as far past `was` as the one found is from it.
+    int found = -1;
+    for (int row = 0; row < ListCount() && (found < 0 || row - was < std::abs(found - was)); ++row)
+        if (holds(row))
+            found = row;
+    return found;
 }
 
 void ListBox::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
@@ -524,7 +566,7 @@ void ListBox::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hi
     const bool onward = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
     const bool known = editor && editor == m_editor;
     // An owner that rewrites the rows while the text is stored closes the editor then (the rows
-    // go); the Tab that stored it comes after, and goes on from where the cell was.
+    // go); the Tab that stored it comes after, and goes on from the record (StoredRow).
     const bool open = !known || !m_editorClosed;
     const QPersistentModelIndex cell = known && open ? m_editedCell : QPersistentModelIndex();
     if (cell.isValid()) {
@@ -544,13 +586,16 @@ void ListBox::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hi
         EditClosed(cell);
     if (!alive || !known || !onward || m_editedRow < 0 || state() == EditingState)
         return;
+    const int row = StoredRow();
+    if (row < 0)
+        return;
     const QPersistentModelIndex next =
-        NextEditable(m_editedRow, m_editedColumn, hint == QAbstractItemDelegate::EditNextItem ? 1 : -1);
+        NextEditable(row, m_editedColumn, hint == QAbstractItemDelegate::EditNextItem ? 1 : -1);
     if (!next.isValid())
         return;
     // Into another row: that row is selected, as the arrows select the row they go to (its Change
     // may rewrite the rows).
-    selectionModel()->setCurrentIndex(next, next.row() == m_editedRow || selectionMode() == NoSelection
+    selectionModel()->setCurrentIndex(next, next.row() == row || selectionMode() == NoSelection
                                                 ? QItemSelectionModel::NoUpdate
                                                 : QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     if (alive && next.isValid() && state() != EditingState

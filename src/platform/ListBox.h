@@ -23,6 +23,16 @@
 // the next or previous editable cell, on into the next row or back into the row before; plain
 // cells and ticks are passed over.
 //
+// Tab goes on from the record whose cell was stored, wherever the owner put it while storing the
+// cell (CellAction, EditClosed), never from another record that came to stand where it stood:
+//   - its row is the record, however rows added or removed around it moved it and whatever the
+//     owner wrote into it, while the owner left the texts of the other rows as they were;
+//   - when the owner rewrote other rows (sorted them in place) or removed the row (also to add
+//     the rows anew in another order), the record is the row that holds exactly what the edited row
+//     held once the cell was stored, the one nearest to where it was when several do;
+//   - when no row holds that (the record went, or the owner changed it as it rewrote the others),
+//     the edit ends there and no cell opens.
+//
 // Headings that take clicks (TakeHeadingClicks) raise HeadingClick. The keyboard reaches them too:
 // Up on the first row moves onto the heading of the current column (framed), Left and Right move
 // among the headings, Space or Return clicks the one framed, and Down or Escape goes back to the
@@ -151,6 +161,9 @@ protected:
     virtual void EditClosed(const QPersistentModelIndex& cell) { Q_UNUSED(cell); }
     // The cell being edited, or an invalid index.
     QPersistentModelIndex EditedCell() const { return m_editedCell; }
+    // Keeps what the edited row holds once the editor's text is stored, before the owner hears of
+    // it: the record Tab goes on from.
+    void commitData(QWidget* editor) override;
 
 private:
     QTreeWidgetItem* Row(int row) const;
@@ -168,6 +181,8 @@ private:
     // The first editable cell after (step +1) or before (step -1) the cell at `row`, `column`, in
     // reading order over the shown columns; invalid when there is none.
     QModelIndex NextEditable(int row, int column, int step) const;
+    // The row of the record whose cell was stored last (see Tab above), or -1 when it went.
+    int StoredRow() const;
     // The keys while the keyboard is on a heading; true when the key was taken.
     bool HeadingKey(QKeyEvent* event);
     void SetKeyboardHeading(int column);
@@ -179,12 +194,17 @@ private:
     bool m_updating = false;
     QPersistentModelIndex m_doubleClickedTick; // a double-click's tick, until its release
     // The editor opened last and its cell while it is open; where the cell was when the editor
-    // closed, where Tab goes on from when the row went while its text was stored.
+    // closed (near which Tab looks for the record when its row went while its text was stored).
     QPointer<QWidget> m_editor;
     bool m_editorClosed = false;
     QPersistentModelIndex m_editedCell;
     int m_editedRow = -1;
     int m_editedColumn = -1;
+    // The record of the edit opened last: its row, what the row held once the cell was stored, and
+    // whether the texts of other rows were rewritten since the edit opened.
+    QPersistentModelIndex m_storedRow;
+    QStringList m_storedTexts;
+    bool m_othersRewritten = false;
     int m_keyboardHeading = -1;
 };
 

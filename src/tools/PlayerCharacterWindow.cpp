@@ -172,10 +172,9 @@ void PlayerCharacterWindow::SetRowAt(int row, const PartyRow& cells)
         CharacterListBox->SetCell(row, c, cells[c]);
 }
 
-bool PlayerCharacterWindow::CharacterListBox_SortColumn(int /*column*/)
+void PlayerCharacterWindow::CharacterListBox_SortColumn(int /*column*/)
 {
     // The order of the party is the user's: a heading click sorts nothing.
-    return true;
 }
 
 void PlayerCharacterWindow::CharacterListBox_Change()

@@ -34,7 +34,7 @@ public:
     // True once the close prompt was answered with "Don't Save" or a save that worked.
     bool DontSave = false;
 
-    bool CharacterListBox_SortColumn(int column);
+    void CharacterListBox_SortColumn(int column);
     void CharacterListBox_Change();
     void AddOneExpButton_Action();
     void AddAllExpButton_Action();

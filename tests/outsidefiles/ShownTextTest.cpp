@@ -366,7 +366,7 @@ const SourceRule kSourceRules[] = {
     // Labels: the control table makes every label of the program and tells it its text is plain.
     {.what = "a label is made by the control table (new)",
      .pattern = R"(\bnew\s+QLabel\b)",
-     .allowedIn = {"platform/ControlTable.cpp", "platform/DialogService.cpp"},
+     .allowedIn = {"platform/ControlTable_Make.cpp", "platform/DialogService.cpp"},
      .planted = {"auto* caption = new QLabel(name, this)",
                  // What follows a literal holding "//" or "/*", or a quote as a character, is code.
                  R"plant(const QString site = QStringLiteral("https://example.org"); auto* caption = new QLabel(site, this);)plant",
@@ -378,12 +378,12 @@ const SourceRule kSourceRules[] = {
                "/* new QLabel(name) would guess */ int a = 1"}},
     {.what = "a label is made by the control table (object)",
      .pattern = R"(\bQLabel\s+\w+\s*(?:[({=]|$))",
-     .allowedIn = {"platform/ControlTable.cpp", "platform/DialogService.cpp"},
+     .allowedIn = {"platform/ControlTable_Make.cpp", "platform/DialogService.cpp"},
      .planted = {"QLabel caption(name)", "QLabel caption{name}", "QLabel caption"},
      .sound = {"QLabel* caption = Table().Find<QLabel>(\"Caption\")", "class QLabel"}},
     {.what = "a label is made by the control table (make_unique or make_shared)",
      .pattern = R"(\bmake_(?:unique|shared)\s*<\s*QLabel\b)",
-     .allowedIn = {"platform/ControlTable.cpp", "platform/DialogService.cpp"},
+     .allowedIn = {"platform/ControlTable_Make.cpp", "platform/DialogService.cpp"},
      .planted = {"auto caption = std::make_unique<QLabel>(name)", "layout->addWidget(std::make_shared<QLabel>(name).get())"},
      .sound = {"auto area = std::make_unique<TextArea>(this)"}},
     {.what = "a label is made by the control table (a label of its own class)",

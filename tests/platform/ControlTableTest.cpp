@@ -99,11 +99,7 @@ public:
     void TitleEdit_Return() { log.push_back("return"); }
     void TitleEdit_GotFocus() { log.push_back("focus"); }
     void Rows_Change() { log.push_back("rows"); }
-    bool Rows_SortColumn(int column)
-    {
-        log.push_back("sort" + std::to_string(column));
-        return true;
-    }
+    void Rows_SortColumn(int column) { log.push_back("sort" + std::to_string(column)); }
     void Window_Open() { log.push_back("open"); }
     void Failing_Action() { throw NilObjectException("handler failed"); }
 };

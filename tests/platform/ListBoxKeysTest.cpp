@@ -1,7 +1,8 @@
 // Every cell of a list by the keyboard: Left and Right move the current cell along the row (framed,
 // the selection left alone), F2 and Return open it, Space turns over its tick, Tab and Shift-Tab in
 // an edit go on to the next editable cell, also when the owner rewrites the rows as a cell is
-// stored. A heading takes a click, and the keyboard reaches it with Up from the first row.
+// stored, and in the same record when it sorts them anew or removes them. A heading takes a click,
+// and the keyboard reaches it with Up from the first row.
 #include "common/ListKeys.h"
 #include "common/ListTicks.h"
 #include "platform/ListBox.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -291,6 +293,112 @@ TEST(ListBoxKeys, TabAndShiftTabInAnEditGoOnToTheNextEditableCell)
         QApplication::processEvents();
         EXPECT_EQ(t.Edited(), Cell(-1, -1));
         EXPECT_EQ(t.list->Cell(2, 4), QStringLiteral("!"));
+        EXPECT_TRUE(warnings.seen.isEmpty()) << warnings.seen.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+namespace {
+// Owners that rearrange the rows as a cell is stored.
+using Owner = std::function<void(ListBox* list, int row, int column)>;
+
+QList<QStringList> RowsOf(const ListBox* list)
+{
+    QList<QStringList> rows;
+    for (int r = 0; r < list->ListCount(); ++r)
+        rows << list->RowText(r).split(QLatin1Char('\t'));
+    return rows;
+}
+
+QList<QStringList> ByName(QList<QStringList> rows)
+{
+    std::stable_sort(rows.begin(), rows.end(), [](const QStringList& a, const QStringList& b) { return a[1] < b[1]; });
+    return rows;
+}
+
+void AddAnew(ListBox* list, const QList<QStringList>& rows)
+{
+    list->DeleteAllRows();
+    list->AddRows(rows);
+}
+
+void SortAnew(ListBox* list, int, int)
+{
+    AddAnew(list, ByName(RowsOf(list)));
+}
+
+void SortInPlace(ListBox* list, int, int)
+{
+    const QList<QStringList> rows = ByName(RowsOf(list));
+    for (int r = 0; r < int(rows.size()); ++r)
+        for (int c = 0; c < list->ColumnCount(); ++c)
+            list->SetCell(r, c, rows[r][c]);
+}
+} // namespace
+
+TEST(ListBoxKeys, TabAfterTheOwnerReSortsOrRemovesRowsGoesOnInTheSameRecord)
+{
+    struct Case {
+        const char* what;
+        Owner owner;
+        Cell from;         // the cell opened
+        const char* typed; // "" clears it
+        Qt::Key key;
+        Cell edited;       // the cell open afterwards, or none
+        const char* name;  // the name in its row
+        std::function<void(ListBox* list)> before = {}; // what the program wrote first
+    };
+    const Case cases[] = {
+        {"sorted by adding the rows anew", &SortAnew, {0, 1}, "Zed", Qt::Key_Tab, {2, 4}, "Zed"},
+        {"sorted in place", &SortInPlace, {0, 1}, "Zed", Qt::Key_Tab, {2, 4}, "Zed"},
+        {"sorted, Shift-Tab back into the row before the record", &SortAnew, {0, 1}, "Dee", Qt::Key_Backtab,
+         {1, 4}, "Cy"},
+        {"the record's row removed",
+         [](ListBox* list, int row, int) {
+             if (list->Cell(row, 1).isEmpty())
+                 list->RemoveRow(row);
+         },
+         {1, 1}, "", Qt::Key_Tab, {-1, -1}, ""},
+        {"a row before it removed", [](ListBox* list, int, int) { list->RemoveRow(0); }, {2, 1}, "Cyd", Qt::Key_Tab,
+         {1, 4}, "Cyd"},
+        {"its own cells rewritten",
+         [](ListBox* list, int row, int) { list->SetCell(row, 3, list->Cell(row, 1).toUpper()); }, {1, 1}, "Bea",
+         Qt::Key_Tab, {1, 4}, "Bea"},
+        {"sorted in place and the record rewritten",
+         [](ListBox* list, int row, int column) {
+             list->SetCell(row, 3, QStringLiteral("renamed"));
+             SortInPlace(list, row, column);
+         },
+         {0, 1}, "Zed", Qt::Key_Tab, {-1, -1}, ""},
+        {"added anew with the record now like another row: the one where it was",
+         [](ListBox* list, int, int) { AddAnew(list, RowsOf(list)); }, {2, 1}, "Bo", Qt::Key_Backtab, {1, 4}, "Bo",
+         [](ListBox* list) { list->SetCell(2, 4, QStringLiteral("Bo's note")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KeyList t;
+        QObject::connect(t.list, &ListBox::CellAction, t.list,
+                         [list = t.list, owner = c.owner](int row, int column) { owner(list, row, column); });
+        if (c.before)
+            c.before(t.list);
+        Warnings warnings;
+        ASSERT_TRUE(t.Focus());
+        ASSERT_TRUE(ListKeys::ToCell(t.list, c.from.first, c.from.second));
+        Key(Qt::Key_F2);
+        ASSERT_EQ(t.Edited(), c.from);
+        // An opened cell shows its text selected: what is typed replaces it, Backspace clears it.
+        if (*c.typed)
+            ListKeys::Type(QString::fromLatin1(c.typed));
+        else
+            Key(Qt::Key_Backspace);
+        Key(c.key, c.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(t.Edited(), c.edited);
+        if (c.edited.first >= 0) {
+            EXPECT_EQ(t.Current(), c.edited);
+            EXPECT_EQ(t.list->Cell(c.edited.first, 1), QString::fromLatin1(c.name));
+        } else {
+            EXPECT_TRUE(t.list->hasFocus()) << "the keyboard stays in the list";
+        }
         EXPECT_TRUE(warnings.seen.isEmpty()) << warnings.seen.join(QLatin1Char('\n')).toStdString();
     }
 }

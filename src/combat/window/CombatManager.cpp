@@ -390,13 +390,12 @@ void CombatManager::InitiativeListBox_Change()
         m_roster.SelectInitiativeRow(InitiativeListBox->ListIndex());
 }
 
-bool CombatManager::InitiativeListBox_SortColumn(int column)
+void CombatManager::InitiativeListBox_SortColumn(int column)
 {
     CommitEdits();
     if (column == InitiativeList::NameColumn)
         m_nameSortAscending = !m_nameSortAscending;
     m_roster.SortInitiativeColumn(column, m_nameSortAscending);
-    return false;
 }
 
 // The cell double-clicked (the one the list recorded at the click), or the selected row's cell at

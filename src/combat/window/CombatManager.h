@@ -120,7 +120,7 @@ public:
 
     // BEGIN Initiative
     void InitiativeListBox_Change();
-    bool InitiativeListBox_SortColumn(int column);
+    void InitiativeListBox_SortColumn(int column);
     void InitiativeListBox_DoubleClick(int row, int column);
     void InitiativeListBox_CellAction(int row, int column);
     // The user ended an edit in place, changed or not: the cell is stored.

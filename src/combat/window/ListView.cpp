@@ -345,9 +345,9 @@ void ListView::LV_EditCharacterButton_Action()
     OpenSelected(false);
 }
 
-bool ListView::LV_CharacterListBox_SortColumn(int)
+void ListView::LV_CharacterListBox_SortColumn(int)
 {
-    return true; // the rows stay in roster order
+    // The rows stay in roster order.
 }
 
 void ListView::Move(int direction)

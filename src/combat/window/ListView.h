@@ -91,7 +91,7 @@ public:
 
     // BEGIN Handlers
     void LV_CharacterListBox_DoubleClick();
-    bool LV_CharacterListBox_SortColumn(int column);
+    void LV_CharacterListBox_SortColumn(int column);
     void LV_DamageButton_Action();
     void LV_HealButton_Action();
     void LV_DmgArrows_Action(int step);

@@ -642,9 +642,9 @@ void CustomRaceWindow::LittleArrows1_Action(int step)
         MovementList->SetCell(row, 1, QString());
 }
 
-bool CustomRaceWindow::SkillAdjustmentList_SortColumn(int /*column*/)
+void CustomRaceWindow::SkillAdjustmentList_SortColumn(int /*column*/)
 {
-    return true; // the skills stay in the skill list's order
+    // The skills stay in the skill list's order.
 }
 
 void CustomRaceWindow::ResetRNDpowers_Action()

@@ -79,7 +79,7 @@ public:
     void RaceNameEdit_TextChange();
     void LoadRaceButton_Action();
     void TabPanel1_Change();
-    bool SkillAdjustmentList_SortColumn(int column);
+    void SkillAdjustmentList_SortColumn(int column);
     void SaveBonusesArrows_Action(int index, int step);
     void LittleArrows1_Action(int step);
     void SizeMenu_Change();

@@ -158,7 +158,7 @@ public:
     void InitMiscModEdit_TextChange();
     void HitPointsCurrentEdit_TextChange();
     void SubdualDamageEdit_TextChange();
-    bool MovementModeList_SortColumn(int column); // true: the sort is done (rows keep their order)
+    void MovementModeList_SortColumn(int column); // nothing: the rows keep their order
     void NewMovementMode_Action();
     void DeleteMovementMode_Action();
     void MeleeAttackBonusEdit_TextChange();
@@ -194,7 +194,7 @@ public:
     void RescanSkillsButton_Action();
     void ChooseSpecialButton_Action();
     void FeatChooseButton_Action();
-    bool SpellListBox_SortColumn(int column); // true: the sort is done (rows keep their order)
+    void SpellListBox_SortColumn(int column); // nothing: the rows keep their order
     void SLAapply_Action();
     void BevelButton1_Action();
     void HealButton_Action();

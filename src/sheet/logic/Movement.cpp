@@ -4,10 +4,7 @@
 #include "platform/ListBox.h"
 #include "sheet/layout/CharacterW.h"
 
-bool CharacterW::MovementModeList_SortColumn(int /*column*/)
-{
-    return true;
-}
+void CharacterW::MovementModeList_SortColumn(int /*column*/) {}
 
 void CharacterW::NewMovementMode_Action()
 {

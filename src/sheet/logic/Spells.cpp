@@ -16,10 +16,7 @@
 
 using namespace SpellChart;
 
-bool CharacterW::SpellListBox_SortColumn(int /*column*/)
-{
-    return true;
-}
+void CharacterW::SpellListBox_SortColumn(int /*column*/) {}
 
 void CharacterW::SpellAbilityChange()
 {
