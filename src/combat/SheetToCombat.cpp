@@ -29,8 +29,7 @@ void AddSheetToCombatManager(CharacterW& sheet)
     CombatManager* manager = CombatManager::Instance();
     if (!manager)
         return;
-    manager->raise();
-    manager->activateWindow();
+    App::ShowInFront(manager);
     App::AddMenu(manager);
 
     CombatRoster& roster = manager->Roster();

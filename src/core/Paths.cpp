@@ -71,6 +71,11 @@ QString Native(const QString& colonPath)
     return out;
 }
 
+bool SameFile(const QString& a, const QString& b)
+{
+    return !a.isEmpty() && !b.isEmpty() && Canonical(a) == Canonical(b);
+}
+
 bool LiesIn(const QString& path, const QString& folder)
 {
     if (path.isEmpty() || folder.isEmpty())

@@ -37,6 +37,10 @@ QString PrefsFile();
 // through a link still holds its files.
 bool LiesIn(const QString& path, const QString& folder);
 
+// True when the native paths `a` and `b` name one file: equal once made absolute and clean, with
+// links resolved where they exist. An empty path names no file.
+bool SameFile(const QString& a, const QString& b);
+
 // True when `name` can be used as a bare file name: not empty, not "." or "..", and free of
 // "/", "\", ":" and control characters.
 bool IsBareFileName(const QString& name);

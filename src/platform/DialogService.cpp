@@ -3,6 +3,7 @@
 #include "core/OutsideFiles.h"
 #include "platform/PageSettings.h"
 #include "platform/PrintSurface.h"
+#include "platform/WindowFront.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -160,11 +161,11 @@ public:
             m_dialog.setLabelText(Fitted(label));
             KeepOnScreen();
             m_dialog.setValue(step - 1);
-            // Windows the work opened come forward over the dialog: it goes back in front and is
-            // painted at once (the work goes on before the window system would ask for it), and
+            // Windows the work opened come forward over the dialog: it goes back in front (back
+            // from minimized too: it is the one window that takes input) and is painted at once (the work goes on before the window system would ask for it), and
             // everything else waiting is painted. The dialog takes the user's input, so nothing
             // else can start meanwhile.
-            m_dialog.raise();
+            WindowFront::Raise(&m_dialog, false);
             m_dialog.repaint();
             QCoreApplication::processEvents();
         }
@@ -308,8 +309,7 @@ void QtDialogService::RunModal(QWidget* window, QWidget* parent)
     QEventLoop loop;
     HideWatcher watcher(window, &loop);
     window->show();
-    window->raise();
-    window->activateWindow();
+    WindowFront::Raise(window);
     if (guard && guard->isVisible())
         loop.exec(QEventLoop::DialogExec);
     if (guard)

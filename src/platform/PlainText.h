@@ -12,8 +12,9 @@ namespace PlainText {
 // `text` as HTML that shows exactly the text: "<", "&" and the like as themselves, blanks kept, a
 // line break (CR or LF) a line break; lines wider than half the screen (in a tip's font) wrap at
 // blanks, and a stretch without blanks wider than that wraps between any two of its characters (it
-// holds a zero-width space after each, shown as nothing), so a tip stays within the screen; all
-// other lines stay whole. "" stays "" (no tip at all).
+// holds a zero-width space after each, shown as nothing), so a tip stays within the screen's width;
+// all other lines stay whole. A text whose tip would be taller than the screen is cut where it
+// would pass the screen's height, and "…" follows what is kept. "" stays "" (no tip at all).
 QString AsHtml(const QString& text);
 
 } // namespace PlainText

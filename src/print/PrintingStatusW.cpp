@@ -84,7 +84,7 @@ void PrintingStatusW::SetProgress(double fraction, const QString& text)
         Centre(this);
         PrintProgress->show();
         CancelButton->show();
-        activateWindow();
+        App::BringToFront(this);
         CancelButton->setFocus();
     }
     PrintProgress->setValue(int(std::clamp(fraction, 0.0, 1.0) * kBarSteps));

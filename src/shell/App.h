@@ -155,7 +155,9 @@ bool _ViewWindowName_Action(int index);
 QList<QWidget*> Windows();
 QWidget* FrontWindow();
 // Makes `window` the frontmost in our order (also raises and activates it; during a WindowRun it
-// is raised only). A minimized window is restored first, maximized again when it was.
+// is raised only). A minimized window is restored first, maximized again when it was. Every way a
+// window comes forward goes through here or ShowInFront (code below the shell: WindowFront::Raise,
+// which these use); nothing else raises or activates a window.
 void BringToFront(QWidget* window);
 // Shows `window` and brings it to the front. During a WindowRun it is shown without being
 // activated, and it is painted before this returns.

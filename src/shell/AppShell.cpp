@@ -1,5 +1,6 @@
 #include "shell/AppShell.h"
 
+#include "platform/WindowFront.h"
 #include "shell/App.h"
 #include "shell/MenuBar1.h"
 #include "shell/MenuText.h"
@@ -410,15 +411,12 @@ void AppShell::RaiseToFront(QWidget* window)
         return;
     // A minimized window comes back as it was before (maximized stays maximized): a window in front
     // is one the user sees.
-    if (window->isMinimized())
-        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->raise();
-    if (InWindowRun()) {
-        m_runFront = window;
-    } else {
+    const bool activate = !InWindowRun();
+    WindowFront::Raise(window, activate);
+    if (activate)
         ++m_activations;
-        window->activateWindow();
-    }
+    else
+        m_runFront = window;
     BringToFront(window);
 }
 
@@ -694,8 +692,7 @@ void AppShell::CheckMenuBarWindow()
         bar->setGeometry(0, 0, w, h);
         m_menuBarWindow->setFixedSize(w, h);
     }
-    m_menuBarWindow->show();
-    m_menuBarWindow->raise();
+    ShowInFront(m_menuBarWindow);
 }
 
 bool AppShell::IsMenuShortcut(const QKeySequence& keys) const

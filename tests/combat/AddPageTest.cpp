@@ -127,6 +127,37 @@ TEST_F(AddPageTest, TheSheetButtonAddsNumberToAddCopiesOfThatSheetOnly)
     EXPECT_EQ(manager->TabPanel2->currentIndex(), int(CombatRoster::Page::Detail));
 }
 
+// The sheet's button shows the manager in front: one the user minimized comes back (not only
+// raised behind its icon), as the first of the open windows, with the combatant added.
+TEST_F(AddPageTest, TheSheetButtonBringsBackAMinimizedManager)
+{
+    CharacterW* goblin = Sheet(QStringLiteral("Goblin"));
+    Manager();
+    struct Case {
+        const char* what;
+        Qt::WindowStates before;
+        Qt::WindowStates after;
+    };
+    const Case cases[] = {
+        {"minimized", Qt::WindowMinimized, Qt::WindowNoState},
+        {"minimized from maximized", Qt::WindowMinimized | Qt::WindowMaximized, Qt::WindowMaximized},
+    };
+    int added = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        App::BringToFront(goblin);
+        manager->setWindowState(c.before); // as the title bar's button does
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(manager->isMinimized());
+        QTest::mouseClick(goblin->CombatMgrButton, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(manager->windowState() & ~Qt::WindowActive, c.after);
+        EXPECT_TRUE(manager->isVisible());
+        EXPECT_EQ(App::FrontWindow(), manager.data());
+        EXPECT_EQ(manager->Roster().Count(), ++added);
+    }
+}
+
 // The view shown draws the combatants a sheet's button adds at once, without a switch of tabs: the
 // list view, and the empty columns of a group view whose first column does not move.
 TEST_F(AddPageTest, TheShownViewDrawsCombatantsAddedFromASheet)

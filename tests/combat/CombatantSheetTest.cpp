@@ -91,7 +91,7 @@ TEST(CombatantSheetNames, NameWithoutItsRunningNumber)
 TEST_F(CombatantSheetTest, AnOpenSheetComesToTheFront)
 {
     const QString file = SavedCharacter("Orc");
-    CharacterW* orc = OpenSheet("Orc");
+    CharacterW* orc = Keep(App::OpenCharacterFile(file)); // the sheet of the combatant's file
     OpenSheet("Elf");
     AddCombatant("Orc", file);
     ShowDetailPage();
@@ -109,7 +109,14 @@ TEST_F(CombatantSheetTest, OnlyTheSheetOfExactlyThatNameCounts)
     OpenSheet("Orc Chieftain");
     OpenSheet("Half-Orc");
     AddCombatant("Orc", file);
+    AddCombatant("Orc", QString()); // made from a sheet never saved: found by its name alone
     ShowDetailPage();
+    window->SRD_ScrollBar->setValue(1);
+    QWidget* front = App::FrontWindow();
+    PressOpen();
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(App::FrontWindow(), front);
+    window->SRD_ScrollBar->setValue(0);
     PressOpen();
     EXPECT_EQ(opened, QStringList{file});
     ASSERT_NE(App::FrontWindow(), nullptr);
@@ -148,6 +155,62 @@ TEST_F(CombatantSheetTest, AClosedSheetOpensFromItsFileWhileTheFileIsThere)
     PressOpen();
     EXPECT_EQ(opened.size(), 1) << "a file that is gone opens nothing";
     EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+// Two characters whose names share all a combatant keeps of them: each combatant made from a file
+// brings the sheet of its own file forward, wherever the other sheet stands, and with its sheet
+// closed its file opens (the other character's sheet is not taken for it).
+TEST_F(CombatantSheetTest, CharactersOfOneKeptNameAreToldApartByTheirFiles)
+{
+    const QString shared = QStringLiteral("Aldo Brightwater of the Seven Hills ").repeated(8);
+    ASSERT_GT(shared.size(), CombatSources::kMaxNameLength);
+    const auto saved = [&](const char* suffix, const char* fileName) {
+        CharacterW* s = OpenSheet("");
+        Control<QLineEdit>(s, QStringLiteral("NameEdit"))->setText(shared + QLatin1String(suffix));
+        const QString file = appDir.filePath(QLatin1String(fileName));
+        EXPECT_TRUE(App::SaveTaggedCharacterFile(s, file));
+        delete s;
+        return file;
+    };
+    const QString elderFile = saved("the Elder", "Elder");
+    const QString youngerFile = saved("the Younger", "Younger");
+    CharacterW* elder = Keep(App::OpenCharacterFile(elderFile));
+    CharacterW* younger = Keep(App::OpenCharacterFile(youngerFile));
+    ASSERT_TRUE(elder && younger);
+    opened.clear();
+    for (const QString& file : {elderFile, youngerFile}) {
+        CombatCharRecord r;
+        r.Name = CombatSources::CutName(CombatSources::CharFileName(file));
+        r.CharFile = file;
+        Combat().AppendCombatant(r, true);
+    }
+    ShowDetailPage();
+    ASSERT_EQ(Combat().Record(0)->Name.chopped(3), Combat().Record(1)->Name.chopped(3)); // "(1)", "(2)"
+
+    const std::pair<int, CharacterW*> cases[] = {{0, elder}, {1, younger}};
+    for (const auto& [combatant, own] : cases) {
+        SCOPED_TRACE(combatant);
+        // The combatant's own sheet before the other one, the manager in front.
+        App::BringToFront(own == elder ? younger : elder);
+        App::BringToFront(own);
+        App::BringToFront(window);
+        window->SRD_ScrollBar->setValue(combatant);
+        PressOpen();
+        EXPECT_EQ(App::FrontWindow(), own);
+    }
+    EXPECT_TRUE(opened.isEmpty());
+
+    // The elder's sheet saved and closed: its file opens, and the younger's sheet stays behind.
+    delete elder;
+    App::BringToFront(younger);
+    App::BringToFront(window);
+    window->SRD_ScrollBar->setValue(0);
+    PressOpen();
+    EXPECT_EQ(opened, QStringList{elderFile});
+    auto* front = CharacterW::FromWindow(App::FrontWindow());
+    ASSERT_TRUE(front);
+    EXPECT_NE(front, younger);
+    EXPECT_EQ(front->CharacterFileName, elderFile);
 }
 
 TEST_F(CombatantSheetTest, ValidCharFileWantsTheTaggedHeader)

@@ -240,20 +240,34 @@ TEST_F(ChooserTest, CategoryClicksAndArrowKeysShowTheFileReached)
 {
     ListBrowserWindow* lb = Open(QStringLiteral("Weapon"));
     lb->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(lb));
+    HFileListBoxCustom* tree = lb->CategoryListB;
+    const auto click = [tree](int row) {
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          tree->visualItemRect(tree->ItemAtRow(row)).center());
+    };
     // Rows: Standard Weapons, Exotic, Simple Weapons, User Weapons, My Weapons.
-    lb->CategoryListB_KeyDown(QString(QChar(31))); // nothing selected: row 0, a folder
+    click(0); // a folder: nothing to show
     EXPECT_EQ(lb->Listbox1->ListCount(), 0);
-    lb->CategoryListB->SetListIndex(1);
-    lb->CategoryListB->setFocus();
-    QTest::keyClick(lb->CategoryListB, Qt::Key_Down);
-    EXPECT_EQ(lb->CategoryListB->ListIndex(), 2);
+    click(1);
+    QTest::keyClick(tree, Qt::Key_Down);
+    EXPECT_EQ(tree->ListIndex(), 2);
     EXPECT_EQ(lb->Listbox1->ListCount(), 5);
-    lb->CategoryListB->SetListIndex(4);
-    lb->CategoryListB_KeyDown(QString(QChar(31))); // at the end: no target, the list stays
+    QTest::keyClick(tree, Qt::Key_Down); // a folder row: the list stays
+    QTest::keyClick(tree, Qt::Key_Down);
+    EXPECT_EQ(tree->ListIndex(), 4);
+    EXPECT_EQ(lb->Listbox1->ListCount(), 1);
+    click(2);
+    click(4);
+    QTest::keyClick(tree, Qt::Key_Down); // at the end: nothing moves, the list stays
+    EXPECT_EQ(tree->ListIndex(), 4);
+    EXPECT_EQ(lb->Listbox1->ListCount(), 1);
+    QTest::keyClick(tree, Qt::Key_Up); // a folder row above: unchanged
+    EXPECT_EQ(tree->ListIndex(), 3);
+    EXPECT_EQ(lb->Listbox1->ListCount(), 1);
+    click(2);
     EXPECT_EQ(lb->Listbox1->ListCount(), 5);
-    lb->CategoryListB_KeyDown(QString(QChar(30)));
-    EXPECT_EQ(lb->Listbox1->ListCount(), 5); // a folder row above: unchanged
-    const QRect myWeapons = lb->CategoryListB->visualItemRect(lb->CategoryListB->ItemAtRow(4));
+    const QRect myWeapons = tree->visualItemRect(tree->ItemAtRow(4));
     QTest::mouseClick(lb->CategoryListB->viewport(), Qt::LeftButton, Qt::NoModifier, myWeapons.center());
     EXPECT_EQ(lb->Listbox1->ListCount(), 1);
     EXPECT_EQ(lb->RawLine(0), QStringLiteral("Grandfather's Axe,1d8,x3,,6 lb.,Slashing"));
@@ -268,6 +282,81 @@ TEST_F(ChooserTest, CategoryClicksAndArrowKeysShowTheFileReached)
     EXPECT_EQ(lb->Listbox1->ListIndex(), 2);
     lb->ReadList(QStringLiteral("OakenmirrorData/Equipment/Missing"));
     EXPECT_EQ(lb->Listbox1->ListCount(), 0);
+}
+
+// Whatever key moves the folder tree onto a file, its list is shown (a folder row leaves the list
+// as it was): the keyboard reaches the tree by Tab, with a current row and no selection, and moves
+// by arrows, Home, End, Page Up, Page Down and typed letters, as a click would show it.
+TEST_F(ChooserTest, EveryKeyThatReachesAFileRowShowsItsList)
+{
+    // Each list holds one line, its own name. The user folder is longer than the tree's page.
+    const QString shipped = DataDir() + QStringLiteral("/Feats-SpAbilities/");
+    for (const char* name : {"Epic Feats", "Feats", "Monster Feats", "Psionic Feats", "Special Abilities"})
+        TestEnv::WriteFile(shipped + QLatin1String(name), QByteArray(name) + '\r');
+    for (int i = 1; i <= 30; ++i) {
+        const QByteArray name = QStringLiteral("User Feats %1").arg(i, 2, 10, QLatin1Char('0')).toLatin1();
+        TestEnv::WriteFile(DataDir() + QStringLiteral("/UserData/Feats-SpAbilities/") + QString::fromLatin1(name),
+                           name + '\r');
+    }
+    // As the sheet's feat chooser opens it.
+    ListBrowserWindow* lb = Open(QStringLiteral("Feats-SpAbilities"));
+    lb->EnableBarTab();
+    lb->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(lb));
+    HFileListBoxCustom* tree = lb->CategoryListB;
+    const auto shown = [lb] { return lb->Listbox1->ListCount() > 0 ? lb->RawLine(0) : QStringLiteral("(none)"); };
+
+    // Tab onto the tree from the control before it.
+    QWidget* before = tree->previousInFocusChain();
+    while (before != tree && !(before->focusPolicy() & Qt::TabFocus && before->isEnabled() && before->isVisible()))
+        before = before->previousInFocusChain();
+    ASSERT_NE(before, tree);
+    before->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_TRUE(tree->hasFocus());
+    ASSERT_EQ(shown(), QStringLiteral("(none)"));
+
+    struct Step {
+        const char* what;
+        Qt::Key key;
+        const char* row; // the row the key reaches; null: some file row
+    };
+    const char* const userFolder = "User Feats and Special Abilities";
+    const Step steps[] = {
+        {"Down from the current row", Qt::Key_Down, "Epic Feats"},
+        {"a typed letter", Qt::Key_M, "Monster Feats"},
+        {"End", Qt::Key_End, "User Feats 30"},
+        {"Home, onto a folder", Qt::Key_Home, "Standard Feats and Special Abilities"},
+        {"Down again", Qt::Key_Down, "Epic Feats"},
+        {"End again", Qt::Key_End, "User Feats 30"},
+        {"Page Up", Qt::Key_PageUp, nullptr},
+        {"Page Down", Qt::Key_PageDown, nullptr},
+        {"Page Up again", Qt::Key_PageUp, nullptr},
+        {"Left, up to the folder", Qt::Key_Left, userFolder},
+        {"Left, closing it", Qt::Key_Left, userFolder},
+        {"Right, opening it", Qt::Key_Right, userFolder},
+        {"Right, onto its first file", Qt::Key_Right, "User Feats 01"},
+        {"Up, onto the folder", Qt::Key_Up, userFolder},
+        {"Up, onto the file above", Qt::Key_Up, "Special Abilities"},
+    };
+    QString last = shown();
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        QTest::keyClick(tree, s.key);
+        const int row = tree->CurrentRow();
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(tree->ListIndex(), row); // the row reached is the one selected
+        if (s.row)
+            EXPECT_EQ(tree->Cell(row, 0), QString::fromLatin1(s.row));
+        if (tree->IsFolderRow(row)) {
+            EXPECT_EQ(shown(), last);
+        } else {
+            EXPECT_NE(tree->Cell(row, 0), last); // each file row reached is another list
+            EXPECT_EQ(shown(), tree->Cell(row, 0));
+        }
+        last = shown();
+        EXPECT_TRUE(lb->isVisible());
+    }
 }
 
 TEST_F(ChooserTest, TabModeCollectsSeveralFeats)

@@ -286,6 +286,31 @@ TEST_F(ClassMenuSelectorTest, TheMenuCommandsOpenTheEditorThroughItsHook)
     EXPECT_EQ(WindowFactory::Existing<ClassMenuSelector>(), nullptr);
 }
 
+// "?" shows the help in front: a help window the user minimized comes back with the new text (it
+// has no Window-menu entry, so without a taskbar nothing else would bring it back).
+TEST_F(ClassMenuSelectorTest, HelpBringsBackAMinimizedHelpWindow)
+{
+    Open(QStringLiteral("ChClassMenuList"));
+    auto* help = Control<QPushButton>(window, QStringLiteral("HelpButton"));
+    QTest::mouseClick(help, Qt::LeftButton);
+    QPointer<HelpInfoWindow> helpWindow = WindowFactory::Existing<HelpInfoWindow>();
+    ASSERT_TRUE(helpWindow);
+    helpWindow->InfoTextEdit->SetText(QStringLiteral("old text"));
+    App::BringToFront(window);
+    helpWindow->setWindowState(Qt::WindowMinimized); // as the title bar's button does
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(helpWindow->isMinimized());
+
+    QTest::mouseClick(help, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(WindowFactory::Existing<HelpInfoWindow>(), helpWindow.data());
+    EXPECT_FALSE(helpWindow->isMinimized());
+    EXPECT_TRUE(helpWindow->isVisible());
+    EXPECT_EQ(App::FrontWindow(), helpWindow.data());
+    EXPECT_TRUE(helpWindow->InfoTextEdit->Text().startsWith(QStringLiteral("Classes included in the 'Random' List")));
+    helpWindow->close();
+}
+
 TEST_F(ClassMenuSelectorTest, AtQuitAFailedWriteIsReportedAndTheEditorsClose)
 {
     QPointer<QWidget> skills = new SkillListCustomWindow();

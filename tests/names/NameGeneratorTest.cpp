@@ -231,6 +231,39 @@ TEST_F(NameGeneratorTest, ReturnPushesGo)
     EXPECT_EQ(Names(w).size(), 3);
 }
 
+// Return in the name list (or in the count field) makes new names and leaves the keyboard where it
+// was: the list is hidden while it fills, and the focus does not go on to another control.
+TEST_F(NameGeneratorTest, ReturnKeepsTheFocusWhereItWas)
+{
+    UseThreeFiles();
+    NameGenerator* w = Open();
+    ASSERT_TRUE(w);
+    App::BringToFront(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    auto* list = Control<ListBox>(w, QStringLiteral("NameListBox"));
+    Go(w);
+    ASSERT_TRUE(Copy(w)->isEnabled()); // the control after the list can take the focus
+    Count(w)->setText(QStringLiteral("5"));
+    for (QWidget* field : {static_cast<QWidget*>(list), static_cast<QWidget*>(Count(w))}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        if (field == list)
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              list->visualItemRect(list->topLevelItem(1)).center());
+        else
+            QTest::mouseClick(field, Qt::LeftButton);
+        ASSERT_TRUE(field->hasFocus());
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(Names(w).size(), 5);
+        EXPECT_TRUE(field->hasFocus());
+        EXPECT_EQ(QApplication::focusWidget(), field);
+        Count(w)->setText(QStringLiteral("4"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ(Names(w).size(), 4);
+        EXPECT_EQ(QApplication::focusWidget(), field);
+        Count(w)->setText(QStringLiteral("5"));
+    }
+}
+
 TEST_F(NameGeneratorTest, CopyPutsTheNamesOnTheClipboard)
 {
     UseNameFiles({{QStringLiteral("Two"), "#PRE\rann\r\rbo\r#SUF\r\r#END\r"}});

@@ -3,6 +3,7 @@
 #include "platform/ListBox.h"
 
 #include "common/ShownText.h"
+#include "core/TextUtil.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -202,6 +203,50 @@ TEST(ListBox, ACutCellsTipKeepsAShortLineWholeAndWrapsALongOne)
         EXPECT_EQ(Seen(QToolTip::text()), list.Cell(row, 0));
         EXPECT_LE(tip->width(), screen);
         EXPECT_GE(tip->height(), 3 * metrics.lineSpacing());
+    }
+    QToolTip::hideText();
+}
+
+// A tip whose text would be taller than the screen (a word of ten thousand letters, thousands of
+// lines) shows its start within the screen, cut where it would pass the screen's height, with "…"
+// after what is kept; still the text as it is, as plain text.
+TEST(ListBox, ATipTallerThanTheScreenIsCutWithinItsHeight)
+{
+    const QString word = QStringLiteral("<Grak&amp;") + QStringLiteral("Thistledown").repeated(910);
+    QStringList manyLines;
+    for (int i = 1; i <= 3000; ++i)
+        manyLines << QStringLiteral("<line %1>").arg(i);
+    const QString lines = manyLines.join(QChar(13));
+    ListBox list;
+    list.SetColumnCount(1);
+    list.SetColumnWidths("60");
+    list.AddRow(word);
+    list.AddRow(lines);
+    list.resize(200, 100);
+    list.show();
+    QApplication::processEvents();
+    const QRect screen = list.screen()->availableGeometry();
+    for (int row : {0, 1}) {
+        SCOPED_TRACE(row);
+        const QRect cell = list.visualRect(list.model()->index(row, 0));
+        QHelpEvent help(QEvent::ToolTip, cell.center(), list.viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(list.viewport(), &help);
+        QWidget* tip = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("QTipLabel") && w->isVisible())
+                tip = w;
+        ASSERT_TRUE(tip);
+        EXPECT_LE(tip->height(), screen.height());
+        EXPECT_GE(tip->geometry().top(), screen.top());
+        EXPECT_LE(tip->geometry().bottom(), screen.bottom());
+        EXPECT_LE(tip->width(), screen.width());
+        const QString seen = Seen(QToolTip::text());
+        ASSERT_TRUE(seen.endsWith(QChar(0x2026)));
+        const QString kept = seen.chopped(1);
+        EXPECT_GT(kept.size(), 100);
+        EXPECT_TRUE(CrToLf(list.Cell(row, 0)).startsWith(kept)) << kept.left(80).toStdString();
+        // Much of what the screen holds is shown: the cut is not far above the bottom.
+        EXPECT_GT(tip->height(), screen.height() / 2);
     }
     QToolTip::hideText();
 }

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -299,6 +300,43 @@ TEST(QtDialogService, OpensOnlyWebAndMailAddresses)
     }
     for (const QString& scheme : schemes)
         QDesktopServices::unsetUrlHandler(scheme);
+}
+
+
+// A modal window the user minimized, shown again, and the progress dialog minimized while its work
+// goes on, come back: each is the one window that takes the user's input.
+TEST(QtDialogService, AMinimizedModalWindowAndProgressComeBack)
+{
+    QtDialogService real;
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Listless List Lister"));
+    window.resize(300, 200);
+    window.show();
+    window.setWindowState(Qt::WindowMinimized); // as the title bar's button does
+    window.hide();
+    bool minimizedWhileShown = true;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        shown = window.isVisible();
+        minimizedWhileShown = window.isMinimized();
+        window.hide();
+    });
+    real.RunModal(&window, nullptr);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(minimizedWhileShown);
+
+    const std::unique_ptr<Progress> progress = real.StartProgress(QStringLiteral("Import"), 3);
+    QProgressDialog* dialog = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QProgressDialog*>(w); d && d->isVisible())
+            dialog = d;
+    ASSERT_TRUE(dialog);
+    dialog->setWindowState(Qt::WindowMinimized);
+    QApplication::processEvents();
+    ASSERT_TRUE(dialog->isMinimized());
+    EXPECT_TRUE(progress->Step(1, QStringLiteral("Dwarf")));
+    EXPECT_FALSE(dialog->isMinimized());
+    EXPECT_TRUE(dialog->isVisible());
 }
 
 #include "PlatformTest.moc"

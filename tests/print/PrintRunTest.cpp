@@ -4,6 +4,7 @@
 
 #include "core/EasyPrefs.h"
 #include "print/PrintingStatusW.h"
+#include "shell/App.h"
 #include "shell/WindowFactory.h"
 
 #include <QLabel>
@@ -200,6 +201,47 @@ TEST_F(PrintRunTest, TheStatusWindowNamesEachPageAndClosesAtTheEnd)
     RecordingSurface g;
     PrintOn(g, probe);
     EXPECT_EQ(probe.seen, QStringList({"Printing page: Print Design 1st Page", "Printing page: Print Design Second Page"}));
+    EXPECT_FALSE(StatusWindowOpen());
+}
+
+// A status window minimized before its progress shows comes back in front with it: the progress
+// and its Cancel are for the user to see.
+TEST_F(PrintRunTest, AMinimizedStatusWindowComesBackWithItsProgress)
+{
+    class MinimizingSurface : public RecordingSurface {
+    public:
+        void NewPage() override
+        {
+            RecordingSurface::NewPage();
+            PrintingStatusW* w = WindowFactory::Existing<PrintingStatusW>();
+            ASSERT_TRUE(w);
+            if (++breaks == 1) {
+                w->setWindowState(Qt::WindowMinimized); // as the window manager's key does
+                QCoreApplication::processEvents();
+                minimized = w->isMinimized();
+                QThread::msleep(100); // the run has gone on long enough to show its progress
+                return;
+            }
+            progressShown = !w->PrintProgress->isHidden();
+            stillMinimized = w->isMinimized();
+            visible = w->isVisible();
+            front = App::FrontWindow() == w;
+        }
+        int breaks = 0;
+        bool minimized = false, progressShown = false, stillMinimized = true, visible = false, front = false;
+    };
+    ThreePages();
+    MinimizingSurface g;
+    dialogs->AnswerPrint(g);
+    PrintClass job;
+    job.ProgressAfterMilliseconds = 50;
+    job.PrintCharacterSheet(sheet);
+    EXPECT_EQ(g.breaks, 2);
+    EXPECT_TRUE(g.minimized);
+    EXPECT_TRUE(g.progressShown);
+    EXPECT_FALSE(g.stillMinimized);
+    EXPECT_TRUE(g.visible);
+    EXPECT_TRUE(g.front);
     EXPECT_FALSE(StatusWindowOpen());
 }
 

@@ -5,10 +5,15 @@
 // when it still exists and is a tagged character file (CombatSources::ValidCharFile). A combatant made blank, or whose file is
 // gone or of another kind, opens nothing and shows no message.
 //
-// A sheet is that character's when its title is exactly "Character Record:" followed by the
-// character's name: a sheet of "Orc Chieftain" is not the sheet of "Orc". Names are compared as far
-// as a combatant keeps them (CombatSources::CutName), as adding from a sheet compares them, so the
-// sheet of a character whose name is longer than that is still found.
+// A combatant made from a character file (or from a sheet that had one) is told apart by that file:
+// its sheet is the open sheet of that file, whatever the names, so two characters whose names
+// share their kept part (or the whole of it) each bring their own sheet forward, and with the
+// file's sheet closed the file is opened, not another character's sheet brought forward.
+// A combatant without a file goes by its name: a sheet is that character's when its title is
+// exactly "Character Record:" followed by the character's name (a sheet of "Orc Chieftain" is not
+// the sheet of "Orc"). Names are compared as far as a combatant keeps them
+// (CombatSources::CutName), as adding from a sheet compares them, so the sheet of a character
+// whose name is longer than that is still found.
 #include <QString>
 
 struct CombatCharRecord;

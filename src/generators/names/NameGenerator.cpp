@@ -167,13 +167,18 @@ void NameGenerator::MoreButton_Action()
     NameListBox->DeleteAllRows();
     const QString file = ChosenFile();
     const NameList::BatchSize batch = NameList::NamesFor(NumberNamesEdit->text());
-    // The list is hidden while it fills: one redraw at the end, not one per name.
+    // The list is hidden while it fills: one redraw at the end, not one per name. Hiding it
+    // passes its keyboard focus on (Return in the list runs this): the focus comes back to it.
+    const QWidget* focused = focusWidget();
+    const bool listFocused = focused && (focused == NameListBox || NameListBox->isAncestorOf(focused));
     NameListBox->hide();
     // The file is read once for the whole batch.
     App::NameDraws names;
     for (int i = 0; i < batch.names; ++i)
         NameListBox->AddRow(TitleCase(names.Draw(file)));
     NameListBox->show();
+    if (listFocused)
+        NameListBox->setFocus(Qt::OtherFocusReason);
     LimitText->setVisible(batch.capped);
     CopyButton->setEnabled(NameListBox->ListCount() > 0);
 }

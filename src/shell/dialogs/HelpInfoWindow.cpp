@@ -2,6 +2,7 @@
 
 #include "platform/ControlTable.h"
 #include "platform/TextArea.h"
+#include "shell/App.h"
 #include "shell/WindowFactory.h"
 
 namespace {
@@ -37,7 +38,5 @@ HelpInfoWindow* HelpInfoWindow::Instance()
 
 void HelpInfoWindow::ShowInFront()
 {
-    show();
-    raise();
-    activateWindow();
+    App::ShowInFront(this);
 }

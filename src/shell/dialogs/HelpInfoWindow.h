@@ -7,7 +7,9 @@
 //     help->InfoTextEdit->SetText(firstParagraph + kCR);
 //     help->InfoTextEdit->AppendText(secondParagraph);
 //
-// A second request while it is open reuses the same window. Closing it discards it, so the next
+// A second request while it is open reuses the same window, and brings it back when the user
+// minimized it (it stays out of the Window menu, as the shared dialogs do: a help button is the way
+// back to it). Closing it discards it, so the next
 // request starts afresh (empty text, designed size). The text field grows and shrinks with the
 // window.
 #include "shell/ToolWindow.h"

@@ -121,6 +121,15 @@ void HFileListBoxCustom::Event_DoubleClick()
 
 void HFileListBoxCustom::keyPressEvent(QKeyEvent* event)
 {
+    // Kept by index: closing a folder deletes the rows inside it, the current one among them.
+    const QPersistentModelIndex before = currentIndex();
+    KeyPress(event);
+    if (currentIndex().isValid() && QModelIndex(before) != currentIndex())
+        emit KeyMovedRow();
+}
+
+void HFileListBoxCustom::KeyPress(QKeyEvent* event)
+{
     QTreeWidgetItem* item = currentItem();
     const bool folder = ::ListedAsFolder(item);
     if (item && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
@@ -228,6 +237,11 @@ int HFileListBoxCustom::ListIndex() const
 {
     const QList<QTreeWidgetItem*> selected = selectedItems();
     return selected.isEmpty() ? -1 : RowOfItem(selected.first());
+}
+
+int HFileListBoxCustom::CurrentRow() const
+{
+    return RowOfItem(currentItem());
 }
 
 void HFileListBoxCustom::SetListIndex(int row)

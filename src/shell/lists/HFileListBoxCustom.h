@@ -15,7 +15,9 @@
 // opens or closes it, as a double-click does; Right opens a closed folder row, Left closes an open
 // one, and Left on any other row goes up to the row of the folder holding it. Return on a file row
 // is left to the window (its default button). A row is worked as it was listed: a file row stays
-// one when a folder is put in the file's place.
+// one when a folder is put in the file's place. Whatever key moves the current row (an arrow, Home,
+// End, Page Up, Page Down, a typed letter that finds a row), the tree tells its window afterwards
+// (KeyMovedRow), so the window shows what the row the keyboard reached stands for.
 //
 // It is a tree widget of its own, not a ListBox: its rows are counted as the user sees them, from 0
 // at the top, children right below their folder row, which a flat list's row numbering is not.
@@ -48,6 +50,7 @@ public:
 
     int ListCount() const;
     int ListIndex() const; // the selected row, or -1
+    int CurrentRow() const; // the row the keyboard is on, or -1
     void SetListIndex(int row);
     QString Cell(int row, int column) const; // "" outside the rows
     QString RowPath(int row) const { return Cell(row, 1); }
@@ -65,10 +68,15 @@ public:
     QTreeWidgetItem* ItemAtRow(int row) const;
     int RowOfItem(const QTreeWidgetItem* item) const;
 
+signals:
+    // A key moved the current row (to CurrentRow()); raised after the tree has moved.
+    void KeyMovedRow();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void KeyPress(QKeyEvent* event);
     QList<QTreeWidgetItem*> VisibleItems() const;
     QTreeWidgetItem* AddItem(QTreeWidgetItem* under, const QString& text, const QString& path, bool folder);
     void ListChildren(QTreeWidgetItem* item);

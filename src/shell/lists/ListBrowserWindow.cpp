@@ -20,8 +20,6 @@
 namespace {
 
 constexpr int kRawLineRole = Qt::UserRole + 17;
-const QString kUpArrow = QString(QChar(30));
-const QString kDownArrow = QString(QChar(31));
 
 struct Category {
     const char* itemType;
@@ -68,7 +66,7 @@ constexpr Row kControls[] = {
 
 using W = ListBrowserWindow;
 constexpr Handler<W> kHandlers[] = {
-    OnKeyDown("CategoryListB", &W::CategoryListB_KeyDown),
+    OnSignal<&HFileListBoxCustom::KeyMovedRow>("CategoryListB", &W::CategoryListB_KeyMovedRow),
     OnMouseDown("CategoryListB", &W::CategoryListB_MouseDown),
     OnChange("Listbox1", &W::Listbox1_Change),
     OnClick("SubmitSelection", &W::SubmitSelection_Action),
@@ -312,18 +310,14 @@ void ListBrowserWindow::AddTabFinishButton_Action()
     SubmitSelection_Action();
 }
 
-bool ListBrowserWindow::CategoryListB_KeyDown(const QString& key)
+void ListBrowserWindow::CategoryListB_KeyMovedRow()
 {
-    const int n = CategoryListB->ListCount();
-    const int selected = CategoryListB->ListIndex();
-    int target = -1;
-    if (key == kUpArrow && selected > 0)
-        target = selected - 1;
-    else if (key == kDownArrow)
-        target = selected < 0 ? 0 : selected + 1;
-    if (target >= 0 && target < n)
-        ShowCategoryRow(target);
-    return false;
+    // The row is taken where the tree has moved to, not worked out from the key beforehand: the
+    // tree moves from its current row, which need not be the selected one (a tree reached by Tab
+    // has a current row and no selection), and by keys of its own (Home, End, a typed letter).
+    const int row = CategoryListB->CurrentRow();
+    if (row >= 0)
+        ShowCategoryRow(row);
 }
 
 bool ListBrowserWindow::CategoryListB_MouseDown(int x, int y)

@@ -2,7 +2,8 @@
 // The list chooser, "Listless List Lister": the one window through which the program picks rules
 // data (a weapon, a piece of armour, feats and special abilities, spells, a class file). On the
 // left, a folder tree of the shipped folder and its UserData twin for the kind asked for
-// (CategoryListB); a click on a file there shows it as a list file (see ListFile.h) in Listbox1.
+// (CategoryListB); a click on a file there, or any key that moves onto it, shows it as a list file
+// (see ListFile.h) in Listbox1.
 // The user chooses one row, or in tab mode collects several rows into the tab (BarTabEdit) and
 // finishes. The window knows nothing of its callers.
 //
@@ -119,9 +120,9 @@ public:
     void BarTabEdit_TextChange();
     void AddTabButton_Action();
     void AddTabFinishButton_Action();
-    // `key` is the key's character: 30 up arrow, 31 down arrow. Returns false (the list box moves
-    // the selection as usual).
-    bool CategoryListB_KeyDown(const QString& key);
+    // A key moved the folder tree's current row (an arrow, Home, End, Page Up or Down, a typed
+    // letter): a file row reached shows its list, as a click on it does.
+    void CategoryListB_KeyMovedRow();
     // A press in the folder tree: the row and column under it are clicked. Returns false (the tree
     // takes the press as usual).
     bool CategoryListB_MouseDown(int x, int y);
