@@ -12,7 +12,8 @@ namespace MenuText {
 
 // Gives `item` the caption. The item shows it with "&" doubled, a tab made a blank (it would start
 // the shortcut column), and the middle left out where the caption is wider than a third of the
-// screen in the menus' font; the whole caption is then the item's tip.
+// screen in the menus' font; the whole caption is then the item's tip (at most kMostFieldChars of
+// it, core/BoundedField.h).
 void SetCaption(QAction* item, const QString& caption);
 
 // The caption SetCaption gave the item; the item's text for an item that never had one.
