@@ -2,7 +2,10 @@
 // new sheet (against creating an empty sheet, which opening includes). Opening a text or a list of
 // many lines: the race information (a styled text) beside the same lines in the description (a
 // plain text), and a list element of many empty rows beside bare Qt filling the same list box,
-// each with the peak memory it took.
+// each with the peak memory it took. The "Beside" benchmarks measure the program and its baseline
+// in the same run and report the program's CPU time and peak memory as ratios of the baseline's:
+// a list element of many empty rows beside a bare QTreeWidget, a race information of headings
+// alone beside the same lines in the plain description, a long name beside a bare QLineEdit.
 #include "sheet/files/SheetFiles.h"
 #include "core/ControlRecord.h"
 #include "charfile/TaggedFormat.h"
@@ -15,14 +18,21 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTreeWidget>
 #include <QTreeWidgetItem>
 
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <time.h>
 
 #include <fstream>
+#include <limits>
 #include <string>
 
 namespace {
@@ -163,10 +173,8 @@ public:
         std::ofstream("/proc/self/clear_refs") << "5";
         m_before = Status("VmRSS:");
     }
-    void Report(benchmark::State& state) const
-    {
-        state.counters["peak_MB"] = double(Status("VmHWM:") - m_before) / 1024.0;
-    }
+    void Report(benchmark::State& state) const { state.counters["peak_MB"] = MB(); }
+    double MB() const { return double(Status("VmHWM:") - m_before) / 1024.0; }
 
 private:
     // A line of /proc/self/status, in kB.
@@ -182,19 +190,19 @@ private:
     long m_before = 0;
 };
 
-// A character file holding only `element`, with `lines` empty lines. A text block gets the line
-// that keeps its blank first lines, so the race information and the description read the same
-// text.
-QString EmptyLinesFile(const char* element, int lines, bool textBlock)
+// A character file holding only `element`, with `lines` lines of `line` (empty lines unless given).
+// A text block gets the line that keeps its blank first lines, so the race information and the
+// description read the same text.
+QString LinesFile(const char* element, int lines, bool textBlock, const QByteArray& line = {})
 {
     QByteArray bytes = "Oakenmirror Character Record\rVersion 3.0.8 Tagged\rQZML version 1.0\r";
     if (textBlock)
         bytes += "<KeepBlankFirstLines/>\r";
     bytes += QByteArray("<") + element + ">\r";
-    bytes += QByteArray(lines, '\r');
+    bytes += (line + '\r').repeated(lines);
     bytes += QByteArray("</") + element + ">\r";
-    const QString file =
-        TheFiles().dir.filePath(QStringLiteral("%1 %2").arg(QString::fromLatin1(element)).arg(lines));
+    const QString file = TheFiles().dir.filePath(
+        QStringLiteral("%1 %2 %3").arg(QString::fromLatin1(element)).arg(lines).arg(QString::fromLatin1(line.toHex())));
     QFile out(file);
     if (!out.exists() && (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()))
         return {};
@@ -204,7 +212,7 @@ QString EmptyLinesFile(const char* element, int lines, bool textBlock)
 void OpenEmptyLines(benchmark::State& state, const char* element, bool textBlock)
 {
     const int lines = int(state.range(0));
-    const QString file = EmptyLinesFile(element, lines, textBlock);
+    const QString file = LinesFile(element, lines, textBlock);
     if (file.isEmpty()) {
         state.SkipWithError("cannot write the file");
         return;
@@ -280,6 +288,188 @@ void BM_BareSkillRows(benchmark::State& state)
 }
 BENCHMARK(BM_BareCondSaveRows)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareSkillRows)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+
+// The CPU time the process has spent since the clock was made, in seconds: the machine may be
+// shared, and what others run there does not count.
+class CpuClock {
+public:
+    CpuClock() : m_start(Now()) {}
+    double Seconds() const { return Now() - m_start; }
+
+private:
+    static double Now()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+    }
+    double m_start;
+};
+
+// What some work cost: CPU time and peak memory above what the process held before it.
+struct Cost {
+    double seconds = 0;
+    double peakMB = 0;
+};
+
+template <class Work>
+Cost Measure(Work&& work)
+{
+    const PeakMemory memory;
+    const CpuClock clock;
+    work();
+    QApplication::processEvents(); // laid out and painted, as on screen
+    return Cost{clock.Seconds(), memory.MB()};
+}
+
+// Brings the tab that holds `control` to the front of every tab panel above it, so that the
+// control is laid out and painted as when a user looks at it.
+void ShowOnItsTab(QWidget* control)
+{
+    for (QWidget* child = control; child && child->parentWidget(); child = child->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(child->parentWidget()->parentWidget()))
+            tabs->setCurrentWidget(child);
+}
+
+// The program's figures beside the baseline's, as the ratios the reports give.
+void ReportBeside(benchmark::State& state, const Cost& baseline, const Cost& program)
+{
+    state.counters["base_s"] = baseline.seconds;
+    state.counters["base_MB"] = baseline.peakMB;
+    state.counters["prog_s"] = program.seconds;
+    state.counters["prog_MB"] = program.peakMB;
+    state.counters["time_ratio"] = baseline.seconds > 0 ? program.seconds / baseline.seconds : 0;
+    state.counters["peak_ratio"] = baseline.peakMB > 0 ? program.peakMB / baseline.peakMB : 0;
+}
+
+// A list element of n empty rows opened by the program (File > Open Character's path, the list
+// shown on its tab), beside bare Qt: a QTreeWidget of as many columns, shown, filled with n rows of
+// empty cells (built first and added at once, Qt's quickest way). Each reports the CPU time and the
+// peak memory of both, and the program's as ratios of Qt's (time_ratio, peak_ratio).
+void RowsBesideBareQt(benchmark::State& state, const char* element, const char* list, int columns)
+{
+    const int rows = int(state.range(0));
+    const QString file = LinesFile(element, rows, false);
+    if (file.isEmpty()) {
+        state.SkipWithError("cannot write the file");
+        return;
+    }
+    for (auto _ : state) {
+        QTreeWidget* tree = nullptr;
+        const Cost bare = Measure([&] {
+            tree = new QTreeWidget();
+            tree->setColumnCount(columns);
+            tree->resize(560, 300);
+            tree->show();
+            QList<QTreeWidgetItem*> items;
+            items.reserve(rows);
+            for (int r = 0; r < rows; ++r)
+                items.append(new QTreeWidgetItem(QStringList(columns)));
+            tree->addTopLevelItems(items);
+        });
+        delete tree;
+        CharacterW* sheet = nullptr;
+        const Cost program = Measure([&] {
+            sheet = App::OpenCharacterFile(file);
+            ShowOnItsTab(sheet->findChild<ListBox*>(QString::fromLatin1(list)));
+        });
+        delete sheet;
+        state.SetIterationTime(program.seconds);
+        ReportBeside(state, bare, program);
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+void BM_SkillRowsBesideBareQt(benchmark::State& state)
+{
+    RowsBesideBareQt(state, "SkillsList", "SkillsListBox", 7);
+}
+void BM_CondSaveRowsBesideBareQt(benchmark::State& state)
+{
+    RowsBesideBareQt(state, "ConditionalSaveList", "CondSaveList", 2);
+}
+BENCHMARK(BM_SkillRowsBesideBareQt)->Arg(100000)->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CondSaveRowsBesideBareQt)->Arg(100000)->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A race information whose every line is a heading ("Vision:" n times) beside the same lines in
+// the description, a plain field: time_ratio and peak_ratio are the race information's over the
+// description's.
+void BM_RaceInfoHeadingsBesidePlainField(benchmark::State& state)
+{
+    const int lines = int(state.range(0));
+    const QString plain = LinesFile("DescriptionEdit", lines, true, "Vision:");
+    const QString styled = LinesFile("RaceInfoEdit", lines, true, "Vision:");
+    if (plain.isEmpty() || styled.isEmpty()) {
+        state.SkipWithError("cannot write the files");
+        return;
+    }
+    // The field on its tab, its text laid out whole (a field lays out a long text a stretch at a
+    // time as it is shown, the rest while the program waits for input).
+    const auto open = [](const QString& file, const char* field) {
+        CharacterW* sheet = App::OpenCharacterFile(file);
+        auto* text = sheet->findChild<QTextEdit*>(QString::fromLatin1(field));
+        ShowOnItsTab(text);
+        text->document()->pageCount();
+        return sheet;
+    };
+    for (auto _ : state) {
+        CharacterW* sheet = nullptr;
+        const Cost description = Measure([&] { sheet = open(plain, "DescriptionEdit"); });
+        delete sheet;
+        const Cost raceInfo = Measure([&] { sheet = open(styled, "RaceInfoEdit"); });
+        delete sheet;
+        state.SetIterationTime(raceInfo.seconds);
+        ReportBeside(state, description, raceInfo);
+    }
+    state.SetItemsProcessed(state.iterations() * lines);
+}
+BENCHMARK(BM_RaceInfoHeadingsBesidePlainField)->Arg(100000)->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A name of n characters opened into a sheet, beside what it costs without it: the same file with
+// a short name opened, plus a bare QLineEdit, shown, given the long name (Qt lays out the whole line
+// of a line field). time_ratio and peak_ratio are the long name's sheet over that sum.
+QString NameFile(const QString& name, const QString& tag)
+{
+    const QString file = TheFiles().dir.filePath(QStringLiteral("Name ") + tag);
+    QFile out(file);
+    const QByteArray bytes = "Oakenmirror Character Record\rVersion 3.0.8 Tagged\rQZML version 1.0\r<NameEdit>\r"
+                             + name.toLatin1() + "\r</NameEdit>\r";
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        return {};
+    return file;
+}
+
+void BM_LongNameBesideBareLineEdit(benchmark::State& state)
+{
+    const int length = int(state.range(0));
+    const QString name = QStringLiteral("Harima").repeated(length / 6 + 1).left(length);
+    const QString longFile = NameFile(name, QString::number(length));
+    const QString shortFile = NameFile(QStringLiteral("Harima"), QStringLiteral("short"));
+    if (longFile.isEmpty() || shortFile.isEmpty()) {
+        state.SkipWithError("cannot write the files");
+        return;
+    }
+    for (auto _ : state) {
+        QLineEdit* field = nullptr;
+        const Cost bare = Measure([&] {
+            field = new QLineEdit();
+            field->setMaxLength(std::numeric_limits<int>::max());
+            field->resize(200, 22);
+            field->show();
+            field->setText(name);
+        });
+        delete field;
+        CharacterW* sheet = nullptr;
+        const Cost shortName = Measure([&] { sheet = App::OpenCharacterFile(shortFile); });
+        delete sheet;
+        const Cost program = Measure([&] { sheet = App::OpenCharacterFile(longFile); });
+        if (sheet->findChild<QLineEdit*>(QStringLiteral("NameEdit"))->text().size() != length)
+            state.SkipWithError("the name was not kept whole");
+        delete sheet;
+        state.SetIterationTime(program.seconds);
+        ReportBeside(state, Cost{bare.seconds + shortName.seconds, bare.peakMB + shortName.peakMB}, program);
+    }
+}
+BENCHMARK(BM_LongNameBesideBareLineEdit)->Arg(100000)->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -87,6 +87,23 @@ public:
         for (qsizetype k = 0; k < rows.size(); ++k)
             written[std::size_t(first + k)] = Cells{rows[k], {}};
     }
+    // The rows of each list, from its first, whose every cell the reader wrote.
+    HeldRows Held() const
+    {
+        HeldRows held;
+        for (auto list = m_cells.cbegin(); list != m_cells.cend(); ++list) {
+            int rows = 0;
+            for (const Cells& row : *list) {
+                if (row.texts.isEmpty() || !row.unwritten.isEmpty())
+                    break;
+                ++rows;
+            }
+            if (rows > 0)
+                held.rows.insert(list.key(), rows);
+        }
+        return held;
+    }
+
     void RemoveRow(const QString& l, int r) override
     {
         ForwardingRecord::RemoveRow(l, r);
@@ -151,7 +168,7 @@ ReadResult ReadTaggedInto(const QByteArray& bytes, ControlRecord& record)
 
 } // namespace
 
-ReadResult ReadTagged(const QByteArray& bytes, ControlRecord& record, const std::function<void()>& derive)
+ReadResult ReadTagged(const QByteArray& bytes, ControlRecord& record, const Derive& derive)
 {
     FileValues values(record);
     const ReadResult result = ReadTaggedInto(bytes, values);
@@ -159,13 +176,13 @@ ReadResult ReadTagged(const QByteArray& bytes, ControlRecord& record, const std:
     if (derive) {
         // A tagged file holds the sheet's figures as it showed them (skill totals, bonus spells,
         // spell save DCs): what deriving rewrote of them goes back as saved.
-        derive();
+        derive(values.Held());
         values.PutBack();
     }
     return result;
 }
 
-ReadResult Read(const QByteArray& bytes, ControlRecord& record, const std::function<void()>& derive)
+ReadResult Read(const QByteArray& bytes, ControlRecord& record, const Derive& derive)
 {
     TextInputStream_QZ in(bytes);
     QString name;
@@ -179,7 +196,7 @@ ReadResult Read(const QByteArray& bytes, ControlRecord& record, const std::funct
     // An older layout's skill totals and ability modifiers, bonus spells and spell save DCs are
     // worked out from the values read, whatever its lines hold there.
     if (derive)
-        derive();
+        derive(HeldRows{});
     return ReadResult{layout, false};
 }
 

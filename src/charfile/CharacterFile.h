@@ -10,6 +10,7 @@
 #include "charfile/OlderLayouts.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -24,6 +25,16 @@ inline constexpr qint64 kLargestFile = OutsideFiles::LargestFile(OutsideFiles::K
 // True when `bytes` cannot be a character file: a NUL byte among the first 4 KB.
 bool LooksBinary(const QByteArray& bytes);
 
+// The rows of each list that a tagged file filled, from the list's first row: the file holds
+// their figures (a skill's total, its ability modifier) as the sheet showed them, so deriving need
+// not work those out (what it rewrites of them is put back all the same). None for an older
+// layout, whose figures are the sheet's to work out.
+struct HeldRows {
+    QHash<QString, int> rows; // by list
+    int Of(const QString& list) const { return rows.value(list, 0); }
+};
+using Derive = std::function<void(const HeldRows& held)>;
+
 struct ReadResult {
     OlderLayouts::Layout layout = OlderLayouts::Layout::Tagged;
     // The file began with the tagged header. A file without it (an older layout, or one handed to
@@ -37,13 +48,13 @@ struct ReadResult {
 // that handling recomputed it meanwhile (texts put back with RestoreText, cells with SetCell).
 // `derive`, when given, then works out the rest of what the file does not hold from the values as
 // read (a sheet's skills added from the skill list, its skill and spell figures, what it shows
-// beside the values). Deriving never changes what a tagged file holds: whatever of its values it
-// rewrote is put back once more. An older layout's skill and spell figures are the sheet's to work
-// out. Readers do not throw on bad input; a failure thrown from the record (a missing control) or
-// from `derive` goes to the caller.
-ReadResult Read(const QByteArray& bytes, ControlRecord& record, const std::function<void()>& derive = {});
+// beside the values), told which rows' figures the file holds. Deriving never changes what a
+// tagged file holds: whatever of its values it rewrote is put back once more. An older layout's
+// skill and spell figures are the sheet's to work out. Readers do not throw on bad input; a
+// failure thrown from the record (a missing control) or from `derive` goes to the caller.
+ReadResult Read(const QByteArray& bytes, ControlRecord& record, const Derive& derive = {});
 // Reads `bytes` as a tagged file, whatever their opening lines.
-ReadResult ReadTagged(const QByteArray& bytes, ControlRecord& record, const std::function<void()>& derive = {});
+ReadResult ReadTagged(const QByteArray& bytes, ControlRecord& record, const Derive& derive = {});
 
 // The current layout (tagged) for `record`.
 QByteArray Write(const ControlRecord& record);

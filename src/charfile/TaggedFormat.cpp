@@ -309,8 +309,15 @@ void ReadRows(ControlRecord& record, TextInputStream_QZ& in, const Element& e)
     if (e.emptyFirst)
         record.DeleteAllRows(e.control);
     RowsOut rows(record, e.control);
+    // A row of empty cells (an empty line, or one of ";" alone) is this one row, shared: a list of
+    // many such rows costs no cells of its own while it is read.
+    const QStringList blank(e.columns);
     QString line;
     while (in.NextLine(line) && !TextEquals(line, e.closeLine)) {
+        if (std::all_of(line.cbegin(), line.cend(), [](QChar c) { return c == u';'; })) {
+            rows.Add(blank);
+            continue;
+        }
         // Missing fields give empty cells; fields beyond the last column are dropped. The row is
         // made at its size, as the list keeps it.
         QStringList cells;
@@ -358,9 +365,11 @@ struct Appended {
 };
 using AppendedBlocks = QHash<const Element*, Appended>;
 
-// The styled race information, collected so too: its lines as runs of one style each (a line
-// break is plain), appended in one write at the end of the file, so a text of many lines costs a
-// write per run of lines in one style, not one per line.
+// The styled race information, collected so too: its lines as runs of one style each, appended in
+// one write at the end of the file, so a text of many lines costs a write per run of lines in one
+// style, not one per line. A line break shows no style: it takes the style of the line after it
+// (which is what Qt types an emptied line in), so lines of one style next to each other, a heading
+// on every line among them, make one run, and a break costs no run of its own.
 struct Styled {
     bool empty = true; // the field and every run so far hold no text
     QList<ControlRecord::StyledRun> runs;
@@ -404,16 +413,17 @@ void ReadBlock(ControlRecord& record, TextInputStream_QZ& in, const Element& e, 
         return;
     }
     case BlockRead::Styled: {
-        // The join rule of BlockLines: a line break is plain.
+        // The join rule of BlockLines, the line break in the style of the line after it.
         auto it = styledBlocks.find(&e);
         if (it == styledBlocks.end())
             it = styledBlocks.insert(&e, Styled{record.Text(e.control, e.index).isEmpty(), {}});
         Styled& styled = *it;
         bool first = true;
         while (in.NextLine(line) && !TextEquals(line, e.closeLine)) {
+            const bool heading = IsRaceHeading(line);
             if (!styled.empty || (keepBlankFirstLines && !first))
-                styled.Add(QString(kCR), false);
-            styled.Add(line, IsRaceHeading(line));
+                styled.Add(QString(kCR), heading);
+            styled.Add(line, heading);
             first = false;
         }
         return;

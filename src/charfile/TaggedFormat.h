@@ -21,9 +21,9 @@
 // Reading puts each appended block's lines (the proficiencies and special properties, which are
 // added to what the control holds) together over the whole file and writes the control once, so
 // a file that repeats such a block thousands of times still opens in time linear in its size. The
-// styled race information is put together so too, as runs of lines in one style (a line break is
-// plain, the four headings bold), and appended in one write: its cost follows its runs, not its
-// lines.
+// styled race information is put together so too, as runs of lines in one style (the four
+// headings bold, the rest plain, a line break in the style of the line after it), and appended in
+// one write: its cost follows its runs, not its lines; a heading on every line is one run.
 //
 // Reading: lenient between elements (only open tag lines start anything; any order, gaps, repeats
 // and foreign lines), strict inside them (a fixed element takes its lines by count; a list or text

@@ -11,3 +11,11 @@ inline constexpr qsizetype kMostFieldChars = 65536;
 // `text`, or its first kMostFieldChars characters (never half a character) followed by the note of
 // how many it holds (" [… 4194304 characters in all; the rest is not shown]").
 QString BoundedField(const QString& text);
+
+// The most characters of a name that a sentence shows (a question naming a character).
+inline constexpr qsizetype kMostNameChars = 255;
+
+// `name`, or, when it is longer than kMostNameChars, its first and last characters with "…"
+// between them, kMostNameChars in all (never half a character): a question holding a name of a
+// million characters (one read from a file) would have its window lay all of it out.
+QString NameInSentence(const QString& name);

@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <limits>
+
 namespace ControlTable {
 
 namespace {
@@ -58,10 +60,15 @@ Qt::Alignment HorizontalAlignment(unsigned flags)
 // end. Once the program's work is done (at the next turn of the event loop) the cursor goes back
 // to the start, unless the user has been working in the field meanwhile: a key, a click, a drop
 // or an input method's text, or the keyboard focus.
+//
+// It holds a value of any length: Qt's line field keeps at most 32,767 characters unless told
+// otherwise, and would cut a longer name read from a file, or pasted, without a word. A field with
+// a length of its own (the dice roller's expression) sets it after.
 class ValueField : public QLineEdit {
 public:
     explicit ValueField(QWidget* parent) : QLineEdit(parent)
     {
+        setMaxLength(std::numeric_limits<int>::max());
         connect(this, &QLineEdit::cursorPositionChanged, this, [this](int, int now) {
             if (now == 0 || m_input > 0 || hasFocus())
                 return;

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 constexpr int kCellTypeRole = Qt::UserRole + 41;
@@ -38,16 +39,20 @@ void DrawKeyboardFrame(QPainter* painter, const QRect& rect, const QColor& color
 }
 
 // Cell editor: a cell stays one line and cannot hold ";", which the files that store cells put
-// between them. It also frames the keyboard's current cell: the whole row shows selected, so
-// without the frame a user could not tell which cell F2, Space and the typing go to.
+// between them; it holds a text of any length (Qt's line field would cut one longer than 32,767
+// characters when the cell is opened, and store it cut). It also frames the keyboard's current
+// cell: the whole row shows selected, so without the frame a user could not tell which cell F2,
+// Space and the typing go to.
 class CellDelegate : public QStyledItemDelegate {
 public:
     explicit CellDelegate(ListBox* list) : QStyledItemDelegate(list), m_list(list) {}
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* edit = qobject_cast<QLineEdit*>(w))
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            edit->setMaxLength(std::numeric_limits<int>::max());
             edit->setValidator(new OneLineValidator(edit, QStringLiteral(";")));
+        }
         return w;
     }
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
@@ -704,10 +709,13 @@ void ListBox::SetListIndex(int row)
 
 QTreeWidgetItem* ListBox::NewRow(const QStringList& cells)
 {
-    // The row is complete before it joins the list, so building it signals nothing.
+    // The row is complete before it joins the list, so building it signals nothing. An empty cell
+    // is left unset (it reads and shows as empty): Qt gives a row room for every cell up to the
+    // last one set, which for a row of empty cells would be most of what the row costs.
     auto* item = new QTreeWidgetItem();
     for (int c = 0; c < cells.size() && c < columnCount(); ++c)
-        item->setText(c, cells[c]);
+        if (!cells[c].isEmpty())
+            item->setText(c, cells[c]);
     for (int c = 0; c < columnCount(); ++c) {
         ApplyCellType(item, c);
         if (c < m_columnAlignments.size() && m_columnAlignments[c] != Qt::Alignment())

@@ -60,6 +60,10 @@ void AddRuns(QTextEdit* field, const QList<Run>& runs)
     const bool undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false);
     end.beginEditBlock();
+    // An empty field takes the runs as a new text, as when its text is set whole: the field then
+    // lays the text out a stretch at a time, as it is shown, rather than all of it at once.
+    if (doc->isEmpty())
+        doc->clear();
     for (const Run& run : runs) {
         QTextCharFormat format = end.charFormat();
         format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);

@@ -20,7 +20,7 @@ void AddStyledText(QTextEdit* field, const QString& text, const QString& style);
 void AddStyledText(QTextCursor& cursor, const QString& text, const QString& style);
 
 // Appends `text` at the end of `field` in exactly the style given: nothing is taken over from the
-// text before it.
+// text before it. It is one AddRuns, so it clears the field's undo record as AddRuns does.
 void AddRun(QTextEdit* field, const QString& text, bool bold, bool italic, bool underline);
 
 // A piece of text (lines separated by CR) in one style.
@@ -32,11 +32,14 @@ struct Run {
 };
 // Appends each of `runs` at the end of `field`, in order, in exactly its style, as one edit: the
 // field's text changes once however many runs and lines are added, and, as when the program sets
-// a field's text, the field's undo record is cleared rather than given the new text. The field's
-// selection becomes an insertion point after the new text. An insertion point that stood at the
-// end of the text moves on with it; only a selection elsewhere is set anew, which has the field
-// lay out its whole text at once to show it (a field left alone lays out a long text as it is
-// shown).
+// a field's text, the field's undo record is cleared rather than given the new text. So a sheet
+// opened from a file keeps no undo record of its race information, and applying a race on an open
+// sheet (the race information it appends, run by run through the record's AppendStyled) clears
+// that field's undo history too: what the user typed there before can no longer be undone. The
+// field's selection becomes an insertion point after the new text. An insertion point that stood
+// at the end of the text moves on with it; only a selection elsewhere is set anew, which has the
+// field lay out its whole text at once to show it (a field left alone lays out a long text as it
+// is shown).
 void AddRuns(QTextEdit* field, const QList<Run>& runs);
 
 } // namespace StyledTextStuff

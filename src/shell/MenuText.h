@@ -19,7 +19,8 @@ namespace MenuText {
 
 // Gives `item` the caption. The item shows it with "&" doubled, a tab made a blank (it would start
 // the shortcut column), and the middle left out where the caption is wider than a third of the
-// screen in the menus' font; the whole caption is then the item's tip. An item that had an
+// screen in the menus' font; the whole caption is then the item's tip (at most kMostFieldChars of
+// it, core/BoundedField.h). An item that had an
 // underlined letter keeps it, on that letter's first place in the caption where it has one.
 void SetCaption(QAction* item, const QString& caption);
 

@@ -2,6 +2,8 @@
 // every way a file can be bad.
 #include "sheet/files/SheetFiles.h"
 #include "charfile/CharacterFile.h"
+#include "common/ListKeys.h"
+#include "common/ListTicks.h"
 #include "common/TestEnv.h"
 #include "core/InputOutput_Module.h"
 #include "core/MemoryRecord.h"
@@ -17,9 +19,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMap>
 #include <QLineEdit>
@@ -314,6 +318,107 @@ TEST_F(CharacterFilesTest, ALongWordStaysWholeInTheFieldAndTheFile)
     for (const Field& f : fields)
         EXPECT_EQ(ControlText(again, f.name), f.text) << f.name;
     EXPECT_FALSE(App::ChFileChanged(path, again));
+}
+
+// The cells of a list's row.
+QStringList Row(const ListBox* list, int row)
+{
+    QStringList cells;
+    for (int c = 0; c < list->ColumnCount(); ++c)
+        cells << list->Cell(row, c);
+    return cells;
+}
+
+// Whether `shown` is `whole`; a failure says how long each is rather than printing them.
+void ExpectWhole(const QString& shown, const QString& whole, const char* what)
+{
+    EXPECT_TRUE(shown == whole) << what << ": " << shown.size() << " characters, not " << whole.size();
+}
+
+// Values far longer than Qt's one-line field keeps of itself (32,767 characters): the name, the
+// race and a skill's misc modifier of a file open whole, the cell opened with F2 and closed with
+// Return keeps its text, and saving the sheet writes the file as it was, byte for byte.
+TEST_F(CharacterFilesTest, ValuesLongerThanALineFieldOpenAndSaveWhole)
+{
+    const QString name = QStringLiteral("Harima").repeated(20000).left(100000);
+    const QString race = QStringLiteral("Half-orc ").repeated(5000);
+    const QString note = QStringLiteral("from a ring ").repeated(4000);
+    ASSERT_GT(race.size(), 32767);
+    ASSERT_GT(note.size(), 32767);
+
+    // A file as the program writes one, with the long values in.
+    const QString file = Path("Long values");
+    ASSERT_TRUE(App::SaveTaggedCharacterFile(NewSheet(), file));
+    QByteArray bytes = TestEnv::ReadFile(file);
+    ASSERT_TRUE(bytes.contains("<NameEdit>\r\r</NameEdit>\r<RaceEdit>\r\r</RaceEdit>\r"));
+    bytes.replace("<NameEdit>\r\r</NameEdit>\r<RaceEdit>\r\r</RaceEdit>\r",
+                  "<NameEdit>\r" + name.toLatin1() + "\r</NameEdit>\r<RaceEdit>\r" + race.toLatin1() + "\r</RaceEdit>\r");
+    const qsizetype rowAt = bytes.indexOf("<SkillsList>\r") + qsizetype(sizeof("<SkillsList>\r") - 1);
+    const qsizetype rowEnd = bytes.indexOf('\r', rowAt);
+    QList<QByteArray> cells = bytes.mid(rowAt, rowEnd - rowAt).split(';');
+    ASSERT_EQ(cells.size(), 7);
+    cells[6] = note.toLatin1();
+    bytes.replace(rowAt, rowEnd - rowAt, cells.join(';'));
+    TestEnv::WriteFile(file, bytes);
+
+    CharacterW* sheet = OpenThroughTheMenu(file);
+    ASSERT_NE(sheet, nullptr);
+    ExpectWhole(sheet->NameEdit->text(), name, "the name");
+    ExpectWhole(sheet->RaceEdit->text(), race, "the race");
+    ListBox* skills = sheet->SkillsListBox;
+    ExpectWhole(skills->Cell(0, 6), note, "the cell");
+
+    // The cell opened and closed by the keys, as a user looks into it.
+    ASSERT_TRUE(ListTicks::ShowForHand(skills));
+    ASSERT_TRUE(ListKeys::Activate(sheet));
+    ASSERT_TRUE(ListKeys::TabTo(skills));
+    ASSERT_TRUE(ListKeys::ToCell(skills, 0, 6));
+    ListKeys::Key(Qt::Key_F2);
+    ExpectWhole(ListKeys::EditorText(skills), note, "the cell's editor");
+    ListKeys::Key(Qt::Key_Return);
+    EXPECT_FALSE(ListTicks::EditorOpen(skills));
+    ExpectWhole(skills->Cell(0, 6), note, "the cell edited");
+
+    EXPECT_FALSE(App::ChFileChanged(file, sheet));
+    SaveThroughTheMenu(sheet, file);
+    EXPECT_TRUE(TestEnv::ReadFile(file) == bytes) << "the file saved is not the file opened";
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+// A name pasted into the name field with Ctrl+V, and a note pasted into a skill's cell, are kept
+// whole however long they are, and saved so.
+TEST_F(CharacterFilesTest, ALongValuePastedByTheKeysIsKeptWholeAndSaved)
+{
+    const QString name = QStringLiteral("Harima the Tall ").repeated(3000);
+    const QString note = QStringLiteral("from a ring ").repeated(4000);
+    CharacterW* sheet = NewSheet();
+    ASSERT_TRUE(ListKeys::Activate(sheet));
+
+    QGuiApplication::clipboard()->setText(name);
+    QTest::mouseClick(sheet->NameEdit, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), sheet->NameEdit);
+    ListKeys::Key(Qt::Key_V, Qt::ControlModifier);
+    ExpectWhole(sheet->NameEdit->text(), name, "the name");
+
+    ListBox* skills = sheet->SkillsListBox;
+    ASSERT_GT(skills->ListCount(), 0);
+    QGuiApplication::clipboard()->setText(note);
+    ASSERT_TRUE(ListTicks::ShowForHand(skills));
+    ASSERT_TRUE(ListKeys::Activate(sheet));
+    ASSERT_TRUE(ListKeys::TabTo(skills));
+    ASSERT_TRUE(ListKeys::ToCell(skills, 0, 6));
+    ListKeys::Key(Qt::Key_F2);
+    ListKeys::Key(Qt::Key_A, Qt::ControlModifier);
+    ListKeys::Key(Qt::Key_V, Qt::ControlModifier);
+    ListKeys::Key(Qt::Key_Return);
+    ExpectWhole(skills->Cell(0, 6), note, "the cell");
+
+    const QString file = Path("Pasted");
+    SaveThroughTheMenu(sheet, file);
+    const QByteArray saved = TestEnv::ReadFile(file);
+    EXPECT_TRUE(saved.contains("\r<NameEdit>\r" + name.toLatin1() + "\r</NameEdit>\r"));
+    EXPECT_TRUE(saved.contains(";" + note.toLatin1() + "\r"));
+    EXPECT_TRUE(dialogs->messages.isEmpty());
 }
 
 // A description the user begins with an empty line (Return, then the text) keeps that line through
@@ -1132,6 +1237,122 @@ TEST_F(CharacterFilesTest, AStyledTextIsPutInItsFieldARunOfLinesAtATime)
     EXPECT_EQ(cursor.position(), field->document()->characterCount() - 1);
     EXPECT_FALSE(field->document()->isUndoAvailable());
     EXPECT_FALSE(Control<TextArea>(sheet, "DescriptionEdit")->document()->isUndoAvailable());
+}
+
+// A race information whose every line is a heading (the four of them, thousands of times, then a
+// blank line, a line of text and a heading) opens with each heading in bold on its line and the
+// text plain, in one write of the field; saved, it writes the file it came from.
+TEST_F(CharacterFilesTest, ARaceInformationOfHeadingsAloneOpensAsOneRunAndSavesAlike)
+{
+    const QStringList headings{"Vision:", "Racial Enemies:", "Favored Class:", "Languages:"};
+    QStringList lines;
+    for (int i = 0; i < 4000; ++i)
+        lines << headings[i % 4];
+    lines << "" << "Low-light vision" << "Vision:";
+    const QString file = Path("Headings");
+    ASSERT_TRUE(App::SaveTaggedCharacterFile(NewSheet(), file));
+    QByteArray bytes = TestEnv::ReadFile(file);
+    ASSERT_TRUE(bytes.contains("<RaceInfoEdit>\r\r</RaceInfoEdit>\r"));
+    bytes.replace("<RaceInfoEdit>\r\r</RaceInfoEdit>\r",
+                  "<RaceInfoEdit>\r" + lines.join(QChar(13)).toLatin1() + "\r</RaceInfoEdit>\r");
+    TestEnv::WriteFile(file, bytes);
+
+    CharacterW* sheet = NewSheet();
+    auto* field = Control<TextArea>(sheet, "RaceInfoEdit");
+    int additions = 0;
+    QObject::connect(field->document(), &QTextDocument::contentsChange,
+                     [&additions](int, int, int added) { additions += added > 0 ? 1 : 0; });
+    CharacterFile::Read(bytes, sheet->Record());
+    EXPECT_EQ(additions, 1);
+    ExpectLines(field, lines);
+    ExpectHeadingsBoldAndTheRestPlain(field);
+
+    CharacterW* opened = OpenThroughTheMenu(file);
+    ASSERT_NE(opened, nullptr);
+    const auto* shown = Control<TextArea>(opened, "RaceInfoEdit");
+    ExpectLines(shown, lines);
+    ExpectHeadingsBoldAndTheRestPlain(shown);
+    EXPECT_FALSE(App::ChFileChanged(file, opened));
+    SaveThroughTheMenu(opened, file);
+    EXPECT_EQ(TestEnv::ReadFile(file), bytes);
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+// A tagged file's own skill rows show their figures as it holds them, though the sheet would work
+// out others; the skills the file lacks, added from the skill list, get their figures from the
+// sheet's abilities, as does every row of a file without a skill list.
+TEST_F(CharacterFilesTest, SkillRowsTheFileLacksAreFiguredAndItsOwnKeepTheirs)
+{
+    const QByteArray head = "Oakenmirror Character Record\rVersion 3.0.8 Tagged\rQZML version 1.0\r"
+                            "<AbilityBases>\r10\r12\r10\r14\r10\r10\r</AbilityBases>\r";
+    const QString few = Path("One skill");
+    TestEnv::WriteFile(few, head + "<SkillsList>\r;Appraise;INT;7;5;1;1\r</SkillsList>\r");
+    const QString none = Path("No skills");
+    TestEnv::WriteFile(none, head);
+
+    for (const QString& file : {few, none}) {
+        SCOPED_TRACE(file.toStdString());
+        CharacterW* sheet = OpenThroughTheMenu(file);
+        ASSERT_NE(sheet, nullptr);
+        ListBox* skills = sheet->SkillsListBox;
+        const int appraise = sheet->Record().FindRow("SkillsListBox", 1, "Appraise");
+        const int craft = sheet->Record().FindRow("SkillsListBox", 1, "Craft");
+        const int balance = sheet->Record().FindRow("SkillsListBox", 1, "Balance");
+        ASSERT_GE(appraise, 0);
+        ASSERT_GT(craft, appraise);
+        ASSERT_GT(balance, appraise);
+        const QString intMod = sheet->INTmodEdit->text();
+        const QString dexMod = sheet->DEXmodEdit->text();
+        ASSERT_EQ(Val(intMod), 2);
+        ASSERT_EQ(Val(dexMod), 1);
+        if (file == few)
+            EXPECT_EQ(Row(skills, appraise), (QStringList{"", "Appraise", "INT", "7", "5", "1", "1"}));
+        else
+            EXPECT_EQ(Row(skills, appraise), (QStringList{"", "Appraise", "INT", "2", intMod, "0", "0"}));
+        EXPECT_EQ(Row(skills, craft), (QStringList{"", "Craft", "INT", "2", intMod, "0", "0"}));
+        EXPECT_EQ(Row(skills, balance), (QStringList{"", "Balance", "DEX", "1", dexMod, "0", "0"}));
+        EXPECT_EQ(sheet->SkillPointsUsedEdit->text(), file == few ? "1" : "0");
+    }
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+// A list element of many empty rows opens with every row and saves each of them: rows of empty
+// cells as the program writes them (";" between the cells) save to the file they came from, and
+// the same rows as empty lines open as as many rows.
+TEST_F(CharacterFilesTest, ListsOfManyEmptyRowsKeepEveryRow)
+{
+    const int blank = 30000;
+    const QString file = Path("Empty rows");
+    CharacterW* fresh = NewSheet();
+    const int skills = fresh->SkillsListBox->ListCount();
+    ASSERT_TRUE(App::SaveTaggedCharacterFile(fresh, file));
+    const QByteArray base = TestEnv::ReadFile(file);
+    ASSERT_TRUE(base.contains("<ConditionalSaveList>\r</ConditionalSaveList>\r"));
+    ASSERT_TRUE(base.contains("\r</SkillsList>\r"));
+    const auto withRows = [&base](const QByteArray& skillRow, const QByteArray& conditionRow) {
+        QByteArray bytes = base;
+        bytes.replace("<ConditionalSaveList>\r</ConditionalSaveList>\r",
+                      "<ConditionalSaveList>\r" + conditionRow.repeated(blank) + "</ConditionalSaveList>\r");
+        bytes.replace("\r</SkillsList>\r", "\r" + skillRow.repeated(blank) + "</SkillsList>\r");
+        return bytes;
+    };
+    const QByteArray asWritten = withRows(";;;;;;\r", ";\r");
+    const QByteArray emptyLines = withRows("\r", "\r");
+
+    const std::pair<const char*, QByteArray> files[] = {{"rows of empty cells", asWritten}, {"empty lines", emptyLines}};
+    for (const auto& [kind, bytes] : files) {
+        SCOPED_TRACE(kind);
+        TestEnv::WriteFile(file, bytes);
+        CharacterW* sheet = OpenThroughTheMenu(file);
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(sheet->SkillsListBox->ListCount(), skills + blank);
+        EXPECT_EQ(sheet->CondSaveList->ListCount(), blank);
+        EXPECT_EQ(sheet->SkillsListBox->RowText(skills + blank - 1), QStringLiteral("\t\t\t\t\t\t"));
+        SaveThroughTheMenu(sheet, file);
+        EXPECT_EQ(TestEnv::ReadFile(file), asWritten);
+        ExpectClosesWithoutAsking(sheet);
+    }
+    EXPECT_TRUE(dialogs->messages.isEmpty());
 }
 
 // A file's lists of thousands of rows (more than the reader hands a list at once) open with every

@@ -210,11 +210,27 @@ TEST(TaggedFormat, BlankFirstLinesComeBackThroughEverySave)
     }
     if (HasFailure())
         return;
-    // Styled, the race information's blank first line takes no style of its own.
+    // Styled, the line break after the race information's blank first line goes with the heading
+    // after it: a break takes the style of the line it begins.
     MemoryRecord r;
     r.texts["RaceInfoEdit"] = "\rVision:\rDarkvision 60 ft.";
-    EXPECT_EQ(ReadText(TaggedFormat::Write(r)).styled,
-              (QStringList{"p:\r", "b:Vision:", "p:\rDarkvision 60 ft."}));
+    EXPECT_EQ(ReadText(TaggedFormat::Write(r)).styled, (QStringList{"b:\rVision:", "p:\rDarkvision 60 ft."}));
+}
+
+// The race information's lines of one style next to each other, and the line breaks between and
+// before them, are one run: a heading on every line is read as one bold run, however many lines.
+TEST(TaggedFormat, RaceInformationLinesOfOneStyleAreOneRun)
+{
+    QStringList headings;
+    for (int i = 0; i < 300; ++i)
+        headings << (i % 2 ? "Languages:" : "Vision:");
+    const QByteArray bytes = "<RaceInfoEdit>\r" + headings.join(QChar(13)).toLatin1()
+                             + "\r\rLow-light vision\rSees in dim light\rFavored Class:\r</RaceInfoEdit>\r";
+    const MemoryRecord back = ReadText(bytes);
+    EXPECT_EQ(back.styled, (QStringList{"b:" + headings.join(QChar(13)), "p:\r\rLow-light vision\rSees in dim light",
+                                        "b:\rFavored Class:"}));
+    EXPECT_EQ(back.Text("RaceInfoEdit"),
+              headings.join(QChar(13)) + "\r\rLow-light vision\rSees in dim light\rFavored Class:");
 }
 
 TEST(TaggedFormat, ReaderIsLenientBetweenElementsAndStrictInside)

@@ -1,3 +1,4 @@
+#include "core/BoundedField.h"
 #include "core/Exceptions.h"
 #include "core/InputOutput_Module.h"
 #include "core/MacRoman.h"
@@ -77,6 +78,27 @@ TEST(OneLine, JoinsTheLinesOfATextWithOneBlank)
     };
     for (const Case& c : cases)
         EXPECT_EQ(OneLine(QString::fromLatin1(c.text)).toStdString(), c.line) << c.what;
+}
+
+// A name in a sentence: whole up to kMostNameChars characters; a longer one by its first and last
+// characters with "…" between, kMostNameChars in all, never cutting a character in half.
+TEST(NameInSentence, ShowsALongNameByItsEnds)
+{
+    const QString fits = QString(kMostNameChars, QLatin1Char('a'));
+    EXPECT_EQ(NameInSentence(fits), fits);
+    const QString name = QStringLiteral("Harima") + QString(100000, QLatin1Char('x')) + QStringLiteral("the End");
+    const QString shown = NameInSentence(name);
+    EXPECT_EQ(shown.size(), kMostNameChars);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Harimaxxx")));
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("xxxthe End")));
+    EXPECT_EQ(shown.count(QChar(0x2026)), 1);
+    // Every character two units long, the cut falls between characters.
+    const QString dragons = QString::fromUtf8("\xF0\x9F\x90\x89").repeated(1000);
+    const QString cut = NameInSentence(dragons);
+    EXPECT_LE(cut.size(), kMostNameChars);
+    const QString ends = QString(cut).remove(QChar(0x2026));
+    EXPECT_EQ(ends.size() % 2, 0);
+    EXPECT_EQ(ends, QString::fromUtf8("\xF0\x9F\x90\x89").repeated(int(ends.size() / 2)));
 }
 
 TEST(MacRoman, DecodesAndEncodesEveryByte)

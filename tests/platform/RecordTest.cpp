@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTest>
 #include <QTextEdit>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -136,6 +137,23 @@ TEST(Record, OneScriptReadsTheSameFromAWindowAndFromMemory)
     for (auto it = four.begin(); !it.atEnd(); ++it)
         runs << (it.fragment().charFormat().fontWeight() == QFont::Bold ? "b:" : "p:") + it.fragment().text();
     EXPECT_EQ(runs, (QStringList{"b:Four:", "p: 4"}));
+}
+
+// What the user typed in a styled field can be undone until the program appends to the field, as
+// applying a race on an open sheet appends its race information: the append clears the field's
+// undo record, so Ctrl+Z then leaves the text as it stands.
+TEST(Record, AStyledAppendClearsWhatTheUserCouldUndo)
+{
+    SmallWindow w;
+    auto* notes = Control<TextArea>(&w.window, "NotesEdit");
+    w.window.show();
+    notes->setFocus();
+    QTest::keyClicks(notes, QStringLiteral("Half-orc"));
+    ASSERT_TRUE(notes->document()->isUndoAvailable());
+    WindowRecord(&w.window).AppendStyled(QStringLiteral("NotesEdit"), QStringLiteral("\rVision:"), true);
+    EXPECT_FALSE(notes->document()->isUndoAvailable());
+    QTest::keyClick(notes, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(notes->Text(), QStringLiteral("Half-orc\rVision:"));
 }
 
 // A list's selection through the record: selecting runs the window list's change handling; a row

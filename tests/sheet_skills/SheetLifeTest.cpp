@@ -2,6 +2,8 @@
 // close prompt with its Window-menu entry.
 #include "SheetSkillsSupport.h"
 
+#include "common/ListKeys.h"
+
 #include "sheet/files/SheetFiles.h"
 #include "core/StartupItems.h"
 #include "platform/ListBox.h"
@@ -12,6 +14,8 @@
 #include "shell/dialogs/SaveChanges.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -19,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -192,6 +197,32 @@ TEST_F(SheetLife, AnUnchangedSheetClosesQuietlyAndAChangedOneAsks)
     sheet->GenderEdit->setText(QString()); // back to what the file holds
     EXPECT_TRUE(Close(sheet)); // no prompt scripted: none may be shown
     EXPECT_EQ(sheet.get(), nullptr);
+}
+
+// A name of a hundred thousand characters, pasted with Ctrl+V: the close prompt asks about the
+// character by the ends of its name, so the question stays a few lines long.
+TEST_F(SheetLife, TheClosePromptNamesALongNameByItsEnds)
+{
+    const QString name = QStringLiteral("Harima the Tall ").repeated(6250) + QStringLiteral("the End");
+    SheetGuard sheet;
+    ASSERT_TRUE(ListKeys::Activate(sheet.get()));
+    QGuiApplication::clipboard()->setText(name);
+    QTest::mouseClick(sheet->NameEdit, Qt::LeftButton);
+    ListKeys::Key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(sheet->NameEdit->text() == name) << sheet->NameEdit->text().size() << " characters";
+
+    QString asked;
+    dialogs->AnswerModal([&asked](QWidget* w) {
+        auto* prompt = qobject_cast<SaveChanges*>(w);
+        ASSERT_NE(prompt, nullptr);
+        asked = prompt->InfoText->text();
+        prompt->DontSave->click();
+    });
+    EXPECT_TRUE(Close(sheet));
+    EXPECT_TRUE(asked.startsWith(QStringLiteral("Would you like to save changes to Harima the Tall Harima")))
+        << asked.left(100).toStdString();
+    EXPECT_TRUE(asked.endsWith(QStringLiteral("the Tall the End before closing?"))) << asked.right(100).toStdString();
+    EXPECT_LT(asked.size(), 400);
 }
 
 TEST_F(SheetLife, ClosePromptAnswers)

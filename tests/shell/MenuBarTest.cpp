@@ -1,5 +1,6 @@
 #include "ShellTestEnv.h"
 #include "common/ShownText.h"
+#include "core/BoundedField.h"
 
 #include "shell/MenuBar1.h"
 
@@ -404,15 +405,18 @@ QString ShownInMenu(const QString& text)
 
 // A character's name shows in the menus as it was typed, in File > Print and in the Window menu,
 // whose entry is still found by the sheet's title. A long name is shortened in its middle, whole in
-// the item's tip, so that the menus, shortcuts and all, stay well within the screen.
+// the item's tip, so that the menus, shortcuts and all, stay well within the screen; a name of
+// hundreds of thousands of characters (one from a file) shows so too, the tip holding as much of
+// it as a field gives (BoundedField).
 TEST_F(ShellTest, NamesShowInTheMenusAsTyped)
 {
     const QString longName = QStringLiteral("Aldo Brightwater-Thistledown of the Seven Hills ").repeated(8)
                              + QStringLiteral("the Last");
+    const QString hugeName = QStringLiteral("Harima the Tall ").repeated(20000) + QStringLiteral("the End");
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     MenuBar1& bar = AppShell::Instance().MenuBar();
-    for (const QString& name : {QStringLiteral("Salt & Pepper Black & Tan"), longName}) {
-        SCOPED_TRACE(name.toStdString());
+    for (const QString& name : {QStringLiteral("Salt & Pepper Black & Tan"), longName, hugeName}) {
+        SCOPED_TRACE(name.left(100).toStdString());
         auto* sheet = new CharacterW();
         sheet->CcloseWin = QStringLiteral("Close");
         sheet->NameEdit->setText(name);
@@ -426,7 +430,7 @@ TEST_F(ShellTest, NamesShowInTheMenusAsTyped)
         // Print keeps its underlined letter; an entry underlines none, its "&" are the title's own.
         EXPECT_EQ(MenuText::Mnemonic(print->text()), u'P');
         EXPECT_TRUE(MenuText::Mnemonic(entry->text()).isNull());
-        if (name != longName) {
+        if (name.size() < 100) {
             EXPECT_EQ(ShownInMenu(print->text()), QStringLiteral("Print ") + name);
             EXPECT_EQ(ShownInMenu(entry->text()), title);
         } else {
@@ -435,7 +439,9 @@ TEST_F(ShellTest, NamesShowInTheMenusAsTyped)
                 const QString shown = ShownInMenu(item->text());
                 EXPECT_TRUE(shown.startsWith(caption.left(10)) && shown.endsWith(caption.right(10)))
                     << shown.toStdString();
-                EXPECT_EQ(Seen(item->toolTip()), caption);
+                EXPECT_LT(shown.size(), 1000);
+                EXPECT_TRUE(Seen(item->toolTip()) == BoundedField(caption))
+                    << Seen(item->toolTip()).size() << " characters in the tip";
             }
         }
         for (const char* menu : {"UntitledMenu9", "View"})

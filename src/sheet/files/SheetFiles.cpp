@@ -41,11 +41,15 @@ void TellNotACharacterFile(const QString& file)
 // gave (the reader puts back what these rewrite of a tagged file's skill rows and spell table; an
 // older layout's figures are worked out so); then what the sheet shows but the file does not hold,
 // from the values as saved: the modifiers of the scores, touch and flat-footed armour class. This
-// last step writes labels only, so nothing the file holds is recomputed from it.
-void DeriveWhatTheFileDoesNotHold(CharacterW* sheet)
+// last step writes labels only, so nothing the file holds is recomputed from it. The skill rows a
+// tagged file filled show their figures as it holds them: only the rows after them are worked out
+// (writing a figure into every row of a long list, to be put back at once, costs each row room for
+// the cells up to it).
+void DeriveWhatTheFileDoesNotHold(CharacterW* sheet, const CharacterFile::HeldRows& held)
 {
-    sheet->RunHandler([sheet] { sheet->AddLostSkills(); });
-    sheet->RunHandler([sheet] { sheet->UpdateSkillListbox(); });
+    const int figuredFrom = held.Of(QStringLiteral("SkillsListBox"));
+    sheet->RunHandler([sheet, figuredFrom] { sheet->AddLostSkills(figuredFrom); });
+    sheet->RunHandler([sheet, figuredFrom] { sheet->UpdateSkillListbox(figuredFrom); });
     sheet->RunHandler([sheet] { sheet->SpellAbilityChange(); });
     sheet->RunHandler([sheet] { sheet->ShownFiguresUpdate(); });
 }
@@ -60,7 +64,8 @@ CharacterW* LoadIntoNewSheet(const QString& file, const QByteArray& bytes, Read&
     sheet->CharacterFileName = file;
     CharacterFile::ReadResult result;
     try {
-        result = read(bytes, sheet->Record(), [sheet] { DeriveWhatTheFileDoesNotHold(sheet); });
+        result = read(bytes, sheet->Record(),
+                      [sheet](const CharacterFile::HeldRows& held) { DeriveWhatTheFileDoesNotHold(sheet, held); });
     } catch (const std::exception&) {
         // Deleted, not closed: there is nothing to save and nothing to ask.
         delete sheet;

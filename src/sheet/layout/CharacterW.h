@@ -222,7 +222,8 @@ public:
     // Control<T>(sheet, name[, index]), found in the sheet's table instead of by a walk over its
     // children, for callers that read and write many controls in a row.
     QWidget* NamedControl(std::string_view name, int index = -1) const;
-    void SkillUpdate();
+    // The Ability Mod and Skill Mod of the skill rows from `firstRow` on (every row unless told).
+    void SkillUpdate(int firstRow = 0);
     void FortitudeUpdate();
     void ReflexUpdate();
     void WillUpdate();
@@ -239,11 +240,14 @@ public:
     // Touch and flat-footed follow the total of the parts, as ACupdate leaves them: a total typed
     // since runs nothing.
     void ArmorClassShownUpdate();
-    void UpdateSkillListbox();
+    // The skill totals of the rows from `firstFigured` on (every row unless told; a file read holds
+    // those of its own rows) and the skill points used, over every row.
+    void UpdateSkillListbox(int firstFigured = 0);
     void DamageModUpdate();
     void MonkUpdate();
     void PopulateSkillsList();
-    void AddLostSkills();
+    // Adds the active skills of the skill list the list lacks, then SkillUpdate(firstFigured).
+    void AddLostSkills(int firstFigured = 0);
     QString FindNaturalAttackDamage(const QString& attackKind);
     void STRengthUpdate();
     void DEXterityUpdate();

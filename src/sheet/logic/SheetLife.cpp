@@ -5,6 +5,7 @@
 // The sheet keeps no modified flag: whether it has unsaved changes is asked of the character files
 // (App::ChFileChanged) when it is about to close, by comparing what a save would write with its file.
 #include "sheet/files/SheetFiles.h"
+#include "core/BoundedField.h"
 #include "core/Paths.h"
 #include "core/StartupItems.h"
 #include "core/TextUtil.h"
@@ -125,9 +126,10 @@ bool CharacterW::Event_CancelClose(bool /*appQuitting*/)
     if (TextEquals(CcloseWin, kClose) || !App::ChFileChanged(CharacterFileName, this))
         return false;
 
-    // A cancelled save dialog or a failed write keeps the sheet open, its changes intact.
-    const QString question =
-        QStringLiteral("Would you like to save changes to ") + NameEdit->text() + QStringLiteral(" before closing?");
+    // A cancelled save dialog or a failed write keeps the sheet open, its changes intact. A name of
+    // any length is asked about by its ends (NameInSentence).
+    const QString question = QStringLiteral("Would you like to save changes to ") + NameInSentence(NameEdit->text())
+                             + QStringLiteral(" before closing?");
     if (!AskToSave(question, [this] { return SaveToOwnFile(this); }, this))
         return true;
     CcloseWin = kClose;

@@ -15,6 +15,9 @@
 #include <QLineEdit>
 #include <QSet>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 enum SkillColumn { kMark = 0, kName = 1, kAbility = 2, kTotal = 3, kAbilityMod = 4, kRanks = 5, kMisc = 6 };
@@ -24,6 +27,22 @@ QString RowTotal(const ListBox* list, int row)
 {
     return NumText(Val(list->Cell(row, kAbilityMod)) + Val(list->Cell(row, kRanks)) + Val(list->Cell(row, kMisc)));
 }
+
+// The rows' totals as text, one row after another: a total alike to the one before shares its text,
+// so a long list of like rows holds one text of a total, not one a row.
+class Totals {
+public:
+    const QString& Of(const ListBox* list, int row)
+    {
+        QString total = RowTotal(list, row);
+        if (total != m_last)
+            m_last = std::move(total);
+        return m_last;
+    }
+
+private:
+    QString m_last;
+};
 
 } // namespace
 
@@ -44,7 +63,7 @@ void CharacterW::PopulateSkillsList()
         SkillsListBox->AddRow({QString(), skill.name, skill.ability, zero, zero, zero, zero});
 }
 
-void CharacterW::AddLostSkills()
+void CharacterW::AddLostSkills(int firstFigured)
 {
     const QString zero = QStringLiteral("0");
     // The names the list holds, gathered once: a long list is gone over once, not once a skill.
@@ -60,7 +79,7 @@ void CharacterW::AddLostSkills()
         SkillsListBox->AddRow({QString(), skill.name, skill.ability, QString(), QString(), zero, zero});
         held.insert(skill.name);
     }
-    SkillUpdate();
+    SkillUpdate(firstFigured);
 }
 
 void CharacterW::RescanSkillsButton_Action()
@@ -68,23 +87,26 @@ void CharacterW::RescanSkillsButton_Action()
     AddLostSkills();
 }
 
-void CharacterW::SkillUpdate()
+void CharacterW::SkillUpdate(int firstRow)
 {
     const int rows = SkillsListBox->ListCount();
-    for (int row = 0; row < rows; ++row) {
+    Totals totals;
+    for (int row = std::max(firstRow, 0); row < rows; ++row) {
         if (const QLabel* mod = KeyAbility::ModifierLabel(this, SkillsListBox->Cell(row, kAbility)))
             SkillsListBox->SetCell(row, kAbilityMod, mod->text());
-        SkillsListBox->SetCell(row, kTotal, RowTotal(SkillsListBox, row));
+        SkillsListBox->SetCell(row, kTotal, totals.Of(SkillsListBox, row));
     }
 }
 
-void CharacterW::UpdateSkillListbox()
+void CharacterW::UpdateSkillListbox(int firstFigured)
 {
     // A cross-class rank costs two points; the count stays whole after every row.
     std::int32_t used = 0;
     const int rows = SkillsListBox->ListCount();
+    Totals totals;
     for (int row = 0; row < rows; ++row) {
-        SkillsListBox->SetCell(row, kTotal, RowTotal(SkillsListBox, row));
+        if (row >= firstFigured)
+            SkillsListBox->SetCell(row, kTotal, totals.Of(SkillsListBox, row));
         const double ranks = Val(SkillsListBox->Cell(row, kRanks));
         const double cost = TextEquals(SkillsListBox->Cell(row, kMark), u"X") ? 2 * ranks : ranks;
         used = ToInt32(double(used) + cost);
