@@ -756,6 +756,18 @@ bool AppShell::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     }
+    case QEvent::KeyPress: {
+        // Alt and a key that no title, item or control answers types nothing into a text field, as
+        // on any Linux desktop: Qt would type the letter, a change to the character the user never
+        // meant. AltGr (the third level of a keyboard) is no Alt and still types.
+        auto* k = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers held = k->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (held == Qt::AltModifier && !k->text().isEmpty() && k->text().front().isPrint() && w
+            && w->testAttribute(Qt::WA_InputMethodEnabled))
+            return true;
+        break;
+    }
     case QEvent::ShortcutOverride: {
         // Menus are brought up to date before a shortcut is matched.
         auto* k = static_cast<QKeyEvent*>(event);

@@ -407,7 +407,7 @@ QString ShownInMenu(const QString& text)
 // whose entry is still found by the sheet's title. A long name is shortened in its middle, whole in
 // the item's tip, so that the menus, shortcuts and all, stay well within the screen; a name of
 // hundreds of thousands of characters (one from a file) shows so too, the tip holding as much of
-// it as a field gives (BoundedField).
+// it as a field gives (BoundedField) and the screen's height takes.
 TEST_F(ShellTest, NamesShowInTheMenusAsTyped)
 {
     const QString longName = QStringLiteral("Aldo Brightwater-Thistledown of the Seven Hills ").repeated(8)
@@ -440,8 +440,12 @@ TEST_F(ShellTest, NamesShowInTheMenusAsTyped)
                 EXPECT_TRUE(shown.startsWith(caption.left(10)) && shown.endsWith(caption.right(10)))
                     << shown.toStdString();
                 EXPECT_LT(shown.size(), 1000);
-                EXPECT_TRUE(Seen(item->toolTip()) == BoundedField(caption))
-                    << Seen(item->toolTip()).size() << " characters in the tip";
+                // The tip holds as much of the name as a field gives, cut where it would pass the
+                // screen's height.
+                const QString tip = Seen(item->toolTip());
+                const QString whole = BoundedField(caption);
+                EXPECT_TRUE(tip == whole || (tip.endsWith(QChar(0x2026)) && whole.startsWith(tip.chopped(1))))
+                    << tip.size() << " characters in the tip";
             }
         }
         for (const char* menu : {"UntitledMenu9", "View"})

@@ -110,6 +110,25 @@ TEST_F(MenuKeys, AltAndATitlesLetterOpensItsMenuAndTypesNothingIntoTheField)
     EXPECT_EQ(name->text(), QStringLiteral("Harima!"));
 }
 
+// Alt and a key that no title answers types nothing either; AltGr, the third level of a keyboard
+// ("@" on many), is no Alt and types.
+TEST_F(MenuKeys, AltAndAKeyNoTitleAnswersTypesNothing)
+{
+    CharacterW* sheet = HarimaWithTheKeysInTheName();
+    QLineEdit* name = sheet->NameEdit;
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } pressed[] = {{Qt::Key_Z, Qt::AltModifier}, {Qt::Key_2, Qt::AltModifier},
+                   {Qt::Key_Q, Qt::AltModifier | Qt::ShiftModifier}, {Qt::Key_Space, Qt::AltModifier}};
+    for (const auto& p : pressed)
+        ListKeys::Key(p.key, p.modifiers);
+    EXPECT_EQ(name->text(), QStringLiteral("Harima"));
+    EXPECT_EQ(QApplication::focusWidget(), name);
+    ListKeys::Key(Qt::Key_Q, Qt::GroupSwitchModifier);
+    EXPECT_EQ(name->text(), QStringLiteral("Harimaq"));
+}
+
 // Every kind of field that takes typing lets Alt and a title's letter through to the menus, and
 // keeps what it held: a multi-line field, a plain one, a number field, an editable pop-up menu.
 TEST_F(MenuKeys, EveryKindOfTextFieldLetsAltAndATitlesLetterOpenTheMenu)
