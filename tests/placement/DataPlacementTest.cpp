@@ -7,6 +7,7 @@
 #include "common/TestEnv.h"
 #include "core/DataPlacement.h"
 #include "core/OutsideFiles.h"
+#include "placement/PlacementScratch.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -58,26 +59,14 @@ QList<DataPlacement::EarlierVersion> Earlier()
     };
 }
 
-class DataPlacementTest : public ::testing::Test {
+class DataPlacementTest : public PlacementScratch {
 protected:
     void SetUp() override
     {
-        for (const auto& [rel, bytes] : kShipped)
-            TestEnv::WriteFile(Shipped(rel), bytes);
-    }
-
-    QString Shipped(const QString& rel = QString()) const
-    {
-        return scratch.filePath(QStringLiteral("source/OakenmirrorData/") + rel);
-    }
-    QString Installed(const QString& rel = QString()) const
-    {
-        return scratch.filePath(QStringLiteral("build/OakenmirrorData/") + rel);
+        WriteShipped(kShipped);
     }
 
     DataPlacement::Report Place() const { return DataPlacement::Place(Shipped(), Installed(), Earlier()); }
-
-    QString Record() const { return Installed(QLatin1String(DataPlacement::kRecordName)); }
 
     // An install of the shipped folder with `files` as its user left them afterwards.
     void InstallWith(const QList<QPair<QString, QByteArray>>& files) const
@@ -96,8 +85,6 @@ protected:
     }
 
     static QString Notes(const DataPlacement::Report& report) { return report.notes.join(QLatin1Char('\n')); }
-
-    QTemporaryDir scratch;
 };
 
 } // namespace
@@ -316,8 +303,7 @@ TEST_F(DataPlacementTest, AFileTheBuildPlacedAndNobodyChangedTakesEveryLaterShip
     for (const bool older : {false, true}) {
         SCOPED_TRACE(older ? "an install from before the record" : "a fresh install");
         QDir(Installed()).removeRecursively();
-        for (const auto& [rel, bytes] : kShipped)
-            TestEnv::WriteFile(Shipped(rel), bytes);
+        WriteShipped(kShipped);
         if (older) {
             // This version installed over it: what holds the shipped bytes is the build's own.
             OlderInstallWith({{Design("Page One"), "my one\r"}});

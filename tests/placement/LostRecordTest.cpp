@@ -10,6 +10,7 @@
 #include "common/TestEnv.h"
 #include "core/DataPlacement.h"
 #include "core/OutsideFiles.h"
+#include "placement/PlacementScratch.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -113,25 +114,15 @@ QStringList LinesOf(const Placed& run, const QString& start)
     return out;
 }
 
-class LostRecordTest : public ::testing::Test {
+class LostRecordTest : public PlacementScratch {
 protected:
     void SetUp() override
     {
-        for (const auto& [rel, bytes] : kShipped)
-            TestEnv::WriteFile(Shipped(rel), bytes);
+        WriteShipped(kShipped);
         TestEnv::WriteFile(List(), EarlierList());
     }
 
-    QString Shipped(const QString& rel = QString()) const
-    {
-        return scratch.filePath(QStringLiteral("source/OakenmirrorData/") + rel);
-    }
-    QString Installed(const QString& rel = QString()) const
-    {
-        return scratch.filePath(QStringLiteral("build/OakenmirrorData/") + rel);
-    }
     QString List() const { return scratch.filePath(QStringLiteral("source/cmake/ShippedBefore.cmake")); }
-    QString Record() const { return Installed(QLatin1String(DataPlacement::kRecordName)); }
 
     Placed Build(const QString& installed = QString()) const
     {
@@ -149,8 +140,6 @@ protected:
         for (const auto& [rel, bytes] : kUsersChoices)
             TestEnv::WriteFile(Installed(rel), bytes);
     }
-
-    QTemporaryDir scratch;
 };
 
 } // namespace

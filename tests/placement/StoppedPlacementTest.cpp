@@ -7,6 +7,7 @@
 #include "common/TestEnv.h"
 #include "core/DataPlacement.h"
 #include "core/OutsideFiles.h"
+#include "placement/PlacementScratch.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -49,21 +50,11 @@ const QList<QPair<QString, QByteArray>> kUsersLookAlikes = {
     {QStringLiteral(".placed-files.XyZabc"), "mine\r"},
 };
 
-class StoppedPlacementTest : public ::testing::Test {
+class StoppedPlacementTest : public PlacementScratch {
 protected:
     void SetUp() override
     {
-        for (const auto& [rel, bytes] : kShipped)
-            TestEnv::WriteFile(Shipped(rel), bytes);
-    }
-
-    QString Shipped(const QString& rel = QString()) const
-    {
-        return scratch.filePath(QStringLiteral("source/OakenmirrorData/") + rel);
-    }
-    QString Installed(const QString& rel = QString()) const
-    {
-        return scratch.filePath(QStringLiteral("build/OakenmirrorData/") + rel);
+        WriteShipped(kShipped);
     }
 
     DataPlacement::Report Place() const { return DataPlacement::Place(Shipped(), Installed(), {}); }
@@ -80,8 +71,6 @@ protected:
         }
         return files;
     }
-
-    QTemporaryDir scratch;
 };
 
 } // namespace
