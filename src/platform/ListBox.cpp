@@ -127,6 +127,13 @@ ListBox::ListBox(QWidget* parent) : QTreeWidget(parent)
     connect(model(), &QAbstractItemModel::modelReset, this, [this] { m_othersRewritten = true; });
 }
 
+// The model outlives this part of the list: QWidget's destructor deletes it and it announces its
+// reset then, when the list is no longer a ListBox to note it in.
+ListBox::~ListBox()
+{
+    disconnect(model(), nullptr, this, nullptr);
+}
+
 void ListBox::SetColumnCount(int n)
 {
     n = qBound(1, n, kMaxColumns);

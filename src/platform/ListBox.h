@@ -48,6 +48,7 @@ public:
     enum class CellType { Default, Normal, CheckBox, Editable };
 
     explicit ListBox(QWidget* parent = nullptr);
+    ~ListBox() override;
 
     // Most columns a list box holds: counts from files and the preferences are clamped to it, and
     // a column index beyond it is refused (OutOfBoundsException).
