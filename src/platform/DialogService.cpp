@@ -1,6 +1,7 @@
 #include "platform/DialogService.h"
 
 #include "core/OutsideFiles.h"
+#include "platform/ModalFront.h"
 #include "platform/PageSettings.h"
 #include "platform/PrintSurface.h"
 #include "platform/WindowFront.h"
@@ -90,7 +91,7 @@ QMessageBox::StandardButton AskInBox(QWidget* parent, QMessageBox::Icon icon, co
                                      const QString& text, QMessageBox::StandardButtons buttons,
                                      QMessageBox::StandardButton byReturn)
 {
-    QMessageBox box(icon, title, text, buttons, parent);
+    QMessageBox box(icon, title, text, buttons, ModalFront::Owner(parent));
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(byReturn);
     box.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
@@ -141,7 +142,7 @@ void CheckPrintToFileOurselves(QPrintDialog& dialog)
 class QtProgress : public Progress {
 public:
     QtProgress(const QString& title, int total, QWidget* parent)
-        : m_dialog(QString(), QStringLiteral("Cancel"), 0, total, parent), m_label(new QLabel(&m_dialog))
+        : m_dialog(QString(), QStringLiteral("Cancel"), 0, total, ModalFront::Owner(parent)), m_label(new QLabel(&m_dialog))
     {
         // A step may name what it reads (a race of an imported file): shown as it is.
         m_label->setTextFormat(Qt::PlainText);
@@ -219,7 +220,7 @@ void QtDialogService::Message(const QString& text, QWidget* parent)
 QString QtDialogService::OpenFile(const QString& caption, const QString& filter, const QString& startFolder,
                                   QWidget* parent, const QString& prompt)
 {
-    QFileDialog dialog(parent, caption, startFolder, filter);
+    QFileDialog dialog(ModalFront::Owner(parent), caption, startFolder, filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
     AddPrompt(dialog, prompt);
     return Chosen(dialog);
@@ -228,7 +229,7 @@ QString QtDialogService::OpenFile(const QString& caption, const QString& filter,
 QString QtDialogService::SaveFile(const QString& caption, const QString& proposedName, const QString& startFolder,
                                   QWidget* parent)
 {
-    QFileDialog dialog(parent, caption, startFolder);
+    QFileDialog dialog(ModalFront::Owner(parent), caption, startFolder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(proposedName);
@@ -238,7 +239,7 @@ QString QtDialogService::SaveFile(const QString& caption, const QString& propose
 QString QtDialogService::ChooseFolder(const QString& caption, const QString& startFolder, QWidget* parent,
                                       const QString& prompt)
 {
-    QFileDialog dialog(parent, caption, startFolder);
+    QFileDialog dialog(ModalFront::Owner(parent), caption, startFolder);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Select"));
@@ -251,7 +252,7 @@ QString QtDialogService::PageSetup(const QString& current, QWidget* parent)
     QPrinter printer;
     if (!current.isEmpty())
         printer.setPageLayout(PageSettings::FromText(current));
-    QPageSetupDialog dlg(&printer, parent);
+    QPageSetupDialog dlg(&printer, ModalFront::Owner(parent));
     const PlainBoxesOf plain(&dlg);
     if (dlg.exec() != QDialog::Accepted)
         return QString();
@@ -263,7 +264,7 @@ std::unique_ptr<PrintJob> QtDialogService::Print(const QString& pageSettings, QW
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!pageSettings.isEmpty())
         printer->setPageLayout(PageSettings::FromText(pageSettings));
-    QPrintDialog dlg(printer.get(), parent);
+    QPrintDialog dlg(printer.get(), ModalFront::Owner(parent));
     dlg.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
                    QAbstractPrintDialog::PrintShowPageSize);
     // The number of pages is known only while printing: any range may be asked for, the printing
@@ -299,19 +300,27 @@ bool QtDialogService::OpenUrl(const QString& url)
 
 void QtDialogService::RunModal(QWidget* window, QWidget* parent)
 {
-    if (auto* dlg = qobject_cast<QDialog*>(window)) {
-        dlg->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
-        dlg->exec();
-        return;
-    }
     QPointer<QWidget> guard(window);
     window->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
-    QEventLoop loop;
-    HideWatcher watcher(window, &loop);
+    // A window of no one's belongs, while it is shown, to the window it was opened from.
+    QWidget* owner = window->parentWidget() ? nullptr : ModalFront::Owner(parent);
+    if (owner == window)
+        owner = nullptr;
+    if (owner)
+        window->setParent(owner, window->windowFlags() | Qt::Window);
     window->show();
     WindowFront::Raise(window);
-    if (guard && guard->isVisible())
-        loop.exec(QEventLoop::DialogExec);
-    if (guard)
-        guard->setWindowModality(Qt::NonModal);
+    if (auto* dlg = qobject_cast<QDialog*>(window)) {
+        if (dlg->isVisible())
+            dlg->exec();
+    } else {
+        QEventLoop loop;
+        HideWatcher watcher(window, &loop);
+        if (guard && guard->isVisible())
+            loop.exec(QEventLoop::DialogExec);
+        if (guard)
+            guard->setWindowModality(Qt::NonModal);
+    }
+    if (guard && owner && guard->parentWidget() == owner)
+        guard->setParent(nullptr, guard->windowFlags());
 }

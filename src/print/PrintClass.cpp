@@ -6,6 +6,7 @@
 #include "core/Paths.h"
 #include "core/TextUtil.h"
 #include "platform/DialogService.h"
+#include "platform/ModalFront.h"
 #include "platform/PictureFiles.h"
 #include "platform/PrintSurface.h"
 #include "print/DataTags.h"
@@ -67,6 +68,9 @@ public:
     explicit StatusScope(int progressAfter)
         : m_window(WindowFactory::Get<PrintingStatusW>()), m_progressAfter(progressAfter)
     {
+        // It blocks every window while the run goes on and belongs to the one that printed.
+        if (QWidget* owner = ModalFront::Owner(nullptr); owner && owner != m_window && !m_window->parentWidget())
+            m_window->setParent(owner, m_window->windowFlags());
         m_window->show();
         m_clock.start();
     }

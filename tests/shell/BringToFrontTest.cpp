@@ -2,8 +2,17 @@
 // WindowFront::Raise below the shell): every way forward brings a minimized window back.
 #include "ShellTestEnv.h"
 
+#include "common/ListKeys.h"
+#include "common/MenuByHand.h"
+#include "platform/DialogService.h"
+#include "print/preferences/PreferencesD.h"
+
 #include <QDirIterator>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -71,4 +80,66 @@ TEST_F(ShellTest, TheMenuBarWindowComesBackFromMinimized)
     QCoreApplication::processEvents();
     EXPECT_TRUE(standIn->isVisible());
     EXPECT_FALSE(standIn->isMinimized());
+}
+
+// Preferences, chosen by the keys from a window's menus, belongs to that window while it is shown.
+// Minimized, it leaves no window locked: a click on a window it blocks, or a key typed there, brings
+// it back in front.
+TEST_F(ShellTest, MinimizedPreferencesComeBackWhenABlockedWindowIsUsed)
+{
+    AppShell::Instance().SetWindowMenuBars(true);
+    QWidget* generator = NewWindow(QStringLiteral("Character Generator"));
+    QWidget* dice = NewWindow(QStringLiteral("Master Dice"));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(dice->findChild<QMenuBar*>(QStringLiteral("MenuBar1")));
+    ASSERT_TRUE(ListKeys::Activate(dice));
+    DialogService::Install(nullptr); // the real dialogs: the test works them as the user does
+
+    QPointer<PreferencesD> preferences;
+    QWidget* owner = nullptr;
+    bool seen = false;
+    const auto minimizeThen = [&](const std::function<void()>& use, const char* what) {
+        preferences->setWindowState(Qt::WindowMinimized); // the window manager's doing
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(preferences->isMinimized()) << what;
+        use();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(preferences->isMinimized()) << what;
+        EXPECT_TRUE(preferences->isVisible()) << what;
+    };
+    // Preferences shows once the keys have chosen the item: the checks run in its modal wait.
+    const auto shown = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<PreferencesD*>(w); p && p->isVisible())
+                return p;
+        return static_cast<PreferencesD*>(nullptr);
+    };
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (seen || !shown())
+            return;
+        seen = true;
+        preferences = shown();
+        owner = preferences->parentWidget();
+        minimizeThen([&] { QTest::mouseClick(generator, Qt::LeftButton); }, "a click on another window");
+        minimizeThen([&] { QTest::mouseClick(dice, Qt::LeftButton); }, "a click on its own window");
+        minimizeThen([&] { QTest::keyClick(generator, Qt::Key_Space); }, "a key in another window");
+        QTest::mouseClick(preferences->CancelButton, Qt::LeftButton);
+    });
+    watch.start(10);
+    QTimer rescue; // a dialog left open fails the test instead of holding it
+    rescue.setSingleShot(true);
+    QObject::connect(&rescue, &QTimer::timeout, [&] {
+        if (PreferencesD* stuck = shown()) {
+            ADD_FAILURE() << "Preferences stayed open";
+            stuck->close();
+        }
+    });
+    rescue.start(20000);
+    MenuByHand::ChooseByKeys(App::MenuItem(QStringLiteral("EditPreferences")));
+    DialogService::Install(dialogs);
+
+    ASSERT_TRUE(seen) << "Edit > Preferences showed no Preferences";
+    EXPECT_EQ(owner, dice);
+    EXPECT_EQ(shown(), nullptr); // Cancel ended it
 }
