@@ -234,13 +234,6 @@ QString BlockText(const QString& text, const QString& closeLine)
     return lines.join(kCR);
 }
 
-// The headings of the race information that are shown in bold.
-bool IsRaceHeading(const QString& line)
-{
-    return TextEquals(line, u"Vision:") || TextEquals(line, u"Racial Enemies:") ||
-           TextEquals(line, u"Favored Class:") || TextEquals(line, u"Languages:");
-}
-
 
 // Puts a text block's lines together, one line at a time, into `text`. The join rule of text
 // blocks: a CR before each line only when the text so far is not empty, so empty lines before the
@@ -432,6 +425,12 @@ void ReadBlock(ControlRecord& record, TextInputStream_QZ& in, const Element& e, 
 }
 
 } // namespace
+
+bool IsRaceHeading(QStringView line)
+{
+    return TextEquals(line, u"Vision:") || TextEquals(line, u"Racial Enemies:") ||
+           TextEquals(line, u"Favored Class:") || TextEquals(line, u"Languages:");
+}
 
 const std::vector<Element>& Elements()
 {

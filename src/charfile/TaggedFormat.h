@@ -73,6 +73,10 @@ struct Element {
     QString closeLine; // "</tag>"
 };
 
+// Whether a line of the race information is one of its four headings, the lines the reader gives
+// back in bold (the file keeps no styles).
+bool IsRaceHeading(QStringView line);
+
 // The 63 elements, in file order.
 const std::vector<Element>& Elements();
 // The line written right before a text block whose text begins with a line break.

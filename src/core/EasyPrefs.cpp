@@ -8,7 +8,6 @@
 
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <vector>
@@ -80,14 +79,35 @@ QString FileLine(const QString& text)
     return kWholeTextMark + QString::fromLatin1(text.toUtf8().toPercentEncoding(WrittenAsTheyAre()));
 }
 
+// Whether the text after the mark is all printable ASCII but "%", or "%" and two hex digits. A
+// plain walk over the text, so a value of any length is checked whole (a regular expression's
+// repeated group runs out of match stack on long text and then matches nothing).
+bool IsLongForm(QStringView encoded)
+{
+    const auto isHex = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
+    };
+    for (qsizetype i = 0; i < encoded.size(); ++i) {
+        const char16_t u = encoded[i].unicode();
+        if (u == u'%') {
+            if (i + 2 >= encoded.size() || !isHex(encoded[i + 1]) || !isHex(encoded[i + 2]))
+                return false;
+            i += 2;
+        } else if (u < 0x20 || u > 0x7E) {
+            return false;
+        }
+    }
+    return true;
+}
+
 QString TextOfLine(const QString& line)
 {
     // Qt's decoder takes a stray "%" as itself: the form is checked whole first.
-    static const QRegularExpression longForm(QStringLiteral("^(?:[\\x{20}-\\x{24}\\x{26}-\\x{7E}]|%[0-9A-Fa-f]{2})*$"));
     if (!line.startsWith(kWholeTextMark))
         return line;
     const QString encoded = line.mid(kWholeTextMark.size());
-    if (!longForm.match(encoded).hasMatch())
+    if (!IsLongForm(encoded))
         return line;
     QStringDecoder decode(QStringConverter::Utf8,
                           QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);

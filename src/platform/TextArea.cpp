@@ -4,6 +4,7 @@
 
 #include <QMimeData>
 #include <QScopedValueRollback>
+#include <QSyntaxHighlighter>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
@@ -42,6 +43,35 @@ bool RunHasLongWord(QStringView run)
 
 } // namespace
 
+// Shows each line in the weight its rule gives it, over the weight its text has in the document,
+// only where the two differ (a line of text that already has its weight costs nothing). What is
+// laid over the text is no edit: the document, its undo record and its text stay as they are.
+class TextArea::BoldLines : public QSyntaxHighlighter {
+public:
+    BoldLines(QTextDocument* document, std::function<bool(QStringView)> isBold)
+        : QSyntaxHighlighter(document), m_isBold(std::move(isBold))
+    {
+    }
+
+protected:
+    void highlightBlock(const QString& text) override
+    {
+        const bool bold = m_isBold(text);
+        const QTextBlock block = currentBlock();
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if ((it.fragment().charFormat().fontWeight() >= QFont::Bold) != bold) {
+                QTextCharFormat weight;
+                weight.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+                setFormat(0, int(text.size()), weight);
+                return;
+            }
+        }
+    }
+
+private:
+    std::function<bool(QStringView)> m_isBold;
+};
+
 TextArea::TextArea(QWidget* parent) : QTextEdit(parent)
 {
     setAcceptRichText(false);
@@ -52,6 +82,12 @@ TextArea::TextArea(QWidget* parent) : QTextEdit(parent)
     connect(this, &QTextEdit::textChanged, this, &TextArea::TextChange);
     // Told of every change before the document lays out the changed text.
     connect(document(), &QTextDocument::contentsChange, this, &TextArea::CheckLongWords);
+}
+
+void TextArea::SetBoldLines(std::function<bool(QStringView line)> isBold)
+{
+    delete m_boldLines;
+    m_boldLines = new BoldLines(document(), std::move(isBold));
 }
 
 bool TextArea::HasLongWord(QStringView text)

@@ -12,6 +12,8 @@
 // on wrapping anywhere until its next SetText.
 #include <QTextEdit>
 
+#include <functional>
+
 class TextArea : public QTextEdit {
     Q_OBJECT
 public:
@@ -26,6 +28,13 @@ public:
     // itself: a field takes its text as plain only, through the two above.
     void setText(const QString&) = delete;
     void append(const QString&) = delete;
+
+    // From now on every line for which `isBold` holds shows in bold and every other line does not,
+    // whatever put the text there: typing, a paste, a deletion, undo and redo, or the program. For
+    // a field whose file keeps no styles and gives back bold exactly such lines, so what the field
+    // shows as the user types is what it opens as. Only what is shown follows the rule: the text's
+    // own styles and the undo record stay as the edits left them.
+    void SetBoldLines(std::function<bool(QStringView line)> isBold);
 
     // Whether `text` holds a stretch of more than kLongestWord characters with no line-break
     // opportunity. Linear in the text.
@@ -45,6 +54,8 @@ private:
     // blocks touched hold a long word.
     void CheckLongWords(int from, int removed, int added);
     void SetWrapAnywhere(bool anywhere);
+    class BoldLines;
+    BoldLines* m_boldLines = nullptr; // none: the field shows the styles its text has
 
     bool m_checked = false; // the text being put in was checked already (SetText)
 };

@@ -30,10 +30,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QAction>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -1275,6 +1278,111 @@ TEST_F(CharacterFilesTest, ARaceInformationOfHeadingsAloneOpensAsOneRunAndSavesA
     EXPECT_FALSE(App::ChFileChanged(file, opened));
     SaveThroughTheMenu(opened, file);
     EXPECT_EQ(TestEnv::ReadFile(file), bytes);
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+namespace {
+
+// Each line of `field` as shown: "*" before a line all in bold, "?" before one partly bold, the
+// text alone for a line with no bold. A character shows in the weight of its text, or in that of
+// what the field's layout lays over it.
+QStringList ShownLines(const TextArea* field)
+{
+    QStringList shown;
+    for (QTextBlock block = field->document()->begin(); block.isValid(); block = block.next()) {
+        int bold = 0, plain = 0;
+        const QList<QTextLayout::FormatRange> over = block.layout()->formats();
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            for (int at = fragment.position(); at < fragment.position() + fragment.length(); ++at) {
+                int weight = fragment.charFormat().fontWeight();
+                for (const QTextLayout::FormatRange& range : over)
+                    if (at - block.position() >= range.start && at - block.position() < range.start + range.length &&
+                        range.format.hasProperty(QTextFormat::FontWeight))
+                        weight = range.format.fontWeight();
+                (weight >= QFont::Bold ? bold : plain) += 1;
+            }
+        }
+        shown << (bold > 0 ? plain > 0 ? "?" : "*" : "") + block.text();
+    }
+    return shown;
+}
+
+} // namespace
+
+// A line of the race information edited by the keys shows in the style it opens in after Save: the
+// text of a heading selected, deleted and replaced by other text is plain, a heading typed back or
+// typed over a line is bold, text typed after a heading makes its line plain.
+TEST_F(CharacterFilesTest, RaceInformationShowsAsTypedTheStylesItOpensIn)
+{
+    struct Case {
+        const char* what;
+        int line;          // reached by Down from the first line
+        bool replace;      // Home, Shift+End and Delete before typing; else End
+        const char* typed;
+        QStringList shown; // after typing, and again after Save and opening the file
+    };
+    const Case cases[] = {
+        {"a heading replaced by other text", 2, true, "Common, Dwarven",
+         {"*Vision:", "Low-light vision", "Common, Dwarven", "Common, Elven"}},
+        {"a heading typed back", 2, true, "Languages:",
+         {"*Vision:", "Low-light vision", "*Languages:", "Common, Elven"}},
+        {"a line replaced by a heading", 1, true, "Racial Enemies:",
+         {"*Vision:", "*Racial Enemies:", "*Languages:", "Common, Elven"}},
+        {"text typed after a heading", 0, false, " 60 ft.",
+         {"Vision: 60 ft.", "Low-light vision", "*Languages:", "Common, Elven"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = Path(QStringLiteral("Race info"));
+        ASSERT_TRUE(App::SaveTaggedCharacterFile(NewSheet(), file));
+        QByteArray bytes = TestEnv::ReadFile(file);
+        ASSERT_TRUE(bytes.contains("<RaceInfoEdit>\r\r</RaceInfoEdit>\r"));
+        bytes.replace("<RaceInfoEdit>\r\r</RaceInfoEdit>\r",
+                      "<RaceInfoEdit>\rVision:\rLow-light vision\rLanguages:\rCommon, Elven\r</RaceInfoEdit>\r");
+        TestEnv::WriteFile(file, bytes);
+        for (const QPointer<CharacterW>& open : sheets)
+            delete open.data();
+        sheets.clear();
+
+        CharacterW* sheet = OpenThroughTheMenu(file);
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_TRUE(ListKeys::Activate(sheet));
+        auto* field = Control<TextArea>(sheet, "RaceInfoEdit");
+        ASSERT_EQ(ShownLines(field), (QStringList{"*Vision:", "Low-light vision", "*Languages:", "Common, Elven"}));
+        auto* tabs = Control<QTabWidget>(sheet, "TabPanel1");
+        QWidget* page = field;
+        while (page && tabs->indexOf(page) < 0)
+            page = page->parentWidget();
+        const int tab = tabs->indexOf(page);
+        ASSERT_GE(tab, 0);
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tab).center());
+        ASSERT_TRUE(field->isVisible());
+        QTest::mouseClick(field->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+        ASSERT_EQ(QApplication::focusWidget(), field);
+
+        ListKeys::Key(Qt::Key_Home, Qt::ControlModifier);
+        for (int i = 0; i < c.line; ++i)
+            ListKeys::Key(Qt::Key_Down);
+        if (c.replace) {
+            ListKeys::Key(Qt::Key_Home);
+            ListKeys::Key(Qt::Key_End, Qt::ShiftModifier);
+            ListKeys::Key(Qt::Key_Delete);
+        } else {
+            ListKeys::Key(Qt::Key_End);
+        }
+        ListKeys::Type(QString::fromUtf8(c.typed));
+        EXPECT_EQ(ShownLines(field).join(" | ").toStdString(), c.shown.join(" | ").toStdString()) << "as typed";
+
+        SaveThroughTheMenu(sheet, file);
+        EXPECT_FALSE(App::ChFileChanged(file, sheet));
+        ExpectClosesWithoutAsking(sheet);
+        CharacterW* opened = OpenThroughTheMenu(file);
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(ShownLines(Control<TextArea>(opened, "RaceInfoEdit")).join(" | ").toStdString(),
+                  c.shown.join(" | ").toStdString())
+            << "opened again";
+    }
     EXPECT_TRUE(dialogs->messages.isEmpty());
 }
 

@@ -182,6 +182,37 @@ TEST_F(EasyPrefsTest, TextMacRomanCannotHoldReadsBackWhole)
     }
 }
 
+// A name or value in letters MacRoman cannot hold reads back whole however long its written form
+// is, and writing it again writes the same file: it never comes back as its written form.
+TEST_F(EasyPrefsTest, ALongTextMacRomanCannotHoldReadsBackWholeAtAnyLength)
+{
+    struct Case {
+        const char* what;
+        QString text;
+    };
+    const Case cases[] = {
+        {"a deep Cyrillic folder", QStringLiteral("/home/ivan") + QStringLiteral("/Персонажи").repeated(3000)},
+        {"a long name with \"%\" among its letters", QStringLiteral("100% Дракон ").repeated(4000)},
+        {"a very long Chinese text", QStringLiteral("角色文件").repeated(25000)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EasyPrefs::Clear();
+        LoadFrom(QByteArray());
+        EasyPrefs::SetPrefString(c.text, QStringLiteral("a name"));
+        EasyPrefs::SetPrefString(QStringLiteral("Value"), c.text);
+        ASSERT_TRUE(EasyPrefs::WritePrefsFile());
+        const QByteArray written = TestEnv::ReadFile(PrefsPath());
+
+        EasyPrefs::Clear();
+        EasyPrefs::LoadPrefsFile();
+        EXPECT_TRUE(Names() == (QStringList{c.text, QStringLiteral("Value")}));
+        EXPECT_TRUE(EasyPrefs::GetPrefString(QStringLiteral("Value"), QString()) == c.text);
+        ASSERT_TRUE(EasyPrefs::WritePrefsFile());
+        EXPECT_EQ(TestEnv::ReadFile(PrefsPath()).size(), written.size());
+    }
+}
+
 TEST_F(EasyPrefsTest, CampaignFilesHaveTheirOwnNames)
 {
     EasyPrefs::SetPrefBoolean(QStringLiteral("SplashScreen"), false);

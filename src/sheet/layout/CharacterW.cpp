@@ -3,6 +3,7 @@
 // members and handlers.
 #include "sheet/layout/CharacterW.h"
 
+#include "charfile/TaggedFormat.h"
 #include "platform/ControlTable.h"
 #include "platform/ListBox.h"
 #include "platform/TextArea.h"
@@ -66,6 +67,9 @@ CharacterW::CharacterW(QWidget* parent) : QMainWindow(parent)
     m_table->Build(AllRows());
     m_table->SetUpLists(kListBoxes);
     BindControls();
+    // The file keeps the race information as plain text and gives its headings back in bold: the
+    // field shows the same styles as the user types, so what is saved opens as it was shown.
+    RaceInfoEdit->SetBoldLines(&TaggedFormat::IsRaceHeading);
     // Every initial value is set: from here on a change runs its handler.
     m_table->Connect(this, kHandlers, &App::Guard);
 
