@@ -19,7 +19,7 @@ std::vector<CombatSources::OpenSheet> OpenSheets()
         // sheet whose name was never typed shows a blank after the colon, but is titled for no name).
         if (CharacterW* sheet = CharacterW::FromWindow(w))
             sheets.push_back({CombatSources::SheetTitle(sheet->Record().Text(QStringLiteral("NameEdit"))),
-                              &sheet->Record(), sheet->CharacterFileName});
+                              &sheet->Record(), sheet->CharacterFileName, sheet});
     }
     return sheets;
 }
@@ -34,7 +34,8 @@ void AddSheetToCombatManager(CharacterW& sheet)
 
     CombatRoster& roster = manager->Roster();
     const CharLocationListItem item{sheet.Record().Text(QStringLiteral("NameEdit")), QString(), QString()};
-    const CombatSources::OpenSheet self{CombatSources::SheetTitle(item.Name), &sheet.Record(), sheet.CharacterFileName};
+    const CombatSources::OpenSheet self{CombatSources::SheetTitle(item.Name), &sheet.Record(), sheet.CharacterFileName,
+                                        &sheet};
     const int first = roster.Count();
     // "Number to Add" is read again before every pass.
     for (int pass = 1; pass <= kMostCopies; ++pass) {

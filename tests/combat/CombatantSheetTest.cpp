@@ -1,16 +1,24 @@
-// Opening a combatant's character sheet from the detail page: the open sheet of exactly that
-// character comes to the front; without one the combatant's character file opens in a new sheet
-// while it exists and is a tagged character file; otherwise nothing happens.
+// Opening a combatant's character sheet from the detail page: the sheet it was added from while
+// that is open, else the open sheet of exactly that character comes to the front; without one the
+// combatant's character file opens in a new sheet while it exists and is a tagged character file;
+// otherwise nothing happens.
 #include "DetailViewTestSupport.h"
 #include "combat/roster/CombatSources.h"
+#include "combat/window/AddCharactersPage.h"
 #include "combat/window/CombatantSheet.h"
+#include "common/ListKeys.h"
+#include "common/MenuByHand.h"
 #include "core/StartupItems.h"
 #include "sheet/files/SheetFiles.h"
 #include "sheet/layout/CharacterW.h"
 #include "shell/App.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QTabBar>
+
+#include <functional>
 
 namespace {
 
@@ -211,6 +219,199 @@ TEST_F(CombatantSheetTest, CharactersOfOneKeptNameAreToldApartByTheirFiles)
     ASSERT_TRUE(front);
     EXPECT_NE(front, younger);
     EXPECT_EQ(front->CharacterFileName, elderFile);
+}
+
+// The combat manager as a user meets it: the one a sheet's "Combat Mgr." button (or the Tools menu)
+// opens, sheets named by typing and saved through File > Save Character as, and the detail page
+// reached through its tab.
+class CombatantSheetByHand : public CombatantSheetTest {
+protected:
+    void SetUp() override
+    {
+        CombatantSheetTest::SetUp();
+        delete window.data(); // the manager is the program's own, opened by the user's commands
+        AppShell::Instance().SetWindowMenuBars(true);
+    }
+
+    // The user brings `w` to the front (a click on it): it takes the keys and serves the menus.
+    static void ToFront(QWidget* w)
+    {
+        App::BringToFront(w);
+        ASSERT_TRUE(ListKeys::Activate(w));
+        ASSERT_EQ(App::FrontWindow(), w);
+    }
+    // A new sheet, its name typed into its name field.
+    CharacterW* TypedSheet(const QString& name)
+    {
+        CharacterW* s = Keep(CharacterW::OpenNew());
+        ToFront(s);
+        QTest::mouseClick(s->NameEdit, Qt::LeftButton);
+        QTest::keyClicks(s->NameEdit, name);
+        EXPECT_EQ(s->NameEdit->text(), name);
+        return s;
+    }
+    // File > Save Character as, chosen by the keys from the sheet, the file named in the dialog.
+    void SaveAs(CharacterW* s, const QString& file)
+    {
+        ToFront(s);
+        dialogs->AnswerSaveFile(file);
+        MenuByHand::ChooseByKeys(App::MenuItem(QStringLiteral("FileSaveCharacteras")));
+        ASSERT_EQ(s->CharacterFileName, file);
+    }
+    // The sheet's "Combat Mgr." button.
+    void AddByButton(CharacterW* s)
+    {
+        ToFront(s);
+        QTest::mouseClick(s->CombatMgrButton, Qt::LeftButton);
+        window = CombatManager::Existing();
+        ASSERT_TRUE(window);
+    }
+    // The Add Character(s) page: its source menu set to the open sheets, the one row listed
+    // clicked and queued with "Add", then "Finish".
+    void AddByPage(CharacterW* s)
+    {
+        ToFront(s);
+        MenuByHand::ChooseByKeys(App::MenuItem(QStringLiteral("ToolsCombatManager")));
+        window = CombatManager::Existing();
+        ASSERT_TRUE(window);
+        ToFront(window);
+        AddCharactersPage& page = window->AddPage();
+        ASSERT_EQ(window->TabPanel2->currentIndex(), 3);
+        MenuByHand::Choose(page.AddFromPopupMenu, page.AddFromPopupMenu->itemText(AddCharacters::SourceOpenSheets));
+        ASSERT_EQ(page.AvailableCharacterList->ListCount(), 1);
+        ListBox* list = page.AvailableCharacterList;
+        const QRect row = list->visualRect(list->model()->index(0, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+        ASSERT_TRUE(list->Selected(0));
+        QTest::mouseClick(page.AddCharactersButton, Qt::LeftButton);
+        QTest::mouseClick(page.FinishAddButton, Qt::LeftButton);
+        ASSERT_EQ(Combat().Count(), 1);
+    }
+    // From the manager in front: the detail page by a click on its tab, then "Open/View Detailed
+    // Character Record" for the combatant it shows.
+    void OpenFromDetailPage()
+    {
+        ASSERT_TRUE(window);
+        ToFront(window);
+        QTabBar* tabs = window->TabPanel2->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(int(CombatRoster::Page::Detail)).center());
+        ASSERT_EQ(window->TabPanel2->currentIndex(), int(CombatRoster::Page::Detail));
+        PressOpen();
+    }
+    // The sheet closed as by its close box, its changes let go.
+    static void CloseSheet(CharacterW* s)
+    {
+        s->CcloseWin = QStringLiteral("Close");
+        s->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+// A combatant added from a sheet, then the sheet saved as another file: the combatant's command
+// brings that very sheet forward, not a second sheet read from the file the combatant had, and not
+// the sheet of that old file when one is open. With its sheet closed, the combatant goes to the
+// sheet of the file it was added with, else opens that file: a Save As does not move the file a
+// combatant keeps. The same whether it was added by the sheet's button or the Add Character(s) page.
+TEST_F(CombatantSheetByHand, AfterSaveAsTheCombatantReachesTheSheetItWasAddedFrom)
+{
+    struct Way {
+        const char* what;
+        std::function<void(CharacterW*)> add;
+    };
+    const Way ways[] = {{"the sheet's button", [this](CharacterW* s) { AddByButton(s); }},
+                        {"the Add Character(s) page", [this](CharacterW* s) { AddByPage(s); }}};
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        const QString first = appDir.filePath(QStringLiteral("Grak"));
+        const QString second = appDir.filePath(QStringLiteral("Grak at level 2"));
+        QFile::remove(first);
+        QFile::remove(second);
+        opened.clear();
+
+        CharacterW* grak = TypedSheet(QStringLiteral("Grak"));
+        SaveAs(grak, first);
+        way.add(grak);
+        ASSERT_EQ(Combat().Count(), 1);
+        EXPECT_EQ(Combat().Record(0)->CharFile, first);
+        SaveAs(grak, second);
+
+        OpenFromDetailPage();
+        EXPECT_EQ(App::FrontWindow(), grak);
+        EXPECT_TRUE(opened.isEmpty()) << "the old file was opened as a second sheet";
+        EXPECT_EQ(SheetTitles().size(), 1);
+
+        // The old file open in a sheet of its own, in front of the one the combatant came from.
+        CharacterW* old = Keep(App::OpenCharacterFile(first));
+        ASSERT_TRUE(old);
+        OpenFromDetailPage();
+        EXPECT_EQ(App::FrontWindow(), grak);
+
+        // The sheet it came from closed: the sheet of its file, and with that closed, its file.
+        CloseSheet(grak);
+        OpenFromDetailPage();
+        EXPECT_EQ(App::FrontWindow(), old);
+        EXPECT_TRUE(opened.isEmpty());
+        CloseSheet(old);
+        OpenFromDetailPage();
+        EXPECT_EQ(opened, QStringList{first});
+        EXPECT_EQ(SheetTitles(), QStringList{"Character Record:Grak"});
+        auto* reopened = CharacterW::FromWindow(App::FrontWindow());
+        ASSERT_TRUE(reopened);
+        EXPECT_EQ(reopened->CharacterFileName, first);
+
+        for (QWidget* w : App::Windows())
+            if (auto* s = CharacterW::FromWindow(w))
+                CloseSheet(s);
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Two sheets never saved whose names share all a combatant keeps of them: the combatant's command
+// brings forward the sheet it was added from, wherever the other stands.
+TEST_F(CombatantSheetByHand, OfTwoUnsavedSheetsOfOneKeptNameTheOneItCameFromComesForward)
+{
+    const QString shared = QStringLiteral("Aldo Brightwater of the Seven Hills ").repeated(8);
+    ASSERT_GT(shared.size(), CombatSources::kMaxNameLength);
+    CharacterW* younger = TypedSheet(shared + QStringLiteral("the Younger"));
+    CharacterW* elder = TypedSheet(shared + QStringLiteral("the Elder"));
+    AddByButton(elder);
+    ASSERT_EQ(Combat().Count(), 1);
+    ASSERT_EQ(Combat().Record(0)->CharFile, QString());
+
+    // The elder in front of the younger, the manager in front of both.
+    ToFront(younger);
+    ToFront(elder);
+    OpenFromDetailPage();
+    EXPECT_EQ(App::FrontWindow(), elder);
+
+    // And the younger in front of the elder.
+    ToFront(younger);
+    OpenFromDetailPage();
+    EXPECT_EQ(App::FrontWindow(), elder);
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+// A combatant taken from a sheet never saved has no file: with its sheet closed, a sheet of the
+// same name that belongs to a file is another character's, and nothing comes forward.
+TEST_F(CombatantSheetByHand, ACombatantWithoutAFileNeverTakesASheetThatHasOne)
+{
+    const QString file = SavedCharacter("Orc");
+    CharacterW* unsaved = TypedSheet(QStringLiteral("Orc"));
+    AddByButton(unsaved);
+    ASSERT_EQ(Combat().Record(0)->CharFile, QString());
+    CloseSheet(unsaved);
+
+    CharacterW* saved = Keep(App::OpenCharacterFile(file));
+    ASSERT_TRUE(saved);
+    OpenFromDetailPage();
+    EXPECT_EQ(App::FrontWindow(), window.data());
+    EXPECT_TRUE(opened.isEmpty());
+
+    // A sheet of that name without a file is the character's.
+    CharacterW* another = TypedSheet(QStringLiteral("Orc"));
+    OpenFromDetailPage();
+    EXPECT_EQ(App::FrontWindow(), another);
 }
 
 TEST_F(CombatantSheetTest, ValidCharFileWantsTheTaggedHeader)

@@ -9,9 +9,13 @@
 // that can be added comes from.
 //
 // The records are values: the roster (CombatRoster) owns them, and the views read them there and
-// write edits back through the roster's checked stores, never through a kept pointer.
+// write edits back through the roster's checked stores, never through a kept pointer. The one
+// link a record keeps is a weak one to the sheet window it was taken from (Sheet), which only
+// finds that sheet again while it is open; it is never written anywhere.
 #include "combat/roster/WeaponRecord.h"
 
+#include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -35,9 +39,15 @@ struct CombatCharRecord {
     WeaponRecord SpecialAttack;
     QString DamageReduction;
     QString Abilities; // the ability summary (AbilitySummary)
-    QString CharFile; // absolute path of the character file behind the combatant; "" for none
+    // Absolute path of the character file behind the combatant, as it was when the combatant was
+    // added (a later Save As of its sheet does not move it); "" for none.
+    QString CharFile;
     QString FlatAC;
     QString TouchAC;
+    // The sheet window the combatant was taken from, while that window lives; null for a combatant
+    // read from a file, made blank, or whose sheet was closed. It follows the sheet whatever the
+    // sheet is saved as, so "Open/View Detailed Character Record" reaches that very sheet.
+    QPointer<QObject> Sheet;
 
     bool operator==(const CombatCharRecord&) const = default;
 };

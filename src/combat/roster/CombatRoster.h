@@ -115,7 +115,8 @@ public:
     // BEGIN Adding (CombatRoster_Add.cpp)
     // Appends a numbered combatant for every sheet whose title is exactly "Character Record:" and
     // the item's name, in the order given, while the roster has room; names are compared as far as
-    // they are kept (CombatSources::CutName). Returns how many were appended.
+    // they are kept (CombatSources::CutName). Each keeps a weak link to the window of its sheet
+    // (CombatCharRecord::Sheet). Returns how many were appended.
     int AddCharFromWindow(const CharLocationListItem& item, std::span<const CombatSources::OpenSheet> sheets);
     // Appends the numbered combatant `record` read from a sheet or file (the adds above and the add
     // queue's, which reads a file once for all its copies). Returns its index, -1 when the roster is

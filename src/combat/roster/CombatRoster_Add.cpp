@@ -15,7 +15,9 @@ int CombatRoster::AddCharFromWindow(const CharLocationListItem& item, std::span<
         const std::optional<QString> name = CombatSources::SheetName(sheet.title);
         if (!sheet.record || !name || !TextEquals(*name, wanted))
             continue;
-        if (AddReadCombatant(CombatSources::FromSheet(*sheet.record, sheet.file)) < 0)
+        CombatCharRecord record = CombatSources::FromSheet(*sheet.record, sheet.file);
+        record.Sheet = sheet.window;
+        if (AddReadCombatant(record) < 0)
             break;
         ++added;
     }

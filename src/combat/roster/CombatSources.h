@@ -1,7 +1,8 @@
 #pragma once
 // Where combatants and initiative names come from: a character sheet (read through its character
 // record), a tagged character file (read without opening a sheet), and a campaign file's party.
-// Plain values in and out: no windows, no dialogs. The roster appends what these build
+// Plain values in and out (a sheet's window is only handed on, as the combatant's link to it): no
+// window shown, no dialogs. The roster appends what these build
 // (CombatRoster_Add.cpp); the Add Character(s) page and the initiative page's "Add Names from..."
 // menu talk to the user.
 //
@@ -17,15 +18,17 @@
 #include <optional>
 
 class ControlRecord;
+class QObject;
 
 namespace CombatSources {
 
-// An open sheet as the roster sees it: its window title, its character, and its file ("" for a
-// sheet never saved or loaded).
+// An open sheet as the roster sees it: its window title, its character, its file ("" for a
+// sheet never saved or loaded), and its window (a combatant taken from it keeps a weak link to it).
 struct OpenSheet {
     QString title;
     const ControlRecord* record = nullptr;
     QString file;
+    QObject* window = nullptr;
 };
 
 // The longest combatant name kept, in characters. A name read from a sheet or a file (a

@@ -8,6 +8,9 @@
 #include "shell/App.h"
 #include "shell/AppShell.h"
 
+#include <QList>
+#include <QWidget>
+
 #include <optional>
 
 namespace CombatantSheet {
@@ -22,26 +25,43 @@ Outcome Open(const QString& shownName, const CombatCharRecord* record)
 {
     if (!record)
         return Outcome::Nothing;
+    // The list is taken first: bringing a window forward reorders the live one.
+    const QList<QWidget*> windows = App::Windows();
+    const auto bringForward = [](QWidget* window) {
+        window->show();
+        App::BringToFront(window);
+    };
+    // The sheet the combatant was taken from, while it is open, whatever it was saved as since: it
+    // alone is the combatant's, even when another sheet shows the file the combatant came from.
+    if (record->Sheet) {
+        for (QWidget* window : windows) {
+            if (window == record->Sheet && CharacterW::FromWindow(window)) {
+                bringForward(window);
+                return Outcome::BroughtForward;
+            }
+        }
+    }
     // A combatant keeps its character's name cut (CombatSources::CutName): the sheet's name is
     // compared as far as it is kept, so a character of a longer name still finds its sheet.
     const QString wanted = CombatSources::CutName(CharacterName(shownName));
     const QString& file = record->CharFile;
     const auto isTheCharacters = [&](const CharacterW& sheet, const QString& title) {
         // Two characters may share a name, or its kept part: a combatant made from a file has
-        // the sheet of that file only.
+        // the sheet of that file only, and one made without a file only a sheet without one.
         if (!file.isEmpty())
             return Paths::SameFile(sheet.CharacterFileName, file);
+        if (!sheet.CharacterFileName.isEmpty())
+            return false;
         const std::optional<QString> name = CombatSources::SheetName(title);
         return name && TextEquals(*name, wanted);
     };
     // Every sheet of that character comes forward in window order, so the last of them ends in
-    // front. The list is taken first: bringing a window forward reorders the live one.
+    // front.
     bool found = false;
-    for (QWidget* window : App::Windows()) {
+    for (QWidget* window : windows) {
         const CharacterW* sheet = CharacterW::FromWindow(window);
         if (sheet && isTheCharacters(*sheet, window->windowTitle())) {
-            window->show();
-            App::BringToFront(window);
+            bringForward(window);
             found = true;
         }
     }

@@ -5,15 +5,21 @@
 // when it still exists and is a tagged character file (CombatSources::ValidCharFile). A combatant made blank, or whose file is
 // gone or of another kind, opens nothing and shows no message.
 //
-// A combatant made from a character file (or from a sheet that had one) is told apart by that file:
-// its sheet is the open sheet of that file, whatever the names, so two characters whose names
-// share their kept part (or the whole of it) each bring their own sheet forward, and with the
-// file's sheet closed the file is opened, not another character's sheet brought forward.
-// A combatant without a file goes by its name: a sheet is that character's when its title is
-// exactly "Character Record:" followed by the character's name (a sheet of "Orc Chieftain" is not
-// the sheet of "Orc"). Names are compared as far as a combatant keeps them
-// (CombatSources::CutName), as adding from a sheet compares them, so the sheet of a character
-// whose name is longer than that is still found.
+// Which sheet is the combatant's, first match wins:
+// - The sheet it was taken from (CombatCharRecord::Sheet), while that sheet is open, whatever the
+//   sheet was saved as since: after a Save As the combatant reaches the sheet the user goes on
+//   working in, never a second sheet read from the file it had when it was added. Only that sheet
+//   comes forward, even when another sheet shows the combatant's file.
+// - Otherwise, for a combatant with a character file: the open sheets of that file, whatever the
+//   names, so two characters whose names share their kept part (or the whole of it) each bring
+//   their own sheet forward, and with the file's sheet closed the file is opened, not another
+//   character's sheet brought forward.
+// - Otherwise, for a combatant without a file: the sheets without a file whose title is exactly
+//   "Character Record:" followed by the character's name (a sheet of "Orc Chieftain" is not the
+//   sheet of "Orc"); a sheet that has a file belongs to that file's character. Names are compared
+//   as far as a combatant keeps them (CombatSources::CutName), as adding from a sheet compares
+//   them, so the sheet of a character whose name is longer than that is still found.
+// The file a combatant keeps is the one it was added with: a Save As of its sheet does not change it.
 #include <QString>
 
 struct CombatCharRecord;
