@@ -5,6 +5,8 @@
 #include "ShellTestEnv.h"
 
 #include "common/ListKeys.h"
+#include "common/ListTicks.h"
+#include "platform/ListBox.h"
 #include "sheet/layout/CharacterW.h"
 #include "shell/MenuBar1.h"
 
@@ -19,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextEdit>
@@ -265,4 +268,81 @@ TEST_F(MenuKeys, TheEditItemsChosenByTheKeysActOnTheFieldTheKeysCameFrom)
         EXPECT_EQ(QApplication::focusWidget(), name);
     }
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Harima"));
+}
+
+// A list cell open for an edit is a field like any other for the menus: Alt alone, Alt and a
+// title's letter and F10 leave it open, the Edit items act on its text, Escape gives the keys back
+// to the same editor with its text and cursor, and a key the bar has no use for goes into it.
+TEST_F(MenuKeys, AnOpenCellKeepsItsEditThroughTheMenus)
+{
+    CharacterW* sheet = CharacterW::OpenNew();
+    sheet->CcloseWin = QStringLiteral("Close");
+    ListBox* list = sheet->SkillsListBox;
+    ASSERT_TRUE(ListTicks::ShowForHand(list));
+    ASSERT_TRUE(ListKeys::Activate(sheet));
+    ASSERT_TRUE(ListKeys::TabTo(list));
+    ASSERT_TRUE(ListKeys::ToCell(list, 0, 5)); // the first skill's Ranks
+    const auto editor = [] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); };
+
+    // "1", Alt alone, "2", Return: the cell holds both digits.
+    ListKeys::Key(Qt::Key_F2);
+    ListKeys::Type(QStringLiteral("1"));
+    ListKeys::AltAlone();
+    ListKeys::Type(QStringLiteral("2"));
+    ListKeys::Key(Qt::Key_Return);
+    EXPECT_FALSE(ListTicks::EditorOpen(list));
+    EXPECT_EQ(list->Cell(0, 5), QStringLiteral("12"));
+
+    // Edit > Copy and Paste by the keys act on the open cell's text.
+    ListKeys::Key(Qt::Key_F2);
+    const QPointer<QLineEdit> open = editor();
+    ASSERT_TRUE(open);
+    ListKeys::Key(Qt::Key_End);
+    ListKeys::Key(Qt::Key_Home, Qt::ShiftModifier);
+    QGuiApplication::clipboard()->clear();
+    ListKeys::Key(Qt::Key_E, Qt::AltModifier);
+    ASSERT_EQ(QApplication::activePopupWidget(), Menu("UntitledMenu6"));
+    EXPECT_TRUE(App::MenuItem(MenuItemId::EditCopy)->isEnabled());
+    ListKeys::Key(Qt::Key_C);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
+    ListKeys::Key(Qt::Key_End);
+    ListKeys::Key(Qt::Key_E, Qt::AltModifier);
+    ListKeys::Key(Qt::Key_P);
+    EXPECT_EQ(QApplication::focusWidget(), open.data());
+    EXPECT_EQ(ListKeys::EditorText(list), QStringLiteral("1212"));
+
+    // From each way into the menus, Escape gives the keys back to the same editor, its cursor
+    // where it was.
+    ListKeys::Key(Qt::Key_Left);
+    const struct {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int escapes;
+    } ways[] = {{"Alt+F", Qt::Key_F, Qt::AltModifier, 2}, {"F10", Qt::Key_F10, Qt::NoModifier, 2},
+                {"Alt alone", Qt::Key_Alt, Qt::AltModifier, 1}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        if (way.key == Qt::Key_Alt)
+            ListKeys::AltAlone();
+        else
+            ListKeys::Key(way.key, way.modifiers);
+        for (int i = 0; i < way.escapes; ++i)
+            ListKeys::Key(Qt::Key_Escape);
+        ASSERT_TRUE(open);
+        EXPECT_EQ(QApplication::focusWidget(), open.data());
+        EXPECT_EQ(open->cursorPosition(), 3);
+    }
+    ListKeys::Type(QStringLiteral("5"));
+    ListKeys::Key(Qt::Key_Return);
+    EXPECT_EQ(list->Cell(0, 5), QStringLiteral("12152"));
+
+    // The focus going on from the menus to another control stores the cell and closes it.
+    ListKeys::Key(Qt::Key_F2);
+    ListKeys::Type(QStringLiteral("7"));
+    ListKeys::AltAlone();
+    QTest::mouseClick(sheet->NameEdit, Qt::LeftButton);
+    EXPECT_FALSE(ListTicks::EditorOpen(list));
+    EXPECT_EQ(list->Cell(0, 5), QStringLiteral("7"));
+    EXPECT_EQ(QApplication::focusWidget(), sheet->NameEdit);
 }
