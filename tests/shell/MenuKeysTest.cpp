@@ -6,6 +6,7 @@
 
 #include "common/ListKeys.h"
 #include "common/ListTicks.h"
+#include "generators/character/CharacterGenWindow.h"
 #include "platform/ListBox.h"
 #include "sheet/layout/CharacterW.h"
 #include "shell/MenuBar1.h"
@@ -13,6 +14,7 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QComboBox>
@@ -22,6 +24,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextEdit>
@@ -345,4 +348,71 @@ TEST_F(MenuKeys, AnOpenCellKeepsItsEditThroughTheMenus)
     EXPECT_FALSE(ListTicks::EditorOpen(list));
     EXPECT_EQ(list->Cell(0, 5), QStringLiteral("7"));
     EXPECT_EQ(QApplication::focusWidget(), sheet->NameEdit);
+}
+
+// Alt and a letter that no title answers changes nothing in any kind of control; a title's
+// letter still opens its menu from each, and a control's own underlined letter still works it.
+TEST_F(MenuKeys, AltAndALetterNoTitleAnswersChangesNoControl)
+{
+    // The character generator's class pop-up: Alt+A would choose "Adept" and untick Random.
+    App::ChooseMenuItem(MenuItemId::FileNewCharacter);
+    CharacterGenWindow* generator = CharacterGenWindow::Existing();
+    ASSERT_TRUE(generator);
+    auto* random = generator->findChild<QCheckBox*>(QStringLiteral("RandomClassCheck"));
+    ASSERT_TRUE(random);
+    ASSERT_TRUE(ListKeys::Activate(generator));
+    ASSERT_TRUE(ListKeys::TabTo(generator->ClassMenu));
+    const QString chosen = generator->ClassMenu->currentText();
+    const bool ticked = random->isChecked();
+    ASSERT_GE(generator->ClassMenu->findText(QStringLiteral("Adept")), 0);
+    ListKeys::Key(Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(generator->ClassMenu->currentText(), chosen);
+    EXPECT_EQ(random->isChecked(), ticked);
+    generator->close();
+
+    // One control of each kind.
+    auto* window = new QWidget();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(window);
+    auto* popup = new QComboBox();
+    popup->addItems({QStringLiteral("Human"), QStringLiteral("Aberration"), QStringLiteral("Beast")});
+    auto* number = new QSpinBox();
+    number->setValue(7);
+    auto* tick = new QCheckBox(QStringLiteral("Random"));
+    auto* rows = new ListBox();
+    for (const char* row : {"Human", "Aberration", "Beast"})
+        rows->AddRow(QString::fromLatin1(row));
+    rows->SetListIndex(0);
+    auto* button = new QPushButton(QStringLiteral("&Keep"));
+    int kept = 0;
+    QObject::connect(button, &QPushButton::clicked, [&kept] { ++kept; });
+    for (QWidget* control : std::initializer_list<QWidget*>{popup, number, tick, rows, button})
+        layout->addWidget(control);
+    const auto held = [&] {
+        return QStringList{popup->currentText(), number->text(), tick->isChecked() ? "ticked" : "clear",
+                           QString::number(rows->ListIndex())};
+    };
+    const QStringList before = held();
+    ASSERT_TRUE(ListKeys::Activate(window));
+    int pressed = 0;
+    for (QWidget* control : std::initializer_list<QWidget*>{popup, number, tick, rows}) {
+        SCOPED_TRACE(control->metaObject()->className());
+        ASSERT_TRUE(ListKeys::TabTo(control));
+        for (Qt::Key letter : {Qt::Key_A, Qt::Key_B, Qt::Key_X, Qt::Key_1})
+            ListKeys::Key(letter, Qt::AltModifier);
+        EXPECT_EQ(held(), before);
+        EXPECT_EQ(QApplication::focusWidget(), control);
+        ListKeys::Key(Qt::Key_E, Qt::AltModifier);
+        EXPECT_EQ(QApplication::activePopupWidget(), Menu("UntitledMenu6"));
+        ListKeys::Key(Qt::Key_Escape);
+        ListKeys::Key(Qt::Key_Escape);
+        EXPECT_EQ(QApplication::focusWidget(), control);
+        // A button clicked by its letter shows pressed a moment, then clicks.
+        ListKeys::Key(Qt::Key_K, Qt::AltModifier);
+        ++pressed;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return kept == pressed; }, 2000)) << "the button's own Alt+K";
+    }
+    // A key without Alt: the program no longer sees Alt held (the windows of later tests read it).
+    ListKeys::Key(Qt::Key_Tab);
+    EXPECT_EQ(held(), before);
 }
