@@ -4,6 +4,7 @@
 #include "platform/OneLineValidator.h"
 #include "platform/PlainText.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QPainter>
@@ -12,6 +13,8 @@
 #include <QMetaMethod>
 #include <QPointer>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -38,14 +41,27 @@ void DrawKeyboardFrame(QPainter* painter, const QRect& rect, const QColor& color
     painter->restore();
 }
 
+// True when `w` is a menu bar or an open menu: the keys work the menus.
+bool IsMenus(const QWidget* w)
+{
+    return qobject_cast<const QMenuBar*>(w) || qobject_cast<const QMenu*>(w);
+}
+
 // Cell editor: a cell stays one line and cannot hold ";", which the files that store cells put
 // between them; it holds a text of any length (Qt's line field would cut one longer than 32,767
 // characters when the cell is opened, and store it cut). It also frames the keyboard's current
 // cell: the whole row shows selected, so without the frame a user could not tell which cell F2,
 // Space and the typing go to.
+//
+// An open cell is a field like any other for the menus: the keys going to the menu bar (Alt alone,
+// Alt and a title's letter, F10 and Escape from its menu) leave the editor open with its text and
+// cursor, as a click on a title does, so that the Edit items act on it and the keys come back to it
+// when the menus close. Qt's delegate would store and close it at the focus leaving it. It is
+// stored and closed when the focus goes on from the menus to anything but the editor.
 class CellDelegate : public QStyledItemDelegate {
 public:
     explicit CellDelegate(ListBox* list) : QStyledItemDelegate(list), m_list(list) {}
+    ~CellDelegate() override { QObject::disconnect(m_watch); }
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
@@ -66,8 +82,48 @@ public:
                           option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
     }
 
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut && object->isWidgetType() && IsMenus(QApplication::focusWidget())) {
+            Park(static_cast<QWidget*>(object));
+            return false;
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
 private:
+    // Keeps `editor` open while the menus have the keys, and watches where the focus goes next.
+    void Park(QWidget* editor)
+    {
+        m_parked = editor;
+        if (!m_watch)
+            m_watch = QObject::connect(qApp, &QApplication::focusChanged, this,
+                                       [this](QWidget*, QWidget* now) { FocusMoved(now); });
+    }
+
+    void FocusMoved(QWidget* now)
+    {
+        if (IsMenus(now))
+            return; // from the bar into a menu and back: still the menus
+        QObject::disconnect(m_watch);
+        m_watch = {};
+        const QPointer<QWidget> editor = m_parked;
+        m_parked.clear();
+        if (!editor)
+            return;
+        for (const QWidget* w = now; w; w = w->parentWidget())
+            if (w == editor)
+                return; // back to the editor (Escape, a menu item chosen)
+        // Elsewhere, or the window no longer active: stored and closed as at any focus-out, by Qt's
+        // own rule (a window left gives the focus back to the list for its return).
+        QFocusEvent out(QEvent::FocusOut, now ? Qt::OtherFocusReason : Qt::ActiveWindowFocusReason);
+        QStyledItemDelegate::eventFilter(editor, &out);
+    }
+
     ListBox* m_list;
+    QPointer<QWidget> m_parked;
+    QMetaObject::Connection m_watch;
 };
 
 // The heading row: Qt's, with the heading the keyboard is on framed.

@@ -757,14 +757,17 @@ bool AppShell::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     case QEvent::KeyPress: {
-        // Alt and a key that no title, item or control answers types nothing into a text field, as
-        // on any Linux desktop: Qt would type the letter, a change to the character the user never
-        // meant. AltGr (the third level of a keyboard) is no Alt and still types.
+        // Alt and a key that no title, item or control answers changes nothing in any control, as
+        // on any Linux desktop: a menu title's letter and a control's own underlined letter are
+        // shortcuts, matched before the key is delivered, so a key that gets here was answered by
+        // none. Qt would type the letter into a field and turn a pop-up menu to the item the letter
+        // starts: a change the user never meant. An open menu and the bar the keys are on take Alt
+        // and an item's letter as the letter. AltGr (the third level of a keyboard) is no Alt and
+        // still types.
         auto* k = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers held = k->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
         auto* w = qobject_cast<QWidget*>(watched);
-        if (held == Qt::AltModifier && !k->text().isEmpty() && k->text().front().isPrint() && w
-            && w->testAttribute(Qt::WA_InputMethodEnabled))
+        if (held == Qt::AltModifier && !k->text().isEmpty() && k->text().front().isPrint() && w && !IsMenus(w))
             return true;
         break;
     }

@@ -5,12 +5,16 @@
 #include "ShellTestEnv.h"
 
 #include "common/ListKeys.h"
+#include "common/ListTicks.h"
+#include "generators/character/CharacterGenWindow.h"
+#include "platform/ListBox.h"
 #include "sheet/layout/CharacterW.h"
 #include "shell/MenuBar1.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QComboBox>
@@ -19,6 +23,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextEdit>
@@ -265,4 +271,148 @@ TEST_F(MenuKeys, TheEditItemsChosenByTheKeysActOnTheFieldTheKeysCameFrom)
         EXPECT_EQ(QApplication::focusWidget(), name);
     }
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Harima"));
+}
+
+// A list cell open for an edit is a field like any other for the menus: Alt alone, Alt and a
+// title's letter and F10 leave it open, the Edit items act on its text, Escape gives the keys back
+// to the same editor with its text and cursor, and a key the bar has no use for goes into it.
+TEST_F(MenuKeys, AnOpenCellKeepsItsEditThroughTheMenus)
+{
+    CharacterW* sheet = CharacterW::OpenNew();
+    sheet->CcloseWin = QStringLiteral("Close");
+    ListBox* list = sheet->SkillsListBox;
+    ASSERT_TRUE(ListTicks::ShowForHand(list));
+    ASSERT_TRUE(ListKeys::Activate(sheet));
+    ASSERT_TRUE(ListKeys::TabTo(list));
+    ASSERT_TRUE(ListKeys::ToCell(list, 0, 5)); // the first skill's Ranks
+    const auto editor = [] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); };
+
+    // "1", Alt alone, "2", Return: the cell holds both digits.
+    ListKeys::Key(Qt::Key_F2);
+    ListKeys::Type(QStringLiteral("1"));
+    ListKeys::AltAlone();
+    ListKeys::Type(QStringLiteral("2"));
+    ListKeys::Key(Qt::Key_Return);
+    EXPECT_FALSE(ListTicks::EditorOpen(list));
+    EXPECT_EQ(list->Cell(0, 5), QStringLiteral("12"));
+
+    // Edit > Copy and Paste by the keys act on the open cell's text.
+    ListKeys::Key(Qt::Key_F2);
+    const QPointer<QLineEdit> open = editor();
+    ASSERT_TRUE(open);
+    ListKeys::Key(Qt::Key_End);
+    ListKeys::Key(Qt::Key_Home, Qt::ShiftModifier);
+    QGuiApplication::clipboard()->clear();
+    ListKeys::Key(Qt::Key_E, Qt::AltModifier);
+    ASSERT_EQ(QApplication::activePopupWidget(), Menu("UntitledMenu6"));
+    EXPECT_TRUE(App::MenuItem(MenuItemId::EditCopy)->isEnabled());
+    ListKeys::Key(Qt::Key_C);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
+    ListKeys::Key(Qt::Key_End);
+    ListKeys::Key(Qt::Key_E, Qt::AltModifier);
+    ListKeys::Key(Qt::Key_P);
+    EXPECT_EQ(QApplication::focusWidget(), open.data());
+    EXPECT_EQ(ListKeys::EditorText(list), QStringLiteral("1212"));
+
+    // From each way into the menus, Escape gives the keys back to the same editor, its cursor
+    // where it was.
+    ListKeys::Key(Qt::Key_Left);
+    const struct {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int escapes;
+    } ways[] = {{"Alt+F", Qt::Key_F, Qt::AltModifier, 2}, {"F10", Qt::Key_F10, Qt::NoModifier, 2},
+                {"Alt alone", Qt::Key_Alt, Qt::AltModifier, 1}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        if (way.key == Qt::Key_Alt)
+            ListKeys::AltAlone();
+        else
+            ListKeys::Key(way.key, way.modifiers);
+        for (int i = 0; i < way.escapes; ++i)
+            ListKeys::Key(Qt::Key_Escape);
+        ASSERT_TRUE(open);
+        EXPECT_EQ(QApplication::focusWidget(), open.data());
+        EXPECT_EQ(open->cursorPosition(), 3);
+    }
+    ListKeys::Type(QStringLiteral("5"));
+    ListKeys::Key(Qt::Key_Return);
+    EXPECT_EQ(list->Cell(0, 5), QStringLiteral("12152"));
+
+    // The focus going on from the menus to another control stores the cell and closes it.
+    ListKeys::Key(Qt::Key_F2);
+    ListKeys::Type(QStringLiteral("7"));
+    ListKeys::AltAlone();
+    QTest::mouseClick(sheet->NameEdit, Qt::LeftButton);
+    EXPECT_FALSE(ListTicks::EditorOpen(list));
+    EXPECT_EQ(list->Cell(0, 5), QStringLiteral("7"));
+    EXPECT_EQ(QApplication::focusWidget(), sheet->NameEdit);
+}
+
+// Alt and a letter that no title answers changes nothing in any kind of control; a title's
+// letter still opens its menu from each, and a control's own underlined letter still works it.
+TEST_F(MenuKeys, AltAndALetterNoTitleAnswersChangesNoControl)
+{
+    // The character generator's class pop-up: Alt+A would choose "Adept" and untick Random.
+    App::ChooseMenuItem(MenuItemId::FileNewCharacter);
+    CharacterGenWindow* generator = CharacterGenWindow::Existing();
+    ASSERT_TRUE(generator);
+    auto* random = generator->findChild<QCheckBox*>(QStringLiteral("RandomClassCheck"));
+    ASSERT_TRUE(random);
+    ASSERT_TRUE(ListKeys::Activate(generator));
+    ASSERT_TRUE(ListKeys::TabTo(generator->ClassMenu));
+    const QString chosen = generator->ClassMenu->currentText();
+    const bool ticked = random->isChecked();
+    ASSERT_GE(generator->ClassMenu->findText(QStringLiteral("Adept")), 0);
+    ListKeys::Key(Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(generator->ClassMenu->currentText(), chosen);
+    EXPECT_EQ(random->isChecked(), ticked);
+    generator->close();
+
+    // One control of each kind.
+    auto* window = new QWidget();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(window);
+    auto* popup = new QComboBox();
+    popup->addItems({QStringLiteral("Human"), QStringLiteral("Aberration"), QStringLiteral("Beast")});
+    auto* number = new QSpinBox();
+    number->setValue(7);
+    auto* tick = new QCheckBox(QStringLiteral("Random"));
+    auto* rows = new ListBox();
+    for (const char* row : {"Human", "Aberration", "Beast"})
+        rows->AddRow(QString::fromLatin1(row));
+    rows->SetListIndex(0);
+    auto* button = new QPushButton(QStringLiteral("&Keep"));
+    int kept = 0;
+    QObject::connect(button, &QPushButton::clicked, [&kept] { ++kept; });
+    for (QWidget* control : std::initializer_list<QWidget*>{popup, number, tick, rows, button})
+        layout->addWidget(control);
+    const auto held = [&] {
+        return QStringList{popup->currentText(), number->text(), tick->isChecked() ? "ticked" : "clear",
+                           QString::number(rows->ListIndex())};
+    };
+    const QStringList before = held();
+    ASSERT_TRUE(ListKeys::Activate(window));
+    int pressed = 0;
+    for (QWidget* control : std::initializer_list<QWidget*>{popup, number, tick, rows}) {
+        SCOPED_TRACE(control->metaObject()->className());
+        ASSERT_TRUE(ListKeys::TabTo(control));
+        for (Qt::Key letter : {Qt::Key_A, Qt::Key_B, Qt::Key_X, Qt::Key_1})
+            ListKeys::Key(letter, Qt::AltModifier);
+        EXPECT_EQ(held(), before);
+        EXPECT_EQ(QApplication::focusWidget(), control);
+        ListKeys::Key(Qt::Key_E, Qt::AltModifier);
+        EXPECT_EQ(QApplication::activePopupWidget(), Menu("UntitledMenu6"));
+        ListKeys::Key(Qt::Key_Escape);
+        ListKeys::Key(Qt::Key_Escape);
+        EXPECT_EQ(QApplication::focusWidget(), control);
+        // A button clicked by its letter shows pressed a moment, then clicks.
+        ListKeys::Key(Qt::Key_K, Qt::AltModifier);
+        ++pressed;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return kept == pressed; }, 2000)) << "the button's own Alt+K";
+    }
+    // A key without Alt: the program no longer sees Alt held (the windows of later tests read it).
+    ListKeys::Key(Qt::Key_Tab);
+    EXPECT_EQ(held(), before);
 }
