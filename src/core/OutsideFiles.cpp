@@ -1,5 +1,7 @@
 #include "core/OutsideFiles.h"
 
+#include "core/BoundedField.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -53,7 +55,10 @@ Result ReadAtMost(const QString& path, qint64 most, bool refuseMore)
     }
     const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        r.refusal = errno == ENXIO ? Refusal::NotAFile : errno == ENOENT ? Refusal::Missing : Refusal::CannotOpen;
+        r.refusal = errno == ENXIO          ? Refusal::NotAFile
+                    : errno == ENOENT       ? Refusal::Missing
+                    : errno == ENAMETOOLONG ? Refusal::NameTooLong
+                                            : Refusal::CannotOpen;
         return r;
     }
     struct stat st;
@@ -124,8 +129,8 @@ Result ReadAtMost(const QString& path, qint64 most, bool refuseMore)
     return r;
 }
 
-// Why a file was not read, or not written, as the messages say it.
-QString Why(Refusal refusal, Kind kind, bool writing)
+// Why the file at `path` was not read, or not written, as the messages say it.
+QString Why(Refusal refusal, Kind kind, bool writing, const QString& path)
 {
     switch (refusal) {
     case Refusal::None: break;
@@ -136,6 +141,9 @@ QString Why(Refusal refusal, Kind kind, bool writing)
                        : QStringLiteral("it could not be opened");
     case Refusal::NotAFile: return QStringLiteral("it is not a regular file");
     case Refusal::ReadOnly: return QStringLiteral("it is read-only");
+    case Refusal::NameTooLong:
+        return NameFits(QFileInfo(path).fileName()) ? QStringLiteral("the path of folders to it is too long")
+                                                    : QStringLiteral("its name is too long: ") + LongestNameText();
     case Refusal::TooLarge:
         return QStringLiteral("it %1 larger than %2, the most a %3 may hold")
             .arg(writing ? QStringLiteral("would be") : QStringLiteral("is"), LimitText(LargestFile(kind)),
@@ -181,8 +189,6 @@ QLatin1String NewFileMark(Writer writer)
 }
 
 constexpr qsizetype kRandomPart = 6;
-// The longest name of a file the file systems the program runs on allow, in bytes.
-constexpr qsizetype kLongestName = 255;
 
 // A name for the new file of a write by `writer` replacing the file named `targetName`, with a random
 // part drawn anew for each call (from Qt's generator: the rolls of the game keep their own source).
@@ -269,12 +275,24 @@ QString ShownName(const QString& path)
     for (const QChar c : name.isEmpty() ? path : name)
         if (c.unicode() >= 0x20 && c.unicode() != 0x7F)
             shown += c;
-    return shown;
+    return NameInSentence(shown);
+}
+
+bool NameFits(const QString& name)
+{
+    return QFile::encodeName(name).size() <= kLongestName;
+}
+
+QString LongestNameText()
+{
+    return QStringLiteral("a file name may hold at most %1 bytes, and a letter beyond plain English ones takes two "
+                          "to four of them")
+        .arg(kLongestName);
 }
 
 QString RefusalMessage(const QString& path, Kind kind, Refusal refusal)
 {
-    return QStringLiteral("The file \"%1\" was not read: %2.").arg(ShownName(path), Why(refusal, kind, false));
+    return QStringLiteral("The file \"%1\" was not read: %2.").arg(ShownName(path), Why(refusal, kind, false, path));
 }
 
 QString TooLargeMessage(const QString& path, Kind kind)
@@ -284,7 +302,7 @@ QString TooLargeMessage(const QString& path, Kind kind)
 
 QString NotSavedMessage(const QString& path, Kind kind, Refusal refusal, const QString& detail)
 {
-    QString text = QStringLiteral("The file \"%1\" could not be saved: %2. ").arg(ShownName(path), Why(refusal, kind, true));
+    QString text = QStringLiteral("The file \"%1\" could not be saved: %2. ").arg(ShownName(path), Why(refusal, kind, true, path));
     if (!detail.isEmpty())
         text += detail + QLatin1Char(' ');
     return text + QStringLiteral("Nothing was changed on disk.");
@@ -304,6 +322,9 @@ namespace {
 // was found, or a loop of links, counts as no regular file.
 Refusal CheckTarget(const QString& target)
 {
+    // Judged before the system is asked: a name too long for a file is no folder's fault.
+    if (!NameFits(QFileInfo(target).fileName()))
+        return Refusal::NameTooLong;
 #ifdef Q_OS_UNIX
     const QByteArray native = QFile::encodeName(target);
     struct stat st;
@@ -314,12 +335,14 @@ Refusal CheckTarget(const QString& target)
         // where its folder would let a new file take its place.
         if (::access(native.constData(), W_OK) != 0)
             return Refusal::ReadOnly;
+    } else if (errno == ENAMETOOLONG) {
+        return Refusal::NameTooLong; // the path of folders to it
     } else if (errno != ENOENT) {
         return Refusal::CannotOpen; // a path through a file, no right to look
     }
     const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
     if (::stat(folder.constData(), &st) != 0)
-        return Refusal::Missing;
+        return errno == ENAMETOOLONG ? Refusal::NameTooLong : Refusal::Missing;
     if (!S_ISDIR(st.st_mode) || ::access(folder.constData(), W_OK | X_OK) != 0)
         return Refusal::CannotOpen;
 #else

@@ -97,6 +97,7 @@ enum class Refusal {
     CannotOpen,  // not readable by the user; for a write: its folder is missing or not writable
     NotAFile,    // a folder, named pipe, device or socket (or a link to one)
     ReadOnly,    // for a write: the file is there and its own permissions forbid writing it
+    NameTooLong, // the file's name (or the path of folders to it) is longer than the file system allows
     TooLarge,    // larger than its kind's limit, or grew past it while it was read; for a write: the
                  // bytes are larger than the limit, so the file would not open again
     ReadFailed,  // the system failed part-way through a read
@@ -126,8 +127,19 @@ Result ReadStart(const QString& path, qint64 count);
 // for a file a user just chose, so a window can refuse it before it acts on it.
 Refusal Check(const QString& path, Kind kind);
 
-// The file as every message names it: its name without the folders (control characters left out).
+// The file as every message names it: its name without the folders (control characters left out),
+// a long one by its ends (NameInSentence), so that no message outgrows the screen.
 QString ShownName(const QString& path);
+
+// The longest name of a file (without its folders) the file systems the program runs on allow, in
+// bytes of the name as it is written to the disk: UTF-8, where a letter beyond ASCII takes two to
+// four bytes.
+inline constexpr qsizetype kLongestName = 255;
+// True when `name`, a file's name without its folders, is no longer than kLongestName once encoded
+// as the disk takes it.
+bool NameFits(const QString& name);
+// Why a name longer than that cannot be a file's name, as a message puts it after a colon.
+QString LongestNameText();
 
 // What the user is told about a file that was not read, in one wording for every reader:
 // The file "NAME" was not read: <why>. (Larger than the limit names the limit and the kind.)
@@ -137,8 +149,9 @@ QString TooLargeMessage(const QString& path, Kind kind);
 
 // What Write would refuse of the target at `path` alone (its bytes aside), judged without opening
 // it: NotAFile when the target, links followed, exists and is no regular file (or the links loop);
-// ReadOnly when it is a regular file the user may not write; Missing when its folder is not there,
-// CannotOpen when the folder cannot be written; None otherwise (a regular file the user may write,
+// ReadOnly when it is a regular file the user may not write; NameTooLong when its name (or its path)
+// is longer than the file system allows; Missing when its folder is not there, CannotOpen when the
+// folder cannot be written; None otherwise (a regular file the user may write,
 // or none yet).
 Refusal CheckWrite(const QString& path);
 

@@ -1,7 +1,9 @@
 #include "rulesdata/RulesFile.h"
 
+#include "core/BoundedField.h"
 #include "core/InputOutput_Module.h"
 #include "core/Orlek.h"
+#include "core/OutsideFiles.h"
 #include "core/Paths.h"
 #include "core/TextUtil.h"
 #include "rulesdata/Sections.h"
@@ -125,11 +127,22 @@ QString NameProblem(const QString& name)
 {
     if (name.isEmpty())
         return QStringLiteral("Please enter a name.");
+    // The name as the message shows it: one line (control characters left out), a long one by its ends.
+    QString oneLine = name;
+    oneLine.removeIf([](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+    const QString shown = NameInSentence(oneLine);
     if (!Paths::IsBareFileName(name) || name.contains(QLatin1Char(','))) {
         return QStringLiteral("The name \"%1\" cannot be used. A name cannot be \".\" or \"..\" and cannot contain "
                               "\":\", \"/\", \"\\\", \",\" or control characters.")
-            .arg(name);
+            .arg(shown);
     }
+    if (name.startsWith(QLatin1Char('.'))) {
+        return QStringLiteral("The name \"%1\" cannot be used. A name cannot begin with \".\": the file would be "
+                              "hidden, and the program would not find it again.")
+            .arg(shown);
+    }
+    if (!OutsideFiles::NameFits(name))
+        return QStringLiteral("The name \"%1\" is too long: %2.").arg(shown, OutsideFiles::LongestNameText());
     return QString();
 }
 

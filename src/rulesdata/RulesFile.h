@@ -102,7 +102,10 @@ QString EndLine(const QString& section);
 
 // --- Names -----------------------------------------------------------------------------------
 // A name that becomes a file name and a field of the menu lists must be a bare file name without a
-// comma. Returns "" when `name` can be used, else the message to show the user.
+// comma, must not begin with "." (the file would be hidden: the folder walks leave such names out,
+// so the program would neither list nor find it, nor ask before writing over it) and must fit a
+// file name on the disk. Returns "" when `name` can be used, else the message to show the user,
+// which names a long name by its ends.
 QString NameProblem(const QString& name);
 
 } // namespace RulesFile

@@ -440,6 +440,15 @@ TEST_F(ClassEditorTest, ACellThatWouldNotReadBackRefusesTheSave)
     EXPECT_TRUE(dialogs->messages.last().contains(QStringLiteral("cannot be used")));
 }
 
+// A name beginning with "." or longer than a file name may be, typed into the name field and saved
+// with a click on Save: refused, saying why.
+TEST_F(ClassEditorTest, SaveRefusesAHiddenOrOverlongNameSayingWhy)
+{
+    W* w = Open();
+    ASSERT_TRUE(w);
+    ExpectNamesNoFileCanTakeRefusedAtSave(w, "ClassNameEdit", "SaveClassFileButton");
+}
+
 TEST_F(ClassEditorTest, LoadChoosesTheFolderOfTheFileAsTheOtherEditorsDo)
 {
     W* w = Open();

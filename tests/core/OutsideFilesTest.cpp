@@ -348,6 +348,54 @@ TEST_F(OutsideFilesTest, AFileTheUserMayNotWriteIsRefusedAndStays)
     QFile::setPermissions(Path("locked folder"), readable | enterable | QFileDevice::WriteOwner);
 }
 
+// A name longer than a file name may be, counted in the bytes the disk takes (a letter beyond ASCII
+// takes two), and a path longer than the system takes: nothing is written, and the message says it
+// is the name (or the path), naming the file by its ends, in a few lines whatever the name's length.
+TEST_F(OutsideFilesTest, ANameTooLongForTheDiskIsRefusedForItsLength)
+{
+    const QString e = QString::fromUtf8("\xC3\xA9"); // two bytes on disk
+    const QString deep = dir.path() + QStringLiteral("/folder").repeated(600) + QStringLiteral("/Ann");
+    struct Case {
+        const char* what;
+        QString name;
+        QString path;
+        Refusal refusal;
+        const char* why; // "" when written
+    };
+    const Case cases[] = {
+        {"255 plain letters", QString(255, u'a'), QString(), Refusal::None, ""},
+        {"127 accented letters and one plain one: 255 bytes", e.repeated(127) + u'a', QString(), Refusal::None, ""},
+        {"256 plain letters", QString(256, u'a'), QString(), Refusal::NameTooLong, "its name is too long: a file name"},
+        {"128 accented letters: 256 bytes", e.repeated(128), QString(), Refusal::NameTooLong,
+         "its name is too long: a file name"},
+        {"forty thousand letters", QStringLiteral("Start") + QString(40000, u'x') + QStringLiteral("End"), QString(),
+         Refusal::NameTooLong, "its name is too long: a file name"},
+        {"a short name at the end of a path of 4,800 bytes", QStringLiteral("Ann"), deep, Refusal::NameTooLong,
+         "the path of folders to it is too long"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = c.path.isEmpty() ? dir.filePath(c.name) : c.path;
+        EXPECT_EQ(OutsideFiles::NameFits(c.name), c.refusal == Refusal::None || !c.path.isEmpty());
+        EXPECT_EQ(OutsideFiles::CheckWrite(path), c.refusal);
+        EXPECT_EQ(OutsideFiles::Write(path, "new\r", Kind::Character), c.refusal);
+        if (c.refusal == Refusal::None) {
+            EXPECT_EQ(OutsideFiles::Read(path, Kind::Character).bytes, QByteArray("new\r"));
+            EXPECT_TRUE(QFile::remove(path));
+            continue;
+        }
+        EXPECT_EQ(OutsideFiles::Read(path, Kind::Character).refusal, c.refusal);
+        EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
+        for (const QString& message : {OutsideFiles::NotSavedMessage(path, Kind::Character, c.refusal),
+                                       OutsideFiles::RefusalMessage(path, Kind::Character, c.refusal)}) {
+            EXPECT_TRUE(message.contains(QString::fromLatin1(c.why))) << message.toStdString();
+            EXPECT_TRUE(message.contains(u'"' + c.name.left(4))) << message.toStdString();
+            EXPECT_TRUE(message.contains(c.name.right(4) + u'"')) << message.toStdString();
+            EXPECT_LT(message.size(), 500) << message.toStdString();
+        }
+    }
+}
+
 TEST_F(OutsideFilesTest, AWriteAboveTheLimitItsReaderAcceptsIsRefusedAndTheOldFileStays)
 {
     TestEnv::WriteFile(Path("rules"), "old\r");

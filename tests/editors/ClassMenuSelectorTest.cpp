@@ -148,6 +148,27 @@ TEST_F(ClassMenuSelectorTest, AddingANameByHand)
     EXPECT_TRUE(Control<QLabel>(window, QStringLiteral("MessageText"))->isVisible());
 }
 
+// A class file whose name begins with "." is hidden: the program neither lists nor finds it. Typed
+// into the name field and added with a click, such a name is refused for what it is (not as a file
+// that is not there), and the field keeps it for the user to mend.
+TEST_F(ClassMenuSelectorTest, AHiddenFilesNameIsRefusedSayingWhy)
+{
+    TestEnv::WriteFile(DataDir() + QStringLiteral("/ClassFiles/.Secret"), "StandardCharacterClass\r");
+    Open(QStringLiteral("ChClassMenuList"));
+    ASSERT_TRUE(ListKeys::Activate(window));
+    const QStringList rows = Rows();
+    QTest::mouseClick(NameEdit(), Qt::LeftButton);
+    QTest::keyClicks(NameEdit(), QStringLiteral(".Secret"));
+    dialogs->AnswerMessage();
+    QTest::mouseClick(Control<QPushButton>(window, QStringLiteral("AddtoListButton")), Qt::LeftButton);
+    ASSERT_EQ(dialogs->messages.size(), 1);
+    EXPECT_TRUE(dialogs->messages.last().contains(QStringLiteral("\".Secret\" cannot be used")))
+        << dialogs->messages.last().toStdString();
+    EXPECT_TRUE(dialogs->messages.last().contains(QStringLiteral("cannot begin with \".\"")));
+    EXPECT_EQ(NameEdit()->text(), QStringLiteral(".Secret"));
+    EXPECT_EQ(Rows(), rows);
+}
+
 TEST_F(ClassMenuSelectorTest, ChoosingAFileAddsItsNameWhenTheKindsFoldersHoldIt)
 {
     TestEnv::WriteFile(UserPath(QStringLiteral("ChClassMenuList")), CrLines({"X,0,Fighter"}));

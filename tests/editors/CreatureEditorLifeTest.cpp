@@ -3,6 +3,7 @@
 // generator.
 #include "CreatureEditorTestEnv.h"
 
+#include "common/ListTicks.h"
 #include "common/NamedPipe.h"
 
 #include "editors/lists/ClassMenuSelector.h"
@@ -140,6 +141,22 @@ TEST_F(CreatureEditorTest, AClassThatCannotBeSavedKeepsTheEditorOpenWithEveryEdi
     dialogs->AnswerMessage();
     Save(w);
     EXPECT_TRUE(dialogs->messages.last().contains(QStringLiteral("cannot be used")));
+}
+
+// A name beginning with "." or longer than a file name may be, typed into the name field and saved
+// with a click on Save, once a tick in every natural attack list lets Save be pressed: refused,
+// saying why.
+TEST_F(CreatureEditorTest, SaveRefusesAHiddenOrOverlongNameSayingWhy)
+{
+    W* w = Open();
+    ASSERT_TRUE(w);
+    for (int i = 0; i < 4; ++i) {
+        ListBox* attacks = List(w, "NaturalAttackList", i);
+        ASSERT_TRUE(ListTicks::ShowForHand(attacks));
+        ListTicks::ClickTick(attacks, 8, 0);
+        ASSERT_TRUE(attacks->CellCheck(8, 0));
+    }
+    ExpectNamesNoFileCanTakeRefusedAtSave(w, "CreatureClassName", "SaveButton");
 }
 
 TEST_F(CreatureEditorTest, LoadingAFileFillsEveryTabAndEnablesSave)

@@ -30,6 +30,7 @@
 #include <QTest>
 
 #include <ostream>
+#include <string_view>
 
 using HostileTargets::Kind;
 
@@ -104,6 +105,7 @@ public:
 
 class WriteEntryPointsTest : public EntryPointTest, public ::testing::WithParamInterface<Case> {};
 class ReadOnlyEntryPointsTest : public EntryPointTest, public ::testing::WithParamInterface<WriteEntryPoint> {};
+class LongNameEntryPointsTest : public EntryPointTest, public ::testing::WithParamInterface<WriteEntryPoint> {};
 
 CharacterW* NewSheet(const QString& name)
 {
@@ -288,6 +290,43 @@ TEST_P(ReadOnlyEntryPointsTest, AFileTheUserMayNotWriteIsLeftAsItWasAndTheUserIs
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWrite, ReadOnlyEntryPointsTest, ::testing::ValuesIn(kEntryPoints),
+                         [](const ::testing::TestParamInfo<WriteEntryPoint>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The writes whose file the user names in a save or print dialog, given a name longer than a file
+// name may be: nothing is written, and the user is told that the name is too long (not that the
+// folder is missing), by the name's ends, in a message of a few lines.
+TEST_P(LongNameEntryPointsTest, ANameTooLongForAFileIsToldAsSuch)
+{
+    const WriteEntryPoint& e = GetParam();
+    e.before(*this);
+    const QString name = QStringLiteral("Begin") + QString(40000, u'n') + QStringLiteral("Finish");
+    const QString target = appDir.filePath(name);
+    const QStringList before = QDir(appDir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+
+    const QStringList shown = e.write(*this, target);
+
+    EXPECT_EQ(QDir(appDir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), before);
+    const auto told = std::find_if(shown.begin(), shown.end(), [](const QString& text) {
+        return text.contains(QStringLiteral("its name is too long"));
+    });
+    ASSERT_NE(told, shown.end()) << shown.join(QLatin1Char('\n')).left(2000).toStdString();
+    EXPECT_TRUE(told->contains(QStringLiteral("\"Beginnnn"))) << told->left(200).toStdString();
+    EXPECT_TRUE(told->contains(QStringLiteral("nnnFinish\""))) << told->right(200).toStdString();
+    EXPECT_LT(told->size(), 500);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWriteToANamedFile, LongNameEntryPointsTest,
+                         ::testing::ValuesIn([] {
+                             std::vector<WriteEntryPoint> named;
+                             for (const WriteEntryPoint& e : kEntryPoints)
+                                 for (const char* n : {"Character", "Campaign", "StatBlock", "PrintedSheet",
+                                                       "PrintedStatBlock"})
+                                     if (std::string_view(e.name) == n)
+                                         named.push_back(e);
+                             return named;
+                         }()),
                          [](const ::testing::TestParamInfo<WriteEntryPoint>& info) {
                              return std::string(info.param.name);
                          });

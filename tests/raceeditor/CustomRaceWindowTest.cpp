@@ -4,6 +4,7 @@
 #include "RaceEditorTestEnv.h"
 
 #include "classapply/RaceAppliers.h"
+#include "common/ListTicks.h"
 #include "common/TestEnv.h"
 #include "rulesdata/RulesFile.h"
 #include "shell/lists/ListBrowserWindow.h"
@@ -62,6 +63,24 @@ TEST_F(RaceEditorTest, SaveIsEnabledWhileTheNameBothHeightsInFeetAndBothWeightsH
     }
     Edit(w, "HeightInchesEdit", 0)->clear(); // the inches are not required
     EXPECT_TRUE(Button(w, "SaveRaceButton")->isEnabled());
+}
+
+// A name beginning with "." or longer than a file name may be, typed into the name field and saved
+// with a click on Save, once both heights and weights are typed: refused, saying why.
+TEST_F(RaceEditorTest, SaveRefusesAHiddenOrOverlongNameSayingWhy)
+{
+    W* w = Open();
+    ASSERT_TRUE(w);
+    const std::pair<const char*, int> figures[] = {{"HeightFeetEdit", 0}, {"HeightFeetEdit", 1}, {"WeightEdit", 0},
+                                                   {"WeightEdit", 1}};
+    for (const auto& [name, index] : figures) {
+        QLineEdit* field = Edit(w, name, index);
+        ASSERT_TRUE(ListTicks::ShowForHand(field));
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClicks(field, QStringLiteral("5"));
+        ASSERT_EQ(field->text(), QStringLiteral("5")) << name;
+    }
+    ExpectNamesNoFileCanTakeRefusedAtSave(w, "RaceNameEdit", "SaveRaceButton");
 }
 
 TEST_F(RaceEditorTest, ANewRaceIsSavedIntoTheUserFolderAndAppliedToACharacter)

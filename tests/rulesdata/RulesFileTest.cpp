@@ -96,6 +96,43 @@ TEST(RulesFileNames, NamesThatBecomeFileNamesAndListFieldsAreChecked)
                              "\":\", \"/\", \"\\\", \",\" or control characters."));
 }
 
+// A name beginning with "." would be a hidden file, and a file name holds at most 255 bytes as the
+// disk takes it ("é" takes two): both refused with their reason, a long name shown by its ends and on
+// one line.
+TEST(RulesFileNames, HiddenNamesAndNamesTooLongForAFileAreRefused)
+{
+    const QString e = QString::fromUtf8("\xC3\xA9");
+    struct Case {
+        QString name;
+        const char* why; // "" when it can be used
+    };
+    const Case cases[] = {
+        {QStringLiteral(".Secret"), "cannot begin with \".\""},
+        {QStringLiteral("..Secret"), "cannot begin with \".\""},
+        {QStringLiteral("Secret."), ""},
+        {QStringLiteral(" .Secret"), ""},
+        {QString(255, u'a'), ""},
+        {QString(256, u'a'), "is too long: a file name may hold at most 255 bytes"},
+        {e.repeated(127) + u'a', ""},
+        {e.repeated(128), "is too long"},
+        {QStringLiteral("Start") + QStringLiteral("\n").repeated(20000) + QStringLiteral("End"), "cannot be used"},
+        {QStringLiteral("Start") + QString(40000, u'x') + QStringLiteral("End"), "is too long"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.left(20).toStdString());
+        const QString problem = RulesFile::NameProblem(c.name);
+        if (!*c.why) {
+            EXPECT_EQ(problem, QString());
+            continue;
+        }
+        EXPECT_TRUE(problem.contains(QString::fromLatin1(c.why))) << problem.toStdString();
+        EXPECT_TRUE(problem.startsWith(QStringLiteral("The name \"") + QString(c.name.left(5)).remove(u'\n')))
+            << problem.left(100).toStdString();
+        EXPECT_LT(problem.size(), 500);
+        EXPECT_FALSE(problem.contains(u'\n'));
+    }
+}
+
 // Whether a file found as a class file holds a class, judged by its kind line alone (the first line
 // that does not begin with "#", taken whole): a class only when that line names a kind of class
 // exactly, whatever the line ends; an empty file, a file of comments and a kind line that names no

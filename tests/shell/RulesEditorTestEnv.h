@@ -11,6 +11,9 @@
 #include "shell/WindowFactory.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDirIterator>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -190,6 +193,97 @@ protected:
         const qsizetype shown = dialogs->messages.size();
         w->SaveButton_Action();
         EXPECT_EQ(dialogs->messages.size(), shown);
+    }
+
+    // Types `name` into the line edit as a user does: a click into it, Ctrl+A, then the letters (a
+    // letter beyond ASCII as a keyboard holding it sends it), or (`paste`) Ctrl+V of the clipboard
+    // holding it.
+    static void TypeName(QLineEdit* edit, const QString& name, bool paste)
+    {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        if (paste) {
+            QGuiApplication::clipboard()->setText(name);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            return;
+        }
+        for (const QChar c : name) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(edit, c.toLatin1());
+            else // a letter of a keyboard that has it: its key, and the letter as the key's text
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+        }
+    }
+
+    // What the three editors' Save does with a name no file of the kind can take: one beginning with
+    // "." (a hidden file, which no folder walk of the program finds, so that a later save of the
+    // name would replace it unasked) and one longer than a file name may be, counted in the bytes
+    // the disk takes ("é" takes two). Each is typed into the name field `nameEdit` (the longest
+    // pasted) and Save clicked: the message says why, a few lines long and naming a long name by its
+    // ends, and nothing in the kind's folders changes. The longest name that fits is saved. The
+    // editor must be one that Save saves once it is named.
+    void ExpectNamesNoFileCanTakeRefusedAtSave(W* w, const char* nameEdit, const char* saveButton)
+    {
+        QLineEdit* edit = Edit(w, nameEdit);
+        QPushButton* save = Button(w, saveButton);
+        w->show();
+        QApplication::setActiveWindow(w);
+        QApplication::processEvents();
+        // A hidden file of the kind that an earlier build let through.
+        TestEnv::WriteFile(UserFile(QStringLiteral(".Secret")), "kept\r");
+        const auto folders = [this] {
+            QStringList entries;
+            for (const QString& folder : {UserFile(QString()), StandardFile(QString())}) {
+                QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                QDirIterator::Subdirectories);
+                while (it.hasNext())
+                    entries << it.next();
+            }
+            entries.sort();
+            return entries;
+        };
+        const QStringList before = folders();
+        const QString e = QString::fromUtf8("\xC3\xA9");
+        const QString tooLong = QStringLiteral("We") + QString(40000, u'e') + QStringLiteral("Go");
+        struct Case {
+            const char* what;
+            QString name;
+            bool paste;
+            const char* why; // "" when saved
+        };
+        const Case cases[] = {
+            {"a hidden file's name", QStringLiteral(".Secret"), false, "cannot begin with \".\""},
+            {"a name of one dot", QStringLiteral("."), false, "cannot be \".\""},
+            {"256 plain letters", QString(256, u'w'), false, "is too long"},
+            {"128 accented letters: 256 bytes", e.repeated(128), false, "is too long"},
+            {"forty thousand letters, pasted", tooLong, true, "is too long"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            TypeName(edit, c.name, c.paste);
+            ASSERT_TRUE(edit->text() == c.name) << edit->text().size() << " characters";
+            ASSERT_TRUE(save->isEnabled());
+            dialogs->AnswerMessage();
+            QTest::mouseClick(save, Qt::LeftButton);
+            ASSERT_EQ(dialogs->Pending(), 0);
+            ASSERT_FALSE(dialogs->messages.isEmpty());
+            const QString told = dialogs->messages.last();
+            EXPECT_TRUE(told.contains(QString::fromLatin1(c.why))) << told.toStdString();
+            // The name by its ends, the message a few lines long.
+            EXPECT_TRUE(told.contains(u'"' + c.name.left(5))) << told.left(200).toStdString();
+            EXPECT_TRUE(told.contains(c.name.right(2) + u'"')) << told.right(200).toStdString();
+            EXPECT_LT(told.size(), 500);
+            EXPECT_EQ(folders(), before);
+        }
+        EXPECT_EQ(TestEnv::ReadFile(UserFile(QStringLiteral(".Secret"))), QByteArray("kept\r"));
+
+        // 127 accented letters and one plain one take 255 bytes: the longest name that fits.
+        const QString longest = e.repeated(127) + u'e';
+        TypeName(edit, longest, false);
+        const qsizetype shown = dialogs->messages.size();
+        QTest::mouseClick(save, Qt::LeftButton);
+        EXPECT_EQ(dialogs->messages.size(), shown);
+        EXPECT_TRUE(QFileInfo(UserFile(longest)).isFile());
     }
 
 private:

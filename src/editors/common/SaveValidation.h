@@ -2,7 +2,8 @@
 // Saving a rules file from its editor (class, creature class or race), one routine for the three
 // kinds:
 //   1. The name must be a bare file name (no "/", ":", "\", ",", control character, "." or ".."),
-//      and the lines written must read back as they are (no field holding its separator, no line
+//      must not begin with "." (a hidden file, which no list of the program shows) and must fit a
+//      file name on the disk; the lines written must read back as they are (no field holding its separator, no line
 //      of content equal to a section marker); otherwise a message says why and nothing is written.
 //   2. The name is looked up in the kind's standard folder and in its UserData twin. With "User"
 //      chosen, a file of that name among the standard files refuses the save; with "Standard"

@@ -25,10 +25,10 @@ void RememberFolderOf(const QString& file)
     UserFiles::RememberFolderOf(UserFiles::Kind::Character, file);
 }
 
+// The file as the messages name it, a long name by its ends.
 QString ShownName(const QString& file)
 {
-    const QString name = QFileInfo(file).fileName();
-    return name.isEmpty() ? file : name;
+    return OutsideFiles::ShownName(file);
 }
 
 void TellNotACharacterFile(const QString& file)
