@@ -61,9 +61,8 @@ namespace App {
 bool _AppleAboutOakenmirror_Action()
 {
     InfoWindow* w = InfoWindow::Instance();
-    w->show();
     w->ShowAsAbout();
-    BringToFront(w);
+    ShowInFront(w);
     return false;
 }
 

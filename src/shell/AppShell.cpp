@@ -895,10 +895,7 @@ bool _ViewWindowName_Action(int index)
     // stat block window after a refused close), which keeps its entry.
     if (index < 0)
         return false;
-    if (QWidget* w = AppShell::Instance().EntryWindow(index)) {
-        w->show();
-        BringToFront(w);
-    }
+    ShowInFront(AppShell::Instance().EntryWindow(index));
     return false;
 }
 

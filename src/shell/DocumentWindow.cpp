@@ -13,10 +13,7 @@ DocumentWindow* DocumentWindow::FromWindow(QWidget* window)
 bool DocumentWindow::AskToSave(const QString& question, const std::function<bool()>& save, QWidget* owner)
 {
     auto* window = dynamic_cast<QWidget*>(this);
-    if (window) {
-        window->show();
-        App::BringToFront(window);
-    }
+    App::ShowInFront(window);
     switch (SaveChanges::Ask(owner, question)) {
     case SaveChanges::Answer::DontSave:
         break;

@@ -9,8 +9,7 @@ namespace ToolWindows {
 QWidget* Show(WindowFactory::Key key)
 {
     QWidget* w = WindowFactory::Instance(key);
-    w->show();
-    App::BringToFront(w);
+    App::ShowInFront(w);
     return w;
 }
 

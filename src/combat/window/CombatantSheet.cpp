@@ -27,16 +27,12 @@ Outcome Open(const QString& shownName, const CombatCharRecord* record)
         return Outcome::Nothing;
     // The list is taken first: bringing a window forward reorders the live one.
     const QList<QWidget*> windows = App::Windows();
-    const auto bringForward = [](QWidget* window) {
-        window->show();
-        App::BringToFront(window);
-    };
     // The sheet the combatant was taken from, while it is open, whatever it was saved as since: it
     // alone is the combatant's, even when another sheet shows the file the combatant came from.
     if (record->Sheet) {
         for (QWidget* window : windows) {
             if (window == record->Sheet && CharacterW::FromWindow(window)) {
-                bringForward(window);
+                App::ShowInFront(window);
                 return Outcome::BroughtForward;
             }
         }
@@ -61,7 +57,7 @@ Outcome Open(const QString& shownName, const CombatCharRecord* record)
     for (QWidget* window : windows) {
         const CharacterW* sheet = CharacterW::FromWindow(window);
         if (sheet && isTheCharacters(*sheet, window->windowTitle())) {
-            bringForward(window);
+            App::ShowInFront(window);
             found = true;
         }
     }

@@ -112,8 +112,7 @@ ClassMenuSelector* ClassMenuSelector::OpenOnList(const QString& listFileName)
         w->Retarget(listFileName, QString::fromLatin1(look.title),
                     headings.isEmpty() ? QStringList() : headings.split(QLatin1Char('\t')),
                     QString::fromLatin1(look.widths));
-        w->show();
-        App::BringToFront(w);
+        App::ShowInFront(w);
         return w;
     }
     return w;
