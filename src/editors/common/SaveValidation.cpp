@@ -23,15 +23,15 @@ QString OverwriteQuestion(const FileKind& kind, const QString& name)
 
 namespace {
 // The message refusing `name` when a file of the kind that shares this kind's lookup already has it
-// (in its shipped or its user folder): the lookup would find that file, never this one. "" when the
-// name is free.
+// (in its shipped or its user folder): the lookup takes the first file of the name it meets, so one
+// of the two would never be found. "" when the name is free.
 QString OtherKindHolds(RulesFile::Kind kind, const QString& name)
 {
     const std::optional<RulesFile::Kind> other = RulesFile::KindSharingLookup(kind);
     if (!other || RulesFile::FindRulesFile(*other, name).place == RulesFile::Place::None)
         return QString();
-    return QStringLiteral("A %1 named \"%2\" already exists. A %3 and a %1 are found by their name alone, so this "
-                          "%3 would not be found. Please choose another name.")
+    return QStringLiteral("A %1 named \"%2\" already exists. A %3 and a %1 are found by their name alone, so only "
+                          "one of the two would ever be found. Please choose another name.")
         .arg(RulesFile::KindWord(*other), NameInSentence(name), RulesFile::KindWord(kind));
 }
 } // namespace
