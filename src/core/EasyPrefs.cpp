@@ -74,7 +74,7 @@ const QByteArray& WrittenAsTheyAre()
 
 QString FileLine(const QString& text)
 {
-    if (MacRoman::Decode(MacRoman::Encode(text)) == text && !text.startsWith(kWholeTextMark))
+    if (MacRoman::Holds(text) && !text.startsWith(kWholeTextMark))
         return text;
     return kWholeTextMark + QString::fromLatin1(text.toUtf8().toPercentEncoding(WrittenAsTheyAre()));
 }

@@ -1,6 +1,8 @@
 #include "core/MacRoman.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace {
 // Bytes 0x80..0xFF in Apple's published MacRoman table (0xDB is the euro sign, 0xF0 the Apple logo
@@ -58,6 +60,15 @@ QByteArray Encode(const QString& text)
     }
     out.truncate(n);
     return out;
+}
+
+bool Holds(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80 && std::find(std::begin(kHigh), std::end(kHigh), c.unicode()) == std::end(kHigh))
+            return false;
+    }
+    return true;
 }
 
 } // namespace MacRoman

@@ -20,7 +20,7 @@ QFileInfoList Items(const QString& folder)
                                                          | QDir::System,
                                                      QDir::Unsorted);
     items.removeIf([](const QFileInfo& fi) {
-        return fi.fileName().startsWith(QLatin1Char('.')) || (fi.isSymLink() && fi.isDir());
+        return Paths::IsHiddenName(fi.fileName()) || (fi.isSymLink() && fi.isDir());
     });
     std::sort(items.begin(), items.end(), [](const QFileInfo& a, const QFileInfo& b) {
         const int ci = a.fileName().compare(b.fileName(), Qt::CaseInsensitive);

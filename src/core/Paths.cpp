@@ -114,6 +114,11 @@ bool IsBareFileName(const QString& name)
     return true;
 }
 
+bool IsHiddenName(const QString& name)
+{
+    return name.startsWith(QLatin1Char('.'));
+}
+
 QString StripPathSeparators(const QString& name)
 {
     QString out;

@@ -44,6 +44,10 @@ bool SameFile(const QString& a, const QString& b);
 // True when `name` can be used as a bare file name: not empty, not "." or "..", and free of
 // "/", "\", ":" and control characters.
 bool IsBareFileName(const QString& name);
+// True when a folder item of that name is hidden: the name begins with ".". Every walk and list of
+// the program's folders leaves such an item out, so no file the program must find again may be
+// named so.
+bool IsHiddenName(const QString& name);
 // `name` with path separators ("/", "\", ":") and control characters removed; for proposals in
 // save dialogs.
 QString StripPathSeparators(const QString& name);

@@ -113,7 +113,7 @@ QStringList UnlistedFiles(const QString& listName, const QStringList& listed)
     QStringList added;
     for (const QString& path : paths) {
         const QString name = QFileInfo(path).fileName();
-        if (names.contains(name, Qt::CaseSensitive) || !RulesFile::NameProblem(name).isEmpty())
+        if (names.contains(name, Qt::CaseSensitive) || !RulesFile::NameProblem(*kind, name).isEmpty())
             continue;
         if (!RulesFile::VerifyValidFile(*kind, path))
             continue;

@@ -66,7 +66,8 @@ bool VerifyExistance(const QString& listName, const QString& name);
 
 // The names of the valid rules files of the list's kind that `listed` does not hold, in walk
 // order: the standard folder's tree first, then the UserData folder's tree, each name once. Files
-// whose name could not be stored in the list (a comma, a control character) are left out.
+// whose name the program could not list or find again (RulesFile::NameProblem: a comma, a control
+// character, a letter MacRoman does not hold) are left out.
 QStringList UnlistedFiles(const QString& listName, const QStringList& listed);
 
 } // namespace MenuList

@@ -2,10 +2,12 @@
 
 #include "core/BoundedField.h"
 #include "core/InputOutput_Module.h"
+#include "core/MacRoman.h"
 #include "core/Orlek.h"
 #include "core/OutsideFiles.h"
 #include "core/Paths.h"
 #include "core/TextUtil.h"
+#include "rulesdata/MenuList.h"
 #include "rulesdata/Sections.h"
 
 namespace RulesFile {
@@ -123,7 +125,43 @@ QString EndLine(const QString& section)
     return section + QStringLiteral("End");
 }
 
-QString NameProblem(const QString& name)
+QString KindWord(Kind kind)
+{
+    switch (kind) {
+    case Kind::CharacterClass: return QStringLiteral("class");
+    case Kind::CreatureClass: return QStringLiteral("creature class");
+    case Kind::Race: return QStringLiteral("race");
+    }
+    return QString();
+}
+
+std::optional<Kind> KindSharingLookup(Kind kind)
+{
+    switch (kind) {
+    case Kind::CharacterClass: return Kind::CreatureClass;
+    case Kind::CreatureClass: return Kind::CharacterClass;
+    case Kind::Race: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+namespace {
+// The first character of `name` that MacRoman does not hold (a character beyond the Basic
+// Multilingual Plane whole), "" when there is none.
+QString FirstUnheld(const QString& name)
+{
+    for (qsizetype i = 0; i < name.size();) {
+        const bool pair = name.at(i).isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate();
+        const QStringView character = QStringView(name).mid(i, pair ? 2 : 1);
+        if (!MacRoman::Holds(character))
+            return character.toString();
+        i += character.size();
+    }
+    return QString();
+}
+} // namespace
+
+QString NameProblem(Kind kind, const QString& name)
 {
     if (name.isEmpty())
         return QStringLiteral("Please enter a name.");
@@ -136,13 +174,28 @@ QString NameProblem(const QString& name)
                               "\":\", \"/\", \"\\\", \",\" or control characters.")
             .arg(shown);
     }
-    if (name.startsWith(QLatin1Char('.'))) {
+    if (Paths::IsHiddenName(name)) {
         return QStringLiteral("The name \"%1\" cannot be used. A name cannot begin with \".\": the file would be "
                               "hidden, and the program would not find it again.")
             .arg(shown);
     }
     if (!OutsideFiles::NameFits(name))
         return QStringLiteral("The name \"%1\" is too long: %2.").arg(shown, OutsideFiles::LongestNameText());
+    // The menu lists and the character files are MacRoman, which writes any other letter as "?".
+    if (const QString unheld = FirstUnheld(name); !unheld.isEmpty()) {
+        return QStringLiteral("The name \"%1\" cannot be used. The menu lists and the character files cannot hold "
+                              "the letter \"%2\": it would be written as \"?\", and the %3 would not be found again.")
+            .arg(shown, unheld, KindWord(kind));
+    }
+    if (name == MenuList::Separator()) {
+        return QStringLiteral("The name \"%1\" cannot be used. The menu lists take it for a separator line.")
+            .arg(shown);
+    }
+    if (kind != Kind::Race && name.contains(QLatin1Char(';'))) {
+        return QStringLiteral("The name \"%1\" cannot be used. A %2 name cannot contain \";\": a character's list of "
+                              "classes separates its cells with it.")
+            .arg(shown, KindWord(kind));
+    }
     return QString();
 }
 

@@ -17,6 +17,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <optional>
+
 namespace RulesFile {
 
 // The message of the class editor's Load button when the existence test fails.
@@ -101,11 +103,25 @@ QString StartLine(const QString& section);
 QString EndLine(const QString& section);
 
 // --- Names -----------------------------------------------------------------------------------
-// A name that becomes a file name and a field of the menu lists must be a bare file name without a
-// comma, must not begin with "." (the file would be hidden: the folder walks leave such names out,
-// so the program would neither list nor find it, nor ask before writing over it) and must fit a
-// file name on the disk. Returns "" when `name` can be used, else the message to show the user,
-// which names a long name by its ends.
-QString NameProblem(const QString& name);
+// The name of a rules file of the kind is the file's name, a field of the kind's menu list and, once
+// the generators or the sheet use it, a value of the character files; it must come back from each
+// as it went in. So it must be a bare file name without a comma, must not begin with "." (the file
+// would be hidden: the folder walks leave such names out, so the program would neither list nor
+// find it, nor ask before writing over it), must fit a file name on the disk, must hold only
+// characters MacRoman holds (the menu lists and character files are MacRoman: any other character
+// is written "?"), must not be the menu lists' separator text, and a class or creature class name
+// must not hold ";" (a character's class list keeps it in a cell, and cells are joined by ";").
+// Returns "" when `name` can be used, else the message to show the user, which names a long name by
+// its ends.
+QString NameProblem(Kind kind, const QString& name);
+
+// The word for a file of the kind in a sentence: "class", "creature class", "race".
+QString KindWord(Kind kind);
+
+// The other kind whose files are found under the same lookup as this kind's: a class and a creature
+// class are both looked up by name alone (Orlek::FindClassFile), the shipped folders of both first,
+// so a class named after a creature class, or the other way round, is never the file found. Races
+// share no lookup.
+std::optional<Kind> KindSharingLookup(Kind kind);
 
 } // namespace RulesFile

@@ -63,7 +63,7 @@ int FixCreatorCodes(const QString& folder)
     const QFileInfoList entries = QDir(folder).entryInfoList(
         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
     for (const QFileInfo& entry : entries) {
-        if (!entry.exists() || entry.fileName().startsWith(QLatin1Char('.')))
+        if (!entry.exists() || Paths::IsHiddenName(entry.fileName()))
             continue;
         if (entry.isDir()) {
             // A link to a folder is not followed, so a link back up the tree cannot loop.

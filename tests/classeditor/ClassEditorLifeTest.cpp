@@ -449,6 +449,32 @@ TEST_F(ClassEditorTest, SaveRefusesAHiddenOrOverlongNameSayingWhy)
     ExpectNamesNoFileCanTakeRefusedAtSave(w, "ClassNameEdit", "SaveClassFileButton");
 }
 
+// A class is saved only under a name the program finds it by again: letters the MacRoman menu lists
+// and character files cannot hold, a ";" (the character's class list separates cells with it), the
+// separator text and the name of a shipped or user creature class (the class lookup would find the
+// creature class) are refused at Save, saying why; a MacRoman accent is saved.
+TEST_F(ClassEditorTest, SaveTakesOnlyANameTheProgramFindsTheClassByAgain)
+{
+    W* w = Open();
+    ASSERT_TRUE(w);
+    TestEnv::WriteFile(DataDir() + QStringLiteral("/UserData/CreatureClassFiles/Kobold Hunter"), "CreatureClass\r");
+    const char* const kCannotHold = "cannot hold the letter";
+    ExpectNamesSavedOnlyWhenFoundAgain(
+        w, "ClassNameEdit", "SaveClassFileButton", RulesFile::Kind::CharacterClass,
+        {
+            {"Cyrillic", QString::fromUtf8("Воин"), kCannotHold},
+            {"Polish", QString::fromUtf8("Łucznik"), kCannotHold},
+            {"an accent beside a letter MacRoman lacks", QString::fromUtf8("Éclaireur ŕ"), "\"ŕ\""},
+            {"a shipped creature class", QStringLiteral("Outsider"),
+             "A creature class named \"Outsider\" already exists."},
+            {"a user creature class", QStringLiteral("Kobold Hunter"),
+             "A creature class named \"Kobold Hunter\" already exists."},
+            {"a semicolon", QStringLiteral("War;lord"), "cannot contain \";\""},
+            {"the separator text", QStringLiteral("<<Separator >>"), "separator"},
+            {"MacRoman accents", QString::fromUtf8("Élève Ñandú"), ""},
+        });
+}
+
 TEST_F(ClassEditorTest, LoadChoosesTheFolderOfTheFileAsTheOtherEditorsDo)
 {
     W* w = Open();

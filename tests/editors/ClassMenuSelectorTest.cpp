@@ -125,8 +125,11 @@ TEST_F(ClassMenuSelectorTest, AddingANameByHand)
         {"Wizard", false, kInvalidFile, "", false},  // no such file
         {"Misfiled", true, kInvalidFile, "", false}, // a race file among the classes
         {"Fighter", false, kDuplicate, "Fighter", false},
-        {"Elf, High", false, RulesFile::NameProblem(QStringLiteral("Elf, High")), "Elf, High", false},
-        {"../ClassFiles", false, RulesFile::NameProblem(QStringLiteral("../ClassFiles")), "../ClassFiles", false},
+        {"Elf, High", false, RulesFile::NameProblem(RulesFile::Kind::CharacterClass, QStringLiteral("Elf, High")),
+         "Elf, High", false},
+        {"../ClassFiles", false,
+         RulesFile::NameProblem(RulesFile::Kind::CharacterClass, QStringLiteral("../ClassFiles")), "../ClassFiles",
+         false},
         {"Barbarian", true, "", "", true},
     };
     for (const Case& c : cases) {
@@ -167,6 +170,37 @@ TEST_F(ClassMenuSelectorTest, AHiddenFilesNameIsRefusedSayingWhy)
     EXPECT_TRUE(dialogs->messages.last().contains(QStringLiteral("cannot begin with \".\"")));
     EXPECT_EQ(NameEdit()->text(), QStringLiteral(".Secret"));
     EXPECT_EQ(Rows(), rows);
+}
+
+// Class files whose names the list cannot hold (an earlier build saved them): letters MacRoman
+// lacks would be written "?", and the separator text would read back as a separator. Opening the
+// list leaves them out, so closing it writes only names that find their files; typed into the name
+// field and added with a click, such a name is refused, saying why.
+TEST_F(ClassMenuSelectorTest, NamesTheListCannotHoldAreNeitherListedNorAdded)
+{
+    TestEnv::WriteFile(UserPath(QStringLiteral("ChClassMenuList")), CrLines({"X,0,Fighter"}));
+    const QString polish = QString::fromUtf8("Łucznik");
+    for (const QString& name : {QString::fromUtf8("Воин"), polish, QStringLiteral("<<Separator >>")})
+        TestEnv::WriteFile(UserPath(QStringLiteral("ClassFiles/") + name), "StandardCharacterClass\r");
+    Open(QStringLiteral("ChClassMenuList"));
+    ASSERT_TRUE(ListKeys::Activate(window));
+    const QStringList rows = Rows();
+    EXPECT_EQ(rows, (QStringList{"X,0,Fighter", "0,0,Barbarian", "0,0,Loremaster", "0,0,Duelist"}));
+
+    QTest::mouseClick(NameEdit(), Qt::LeftButton);
+    QTest::sendKeyEvent(QTest::Click, NameEdit(), Qt::Key(polish.at(0).unicode()), polish.left(1), Qt::NoModifier);
+    QTest::keyClicks(NameEdit(), polish.mid(1));
+    ASSERT_EQ(NameEdit()->text(), polish);
+    dialogs->AnswerMessage();
+    QTest::mouseClick(Control<QPushButton>(window, QStringLiteral("AddtoListButton")), Qt::LeftButton);
+    ASSERT_EQ(dialogs->messages.size(), 1);
+    EXPECT_TRUE(dialogs->messages.last().contains(QString::fromUtf8("cannot hold the letter \"Ł\"")))
+        << dialogs->messages.last().toStdString();
+    EXPECT_EQ(Rows(), rows);
+
+    ASSERT_TRUE(Close());
+    EXPECT_EQ(TestEnv::ReadFile(UserPath(QStringLiteral("ChClassMenuList"))),
+              CrLines({"X,0,Fighter", "0,0,Barbarian", "0,0,Loremaster", "0,0,Duelist"}));
 }
 
 TEST_F(ClassMenuSelectorTest, ChoosingAFileAddsItsNameWhenTheKindsFoldersHoldIt)

@@ -159,6 +159,34 @@ TEST_F(CreatureEditorTest, SaveRefusesAHiddenOrOverlongNameSayingWhy)
     ExpectNamesNoFileCanTakeRefusedAtSave(w, "CreatureClassName", "SaveButton");
 }
 
+// A creature class is saved only under a name the program finds it by again: letters the MacRoman
+// menu lists and character files cannot hold, a ";", and the name of a shipped or user class (the
+// class lookup would find the class) are refused at Save, saying why; a MacRoman accent is saved.
+TEST_F(CreatureEditorTest, SaveTakesOnlyANameTheProgramFindsTheCreatureClassByAgain)
+{
+    W* w = Open();
+    ASSERT_TRUE(w);
+    for (int i = 0; i < 4; ++i) {
+        ListBox* attacks = List(w, "NaturalAttackList", i);
+        ASSERT_TRUE(ListTicks::ShowForHand(attacks));
+        ListTicks::ClickTick(attacks, 8, 0);
+        ASSERT_TRUE(attacks->CellCheck(8, 0));
+    }
+    TestEnv::WriteFile(DataDir() + QStringLiteral("/UserData/ClassFiles/Hexblade"), "StandardCharacterClass\r");
+    const char* const kCannotHold = "cannot hold the letter";
+    ExpectNamesSavedOnlyWhenFoundAgain(w, "CreatureClassName", "SaveButton", RulesFile::Kind::CreatureClass,
+                                       {
+                                           {"Cyrillic", QString::fromUtf8("Дракон"), kCannotHold},
+                                           {"Polish", QString::fromUtf8("Żmij"), kCannotHold},
+                                           {"a shipped class", QStringLiteral("Fighter"),
+                                            "A class named \"Fighter\" already exists."},
+                                           {"a user class", QStringLiteral("Hexblade"),
+                                            "A class named \"Hexblade\" already exists."},
+                                           {"a semicolon", QStringLiteral("Beast;Kin"), "cannot contain \";\""},
+                                           {"MacRoman accents", QString::fromUtf8("Élémental"), ""},
+                                       });
+}
+
 TEST_F(CreatureEditorTest, LoadingAFileFillsEveryTabAndEnablesSave)
 {
     W* w = Open();

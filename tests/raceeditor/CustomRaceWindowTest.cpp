@@ -83,6 +83,35 @@ TEST_F(RaceEditorTest, SaveRefusesAHiddenOrOverlongNameSayingWhy)
     ExpectNamesNoFileCanTakeRefusedAtSave(w, "RaceNameEdit", "SaveRaceButton");
 }
 
+// A race is saved only under a name the program finds it by again: letters the MacRoman race menu
+// list and character files cannot hold are refused at Save, saying why. A race is looked up apart
+// from the classes, and its name is a one-line field of the sheet, so the name of a creature class
+// and a ";" are saved, as is a MacRoman accent.
+TEST_F(RaceEditorTest, SaveTakesOnlyANameTheProgramFindsTheRaceByAgain)
+{
+    W* w = Open();
+    ASSERT_TRUE(w);
+    const std::pair<const char*, int> figures[] = {{"HeightFeetEdit", 0}, {"HeightFeetEdit", 1}, {"WeightEdit", 0},
+                                                   {"WeightEdit", 1}};
+    for (const auto& [name, index] : figures) {
+        QLineEdit* field = Edit(w, name, index);
+        ASSERT_TRUE(ListTicks::ShowForHand(field));
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClicks(field, QStringLiteral("5"));
+        ASSERT_EQ(field->text(), QStringLiteral("5")) << name;
+    }
+    const char* const kCannotHold = "cannot hold the letter";
+    ExpectNamesSavedOnlyWhenFoundAgain(w, "RaceNameEdit", "SaveRaceButton", RulesFile::Kind::Race,
+                                       {
+                                           {"Cyrillic", QString::fromUtf8("Эльф"), kCannotHold},
+                                           {"Polish", QString::fromUtf8("Krasnolud Łąk"), kCannotHold},
+                                           {"the separator text", QStringLiteral("<<Separator >>"), "separator"},
+                                           {"a creature class's name", QStringLiteral("Outsider"), ""},
+                                           {"a semicolon", QStringLiteral("Half;Elf"), ""},
+                                           {"MacRoman accents", QString::fromUtf8("Elfe des Forêts"), ""},
+                                       });
+}
+
 TEST_F(RaceEditorTest, ANewRaceIsSavedIntoTheUserFolderAndAppliedToACharacter)
 {
     W* w = Open();

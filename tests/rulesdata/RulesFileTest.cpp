@@ -88,10 +88,10 @@ TEST(RulesFileLines, TheOpenContentLineIsTheWholeFirstLine)
 TEST(RulesFileNames, NamesThatBecomeFileNamesAndListFieldsAreChecked)
 {
     for (const char* ok : {"Fighter", "Elf (High)", "Monk(3.5)", "Half-Orc", "A.B"})
-        EXPECT_EQ(RulesFile::NameProblem(QString::fromLatin1(ok)), QString()) << ok;
+        EXPECT_EQ(RulesFile::NameProblem(RulesFile::Kind::Race, QString::fromLatin1(ok)), QString()) << ok;
     for (const char* bad : {"", ".", "..", "Elf, High", "a/b", "a\\b", "a:b", "a\tb", "a\rb"})
-        EXPECT_NE(RulesFile::NameProblem(QString::fromLatin1(bad)), QString()) << bad;
-    EXPECT_EQ(RulesFile::NameProblem(QStringLiteral("a:b")),
+        EXPECT_NE(RulesFile::NameProblem(RulesFile::Kind::Race, QString::fromLatin1(bad)), QString()) << bad;
+    EXPECT_EQ(RulesFile::NameProblem(RulesFile::Kind::Race, QStringLiteral("a:b")),
               QStringLiteral("The name \"a:b\" cannot be used. A name cannot be \".\" or \"..\" and cannot contain "
                              "\":\", \"/\", \"\\\", \",\" or control characters."));
 }
@@ -120,7 +120,7 @@ TEST(RulesFileNames, HiddenNamesAndNamesTooLongForAFileAreRefused)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.left(20).toStdString());
-        const QString problem = RulesFile::NameProblem(c.name);
+        const QString problem = RulesFile::NameProblem(RulesFile::Kind::Race, c.name);
         if (!*c.why) {
             EXPECT_EQ(problem, QString());
             continue;
@@ -130,6 +130,41 @@ TEST(RulesFileNames, HiddenNamesAndNamesTooLongForAFileAreRefused)
             << problem.left(100).toStdString();
         EXPECT_LT(problem.size(), 500);
         EXPECT_FALSE(problem.contains(u'\n'));
+    }
+}
+
+// A name goes into the MacRoman menu lists and character files: a letter MacRoman lacks is refused,
+// naming the first such letter whole (one beyond the Basic Multilingual Plane is two UTF-16 units);
+// a ";" only for the kinds a character's class list holds; the separator text for every kind.
+TEST(RulesFileNames, NamesTheListsAndCharacterFilesCannotHoldAreRefusedForTheirKind)
+{
+    using K = RulesFile::Kind;
+    struct Case {
+        QString name;
+        K kind;
+        const char* why; // "" when it can be used
+    };
+    const Case cases[] = {
+        {QString::fromUtf8("Élève Ñandú ƒ"), K::CharacterClass, ""},
+        {QString::fromUtf8("Воин"), K::CharacterClass, "cannot hold the letter \"В\""},
+        {QString::fromUtf8("Łucznik"), K::Race, "cannot hold the letter \"Ł\""},
+        {QString::fromUtf8("Wyrm \xF0\x9F\x90\x89 ŕ"), K::CreatureClass,
+         "cannot hold the letter \"\xF0\x9F\x90\x89\""},
+        {QStringLiteral("War;lord"), K::CharacterClass, "A class name cannot contain \";\""},
+        {QStringLiteral("Beast;Kin"), K::CreatureClass, "A creature class name cannot contain \";\""},
+        {QStringLiteral("Half;Elf"), K::Race, ""},
+        {QStringLiteral("<<Separator >>"), K::Race, "separator"},
+        {QStringLiteral("<<Separator>>"), K::CharacterClass, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QString problem = RulesFile::NameProblem(c.kind, c.name);
+        if (!*c.why) {
+            EXPECT_EQ(problem, QString());
+            continue;
+        }
+        EXPECT_TRUE(problem.contains(QString::fromUtf8(c.why))) << problem.toStdString();
+        EXPECT_TRUE(problem.startsWith(QStringLiteral("The name \"") + c.name + u'"')) << problem.toStdString();
     }
 }
 

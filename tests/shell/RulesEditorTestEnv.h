@@ -5,9 +5,13 @@
 // save-changes question.
 #include "shell/ShellTestEnv.h"
 
+#include "classapply/ReadClassFile.h"
 #include "core/StartupItems.h"
+#include "editors/lists/ClassMenuSelector.h"
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
+#include "rulesdata/MenuList.h"
+#include "rulesdata/RulesFile.h"
 #include "shell/WindowFactory.h"
 
 #include <QCheckBox>
@@ -18,6 +22,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -284,6 +289,78 @@ protected:
         QTest::mouseClick(save, Qt::LeftButton);
         EXPECT_EQ(dialogs->messages.size(), shown);
         EXPECT_TRUE(QFileInfo(UserFile(longest)).isFile());
+    }
+
+    // A name typed into an editor's name field and saved with a click on Save: `why` is a part of the
+    // message refusing it, "" when the name must be saved.
+    struct NameAtSave {
+        const char* what;
+        QString name;
+        const char* why;
+    };
+
+    // Each name typed into the name field `nameEdit` as a user types it, with "User" chosen, and Save
+    // clicked. A refused name is told with its reason and the name, and no file under the data folder
+    // changes (the rules files of every kind, the menu lists). A name that can be used is saved
+    // without a word into the user folder, is the file the program's lookup of the kind finds, and
+    // comes back from the kind's menu list as typed once the menu-list editor Save opened on it is
+    // closed. The editor must be one that Save saves once it is named.
+    void ExpectNamesSavedOnlyWhenFoundAgain(W* w, const char* nameEdit, const char* saveButton, RulesFile::Kind kind,
+                                            std::initializer_list<NameAtSave> cases)
+    {
+        QLineEdit* edit = Edit(w, nameEdit);
+        QPushButton* save = Button(w, saveButton);
+        w->show();
+        QApplication::setActiveWindow(w);
+        QApplication::processEvents();
+        QTest::mouseClick(Radio(w, "UserDataFile"), Qt::LeftButton);
+        ASSERT_TRUE(Radio(w, "UserDataFile")->isChecked());
+        const auto everything = [this] {
+            QMap<QString, QByteArray> files;
+            QDirIterator it(DataDir(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                files.insert(path, TestEnv::ReadFile(path));
+            }
+            return files;
+        };
+        for (const NameAtSave& c : cases) {
+            SCOPED_TRACE(c.what);
+            if (auto* menus = WindowFactory::Existing<ClassMenuSelector>())
+                menus->close();
+            w->activateWindow();
+            TypeName(edit, c.name, false);
+            ASSERT_EQ(edit->text(), c.name);
+            ASSERT_TRUE(save->isEnabled());
+            const QMap<QString, QByteArray> before = everything();
+            const qsizetype shown = dialogs->messages.size();
+            if (*c.why)
+                dialogs->AnswerMessage();
+            QTest::mouseClick(save, Qt::LeftButton);
+            ASSERT_EQ(dialogs->Pending(), 0);
+            if (*c.why) {
+                ASSERT_EQ(dialogs->messages.size(), shown + 1);
+                const QString told = dialogs->messages.last();
+                EXPECT_TRUE(told.contains(QString::fromUtf8(c.why))) << told.toStdString();
+                EXPECT_TRUE(told.contains(u'"' + c.name + u'"')) << told.toStdString();
+                EXPECT_TRUE(everything() == before) << "a file changed";
+                continue;
+            }
+            EXPECT_EQ(dialogs->messages.size(), shown);
+            EXPECT_TRUE(QFileInfo(UserFile(c.name)).isFile());
+            const QString found = kind == RulesFile::Kind::Race
+                                      ? RulesFile::FindRulesFile(kind, c.name).path
+                                      : App::FindClassFileToApply(c.name).path;
+            EXPECT_EQ(QFileInfo(found).canonicalFilePath(), QFileInfo(UserFile(c.name)).canonicalFilePath());
+            auto* menus = WindowFactory::Existing<ClassMenuSelector>();
+            ASSERT_NE(menus, nullptr) << "the menu-list editor opens on the new name";
+            const QString list = MenuList::FilePath(menus->CharacterClassFileName);
+            menus->close();
+            QStringList listed;
+            for (const MenuListEntry& e : MenuList::Read(list))
+                listed << e.name;
+            EXPECT_TRUE(listed.contains(c.name)) << listed.join(u'|').toStdString();
+        }
     }
 
 private:

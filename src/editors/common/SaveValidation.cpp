@@ -1,6 +1,7 @@
 #include "editors/common/SaveValidation.h"
 
 #include "core/AppCore.h"
+#include "core/BoundedField.h"
 #include "core/Orlek.h"
 #include "core/OutsideFiles.h"
 #include "core/Paths.h"
@@ -20,15 +21,34 @@ QString OverwriteQuestion(const FileKind& kind, const QString& name)
            + QStringLiteral(" already exists. Do you wish to overwrite this file?");
 }
 
+namespace {
+// The message refusing `name` when a file of the kind that shares this kind's lookup already has it
+// (in its shipped or its user folder): the lookup takes the first file of the name it meets, so one
+// of the two would never be found. "" when the name is free.
+QString OtherKindHolds(RulesFile::Kind kind, const QString& name)
+{
+    const std::optional<RulesFile::Kind> other = RulesFile::KindSharingLookup(kind);
+    if (!other || RulesFile::FindRulesFile(*other, name).place == RulesFile::Place::None)
+        return QString();
+    return QStringLiteral("A %1 named \"%2\" already exists. A %3 and a %1 are found by their name alone, so only "
+                          "one of the two would ever be found. Please choose another name.")
+        .arg(RulesFile::KindWord(*other), NameInSentence(name), RulesFile::KindWord(kind));
+}
+} // namespace
+
 bool Save(const Request& request)
 {
     const QString& name = request.name;
-    if (const QString problem = RulesFile::NameProblem(name); !problem.isEmpty()) {
+    if (const QString problem = RulesFile::NameProblem(request.kind.kind, name); !problem.isEmpty()) {
         MsgBox(problem, request.owner);
         return false;
     }
     const Sections::Writer lines = request.write();
     if (const QString problem = lines.Unreadable(request.markers); !problem.isEmpty()) {
+        MsgBox(problem, request.owner);
+        return false;
+    }
+    if (const QString problem = OtherKindHolds(request.kind.kind, name); !problem.isEmpty()) {
         MsgBox(problem, request.owner);
         return false;
     }

@@ -1,10 +1,13 @@
 #pragma once
 // Saving a rules file from its editor (class, creature class or race), one routine for the three
 // kinds:
-//   1. The name must be a bare file name (no "/", ":", "\", ",", control character, "." or ".."),
-//      must not begin with "." (a hidden file, which no list of the program shows) and must fit a
-//      file name on the disk; the lines written must read back as they are (no field holding its separator, no line
-//      of content equal to a section marker); otherwise a message says why and nothing is written.
+//   1. The name must be one the program finds again wherever it keeps it (RulesFile::NameProblem:
+//      a bare file name without ",", not hidden, fitting a file name on the disk, in letters the
+//      MacRoman menu lists and character files hold, ...); the lines written must read back as they
+//      are (no field holding its separator, no line of content equal to a section marker); and no
+//      file of the kind sharing this kind's lookup (a creature class for a class, a class for a
+//      creature class) may have the name, since the lookup would find that file instead. Otherwise
+//      a message says why and nothing is written.
 //   2. The name is looked up in the kind's standard folder and in its UserData twin. With "User"
 //      chosen, a file of that name among the standard files refuses the save; with "Standard"
 //      chosen, one among the user files does (each with its message).

@@ -203,8 +203,10 @@ void ClassMenuSelector::AddClassNameToList()
     const QString name = ClassNameEdit->text();
     if (name.isEmpty())
         return;
-    // The name is a field of a comma-separated line and the name of a file: refuse what neither holds.
-    if (const QString problem = RulesFile::NameProblem(name); !problem.isEmpty()) {
+    // The name is a field of a comma-separated MacRoman line and the name of a file: refuse what
+    // either cannot hold.
+    const RulesFile::Kind kind = MenuList::KindOf(CharacterClassFileName).value_or(RulesFile::Kind::CharacterClass);
+    if (const QString problem = RulesFile::NameProblem(kind, name); !problem.isEmpty()) {
         MsgBox(problem, this);
         return;
     }

@@ -96,10 +96,12 @@ void HFileListBoxCustom::F_Lister(const QString& folder, QTreeWidgetItem* under)
     const QDir dir(folder);
     if (!dir.exists())
         return;
+    // Hidden items are asked for and then left out by the program's own rule, the one every other
+    // walk of its folders follows.
     const QFileInfoList items =
-        dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+        dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& item : items) {
-        if (item.fileName().startsWith(QLatin1Char('.')) || item.isHidden() || !item.exists())
+        if (Paths::IsHiddenName(item.fileName()) || !item.exists())
             continue;
         AddItem(under, item.fileName(), item.absoluteFilePath(), item.isDir());
     }
