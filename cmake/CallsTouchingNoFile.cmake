@@ -97,6 +97,3 @@ allow_family("The sanitizers' instrumentation"
   "__(start|stop)___sancov_[a-z]+")
 allow("Qt's mark of the version the program was built against: a name, no call"
   qt_version_tag)
-allow("Ask the X display Qt shows the windows on, over the connection Qt opened, which extension has
-       which number (libxcb, which Qt's X11 support links already)"
-  xcb_get_extension_data)

@@ -25,13 +25,10 @@ set(OAKENMIRROR_LAYER_platform_BELOW core)
 set(OAKENMIRROR_LAYER_windows_BELOW core formats platform)
 set(OAKENMIRROR_LAYER_core_QT Qt6::Core)
 set(OAKENMIRROR_LAYER_formats_QT Qt6::Core)
-# The platform layer reads the X window system's press events through libxcb's structs and asks the
-# display which number its input extension has (platform/ModalFront.cpp): libxcb, which Qt's X11
-# support links already; the input extension's header is used for its structs only, its library is
-# not linked.
+# The platform layer reads the X window system's press events through libxcb's structs
+# (platform/ModalFront.cpp): its headers only, no library of it is linked.
 find_path(OAKENMIRROR_XCB_INCLUDE_DIR xcb/xinput.h REQUIRED)
-find_library(OAKENMIRROR_XCB_LIBRARY xcb REQUIRED)
-set(OAKENMIRROR_LAYER_platform_QT Qt6::Widgets Qt6::PrintSupport ${OAKENMIRROR_XCB_LIBRARY})
+set(OAKENMIRROR_LAYER_platform_QT Qt6::Widgets Qt6::PrintSupport)
 set(OAKENMIRROR_LAYER_windows_QT Qt6::Widgets Qt6::PrintSupport)
 
 # The windows layer: every folder under src/ that no lower layer names.

@@ -1,7 +1,6 @@
 // The X window system's events as the program reads them to see a press on a window a dialog
 // blocks: any bytes give 0 or the window named where that kind of press names it, never a read past
-// the event; a generic event is a press only of the input extension, and only when its number is
-// known.
+// the event; a generic event is a press only of the input extension when its number is known.
 #include "FuzzSupport.h"
 
 #include "platform/ModalFront.h"
@@ -23,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::memcpy(event.get(), data, size);
     const void* message = size ? event.get() : nullptr;
     // The input extension's number taken as the one the event names (so a generic event can be a
-    // press), then as another, then as none.
+    // press), then as another, then as not known.
     const std::uint8_t named = size >= 2 ? data[1] : 0;
     std::uint32_t core = 0, generic = 0;
     if (size >= 16)
@@ -36,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             = ModalFront::PressedX11Window(QByteArrayLiteral("xcb_generic_event_t"), message, size, input);
         if (!window)
             continue;
-        FUZZ_CHECK(isGeneric ? window == generic && input == named && input != 0 : window == core);
+        FUZZ_CHECK(isGeneric ? window == generic && (input == named || input == ModalFront::kInputExtensionUnknown)
+                             : window == core);
     }
     FUZZ_CHECK(ModalFront::PressedX11Window(QByteArrayLiteral("windows_generic_MSG"), message, size, named) == 0);
     return 0;

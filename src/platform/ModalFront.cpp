@@ -10,8 +10,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <xcb/xcb.h>
-#include <xcb/xcbext.h>
 #include <xcb/xinput.h>
 #include <xcb/xproto.h>
 
@@ -40,29 +38,8 @@ bool Blocks(const QWidget* modal, const QWidget* window)
     return false;
 }
 
-// The major opcode of the X input extension on the display the program shows its windows on; 0 on
-// any other window system, or on a display without the extension. Qt reads the pointer through the
-// extension; its number is the display's to give, asked once (libxcb keeps the answer).
-std::uint8_t InputExtensionOpcode()
-{
-#if QT_CONFIG(xcb)
-    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
-        return 0;
-    // The extension as libxcb knows it by name; libxcb numbers it at the first question.
-    static xcb_extension_t input = {"XInputExtension", 0};
-    const xcb_query_extension_reply_t* reply = xcb_get_extension_data(connection, &input);
-    return reply && reply->present ? reply->major_opcode : 0;
-#else
-    return 0;
-#endif
-}
-
 class Watcher : public QObject, public QAbstractNativeEventFilter {
 public:
-    explicit Watcher(std::uint8_t inputExtension) : m_inputExtension(inputExtension) { }
-
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked)
@@ -77,7 +54,8 @@ public:
     {
         // The X window system's events reach the program as at least 32 bytes.
         constexpr std::size_t kEventSize = 32;
-        const std::uint32_t pressed = ModalFront::PressedX11Window(type, message, kEventSize, m_inputExtension);
+        const std::uint32_t pressed = ModalFront::PressedX11Window(type, message, kEventSize,
+                                                                   ModalFront::kInputExtensionUnknown);
         if (!pressed)
             return false;
         for (const QPointer<QWidget>& w : m_blocked)
@@ -141,7 +119,6 @@ private:
             WindowFront::Raise(chain[i], i == chain.size() - 1);
     }
 
-    const std::uint8_t m_inputExtension;
     QList<QPointer<QWidget>> m_blocked;
 };
 
@@ -154,7 +131,7 @@ void Start()
     static QPointer<Watcher> watcher;
     if (watcher || !qApp)
         return;
-    watcher = new Watcher(InputExtensionOpcode());
+    watcher = new Watcher;
     watcher->setParent(qApp);
     qApp->installEventFilter(watcher);
     qApp->installNativeEventFilter(watcher);
@@ -187,12 +164,12 @@ std::uint32_t PressedX11Window(const QByteArray& type, const void* message, std:
             return button->event;
         return 0;
     case XCB_GE_GENERIC: {
-        // A button or a touch of the input extension; a generic event of any other extension, or of
-        // another kind, is none.
+        // A button or a touch of the input extension; a generic event of any other extension (when
+        // the input extension's number is known), or of another kind, is none.
         const auto head
             = read(xcb_ge_generic_event_t{},
                    offsetof(xcb_ge_generic_event_t, event_type) + sizeof(xcb_ge_generic_event_t::event_type));
-        if (!inputExtension || !head || head->extension != inputExtension)
+        if (!head || (inputExtension != kInputExtensionUnknown && head->extension != inputExtension))
             return 0;
         if (head->event_type != XCB_INPUT_BUTTON_PRESS && head->event_type != XCB_INPUT_TOUCH_BEGIN)
             return 0;

@@ -284,7 +284,21 @@ TEST(ModalFront, OnlyAPressOfTheWindowSystemNamesAWindow)
         EXPECT_EQ(ModalFront::PressedX11Window("xcb_generic_event_t", c.bytes.constData(), c.size, kInput), c.window);
         EXPECT_EQ(ModalFront::PressedX11Window("windows_generic_MSG", c.bytes.constData(), c.size, kInput), 0u);
     }
-    // With the input extension's number unknown, none of its events is a press.
-    const QByteArray press = bytesOf(input(kInput, XCB_INPUT_BUTTON_PRESS));
-    EXPECT_EQ(ModalFront::PressedX11Window("xcb_generic_event_t", press.constData(), 32, 0), 0u);
+    // With the input extension's number unknown, a press of its kinds counts from any extension;
+    // its other kinds still do not.
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        std::uint32_t window;
+    } unknown[] = {
+        {"button press", bytesOf(input(kInput + 1, XCB_INPUT_BUTTON_PRESS)), kWindow},
+        {"touch begin", bytesOf(input(kInput - 1, XCB_INPUT_TOUCH_BEGIN)), kWindow},
+        {"motion", bytesOf(input(kInput, XCB_INPUT_MOTION)), 0},
+    };
+    for (const auto& c : unknown) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ModalFront::PressedX11Window("xcb_generic_event_t", c.bytes.constData(), 32,
+                                               ModalFront::kInputExtensionUnknown),
+                  c.window);
+    }
 }
