@@ -25,6 +25,9 @@ set(OAKENMIRROR_LAYER_platform_BELOW core)
 set(OAKENMIRROR_LAYER_windows_BELOW core formats platform)
 set(OAKENMIRROR_LAYER_core_QT Qt6::Core)
 set(OAKENMIRROR_LAYER_formats_QT Qt6::Core)
+# The platform layer reads the X window system's press events through libxcb's structs
+# (platform/ModalFront.cpp): its headers only, no library of it is linked.
+find_path(OAKENMIRROR_XCB_INCLUDE_DIR xcb/xinput.h REQUIRED)
 set(OAKENMIRROR_LAYER_platform_QT Qt6::Widgets Qt6::PrintSupport)
 set(OAKENMIRROR_LAYER_windows_QT Qt6::Widgets Qt6::PrintSupport)
 

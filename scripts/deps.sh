@@ -3,8 +3,9 @@
 # Usage: scripts/deps.sh [run|fuzz]   ("run" adds what a desktop session needs to show windows,
 # "fuzz" the clang compiler and its sanitizer and libFuzzer runtimes, for the fuzz targets)
 set -euo pipefail
-# poppler-utils and a font: the printing tests draw text and read the printed PDF back.
-pkgs=(cmake g++ ninja-build qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev poppler-utils fonts-dejavu-core)
+# poppler-utils and a font: the printing tests draw text and read the printed PDF back. The X window
+# system's event structs (libxcb1-dev, and libxcb-xinput-dev for the input extension's, headers only).
+pkgs=(cmake g++ ninja-build qt6-base-dev libxcb1-dev libxcb-xinput-dev libgl-dev libgtest-dev libbenchmark-dev poppler-utils fonts-dejavu-core)
 if [ "${1:-}" = run ]; then
   pkgs+=(qt6-qpa-plugins)
 fi

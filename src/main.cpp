@@ -5,6 +5,7 @@
 #include "shell/OakApplication.h"
 
 #include "core/Paths.h"
+#include "platform/ModalFront.h"
 
 #include <QTimer>
 
@@ -13,6 +14,9 @@ int main(int argc, char** argv)
     OakApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Oakenmirror"));
     Paths::InitFromArguments(QApplication::arguments());
+    // From the first window on, a dialog that blocks windows comes back when a window it blocks is
+    // used.
+    ModalFront::Start();
     // Quitting is the Quit command's business (it asks the document windows first), not a side
     // effect of the last window closing: the menu-bar window stands in then.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -13,7 +13,7 @@
 #include "shell/dialogs/ConfirmD.h"
 #include "shell/dialogs/UserStringInputD.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileInfo>
 
 #include <limits>
@@ -50,23 +50,27 @@ QString ShownName(const QString& path)
 
 void ImportPCGenData::StartImport()
 {
+    m_origin = QApplication::activeWindow();
     const QString path = UserFiles::OpenFile(UserFiles::Kind::Import, QStringLiteral("Import PCGen Race File"),
-                                             QStringLiteral("All files (*);;PCGen data files (*.lst)"));
+                                             QStringLiteral("All files (*);;PCGen data files (*.lst)"), m_origin);
     if (!path.isEmpty())
         ProcessDataFile(path);
 }
 
 void ImportPCGenData::ProcessDataFile(const QString& path)
 {
+    if (!m_origin)
+        m_origin = QApplication::activeWindow();
+    QWidget* const origin = m_origin;
     const OutsideFiles::Result read = OutsideFiles::Read(path, OutsideFiles::Kind::PCGen);
     if (!read.ok()) {
-        MsgBox(OutsideFiles::RefusalMessage(path, OutsideFiles::Kind::PCGen, read.refusal));
+        MsgBox(OutsideFiles::RefusalMessage(path, OutsideFiles::Kind::PCGen, read.refusal), origin);
         return;
     }
     const QByteArray& bytes = read.bytes;
     const int races = RaceFileReader::Read(bytes, std::numeric_limits<int>::max(), {});
     if (races == 0) {
-        MsgBox(QStringLiteral("No races were found in \"%1\".").arg(ShownName(path)));
+        MsgBox(QStringLiteral("No races were found in \"%1\".").arg(ShownName(path)), origin);
         return;
     }
     const std::optional<QString> typed = UserStringInputD::Ask(nullptr, kCountPrompt, QString(), false);
@@ -78,11 +82,12 @@ void ImportPCGenData::ProcessDataFile(const QString& path)
     if (sheets > kMostSheets) {
         MsgBox(QStringLiteral("\"%1\" holds %2 races, and one import makes at most %3 character sheets. "
                               "Enter a count of %3 or less.")
-                   .arg(ShownName(path), QString::number(races), QString::number(kMostSheets)));
+                   .arg(ShownName(path), QString::number(races), QString::number(kMostSheets)),
+               origin);
         return;
     }
     if (sheets > kLargestUnconfirmedImport
-        && !ConfirmD::Ask(nullptr,
+        && !ConfirmD::Ask(origin,
                           QStringLiteral("Import %1 races? Each one opens in its own character sheet.").arg(sheets),
                           QStringLiteral("Import"), QStringLiteral("Cancel")))
         return;
@@ -94,7 +99,7 @@ void ImportPCGenData::ProcessDataFile(const QString& path)
     const App::WindowRun run;
     std::unique_ptr<Progress> progress;
     if (sheets > kFewSheets)
-        progress = DialogService::Instance().StartProgress(QStringLiteral("Import Data"), sheets);
+        progress = DialogService::Instance().StartProgress(QStringLiteral("Import Data"), sheets, origin);
     int made = 0;
     bool stopped = false;
     RaceFileReader::Read(bytes, wanted, [&](const CharacterRec& rec) {

@@ -12,11 +12,17 @@
 // the sheets made. A failure while a sheet is built leaves that sheet and the ones before it open
 // and goes on to the action's net.
 //
+// The dialogs after the file dialog belong to the window the import was started from, the window
+// active when the command ran: the question before many sheets and the progress come up when the
+// dialog before them has just closed, while no window may be active yet.
+//
 // The reader (RaceFileReader) and the sheet builder (RaceSheetBuilder) know nothing of dialogs or
 // of each other; this module joins them and registers the command with the shell.
 #include "core/OutsideFiles.h"
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 struct CharacterRec;
 class CharacterW;
@@ -34,4 +40,8 @@ public:
     void ProcessDataFile(const QString& path);
     // One new sheet filled from `rec`, shown in front with its Window-menu entry.
     CharacterW* CreateCharacterRecord(const CharacterRec& rec);
+
+private:
+    // The window the import was started from (the active one when it started; null with none).
+    QPointer<QWidget> m_origin;
 };

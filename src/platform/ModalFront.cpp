@@ -6,11 +6,18 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
 
+#include <xcb/xinput.h>
+#include <xcb/xproto.h>
+
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <type_traits>
 
 namespace {
 
@@ -35,36 +42,27 @@ class Watcher : public QObject, public QAbstractNativeEventFilter {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        switch (event->type()) {
-        case QEvent::WindowBlocked:
-        case QEvent::WindowUnblocked:
+        if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked)
             if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow())
                 SetBlocked(w, event->type() == QEvent::WindowBlocked);
-            break;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::TouchBegin:
-            if (auto* w = qobject_cast<QWidget*>(watched))
-                Used(w->window());
-            break;
-        default:
-            break;
-        }
         return false;
     }
 
+    // Qt drops a press on a blocked window before any widget sees it: the press is read here, as
+    // the window system reports it, before Qt handles it.
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
         // The X window system's events reach the program as at least 32 bytes.
         constexpr std::size_t kEventSize = 32;
-        const std::uint32_t pressed = ModalFront::PressedX11Window(type, message, kEventSize);
+        const std::uint32_t pressed = ModalFront::PressedX11Window(type, message, kEventSize,
+                                                                   ModalFront::kInputExtensionUnknown);
         if (!pressed)
             return false;
         for (const QPointer<QWidget>& w : m_blocked)
             if (w && w->internalWinId() == pressed) {
                 // Raised once Qt has done with the window system's event.
-                QMetaObject::invokeMethod(this, [this, window = w] { Used(window); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this, window = w] { Used(window); }, Qt::QueuedConnection);
                 break;
             }
         return false;
@@ -86,29 +84,49 @@ private:
         return false;
     }
 
-    // The shown modal window, itself blocked by none, that blocks `window`.
-    QWidget* BlockerOf(const QWidget* window) const
+    // The shown modal windows the user must answer before `window` takes input again, from the one
+    // that blocks `window` to the one blocked by none. A dialog blocked in its turn (Preferences
+    // under the box it opened, which is modal to Preferences alone) leads on to what blocks it. One
+    // blocked by none is taken first where several block the same window.
+    QList<QWidget*> ChainOver(const QWidget* window) const
     {
-        for (QWidget* modal : QApplication::topLevelWidgets())
-            if (modal != window && modal->isModal() && modal->isVisible() && !IsBlocked(modal)
-                && Blocks(modal, window))
-                return modal;
-        return nullptr;
+        QList<QWidget*> chain;
+        for (const QWidget* at = window; at && IsBlocked(at);) {
+            QWidget* next = nullptr;
+            for (QWidget* modal : QApplication::topLevelWidgets()) {
+                if (modal == at || !modal->isModal() || !modal->isVisible() || chain.contains(modal) || modal == window
+                    || !Blocks(modal, at))
+                    continue;
+                next = modal;
+                if (!IsBlocked(modal))
+                    break;
+            }
+            if (next)
+                chain.append(next);
+            at = next;
+        }
+        return chain;
     }
 
-    // The user clicked or typed in `window`: the dialog that blocks it comes back in front.
+    // The user clicked or typed in `window`: the dialogs that block it come back, the one that
+    // takes input last, in front of them all and active.
     void Used(QWidget* window)
     {
         if (!window || !IsBlocked(window))
             return;
-        if (QWidget* blocker = BlockerOf(window))
-            WindowFront::Raise(blocker);
+        const QList<QWidget*> chain = ChainOver(window);
+        for (qsizetype i = 0; i < chain.size(); ++i)
+            WindowFront::Raise(chain[i], i == chain.size() - 1);
     }
 
     QList<QPointer<QWidget>> m_blocked;
 };
 
-void Watch()
+} // namespace
+
+namespace ModalFront {
+
+void Start()
 {
     static QPointer<Watcher> watcher;
     if (watcher || !qApp)
@@ -119,52 +137,59 @@ void Watch()
     qApp->installNativeEventFilter(watcher);
 }
 
-} // namespace
-
-namespace ModalFront {
-
-std::uint32_t PressedX11Window(const QByteArray& type, const void* message, std::size_t size)
+std::uint32_t PressedX11Window(const QByteArray& type, const void* message, std::size_t size,
+                               std::uint8_t inputExtension)
 {
-    if (type != "xcb_generic_event_t" || !message)
+    if (type != "xcb_generic_event_t" || !message || size < sizeof(xcb_generic_event_t::response_type))
         return 0;
-    const auto* bytes = static_cast<const unsigned char*>(message);
-    // A press of a key or a button in the core protocol; a button or touch of the input extension,
-    // which Qt takes the pointer from, in an event of the generic kind.
-    constexpr unsigned kKeyPress = 2, kButtonPress = 4, kGeneric = 35;
-    constexpr unsigned kInputButtonPress = 4, kInputTouchBegin = 18;
-    // Where each names its window.
-    constexpr std::size_t kCoreWindowAt = 12, kGenericKindAt = 8, kGenericWindowAt = 24;
-    std::uint32_t window = 0;
-    std::size_t at = 0;
-    if (size < 1)
+    // The event read through its struct `Event`, as far as its first `through` bytes: none when the
+    // event is shorter.
+    const auto read = [message, size]<typename Event>(Event event, std::size_t through) -> std::optional<Event> {
+        static_assert(std::is_trivially_copyable_v<Event>);
+        if (size < through || sizeof event < through)
+            return std::nullopt;
+        std::memcpy(&event, message, through);
+        return event;
+    };
+    std::uint8_t kind = 0;
+    std::memcpy(&kind, message, sizeof kind);
+    // The highest bit marks an event another client sent.
+    switch (kind & ~0x80u) {
+    case XCB_KEY_PRESS:
+        if (const auto key = read(xcb_key_press_event_t{}, sizeof(xcb_key_press_event_t)))
+            return key->event;
         return 0;
-    switch (bytes[0] & 0x7f) {
-    case kKeyPress:
-    case kButtonPress:
-        at = kCoreWindowAt;
-        break;
-    case kGeneric: {
-        std::uint16_t kind = 0;
-        if (size < kGenericKindAt + sizeof kind)
+    case XCB_BUTTON_PRESS:
+        if (const auto button = read(xcb_button_press_event_t{}, sizeof(xcb_button_press_event_t)))
+            return button->event;
+        return 0;
+    case XCB_GE_GENERIC: {
+        // A button or a touch of the input extension; a generic event of any other extension (when
+        // the input extension's number is known), or of another kind, is none.
+        const auto head
+            = read(xcb_ge_generic_event_t{},
+                   offsetof(xcb_ge_generic_event_t, event_type) + sizeof(xcb_ge_generic_event_t::event_type));
+        if (!head || (inputExtension != kInputExtensionUnknown && head->extension != inputExtension))
             return 0;
-        std::memcpy(&kind, bytes + kGenericKindAt, sizeof kind);
-        if (kind != kInputButtonPress && kind != kInputTouchBegin)
+        if (head->event_type != XCB_INPUT_BUTTON_PRESS && head->event_type != XCB_INPUT_TOUCH_BEGIN)
             return 0;
-        at = kGenericWindowAt;
-        break;
+        // Both name their window at the same place of the device event, within the 32 bytes every
+        // event has.
+        static_assert(offsetof(xcb_input_button_press_event_t, event)
+                      == offsetof(xcb_input_touch_begin_event_t, event));
+        constexpr std::size_t kThroughWindow
+            = offsetof(xcb_input_button_press_event_t, event) + sizeof(xcb_input_button_press_event_t::event);
+        if (const auto press = read(xcb_input_button_press_event_t{}, kThroughWindow))
+            return press->event;
+        return 0;
     }
     default:
         return 0;
     }
-    if (size < at + sizeof window)
-        return 0;
-    std::memcpy(&window, bytes + at, sizeof window);
-    return window;
 }
 
 QWidget* Owner(QWidget* parent)
 {
-    Watch();
     if (parent)
         return parent->window();
     QWidget* active = QApplication::activeWindow();

@@ -1,4 +1,7 @@
-// Shared main of every test executable: a QApplication on the offscreen platform, then GoogleTest.
+// Shared main of every test executable: a QApplication on the offscreen platform, watched as the
+// program watches its own (ModalFront), then GoogleTest.
+#include "platform/ModalFront.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -9,5 +12,6 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Oakenmirror"));
+    ModalFront::Start(); // as the program does
     return RUN_ALL_TESTS();
 }

@@ -3,6 +3,8 @@
 // that cannot be read or hold no races, and one small shared PCGen race file imported in full.
 #include "pcgenimport/ImportTestEnv.h"
 
+#include "common/ListKeys.h"
+#include "common/MenuByHand.h"
 #include "sheet/logic/RecordSupport.h"
 #include "shell/dialogs/ConfirmD.h"
 #include "shell/dialogs/UserStringInputD.h"
@@ -415,3 +417,46 @@ TEST_F(ImportCommandTest, ASmallSharedRaceFileImportsInFull)
 }
 
 } // namespace
+
+// The question before many sheets and the progress belong to the window the import was started
+// from, though the dialog before each has just closed (no window need be active then): the question
+// is modal within that window, the progress is given it as its owner.
+TEST_F(ImportCommandTest, TheQuestionAndTheProgressBelongToTheWindowTheImportStartedFrom)
+{
+    class Owners : public ScriptedDialogs {
+    public:
+        QList<QWidget*> progressOwners;
+        std::unique_ptr<Progress> StartProgress(const QString& title, int total, QWidget* parent) override
+        {
+            progressOwners << parent;
+            return ScriptedDialogs::StartProgress(title, total, parent);
+        }
+    } owners;
+    AppShell::Instance().SetWindowMenuBars(true);
+    QWidget* dice = NewWindow(QStringLiteral("Master Dice"));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(ListKeys::Activate(dice));
+
+    const int races = ImportPCGenData::kLargestUnconfirmedImport + 1;
+    owners.AnswerOpenFile(WriteRaces(NumberedRaces(races)));
+    owners.AnswerModal([](QWidget* w) {
+        auto* d = qobject_cast<UserStringInputD*>(w);
+        ASSERT_NE(d, nullptr);
+        d->UserEdit->setText(QStringLiteral("1000"));
+        d->OKbutton->click();
+        // The count dialog has closed: no window is active until the window system says so.
+        QApplication::setActiveWindow(nullptr);
+    });
+    QWidget* questionOwner = nullptr;
+    owners.AnswerModal([&questionOwner](QWidget* w) {
+        auto* ask = qobject_cast<ConfirmD*>(w);
+        ASSERT_NE(ask, nullptr);
+        questionOwner = ask->parentWidget();
+        ask->OkayButton->click();
+    });
+    MenuByHand::ChooseByKeys(App::MenuItem(QStringLiteral("AppleImportData")));
+    EXPECT_EQ(owners.Pending(), 0);
+    EXPECT_EQ(Sheets().size(), races);
+    EXPECT_EQ(questionOwner, dice);
+    EXPECT_EQ(owners.progressOwners, QList<QWidget*>{dice});
+}

@@ -1,9 +1,12 @@
 // A dialog that blocks the program's windows belongs to the window it was opened from and never
 // locks the program: minimized, it comes back in front when the user clicks or types in a window it
-// blocks. One dialog of each kind the dialog service shows.
+// blocks, as the window system reports the press. One dialog of each kind the dialog service shows,
+// and a box opened over a dialog, which blocks that dialog only.
 #include "platform/DialogService.h"
+#include "platform/ModalFront.h"
 #include "platform/PrintSurface.h"
 #include "common/TestEnv.h"
+#include "common/WindowSystemPress.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -14,12 +17,19 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <xcb/xinput.h>
+#include <xcb/xproto.h>
+
+#include <cstring>
 #include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+constexpr auto Button = WindowSystemPress::Kind::Button;
+constexpr auto Key = WindowSystemPress::Kind::Key;
 
 // Two windows of the program, the first active: the one a command opens a dialog from.
 struct TwoWindows {
@@ -72,9 +82,10 @@ void CheckDialog(const char* kind, const std::function<void(QtDialogService&)>& 
         ASSERT_TRUE(dialog);
         seen = true;
         EXPECT_EQ(dialog->parentWidget(), &windows.dice);
-        MinimizeThenPress(dialog, [&] { QTest::mouseClick(&windows.other, Qt::LeftButton); }, "click on another window");
-        MinimizeThenPress(dialog, [&] { QTest::mouseClick(&windows.dice, Qt::LeftButton); }, "click on its owner");
-        MinimizeThenPress(dialog, [&] { QTest::keyClick(&windows.other, Qt::Key_A); }, "key in another window");
+        MinimizeThenPress(
+            dialog, [&] { WindowSystemPress::PressIn(&windows.other, Button); }, "click on another window");
+        MinimizeThenPress(dialog, [&] { WindowSystemPress::PressIn(&windows.dice, Button); }, "click on its owner");
+        MinimizeThenPress(dialog, [&] { WindowSystemPress::PressIn(&windows.other, Key); }, "key in another window");
         QTest::keyClick(dialog, Qt::Key_Escape);
         if (dialog->isVisible())
             dialog->hide();
@@ -156,5 +167,138 @@ TEST(ModalFront, TheProgressComesBackWhenABlockedWindowIsClicked)
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->parentWidget(), &windows.dice);
     EXPECT_TRUE(progress->Step(1, QStringLiteral("Dwarf")));
-    MinimizeThenPress(dialog, [&] { QTest::mouseClick(&windows.other, Qt::LeftButton); }, "click");
+    MinimizeThenPress(dialog, [&] { WindowSystemPress::PressIn(&windows.other, Button); }, "click");
+}
+
+namespace {
+
+// While `open` runs a dialog of the real service with no parent, a box opened over that dialog
+// (modal to it alone, as the dialogs' own boxes are) is minimized: a press in any window under it,
+// blocked by the box or by the dialog the box blocks, brings the box back, the one window that
+// takes input; the dialog under it stays on screen. Escape ends the box, then the dialog.
+void CheckBoxOverDialog(const char* kind, const std::function<void(QtDialogService&)>& open)
+{
+    SCOPED_TRACE(kind);
+    TwoWindows windows;
+    QtDialogService real;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = ShownModal();
+        ASSERT_TRUE(dialog);
+        QTimer::singleShot(0, [&, dialog] {
+            QWidget* box = ShownModal();
+            ASSERT_TRUE(box);
+            ASSERT_NE(box, dialog);
+            seen = true;
+            EXPECT_EQ(box->parentWidget(), dialog);
+            MinimizeThenPress(box, [&] { WindowSystemPress::PressIn(&windows.other, Button); },
+                "click on a window the dialog blocks");
+            MinimizeThenPress(
+                box, [&] { WindowSystemPress::PressIn(&windows.other, Key); }, "key in a window the dialog blocks");
+            MinimizeThenPress(
+                box, [&] { WindowSystemPress::PressIn(&windows.dice, Button); }, "click on the dialog's owner");
+            MinimizeThenPress(box, [&] { WindowSystemPress::PressIn(dialog, Button); }, "click on the dialog");
+            EXPECT_TRUE(dialog->isVisible());
+            EXPECT_FALSE(dialog->isMinimized());
+            QTest::keyClick(box, Qt::Key_Escape);
+            if (box->isVisible())
+                box->hide();
+        });
+        real.Message(QStringLiteral("This is not a valid file!"), dialog);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        if (dialog->isVisible())
+            dialog->hide();
+    });
+    QTimer rescue; // dialogs left open fail the test rather than hang it
+    rescue.setSingleShot(true);
+    QObject::connect(&rescue, &QTimer::timeout, [] {
+        while (QWidget* stuck = ShownModal()) {
+            ADD_FAILURE() << "a dialog stayed open";
+            stuck->hide();
+        }
+    });
+    rescue.start(20000);
+    open(real);
+    EXPECT_TRUE(seen);
+}
+
+} // namespace
+
+TEST(ModalFront, ABoxOverADialogComesBackWhenAnyWindowUnderItIsUsed)
+{
+    CheckBoxOverDialog("our dialog", [](QtDialogService& s) {
+        QDialog dialog;
+        dialog.setWindowTitle(QStringLiteral("Oakenmirror Preference"));
+        dialog.resize(300, 200);
+        s.RunModal(&dialog, nullptr);
+    });
+    CheckBoxOverDialog("print dialog", [](QtDialogService& s) { s.Print(QString(), nullptr); });
+    CheckBoxOverDialog("page setup", [](QtDialogService& s) { s.PageSetup(QString(), nullptr); });
+}
+
+// The window system's events as the watcher reads them: a key, a button or a touch pressed gives
+// the window it names; a release, a motion, an event too short for its kind, or a generic event of
+// another extension than the input extension (or with its number unknown) gives none.
+TEST(ModalFront, OnlyAPressOfTheWindowSystemNamesAWindow)
+{
+    constexpr std::uint8_t kInput = 131; // the input extension's number on the display
+    constexpr xcb_window_t kWindow = 0x1c00007;
+    const auto core = [](std::uint8_t type) {
+        xcb_button_press_event_t e{};
+        e.response_type = type;
+        e.event = kWindow;
+        return e;
+    };
+    const auto input = [](std::uint8_t extension, std::uint16_t type) {
+        xcb_input_button_press_event_t e{};
+        e.response_type = XCB_GE_GENERIC;
+        e.extension = extension;
+        e.event_type = type;
+        e.event = kWindow;
+        return e;
+    };
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        std::size_t size;
+        std::uint32_t window;
+    };
+    const auto bytesOf = [](const auto& e) { return QByteArray(reinterpret_cast<const char*>(&e), sizeof e); };
+    const Case cases[] = {
+        {"key press", bytesOf(core(XCB_KEY_PRESS)), 32, kWindow},
+        {"button press", bytesOf(core(XCB_BUTTON_PRESS)), 32, kWindow},
+        {"button press sent by a client", bytesOf(core(XCB_BUTTON_PRESS | 0x80)), 32, kWindow},
+        {"key release", bytesOf(core(XCB_KEY_RELEASE)), 32, 0},
+        {"button release", bytesOf(core(XCB_BUTTON_RELEASE)), 32, 0},
+        {"button press cut short", bytesOf(core(XCB_BUTTON_PRESS)), 15, 0},
+        {"input button press", bytesOf(input(kInput, XCB_INPUT_BUTTON_PRESS)), 32, kWindow},
+        {"input touch begin", bytesOf(input(kInput, XCB_INPUT_TOUCH_BEGIN)), 32, kWindow},
+        {"input motion", bytesOf(input(kInput, XCB_INPUT_MOTION)), 32, 0},
+        {"input button release", bytesOf(input(kInput, XCB_INPUT_BUTTON_RELEASE)), 32, 0},
+        {"another extension's event 4", bytesOf(input(kInput + 1, XCB_INPUT_BUTTON_PRESS)), 32, 0},
+        {"another extension's event 18", bytesOf(input(kInput - 1, XCB_INPUT_TOUCH_BEGIN)), 32, 0},
+        {"input button press cut short", bytesOf(input(kInput, XCB_INPUT_BUTTON_PRESS)), 27, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ModalFront::PressedX11Window("xcb_generic_event_t", c.bytes.constData(), c.size, kInput), c.window);
+        EXPECT_EQ(ModalFront::PressedX11Window("windows_generic_MSG", c.bytes.constData(), c.size, kInput), 0u);
+    }
+    // With the input extension's number unknown, a press of its kinds counts from any extension;
+    // its other kinds still do not.
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        std::uint32_t window;
+    } unknown[] = {
+        {"button press", bytesOf(input(kInput + 1, XCB_INPUT_BUTTON_PRESS)), kWindow},
+        {"touch begin", bytesOf(input(kInput - 1, XCB_INPUT_TOUCH_BEGIN)), kWindow},
+        {"motion", bytesOf(input(kInput, XCB_INPUT_MOTION)), 0},
+    };
+    for (const auto& c : unknown) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ModalFront::PressedX11Window("xcb_generic_event_t", c.bytes.constData(), 32,
+                                               ModalFront::kInputExtensionUnknown),
+                  c.window);
+    }
 }

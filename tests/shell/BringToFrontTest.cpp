@@ -4,19 +4,26 @@
 
 #include "common/ListKeys.h"
 #include "common/MenuByHand.h"
+#include "common/WindowSystemPress.h"
 #include "platform/DialogService.h"
 #include "print/preferences/PreferencesD.h"
 
 #include <QDirIterator>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+constexpr auto Button = WindowSystemPress::Kind::Button;
+constexpr auto Key = WindowSystemPress::Kind::Key;
 
 // The calls that raise, activate or restore a window, outside the one routine: "file: line".
 QStringList RaisesOutsideTheRoutine(const QString& src)
@@ -121,9 +128,9 @@ TEST_F(ShellTest, MinimizedPreferencesComeBackWhenABlockedWindowIsUsed)
         seen = true;
         preferences = shown();
         owner = preferences->parentWidget();
-        minimizeThen([&] { QTest::mouseClick(generator, Qt::LeftButton); }, "a click on another window");
-        minimizeThen([&] { QTest::mouseClick(dice, Qt::LeftButton); }, "a click on its own window");
-        minimizeThen([&] { QTest::keyClick(generator, Qt::Key_Space); }, "a key in another window");
+        minimizeThen([&] { WindowSystemPress::PressIn(generator, Button); }, "a click on another window");
+        minimizeThen([&] { WindowSystemPress::PressIn(dice, Button); }, "a click on its own window");
+        minimizeThen([&] { WindowSystemPress::PressIn(generator, Key); }, "a key in another window");
         QTest::mouseClick(preferences->CancelButton, Qt::LeftButton);
     });
     watch.start(10);
@@ -142,4 +149,100 @@ TEST_F(ShellTest, MinimizedPreferencesComeBackWhenABlockedWindowIsUsed)
     ASSERT_TRUE(seen) << "Edit > Preferences showed no Preferences";
     EXPECT_EQ(owner, dice);
     EXPECT_EQ(shown(), nullptr); // Cancel ended it
+}
+
+// Preferences' box "This is not a valid Print Template File!" after Add Page is modal to
+// Preferences alone, which blocks every other window. Minimized, it leaves no window locked: a
+// click or a key in any window under it (another window, Preferences' own, Preferences) brings it
+// back.
+TEST_F(ShellTest, AMinimizedBoxOverPreferencesComesBackWhenAnyWindowUnderItIsUsed)
+{
+    AppShell::Instance().SetWindowMenuBars(true);
+    QWidget* generator = NewWindow(QStringLiteral("Character Generator"));
+    QWidget* dice = NewWindow(QStringLiteral("Master Dice"));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(ListKeys::Activate(dice));
+    // The real dialogs, but for the file dialog: it chooses a file that is no print design.
+    class ChoosesAFile : public QtDialogService {
+    public:
+        QString path;
+        QString OpenFile(const QString&, const QString&, const QString&, QWidget*, const QString&) override
+        {
+            return path;
+        }
+    } service;
+    service.path = appDir.path() + QStringLiteral("/Not a page.txt");
+    TestEnv::WriteFile(service.path, "Just some words\r");
+    DialogService::Install(&service);
+
+    static const QString kText = QStringLiteral("This is not a valid Print Template File!");
+    const auto shownBox = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() && box->text() == kText)
+                return box;
+        return static_cast<QMessageBox*>(nullptr);
+    };
+    const auto shownPreferences = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<PreferencesD*>(w); p && p->isVisible())
+                return p;
+        return static_cast<PreferencesD*>(nullptr);
+    };
+    QPointer<PreferencesD> preferences;
+    bool preferencesSeen = false;
+    bool boxSeen = false;
+    // The box shows once Add Page has been clicked: the checks run in its modal wait.
+    const auto checkBox = [&] {
+        QMessageBox* box = shownBox();
+        ASSERT_TRUE(box);
+        boxSeen = true;
+        EXPECT_EQ(box->parentWidget(), preferences.data());
+        const auto minimizeThen = [&](QWidget* used, WindowSystemPress::Kind kind, const char* what) {
+            box->setWindowState(Qt::WindowMinimized); // the window manager's doing
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(box->isMinimized()) << what;
+            WindowSystemPress::PressIn(used, kind);
+            EXPECT_FALSE(box->isMinimized()) << what;
+            EXPECT_TRUE(box->isVisible()) << what;
+        };
+        minimizeThen(generator, Button, "a click on another window");
+        minimizeThen(generator, Key, "a key in another window");
+        minimizeThen(dice, Button, "a click on Preferences' window");
+        minimizeThen(preferences, Button, "a click on Preferences");
+        minimizeThen(preferences, Key, "a key in Preferences");
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (preferencesSeen || !shownPreferences())
+            return;
+        preferencesSeen = true;
+        preferences = shownPreferences();
+        QTabBar* tabs = preferences->TabPanel1->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        QTimer::singleShot(0, checkBox);
+        QTest::mouseClick(preferences->AddPageButton, Qt::LeftButton); // waits in the box
+        QTest::mouseClick(preferences->CancelButton, Qt::LeftButton);
+    });
+    watch.start(10);
+    QTimer rescue; // dialogs left open fail the test instead of holding it
+    rescue.setSingleShot(true);
+    QObject::connect(&rescue, &QTimer::timeout, [&] {
+        if (QMessageBox* stuck = shownBox()) {
+            ADD_FAILURE() << "the box stayed open";
+            stuck->close();
+        }
+        if (PreferencesD* stuck = shownPreferences()) {
+            ADD_FAILURE() << "Preferences stayed open";
+            stuck->close();
+        }
+    });
+    rescue.start(20000);
+    MenuByHand::ChooseByKeys(App::MenuItem(QStringLiteral("EditPreferences")));
+    DialogService::Install(dialogs);
+
+    ASSERT_TRUE(preferencesSeen) << "Edit > Preferences showed no Preferences";
+    EXPECT_TRUE(boxSeen) << "Add Page showed no box";
+    EXPECT_EQ(shownBox(), nullptr);
+    EXPECT_EQ(shownPreferences(), nullptr);
 }
