@@ -1,20 +1,20 @@
 #include "platform/ListBox.h"
 
 #include "core/Exceptions.h"
+#include "platform/MenuFocus.h"
 #include "platform/OneLineValidator.h"
 #include "platform/PlainText.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QPainter>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QPointer>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 constexpr int kCellTypeRole = Qt::UserRole + 41;
@@ -41,12 +42,6 @@ void DrawKeyboardFrame(QPainter* painter, const QRect& rect, const QColor& color
     painter->restore();
 }
 
-// True when `w` is a menu bar or an open menu: the keys work the menus.
-bool IsMenus(const QWidget* w)
-{
-    return qobject_cast<const QMenuBar*>(w) || qobject_cast<const QMenu*>(w);
-}
-
 // Cell editor: a cell stays one line and cannot hold ";", which the files that store cells put
 // between them; it holds a text of any length (Qt's line field would cut one longer than 32,767
 // characters when the cell is opened, and store it cut). It also frames the keyboard's current
@@ -57,7 +52,9 @@ bool IsMenus(const QWidget* w)
 // Alt and a title's letter, F10 and Escape from its menu) leave the editor open with its text and
 // cursor, as a click on a title does, so that the Edit items act on it and the keys come back to it
 // when the menus close. Qt's delegate would store and close it at the focus leaving it. It is
-// stored and closed when the focus goes on from the menus to anything but the editor.
+// stored and closed when the focus goes on from the menus to anything but the editor, and when the
+// menus give the focus back to an editor no longer on screen (stored meanwhile, or on a page
+// hidden): the keys then go to a control the user sees, never into a hidden editor.
 class CellDelegate : public QStyledItemDelegate {
 public:
     explicit CellDelegate(ListBox* list) : QStyledItemDelegate(list), m_list(list) {}
@@ -70,6 +67,18 @@ public:
             edit->setValidator(new OneLineValidator(edit, QStringLiteral(";")));
         }
         return w;
+    }
+    // The menus give the keys back to the editor that had them before: a parked editor closed
+    // meanwhile (its cell stored by a command, or its page hidden) stays until they do, handing
+    // them on to the list.
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (editor && editor == m_parked) {
+            editor->setFocusProxy(m_list);
+            m_spent = editor;
+            return;
+        }
+        QStyledItemDelegate::destroyEditor(editor, index);
     }
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -85,7 +94,8 @@ public:
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusOut && object->isWidgetType() && IsMenus(QApplication::focusWidget())) {
+        if (event->type() == QEvent::FocusOut && object->isWidgetType()
+            && MenuFocus::IsMenus(QApplication::focusWidget())) {
             Park(static_cast<QWidget*>(object));
             return false;
         }
@@ -104,25 +114,58 @@ private:
 
     void FocusMoved(QWidget* now)
     {
-        if (IsMenus(now))
+        if (MenuFocus::IsMenus(now))
             return; // from the bar into a menu and back: still the menus
         QObject::disconnect(m_watch);
         m_watch = {};
         const QPointer<QWidget> editor = m_parked;
         m_parked.clear();
+        if (const QPointer<QWidget> spent = std::exchange(m_spent, nullptr)) {
+            // Stored and closed while the menus had the keys: they gave them to the list (see
+            // destroyEditor), or elsewhere.
+            spent->deleteLater();
+            Leave();
+            return;
+        }
         if (!editor)
             return;
-        for (const QWidget* w = now; w; w = w->parentWidget())
-            if (w == editor)
+        for (const QWidget* w = now; w; w = w->parentWidget()) {
+            if (w != editor)
+                continue;
+            if (editor->isVisible())
                 return; // back to the editor (Escape, a menu item chosen)
+            m_list->StoreOpenCell();
+            Leave();
+            return;
+        }
         // Elsewhere, or the window no longer active: stored and closed as at any focus-out, by Qt's
         // own rule (a window left gives the focus back to the list for its return).
         QFocusEvent out(QEvent::FocusOut, now ? Qt::OtherFocusReason : Qt::ActiveWindowFocusReason);
         QStyledItemDelegate::eventFilter(editor, &out);
     }
 
+    // The menus gave the keys back to the parked editor while it is off the screen, or to the list
+    // in its stead: the focus goes to the list, or, with the list off the screen too, to no control.
+    // Done once the focus change in progress has ended.
+    void Leave()
+    {
+        QMetaObject::invokeMethod(
+            m_list,
+            [list = m_list] {
+                QWidget* focus = QApplication::focusWidget();
+                if (focus && focus->isVisible())
+                    return;
+                if (list->isVisible())
+                    list->setFocus(Qt::OtherFocusReason);
+                else if (focus)
+                    focus->clearFocus();
+            },
+            Qt::QueuedConnection);
+    }
+
     ListBox* m_list;
     QPointer<QWidget> m_parked;
+    mutable QPointer<QWidget> m_spent; // the parked editor, closed
     QMetaObject::Connection m_watch;
 };
 
@@ -515,6 +558,43 @@ void ListBox::focusOutEvent(QFocusEvent* event)
 void ListBox::TakeHeadingClicks()
 {
     header()->setSectionsClickable(true);
+}
+
+void ListBox::StoreOpenCell()
+{
+    const QPersistentModelIndex cell = m_editedCell;
+    const QPointer<QWidget> editor = cell.isValid() ? indexWidget(cell) : nullptr;
+    if (!editor)
+        return;
+    const QPointer<ListBox> alive(this);
+    commitData(editor);
+    // The owner may have closed the editor, or taken the list away, as it stored the text.
+    if (alive && editor)
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void ListBox::StoreOpenCells(QWidget* window)
+{
+    if (!window)
+        return;
+    QWidget* top = window->window();
+    // Storing a cell may rewrite the window (an owner rebuilding its lists): each list is looked at
+    // only while it still exists.
+    QList<QPointer<ListBox>> lists;
+    for (ListBox* list : top->findChildren<ListBox*>())
+        if (list->window() == top)
+            lists.append(list);
+    for (const QPointer<ListBox>& list : std::as_const(lists))
+        if (list)
+            list->StoreOpenCell();
+}
+
+void ListBox::hideEvent(QHideEvent* event)
+{
+    QTreeWidget::hideEvent(event);
+    // A window closing or minimized keeps its cells as they are: its close test stores them.
+    if (!event->spontaneous() && window()->isVisible())
+        StoreOpenCell();
 }
 
 int ListBox::ShownColumn(int column, int step) const

@@ -33,6 +33,11 @@
 //   - when no row holds that (the record went, or the owner changed it as it rewrote the others),
 //     the edit ends there and no cell opens.
 //
+// What is typed into a cell is part of whatever comes next: the program stores the open cell of
+// every list in a window (StoreOpenCells), as Return does, before a menu command runs and before the
+// window is asked whether it may close. A cell whose list leaves the screen (a tab page hidden) is
+// stored and closed then, so that no key goes into an editor the user cannot see.
+//
 // Headings that take clicks (TakeHeadingClicks) raise HeadingClick. The keyboard reaches them too:
 // Up on the first row moves onto the heading of the current column (framed), Left and Right move
 // among the headings, Space or Return clicks the one framed, and Down or Escape goes back to the
@@ -120,6 +125,12 @@ public:
 
     // The headings take clicks from now on, each raising HeadingClick (see above).
     void TakeHeadingClicks();
+
+    // Stores the text of the cell being edited, as Return does, and closes its editor (EditClosed
+    // follows). Nothing when no cell is open.
+    void StoreOpenCell();
+    // The same for every list box of `window` (not those of other windows it holds).
+    static void StoreOpenCells(QWidget* window);
     // The heading the keyboard is on, or -1 while it is on the rows.
     int KeyboardHeading() const { return m_keyboardHeading; }
     // The cell the keyboard is on: the current one, else the first row's first shown cell (invalid
@@ -148,6 +159,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // The list leaving the screen while its window stays (its tab page hidden) stores the open cell.
+    void hideEvent(QHideEvent* event) override;
     // Left and Right step the current cell to the row's previous or next shown cell (at either end
     // the view scrolls, as Qt's does); the other moves are Qt's, which keep the current column.
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;

@@ -1,5 +1,7 @@
 #include "shell/AppShell.h"
 
+#include "platform/ListBox.h"
+#include "platform/MenuFocus.h"
 #include "platform/WindowFront.h"
 #include "shell/App.h"
 #include "shell/MenuBar1.h"
@@ -74,15 +76,10 @@ constexpr EditItem kEditItems[] = {
 // The control that had the keyboard focus before the keys went to the menus.
 QPointer<QWidget> g_beforeMenus;
 
-bool IsMenus(const QWidget* w)
-{
-    return qobject_cast<const QMenuBar*>(w) || qobject_cast<const QMenu*>(w);
-}
-
 // Follows the focus: `now` is the control the Edit commands act on, unless it is the menus.
 void FocusMoved(QWidget* now)
 {
-    if (now && !IsMenus(now))
+    if (now && !MenuFocus::IsMenus(now))
         g_beforeMenus = now;
 }
 
@@ -92,7 +89,7 @@ void FocusMoved(QWidget* now)
 QWidget* EditTarget()
 {
     QWidget* f = QApplication::focusWidget();
-    if (!IsMenus(f))
+    if (!MenuFocus::IsMenus(f))
         return f;
     QWidget* before = g_beforeMenus;
     return before && before->window() == QApplication::activeWindow() ? before : nullptr;
@@ -155,6 +152,15 @@ void EditFocused(EditCommand command)
         EditField(te, command);
     else if (auto* pe = qobject_cast<QPlainTextEdit*>(f))
         EditField(pe, command);
+}
+
+// True for the items that act on the text field itself (see EditFocused).
+bool IsEditItem(const QString& itemName)
+{
+    for (const EditItem& e : kEditItems)
+        if (itemName == MenuBar1::Name(e.id))
+            return true;
+    return false;
 }
 
 void EnableEditItems(const MenuBar1& menuBar)
@@ -269,6 +275,15 @@ bool AppShell::HasAppHandler(const QString& itemName) const
 void AppShell::Dispatch(const QString& itemName, int index)
 {
     App::Guard([&] {
+        // What the user typed into a list cell is part of the command, as if Return had ended the
+        // edit: the cell is stored (and closed) first, in the window the command is for and in the
+        // one the keys were in. The Edit items act on the open cell's text itself.
+        if (!IsEditItem(itemName)) {
+            QWidget* active = QApplication::activeWindow();
+            ListBox::StoreOpenCells(App::FrontWindow());
+            if (active != App::FrontWindow())
+                ListBox::StoreOpenCells(active);
+        }
         // The frontmost window's own handler of an item comes before App's.
         if (QWidget* front = App::FrontWindow()) {
             for (const WindowHandlers& wh : m_windowHandlers) {
@@ -767,7 +782,8 @@ bool AppShell::eventFilter(QObject* watched, QEvent* event)
         auto* k = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers held = k->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
         auto* w = qobject_cast<QWidget*>(watched);
-        if (held == Qt::AltModifier && !k->text().isEmpty() && k->text().front().isPrint() && w && !IsMenus(w))
+        if (held == Qt::AltModifier && !k->text().isEmpty() && k->text().front().isPrint() && w
+            && !MenuFocus::IsMenus(w))
             return true;
         break;
     }

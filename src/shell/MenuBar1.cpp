@@ -1,9 +1,11 @@
 #include "shell/MenuBar1.h"
 
+#include "platform/ListBox.h"
 #include "shell/App.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -130,16 +132,34 @@ public:
 //   styles highlight a title only while its menu is open, so after Alt alone nothing showed where
 //   the keys would go);
 // - a key the bar has no use for takes the bar off its title and goes to the control that had the
-//   focus before Alt, so nothing typed is lost.
+//   focus before Alt, so nothing typed is lost;
+// - a click anywhere else in the window takes the bar off its title too, also on what takes no
+//   focus (a tab, the window's background, where Qt leaves the bar on its title), and stores the
+//   window's open list cells, as a click on another field does: the keys never go back to a cell
+//   the click took off the screen.
 class KeyboardMenuBar : public QMenuBar {
 public:
-    explicit KeyboardMenuBar(QWidget* window) : QMenuBar(window)
+    explicit KeyboardMenuBar(QWidget* window) : QMenuBar(window), m_clicks(this)
     {
         auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
         connect(f10, &QShortcut::activated, this, [this] { OpenFirstMenu(); });
     }
 
 protected:
+    // The clicks are watched while the keys are on the titles only (QMenuBar's own watch of Alt is
+    // an application filter of the bar itself, which it removes at will: this one is apart).
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QMenuBar::focusInEvent(event);
+        qApp->installEventFilter(&m_clicks);
+    }
+
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        qApp->removeEventFilter(&m_clicks);
+        QMenuBar::focusOutEvent(event);
+    }
+
     void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override
     {
         QMenuBar::initStyleOption(option, action);
@@ -192,6 +212,40 @@ private:
         }
     }
 
+    // A press of a mouse button in the bar's window, off the bar, while the bar has the keys: off the
+    // titles, as Escape does, the focus back where it was, and the window's open cells stored unless
+    // the press is in the very field the focus went back to (a click into the cell being typed
+    // into goes on typing). The press then goes on to where it was made.
+    class ClickWatch : public QObject {
+    public:
+        explicit ClickWatch(KeyboardMenuBar* bar) : m_bar(bar) {}
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && m_bar->hasFocus())
+                m_bar->ClickedAt(static_cast<QWidget*>(watched));
+            return false;
+        }
+
+    private:
+        KeyboardMenuBar* m_bar;
+    };
+
+    void ClickedAt(QWidget* target)
+    {
+        if (target->window() != window() || target == this || isAncestorOf(target))
+            return;
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QMenuBar::keyPressEvent(&escape);
+        if (hasFocus())
+            clearFocus(); // nothing had the focus before: the window takes the keys
+        const QWidget* back = QApplication::focusWidget();
+        if (back && (back == target || back->isAncestorOf(target)))
+            return;
+        ListBox::StoreOpenCells(window());
+    }
+
     void OpenFirstMenu()
     {
         QAction* first = nullptr;
@@ -209,6 +263,8 @@ private:
             QApplication::sendEvent(menu, &down);
         }
     }
+
+    ClickWatch m_clicks;
 };
 
 // Each item's row, indexed by its MenuItemId.

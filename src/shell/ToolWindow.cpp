@@ -2,6 +2,7 @@
 
 #include "core/EasyPrefs.h"
 #include "platform/EasyPrefsWidgets.h"
+#include "platform/ListBox.h"
 #include "shell/App.h"
 #include "shell/AppShell.h"
 #include "shell/WindowFactory.h"
@@ -105,6 +106,8 @@ void ToolWindow::Event_EnableMenuItems()
 
 void ToolWindow::closeEvent(QCloseEvent* event)
 {
+    // A value typed into a list cell is part of the document the close asks about (and saves).
+    ListBox::StoreOpenCells(this);
     // A question that fails keeps the window open, and the document in it.
     bool keepOpen = true;
     App::Guard([&] { keepOpen = Event_CancelClose(false); });

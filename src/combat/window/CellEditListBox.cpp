@@ -16,16 +16,6 @@ void CellEditListBox::EditCell(int row, int column)
     editItem(item, column);
 }
 
-void CellEditListBox::CommitEdit()
-{
-    const QPersistentModelIndex cell = EditedCell();
-    QWidget* editor = cell.isValid() ? indexWidget(cell) : nullptr;
-    if (!editor)
-        return;
-    commitData(editor);
-    closeEditor(editor, QAbstractItemDelegate::NoHint);
-}
-
 void CellEditListBox::EditClosed(const QPersistentModelIndex& cell)
 {
     if (cell.isValid())

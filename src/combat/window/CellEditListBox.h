@@ -11,9 +11,6 @@ public:
 
     // Opens the cell's editor now (the cell must be editable).
     void EditCell(int row, int column);
-    // Stores the text of the cell being edited, as Return would, and closes its editor (EditEnded
-    // follows). Nothing when no cell is being edited.
-    void CommitEdit();
 
 signals:
     void EditEnded(int row, int column);

@@ -229,14 +229,8 @@ bool CombatManager::OptionHeld() const
 
 void CombatManager::TakeFocus()
 {
-    CommitEdits();
+    ListBox::StoreOpenCells(this);
     ControlTable::EndEdit(this);
-}
-
-void CombatManager::CommitEdits()
-{
-    InitiativeListBox->CommitEdit();
-    EventTrackerListBox->CommitEdit();
 }
 
 int CombatManager::AddCharFromWindow(const CharLocationListItem& item)
@@ -319,14 +313,14 @@ void CombatManager::HideInfoTip()
 
 void CombatManager::NextTurnButton_Action()
 {
-    CommitEdits();
+    ListBox::StoreOpenCells(this);
     if (m_roster.NextTurn())
         TabPanel1->setCurrentIndex(0);
 }
 
 bool CombatManager::NextRoundButton_MouseDown(int, int)
 {
-    CommitEdits();
+    ListBox::StoreOpenCells(this);
     return m_roster.NextRoundPress(OptionHeld());
 }
 
@@ -336,7 +330,7 @@ void CombatManager::NextRoundButton_Pressed()
     // action runs the round.
     if (OptionHeld())
         return;
-    CommitEdits();
+    ListBox::StoreOpenCells(this);
     m_roster.NextRoundPress(false);
 }
 
@@ -350,13 +344,13 @@ bool CombatManager::NextRoundButton_KeyDown(const QString& key)
 
 void CombatManager::NextRoundButton_Action()
 {
-    CommitEdits();
+    ListBox::StoreOpenCells(this);
     m_roster.NextRoundAction(OptionHeld());
 }
 
 void CombatManager::LV_RollinitiativeAll_Action()
 {
-    CommitEdits();
+    ListBox::StoreOpenCells(this);
     if (const InitiativeList::Added added = m_roster.RollInitiativeForAll(); added.leftOut > 0)
         MsgBox(CombatRoster::InitiativeFullMessage(
                    CombatRoster::RowsOutcome(added, QStringLiteral("character"), QStringLiteral("characters"))),
@@ -392,7 +386,7 @@ void CombatManager::InitiativeListBox_Change()
 
 void CombatManager::InitiativeListBox_SortColumn(int column)
 {
-    CommitEdits();
+    ListBox::StoreOpenCells(this);
     if (column == InitiativeList::NameColumn)
         m_nameSortAscending = !m_nameSortAscending;
     m_roster.SortInitiativeColumn(column, m_nameSortAscending);
@@ -433,13 +427,13 @@ void CombatManager::ClearAllinit_Action()
 
 void CombatManager::RollInitButton_Action()
 {
-    CommitEdits();
+    ListBox::StoreOpenCells(this);
     m_roster.RollEmptyScores();
 }
 
 void CombatManager::AddRowInit_Action()
 {
-    CommitEdits();
+    ListBox::StoreOpenCells(this);
     if (m_roster.AddRowInit() < 0)
         MsgBox(CombatRoster::InitiativeFullMessage(QStringLiteral("No new row was added.")), this);
 }
@@ -456,13 +450,13 @@ void CombatManager::AddFromInitMenu_Close()
 
 void CombatManager::AddFromInitMenu_Change()
 {
-    CommitEdits();
+    ListBox::StoreOpenCells(this);
     AddNamesMenu::Choose(AddFromInitMenu, m_roster, OptionHeld(), this);
 }
 
 void CombatManager::InitArrows_Action(int step)
 {
-    CommitEdits();
+    ListBox::StoreOpenCells(this);
     if (step > 0)
         m_roster.InitArrowUp();
     else
@@ -511,14 +505,14 @@ void CombatManager::RemoveEvent_Action()
 
 void CombatManager::AddEvent_Action()
 {
-    CommitEdits();
+    ListBox::StoreOpenCells(this);
     m_roster.AddEvent();
 }
 
 // The event tracker's arrows: add 1 to (or take 1 from) the count of every selected event.
 void CombatManager::LittleArrows1_Action(int step)
 {
-    CommitEdits();
+    ListBox::StoreOpenCells(this);
     m_roster.StepSelectedEvents(step);
 }
 

@@ -95,11 +95,10 @@ public:
     void HideInfoTip();
     // Takes the keyboard focus from the window's field being typed into, so an edit in progress
     // ends (and is stored) before the combat state changes under it; a button that has the focus
-    // keeps it.
+    // keeps it. The other commands that change the initiative or the events store the cell being
+    // typed into first (ListBox::StoreOpenCells), as Return would: their redraw would otherwise
+    // reset it.
     void TakeFocus();
-    // Stores the initiative or event cell being typed into, as Return would. Every command that
-    // changes those lists does this first: their redraw would otherwise reset the open cell.
-    void CommitEdits();
     // END Window events
 
     // BEGIN Round bar

@@ -120,6 +120,8 @@ CharacterW* CharacterW::FromWindow(QObject* window)
 
 void CharacterW::closeEvent(QCloseEvent* event)
 {
+    // A value typed into a list cell is part of the sheet the close asks about (and saves).
+    ListBox::StoreOpenCells(this);
     bool keepOpen = false;
     RunHandler([&] { keepOpen = Event_CancelClose(false); });
     if (keepOpen) {
