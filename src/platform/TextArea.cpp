@@ -4,11 +4,12 @@
 
 #include <QMimeData>
 #include <QScopedValueRollback>
-#include <QSyntaxHighlighter>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 
@@ -44,31 +45,74 @@ bool RunHasLongWord(QStringView run)
 } // namespace
 
 // Shows each line in the weight its rule gives it, over the weight its text has in the document,
-// only where the two differ (a line of text that already has its weight costs nothing). What is
-// laid over the text is no edit: the document, its undo record and its text stay as they are.
-class TextArea::BoldLines : public QSyntaxHighlighter {
+// only where the two differ: such a line's layout gets one format over the whole line, and the line
+// a mark (its user state) that it has one. What is laid over the text is no edit: the document,
+// its undo record and its text stay as they are.
+//
+// Only the lines an edit changed are looked at again, and of those only a line that needs the
+// weight laid over it, or had it, has its layout touched: every other line is laid out by Qt as in
+// a plain field, when it is shown. (Qt's syntax highlighter would give every line a layout of its
+// own as soon as it is changed, a field of many lines many times the memory of a plain one.) A
+// text whose lines already have their weights, as the files and the program write them, costs a
+// walk over its text and nothing more.
+class TextArea::BoldLines : public QObject {
 public:
     BoldLines(QTextDocument* document, std::function<bool(QStringView)> isBold)
-        : QSyntaxHighlighter(document), m_isBold(std::move(isBold))
+        : QObject(document), m_document(document), m_isBold(std::move(isBold))
     {
-    }
-
-protected:
-    void highlightBlock(const QString& text) override
-    {
-        const bool bold = m_isBold(text);
-        const QTextBlock block = currentBlock();
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            if ((it.fragment().charFormat().fontWeight() >= QFont::Bold) != bold) {
-                QTextCharFormat weight;
-                weight.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-                setFormat(0, int(text.size()), weight);
-                return;
-            }
-        }
+        // Told of every change before the document lays out the changed text, so a line's new
+        // format is laid out with the change.
+        connect(document, &QTextDocument::contentsChange, this,
+                [this](int from, int /*removed*/, int added) { ShowLines(from, added, false); });
+        ShowLines(0, document->characterCount(), true);
     }
 
 private:
+    // The user state that marks a line whose layout lays a weight over its text. The field sets
+    // no other user state; a line split off or put back by an edit starts without one, as it
+    // starts without a layout.
+    static constexpr int kWeightLaidOver = 0xB01D;
+
+    // The lines from the one at `from` to the one at `from + length`. A change lays out its own
+    // lines again; lines shown otherwise are told to the document as changed.
+    void ShowLines(int from, int length, bool outsideAChange)
+    {
+        const QTextBlock last = m_document->findBlock(from + length);
+        for (QTextBlock block = m_document->findBlock(from); block.isValid(); block = block.next()) {
+            if (ShowLine(block) && outsideAChange)
+                m_document->markContentsDirty(block.position(), block.length());
+            if (block == last)
+                break;
+        }
+    }
+
+    // Whether the line's layout was changed.
+    bool ShowLine(QTextBlock& block)
+    {
+        const bool bold = m_isBold(block.text());
+        bool differs = false;
+        for (auto it = block.begin(); !it.atEnd() && !differs; ++it)
+            differs = (it.fragment().charFormat().fontWeight() >= QFont::Bold) != bold;
+        const bool laidOver = block.userState() == kWeightLaidOver;
+        if (!differs && !laidOver)
+            return false;
+        QList<QTextLayout::FormatRange> over;
+        if (differs) {
+            QTextLayout::FormatRange weight;
+            weight.start = 0;
+            weight.length = block.length() - 1;
+            weight.format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+            over.append(weight);
+        }
+        QTextLayout* layout = block.layout();
+        if (laidOver && layout->formats() == over)
+            return false;
+        layout->setFormats(over);
+        block.setUserState(differs ? kWeightLaidOver : -1);
+        return true;
+    }
+
+    QTextDocument* m_document;
     std::function<bool(QStringView)> m_isBold;
 };
 
