@@ -42,6 +42,30 @@ bool RunHasLongWord(QStringView run)
     return run.size() - last > TextArea::kLongestWord;
 }
 
+// Calls `each(first, last, text)` for the lines from the one at `from` to the one at `from +
+// length`, whole lines of about kPiece characters at a time, until it returns false. `text` holds
+// the lines from `first` to `last`, joined by paragraph separators, one character to each position
+// of the document: read in one pass, where asking each line for its text would look each one up
+// anew, and a piece at a time, so that a long change is never copied whole.
+constexpr int kPiece = 1 << 16;
+template <class Each>
+void ForLines(const QTextDocument* document, int from, int length, Each&& each)
+{
+    QTextBlock end = document->findBlock(from + length);
+    if (!end.isValid())
+        end = document->lastBlock();
+    for (QTextBlock first = document->findBlock(from); first.isValid(); first = first.next()) {
+        QTextBlock last = document->findBlock(first.position() + kPiece);
+        if (!last.isValid() || last.position() > end.position())
+            last = end;
+        QTextCursor lines(first);
+        lines.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+        if (!each(first, last, lines.selectedText()) || last == end)
+            return;
+        first = last;
+    }
+}
+
 } // namespace
 
 // Shows each line in the weight its rule gives it, over the weight its text has in the document,
@@ -77,22 +101,27 @@ private:
     // lines again; lines shown otherwise are told to the document as changed.
     void ShowLines(int from, int length, bool outsideAChange)
     {
-        const QTextBlock last = m_document->findBlock(from + length);
-        for (QTextBlock block = m_document->findBlock(from); block.isValid(); block = block.next()) {
-            if (ShowLine(block) && outsideAChange)
-                m_document->markContentsDirty(block.position(), block.length());
-            if (block == last)
-                break;
-        }
+        ForLines(m_document, from, length, [&](QTextBlock block, const QTextBlock& last, const QString& text) {
+            for (qsizetype start = 0;; block = block.next()) {
+                const QStringView line = QStringView(text).mid(start, block.length() - 1);
+                start += block.length();
+                if (ShowLine(block, line) && outsideAChange)
+                    m_document->markContentsDirty(block.position(), block.length());
+                if (block == last)
+                    return true;
+            }
+        });
     }
 
-    // Whether the line's layout was changed.
-    bool ShowLine(QTextBlock& block)
+    // Whether the line's layout was changed. An empty line has no text to weigh.
+    bool ShowLine(QTextBlock& block, QStringView line)
     {
-        const bool bold = m_isBold(block.text());
         bool differs = false;
-        for (auto it = block.begin(); !it.atEnd() && !differs; ++it)
-            differs = (it.fragment().charFormat().fontWeight() >= QFont::Bold) != bold;
+        const bool bold = !line.isEmpty() && m_isBold(line);
+        if (!line.isEmpty()) {
+            for (auto it = block.begin(); !it.atEnd() && !differs; ++it)
+                differs = (it.fragment().charFormat().fontWeight() >= QFont::Bold) != bold;
+        }
         const bool laidOver = block.userState() == kWeightLaidOver;
         if (!differs && !laidOver)
             return false;
@@ -159,16 +188,13 @@ void TextArea::CheckLongWords(int from, int /*removed*/, int added)
 {
     if (m_checked || wordWrapMode() == QTextOption::WrapAnywhere)
         return;
-    const QTextDocument* doc = document();
-    const QTextBlock last = doc->findBlock(from + added);
-    for (QTextBlock b = doc->findBlock(from); b.isValid(); b = b.next()) {
-        if (HasLongWord(b.text())) {
-            SetWrapAnywhere(true);
-            return;
-        }
-        if (b == last)
-            break;
-    }
+    // A paragraph separator is a breaking blank, so lines are weighed together.
+    ForLines(document(), from, added, [this](const QTextBlock&, const QTextBlock&, const QString& lines) {
+        if (!HasLongWord(lines))
+            return true;
+        SetWrapAnywhere(true);
+        return false;
+    });
 }
 
 bool TextArea::canInsertFromMimeData(const QMimeData* source) const

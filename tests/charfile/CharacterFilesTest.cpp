@@ -1407,7 +1407,7 @@ void ExpectShownAsItOpens(const TextArea* field, const char* after)
 
 } // namespace
 
-// A paste of thousands of plain lines into a race information opened from a file, then a heading
+// A paste of tens of thousands of plain lines into a race information opened from a file, then a heading
 // typed on a new last line, text typed after a heading, a heading split by Return and joined again
 // by Backspace: every line shows bold exactly when it is a heading, and so after each Undo back to
 // the text the file opened with, and after each Redo to the end.
@@ -1436,7 +1436,7 @@ TEST_F(CharacterFilesTest, RaceInformationShowsItsHeadingsThroughAPasteTypingUnd
 
     const QStringList headings{"Vision:", "Racial Enemies:", "Favored Class:", "Languages:"};
     QStringList pasted{""};
-    for (int i = 0; i < 3000; ++i)
+    for (int i = 0; i < 30000; ++i)
         pasted << (i % 3 == 0 ? headings[i / 3 % 4] : i % 3 == 1 ? QStringLiteral("line %1").arg(i) : QString());
     QGuiApplication::clipboard()->setText(pasted.join(u'\n'));
     ListKeys::Key(Qt::Key_End, Qt::ControlModifier);
