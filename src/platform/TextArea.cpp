@@ -54,7 +54,8 @@ void ForLines(const QTextDocument* document, int from, int length, Each&& each)
     QTextBlock end = document->findBlock(from + length);
     if (!end.isValid())
         end = document->lastBlock();
-    for (QTextBlock first = document->findBlock(from); first.isValid(); first = first.next()) {
+    QTextBlock first = document->findBlock(from);
+    while (first.isValid()) {
         QTextBlock last = document->findBlock(first.position() + kPiece);
         if (!last.isValid() || last.position() > end.position())
             last = end;
@@ -62,7 +63,7 @@ void ForLines(const QTextDocument* document, int from, int length, Each&& each)
         lines.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
         if (!each(first, last, lines.selectedText()) || last == end)
             return;
-        first = last;
+        first = last.next();
     }
 }
 
@@ -116,12 +117,11 @@ private:
     // Whether the line's layout was changed. An empty line has no text to weigh.
     bool ShowLine(QTextBlock& block, QStringView line)
     {
-        bool differs = false;
         const bool bold = !line.isEmpty() && m_isBold(line);
-        if (!line.isEmpty()) {
+        bool differs = false;
+        if (!line.isEmpty())
             for (auto it = block.begin(); !it.atEnd() && !differs; ++it)
                 differs = (it.fragment().charFormat().fontWeight() >= QFont::Bold) != bold;
-        }
         const bool laidOver = block.userState() == kWeightLaidOver;
         if (!differs && !laidOver)
             return false;
