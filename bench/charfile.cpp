@@ -4,9 +4,11 @@
 // plain text), and a list element of many empty rows beside bare Qt filling the same list box,
 // each with the peak memory it took. The "Beside" benchmarks measure the program and its baseline
 // in the same run and report the program's CPU time and peak memory as ratios of the baseline's:
-// a list element of many empty rows beside a bare QTreeWidget, a race information of headings
-// alone beside the same lines in the plain description, a long name beside a bare QLineEdit.
+// a list element of many empty rows beside a bare QTreeWidget, a race information of headings,
+// blank lines or both with text beside the same lines in the plain description, typing into a race
+// information beside typing into the description, a long name beside a bare QLineEdit.
 #include "sheet/files/SheetFiles.h"
+#include "BenchSupport.h"
 #include "core/ControlRecord.h"
 #include "charfile/TaggedFormat.h"
 #include "core/Paths.h"
@@ -18,10 +20,13 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
@@ -34,6 +39,7 @@
 #include <fstream>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -342,6 +348,26 @@ void ReportBeside(benchmark::State& state, const Cost& baseline, const Cost& pro
     state.counters["peak_ratio"] = baseline.peakMB > 0 ? program.peakMB / baseline.peakMB : 0;
 }
 
+// The machine is shared: the program and its baseline are measured in turn, `rounds` times each,
+// and each reports the least time and the least peak memory of its rounds, the least disturbed.
+template <class Baseline, class Program>
+void MeasureInTurn(benchmark::State& state, int rounds, Baseline&& baseline, Program&& program)
+{
+    std::vector<double> baseSeconds, baseMB, progSeconds, progMB;
+    for (int round = 0; round < rounds; ++round) {
+        const Cost base = baseline();
+        baseSeconds.push_back(base.seconds);
+        baseMB.push_back(base.peakMB);
+        const Cost prog = program();
+        progSeconds.push_back(prog.seconds);
+        progMB.push_back(prog.peakMB);
+    }
+    const Cost least{BenchSupport::Least(progSeconds), BenchSupport::Least(progMB)};
+    state.SetIterationTime(least.seconds);
+    ReportBeside(state, Cost{BenchSupport::Least(baseSeconds), BenchSupport::Least(baseMB)}, least);
+    state.counters["rounds"] = rounds;
+}
+
 // A list element of n empty rows opened by the program (File > Open Character's path, the list
 // shown on its tab), beside bare Qt: a QTreeWidget of as many columns, shown, filled with n rows of
 // empty cells (built first and added at once, Qt's quickest way). Each reports the CPU time and the
@@ -390,20 +416,20 @@ void BM_CondSaveRowsBesideBareQt(benchmark::State& state)
 BENCHMARK(BM_SkillRowsBesideBareQt)->Arg(100000)->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CondSaveRowsBesideBareQt)->Arg(100000)->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// A race information whose every line is a heading ("Vision:" n times) beside the same lines in
-// the description, a plain field: time_ratio and peak_ratio are the race information's over the
-// description's.
-void BM_RaceInfoHeadingsBesidePlainField(benchmark::State& state)
+// The race information beside the same lines in the description, a plain field, each opened from
+// its file (File > Open Character's path), on its tab, its text laid out whole (a field lays out a
+// long text a stretch at a time as it is shown, the rest while the program waits for input):
+// time_ratio and peak_ratio are the race information's over the description's, the least of three
+// rounds each. The file holds `line` n times: one line, or lines joined by CR.
+void OpenedBesidePlainField(benchmark::State& state, const QByteArray& line)
 {
-    const int lines = int(state.range(0));
-    const QString plain = LinesFile("DescriptionEdit", lines, true, "Vision:");
-    const QString styled = LinesFile("RaceInfoEdit", lines, true, "Vision:");
+    const int repeats = int(state.range(0));
+    const QString plain = LinesFile("DescriptionEdit", repeats, true, line);
+    const QString styled = LinesFile("RaceInfoEdit", repeats, true, line);
     if (plain.isEmpty() || styled.isEmpty()) {
         state.SkipWithError("cannot write the files");
         return;
     }
-    // The field on its tab, its text laid out whole (a field lays out a long text a stretch at a
-    // time as it is shown, the rest while the program waits for input).
     const auto open = [](const QString& file, const char* field) {
         CharacterW* sheet = App::OpenCharacterFile(file);
         auto* text = sheet->findChild<QTextEdit*>(QString::fromLatin1(field));
@@ -411,18 +437,82 @@ void BM_RaceInfoHeadingsBesidePlainField(benchmark::State& state)
         text->document()->pageCount();
         return sheet;
     };
-    for (auto _ : state) {
+    const auto measure = [&open](const QString& file, const char* field) {
         CharacterW* sheet = nullptr;
-        const Cost description = Measure([&] { sheet = open(plain, "DescriptionEdit"); });
+        const Cost cost = Measure([&] { sheet = open(file, field); });
         delete sheet;
-        const Cost raceInfo = Measure([&] { sheet = open(styled, "RaceInfoEdit"); });
-        delete sheet;
-        state.SetIterationTime(raceInfo.seconds);
-        ReportBeside(state, description, raceInfo);
-    }
-    state.SetItemsProcessed(state.iterations() * lines);
+        return cost;
+    };
+    for (auto _ : state)
+        MeasureInTurn(state, 3, [&] { return measure(plain, "DescriptionEdit"); },
+                      [&] { return measure(styled, "RaceInfoEdit"); });
+    state.SetItemsProcessed(state.iterations() * repeats * (line.count('\r') + 1));
+}
+// Every line a heading ("Vision:" n times).
+void BM_RaceInfoHeadingsBesidePlainField(benchmark::State& state)
+{
+    OpenedBesidePlainField(state, "Vision:");
+}
+// n blank lines.
+void BM_RaceInfoBlankLinesBesidePlainField(benchmark::State& state)
+{
+    OpenedBesidePlainField(state, {});
+}
+// A heading and a line of text, n times.
+void BM_RaceInfoHeadingsAndTextBesidePlainField(benchmark::State& state)
+{
+    OpenedBesidePlainField(state, "Vision:\rLow-light vision");
 }
 BENCHMARK(BM_RaceInfoHeadingsBesidePlainField)->Arg(100000)->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RaceInfoBlankLinesBesidePlainField)->Arg(500000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RaceInfoHeadingsAndTextBesidePlainField)->Arg(50000)->Arg(500000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Typing into the race information beside typing the same keys into the description, each holding
+// the same n lines (a heading and a line of text, n/2 times), opened from its file and shown on its
+// tab: from the middle of the text, a heading, Return, a line of text, Return, ten times over, a
+// key at a time, each key handled and the field laid out and painted as on screen. time_ratio and
+// peak_ratio are the race information's over the description's, the least of three rounds each.
+void BM_TypingInRaceInfoBesidePlainField(benchmark::State& state)
+{
+    const int lines = int(state.range(0));
+    const QByteArray line = "Vision:\rLow-light vision";
+    const QString plain = LinesFile("DescriptionEdit", lines / 2, true, line);
+    const QString styled = LinesFile("RaceInfoEdit", lines / 2, true, line);
+    if (plain.isEmpty() || styled.isEmpty()) {
+        state.SkipWithError("cannot write the files");
+        return;
+    }
+    const QString keys = QStringLiteral("Languages:\rCommon, Elven\r").repeated(10);
+    const auto typeInto = [&keys](const QString& file, const char* field) {
+        CharacterW* sheet = App::OpenCharacterFile(file);
+        auto* text = sheet->findChild<QTextEdit*>(QString::fromLatin1(field));
+        ShowOnItsTab(text);
+        text->document()->pageCount();
+        text->setFocus();
+        QTextCursor middle(text->document()->findBlockByNumber(text->document()->blockCount() / 2));
+        text->setTextCursor(middle);
+        text->ensureCursorVisible();
+        QApplication::processEvents();
+        const Cost typing = Measure([&] {
+            for (const QChar c : keys) {
+                const bool newLine = c == u'\r';
+                const int key = newLine ? int(Qt::Key_Return) : int(c.toUpper().unicode());
+                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(text, &press);
+                QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(text, &release);
+                QApplication::processEvents();
+            }
+        });
+        delete sheet;
+        return typing;
+    };
+    for (auto _ : state)
+        MeasureInTurn(state, 3, [&] { return typeInto(plain, "DescriptionEdit"); },
+                      [&] { return typeInto(styled, "RaceInfoEdit"); });
+    state.SetItemsProcessed(state.iterations() * keys.size());
+}
+BENCHMARK(BM_TypingInRaceInfoBesidePlainField)->Arg(100000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A name of n characters opened into a sheet, beside what it costs without it: the same file with
 // a short name opened, plus a bare QLineEdit, shown, given the long name (Qt lays out the whole line

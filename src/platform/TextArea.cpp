@@ -4,11 +4,12 @@
 
 #include <QMimeData>
 #include <QScopedValueRollback>
-#include <QSyntaxHighlighter>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 
@@ -41,34 +42,106 @@ bool RunHasLongWord(QStringView run)
     return run.size() - last > TextArea::kLongestWord;
 }
 
+// Calls `each(first, last, text)` for the lines from the one at `from` to the one at `from +
+// length`, whole lines of about kPiece characters at a time, until it returns false. `text` holds
+// the lines from `first` to `last`, joined by paragraph separators, one character to each position
+// of the document: read in one pass, where asking each line for its text would look each one up
+// anew, and a piece at a time, so that a long change is never copied whole.
+constexpr int kPiece = 1 << 16;
+template <class Each>
+void ForLines(const QTextDocument* document, int from, int length, Each&& each)
+{
+    QTextBlock end = document->findBlock(from + length);
+    if (!end.isValid())
+        end = document->lastBlock();
+    QTextBlock first = document->findBlock(from);
+    while (first.isValid()) {
+        QTextBlock last = document->findBlock(first.position() + kPiece);
+        if (!last.isValid() || last.position() > end.position())
+            last = end;
+        QTextCursor lines(first);
+        lines.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+        if (!each(first, last, lines.selectedText()) || last == end)
+            return;
+        first = last.next();
+    }
+}
+
 } // namespace
 
 // Shows each line in the weight its rule gives it, over the weight its text has in the document,
-// only where the two differ (a line of text that already has its weight costs nothing). What is
-// laid over the text is no edit: the document, its undo record and its text stay as they are.
-class TextArea::BoldLines : public QSyntaxHighlighter {
+// only where the two differ: such a line's layout gets one format over the whole line, and the line
+// a mark (its user state) that it has one. What is laid over the text is no edit: the document,
+// its undo record and its text stay as they are.
+//
+// Only the lines an edit changed are looked at again, and of those only a line that needs the
+// weight laid over it, or had it, has its layout touched: every other line is laid out by Qt as in
+// a plain field, when it is shown. (Qt's syntax highlighter would give every line a layout of its
+// own as soon as it is changed, a field of many lines many times the memory of a plain one.) A
+// text whose lines already have their weights, as the files and the program write them, costs a
+// walk over its text and nothing more.
+class TextArea::BoldLines : public QObject {
 public:
     BoldLines(QTextDocument* document, std::function<bool(QStringView)> isBold)
-        : QSyntaxHighlighter(document), m_isBold(std::move(isBold))
+        : QObject(document), m_document(document), m_isBold(std::move(isBold))
     {
-    }
-
-protected:
-    void highlightBlock(const QString& text) override
-    {
-        const bool bold = m_isBold(text);
-        const QTextBlock block = currentBlock();
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            if ((it.fragment().charFormat().fontWeight() >= QFont::Bold) != bold) {
-                QTextCharFormat weight;
-                weight.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-                setFormat(0, int(text.size()), weight);
-                return;
-            }
-        }
+        // Told of every change before the document lays out the changed text, so a line's new
+        // format is laid out with the change.
+        connect(document, &QTextDocument::contentsChange, this,
+                [this](int from, int /*removed*/, int added) { ShowLines(from, added, false); });
+        ShowLines(0, document->characterCount(), true);
     }
 
 private:
+    // The user state that marks a line whose layout lays a weight over its text. The field sets
+    // no other user state; a line split off or put back by an edit starts without one, as it
+    // starts without a layout.
+    static constexpr int kWeightLaidOver = 0xB01D;
+
+    // The lines from the one at `from` to the one at `from + length`. A change lays out its own
+    // lines again; lines shown otherwise are told to the document as changed.
+    void ShowLines(int from, int length, bool outsideAChange)
+    {
+        ForLines(m_document, from, length, [&](QTextBlock block, const QTextBlock& last, const QString& text) {
+            for (qsizetype start = 0;; block = block.next()) {
+                const QStringView line = QStringView(text).mid(start, block.length() - 1);
+                start += block.length();
+                if (ShowLine(block, line) && outsideAChange)
+                    m_document->markContentsDirty(block.position(), block.length());
+                if (block == last)
+                    return true;
+            }
+        });
+    }
+
+    // Whether the line's layout was changed. An empty line has no text to weigh.
+    bool ShowLine(QTextBlock& block, QStringView line)
+    {
+        const bool bold = !line.isEmpty() && m_isBold(line);
+        bool differs = false;
+        if (!line.isEmpty())
+            for (auto it = block.begin(); !it.atEnd() && !differs; ++it)
+                differs = (it.fragment().charFormat().fontWeight() >= QFont::Bold) != bold;
+        const bool laidOver = block.userState() == kWeightLaidOver;
+        if (!differs && !laidOver)
+            return false;
+        QList<QTextLayout::FormatRange> over;
+        if (differs) {
+            QTextLayout::FormatRange weight;
+            weight.start = 0;
+            weight.length = block.length() - 1;
+            weight.format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+            over.append(weight);
+        }
+        QTextLayout* layout = block.layout();
+        if (laidOver && layout->formats() == over)
+            return false;
+        layout->setFormats(over);
+        block.setUserState(differs ? kWeightLaidOver : -1);
+        return true;
+    }
+
+    QTextDocument* m_document;
     std::function<bool(QStringView)> m_isBold;
 };
 
@@ -115,16 +188,13 @@ void TextArea::CheckLongWords(int from, int /*removed*/, int added)
 {
     if (m_checked || wordWrapMode() == QTextOption::WrapAnywhere)
         return;
-    const QTextDocument* doc = document();
-    const QTextBlock last = doc->findBlock(from + added);
-    for (QTextBlock b = doc->findBlock(from); b.isValid(); b = b.next()) {
-        if (HasLongWord(b.text())) {
-            SetWrapAnywhere(true);
-            return;
-        }
-        if (b == last)
-            break;
-    }
+    // A paragraph separator is a breaking blank, so lines are weighed together.
+    ForLines(document(), from, added, [this](const QTextBlock&, const QTextBlock&, const QString& lines) {
+        if (!HasLongWord(lines))
+            return true;
+        SetWrapAnywhere(true);
+        return false;
+    });
 }
 
 bool TextArea::canInsertFromMimeData(const QMimeData* source) const

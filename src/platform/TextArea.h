@@ -33,7 +33,8 @@ public:
     // whatever put the text there: typing, a paste, a deletion, undo and redo, or the program. For
     // a field whose file keeps no styles and gives back bold exactly such lines, so what the field
     // shows as the user types is what it opens as. Only what is shown follows the rule: the text's
-    // own styles and the undo record stay as the edits left them.
+    // own styles and the undo record stay as the edits left them. A text whose lines have the
+    // weights the rule gives them costs what it costs in a field without the rule.
     void SetBoldLines(std::function<bool(QStringView line)> isBold);
 
     // Whether `text` holds a stretch of more than kLongestWord characters with no line-break
@@ -55,7 +56,7 @@ private:
     void CheckLongWords(int from, int removed, int added);
     void SetWrapAnywhere(bool anywhere);
     class BoldLines;
-    BoldLines* m_boldLines = nullptr; // none: the field shows the styles its text has
+    BoldLines* m_boldLines = nullptr; // none: the field shows the styles its text has (owned by the document)
 
     bool m_checked = false; // the text being put in was checked already (SetText)
 };

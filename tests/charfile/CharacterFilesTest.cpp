@@ -1386,6 +1386,97 @@ TEST_F(CharacterFilesTest, RaceInformationShowsAsTypedTheStylesItOpensIn)
     EXPECT_TRUE(dialogs->messages.isEmpty());
 }
 
+namespace {
+
+// What the race information shows, line by line as ShownLines gives it, differs from what its text
+// opens in after Save: a heading in bold, every other line plain.
+void ExpectShownAsItOpens(const TextArea* field, const char* after)
+{
+    QStringList opens;
+    for (const QString& line : field->Text().split(QChar(13)))
+        opens << (IsBoldHeading(line) ? "*" : "") + line;
+    const QStringList shown = ShownLines(field);
+    ASSERT_EQ(shown.size(), opens.size()) << after;
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        if (shown[i] != opens[i]) {
+            ADD_FAILURE() << "after " << after << ", line " << i << " shows \"" << shown[i].toStdString()
+                          << "\", not \"" << opens[i].toStdString() << "\"";
+            return;
+        }
+}
+
+} // namespace
+
+// A paste of tens of thousands of plain lines into a race information opened from a file, then a heading
+// typed on a new last line, text typed after a heading, a heading split by Return and joined again
+// by Backspace: every line shows bold exactly when it is a heading, and so after each Undo back to
+// the text the file opened with, and after each Redo to the end.
+TEST_F(CharacterFilesTest, RaceInformationShowsItsHeadingsThroughAPasteTypingUndoAndRedo)
+{
+    const QString file = Path(QStringLiteral("Race info pasted"));
+    ASSERT_TRUE(App::SaveTaggedCharacterFile(NewSheet(), file));
+    QByteArray bytes = TestEnv::ReadFile(file);
+    ASSERT_TRUE(bytes.contains("<RaceInfoEdit>\r\r</RaceInfoEdit>\r"));
+    bytes.replace("<RaceInfoEdit>\r\r</RaceInfoEdit>\r",
+                  "<RaceInfoEdit>\rVision:\rLow-light vision\rLanguages:\rCommon, Elven\r</RaceInfoEdit>\r");
+    TestEnv::WriteFile(file, bytes);
+    CharacterW* sheet = OpenThroughTheMenu(file);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(ListKeys::Activate(sheet));
+    auto* field = Control<TextArea>(sheet, "RaceInfoEdit");
+    const QString opened = field->Text();
+    auto* tabs = Control<QTabWidget>(sheet, "TabPanel1");
+    QWidget* page = field;
+    while (page && tabs->indexOf(page) < 0)
+        page = page->parentWidget();
+    ASSERT_NE(page, nullptr);
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tabs->indexOf(page)).center());
+    QTest::mouseClick(field->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_EQ(QApplication::focusWidget(), field);
+
+    const QStringList headings{"Vision:", "Racial Enemies:", "Favored Class:", "Languages:"};
+    QStringList pasted{""};
+    for (int i = 0; i < 30000; ++i)
+        pasted << (i % 3 == 0 ? headings[i / 3 % 4] : i % 3 == 1 ? QStringLiteral("line %1").arg(i) : QString());
+    QGuiApplication::clipboard()->setText(pasted.join(u'\n'));
+    ListKeys::Key(Qt::Key_End, Qt::ControlModifier);
+    ListKeys::Key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(field->Text(), opened + pasted.join(QChar(13)));
+    ExpectShownAsItOpens(field, "the paste");
+    ListKeys::Key(Qt::Key_Return);
+    ListKeys::Type("Favored Class:");
+    ExpectShownAsItOpens(field, "a heading typed on the last line");
+    ListKeys::Key(Qt::Key_Home, Qt::ControlModifier);
+    ListKeys::Key(Qt::Key_End);
+    ListKeys::Type(" 60 ft.");
+    ExpectShownAsItOpens(field, "text typed after a heading");
+    ListKeys::Key(Qt::Key_Down);
+    ListKeys::Key(Qt::Key_Down);
+    ListKeys::Key(Qt::Key_Home);
+    for (int i = 0; i < 3; ++i)
+        ListKeys::Key(Qt::Key_Right);
+    ListKeys::Key(Qt::Key_Return);
+    ASSERT_TRUE(field->Text().contains("\rLan\rguages:\r"));
+    ExpectShownAsItOpens(field, "a heading split");
+    ListKeys::Key(Qt::Key_Backspace);
+    ExpectShownAsItOpens(field, "a heading joined again");
+    const QString edited = field->Text();
+
+    int undos = 0;
+    for (; field->document()->isUndoAvailable() && undos < 100; ++undos) {
+        ListKeys::Key(Qt::Key_Z, Qt::ControlModifier);
+        ExpectShownAsItOpens(field, QStringLiteral("Undo %1").arg(undos + 1).toUtf8().constData());
+    }
+    EXPECT_EQ(field->Text(), opened);
+    EXPECT_GE(undos, 5);
+    for (int redos = 0; field->document()->isRedoAvailable() && redos < 100; ++redos) {
+        ListKeys::Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        ExpectShownAsItOpens(field, QStringLiteral("Redo %1").arg(redos + 1).toUtf8().constData());
+    }
+    EXPECT_EQ(field->Text(), edited);
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
 // A tagged file's own skill rows show their figures as it holds them, though the sheet would work
 // out others; the skills the file lacks, added from the skill list, get their figures from the
 // sheet's abilities, as does every row of a file without a skill list.

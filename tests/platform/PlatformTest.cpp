@@ -5,12 +5,15 @@
 #include "core/Random.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -218,6 +221,30 @@ TEST(TextArea, ALongWordWrapsAnywhereAndStaysWhole)
     lines = ShownLines(area, &widest);
     EXPECT_LE(widest, room);
     EXPECT_EQ(area->Text(), words + u' ' + word);
+}
+
+// A word too long for a line, deep in a paste of thousands of short lines by Ctrl+V, switches the
+// field to wrapping anywhere as the word set alone does, and the field holds the paste whole.
+TEST(TextArea, ALongWordDeepInALongPasteWrapsAnywhere)
+{
+    QWidget window;
+    window.resize(300, 200);
+    auto* area = new TextArea(&window);
+    area->setGeometry(10, 10, 182, 95);
+    window.show();
+    const qreal room = area->viewport()->width();
+    QStringList lines;
+    for (int i = 0; i < 20000; ++i)
+        lines << QStringLiteral("line %1").arg(i);
+    lines[15000] = QStringLiteral("abcdefghij").repeated(300);
+    QGuiApplication::clipboard()->setText(lines.join(u'\n'));
+    QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(area->Text(), lines.join(QChar(13)));
+    EXPECT_EQ(area->wordWrapMode(), QTextOption::WrapAnywhere);
+    qreal widest = 0;
+    ShownLines(area, &widest);
+    EXPECT_LE(widest, room);
 }
 
 // The real file dialogs show the caller's prompt inside the dialog, and the folder chooser's
