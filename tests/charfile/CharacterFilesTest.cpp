@@ -78,6 +78,18 @@ protected:
     }
     QString Path(const QString& name) const { return appDir.filePath(name); }
 
+    // Saves a new sheet as `file` with a race information of two headings, each followed by a line
+    // of text, as the file stores it.
+    void WriteSheetWithRaceInformation(const QString& file)
+    {
+        ASSERT_TRUE(App::SaveTaggedCharacterFile(NewSheet(), file));
+        QByteArray bytes = TestEnv::ReadFile(file);
+        ASSERT_TRUE(bytes.contains("<RaceInfoEdit>\r\r</RaceInfoEdit>\r"));
+        bytes.replace("<RaceInfoEdit>\r\r</RaceInfoEdit>\r",
+                      "<RaceInfoEdit>\rVision:\rLow-light vision\rLanguages:\rCommon, Elven\r</RaceInfoEdit>\r");
+        TestEnv::WriteFile(file, bytes);
+    }
+
     // Saves the sheet as the user does: File > Save Character, the file chosen in the save dialog
     // when the sheet has none yet.
     void SaveThroughTheMenu(CharacterW* sheet, const QString& file)
@@ -1335,12 +1347,7 @@ TEST_F(CharacterFilesTest, RaceInformationShowsAsTypedTheStylesItOpensIn)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString file = Path(QStringLiteral("Race info"));
-        ASSERT_TRUE(App::SaveTaggedCharacterFile(NewSheet(), file));
-        QByteArray bytes = TestEnv::ReadFile(file);
-        ASSERT_TRUE(bytes.contains("<RaceInfoEdit>\r\r</RaceInfoEdit>\r"));
-        bytes.replace("<RaceInfoEdit>\r\r</RaceInfoEdit>\r",
-                      "<RaceInfoEdit>\rVision:\rLow-light vision\rLanguages:\rCommon, Elven\r</RaceInfoEdit>\r");
-        TestEnv::WriteFile(file, bytes);
+        ASSERT_NO_FATAL_FAILURE(WriteSheetWithRaceInformation(file));
         for (const QPointer<CharacterW>& open : sheets)
             delete open.data();
         sheets.clear();
@@ -1414,12 +1421,7 @@ void ExpectShownAsItOpens(const TextArea* field, const char* after)
 TEST_F(CharacterFilesTest, RaceInformationShowsItsHeadingsThroughAPasteTypingUndoAndRedo)
 {
     const QString file = Path(QStringLiteral("Race info pasted"));
-    ASSERT_TRUE(App::SaveTaggedCharacterFile(NewSheet(), file));
-    QByteArray bytes = TestEnv::ReadFile(file);
-    ASSERT_TRUE(bytes.contains("<RaceInfoEdit>\r\r</RaceInfoEdit>\r"));
-    bytes.replace("<RaceInfoEdit>\r\r</RaceInfoEdit>\r",
-                  "<RaceInfoEdit>\rVision:\rLow-light vision\rLanguages:\rCommon, Elven\r</RaceInfoEdit>\r");
-    TestEnv::WriteFile(file, bytes);
+    ASSERT_NO_FATAL_FAILURE(WriteSheetWithRaceInformation(file));
     CharacterW* sheet = OpenThroughTheMenu(file);
     ASSERT_NE(sheet, nullptr);
     ASSERT_TRUE(ListKeys::Activate(sheet));

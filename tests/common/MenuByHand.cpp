@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -100,6 +101,18 @@ void ChooseByKeys(QAction* item)
         ListKeys::Key(Qt::Key_Return);
     }
     EXPECT_FALSE(menu->isVisible()) << "the menu stayed open";
+}
+
+bool Highlighted(QMenuBar* bar, QAction* title)
+{
+    const QRect at = bar->actionGeometry(title);
+    const QImage drawn = bar->grab(at).toImage();
+    const QRgb highlight = bar->palette().color(QPalette::Highlight).rgb();
+    int lit = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            lit += drawn.pixel(x, y) == highlight ? 1 : 0;
+    return lit * 3 > drawn.width() * drawn.height();
 }
 
 } // namespace MenuByHand

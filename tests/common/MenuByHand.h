@@ -12,6 +12,7 @@
 class QAction;
 class QComboBox;
 class QMenu;
+class QMenuBar;
 
 namespace MenuByHand {
 
@@ -28,5 +29,9 @@ QMenu* OpenByKeys(const QAction* item);
 // Chooses `item` from the menu bar of the active window by the keys alone, as above. The test fails
 // when a key does not do its part or the menu stays open.
 void ChooseByKeys(QAction* item);
+
+// True when `bar` shows `title` highlighted, as after Alt alone: the most part of its place is
+// drawn in the highlight's colour.
+bool Highlighted(QMenuBar* bar, QAction* title);
 
 } // namespace MenuByHand

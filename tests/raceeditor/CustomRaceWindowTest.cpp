@@ -71,15 +71,7 @@ TEST_F(RaceEditorTest, SaveRefusesAHiddenOrOverlongNameSayingWhy)
 {
     W* w = Open();
     ASSERT_TRUE(w);
-    const std::pair<const char*, int> figures[] = {{"HeightFeetEdit", 0}, {"HeightFeetEdit", 1}, {"WeightEdit", 0},
-                                                   {"WeightEdit", 1}};
-    for (const auto& [name, index] : figures) {
-        QLineEdit* field = Edit(w, name, index);
-        ASSERT_TRUE(ListTicks::ShowForHand(field));
-        QTest::mouseClick(field, Qt::LeftButton);
-        QTest::keyClicks(field, QStringLiteral("5"));
-        ASSERT_EQ(field->text(), QStringLiteral("5")) << name;
-    }
+    ASSERT_NO_FATAL_FAILURE(TypeBothHeightsAndWeights(w));
     ExpectNamesNoFileCanTakeRefusedAtSave(w, "RaceNameEdit", "SaveRaceButton");
 }
 
@@ -91,15 +83,7 @@ TEST_F(RaceEditorTest, SaveTakesOnlyANameTheProgramFindsTheRaceByAgain)
 {
     W* w = Open();
     ASSERT_TRUE(w);
-    const std::pair<const char*, int> figures[] = {{"HeightFeetEdit", 0}, {"HeightFeetEdit", 1}, {"WeightEdit", 0},
-                                                   {"WeightEdit", 1}};
-    for (const auto& [name, index] : figures) {
-        QLineEdit* field = Edit(w, name, index);
-        ASSERT_TRUE(ListTicks::ShowForHand(field));
-        QTest::mouseClick(field, Qt::LeftButton);
-        QTest::keyClicks(field, QStringLiteral("5"));
-        ASSERT_EQ(field->text(), QStringLiteral("5")) << name;
-    }
+    ASSERT_NO_FATAL_FAILURE(TypeBothHeightsAndWeights(w));
     const char* const kCannotHold = "cannot hold the letter";
     ExpectNamesSavedOnlyWhenFoundAgain(w, "RaceNameEdit", "SaveRaceButton", RulesFile::Kind::Race,
                                        {

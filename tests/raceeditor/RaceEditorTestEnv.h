@@ -4,6 +4,7 @@
 // editor's controls by name and to act as the user.
 #include "shell/RulesEditorTestEnv.h"
 
+#include "common/ListTicks.h"
 #include "core/MemoryRecord.h"
 #include "editors/raceeditor/CustomRaceWindow.h"
 #include "platform/TextArea.h"
@@ -11,6 +12,7 @@
 
 #include <QComboBox>
 #include <QTabWidget>
+#include <QTest>
 
 // A new race editor's values, without a window.
 inline MemoryRecord NewRaceRecord(const QStringList& skills = {})
@@ -52,6 +54,21 @@ protected:
         return Control<LittleArrows>(w, QString::fromLatin1(name), index);
     }
     // Fills the five fields Save needs.
+    // Types "5" by hand into both heights in feet and both weights, the fields Save needs besides a
+    // name.
+    static void TypeBothHeightsAndWeights(W* w)
+    {
+        const std::pair<const char*, int> figures[] = {{"HeightFeetEdit", 0}, {"HeightFeetEdit", 1}, {"WeightEdit", 0},
+                                                       {"WeightEdit", 1}};
+        for (const auto& [name, index] : figures) {
+            QLineEdit* field = Edit(w, name, index);
+            ASSERT_TRUE(ListTicks::ShowForHand(field));
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTest::keyClicks(field, QStringLiteral("5"));
+            ASSERT_EQ(field->text(), QStringLiteral("5")) << name;
+        }
+    }
+
     static void MakeSaveable(W* w, const QString& name)
     {
         Edit(w, "RaceNameEdit")->setText(name);

@@ -6,6 +6,7 @@
 
 #include "common/ListKeys.h"
 #include "common/ListTicks.h"
+#include "common/MenuByHand.h"
 #include "generators/character/CharacterGenWindow.h"
 #include "platform/ListBox.h"
 #include "sheet/layout/CharacterW.h"
@@ -18,7 +19,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QComboBox>
-#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -70,20 +70,6 @@ protected:
     {
         for (const QChar c : text)
             ListKeys::Type(QString(c));
-    }
-
-    // True when the bar shows `title` highlighted: the most part of its place is drawn in the
-    // highlight's colour.
-    static bool Highlighted(QMenuBar* bar, QAction* title)
-    {
-        const QRect at = bar->actionGeometry(title);
-        const QImage drawn = bar->grab(at).toImage();
-        const QRgb highlight = bar->palette().color(QPalette::Highlight).rgb();
-        int lit = 0;
-        for (int y = 0; y < drawn.height(); ++y)
-            for (int x = 0; x < drawn.width(); ++x)
-                lit += drawn.pixel(x, y) == highlight ? 1 : 0;
-        return lit * 3 > drawn.width() * drawn.height();
     }
 };
 
@@ -202,37 +188,37 @@ TEST_F(MenuKeys, AltAloneShowsTheTitleHighlightedAndNoKeyIsLost)
     ASSERT_TRUE(bar);
     QAction* file = Menu("UntitledMenu9")->menuAction();
     QAction* edit = Menu("UntitledMenu6")->menuAction();
-    ASSERT_FALSE(Highlighted(bar, file));
+    ASSERT_FALSE(MenuByHand::Highlighted(bar, file));
 
     ListKeys::AltAlone();
-    EXPECT_TRUE(Highlighted(bar, file));
+    EXPECT_TRUE(MenuByHand::Highlighted(bar, file));
     ListKeys::Key(Qt::Key_Right);
-    EXPECT_FALSE(Highlighted(bar, file));
-    EXPECT_TRUE(Highlighted(bar, edit));
+    EXPECT_FALSE(MenuByHand::Highlighted(bar, file));
+    EXPECT_TRUE(MenuByHand::Highlighted(bar, edit));
     ListKeys::Key(Qt::Key_Escape);
-    EXPECT_FALSE(Highlighted(bar, edit));
+    EXPECT_FALSE(MenuByHand::Highlighted(bar, edit));
     EXPECT_EQ(QApplication::focusWidget(), name);
     TypeKeys(QStringLiteral("2d6"));
     EXPECT_EQ(name->text(), QStringLiteral("Harima2d6"));
 
     name->setText(QStringLiteral("Harima"));
     ListKeys::AltAlone();
-    ASSERT_TRUE(Highlighted(bar, file));
+    ASSERT_TRUE(MenuByHand::Highlighted(bar, file));
     TypeKeys(QStringLiteral("2d6"));
-    EXPECT_FALSE(Highlighted(bar, file));
+    EXPECT_FALSE(MenuByHand::Highlighted(bar, file));
     EXPECT_EQ(QApplication::focusWidget(), name);
     EXPECT_EQ(name->text(), QStringLiteral("Harima2d6"));
 
     ListKeys::AltAlone();
-    ASSERT_TRUE(Highlighted(bar, file));
+    ASSERT_TRUE(MenuByHand::Highlighted(bar, file));
     ListKeys::AltAlone();
-    EXPECT_FALSE(Highlighted(bar, file));
+    EXPECT_FALSE(MenuByHand::Highlighted(bar, file));
     EXPECT_EQ(QApplication::focusWidget(), name);
 
     ListKeys::AltAlone();
-    ASSERT_TRUE(Highlighted(bar, file));
+    ASSERT_TRUE(MenuByHand::Highlighted(bar, file));
     QTest::mouseClick(name, Qt::LeftButton);
-    EXPECT_FALSE(Highlighted(bar, file));
+    EXPECT_FALSE(MenuByHand::Highlighted(bar, file));
     EXPECT_EQ(QApplication::focusWidget(), name);
 
     // From the titles the arrows open the menu, and an item's letter chooses it.

@@ -6,6 +6,7 @@
 
 #include "common/ListKeys.h"
 #include "common/ListTicks.h"
+#include "common/MenuByHand.h"
 #include "editors/raceeditor/CustomRaceWindow.h"
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
@@ -21,7 +22,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -92,19 +92,6 @@ QList<Way> FileItemWays(MenuItemId id, Qt::Key shortcut, Qt::Key letter)
          }},
         {"mouse", [=] { ChooseByMouse(id); }},
     };
-}
-
-// True when the bar shows `title` highlighted (the most part of its place in the highlight colour).
-bool Highlighted(QMenuBar* bar, QAction* title)
-{
-    const QRect at = bar->actionGeometry(title);
-    const QImage drawn = bar->grab(at).toImage();
-    const QRgb highlight = bar->palette().color(QPalette::Highlight).rgb();
-    int lit = 0;
-    for (int y = 0; y < drawn.height(); ++y)
-        for (int x = 0; x < drawn.width(); ++x)
-            lit += drawn.pixel(x, y) == highlight ? 1 : 0;
-    return lit * 3 > drawn.width() * drawn.height();
 }
 
 void ClickTab(QTabWidget* panel, const QString& text)
@@ -348,7 +335,7 @@ TEST_F(TypedCells, AClickOnATabTakesTheMenusOffTheKeysAndStoresTheCell)
         if (QApplication::activePopupWidget()) // the click that closed the open menu; the next one
             ClickTab(sheet->TabPanel1, QStringLiteral("Combat"));
         ASSERT_FALSE(list->isVisible());
-        EXPECT_FALSE(Highlighted(bar, file));
+        EXPECT_FALSE(MenuByHand::Highlighted(bar, file));
         EXPECT_FALSE(bar->hasFocus());
         EXPECT_FALSE(ListTicks::EditorOpen(list));
         EXPECT_EQ(list->Cell(0, kRanks), QStringLiteral("3"));
@@ -417,7 +404,7 @@ TEST_F(TypedCells, AClickOnTheBackgroundTakesTheMenusOffTheKeysAndStoresTheCell)
     QMenuBar* bar = BarOf(sheet);
     QAction* file = AppShell::Instance().MenuBar().Menu(QStringLiteral("UntitledMenu9"))->menuAction();
     ListKeys::AltAlone();
-    ASSERT_TRUE(Highlighted(bar, file));
+    ASSERT_TRUE(MenuByHand::Highlighted(bar, file));
     // A point of the window that no control covers.
     QWidget* back = nullptr;
     QPoint at;
@@ -432,7 +419,7 @@ TEST_F(TypedCells, AClickOnTheBackgroundTakesTheMenusOffTheKeysAndStoresTheCell)
     ASSERT_TRUE(back);
     QTest::mouseClick(back, Qt::LeftButton, Qt::NoModifier, at);
     QApplication::processEvents();
-    EXPECT_FALSE(Highlighted(bar, file));
+    EXPECT_FALSE(MenuByHand::Highlighted(bar, file));
     EXPECT_FALSE(ListTicks::EditorOpen(list));
     EXPECT_EQ(list->Cell(0, kRanks), QStringLiteral("3"));
     sheet->CcloseWin = QStringLiteral("Close");
