@@ -150,12 +150,7 @@ TEST_F(CreatureEditorTest, SaveRefusesAHiddenOrOverlongNameSayingWhy)
 {
     W* w = Open();
     ASSERT_TRUE(w);
-    for (int i = 0; i < 4; ++i) {
-        ListBox* attacks = List(w, "NaturalAttackList", i);
-        ASSERT_TRUE(ListTicks::ShowForHand(attacks));
-        ListTicks::ClickTick(attacks, 8, 0);
-        ASSERT_TRUE(attacks->CellCheck(8, 0));
-    }
+    ASSERT_NO_FATAL_FAILURE(TickEachNaturalAttackByHand(w));
     ExpectNamesNoFileCanTakeRefusedAtSave(w, "CreatureClassName", "SaveButton");
 }
 
@@ -166,12 +161,7 @@ TEST_F(CreatureEditorTest, SaveTakesOnlyANameTheProgramFindsTheCreatureClassByAg
 {
     W* w = Open();
     ASSERT_TRUE(w);
-    for (int i = 0; i < 4; ++i) {
-        ListBox* attacks = List(w, "NaturalAttackList", i);
-        ASSERT_TRUE(ListTicks::ShowForHand(attacks));
-        ListTicks::ClickTick(attacks, 8, 0);
-        ASSERT_TRUE(attacks->CellCheck(8, 0));
-    }
+    ASSERT_NO_FATAL_FAILURE(TickEachNaturalAttackByHand(w));
     TestEnv::WriteFile(DataDir() + QStringLiteral("/UserData/ClassFiles/Hexblade"), "StandardCharacterClass\r");
     const char* const kCannotHold = "cannot hold the letter";
     ExpectNamesSavedOnlyWhenFoundAgain(w, "CreatureClassName", "SaveButton", RulesFile::Kind::CreatureClass,

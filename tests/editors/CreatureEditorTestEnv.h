@@ -3,6 +3,7 @@
 // (the size chart), and short ways to reach the editor's controls by name and to act as the user.
 #include "shell/RulesEditorTestEnv.h"
 
+#include "common/ListTicks.h"
 #include "editors/creatureeditor/CustomCreatureClassWindow.h"
 
 #include <QTabWidget>
@@ -24,6 +25,17 @@ protected:
         Edit(w, "CreatureClassName")->setText(name);
         for (int i = 0; i < 4; ++i)
             ClickCheck(List(w, "NaturalAttackList", i), row, 0);
+    }
+    // Ticks row 8 of each natural attack list with a click on its box, as the user lets Save be
+    // pressed.
+    static void TickEachNaturalAttackByHand(W* w)
+    {
+        for (int i = 0; i < 4; ++i) {
+            ListBox* attacks = List(w, "NaturalAttackList", i);
+            ASSERT_TRUE(ListTicks::ShowForHand(attacks));
+            ListTicks::ClickTick(attacks, 8, 0);
+            ASSERT_TRUE(attacks->CellCheck(8, 0));
+        }
     }
     // Shows the editor in front, on tab `tab` (from 0), so the pointer can move over its controls.
     static void ShowOn(W* w, int tab = 0)
