@@ -27,6 +27,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 
@@ -52,10 +53,11 @@ private:
 // Runs `step` on the modal window in front once it is one of class `kind` (other than `not`),
 // checking each time the event loop turns: inside the modal loop of the dialog the next action
 // opens. A modal window of another class in front first is handed to `before`, which answers it.
-void WhenShown(const QMetaObject* kind, const QWidget* notThis, std::function<void(QWidget*)> step,
+// The watch ends with `owner`.
+void WhenShown(QObject* owner, const QMetaObject* kind, const QWidget* notThis, std::function<void(QWidget*)> step,
                std::function<void(QWidget*)> before = {})
 {
-    auto* poll = new QTimer();
+    auto* poll = new QTimer(owner);
     poll->setInterval(0);
     QObject::connect(poll, &QTimer::timeout, [=] {
         QWidget* shown = QApplication::activeModalWidget();
@@ -71,6 +73,21 @@ void WhenShown(const QMetaObject* kind, const QWidget* notThis, std::function<vo
         step(shown);
     });
     poll->start();
+}
+
+// Return, Escape and a click on each of `dialog`'s buttons, as the window system delivers them to
+// its window, until the dialog ends.
+void PressEverything(QWidget* dialog)
+{
+    QWindow* window = dialog->windowHandle();
+    QTest::keyClick(window, Qt::Key_Return);
+    QTest::keyClick(window, Qt::Key_Escape);
+    for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+        if (!dialog->isVisible())
+            return;
+        if (b->isVisible() && b->isEnabled())
+            QTest::mouseClick(window, Qt::LeftButton, {}, b->mapTo(dialog, b->rect().center()));
+    }
 }
 
 void Click(QWidget* w)
@@ -220,19 +237,18 @@ protected:
     {
         bool reachedSecond = false;
         bool answeredFirst = false;
+        QObject watches; // a dialog that never comes is not waited for past the end
         WhenShown(
-            q.kind, nullptr,
+            &watches, q.kind, nullptr,
             [&](QWidget* shownFirst) {
                 const QPointer<QWidget> first = shownFirst;
                 q.workFirst(first);
-                WhenShown(q.kind, first, [&](QWidget* second) {
+                WhenShown(&watches, q.kind, first, [&](QWidget* second) {
                     reachedSecond = true;
                     EXPECT_TRUE(first->isVisible()) << "the second question ended the first";
-                    // The first waits under the later one: a key there, as the window system
-                    // delivers it, answers nothing.
-                    QTest::keyClick(first->windowHandle(), Qt::Key_Return);
-                    QTest::keyClick(first->windowHandle(), Qt::Key_Escape);
-                    EXPECT_TRUE(first->isVisible());
+                    // The first waits under the later one: keys and clicks there answer nothing.
+                    PressEverything(first);
+                    EXPECT_TRUE(first->isVisible()) << "the first was answered while the second waited";
                     q.firstKept(first);
                     q.answerSecond(second);
                 });
