@@ -423,3 +423,35 @@ TEST_F(QuestionPerWindowTest, EachWindowsQuestionStaysItsOwnUntilItsUserAnswersI
              }
              }
              
+// Quit chosen in another window while a question waits closes nothing and asks nothing: the
+// question stays with what its user chose, and its answer still reaches its window.
+TEST_F(QuestionPerWindowTest, QuitLeavesAWaitingQuestionAndItsWindowOpen)
+{
+    RealDialogs real;
+    const QPointer<CharacterW> ana = Sheet(QStringLiteral("Ana"), QStringLiteral("Weapons"));
+    const QPointer<CharacterW> bo = Sheet(QStringLiteral("Bo"), QStringLiteral("Weapons"));
+    QObject watches;
+    QStringList asked; // the questions about saving that quitting asked; each is cancelled
+    bool answered = false;
+    WhenShown(&watches, &ListBrowserWindow::staticMetaObject, nullptr, [&](QWidget* shown) {
+        const QPointer<QWidget> chooser = shown;
+        ClickList(chooser, "Martial Weapons", "Longsword");
+        WhenShown(&watches, &SaveChanges::staticMetaObject, nullptr, [&](QWidget* d) {
+            asked << qobject_cast<SaveChanges*>(d)->InfoText->text();
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        KeyIn(bo, Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_EQ(asked, QStringList());
+        ASSERT_TRUE(chooser && chooser->isVisible());
+        EXPECT_EQ(SelectedItem(chooser), "Longsword");
+        EXPECT_TRUE(ana && ana->isVisible());
+        EXPECT_TRUE(bo && bo->isVisible());
+        Click(qobject_cast<ListBrowserWindow*>(chooser.data())->SubmitSelection);
+        answered = true;
+    });
+    ASSERT_TRUE(ListKeys::Activate(ana));
+    Click(ana->ChooseWeaponButton[1]);
+    EXPECT_TRUE(answered);
+    ASSERT_TRUE(ana);
+    EXPECT_EQ(ana->WeaponNameEdit[1]->text(), "Longsword");
+}

@@ -93,12 +93,12 @@ void ModalWindow::Run(QWidget* owner)
     DialogService::Instance().RunModal(this, anotherWaits ? nullptr : owner);
 }
 
-bool ModalWindow::Asking(const QWidget* window)
+ModalWindow* ModalWindow::Waiting()
 {
-    for (const QPointer<ModalWindow>& shown : std::as_const(g_showing))
-        if (window && shown && shown->parentWidget() && shown->parentWidget()->window() == window)
-            return true;
-    return false;
+    for (qsizetype i = g_showing.size() - 1; i >= 0; --i)
+        if (g_showing[i])
+            return g_showing[i];
+    return nullptr;
 }
 
 void ModalWindow::SetDefaultButton(QPushButton* button)

@@ -42,9 +42,9 @@ public:
     // parent shows it as ShowModal does.
     void ShowModalWithin(QWidget* parent);
 
-    // True while a question shown within `window` (or, shown without one, while it was the active
-    // window) waits for its answer: the window stays open until its user answers it.
-    static bool Asking(const QWidget* window);
+    // The question that takes the input now (the one asked last of those waiting for an answer),
+    // or null when none waits.
+    static ModalWindow* Waiting();
 
     // True once the caller closed the window (it is deleted soon after).
     bool IsClosed() const { return m_closed; }
