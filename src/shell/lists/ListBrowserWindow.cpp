@@ -111,7 +111,7 @@ ListBrowserWindow::Choice ListBrowserWindow::Choose(QWidget* owner, const QStrin
     const Retire retire(lb);
     lb->ListItemType = listItemType;
     lb->PopulateCategoryList();
-    return lb->Run(owner, mode);
+    return lb->ChooseWithin(owner, mode);
 }
 
 ListBrowserWindow::Choice ListBrowserWindow::ChooseAmong(QWidget* owner, const QStringList& folders,
@@ -123,10 +123,10 @@ ListBrowserWindow::Choice ListBrowserWindow::ChooseAmong(QWidget* owner, const Q
     for (const QString& folder : folders)
         native << (TextBeginsWith(folder, u":") ? Paths::Native(folder) : folder);
     lb->CategoryListB->PopulateFileList(native.join(QLatin1Char('\t')), labels.join(QLatin1Char('\t')));
-    return lb->Run(owner, mode);
+    return lb->ChooseWithin(owner, mode);
 }
 
-ListBrowserWindow::Choice ListBrowserWindow::Run(QWidget* owner, Mode mode)
+ListBrowserWindow::Choice ListBrowserWindow::ChooseWithin(QWidget* owner, Mode mode)
 {
     if (mode == Mode::Tab)
         EnableBarTab();

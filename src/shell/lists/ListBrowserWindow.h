@@ -131,7 +131,7 @@ protected:
 
 private:
     // Shows the filled chooser within `owner`'s window, in `mode`, and reads what the user chose.
-    Choice Run(QWidget* owner, Mode mode);
+    Choice ChooseWithin(QWidget* owner, Mode mode);
     void ShowCategoryRow(int row);
     bool IsBlankRow(int row) const;
     bool IsClasses() const;
