@@ -73,7 +73,7 @@ void ImportPCGenData::ProcessDataFile(const QString& path)
         MsgBox(QStringLiteral("No races were found in \"%1\".").arg(ShownName(path)), origin);
         return;
     }
-    const std::optional<QString> typed = UserStringInputD::Ask(nullptr, kCountPrompt, QString(), false);
+    const std::optional<QString> typed = UserStringInputD::Ask(origin, kCountPrompt, QString(), false);
     if (!typed)
         return; // Cancel imports nothing
     const int wanted = IntVal(*typed);

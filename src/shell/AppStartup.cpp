@@ -6,6 +6,7 @@
 #include "shell/DocumentWindow.h"
 #include "shell/InfoWindow.h"
 #include "shell/ToolWindows.h"
+#include "shell/dialogs/ModalWindow.h"
 
 #include "core/EasyPrefs.h"
 #include "core/MacFileType.h"
@@ -14,6 +15,7 @@
 #include "core/StartupItems.h"
 #include "core/TextUtil.h"
 #include "platform/DialogService.h"
+#include "platform/WindowFront.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -158,6 +160,13 @@ bool Event_Close()
 bool Quit()
 {
     AppShell& shell = AppShell::Instance();
+    // A question waits for its user's answer (another window's, or one the quit came in under):
+    // quitting would close it, and the window that asked, unanswered. It comes forward instead,
+    // as it is, and nothing closes.
+    if (ModalWindow* waiting = ModalWindow::Waiting()) {
+        WindowFront::Raise(waiting);
+        return false;
+    }
     shell.quitting = true;
     // The windows that ask about unsaved changes go first: a Cancel in any of them stops the quit
     // before anything else has closed or been written.

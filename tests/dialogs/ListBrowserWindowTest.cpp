@@ -37,14 +37,12 @@ protected:
     void TearDown() override
     {
         KeyState::Reset();
-        ListBrowserWindow::Instance()->close();
         OakTest::TearDown();
     }
     // A fresh chooser for `type`, with its category tree filled.
     ListBrowserWindow* Open(const QString& type)
     {
-        ListBrowserWindow::Instance()->close();
-        ListBrowserWindow* lb = ListBrowserWindow::Instance();
+        auto* lb = new ListBrowserWindow();
         lb->ListItemType = type;
         lb->PopulateCategoryList();
         return lb;
@@ -62,7 +60,7 @@ protected:
 
 TEST_F(ChooserTest, WindowIsLaidOutInSinglePickMode)
 {
-    ListBrowserWindow* lb = ListBrowserWindow::Instance();
+    ListBrowserWindow* lb = new ListBrowserWindow();
     EXPECT_EQ(lb->windowTitle(), QStringLiteral("Listless List Lister"));
     EXPECT_EQ(lb->size(), QSize(780, 450));
     struct Row {
@@ -445,14 +443,7 @@ TEST_F(ChooserTest, ClassesModeReturnsTheClassFileName)
     EXPECT_EQ(lb->ChosenItem, QStringLiteral("Dragon"));
 }
 
-class ShippedListsTest : public OakTest {
-protected:
-    void TearDown() override
-    {
-        ListBrowserWindow::Instance()->close();
-        OakTest::TearDown();
-    }
-};
+using ShippedListsTest = OakTest;
 
 TEST_F(ShippedListsTest, PicksARealWeaponAndCollectsRealFeats)
 {
@@ -472,7 +463,7 @@ TEST_F(ShippedListsTest, PicksARealWeaponAndCollectsRealFeats)
         ASSERT_TRUE(lb->SelectRowContaining(QStringLiteral("Dagger,")));
         lb->Choose();
     });
-    ListBrowserWindow* lb = ListBrowserWindow::Instance();
+    ListBrowserWindow* lb = new ListBrowserWindow();
     lb->ListItemType = QStringLiteral("Weapon");
     lb->PopulateCategoryList();
     lb->ShowModal();
@@ -492,7 +483,7 @@ TEST_F(ShippedListsTest, PicksARealWeaponAndCollectsRealFeats)
         ASSERT_TRUE(lb->SelectRowContaining(QStringLiteral("Alertness;")));
         lb->AddToTabAndFinish();
     });
-    lb = ListBrowserWindow::Instance();
+    lb = new ListBrowserWindow();
     lb->ListItemType = QStringLiteral("Feats-SpAbilities");
     lb->EnableBarTab();
     lb->PopulateCategoryList();

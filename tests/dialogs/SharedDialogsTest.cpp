@@ -39,23 +39,14 @@ void ExpectControls(QWidget* window, std::initializer_list<ControlRow> rows)
     }
 }
 
-class SharedDialogsTest : public OakTest {
-protected:
-    void TearDown() override
-    {
-        // Retire whatever a test left open, so the next test starts with fresh dialogs.
-        SaveChanges::Instance()->close();
-        ConfirmD::Instance()->close();
-        UserStringInputD::Instance()->close();
-        OakTest::TearDown();
-    }
-};
+// The dialogs a test built by hand and left open go with the test's other windows.
+using SharedDialogsTest = OakTest;
 
 } // namespace
 
 TEST_F(SharedDialogsTest, WindowsAndControlsAreLaidOutAsDesigned)
 {
-    SaveChanges* save = SaveChanges::Instance();
+    SaveChanges* save = new SaveChanges();
     EXPECT_EQ(save->windowTitle(), QString());
     EXPECT_EQ(save->size(), QSize(330, 152));
     ExpectControls(save, {{"AlertIcon", nullptr, {13, 13, 46, 46}},
@@ -65,7 +56,7 @@ TEST_F(SharedDialogsTest, WindowsAndControlsAreLaidOutAsDesigned)
                           {"Save", "Save", {251, 114, 60, 20}}});
     EXPECT_FALSE(Control<QLabel>(save, "AlertIcon")->pixmap().isNull());
 
-    ConfirmD* confirm = ConfirmD::Instance();
+    ConfirmD* confirm = new ConfirmD();
     EXPECT_EQ(confirm->windowTitle(), QStringLiteral("Untitled"));
     EXPECT_EQ(confirm->size(), QSize(316, 142));
     ExpectControls(confirm, {{"Message", "Label:", {96, 19, 198, 64}},
@@ -73,7 +64,7 @@ TEST_F(SharedDialogsTest, WindowsAndControlsAreLaidOutAsDesigned)
                              {"CancelButton", "Cancel", {20, 104, 69, 20}},
                              {"AlertIcon", nullptr, {20, 19, 64, 64}}});
 
-    UserStringInputD* input = UserStringInputD::Instance();
+    UserStringInputD* input = new UserStringInputD();
     EXPECT_EQ(input->windowTitle(), QStringLiteral("User Input"));
     EXPECT_EQ(input->size(), QSize(363, 185));
     ExpectControls(input,
@@ -120,7 +111,7 @@ TEST_F(SharedDialogsTest, SaveChangesAnswersByButtonLetterReturnAndEscape)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SaveChanges* d = SaveChanges::Instance();
+        SaveChanges* d = new SaveChanges();
         d->show();
         c.act(d);
         EXPECT_EQ(d->ButtonPressed.toStdString(), std::string(c.answer));
@@ -139,8 +130,7 @@ TEST_F(SharedDialogsTest, SaveChangesThroughTheDialogSeamIsFreshEveryTime)
         EXPECT_EQ(d->InfoText->text(), QStringLiteral("Would you like to save changes to Bob before closing?"));
         d->DontSave->click();
     });
-    SaveChanges* first = SaveChanges::Instance();
-    EXPECT_EQ(SaveChanges::Instance(), first); // one instance until it is closed
+    SaveChanges* first = new SaveChanges();
     first->InfoText->setText(QStringLiteral("Would you like to save changes to Bob before closing?"));
     first->SetDefaultButton(first->DontSave);
     first->ShowModalWithin(&sheet);
@@ -158,7 +148,7 @@ TEST_F(SharedDialogsTest, SaveChangesThroughTheDialogSeamIsFreshEveryTime)
         EXPECT_FALSE(d->DontSave->isDefault());
         w->show(); // the dialog service then closes it with its close box
     });
-    SaveChanges* second = SaveChanges::Instance();
+    SaveChanges* second = new SaveChanges();
     EXPECT_NE(second, first);
     second->ShowModal();
     EXPECT_EQ(second->ButtonPressed, QStringLiteral("Cancel"));
@@ -168,7 +158,7 @@ TEST_F(SharedDialogsTest, SaveChangesThroughTheDialogSeamIsFreshEveryTime)
 
 TEST_F(SharedDialogsTest, ConfirmDEndsOnlyByItsButtonsAndForgetsItsCaptions)
 {
-    ConfirmD* d = ConfirmD::Instance();
+    ConfirmD* d = new ConfirmD();
     d->Message->setText(QStringLiteral("The Event: Bless has expired!\rYou may Delete the event now or Leave it."));
     d->OkayButton->setText(QStringLiteral("Delete"));
     d->CancelButton->setText(QStringLiteral("Leave it"));
@@ -182,7 +172,7 @@ TEST_F(SharedDialogsTest, ConfirmDEndsOnlyByItsButtonsAndForgetsItsCaptions)
     EXPECT_FALSE(d->isVisible());
     d->close();
 
-    d = ConfirmD::Instance();
+    d = new ConfirmD();
     EXPECT_FALSE(d->Okay);
     EXPECT_EQ(d->OkayButton->text(), QStringLiteral("OK"));
     EXPECT_EQ(d->CancelButton->text(), QStringLiteral("Cancel"));
@@ -191,7 +181,7 @@ TEST_F(SharedDialogsTest, ConfirmDEndsOnlyByItsButtonsAndForgetsItsCaptions)
     EXPECT_FALSE(d->Okay);
     d->close();
 
-    d = ConfirmD::Instance();
+    d = new ConfirmD();
     d->show();
     d->close(); // close box
     EXPECT_FALSE(d->isVisible());
@@ -200,7 +190,7 @@ TEST_F(SharedDialogsTest, ConfirmDEndsOnlyByItsButtonsAndForgetsItsCaptions)
 
 TEST_F(SharedDialogsTest, UserStringInputDKeepsTheTextAndAnswersOkByReturn)
 {
-    UserStringInputD* d = UserStringInputD::Instance();
+    UserStringInputD* d = new UserStringInputD();
     d->UserEdit->setText(QStringLiteral("3D6+2"));
     d->show();
     EXPECT_EQ(d->focusWidget(), d->UserEdit);
@@ -214,7 +204,7 @@ TEST_F(SharedDialogsTest, UserStringInputDKeepsTheTextAndAnswersOkByReturn)
     EXPECT_EQ(d->UserEdit->text(), QStringLiteral("3D6+2+1"));
     d->close();
 
-    d = UserStringInputD::Instance();
+    d = new UserStringInputD();
     EXPECT_TRUE(d->UserEdit->text().isEmpty());
     d->UserEdit->setText(QStringLiteral("1D4"));
     d->CancelButton->click();
@@ -273,7 +263,6 @@ TEST_F(SharedDialogsTest, EachDialogIsOneCallThatReturnsTheAnswer)
         EXPECT_EQ(SaveChanges::Ask(&owner, QStringLiteral("Save Bob?\rReally?")), c.answer);
         ASSERT_TRUE(shown);
         EXPECT_TRUE(shown->IsClosed()); // the next question gets a fresh dialog
-        EXPECT_NE(SaveChanges::Instance(), shown.data());
     }
 
     dialogs->AnswerModal([](QWidget* w) {

@@ -37,7 +37,7 @@ ConfirmD::ConfirmD() : ModalWindow(QStringLiteral("Untitled"), 316, 142)
 bool ConfirmD::Ask(QWidget* owner, const QString& message, const QString& okayCaption,
                    const QString& cancelCaption)
 {
-    ConfirmD* d = Instance();
+    auto* d = new ConfirmD(); // each question its own dialog
     const Retire retire(d);
     d->Message->setText(message);
     d->OkayButton->setText(okayCaption);

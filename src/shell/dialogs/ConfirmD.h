@@ -14,7 +14,6 @@ class ConfirmD : public ModalWindow {
     Q_OBJECT
 public:
     ConfirmD();
-    static ConfirmD* Instance() { return SingleInstance<ConfirmD>(); }
 
     // Asks `message` (lines separated by CR) within `owner`'s window (application-modal when null),
     // its buttons captioned as given; true when the Okay button ended it.

@@ -7,9 +7,11 @@
 // closes the window on every path. The window's own members (ShowModal, the controls, the answer
 // fields) are what those calls and the tests of the window itself use.
 //
-// Each kind has one instance at a time, reached through its static Instance() accessor. Closing the
-// window (after reading the answer) retires that instance, so the next Instance() builds a fresh
-// one: a caption, default button or text that one caller changed never carries over to the next.
+// Every asking builds a window of its own, in its designed state, and the call closes it once the
+// answer is read: a caption, default button or text that one caller changed never carries over to
+// the next, and two windows asking the same kind at once each have their own dialog, which keeps
+// what its user typed or chose until they answer it. A window built by hand (a test working one)
+// is retired by closing it.
 //
 // Keyboard: no button is an automatic default; Return presses only the button a window names as its
 // default, and Escape presses only the button it names as its cancel button (see CancelByEscape).
@@ -35,11 +37,16 @@ public:
     // Shows the window as a modal dialog of the application; returns when a button has hidden it.
     // Both ways of showing fit the window to its labels' texts first (see above).
     void ShowModal();
-    // Shows the window attached to `parent`'s window (modal to that window only); returns when a
-    // button has hidden it. A null parent shows it as ShowModal does.
+    // Shows the window attached to `parent`'s window (modal to that window only, unless another
+    // question waits: then to the whole program); returns when a button has hidden it. A null
+    // parent shows it as ShowModal does.
     void ShowModalWithin(QWidget* parent);
 
-    // True once the caller closed the window; its accessor then builds a new one.
+    // The question that takes the input now (the one asked last of those waiting for an answer),
+    // or null when none waits.
+    static ModalWindow* Waiting();
+
+    // True once the caller closed the window (it is deleted soon after).
     bool IsClosed() const { return m_closed; }
 
     // Makes `button` the one default button of the window (Return presses it).
@@ -78,6 +85,9 @@ protected:
                                        ControlTable::Table::CustomMaker maker = {});
 
 private:
+    // Shows the window modally, within `owner` when given (see the .cpp for when it is modal to the
+    // whole program instead).
+    void Run(QWidget* owner);
     // Grows the window for the texts of its word-wrapping labels.
     void FitToTexts();
 
@@ -85,13 +95,3 @@ private:
     ControlTable::Table* m_table = nullptr;
     bool m_closed = false;
 };
-
-// The open instance of T, or a new one when there is none or the last one was closed.
-template <class T>
-T* SingleInstance()
-{
-    static QPointer<T> instance;
-    if (!instance || instance->IsClosed())
-        instance = new T();
-    return instance;
-}

@@ -41,7 +41,7 @@ SaveChanges::SaveChanges() : ModalWindow(QString(), 330, 152)
 
 SaveChanges::Answer SaveChanges::Ask(QWidget* owner, const QString& question, Answer byReturn)
 {
-    SaveChanges* d = Instance();
+    auto* d = new SaveChanges(); // each question its own dialog
     const Retire retire(d);
     d->InfoText->setText(question);
     if (byReturn == Answer::DontSave)

@@ -19,8 +19,6 @@ class SaveChanges : public ModalWindow {
     Q_OBJECT
 public:
     SaveChanges();
-    // The open dialog, or a fresh one after the last was closed.
-    static SaveChanges* Instance() { return SingleInstance<SaveChanges>(); }
 
     enum class Answer { Save, DontSave, Cancel };
     // Asks `question` (lines separated by CR) within `owner`'s window (application-modal when

@@ -42,7 +42,7 @@ UserStringInputD::UserStringInputD() : ModalWindow(QStringLiteral("User Input"),
 std::optional<QString> UserStringInputD::Ask(QWidget* owner, const QString& prompt, const QString& preset,
                                              bool showExamples)
 {
-    UserStringInputD* d = Instance();
+    auto* d = new UserStringInputD(); // each question its own dialog
     const Retire retire(d);
     d->MainCaption->setText(prompt);
     d->UserEdit->setText(preset);

@@ -16,7 +16,6 @@ class UserStringInputD : public ModalWindow {
     Q_OBJECT
 public:
     UserStringInputD();
-    static UserStringInputD* Instance() { return SingleInstance<UserStringInputD>(); }
 
     // Shows `prompt` over a field holding `preset`, within `owner`'s window (application-modal when
     // null); the example texts only when `showExamples`. The typed text when OK ended it, none when

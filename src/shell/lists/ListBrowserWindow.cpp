@@ -107,39 +107,35 @@ ListBrowserWindow::ListBrowserWindow() : ModalWindow(QStringLiteral("Listless Li
 
 ListBrowserWindow::Choice ListBrowserWindow::Choose(QWidget* owner, const QString& listItemType, Mode mode)
 {
-    ListBrowserWindow* lb = Instance();
+    auto* lb = new ListBrowserWindow(); // each pick its own chooser
     const Retire retire(lb);
     lb->ListItemType = listItemType;
-    if (mode == Mode::Tab)
-        lb->EnableBarTab();
     lb->PopulateCategoryList();
-    lb->ShowModalWithin(owner);
-    Choice choice;
-    choice.chosen = TextEquals(lb->ButtonPressed, u"Choose");
-    choice.item = lb->ChosenItem;
-    choice.path = lb->ChosenPath;
-    choice.inTab = lb->NumberinTab;
-    return choice;
+    return lb->ChooseWithin(owner, mode);
 }
 
 ListBrowserWindow::Choice ListBrowserWindow::ChooseAmong(QWidget* owner, const QStringList& folders,
                                                           const QStringList& labels, Mode mode)
 {
-    ListBrowserWindow* lb = Instance();
+    auto* lb = new ListBrowserWindow(); // each pick its own chooser
     const Retire retire(lb);
-    lb->ListItemType.clear();
-    if (mode == Mode::Tab)
-        lb->EnableBarTab();
     QStringList native;
     for (const QString& folder : folders)
         native << (TextBeginsWith(folder, u":") ? Paths::Native(folder) : folder);
     lb->CategoryListB->PopulateFileList(native.join(QLatin1Char('\t')), labels.join(QLatin1Char('\t')));
-    lb->ShowModalWithin(owner);
+    return lb->ChooseWithin(owner, mode);
+}
+
+ListBrowserWindow::Choice ListBrowserWindow::ChooseWithin(QWidget* owner, Mode mode)
+{
+    if (mode == Mode::Tab)
+        EnableBarTab();
+    ShowModalWithin(owner);
     Choice choice;
-    choice.chosen = TextEquals(lb->ButtonPressed, u"Choose");
-    choice.item = lb->ChosenItem;
-    choice.path = lb->ChosenPath;
-    choice.inTab = lb->NumberinTab;
+    choice.chosen = TextEquals(ButtonPressed, u"Choose");
+    choice.item = ChosenItem;
+    choice.path = ChosenPath;
+    choice.inTab = NumberinTab;
     return choice;
 }
 

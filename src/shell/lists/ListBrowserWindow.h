@@ -7,8 +7,9 @@
 // The user chooses one row, or in tab mode collects several rows into the tab (BarTabEdit) and
 // finishes. The window knows nothing of its callers.
 //
-// Callers make one call, which shows the chooser within their window and closes it afterwards
-// (the next call gets a fresh window, its tab empty):
+// Callers make one call, which shows a chooser of its own within their window and closes it
+// afterwards (the next call gets a fresh window, its tab empty; two windows picking at once each
+// have their own):
 //
 //     const ListBrowserWindow::Choice c = ListBrowserWindow::Choose(this, "Weapon");
 //     if (c.chosen)
@@ -38,9 +39,6 @@ class ListBrowserWindow : public ModalWindow {
     Q_OBJECT
 public:
     ListBrowserWindow();
-    // The open chooser, or a fresh one after the last was closed.
-    static ListBrowserWindow* Instance() { return SingleInstance<ListBrowserWindow>(); }
-
     enum class Mode {
         OneRow, // the user chooses one row (or, with "Classes", one class file)
         Tab,    // the user collects rows into the tab and finishes (several rows)
@@ -132,6 +130,8 @@ protected:
     QPushButton* CancelByEscape() const override { return CancelButton; }
 
 private:
+    // Shows the filled chooser within `owner`'s window, in `mode`, and reads what the user chose.
+    Choice ChooseWithin(QWidget* owner, Mode mode);
     void ShowCategoryRow(int row);
     bool IsBlankRow(int row) const;
     bool IsClasses() const;

@@ -1,0 +1,457 @@
+// A question belongs to the window that asked it. Two windows ask the same kind of question, one
+// while the other's waits, through the real dialog service and its modal loops: each gets a dialog
+// of its own, the first keeps on screen what its user typed or chose, and each window gets the
+// answer given in its own dialog. The later question takes the input until it is answered, then
+// the earlier one takes it again.
+#include "ShellTestEnv.h"
+
+#include "combat/window/CombatManager.h"
+#include "common/ListKeys.h"
+#include "core/StartupItems.h"
+#include "generators/character/CharacterGenWindow.h"
+#include "platform/DialogService.h"
+#include "pcgenimport/ImportPCGenData.h"
+#include "platform/ListBox.h"
+#include "sheet/layout/CharacterW.h"
+#include "shell/dialogs/ConfirmD.h"
+#include "shell/dialogs/SaveChanges.h"
+#include "shell/dialogs/UserStringInputD.h"
+#include "shell/lists/HFileListBoxCustom.h"
+#include "shell/lists/ListBrowserWindow.h"
+#include "tools/DiceRollerWindow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+
+namespace {
+
+// The real dialog service, with its modal loops, while the object lives; only the import's file is
+// named here rather than typed into Qt's file dialog.
+class RealDialogs : public QtDialogService {
+public:
+    RealDialogs() : m_before(&DialogService::Instance()) { DialogService::Install(this); }
+    ~RealDialogs() override { DialogService::Install(m_before); }
+    QString OpenFile(const QString&, const QString&, const QString&, QWidget*, const QString&) override
+    {
+        return file;
+    }
+
+    QString file;
+
+private:
+    DialogService* m_before;
+};
+
+// Runs `step` on the modal window in front once it is one of class `kind` (other than `not`),
+// checking each time the event loop turns: inside the modal loop of the dialog the next action
+// opens. A modal window of another class in front first is handed to `before`, which answers it.
+// The watch ends with `owner`.
+void WhenShown(QObject* owner, const QMetaObject* kind, const QWidget* notThis, std::function<void(QWidget*)> step,
+               std::function<void(QWidget*)> before = {})
+{
+    auto* poll = new QTimer(owner);
+    poll->setInterval(0);
+    QObject::connect(poll, &QTimer::timeout, [=] {
+        QWidget* shown = QApplication::activeModalWidget();
+        if (!shown || !shown->isVisible() || shown == notThis)
+            return;
+        if (shown->metaObject() != kind) {
+            if (before)
+                before(shown);
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        step(shown);
+    });
+    poll->start();
+}
+
+// Return, Escape and a click on each of `dialog`'s buttons, as the window system delivers them to
+// its window, until the dialog ends.
+void PressEverything(QWidget* dialog)
+{
+    QWindow* window = dialog->windowHandle();
+    QTest::keyClick(window, Qt::Key_Return);
+    QTest::keyClick(window, Qt::Key_Escape);
+    for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+        if (!dialog->isVisible())
+            return;
+        if (b->isVisible() && b->isEnabled())
+            QTest::mouseClick(window, Qt::LeftButton, {}, b->mapTo(dialog, b->rect().center()));
+    }
+}
+
+void Click(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton);
+}
+
+// Clicks the row of the chooser's folder tree that shows `name`, then the first row of its list
+// whose first column begins with `item`.
+void ClickList(QWidget* chooser, const QString& name, const QString& item)
+{
+    auto* lb = qobject_cast<ListBrowserWindow*>(chooser);
+    ASSERT_TRUE(lb);
+    HFileListBoxCustom* tree = lb->CategoryListB;
+    int row = -1;
+    for (int r = 0; r < tree->ListCount() && row < 0; ++r)
+        if (tree->Cell(r, 0) == name)
+            row = r;
+    ASSERT_GE(row, 0) << name.toStdString();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(tree->ItemAtRow(row)).center());
+    ListBox* list = lb->Listbox1;
+    for (int r = 0; r < list->ListCount(); ++r)
+        if (list->Cell(r, 0).startsWith(item)) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->topLevelItem(r)).center());
+            ASSERT_EQ(list->ListIndex(), r);
+            return;
+        }
+    FAIL() << "no row " << item.toStdString();
+}
+
+QString SelectedItem(QWidget* chooser)
+{
+    const ListBox* list = qobject_cast<ListBrowserWindow*>(chooser)->Listbox1;
+    return list->ListIndex() < 0 ? QString() : list->Cell(list->ListIndex(), 0);
+}
+
+// A new sheet in front, its name typed, the tab captioned `tab` clicked.
+CharacterW* Sheet(const QString& name, const QString& tab)
+{
+    auto* sheet = new CharacterW();
+    sheet->Present();
+    EXPECT_TRUE(ListKeys::Activate(sheet));
+    QTest::keyClicks(sheet->NameEdit, name);
+    QTabBar* bar = sheet->TabPanel1->tabBar();
+    for (int i = 0; i < bar->count(); ++i)
+        if (bar->tabText(i) == tab)
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+    EXPECT_EQ(sheet->TabPanel1->tabText(sheet->TabPanel1->currentIndex()), tab);
+    return sheet;
+}
+
+// The names of the character sheets on screen, in order.
+QStringList SheetNames()
+{
+    QStringList names;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (CharacterW* s = CharacterW::FromWindow(w); s && s->isVisible())
+            names << s->NameEdit->text();
+    names.sort();
+    return names;
+}
+
+// Presses `key` in `window`, brought to the front first.
+void KeyIn(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    ASSERT_TRUE(ListKeys::Activate(window));
+    ListKeys::Key(key, modifiers);
+}
+
+// "Import Data" by its shortcut.
+constexpr Qt::KeyboardModifiers kImportData = Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier
+                                              | Qt::MetaModifier;
+
+// The text typed into a one-line field of a dialog, over what it held.
+void TypeOver(QLineEdit* field, const QString& text)
+{
+    Click(field);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, text);
+}
+
+// Two questions, the second asked while the first waits, and how the user answers them. Each
+// step is the user's own keys or clicks on the real windows.
+struct Questions {
+    const char* what;
+    std::function<void()> setUp;                   // opens the windows
+    const QMetaObject* kind;                       // the dialog both ask with
+    std::function<void()> askFirst;                // in the first window; returns once answered
+    std::function<void(QWidget*)> workFirst;       // types or clicks in the first dialog
+    std::function<void(QWidget*)> firstKept;       // checks the first dialog shows what it did
+    std::function<void()> askSecond;               // in the second window; returns once answered
+    std::function<void(QWidget*)> answerSecond;    // with the first dialog still waiting
+    std::function<void()> secondAnswered;          // checks the second window's answer alone
+    std::function<void(QWidget*)> answerFirst;
+    std::function<void()> bothAnswered;
+    std::function<void(QWidget*)> before = {};     // answers a dialog shown before the first question
+};
+
+class QuestionPerWindowTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        ASSERT_TRUE(StartupItems::ReadStartupFile());
+        AppShell::Instance().SetWindowMenuBars(true); // the menus' shortcuts in every window
+        // Should a dialog fail to end, the test fails rather than hangs.
+        QObject::connect(&m_rescue, &QTimer::timeout, [] {
+            while (QWidget* stuck = QApplication::activeModalWidget()) {
+                ADD_FAILURE() << "a dialog stayed open: " << stuck->windowTitle().toStdString();
+                stuck->hide();
+            }
+        });
+        m_rescue.setSingleShot(true);
+        m_rescue.start(60000);
+    }
+    void TearDown() override
+    {
+        m_rescue.stop();
+        CloseEverything();
+        ShellTest::TearDown();
+        StartupItems::Reset();
+    }
+    static void CloseEverything()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (CharacterW* sheet = CharacterW::FromWindow(w))
+                sheet->CcloseWin = QStringLiteral("Close"); // no question about saving now
+        CloseAllWindows();
+    }
+
+    // A file of `count` races named "Race 1" and on.
+    QString Races(int count) const
+    {
+        QByteArray lines;
+        for (int i = 1; i <= count; ++i)
+            lines += "Race " + QByteArray::number(i) + "\n";
+        const QString path = appDir.path() + QStringLiteral("/races.lst");
+        TestEnv::WriteFile(path, lines);
+        return path;
+    }
+
+    // Asks the first question; while it waits, the second in another window. Both dialogs are on
+    // screen, the later one in front and taking the input; the first keeps what its user put in
+    // it. The second is answered, then the first, each window getting its own answer at once.
+    static void BothAsk(const Questions& q)
+    {
+        bool reachedSecond = false;
+        bool answeredFirst = false;
+        QObject watches; // a dialog that never comes is not waited for past the end
+        WhenShown(
+            &watches, q.kind, nullptr,
+            [&](QWidget* shownFirst) {
+                const QPointer<QWidget> first = shownFirst;
+                q.workFirst(first);
+                WhenShown(&watches, q.kind, first, [&](QWidget* second) {
+                    reachedSecond = true;
+                    EXPECT_TRUE(first->isVisible()) << "the second question ended the first";
+                    // The first waits under the later one: keys and clicks there answer nothing.
+                    PressEverything(first);
+                    EXPECT_TRUE(first->isVisible()) << "the first was answered while the second waited";
+                    q.firstKept(first);
+                    q.answerSecond(second);
+                });
+                q.askSecond();
+                ASSERT_TRUE(reachedSecond) << "no dialog for the second question";
+                ASSERT_TRUE(first) << "the second question closed the first";
+                ASSERT_TRUE(first->isVisible()) << "the second question ended the first";
+                q.secondAnswered();
+                q.firstKept(first);
+                q.answerFirst(first);
+                answeredFirst = true;
+            },
+            q.before);
+        q.askFirst();
+        EXPECT_TRUE(answeredFirst);
+    }
+
+    QTimer m_rescue;
+};
+
+} // namespace
+
+// The four ways the issue met: two sheets' weapon choosers; a custom die's prompt, then the
+// import's count in the combat manager; two unsaved sheets closed one after the other; the
+// import's question before many sheets, then the generator's before many characters.
+TEST_F(QuestionPerWindowTest, EachWindowsQuestionStaysItsOwnUntilItsUserAnswersIt)
+{
+    RealDialogs real;
+    // The windows of the case under way.
+    QPointer<CharacterW> ana;
+    QPointer<CharacterW> bo;
+    QPointer<DiceRollerWindow> dice;
+    QPointer<CombatManager> manager;
+    QPointer<CharacterGenWindow> generator;
+    const auto showDice = [&] {
+        EasyPrefs::SetPrefBoolean(QStringLiteral("DisclosureTriangleCustomDice"), true); // the custom dice shown
+        dice = DiceRollerWindow::Instance();
+        dice->show();
+    };
+    const Questions cases[] = {
+        {"two sheets' weapon choosers",
+         [&] {
+             ana = Sheet(QStringLiteral("Ana"), QStringLiteral("Weapons"));
+             bo = Sheet(QStringLiteral("Bo"), QStringLiteral("Weapons"));
+         }, &ListBrowserWindow::staticMetaObject,
+         [&] {
+             ASSERT_TRUE(ListKeys::Activate(ana));
+             Click(ana->ChooseWeaponButton[1]);
+         },
+         [](QWidget* d) { ClickList(d, "Martial Weapons", "Longsword"); },
+         [](QWidget* d) { EXPECT_EQ(SelectedItem(d), "Longsword"); },
+         [&] {
+             ASSERT_TRUE(ListKeys::Activate(bo));
+             Click(bo->ChooseWeaponButton[1]);
+         },
+         [](QWidget* d) {
+             ClickList(d, "Simple Weapons", "Dagger");
+             Click(qobject_cast<ListBrowserWindow*>(d)->SubmitSelection);
+         },
+         [&] {
+             EXPECT_EQ(bo->WeaponNameEdit[1]->text(), "Dagger");
+             EXPECT_EQ(ana->WeaponNameEdit[1]->text(), "");
+         },
+         [](QWidget* d) { Click(qobject_cast<ListBrowserWindow*>(d)->SubmitSelection); },
+         [&] {
+             EXPECT_EQ(ana->WeaponNameEdit[1]->text(), "Longsword");
+             EXPECT_EQ(bo->WeaponNameEdit[1]->text(), "Dagger");
+         }},
+        {"a custom die's prompt, then the import's count in the combat manager",
+         [&] {
+             showDice();
+             manager = CombatManager::Instance();
+             manager->show();
+             real.file = Races(2);
+         }, &UserStringInputD::staticMetaObject,
+         [&] {
+             ASSERT_TRUE(ListKeys::Activate(dice));
+             QTest::mouseClick(dice->CustomDiceButtons[3], Qt::LeftButton, Qt::AltModifier);
+         },
+         [](QWidget* d) { QTest::keyClicks(qobject_cast<UserStringInputD*>(d)->UserEdit, QStringLiteral("2d6")); },
+         [&](QWidget* d) {
+             auto* input = qobject_cast<UserStringInputD*>(d);
+             EXPECT_EQ(input->MainCaption->text(), "Enter a valid custom dice roll:");
+             EXPECT_EQ(input->UserEdit->text(), "2d6");
+             EXPECT_EQ(input->parentWidget(), dice.data());
+         },
+         [&] { KeyIn(manager, Qt::Key_I, kImportData); },
+         [&](QWidget* d) {
+             auto* input = qobject_cast<UserStringInputD*>(d);
+             EXPECT_EQ(input->MainCaption->text(), "How many to import?");
+             EXPECT_EQ(input->parentWidget(), manager.data()) << "the count belongs to the window it is asked for";
+             EXPECT_EQ(input->UserEdit->text(), "");
+             QTest::keyClicks(input->UserEdit, QStringLiteral("1"));
+             QTest::keyClick(input->UserEdit, Qt::Key_Return);
+         },
+         [&] { EXPECT_EQ(SheetNames(), QStringList{QStringLiteral("Race 1")}); },
+         [](QWidget* d) { QTest::keyClick(qobject_cast<UserStringInputD*>(d)->UserEdit, Qt::Key_Return); },
+         [&] {
+             EXPECT_EQ(dice->CustomDiceButtons[3]->Caption(), "2d6");
+             EXPECT_EQ(SheetNames(), QStringList{QStringLiteral("Race 1")});
+         }},
+        {"two unsaved sheets closed one after the other",
+         [&] {
+             ana = Sheet(QStringLiteral("Ana"), QStringLiteral("Combat"));
+             bo = Sheet(QStringLiteral("Bo"), QStringLiteral("Combat"));
+         }, &SaveChanges::staticMetaObject,
+         [&] { KeyIn(ana, Qt::Key_W, Qt::ControlModifier); },
+         [](QWidget* d) { QTest::keyClick(d, Qt::Key_X); }, // a letter that answers nothing
+         [](QWidget* d) {
+             EXPECT_EQ(qobject_cast<SaveChanges*>(d)->InfoText->text(),
+                       "Would you like to save changes to Ana before closing?");
+         },
+         [&] { KeyIn(bo, Qt::Key_W, Qt::ControlModifier); },
+         [](QWidget* d) {
+             EXPECT_EQ(qobject_cast<SaveChanges*>(d)->InfoText->text(),
+                       "Would you like to save changes to Bo before closing?");
+             QTest::keyClick(d, Qt::Key_D); // Don't Save
+         },
+         [&] {
+             EXPECT_EQ(SheetNames(), QStringList{QStringLiteral("Ana")});
+             EXPECT_TRUE(ana && ana->isVisible());
+         },
+         [](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); }, // Cancel
+         [&] { EXPECT_EQ(SheetNames(), QStringList{QStringLiteral("Ana")}); }},
+        {"the import's question before many sheets, then the generator's before many characters",
+         [&] {
+             showDice();
+             generator = CharacterGenWindow::Instance();
+             generator->show();
+             real.file = Races(ImportPCGenData::kLargestUnconfirmedImport + 1);
+             },
+             &ConfirmD::staticMetaObject,
+             [&] { KeyIn(dice, Qt::Key_I, kImportData); },
+             [](QWidget*) {},
+             [&](QWidget* d) {
+             auto* ask = qobject_cast<ConfirmD*>(d);
+             EXPECT_EQ(ask->Message->text(), "Import 51 races? Each one opens in its own character sheet.");
+             EXPECT_EQ(ask->OkayButton->text(), "Import");
+             EXPECT_EQ(ask->parentWidget(), dice.data());
+             },
+             [&] {
+             ASSERT_TRUE(ListKeys::Activate(generator));
+             TypeOver(generator->GenerateGroupEdit, QStringLiteral("60"));
+             Click(generator->GenerateButton);
+             },
+             [&](QWidget* d) {
+             auto* ask = qobject_cast<ConfirmD*>(d);
+             EXPECT_TRUE(ask->Message->text().startsWith("Generate 60 characters?"));
+             EXPECT_EQ(ask->OkayButton->text(), "Generate");
+             Click(ask->CancelButton);
+             },
+             [&] { EXPECT_EQ(SheetNames(), QStringList()); },
+             [](QWidget* d) { Click(qobject_cast<ConfirmD*>(d)->OkayButton); },
+             [&] {
+             const QStringList names = SheetNames();
+             EXPECT_EQ(names.size(), 51);
+             EXPECT_EQ(names.filter(QStringLiteral("Race ")).size(), 51) << "only imported sheets";
+             },
+             [](QWidget* d) {
+             // The count: "51".
+             auto* input = qobject_cast<UserStringInputD*>(d);
+             ASSERT_TRUE(input);
+             QTest::keyClicks(input->UserEdit, QStringLiteral("51"));
+             QTest::keyClick(input->UserEdit, Qt::Key_Return);
+             }},
+             };
+             for (const Questions& q : cases) {
+             SCOPED_TRACE(q.what);
+             q.setUp();
+             BothAsk(q);
+             CloseEverything();
+             }
+             }
+             
+// Quit chosen in another window while a question waits closes nothing and asks nothing: the
+// question stays with what its user chose, and its answer still reaches its window.
+TEST_F(QuestionPerWindowTest, QuitLeavesAWaitingQuestionAndItsWindowOpen)
+{
+    RealDialogs real;
+    const QPointer<CharacterW> ana = Sheet(QStringLiteral("Ana"), QStringLiteral("Weapons"));
+    const QPointer<CharacterW> bo = Sheet(QStringLiteral("Bo"), QStringLiteral("Weapons"));
+    QObject watches;
+    QStringList asked; // the questions about saving that quitting asked; each is cancelled
+    bool answered = false;
+    WhenShown(&watches, &ListBrowserWindow::staticMetaObject, nullptr, [&](QWidget* shown) {
+        const QPointer<QWidget> chooser = shown;
+        ClickList(chooser, "Martial Weapons", "Longsword");
+        WhenShown(&watches, &SaveChanges::staticMetaObject, nullptr, [&](QWidget* d) {
+            asked << qobject_cast<SaveChanges*>(d)->InfoText->text();
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        KeyIn(bo, Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_EQ(asked, QStringList());
+        ASSERT_TRUE(chooser && chooser->isVisible());
+        EXPECT_EQ(SelectedItem(chooser), "Longsword");
+        EXPECT_TRUE(ana && ana->isVisible());
+        EXPECT_TRUE(bo && bo->isVisible());
+        Click(qobject_cast<ListBrowserWindow*>(chooser.data())->SubmitSelection);
+        answered = true;
+    });
+    ASSERT_TRUE(ListKeys::Activate(ana));
+    Click(ana->ChooseWeaponButton[1]);
+    EXPECT_TRUE(answered);
+    ASSERT_TRUE(ana);
+    EXPECT_EQ(ana->WeaponNameEdit[1]->text(), "Longsword");
+}
