@@ -26,9 +26,9 @@ inline constexpr qint64 kLargestFile = OutsideFiles::LargestFile(OutsideFiles::K
 bool LooksBinary(const QByteArray& bytes);
 
 // The rows of each list that a tagged file filled, from the list's first row: the file holds
-// their figures (a skill's total, its ability modifier) as the sheet showed them, so deriving need
-// not work those out (what it rewrites of them is put back all the same). None for an older
-// layout, whose figures are the sheet's to work out.
+// their figures (a skill's ability modifier) as the sheet showed them, so deriving need not work
+// those out (what it rewrites of them is put back all the same). None for an older layout, whose
+// figures are the sheet's to work out.
 struct HeldRows {
     QHash<QString, int> rows; // by list
     int Of(const QString& list) const { return rows.value(list, 0); }

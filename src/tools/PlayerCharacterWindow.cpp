@@ -80,6 +80,7 @@ constexpr ListSetup kLists[] = {
 constexpr Handler<PlayerCharacterWindow> kHandlers[] = {
     OnSort("CharacterListBox", &PlayerCharacterWindow::CharacterListBox_SortColumn),
     OnChange("CharacterListBox", &PlayerCharacterWindow::CharacterListBox_Change),
+    OnCellAction("CharacterListBox", &PlayerCharacterWindow::CharacterListBox_CellAction),
     OnClick("AddOneTreasureButton", &PlayerCharacterWindow::AddOneTreasureButton_Action),
     OnClick("AddAllTreasureButton", &PlayerCharacterWindow::AddAllTreasureButton_Action),
     OnClick("AddOneExpButton", &PlayerCharacterWindow::AddOneExpButton_Action),
@@ -180,6 +181,14 @@ void PlayerCharacterWindow::CharacterListBox_SortColumn(int /*column*/)
 void PlayerCharacterWindow::CharacterListBox_Change()
 {
     UpdateAverages();
+}
+
+// A name typed into a row, or cleared from it, puts the row among those the averages count, or takes
+// it out: the averages follow at once, as they follow a row change.
+void PlayerCharacterWindow::CharacterListBox_CellAction(int /*row*/, int column)
+{
+    if (column == PartyList::NameColumn)
+        UpdateAverages();
 }
 
 void PlayerCharacterWindow::UpdateAverages()

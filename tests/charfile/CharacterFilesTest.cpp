@@ -844,28 +844,28 @@ TEST_F(CharacterFilesTest, AScoreEditedInTheFileLeavesTheSkillsAndSpellsAsSaved)
     EXPECT_TRUE(dialogs->messages.isEmpty());
 }
 
-// A skill's misc modifier typed into its cell reaches the skill's total only at the list's next
-// change (a row chosen, a rank button): saved before that, the sheet opens as it was saved, its
-// total as it showed, and closes without asking.
-TEST_F(CharacterFilesTest, ASkillCellTypedBeforeSavingOpensAsItShowed)
+// A skill's misc modifier typed into its cell is in the skill's total once Return stores it, with no
+// other row chosen: saved then, the sheet opens as it showed, and closes without asking.
+TEST_F(CharacterFilesTest, ASkillCellTypedBeforeSavingIsInItsTotalAndOpensAsItShowed)
 {
     CharacterW* sheet = NewSheet();
     FillCharacter(sheet);
     auto* skills = Control<ListBox>(sheet, "SkillsListBox");
     const int row = sheet->Record().FindRow("SkillsListBox", 1, "Climb");
     ASSERT_GE(row, 0);
-    const QString total = skills->Cell(row, 3);
+    const QString total = NumText(Val(skills->Cell(row, 3)) - Val(skills->Cell(row, 6)) + 5);
     App::BringToFront(sheet);
-    skills->SetListIndex(row); // the user clicks the row, then its misc cell
-    skills->editItem(skills->topLevelItem(row), 6);
-    auto* editor = skills->viewport()->findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr);
-    editor->selectAll();
-    QTest::keyClicks(editor, QStringLiteral("5"));
-    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_TRUE(ListTicks::ShowForHand(skills));
+    ASSERT_TRUE(ListKeys::Activate(sheet));
+    ASSERT_TRUE(ListKeys::TabTo(skills));
+    ASSERT_TRUE(ListKeys::ToCell(skills, row, 6));
+    ListKeys::Key(Qt::Key_F2);
+    ListKeys::Type(QStringLiteral("5"));
+    ListKeys::Key(Qt::Key_Return);
     QApplication::processEvents(); // the list takes the typed text in once the key is handled
     ASSERT_EQ(skills->Cell(row, 6), "5");
-    ASSERT_EQ(skills->Cell(row, 3), total);
+    ASSERT_EQ(skills->ListIndex(), row);
+    EXPECT_EQ(skills->Cell(row, 3).toStdString(), total.toStdString());
 
     const QString file = Path("Climber");
     SaveThroughTheMenu(sheet, file);
@@ -876,6 +876,50 @@ TEST_F(CharacterFilesTest, ASkillCellTypedBeforeSavingOpensAsItShowed)
     ExpectSheetHoldsFile(opened, saved);
     ExpectClosesWithoutAsking(opened);
     EXPECT_EQ(TestEnv::ReadFile(file), saved);
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+// A file whose skill totals are not their rows' sums (saved by a build that left typed ranks out of
+// them, or edited by hand) opens showing each row's Ability Mod + Ranks + Misc mod. The Ability Mod
+// stays as saved, though Intelligence 14 gives 2 (the file's scores may have been edited too); a
+// total that is its sum and a row of empty cells stay as they are; the points used count the ranks
+// read, and Save writes the sums.
+TEST_F(CharacterFilesTest, SkillTotalsSavedWrongOpenAsTheirRowsSums)
+{
+    struct Case {
+        const char* what;
+        const char* saved;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {"ranks left out", ";Appraise;INT;2;2;3;0", {"", "Appraise", "INT", "5", "2", "3", "0"}},
+        {"ability mod as saved", ";Forgery;INT;9;4;3;1", {"", "Forgery", "INT", "8", "4", "3", "1"}},
+        {"half rank, misc left out", "X;Climb;STR;0;0;2.5;-1", {"X", "Climb", "STR", "1.5", "0", "2.5", "-1"}},
+        {"a right total", ";Hide;DEX;3;1;2;0", {"", "Hide", "DEX", "3", "1", "2", "0"}},
+        {"empty cells", ";Balance;DEX;;;;", {"", "Balance", "DEX", "", "", "", ""}},
+    };
+    QByteArray bytes = "Oakenmirror Character Record\rVersion 3.0.8 Tagged\rQZML version 1.0\r"
+                       "<AbilityBases>\r10\r12\r10\r14\r10\r10\r</AbilityBases>\r<SkillsList>\r";
+    for (const Case& c : cases)
+        bytes += QByteArray(c.saved) + "\r";
+    bytes += "</SkillsList>\r";
+    const QString file = Path("Totals saved wrong");
+    TestEnv::WriteFile(file, bytes);
+
+    CharacterW* sheet = OpenThroughTheMenu(file);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->INTmodEdit->text(), "2");
+    for (int row = 0; row < int(std::size(cases)); ++row) {
+        SCOPED_TRACE(cases[row].what);
+        EXPECT_EQ(Row(sheet->SkillsListBox, row), cases[row].shown);
+    }
+    EXPECT_EQ(sheet->SkillPointsUsedEdit->text(), "13");
+    SaveThroughTheMenu(sheet, file);
+    const QByteArray saved = TestEnv::ReadFile(file);
+    for (const char* row : {"\r;Appraise;INT;5;2;3;0\r", "\r;Forgery;INT;8;4;3;1\r", "\rX;Climb;STR;1.5;0;2.5;-1\r",
+                            "\r;Hide;DEX;3;1;2;0\r", "\r;Balance;DEX;;;;\r"})
+        EXPECT_TRUE(saved.contains(row)) << row;
+    ExpectClosesWithoutAsking(sheet);
     EXPECT_TRUE(dialogs->messages.isEmpty());
 }
 

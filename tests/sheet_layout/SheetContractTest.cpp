@@ -118,9 +118,9 @@ TEST_F(SheetContract, TablesListEveryControlOnceInCreationOrder)
         bindings += members;
         handlers.insert(QLatin1String(h.name) + QString::number(int(h.on)));
     }
-    EXPECT_EQ(bindings, 112);
-    EXPECT_EQ(handlers.size(), 94); // one handler per array and event, shared by its members
-    EXPECT_EQ(kHandlers.size(), 94u);
+    EXPECT_EQ(bindings, 113);
+    EXPECT_EQ(handlers.size(), 95); // one handler per array and event, shared by its members
+    EXPECT_EQ(kHandlers.size(), 95u);
 }
 
 TEST_F(SheetContract, EveryControlIsFoundByNameWithItsKindTextPageAndState)

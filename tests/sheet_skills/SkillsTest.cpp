@@ -201,7 +201,9 @@ TEST_F(SheetSkills, RankButtonsWithoutSelectionChangeNothing)
     EXPECT_EQ(sheet->SkillPointsUsedEdit->text(), QStringLiteral("untouched"));
 }
 
-TEST_F(SheetSkills, TypedRanksCountAtTheListsNextChange)
+// Ranks the program writes into a cell (as a reader or an importer does, then works the list out
+// itself) raise nothing: they count at the list's next change.
+TEST_F(SheetSkills, RanksWrittenByTheProgramCountAtTheListsNextChange)
 {
     WriteSkills({"X,INT,Appraise", "X,DEX,Hide"});
     SheetGuard sheet;
@@ -213,7 +215,9 @@ TEST_F(SheetSkills, TypedRanksCountAtTheListsNextChange)
     EXPECT_EQ(sheet->SkillPointsUsedEdit->text(), QStringLiteral("3"));
 }
 
-TEST_F(SheetSkills, MarkRanksAndMiscModAreTypedByTheKeyboardAlone)
+// A mark, Ranks or Misc mod typed and stored by the keys (Tab on to the next cell, Return) is in the
+// row's total and the skill points used at once, with no other row chosen.
+TEST_F(SheetSkills, MarkRanksAndMiscModAreTypedByTheKeyboardAloneAndCountAtOnce)
 {
     using ListKeys::Key;
     WriteSkills({"X,INT,Appraise", "X,DEX,Balance", "X,INT,Craft", "X,DEX,Hide"});
@@ -223,26 +227,26 @@ TEST_F(SheetSkills, MarkRanksAndMiscModAreTypedByTheKeyboardAlone)
     ASSERT_TRUE(ListKeys::Activate(sheet.get()));
     ASSERT_TRUE(ListKeys::TabTo(list));
 
-    // Down to Craft, Right to its Ranks, F2, typed, Tab on to Misc mod, typed, Return.
+    // Down to Craft, Right to its Ranks, F2, typed, Tab on to Misc mod: the ranks count already.
     ASSERT_TRUE(ListKeys::ToCell(list, 2, 5));
     Key(Qt::Key_F2);
     ListKeys::Type(QStringLiteral("4"));
     Key(Qt::Key_Tab);
     EXPECT_EQ(list->currentIndex().column(), 6);
+    EXPECT_TRUE(ListTicks::EditorOpen(list));
+    EXPECT_EQ(Row(list, 2), (QStringList{"", "Craft", "INT", "4", "0", "4", "0"}));
+    EXPECT_EQ(sheet->SkillPointsUsedEdit->text(), QStringLiteral("4"));
     ListKeys::Type(QStringLiteral("1"));
     Key(Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_FALSE(ListTicks::EditorOpen(list));
-    EXPECT_EQ(Row(list, 2), (QStringList{"", "Craft", "INT", "0", "0", "4", "1"}));
-    // What was typed counts at the list's next change; moving along the row is none.
-    Key(Qt::Key_Left);
-    EXPECT_EQ(sheet->SkillPointsUsedEdit->text(), QStringLiteral("0"));
-    Key(Qt::Key_Down);
-    EXPECT_EQ(list->Cell(2, 3), QStringLiteral("5"));
+    EXPECT_EQ(list->ListIndex(), 2);
+    EXPECT_EQ(Row(list, 2), (QStringList{"", "Craft", "INT", "5", "0", "4", "1"}));
     EXPECT_EQ(sheet->SkillPointsUsedEdit->text(), QStringLiteral("4"));
 
-    // Hide: Left to its class mark, typed "X", then Tab past the plain cells to its Ranks.
-    for (int i = 0; i < 5; ++i)
+    // Hide: Down, Left to its class mark, typed "X", then Tab past the plain cells to its Ranks.
+    Key(Qt::Key_Down);
+    for (int i = 0; i < 6; ++i)
         Key(Qt::Key_Left);
     ASSERT_EQ(list->currentIndex().row(), 3);
     ASSERT_EQ(list->currentIndex().column(), 0);
@@ -253,11 +257,18 @@ TEST_F(SheetSkills, MarkRanksAndMiscModAreTypedByTheKeyboardAlone)
     ListKeys::Type(QStringLiteral("2"));
     Key(Qt::Key_Return);
     QApplication::processEvents();
-    EXPECT_EQ(Row(list, 3), (QStringList{"X", "Hide", "DEX", "0", "0", "2", "0"}));
-    EXPECT_EQ(sheet->SkillPointsUsedEdit->text(), QStringLiteral("4"));
-    Key(Qt::Key_Up);
-    EXPECT_EQ(list->Cell(3, 3), QStringLiteral("2"));
+    EXPECT_EQ(list->ListIndex(), 3);
+    EXPECT_EQ(Row(list, 3), (QStringList{"X", "Hide", "DEX", "2", "0", "2", "0"}));
     EXPECT_EQ(sheet->SkillPointsUsedEdit->text(), QStringLiteral("8")) << "cross-class ranks count twice";
+    // The mark taken off again: the ranks count once.
+    for (int i = 0; i < 6; ++i)
+        Key(Qt::Key_Left);
+    Key(Qt::Key_F2);
+    Key(Qt::Key_Delete);
+    Key(Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(list->Cell(3, 0), QString());
+    EXPECT_EQ(sheet->SkillPointsUsedEdit->text(), QStringLiteral("6"));
 }
 
 } // namespace

@@ -28,6 +28,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -268,6 +269,64 @@ TEST_F(TypedCells, TheStatBlockForThisCharacterHasTheOpenCell)
         EXPECT_EQ(w->Text().PlainText(), expected);
         w->Closing = true;
         w->close();
+        sheet->CcloseWin = QStringLiteral("Close");
+        sheet->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Intelligence 14 typed into its base score, then "3" typed into Appraise's Ranks and stored by each
+// way a user stores a cell (Return, Tab on to the next cell, a click on another field, Save by its
+// shortcut): the row's Skill Mod shows 5 (modifier 2 + 3 ranks) and the skill points used 3 at once,
+// with no other row chosen; Save writes that row and the stat block made next shows "Appraise +5".
+TEST_F(TypedCells, StoredRanksAreInTheSkillModTheFileAndTheStatBlockAtOnce)
+{
+    StartupItems::ReadStartupFile(); // the ability modifier's formula
+    QPointer<CharacterW> sheet;
+    const Way stores[] = {
+        {"Return", [] { Key(Qt::Key_Return); }},
+        {"Tab", [] { Key(Qt::Key_Tab); }},
+        {"a click on the name field", [&sheet] {
+             QTest::mouseClick(sheet->NameEdit, Qt::LeftButton, Qt::NoModifier, sheet->NameEdit->rect().center());
+         }},
+        {"Save by its shortcut", [] { Key(Qt::Key_S, Qt::ControlModifier); }},
+    };
+    for (const Way& store : stores) {
+        SCOPED_TRACE(store.what);
+        const QString file = File("Appraiser");
+        QFile::remove(file);
+        sheet = CharacterW::OpenNew();
+        sheet->CharacterFileName = file;
+        ListBox* list = sheet->SkillsListBox;
+        ASSERT_TRUE(ListTicks::ShowForHand(list));
+        ASSERT_TRUE(ListKeys::Activate(sheet));
+        ASSERT_TRUE(ListKeys::TabTo(sheet->INTbaseEdit));
+        ListKeys::Type(QStringLiteral("14"));
+        ASSERT_EQ(sheet->INTmodEdit->text(), QStringLiteral("2"));
+        ASSERT_TRUE(ListKeys::TabTo(list));
+        ASSERT_TRUE(ListKeys::ToCell(list, 0, kRanks));
+        ASSERT_EQ(list->Cell(0, 1), QStringLiteral("Appraise"));
+        ASSERT_EQ(list->Cell(0, 3), QStringLiteral("2"));
+        const int chosen = list->ListIndex();
+        Key(Qt::Key_F2);
+        ListKeys::Type(QStringLiteral("3"));
+        store.work();
+        QApplication::processEvents();
+        EXPECT_EQ(list->Cell(0, kRanks), QStringLiteral("3"));
+        EXPECT_EQ(list->ListIndex(), chosen);
+        EXPECT_EQ(list->Cell(0, 3), QStringLiteral("5"));
+        EXPECT_EQ(sheet->SkillPointsUsedEdit->text(), QStringLiteral("3"));
+
+        Key(Qt::Key_S, Qt::ControlModifier);
+        const QByteArray saved = TestEnv::ReadFile(file);
+        EXPECT_TRUE(saved.contains("\r;Appraise;INT;5;2;3;0\r")) << saved.toStdString();
+        Key(Qt::Key_E, Qt::ControlModifier);
+        SBWindow* block = WindowFactory::Existing<SBWindow>();
+        ASSERT_TRUE(block);
+        EXPECT_TRUE(block->Text().PlainText().contains(QRegularExpression(QStringLiteral("Skills:  Appraise \\+5;"))))
+            << block->Text().PlainText().toStdString();
+        block->Closing = true;
+        block->close();
         sheet->CcloseWin = QStringLiteral("Close");
         sheet->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -17,8 +17,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTest>
 
 #include <csignal>
+#include <functional>
+#include <utility>
 #include <sys/resource.h>
 
 namespace {
@@ -147,6 +150,51 @@ TEST_F(PlayerCharacterWindowTest, PartyToolsAndAverages)
     EXPECT_EQ(Row(w, 6), (QStringList{"", "", "", "", "", ""}));
     Click(w, "RemoveRowButton");
     EXPECT_EQ(Names(w).mid(0, 2), (QStringList{"Dorran", ""}));
+}
+
+// A name typed into a row of the party and stored (Return, or a click on another field) puts the
+// row among those the averages count at once; the name deleted again takes it out; no other row is
+// chosen meanwhile.
+TEST_F(PlayerCharacterWindowTest, ANameTypedIntoThePartyIsInTheAveragesAtOnce)
+{
+    const std::pair<const char*, std::function<void(PlayerCharacterWindow*)>> stores[] = {
+        {"Return", [](PlayerCharacterWindow*) { ListKeys::Key(Qt::Key_Return); }},
+        {"a click on the split field", [](PlayerCharacterWindow* w) {
+             QLineEdit* split = Field(w, "SplitEXPEdit");
+             QTest::mouseClick(split, Qt::LeftButton, Qt::NoModifier, split->rect().center());
+         }},
+    };
+    for (const auto& [what, store] : stores) {
+        SCOPED_TRACE(what);
+        PlayerCharacterWindow* w = Open();
+        ListBox* party = Party(w);
+        ASSERT_TRUE(ListTicks::ShowForHand(party));
+        ASSERT_TRUE(ListKeys::Activate(w));
+        ASSERT_TRUE(ListKeys::TabTo(party));
+        ASSERT_TRUE(ListKeys::ToCell(party, 1, 0));
+        ASSERT_EQ(Label(w, "AverageExp"), "Exp:");
+        ListKeys::Key(Qt::Key_F2);
+        ListKeys::Type(QStringLiteral("Vessa"));
+        store(w);
+        QApplication::processEvents();
+        EXPECT_EQ(party->Cell(1, 0), "Vessa");
+        EXPECT_EQ(party->ListIndex(), 1);
+        EXPECT_EQ(Label(w, "AverageExp"), "Exp: 0");
+        EXPECT_EQ(Label(w, "LevelStatic"), "Level: 1");
+
+        ASSERT_TRUE(ListKeys::TabTo(party));
+        ASSERT_TRUE(ListKeys::ToCell(party, 1, 0));
+        ListKeys::Key(Qt::Key_F2);
+        ListKeys::Key(Qt::Key_Delete);
+        store(w);
+        QApplication::processEvents();
+        EXPECT_EQ(party->Cell(1, 0), "");
+        EXPECT_EQ(Label(w, "AverageExp"), "Exp:");
+        EXPECT_EQ(Label(w, "LevelStatic"), "Level:");
+        w->DontSave = true;
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // With nobody named, the split has nobody to share with: the amount stays, nothing stops.

@@ -37,19 +37,17 @@ void TellNotACharacterFile(const QString& file)
 }
 
 // The last steps of every reader, once the values are as read: the skills the skill list file adds
-// and the skill and spell figures, from the modifiers that reading the base scores and adjustments
-// gave (the reader puts back what these rewrite of a tagged file's skill rows and spell table; an
-// older layout's figures are worked out so); then what the sheet shows but the file does not hold,
-// from the values as saved: the modifiers of the scores, touch and flat-footed armour class. This
-// last step writes labels only, so nothing the file holds is recomputed from it. The skill rows a
-// tagged file filled show their figures as it holds them: only the rows after them are worked out
-// (writing a figure into every row of a long list, to be put back at once, costs each row room for
-// the cells up to it).
+// and the spell figures, from the modifiers that reading the base scores and adjustments gave (the
+// reader puts back what these rewrite of a tagged file's skill rows and spell table; an older
+// layout's figures are worked out so); then what the sheet shows but the file does not hold, from
+// the values as saved: the modifiers of the scores, touch and flat-footed armour class. This last
+// step writes labels only, so nothing the file holds is recomputed from it. The skill rows a tagged
+// file filled keep their Ability Mod as it holds it (its scores may have been edited by hand): only
+// the rows after them take theirs from the modifiers.
 void DeriveWhatTheFileDoesNotHold(CharacterW* sheet, const CharacterFile::HeldRows& held)
 {
     const int figuredFrom = held.Of(QStringLiteral("SkillsListBox"));
     sheet->RunHandler([sheet, figuredFrom] { sheet->AddLostSkills(figuredFrom); });
-    sheet->RunHandler([sheet, figuredFrom] { sheet->UpdateSkillListbox(figuredFrom); });
     sheet->RunHandler([sheet] { sheet->SpellAbilityChange(); });
     sheet->RunHandler([sheet] { sheet->ShownFiguresUpdate(); });
 }
@@ -66,6 +64,10 @@ CharacterW* LoadIntoNewSheet(const QString& file, const QByteArray& bytes, Read&
     try {
         result = read(bytes, sheet->Record(),
                       [sheet](const CharacterFile::HeldRows& held) { DeriveWhatTheFileDoesNotHold(sheet, held); });
+        // Once the file's values are back as saved: a skill's total is its row's sum, whatever the
+        // file holds there (a total edited by hand, or saved by a build that left typed ranks out
+        // of it), and the skill points used are counted from the ranks read.
+        sheet->RunHandler([sheet] { sheet->UpdateSkillListbox(); });
     } catch (const std::exception&) {
         // Deleted, not closed: there is nothing to save and nothing to ask.
         delete sheet;

@@ -188,6 +188,7 @@ public:
     void ArmorInUseCheck_Action(int index);
     void SkillsListBox_Open();
     void SkillsListBox_Change();
+    void SkillsListBox_CellAction(int row, int column);
     void RanksUpButton_Action();
     void RanksDownButton_Action();
     void MaxRanksButton_Action();
@@ -240,9 +241,9 @@ public:
     // Touch and flat-footed follow the total of the parts, as ACupdate leaves them: a total typed
     // since runs nothing.
     void ArmorClassShownUpdate();
-    // The skill totals of the rows from `firstFigured` on (every row unless told; a file read holds
-    // those of its own rows) and the skill points used, over every row.
-    void UpdateSkillListbox(int firstFigured = 0);
+    // The skill total of every row that does not show its sum (Ability Mod + Ranks + Misc mod), and
+    // the skill points used.
+    void UpdateSkillListbox();
     void DamageModUpdate();
     void MonkUpdate();
     void PopulateSkillsList();

@@ -5,6 +5,11 @@
 // A row of SkillsListBox holds seven text cells: class mark ("C", "X" or empty), skill name, key
 // ability code, skill total, key ability modifier, ranks, miscellaneous modifier. The skill list
 // file is read anew at every fill and every rescan; the sheet keeps no copy of it.
+//
+// A total is in step with its row whoever changed the row: a mark, Ranks or Misc mod the user
+// stores (Return, Tab, a click elsewhere, a command that stores the open cell) works out the totals
+// and the points used at once, as a row change and the rank buttons do, so that what the sheet, the
+// file, the stat block and the printed page show is what the cells hold.
 #include "core/TextUtil.h"
 #include "platform/ListBox.h"
 #include "rulesdata/SkillList.h"
@@ -44,6 +49,15 @@ private:
     QString m_last;
 };
 
+// Whether the row's Skill Mod shows `total`, its sum: the sum's own text, or an empty cell for a sum
+// of 0 (an empty cell counts 0, as a file's rows of empty cells hold it; writing "0" into each of
+// them would cost a long list room for the cells up to it in every row).
+bool ShowsTotal(const ListBox* list, int row, const QString& total)
+{
+    const QString shown = list->Cell(row, kTotal);
+    return shown == total || (shown.isEmpty() && total == u"0");
+}
+
 } // namespace
 
 void CharacterW::SkillsListBox_Open()
@@ -54,6 +68,12 @@ void CharacterW::SkillsListBox_Open()
 void CharacterW::SkillsListBox_Change()
 {
     UpdateSkillListbox();
+}
+
+void CharacterW::SkillsListBox_CellAction(int /*row*/, int column)
+{
+    if (column == kMark || column == kRanks || column == kMisc)
+        UpdateSkillListbox();
 }
 
 void CharacterW::PopulateSkillsList()
@@ -98,15 +118,17 @@ void CharacterW::SkillUpdate(int firstRow)
     }
 }
 
-void CharacterW::UpdateSkillListbox(int firstFigured)
+void CharacterW::UpdateSkillListbox()
 {
-    // A cross-class rank costs two points; the count stays whole after every row.
+    // A cross-class rank costs two points; the count stays whole after every row. Only a total that
+    // does not show its sum is written: the row just stored, or a file's total saved wrong.
     std::int32_t used = 0;
     const int rows = SkillsListBox->ListCount();
     Totals totals;
     for (int row = 0; row < rows; ++row) {
-        if (row >= firstFigured)
-            SkillsListBox->SetCell(row, kTotal, totals.Of(SkillsListBox, row));
+        const QString& total = totals.Of(SkillsListBox, row);
+        if (!ShowsTotal(SkillsListBox, row, total))
+            SkillsListBox->SetCell(row, kTotal, total);
         const double ranks = Val(SkillsListBox->Cell(row, kRanks));
         const double cost = TextEquals(SkillsListBox->Cell(row, kMark), u"X") ? 2 * ranks : ranks;
         used = ToInt32(double(used) + cost);
