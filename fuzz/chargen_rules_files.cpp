@@ -3,6 +3,7 @@
 // bytes, reading ends without a crash and gives what the readers promise.
 #include "core/InputOutput_Module.h"
 #include "generators/character/CharGenFiles.h"
+#include "rulesdata/MenuList.h"
 
 #include <QByteArray>
 
@@ -15,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         TextInputStream_QZ in(bytes);
         for (const CharGenFiles::MenuRow& row : CharGenFiles::ClassMenuRows(in))
-            if (row.separator && !row.text.isEmpty())
-                std::abort();
+            if ((row.separator && !row.text.isEmpty()) || MenuList::IsSeparatorLine(row.text))
+                std::abort(); // a line holding the separator text is a separator, never a class
     }
     {
         TextInputStream_QZ in(bytes);

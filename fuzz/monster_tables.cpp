@@ -4,6 +4,7 @@
 // ends without a crash, and what it returns comes from the file's own lines.
 #include "core/InputOutput_Module.h"
 #include "generators/monster/MonsterData.h"
+#include "rulesdata/MenuList.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -29,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 std::abort();
     }
     for (const MonsterData::ClassMenuRow& row : MonsterData::ClassMenuRows(bytes))
-        if (row.name.contains(QLatin1Char(',')))
-            std::abort(); // a menu row is one field of its line
+        if (row.name.contains(QLatin1Char(',')) || MenuList::IsSeparatorLine(row.name))
+            std::abort(); // a menu row is one field of its line, and a line holding the separator text a separator
     if (MonsterData::SpecialAbilityNames(lines).size() > lines.size())
         std::abort();
     return 0;

@@ -42,6 +42,11 @@ QString Separator()
     return QStringLiteral("<<Separator >>");
 }
 
+bool IsSeparatorLine(QStringView line)
+{
+    return TextContains(line, Separator());
+}
+
 std::optional<RulesFile::Kind> KindOf(const QString& listName)
 {
     if (TextEquals(listName, QString::fromLatin1(kClassList)))

@@ -32,6 +32,11 @@ inline constexpr const char* kCreatureList = "CrClassMenuList";
 inline constexpr const char* kRaceList = "RaceMenuList";
 // "<<Separator >>": two "<", "Separator", one blank, two ">".
 QString Separator();
+// True when a menu-list line (or a name in it) stands for a separator in the generators' menus: it
+// holds the separator text anywhere. The editors write a separator as that text alone, and refuse
+// every name holding it (RulesFile::NameProblem), so the menus that take only a name field equal to
+// the separator text read every list the editors write alike.
+bool IsSeparatorLine(QStringView line);
 
 // The kind of rules file a list names; none for any other list name.
 std::optional<RulesFile::Kind> KindOf(const QString& listName);
@@ -67,7 +72,7 @@ bool VerifyExistance(const QString& listName, const QString& name);
 // The names of the valid rules files of the list's kind that `listed` does not hold, in walk
 // order: the standard folder's tree first, then the UserData folder's tree, each name once. Files
 // whose name the program could not list or find again (RulesFile::NameProblem: a comma, a control
-// character, a letter MacRoman does not hold) are left out.
+// character, a letter MacRoman does not hold, the separator text) are left out.
 QStringList UnlistedFiles(const QString& listName, const QStringList& listed);
 
 } // namespace MenuList

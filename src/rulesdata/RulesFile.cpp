@@ -10,6 +10,8 @@
 #include "rulesdata/MenuList.h"
 #include "rulesdata/Sections.h"
 
+#include <algorithm>
+
 namespace RulesFile {
 
 QString OpenContentLine()
@@ -161,40 +163,79 @@ QString FirstUnheld(const QString& name)
 }
 } // namespace
 
+NameKeepers KeepersOf(Kind kind)
+{
+    NameKeepers keepers;
+    keepers.fileName = true;
+    keepers.commaField = true;
+    keepers.menuList = true;
+    keepers.semicolonCell = kind != Kind::Race;
+    keepers.word = KindWord(kind);
+    return keepers;
+}
+
 QString NameProblem(Kind kind, const QString& name)
+{
+    return NameProblem(KeepersOf(kind), name);
+}
+
+NameKeepers KeepersOnSheet()
+{
+    NameKeepers keepers;
+    keepers.semicolonCell = true;
+    keepers.word = KindWord(Kind::CharacterClass);
+    return keepers;
+}
+
+QString NameProblem(const NameKeepers& keepers, const QString& name)
 {
     if (name.isEmpty())
         return QStringLiteral("Please enter a name.");
     // The name as the message shows it: one line (control characters left out), a long one by its ends.
     QString oneLine = name;
-    oneLine.removeIf([](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+    const auto control = [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; };
+    oneLine.removeIf(control);
     const QString shown = NameInSentence(oneLine);
-    if (!Paths::IsBareFileName(name) || name.contains(QLatin1Char(','))) {
-        return QStringLiteral("The name \"%1\" cannot be used. A name cannot be \".\" or \"..\" and cannot contain "
-                              "\":\", \"/\", \"\\\", \",\" or control characters.")
-            .arg(shown);
+    const QString refused = QStringLiteral("The name \"%1\" cannot be used. ").arg(shown);
+    if (keepers.fileName && (!Paths::IsBareFileName(name) || (keepers.commaField && name.contains(QLatin1Char(','))))) {
+        return refused + QStringLiteral("A name cannot be \".\" or \"..\" and cannot contain \":\", \"/\", \"\\\", "
+                                        "\",\" or control characters.");
     }
-    if (Paths::IsHiddenName(name)) {
-        return QStringLiteral("The name \"%1\" cannot be used. A name cannot begin with \".\": the file would be "
-                              "hidden, and the program would not find it again.")
-            .arg(shown);
+    // Every file is lines of text: a line break would cut the name in two.
+    if (std::any_of(name.cbegin(), name.cend(), control))
+        return refused + QStringLiteral("A name cannot contain tabs, line breaks or other control characters.");
+    if (keepers.commaField && name.contains(QLatin1Char(','))) {
+        return refused + QStringLiteral("A %1 name cannot contain \",\": the lists that keep it separate their fields "
+                                        "with it.")
+            .arg(keepers.word);
     }
-    if (!OutsideFiles::NameFits(name))
+    if (keepers.fileName && Paths::IsHiddenName(name)) {
+        return refused + QStringLiteral("A name cannot begin with \".\": the file would be hidden, and the program "
+                                        "would not find it again.");
+    }
+    if (keepers.fileName && !OutsideFiles::NameFits(name))
         return QStringLiteral("The name \"%1\" is too long: %2.").arg(shown, OutsideFiles::LongestNameText());
-    // The menu lists and the character files are MacRoman, which writes any other letter as "?".
+    // The files are MacRoman, which writes any other letter as "?".
     if (const QString unheld = FirstUnheld(name); !unheld.isEmpty()) {
-        return QStringLiteral("The name \"%1\" cannot be used. The menu lists and the character files cannot hold "
-                              "the letter \"%2\": it would be written as \"?\", and the %3 would not be found again.")
-            .arg(shown, unheld, KindWord(kind));
+        return refused + QStringLiteral("The files that keep it cannot hold the letter \"%1\": it would be written as "
+                                        "\"?\", and the %2 would not be found again.")
+            .arg(unheld, keepers.word);
     }
-    if (name == MenuList::Separator()) {
-        return QStringLiteral("The name \"%1\" cannot be used. The menu lists take it for a separator line.")
-            .arg(shown);
+    if (keepers.menuList && MenuList::IsSeparatorLine(name)) {
+        return refused + QStringLiteral("The menu lists take a line holding \"%1\" for a separator.")
+            .arg(MenuList::Separator());
     }
-    if (kind != Kind::Race && name.contains(QLatin1Char(';'))) {
-        return QStringLiteral("The name \"%1\" cannot be used. A %2 name cannot contain \";\": a character's list of "
-                              "classes separates its cells with it.")
-            .arg(shown, KindWord(kind));
+    if (keepers.semicolonCell && name.contains(QLatin1Char(';'))) {
+        return refused + QStringLiteral("A %1 name cannot contain \";\": the character files keep it in a list whose "
+                                        "cells are separated by it.")
+            .arg(keepers.word);
+    }
+    for (const std::span<const QStringView> markers : keepers.notMarkers) {
+        if (std::any_of(markers.begin(), markers.end(), [&](QStringView marker) { return TextEquals(name, marker); })) {
+            return refused + QStringLiteral("The rules files mark their sections with that line, so the %1 would not "
+                                            "read back.")
+                .arg(keepers.word);
+        }
     }
     return QString();
 }

@@ -18,6 +18,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <span>
 
 namespace RulesFile {
 
@@ -103,17 +104,42 @@ QString StartLine(const QString& section);
 QString EndLine(const QString& section);
 
 // --- Names -----------------------------------------------------------------------------------
+// A name the program writes into its files must come back from each of them as it went in. Every
+// file is lines of MacRoman text, so no name holds a control character or a character MacRoman
+// does not hold (it would be written "?"). Beyond that, each place a name is kept refuses names of
+// its own:
+struct NameKeepers {
+    // It is a file's name: a bare name (no ":", "/", "\", not "." or ".."), not beginning with "."
+    // (the file would be hidden: the folder walks leave such names out, so the program would neither
+    // list nor find it, nor ask before writing over it), fitting a file name on the disk.
+    bool fileName = false;
+    // A field of a "," separated line (the menu lists, the skill list): no ",".
+    bool commaField = false;
+    // The name field of a menu list: the generators take a line holding the separator text anywhere
+    // for a separator (IsSeparatorLine), so no name holds it.
+    bool menuList = false;
+    // A cell of a ";" separated row: a character's lists of classes and skills, a race file's skill
+    // adjustments: no ";".
+    bool semicolonCell = false;
+    // A whole line of a rules file's sections (a class's skills): none of these section markers, each
+    // of which would open or close a section when the file is read again.
+    QList<std::span<const QStringView>> notMarkers;
+    // What the name names, for the messages: "class", "skill".
+    QString word;
+};
+// "" when `name` can be kept in every place `keepers` names, else the message to show the user,
+// which names a long name by its ends.
+QString NameProblem(const NameKeepers& keepers, const QString& name);
+
 // The name of a rules file of the kind is the file's name, a field of the kind's menu list and, once
-// the generators or the sheet use it, a value of the character files; it must come back from each
-// as it went in. So it must be a bare file name without a comma, must not begin with "." (the file
-// would be hidden: the folder walks leave such names out, so the program would neither list nor
-// find it, nor ask before writing over it), must fit a file name on the disk, must hold only
-// characters MacRoman holds (the menu lists and character files are MacRoman: any other character
-// is written "?"), must not be the menu lists' separator text, and a class or creature class name
-// must not hold ";" (a character's class list keeps it in a cell, and cells are joined by ";").
-// Returns "" when `name` can be used, else the message to show the user, which names a long name by
-// its ends.
+// the generators or the sheet use it, a value of the character files; a class or creature class name
+// is a cell of a character's list of classes.
+NameKeepers KeepersOf(Kind kind);
+// NameProblem(KeepersOf(kind), name).
 QString NameProblem(Kind kind, const QString& name);
+// What a character file asks of a class or creature class file's name when a sheet takes the class:
+// a cell of its list of classes (the name is already a file's; the menu lists play no part).
+NameKeepers KeepersOnSheet();
 
 // The word for a file of the kind in a sentence: "class", "creature class", "race".
 QString KindWord(Kind kind);

@@ -3,6 +3,8 @@
 #include "core/InputOutput_Module.h"
 #include "core/Paths.h"
 #include "core/TextUtil.h"
+#include "rulesdata/ClassFile.h"
+#include "rulesdata/CreatureClassFile.h"
 #include "rulesdata/RulesFile.h"
 #include "rulesdata/Sections.h"
 
@@ -82,13 +84,13 @@ bool Write(const QList<SkillRecord>& skills, const QString& path, OutsideFiles::
 
 QString NameProblem(const QString& name)
 {
-    if (name.contains(QLatin1Char(',')))
-        return QStringLiteral("A skill name cannot contain a comma (\",\"). Please type the name without it.");
-    for (QChar c : name) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return QStringLiteral("A skill name cannot contain tabs, line breaks or other control characters.");
-    }
-    return QString();
+    RulesFile::NameKeepers keepers;
+    keepers.commaField = true;    // this file's fields
+    keepers.semicolonCell = true; // a character's skill rows, a race file's skill adjustments
+    // The class and creature class files list their class skills one name a line.
+    keepers.notMarkers = {ClassFile::Markers(), CreatureClassFile::Markers()};
+    keepers.word = QStringLiteral("skill");
+    return RulesFile::NameProblem(keepers, name);
 }
 
 } // namespace SkillList

@@ -6,7 +6,8 @@
 // Layout: the Open Gaming Content line, then one line per skill, "flag,ability,name": flag "X"
 // for an active skill and "0" for one that is not, the key ability's caption ("STR", "CON", "DEX",
 // "INT", "WIS", "CHA", or whatever text the file holds), the skill's name. Lines beginning with "#"
-// are comments wherever they stand. Fields are not escaped, so a skill name cannot hold a comma.
+// are comments wherever they stand. Fields are not escaped, so a skill name cannot hold a comma
+// (NameProblem says what else a skill name cannot hold).
 #include "core/OutsideFiles.h"
 
 #include <QByteArray>
@@ -48,7 +49,9 @@ QByteArray Format(const QList<SkillRecord>& skills);
 // (`why` says which; the old file is then unchanged).
 bool Write(const QList<SkillRecord>& skills, const QString& path = FilePath(), OutsideFiles::Refusal* why = nullptr);
 
-// "" when `name` can be stored as a skill name, else the message to show the user.
+// "" when `name` can be stored as a skill name, else the message to show the user: a skill's name
+// is a field of this file, a cell of a character's skill rows and of a race file's skill adjustments,
+// and a whole line of a class or creature class file's skill sections (RulesFile::NameProblem).
 QString NameProblem(const QString& name);
 
 } // namespace SkillList

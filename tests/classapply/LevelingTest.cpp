@@ -7,6 +7,7 @@
 #include "classapply/Leveling.h"
 #include "classapply/SharedSteps.h"
 #include "common/HostileTargets.h"
+#include "common/ListKeys.h"
 #include "common/UnusableClassFiles.h"
 #include "core/EasyPrefs.h"
 #include "core/OutsideFiles.h"
@@ -563,6 +564,60 @@ TEST_F(LevelingTest, AClassFileTooLargeToReadCountsAsMissingAndIsToldOnce)
     PressMultiClass(other, QStringLiteral("Huge"));
     EXPECT_EQ(dialogs->messages, QStringList{refusal});
     EXPECT_EQ(Column(other, "ClassListBox", 0), QStringList{QStringLiteral("Fighter")});
+}
+
+// Multi Class offers only the class files whose names a character file keeps: a name with a letter
+// MacRoman lacks (one an earlier build saved) would be saved as "?" and a ";" would split the class
+// list's cell, so the class could never be leveled again; both are left out, in the user folders and
+// in a sub-folder opened by a key. A "," and MacRoman accents are kept, so those are offered; one
+// chosen by the keys is added and levels.
+TEST_F(LevelingTest, MultiClassOffersOnlyClassFilesTheCharacterFileKeeps)
+{
+    const QByteArray fighter = TestEnv::ReadFile(DataDir() + QStringLiteral("/ClassFiles/Fighter"));
+    const QByteArray giant = TestEnv::ReadFile(DataDir() + QStringLiteral("/CreatureClassFiles/Giant"));
+    struct Case {
+        QString path; // under the data folder
+        bool offered;
+    };
+    const Case cases[] = {
+        {QString::fromUtf8("UserData/ClassFiles/Воин"), false},
+        {QStringLiteral("UserData/ClassFiles/War;lord"), false},
+        {QString::fromUtf8("UserData/ClassFiles/Old/Strażnik"), false},
+        {QString::fromUtf8("UserData/CreatureClassFiles/Дракон"), false},
+        {QStringLiteral("UserData/ClassFiles/Giant, Hill"), true},
+        {QString::fromUtf8("UserData/ClassFiles/Old/Élève"), true},
+        {QString::fromUtf8("UserData/CreatureClassFiles/Géant"), true},
+    };
+    for (const Case& c : cases)
+        TestEnv::WriteFile(DataDir() + u'/' + c.path, c.path.contains(u"Creature") ? giant : fighter);
+
+    CharacterW* sheet = Character("Fighter", 3);
+    ASSERT_TRUE(ListKeys::Activate(sheet));
+    dialogs->AnswerModal([&cases](QWidget* w) {
+        auto* chooser = static_cast<ListBrowserWindow*>(w);
+        chooser->show();
+        HFileListBoxCustom* tree = chooser->CategoryListB;
+        const QList<QTreeWidgetItem*> old =
+            tree->findItems(QStringLiteral("Old"), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(old.size(), 1);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(old[0]).center());
+        QTest::keyClick(tree, Qt::Key_Right);
+        ASSERT_TRUE(old[0]->isExpanded());
+        for (const Case& c : cases) {
+            const QString name = c.path.section(u'/', -1);
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_EQ(tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive).size(), c.offered ? 1 : 0);
+        }
+        // The one class left in the opened folder is the row below it: Down, and Return chooses it.
+        QTest::keyClick(tree, Qt::Key_Down);
+        ASSERT_EQ(tree->Cell(tree->ListIndex(), 0), QString::fromUtf8("Élève"));
+        QTest::keyClick(tree, Qt::Key_Return);
+        EXPECT_FALSE(chooser->isVisible());
+    });
+    QTest::mouseClick(sheet->MultiClassButton, Qt::LeftButton);
+    EXPECT_EQ(Column(sheet, "ClassListBox", 0), (QStringList{QStringLiteral("Fighter"), QString::fromUtf8("Élève")}));
+    QTest::mouseClick(sheet->LevelUpButton, Qt::LeftButton);
+    EXPECT_EQ(Column(sheet, "ClassListBox", 1), (QStringList{QStringLiteral("3"), QStringLiteral("1")}));
 }
 
 // A class whose file went bad while the class chooser was open (gone, put back as a named pipe or a

@@ -451,8 +451,9 @@ TEST_F(ClassEditorTest, SaveRefusesAHiddenOrOverlongNameSayingWhy)
 
 // A class is saved only under a name the program finds it by again: letters the MacRoman menu lists
 // and character files cannot hold, a ";" (the character's class list separates cells with it), the
-// separator text and the name of a shipped or user creature class (the class lookup would find the
-// creature class) are refused at Save, saying why; a MacRoman accent is saved.
+// separator text anywhere in the name (the generators take such a line for a separator) and the name
+// of a shipped or user creature class (the class lookup would find the creature class) are refused
+// at Save, saying why; a MacRoman accent and a name only like the separator are saved.
 TEST_F(ClassEditorTest, SaveTakesOnlyANameTheProgramFindsTheClassByAgain)
 {
     W* w = Open();
@@ -471,6 +472,9 @@ TEST_F(ClassEditorTest, SaveTakesOnlyANameTheProgramFindsTheClassByAgain)
              "A creature class named \"Kobold Hunter\" already exists."},
             {"a semicolon", QStringLiteral("War;lord"), "cannot contain \";\""},
             {"the separator text", QStringLiteral("<<Separator >>"), "separator"},
+            {"the separator text inside a name", QStringLiteral("Old <<Separator >> Guard"), "separator"},
+            {"the separator text at the end", QStringLiteral("Guard<<Separator >>"), "separator"},
+            {"a separator-like name", QStringLiteral("Old <<Separator>> Guard"), ""},
             {"MacRoman accents", QString::fromUtf8("Élève Ñandú"), ""},
         });
 }

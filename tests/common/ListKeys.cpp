@@ -54,7 +54,12 @@ void Type(const QString& text)
         ADD_FAILURE() << "no control has the focus to type into";
         return;
     }
-    QTest::keyClicks(target, text);
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClicks(target, QString(c));
+        else // a letter of a keyboard that has it: its key, and the letter as the key's text
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    }
     QApplication::processEvents();
 }
 

@@ -16,7 +16,7 @@ void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Presses and lets go of Alt alone where the keyboard focus is, as X11 reports it: the press
 // carries the Alt modifier, the release no longer does.
 void AltAlone();
-// Types text where the keyboard focus is.
+// Types text where the keyboard focus is, any letter as the key of a keyboard that has it.
 void Type(const QString& text);
 // Tab until `target` has the focus; false when it never comes.
 bool TabTo(QWidget* target);

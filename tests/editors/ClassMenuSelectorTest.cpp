@@ -173,14 +173,15 @@ TEST_F(ClassMenuSelectorTest, AHiddenFilesNameIsRefusedSayingWhy)
 }
 
 // Class files whose names the list cannot hold (an earlier build saved them): letters MacRoman
-// lacks would be written "?", and the separator text would read back as a separator. Opening the
-// list leaves them out, so closing it writes only names that find their files; typed into the name
-// field and added with a click, such a name is refused, saying why.
+// lacks would be written "?", and the separator text, alone or inside a name, would read back as a
+// separator. Opening the list leaves them out, so closing it writes only names that find their
+// files; typed into the name field and added with a click, such a name is refused, saying why.
 TEST_F(ClassMenuSelectorTest, NamesTheListCannotHoldAreNeitherListedNorAdded)
 {
     TestEnv::WriteFile(UserPath(QStringLiteral("ChClassMenuList")), CrLines({"X,0,Fighter"}));
     const QString polish = QString::fromUtf8("Łucznik");
-    for (const QString& name : {QString::fromUtf8("Воин"), polish, QStringLiteral("<<Separator >>")})
+    for (const QString& name : {QString::fromUtf8("Воин"), polish, QStringLiteral("<<Separator >>"),
+                                QStringLiteral("Old <<Separator >> Guard")})
         TestEnv::WriteFile(UserPath(QStringLiteral("ClassFiles/") + name), "StandardCharacterClass\r");
     Open(QStringLiteral("ChClassMenuList"));
     ASSERT_TRUE(ListKeys::Activate(window));

@@ -155,7 +155,8 @@ TEST_F(CreatureEditorTest, SaveRefusesAHiddenOrOverlongNameSayingWhy)
 }
 
 // A creature class is saved only under a name the program finds it by again: letters the MacRoman
-// menu lists and character files cannot hold, a ";", and the name of a shipped or user class (the
+// menu lists and character files cannot hold, a ";", the separator text anywhere in the name (the
+// monster generator takes such a line for a separator), and the name of a shipped or user class (the
 // class lookup would find the class) are refused at Save, saying why; a MacRoman accent is saved.
 TEST_F(CreatureEditorTest, SaveTakesOnlyANameTheProgramFindsTheCreatureClassByAgain)
 {
@@ -173,6 +174,8 @@ TEST_F(CreatureEditorTest, SaveTakesOnlyANameTheProgramFindsTheCreatureClassByAg
                                            {"a user class", QStringLiteral("Hexblade"),
                                             "A class named \"Hexblade\" already exists."},
                                            {"a semicolon", QStringLiteral("Beast;Kin"), "cannot contain \";\""},
+                                           {"the separator text inside a name",
+                                            QStringLiteral("Old <<Separator >> Guard"), "separator"},
                                            {"MacRoman accents", QString::fromUtf8("Élémental"), ""},
                                        });
 }

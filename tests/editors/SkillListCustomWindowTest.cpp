@@ -1,8 +1,10 @@
 #include "editors/lists/SkillListCustomWindow.h"
 #include "rulesdata/SkillList.h"
 
+#include "common/ListKeys.h"
 #include "common/ListTicks.h"
 #include "common/NamedPipe.h"
+#include "core/MacRoman.h"
 #include "core/OutsideFiles.h"
 
 #include "platform/Controls.h"
@@ -122,7 +124,8 @@ TEST_F(SkillListCustomWindowTest, AddingNeedsANameAndAnAbilityAndRefusesCommas)
     Control<QPushButton>(w, QStringLiteral("AddSkillButton"))->click();
     EXPECT_TRUE(Rows(w).isEmpty());
 
-    dialogs->AnswerMessage(QStringLiteral("A skill name cannot contain a comma (\",\"). Please type the name without it."));
+    dialogs->AnswerMessage(QStringLiteral("The name \"Knowledge (arcana, planes)\" cannot be used. A skill name cannot "
+                                          "contain \",\": the lists that keep it separate their fields with it."));
     QTest::keyClicks(edit, QStringLiteral("Knowledge (arcana, planes)"));
     Control<QPushButton>(w, QStringLiteral("AddSkillButton"))->click();
     EXPECT_TRUE(Rows(w).isEmpty());
@@ -147,6 +150,65 @@ TEST_F(SkillListCustomWindowTest, AddingNeedsANameAndAnAbilityAndRefusesCommas)
     arrows->ClickDown();
     EXPECT_EQ(Rows(w), (QStringList{"X,INT,Appraise", "X,DEX,Balance"}));
     delete w;
+}
+
+// A skill's name is a field of the skill list, a cell of a character's skill rows and of a race
+// file's skill adjustments (both separated by ";"), and a whole line of a class or creature class
+// file's skill sections. Typed, with a key ability clicked and Add clicked, a name one of them could
+// not give back is refused, saying why, and stays in the field; every other name is added as typed
+// and written so.
+TEST_F(SkillListCustomWindowTest, AddRefusesANameTheFilesCannotKeepSayingWhy)
+{
+    QPointer<QWidget> w = new SkillListCustomWindow();
+    ASSERT_TRUE(ListKeys::Activate(w));
+    auto* edit = Control<QLineEdit>(w, QStringLiteral("SkillEdit"));
+    struct Case {
+        const char* what;
+        QString name;
+        const char* why; // "" when added
+    };
+    const Case cases[] = {
+        {"a letter MacRoman lacks", QString::fromUtf8("Плавание"), "cannot hold the letter \"П\""},
+        {"a ';'", QStringLiteral("Craft;Wood"), "cannot contain \";\""},
+        {"a ','", QStringLiteral("Knowledge (arcana, planes)"), "cannot contain \",\""},
+        {"the end of a class's skills", QStringLiteral("EndClassSkills"), "mark their sections"},
+        {"a class file's marker", QStringLiteral("HitDieStart"), "mark their sections"},
+        {"a creature class file's marker", QStringLiteral("CreatureSkillPointsEnd"), "mark their sections"},
+        {"brackets", QStringLiteral("Craft (Wood)"), ""},
+        {"MacRoman accents", QString::fromUtf8("Connaître (Élève)"), ""},
+        {"a marker's words in a name", QStringLiteral("EndClassSkills Lore"), ""},
+    };
+    QStringList added;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTest::mouseClick(Control<QRadioButton>(w, QStringLiteral("KeyAbilityRadio"), 3), Qt::LeftButton);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        ListKeys::Type(c.name);
+        ASSERT_EQ(edit->text(), c.name);
+        const qsizetype shown = dialogs->messages.size();
+        if (*c.why)
+            dialogs->AnswerMessage();
+        QTest::mouseClick(Control<QPushButton>(w, QStringLiteral("AddSkillButton")), Qt::LeftButton);
+        ASSERT_EQ(dialogs->Pending(), 0);
+        if (*c.why) {
+            ASSERT_EQ(dialogs->messages.size(), shown + 1);
+            EXPECT_TRUE(dialogs->messages.last().contains(QString::fromUtf8(c.why)))
+                << dialogs->messages.last().toStdString();
+            EXPECT_TRUE(dialogs->messages.last().contains(u'"' + c.name + u'"'))
+                << dialogs->messages.last().toStdString();
+            EXPECT_EQ(edit->text(), c.name); // kept to be corrected
+        } else {
+            EXPECT_EQ(dialogs->messages.size(), shown);
+            EXPECT_EQ(edit->text(), QString());
+            added << QStringLiteral("X,INT,") + c.name;
+        }
+        EXPECT_EQ(Rows(w), added);
+    }
+    ASSERT_TRUE(Close(w));
+    QStringList lines{kOgc};
+    lines << added;
+    EXPECT_EQ(TestEnv::ReadFile(ListPath()), MacRoman::Encode(lines.join(u'\r') + u'\r'));
 }
 
 TEST_F(SkillListCustomWindowTest, MissingFileOpensEmptyAndClosingWritesTheHeader)

@@ -122,6 +122,35 @@ TEST(MonsterDataTest, ClassMenuOffersEntriesNotHiddenFromTheDraw)
     EXPECT_TRUE(ClassMenuRows(QByteArray()).isEmpty());
 }
 
+// A line holding the separator text anywhere is a separator, as in the character generator's class
+// menu; the editors refuse every name that holds it, so a list they write reads alike everywhere.
+TEST(MonsterDataTest, ALineHoldingTheSeparatorTextAnywhereIsASeparator)
+{
+    const auto shown = [](const QByteArray& list) {
+        QStringList rows;
+        for (const ClassMenuRow& row : ClassMenuRows(list))
+            rows << (row.kind == ClassMenuRow::Kind::Separator ? QStringLiteral("--") : row.name);
+        return rows;
+    };
+    struct Case {
+        const char* what;
+        QByteArray list;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"the separator alone", "X,X,<<Separator >>\rX,0,Giant\r", {"--", "Giant"}},
+        {"inside a name", "X,X,Old <<Separator >> Guard\r", {"--"}},
+        {"after the name", "X,0,Dragon,<<Separator >>\r", {"--"}},
+        {"in the second field", "X,<<Separator >>,Fey\r", {"--"}},
+        {"hidden by its first field", "0,X,Old <<Separator >> Guard\rX,X,Ooze\r", {"Ooze"}},
+        {"a name like it", "X,X,<<Separator>>\r", {"<<Separator>>"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(shown(c.list), c.rows);
+    }
+}
+
 TEST(MonsterDataTest, SpecialAbilityNamesLeaveOutTheHeaderBlockAndComments)
 {
     const QStringList lines = Lines("#Special abilities\n<ListHeader>\nNumColumns:4\nFields:Name;Source\n"

@@ -90,6 +90,8 @@ TEST_F(RaceEditorTest, SaveTakesOnlyANameTheProgramFindsTheRaceByAgain)
                                            {"Cyrillic", QString::fromUtf8("Эльф"), kCannotHold},
                                            {"Polish", QString::fromUtf8("Krasnolud Łąk"), kCannotHold},
                                            {"the separator text", QStringLiteral("<<Separator >>"), "separator"},
+                                           {"the separator text inside a name",
+                                            QStringLiteral("Old <<Separator >> Guard"), "separator"},
                                            {"a creature class's name", QStringLiteral("Outsider"), ""},
                                            {"a semicolon", QStringLiteral("Half;Elf"), ""},
                                            {"MacRoman accents", QString::fromUtf8("Elfe des Forêts"), ""},

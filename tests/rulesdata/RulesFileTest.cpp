@@ -135,7 +135,8 @@ TEST(RulesFileNames, HiddenNamesAndNamesTooLongForAFileAreRefused)
 
 // A name goes into the MacRoman menu lists and character files: a letter MacRoman lacks is refused,
 // naming the first such letter whole (one beyond the Basic Multilingual Plane is two UTF-16 units);
-// a ";" only for the kinds a character's class list holds; the separator text for every kind.
+// a ";" only for the kinds a character's class list holds; the separator text anywhere in the name
+// for every kind.
 TEST(RulesFileNames, NamesTheListsAndCharacterFilesCannotHoldAreRefusedForTheirKind)
 {
     using K = RulesFile::Kind;
@@ -154,6 +155,7 @@ TEST(RulesFileNames, NamesTheListsAndCharacterFilesCannotHoldAreRefusedForTheirK
         {QStringLiteral("Beast;Kin"), K::CreatureClass, "A creature class name cannot contain \";\""},
         {QStringLiteral("Half;Elf"), K::Race, ""},
         {QStringLiteral("<<Separator >>"), K::Race, "separator"},
+        {QStringLiteral("Old <<Separator >> Guard"), K::CreatureClass, "separator"},
         {QStringLiteral("<<Separator>>"), K::CharacterClass, ""},
     };
     for (const Case& c : cases) {

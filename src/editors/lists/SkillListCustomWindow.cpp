@@ -121,7 +121,8 @@ void SkillListCustomWindow::AddItemToList()
     const QString name = SkillEdit->text();
     if (name.isEmpty() || ability < 0)
         return;
-    // The file's fields are separated by commas with no escape: a comma would cut the name on reading.
+    // A name the skill list, the character files or the rules files could not give back is refused,
+    // and stays in the field to be corrected.
     if (const QString problem = SkillList::NameProblem(name); !problem.isEmpty()) {
         MsgBox(problem, this);
         return;

@@ -11,13 +11,12 @@ using Sections::Field;
 
 QList<MenuRow> ClassMenuRows(TextInputStream_QZ& in)
 {
-    const QString separator = MenuList::Separator();
     QList<MenuRow> rows;
     QString line;
     while (in.NextLine(line)) {
         if (TextEquals(Field(line, u',', 1), u"0"))
             continue;
-        if (TextContains(line, separator))
+        if (MenuList::IsSeparatorLine(line))
             rows << MenuRow{true, QString()};
         else if (!line.isEmpty())
             rows << MenuRow{false, Field(line, u',', 3)};

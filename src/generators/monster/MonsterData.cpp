@@ -1,5 +1,6 @@
 #include "generators/monster/MonsterData.h"
 
+#include "core/InputOutput_Module.h"
 #include "core/Paths.h"
 #include "core/TextUtil.h"
 #include "rulesdata/MenuList.h"
@@ -103,14 +104,17 @@ std::optional<QString> RecommendedHitDice(const QStringList& lines, const QStrin
 QList<ClassMenuRow> ClassMenuRows(const QByteArray& menuListBytes)
 {
     QList<ClassMenuRow> rows;
-    const QString separator = MenuList::Separator();
-    for (const MenuListEntry& entry : MenuList::Parse(menuListBytes)) {
-        if (!entry.first)
+    TextInputStream_QZ in(menuListBytes);
+    QString line;
+    while (in.NextLine(line)) {
+        const Sections::Fields fields(line, u',');
+        if (!TextEquals(fields(1), u"X"))
             continue;
-        if (TextContains(entry.name, separator))
+        // The whole line is looked at, as the character generator's class menu does.
+        if (MenuList::IsSeparatorLine(line))
             rows.append({ClassMenuRow::Kind::Separator, QString()});
         else
-            rows.append({ClassMenuRow::Kind::Class, entry.name});
+            rows.append({ClassMenuRow::Kind::Class, fields(3)});
     }
     return rows;
 }

@@ -48,8 +48,8 @@ struct ClassMenuRow {
     Kind kind = Kind::Class;
     QString name; // "" for a separator, and for a line without a name
 };
-// The rows the creature class menu offers: every entry of the menu list whose first field is not
-// "0", in file order; an entry holding the separator name is a separator.
+// The rows the creature class menu offers: every line of the menu list whose first field is "X", in
+// file order; a line holding the separator text anywhere is a separator (MenuList::IsSeparatorLine).
 QList<ClassMenuRow> ClassMenuRows(const QByteArray& menuListBytes);
 
 // The names of the special abilities list's items, in file order: comment lines and the

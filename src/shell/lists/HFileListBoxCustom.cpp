@@ -61,9 +61,11 @@ HFileListBoxCustom::HFileListBoxCustom(QWidget* parent) : QTreeWidget(parent)
     Wire(this, &QTreeWidget::itemDoubleClicked, this, [this] { Event_DoubleClick(); });
 }
 
-void HFileListBoxCustom::PopulateFileList(const QString& paths, const QString& labels)
+void HFileListBoxCustom::PopulateFileList(const QString& paths, const QString& labels,
+                                          std::function<bool(const QString& fileName)> fileShown)
 {
     DeleteAllRows();
+    m_fileShown = std::move(fileShown);
     const QStringList pathList = Fields(paths);
     const QStringList labelList = Fields(labels);
 
@@ -87,7 +89,7 @@ void HFileListBoxCustom::PopulateFileList(const QString& paths, const QString& l
         return;
     if (info.isDir())
         F_Lister(info.absoluteFilePath(), nullptr);
-    else
+    else if (!m_fileShown || m_fileShown(info.fileName()))
         AddItem(nullptr, info.fileName(), info.absoluteFilePath(), false);
 }
 
@@ -102,6 +104,8 @@ void HFileListBoxCustom::F_Lister(const QString& folder, QTreeWidgetItem* under)
         dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& item : items) {
         if (Paths::IsHiddenName(item.fileName()) || !item.exists())
+            continue;
+        if (!item.isDir() && m_fileShown && !m_fileShown(item.fileName()))
             continue;
         AddItem(under, item.fileName(), item.absoluteFilePath(), item.isDir());
     }

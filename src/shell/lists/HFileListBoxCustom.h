@@ -23,6 +23,8 @@
 // at the top, children right below their folder row, which a flat list's row numbering is not.
 #include <QTreeWidget>
 
+#include <functional>
+
 class HFileListBoxCustom : public QTreeWidget {
     Q_OBJECT
 public:
@@ -32,8 +34,10 @@ public:
     // paths, each existing folder gets a bold, expanded top row labelled with the label of the same
     // position (when there are exactly as many labels as paths, else the folder's name), and each
     // existing file a file row; a path that names nothing gets no row. A single folder path lists
-    // that folder's items at the top level.
-    void PopulateFileList(const QString& paths, const QString& labels);
+    // that folder's items at the top level. When `fileShown` is given, a file whose name it refuses
+    // gets no row, here and whenever a folder is listed afresh, until the list is filled again.
+    void PopulateFileList(const QString& paths, const QString& labels,
+                          std::function<bool(const QString& fileName)> fileShown = {});
     // Adds one row per listed item of `folder`, below `under` (null: at the end of the list).
     void F_Lister(const QString& folder, QTreeWidgetItem* under = nullptr);
     // Lists the folder of `row` as its children, afresh.
@@ -84,4 +88,5 @@ private:
     void Disclose(QTreeWidgetItem* item, bool expanded);
 
     bool m_disclosing = false;
+    std::function<bool(const QString& fileName)> m_fileShown;
 };

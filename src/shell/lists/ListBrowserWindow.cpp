@@ -5,6 +5,7 @@
 #include "platform/ControlTable.h"
 #include "platform/ListBox.h"
 #include "platform/TextArea.h"
+#include "rulesdata/RulesFile.h"
 #include "shell/App.h"
 #include "shell/lists/HFileListBoxCustom.h"
 #include "shell/lists/KeyState.h"
@@ -152,7 +153,12 @@ void ListBrowserWindow::PopulateCategoryList()
         }
         break;
     }
-    CategoryListB->PopulateFileList(folders.join(QLatin1Char('\t')), labels.join(QLatin1Char('\t')));
+    // A class file whose name a character file cannot keep (a letter MacRoman lacks, a ";") is not
+    // offered: the sheet would save another name, and the class could never be leveled again.
+    std::function<bool(const QString&)> shown;
+    if (IsClasses())
+        shown = [](const QString& name) { return RulesFile::NameProblem(RulesFile::KeepersOnSheet(), name).isEmpty(); };
+    CategoryListB->PopulateFileList(folders.join(QLatin1Char('\t')), labels.join(QLatin1Char('\t')), shown);
 }
 
 void ListBrowserWindow::EnableBarTab()
