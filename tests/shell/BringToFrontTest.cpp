@@ -8,7 +8,7 @@
 #include "platform/DialogService.h"
 #include "print/preferences/PreferencesD.h"
 
-#include <QDirIterator>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -26,33 +26,18 @@ constexpr auto Button = WindowSystemPress::Kind::Button;
 constexpr auto Key = WindowSystemPress::Kind::Key;
 
 // The calls that raise, activate or restore a window, outside the one routine: "file: line".
-QStringList RaisesOutsideTheRoutine(const QString& src)
+QStringList RaisesOutsideTheRoutine()
 {
     static const QRegularExpression call(
         QStringLiteral(R"(\b(raise|activateWindow|requestActivate|showNormal|setWindowState|setWindowStates)\s*\()"));
     // The routine itself, and widgets inside a window stacked over their neighbours (not windows).
-    const QString routine = QStringLiteral("platform/WindowFront.cpp");
+    const QString routine = QStringLiteral("platform/WindowFront.cpp: ");
     const QStringList children = {
         QStringLiteral("combat/window/CombatManager.cpp: PopupInfoBack->raise();"),
         QStringLiteral("combat/window/CombatManager.cpp: PopupInfoText->raise();"),
     };
-    QStringList found;
-    QDirIterator it(src, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString name = QDir(src).relativeFilePath(path);
-        if (name == routine)
-            continue;
-        const QStringList lines = QString::fromUtf8(TestEnv::ReadFile(path)).split(QLatin1Char('\n'));
-        for (const QString& line : lines) {
-            const QString code = line.left(line.indexOf(QStringLiteral("//"))).trimmed();
-            if (!call.match(code).hasMatch())
-                continue;
-            const QString where = name + QStringLiteral(": ") + code;
-            if (!children.contains(where))
-                found << where;
-        }
-    }
+    QStringList found = TestEnv::SourceLinesMatching(call);
+    found.removeIf([&](const QString& where) { return where.startsWith(routine) || children.contains(where); });
     return found;
 }
 
@@ -62,7 +47,7 @@ TEST(BringToFrontSources, NoWindowIsRaisedButThroughTheOneRoutine)
 {
     const QString src = TestEnv::SourceFolder() + QStringLiteral("/src");
     ASSERT_TRUE(QFileInfo::exists(src + QStringLiteral("/platform/WindowFront.cpp"))) << src.toStdString();
-    EXPECT_EQ(RaisesOutsideTheRoutine(src), QStringList());
+    EXPECT_EQ(RaisesOutsideTheRoutine(), QStringList());
 }
 
 // The window that holds the menus while no other window does comes back from minimized when the
