@@ -23,6 +23,7 @@
 namespace {
 
 constexpr auto Button = WindowSystemPress::Kind::Button;
+constexpr auto InputButton = WindowSystemPress::Kind::InputButton;
 constexpr auto Key = WindowSystemPress::Kind::Key;
 
 // The calls that raise, activate or restore a window, outside the one routine: "file: line".
@@ -115,6 +116,11 @@ TEST_F(ShellTest, MinimizedPreferencesComeBackWhenABlockedWindowIsUsed)
         owner = preferences->parentWidget();
         minimizeThen([&] { WindowSystemPress::PressIn(generator, Button); }, "a click on another window");
         minimizeThen([&] { WindowSystemPress::PressIn(dice, Button); }, "a click on its own window");
+        // As a real X server reports a click: by the input extension.
+        minimizeThen([&] { WindowSystemPress::PressIn(generator, InputButton); },
+                     "an input extension click on another window");
+        minimizeThen([&] { WindowSystemPress::PressIn(dice, InputButton); },
+                     "an input extension click on its own window");
         minimizeThen([&] { WindowSystemPress::PressIn(generator, Key); }, "a key in another window");
         QTest::mouseClick(preferences->CancelButton, Qt::LeftButton);
     });
@@ -195,6 +201,10 @@ TEST_F(ShellTest, AMinimizedBoxOverPreferencesComesBackWhenAnyWindowUnderItIsUse
         minimizeThen(dice, Button, "a click on Preferences' window");
         minimizeThen(preferences, Button, "a click on Preferences");
         minimizeThen(preferences, Key, "a key in Preferences");
+        // As a real X server reports a click: by the input extension.
+        minimizeThen(generator, InputButton, "an input extension click on another window");
+        minimizeThen(dice, InputButton, "an input extension click on Preferences' window");
+        minimizeThen(preferences, InputButton, "an input extension click on Preferences");
         QTest::keyClick(box, Qt::Key_Return);
     };
     QTimer watch;
