@@ -97,3 +97,6 @@ allow_family("The sanitizers' instrumentation"
   "__(start|stop)___sancov_[a-z]+")
 allow("Qt's mark of the version the program was built against: a name, no call"
   qt_version_tag)
+allow("libxcb: ask the X server a question over the connection Qt already holds open, and read its
+       answer (the number of an extension on the display)"
+  xcb_query_extension xcb_query_extension_reply)

@@ -2,7 +2,7 @@
 #
 #   core      src/core                                   QtCore only
 #   formats   src/rulesdata, src/charfile, src/campaign  QtCore only; on core
-#   platform  src/platform                               Qt Widgets and PrintSupport; on core
+#   platform  src/platform                               Qt Widgets and PrintSupport, libxcb; on core
 #   windows   every other folder under src/              Qt Widgets and PrintSupport; on all three
 #
 # A layer's code reaches the headers of its own folders and of the layers it is built on, and no
@@ -26,9 +26,13 @@ set(OAKENMIRROR_LAYER_windows_BELOW core formats platform)
 set(OAKENMIRROR_LAYER_core_QT Qt6::Core)
 set(OAKENMIRROR_LAYER_formats_QT Qt6::Core)
 # The platform layer reads the X window system's press events through libxcb's structs
-# (platform/ModalFront.cpp): its headers only, no library of it is linked.
+# (platform/ModalFront.cpp), those of the input extension's events too (the headers of
+# libxcb-xinput, not its library), and asks the display for the input extension's number through
+# libxcb itself (libxcb1-dev).
 find_path(OAKENMIRROR_XCB_INCLUDE_DIR xcb/xinput.h REQUIRED)
+find_library(OAKENMIRROR_XCB_LIBRARY xcb REQUIRED)
 set(OAKENMIRROR_LAYER_platform_QT Qt6::Widgets Qt6::PrintSupport)
+set(OAKENMIRROR_LAYER_platform_LIBS ${OAKENMIRROR_XCB_LIBRARY})
 set(OAKENMIRROR_LAYER_windows_QT Qt6::Widgets Qt6::PrintSupport)
 
 # The windows layer: every folder under src/ that no lower layer names.
@@ -85,7 +89,7 @@ function(oakenmirror_add_layers prefix)
     foreach(lower ${OAKENMIRROR_LAYER_${layer}_BELOW})
       list(APPEND below ${prefix}_${lower})
     endforeach()
-    target_link_libraries(${target} PUBLIC ${below} ${OAKENMIRROR_LAYER_${layer}_QT})
+    target_link_libraries(${target} PUBLIC ${below} ${OAKENMIRROR_LAYER_${layer}_QT} ${OAKENMIRROR_LAYER_${layer}_LIBS})
     target_compile_options(${target} PRIVATE -Wall -Wextra ${arg_OPTIONS})
   endforeach()
   add_library(${prefix}_lib INTERFACE)

@@ -4,7 +4,8 @@
 # "fuzz" the clang compiler and its sanitizer and libFuzzer runtimes, for the fuzz targets)
 set -euo pipefail
 # poppler-utils and a font: the printing tests draw text and read the printed PDF back. The X window
-# system's event structs (libxcb1-dev, and libxcb-xinput-dev for the input extension's, headers only).
+# system's event structs and libxcb, which asks the display for the input extension's number
+# (libxcb1-dev), and the input extension's event structs (libxcb-xinput-dev, headers only).
 pkgs=(cmake g++ ninja-build qt6-base-dev libxcb1-dev libxcb-xinput-dev libgl-dev libgtest-dev libbenchmark-dev poppler-utils fonts-dejavu-core)
 if [ "${1:-}" = run ]; then
   pkgs+=(qt6-qpa-plugins)

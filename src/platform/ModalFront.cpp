@@ -10,12 +10,15 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <xcb/xcb.h>
 #include <xcb/xinput.h>
 #include <xcb/xproto.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <type_traits>
 
@@ -38,8 +41,27 @@ bool Blocks(const QWidget* modal, const QWidget* window)
     return false;
 }
 
+// The major opcode of the X input extension on the display of Qt's X11 connection (one round trip
+// to the X server), or kInputExtensionUnknown without such a connection or extension.
+std::uint8_t AskInputExtension()
+{
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return ModalFront::kInputExtensionUnknown;
+    static constexpr char kName[] = "XInputExtension";
+    const xcb_query_extension_cookie_t asked = xcb_query_extension(connection, sizeof kName - 1, kName);
+    const std::unique_ptr<xcb_query_extension_reply_t, decltype(&std::free)> reply(
+        xcb_query_extension_reply(connection, asked, nullptr), &std::free);
+    return reply && reply->present ? reply->major_opcode : ModalFront::kInputExtensionUnknown;
+}
+
 class Watcher : public QObject, public QAbstractNativeEventFilter {
 public:
+    explicit Watcher(std::uint8_t inputExtension) : m_inputExtension(inputExtension) {}
+
+    std::uint8_t InputExtension() const { return m_inputExtension; }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked)
@@ -54,8 +76,7 @@ public:
     {
         // The X window system's events reach the program as at least 32 bytes.
         constexpr std::size_t kEventSize = 32;
-        const std::uint32_t pressed = ModalFront::PressedX11Window(type, message, kEventSize,
-                                                                   ModalFront::kInputExtensionUnknown);
+        const std::uint32_t pressed = ModalFront::PressedX11Window(type, message, kEventSize, m_inputExtension);
         if (!pressed)
             return false;
         for (const QPointer<QWidget>& w : m_blocked)
@@ -119,8 +140,11 @@ private:
             WindowFront::Raise(chain[i], i == chain.size() - 1);
     }
 
+    const std::uint8_t m_inputExtension;
     QList<QPointer<QWidget>> m_blocked;
 };
+
+QPointer<Watcher> g_watcher;
 
 } // namespace
 
@@ -128,13 +152,17 @@ namespace ModalFront {
 
 void Start()
 {
-    static QPointer<Watcher> watcher;
-    if (watcher || !qApp)
+    if (g_watcher || !qApp)
         return;
-    watcher = new Watcher;
-    watcher->setParent(qApp);
-    qApp->installEventFilter(watcher);
-    qApp->installNativeEventFilter(watcher);
+    g_watcher = new Watcher(AskInputExtension());
+    g_watcher->setParent(qApp);
+    qApp->installEventFilter(g_watcher);
+    qApp->installNativeEventFilter(g_watcher);
+}
+
+std::uint8_t InputExtension()
+{
+    return g_watcher ? g_watcher->InputExtension() : kInputExtensionUnknown;
 }
 
 std::uint32_t PressedX11Window(const QByteArray& type, const void* message, std::size_t size,

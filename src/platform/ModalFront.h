@@ -30,15 +30,20 @@ QWidget* Owner(QWidget* parent);
 // The window (its X11 id) that an event of the X window system of `size` bytes at `message`, of
 // Qt's native kind `type`, says a key, button or touch was pressed in; 0 for any other event.
 // `inputExtension` is the major opcode of the X input extension on the program's display, which
-// sends the pointer's and the touch screen's presses as generic events: a generic event of another
-// extension is then no press. The number is the display's to give, and asking it takes libxcb's
-// own calls, which the program does not link (Qt's X11 support does): the program passes
-// kInputExtensionUnknown, and a generic event of the input extension's press kinds counts whatever
-// its extension; the window it names must still be one a dialog blocks for anything to follow.
-// Qt drops a press on a blocked window before it becomes an event of a widget: it is seen here, as
-// the window system reports it.
+// sends the pointer's and the touch screen's presses as generic events (a real X server does so
+// for the windows Qt shows): a generic event of another extension is then no press. With the
+// number kInputExtensionUnknown, a generic event of the input extension's press kinds counts
+// whatever its extension; the window it names must still be one a dialog blocks for anything to
+// follow. Qt drops a press on a blocked window before it becomes an event of a widget: it is seen
+// here, as the window system reports it.
 constexpr std::uint8_t kInputExtensionUnknown = 0;
 std::uint32_t PressedX11Window(const QByteArray& type, const void* message, std::size_t size,
                                std::uint8_t inputExtension);
+
+// The input extension's number on the program's display, which the watching reads presses by: the
+// display's answer, asked once by Start over Qt's connection to the X server. It stays
+// kInputExtensionUnknown before Start, where the program has no X11 connection (the offscreen
+// platform, Wayland) and on a display without the extension.
+std::uint8_t InputExtension();
 
 } // namespace ModalFront

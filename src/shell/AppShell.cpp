@@ -771,6 +771,13 @@ bool AppShell::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     }
+    case QEvent::MouseButtonPress:
+        // A click in a window while its menu bar has the keys takes them off the titles. Every
+        // press comes here before its widget gets it, also one on what takes no focus (a tab,
+        // the background), which leaves the focus on the bar.
+        if (watched->isWidgetType())
+            MenuBar1::MousePressed(static_cast<QWidget*>(watched));
+        break;
     case QEvent::KeyPress: {
         // Alt and a key that no title, item or control answers changes nothing in any control, as
         // on any Linux desktop: a menu title's letter and a control's own underlined letter are

@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFocusEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -136,30 +135,36 @@ public:
 // - a click anywhere else in the window takes the bar off its title too, also on what takes no
 //   focus (a tab, the window's background, where Qt leaves the bar on its title), and stores the
 //   window's open list cells, as a click on another field does: the keys never go back to a cell
-//   the click took off the screen.
+//   the click took off the screen (ClickedAt, which the shell's application filter calls at every
+//   press, see MenuBar1::MousePressed).
 class KeyboardMenuBar : public QMenuBar {
 public:
-    explicit KeyboardMenuBar(QWidget* window) : QMenuBar(window), m_clicks(this)
+    explicit KeyboardMenuBar(QWidget* window) : QMenuBar(window)
     {
         auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
         connect(f10, &QShortcut::activated, this, [this] { OpenFirstMenu(); });
     }
 
+    // A press of a mouse button on `target` while the bar has the keys: when it is in the bar's
+    // window, off the bar, the bar leaves its titles as at Escape, the focus goes back where it was,
+    // and the window's open cells are stored unless the press is in the very field the focus went
+    // back to (a click into the cell being typed into goes on typing). The press then goes on to
+    // where it was made.
+    void ClickedAt(QWidget* target)
+    {
+        if (target->window() != window() || target == this || isAncestorOf(target))
+            return;
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QMenuBar::keyPressEvent(&escape);
+        if (hasFocus())
+            clearFocus(); // nothing had the focus before: the window takes the keys
+        const QWidget* back = QApplication::focusWidget();
+        if (back && (back == target || back->isAncestorOf(target)))
+            return;
+        ListBox::StoreOpenCells(window());
+    }
+
 protected:
-    // The clicks are watched while the keys are on the titles only (QMenuBar's own watch of Alt is
-    // an application filter of the bar itself, which it removes at will: this one is apart).
-    void focusInEvent(QFocusEvent* event) override
-    {
-        QMenuBar::focusInEvent(event);
-        qApp->installEventFilter(&m_clicks);
-    }
-
-    void focusOutEvent(QFocusEvent* event) override
-    {
-        qApp->removeEventFilter(&m_clicks);
-        QMenuBar::focusOutEvent(event);
-    }
-
     void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override
     {
         QMenuBar::initStyleOption(option, action);
@@ -212,40 +217,6 @@ private:
         }
     }
 
-    // A press of a mouse button in the bar's window, off the bar, while the bar has the keys: off the
-    // titles, as Escape does, the focus back where it was, and the window's open cells stored unless
-    // the press is in the very field the focus went back to (a click into the cell being typed
-    // into goes on typing). The press then goes on to where it was made.
-    class ClickWatch : public QObject {
-    public:
-        explicit ClickWatch(KeyboardMenuBar* bar) : m_bar(bar) {}
-
-    protected:
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && m_bar->hasFocus())
-                m_bar->ClickedAt(static_cast<QWidget*>(watched));
-            return false;
-        }
-
-    private:
-        KeyboardMenuBar* m_bar;
-    };
-
-    void ClickedAt(QWidget* target)
-    {
-        if (target->window() != window() || target == this || isAncestorOf(target))
-            return;
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QMenuBar::keyPressEvent(&escape);
-        if (hasFocus())
-            clearFocus(); // nothing had the focus before: the window takes the keys
-        const QWidget* back = QApplication::focusWidget();
-        if (back && (back == target || back->isAncestorOf(target)))
-            return;
-        ListBox::StoreOpenCells(window());
-    }
-
     void OpenFirstMenu()
     {
         QAction* first = nullptr;
@@ -263,8 +234,6 @@ private:
             QApplication::sendEvent(menu, &down);
         }
     }
-
-    ClickWatch m_clicks;
 };
 
 // Each item's row, indexed by its MenuItemId.
@@ -401,6 +370,13 @@ QAction* MenuBar1::Item(const QString& name) const
 QAction* MenuBar1::Item(MenuItemId id) const
 {
     return m_byId.value(int(id), nullptr);
+}
+
+void MenuBar1::MousePressed(QWidget* target)
+{
+    // The bar has the keys while it has the focus (it takes no focus proxy).
+    if (auto* bar = dynamic_cast<KeyboardMenuBar*>(QApplication::focusWidget()))
+        bar->ClickedAt(target);
 }
 
 QMenuBar* MenuBar1::MakeBarFor(QWidget* window) const

@@ -114,6 +114,11 @@ public:
     // A new menu bar showing the shared menus, owned by `window`, worked by the keyboard as the
     // top of this file says.
     QMenuBar* MakeBarFor(QWidget* window) const;
+    // A mouse button pressed on `target`, seen before `target` gets it: while one of those bars has
+    // the keys, a press in its window off the bar takes it off its titles and stores the window's
+    // open list cells (KeyboardMenuBar, MenuBar1.cpp). The shell's application filter calls it for
+    // every press, so it is seen also on what takes no focus.
+    static void MousePressed(QWidget* target);
 
     // Turns a shortcut text of the table into Qt's key sequence: Cmd -> Ctrl, Option -> Alt,
     // Control -> Meta, Shift -> Shift.

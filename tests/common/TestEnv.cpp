@@ -73,6 +73,24 @@ QByteArray ReadFile(const QString& path)
     return f.readAll();
 }
 
+QStringList SourceLinesMatching(const QRegularExpression& pattern)
+{
+    const QString src = SourceFolder() + QStringLiteral("/src");
+    QStringList found;
+    QDirIterator it(src, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString name = QDir(src).relativeFilePath(path);
+        const QStringList lines = QString::fromUtf8(ReadFile(path)).split(QLatin1Char('\n'));
+        for (const QString& line : lines) {
+            const QString code = line.left(line.indexOf(QStringLiteral("//"))).trimmed();
+            if (pattern.match(code).hasMatch())
+                found << name + QStringLiteral(": ") + code;
+        }
+    }
+    return found;
+}
+
 } // namespace TestEnv
 
 TemporaryHome::TemporaryHome()

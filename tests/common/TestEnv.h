@@ -12,7 +12,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -30,6 +32,9 @@ bool CopyTree(const QString& from, const QString& to);
 // Writes `bytes` to `path`, creating folders on the way.
 void WriteFile(const QString& path, const QByteArray& bytes);
 QByteArray ReadFile(const QString& path);
+// The lines of the program's code (every .h and .cpp under src/, each line without its comment)
+// that `pattern` matches, each as "folder/File.cpp: code", the code trimmed.
+QStringList SourceLinesMatching(const QRegularExpression& pattern);
 } // namespace TestEnv
 
 // A home folder of the test's own while the object lives: HOME and XDG_CONFIG_HOME point into a

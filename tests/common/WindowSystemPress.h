@@ -8,7 +8,10 @@ class QWidget;
 
 namespace WindowSystemPress {
 
-enum class Kind { Button, Key };
+// A mouse button's press reaches the program as the core protocol's event (Button) or, from a real
+// X server to the windows Qt shows, as the input extension's generic event (InputButton), which
+// names the extension by its number on the display; a key's press as the core protocol's event.
+enum class Kind { Button, InputButton, Key };
 
 // A press of `kind` in `window`'s own window of the window system, then the events it queued.
 void PressIn(QWidget* window, Kind kind);

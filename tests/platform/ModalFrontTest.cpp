@@ -17,9 +17,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <xcb/xcb.h>
 #include <xcb/xinput.h>
 #include <xcb/xproto.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -29,7 +31,16 @@
 namespace {
 
 constexpr auto Button = WindowSystemPress::Kind::Button;
+constexpr auto InputButton = WindowSystemPress::Kind::InputButton;
 constexpr auto Key = WindowSystemPress::Kind::Key;
+
+// A click as the window system reports it: by the core protocol, and by the input extension, as a
+// real X server does.
+struct Click {
+    WindowSystemPress::Kind kind;
+    const char* what;
+};
+constexpr Click kClicks[] = {{Button, "core click"}, {InputButton, "input extension click"}};
 
 // Two windows of the program, the first active: the one a command opens a dialog from.
 struct TwoWindows {
@@ -82,9 +93,13 @@ void CheckDialog(const char* kind, const std::function<void(QtDialogService&)>& 
         ASSERT_TRUE(dialog);
         seen = true;
         EXPECT_EQ(dialog->parentWidget(), &windows.dice);
-        MinimizeThenPress(
-            dialog, [&] { WindowSystemPress::PressIn(&windows.other, Button); }, "click on another window");
-        MinimizeThenPress(dialog, [&] { WindowSystemPress::PressIn(&windows.dice, Button); }, "click on its owner");
+        for (const Click& click : kClicks) {
+            SCOPED_TRACE(click.what);
+            MinimizeThenPress(
+                dialog, [&] { WindowSystemPress::PressIn(&windows.other, click.kind); }, "click on another window");
+            MinimizeThenPress(
+                dialog, [&] { WindowSystemPress::PressIn(&windows.dice, click.kind); }, "click on its owner");
+        }
         MinimizeThenPress(dialog, [&] { WindowSystemPress::PressIn(&windows.other, Key); }, "key in another window");
         QTest::keyClick(dialog, Qt::Key_Escape);
         if (dialog->isVisible())
@@ -167,7 +182,8 @@ TEST(ModalFront, TheProgressComesBackWhenABlockedWindowIsClicked)
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->parentWidget(), &windows.dice);
     EXPECT_TRUE(progress->Step(1, QStringLiteral("Dwarf")));
-    MinimizeThenPress(dialog, [&] { WindowSystemPress::PressIn(&windows.other, Button); }, "click");
+    for (const Click& click : kClicks)
+        MinimizeThenPress(dialog, [&] { WindowSystemPress::PressIn(&windows.other, click.kind); }, click.what);
 }
 
 namespace {
@@ -191,13 +207,16 @@ void CheckBoxOverDialog(const char* kind, const std::function<void(QtDialogServi
             ASSERT_NE(box, dialog);
             seen = true;
             EXPECT_EQ(box->parentWidget(), dialog);
-            MinimizeThenPress(box, [&] { WindowSystemPress::PressIn(&windows.other, Button); },
-                "click on a window the dialog blocks");
+            for (const Click& click : kClicks) {
+                SCOPED_TRACE(click.what);
+                MinimizeThenPress(box, [&] { WindowSystemPress::PressIn(&windows.other, click.kind); },
+                    "click on a window the dialog blocks");
+                MinimizeThenPress(
+                    box, [&] { WindowSystemPress::PressIn(&windows.dice, click.kind); }, "click on the dialog's owner");
+                MinimizeThenPress(box, [&] { WindowSystemPress::PressIn(dialog, click.kind); }, "click on the dialog");
+            }
             MinimizeThenPress(
                 box, [&] { WindowSystemPress::PressIn(&windows.other, Key); }, "key in a window the dialog blocks");
-            MinimizeThenPress(
-                box, [&] { WindowSystemPress::PressIn(&windows.dice, Button); }, "click on the dialog's owner");
-            MinimizeThenPress(box, [&] { WindowSystemPress::PressIn(dialog, Button); }, "click on the dialog");
             EXPECT_TRUE(dialog->isVisible());
             EXPECT_FALSE(dialog->isMinimized());
             QTest::keyClick(box, Qt::Key_Escape);
@@ -234,6 +253,27 @@ TEST(ModalFront, ABoxOverADialogComesBackWhenAnyWindowUnderItIsUsed)
     });
     CheckBoxOverDialog("print dialog", [](QtDialogService& s) { s.Print(QString(), nullptr); });
     CheckBoxOverDialog("page setup", [](QtDialogService& s) { s.PageSetup(QString(), nullptr); });
+}
+
+// The watching reads the input extension's presses by the number the program's display gives the
+// extension, asked once at the start over Qt's connection to the X server; with no X11 connection
+// (the offscreen platform the tests run on, Wayland) the number is not known.
+TEST(ModalFront, TheInputExtensionsNumberIsTheDisplays)
+{
+    // The offscreen platform answers for X11, with no connection.
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) {
+        EXPECT_EQ(ModalFront::InputExtension(), ModalFront::kInputExtensionUnknown);
+        return;
+    }
+    static constexpr char kName[] = "XInputExtension";
+    const std::unique_ptr<xcb_query_extension_reply_t, decltype(&std::free)> reply(
+        xcb_query_extension_reply(connection, xcb_query_extension(connection, sizeof kName - 1, kName), nullptr),
+        &std::free);
+    ASSERT_TRUE(reply && reply->present);
+    EXPECT_NE(ModalFront::InputExtension(), ModalFront::kInputExtensionUnknown);
+    EXPECT_EQ(ModalFront::InputExtension(), reply->major_opcode);
 }
 
 // The window system's events as the watcher reads them: a key, a button or a touch pressed gives

@@ -8,7 +8,7 @@
 #include "platform/DialogService.h"
 #include "print/preferences/PreferencesD.h"
 
-#include <QDirIterator>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -23,36 +23,22 @@
 namespace {
 
 constexpr auto Button = WindowSystemPress::Kind::Button;
+constexpr auto InputButton = WindowSystemPress::Kind::InputButton;
 constexpr auto Key = WindowSystemPress::Kind::Key;
 
 // The calls that raise, activate or restore a window, outside the one routine: "file: line".
-QStringList RaisesOutsideTheRoutine(const QString& src)
+QStringList RaisesOutsideTheRoutine()
 {
     static const QRegularExpression call(
         QStringLiteral(R"(\b(raise|activateWindow|requestActivate|showNormal|setWindowState|setWindowStates)\s*\()"));
     // The routine itself, and widgets inside a window stacked over their neighbours (not windows).
-    const QString routine = QStringLiteral("platform/WindowFront.cpp");
+    const QString routine = QStringLiteral("platform/WindowFront.cpp: ");
     const QStringList children = {
         QStringLiteral("combat/window/CombatManager.cpp: PopupInfoBack->raise();"),
         QStringLiteral("combat/window/CombatManager.cpp: PopupInfoText->raise();"),
     };
-    QStringList found;
-    QDirIterator it(src, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString name = QDir(src).relativeFilePath(path);
-        if (name == routine)
-            continue;
-        const QStringList lines = QString::fromUtf8(TestEnv::ReadFile(path)).split(QLatin1Char('\n'));
-        for (const QString& line : lines) {
-            const QString code = line.left(line.indexOf(QStringLiteral("//"))).trimmed();
-            if (!call.match(code).hasMatch())
-                continue;
-            const QString where = name + QStringLiteral(": ") + code;
-            if (!children.contains(where))
-                found << where;
-        }
-    }
+    QStringList found = TestEnv::SourceLinesMatching(call);
+    found.removeIf([&](const QString& where) { return where.startsWith(routine) || children.contains(where); });
     return found;
 }
 
@@ -62,7 +48,7 @@ TEST(BringToFrontSources, NoWindowIsRaisedButThroughTheOneRoutine)
 {
     const QString src = TestEnv::SourceFolder() + QStringLiteral("/src");
     ASSERT_TRUE(QFileInfo::exists(src + QStringLiteral("/platform/WindowFront.cpp"))) << src.toStdString();
-    EXPECT_EQ(RaisesOutsideTheRoutine(src), QStringList());
+    EXPECT_EQ(RaisesOutsideTheRoutine(), QStringList());
 }
 
 // The window that holds the menus while no other window does comes back from minimized when the
@@ -130,6 +116,11 @@ TEST_F(ShellTest, MinimizedPreferencesComeBackWhenABlockedWindowIsUsed)
         owner = preferences->parentWidget();
         minimizeThen([&] { WindowSystemPress::PressIn(generator, Button); }, "a click on another window");
         minimizeThen([&] { WindowSystemPress::PressIn(dice, Button); }, "a click on its own window");
+        // As a real X server reports a click: by the input extension.
+        minimizeThen([&] { WindowSystemPress::PressIn(generator, InputButton); },
+                     "an input extension click on another window");
+        minimizeThen([&] { WindowSystemPress::PressIn(dice, InputButton); },
+                     "an input extension click on its own window");
         minimizeThen([&] { WindowSystemPress::PressIn(generator, Key); }, "a key in another window");
         QTest::mouseClick(preferences->CancelButton, Qt::LeftButton);
     });
@@ -210,6 +201,10 @@ TEST_F(ShellTest, AMinimizedBoxOverPreferencesComesBackWhenAnyWindowUnderItIsUse
         minimizeThen(dice, Button, "a click on Preferences' window");
         minimizeThen(preferences, Button, "a click on Preferences");
         minimizeThen(preferences, Key, "a key in Preferences");
+        // As a real X server reports a click: by the input extension.
+        minimizeThen(generator, InputButton, "an input extension click on another window");
+        minimizeThen(dice, InputButton, "an input extension click on Preferences' window");
+        minimizeThen(preferences, InputButton, "an input extension click on Preferences");
         QTest::keyClick(box, Qt::Key_Return);
     };
     QTimer watch;

@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextEdit>
@@ -401,4 +402,23 @@ TEST_F(MenuKeys, AltAndALetterNoTitleAnswersChangesNoControl)
     // A key without Alt: the program no longer sees Alt held (the windows of later tests read it).
     ListKeys::Key(Qt::Key_Tab);
     EXPECT_EQ(held(), before);
+}
+
+// One application filter of the shell decides where the menus' keys and clicks go: no other part of
+// the program watches every object's events, but for what is not about the menus (the window
+// system's presses on a window a dialog blocks, the arrow keys held down).
+TEST(MenuKeysSources, OnlyTheShellWatchesTheWholeApplicationForTheMenus)
+{
+    static const QRegularExpression call(
+        QStringLiteral(R"(\b(qApp|Q(Core|Gui|)Application::instance\(\))\s*->\s*installEventFilter\s*\()"));
+    const QString shell = QStringLiteral("shell/AppShell.cpp");
+    const QStringList apart = {QStringLiteral("platform/ModalFront.cpp"), QStringLiteral("shell/lists/KeyState.cpp")};
+    QStringList found = TestEnv::SourceLinesMatching(call);
+    const auto in = [](const QString& file) {
+        return [file](const QString& where) { return where.startsWith(file + QStringLiteral(": ")); };
+    };
+    EXPECT_EQ(found.removeIf(in(shell)), 1); // the scan sees the shell's own
+    for (const QString& file : apart)
+        found.removeIf(in(file));
+    EXPECT_EQ(found, QStringList());
 }
