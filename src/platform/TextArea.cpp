@@ -71,7 +71,7 @@ void ForLines(const QTextDocument* document, int from, int length, Each&& each)
 
 // Shows each line in the weight its rule gives it, over the weight its text has in the document,
 // only where the two differ: such a line's layout gets one format over the whole line, and the line
-// a mark (its user state) that it has one. What is laid over the text is no edit: the document,
+// a mark (its user data) that it has one. What is laid over the text is no edit: the document,
 // its undo record and its text stay as they are.
 //
 // Only the lines an edit changed are looked at again, and of those only a line that needs the
@@ -93,10 +93,12 @@ public:
     }
 
 private:
-    // The user state that marks a line whose layout lays a weight over its text. The field sets
-    // no other user state; a line split off or put back by an edit starts without one, as it
-    // starts without a layout.
-    static constexpr int kWeightLaidOver = 0xB01D;
+    // The mark of a line whose layout lays a weight over its text. Qt keeps a line's user data and
+    // its layout together, and they go together wherever an edit takes them: a line split in two
+    // leaves both on the first part, a line joined to the next keeps its own, and an undo may put
+    // them back on another line than the one they were on. The line's user state is no such mark:
+    // a join gives the joined line the user state of the line after it beside its own layout.
+    class WeightLaidOver : public QTextBlockUserData {};
 
     // The lines from the one at `from` to the one at `from + length`. A change lays out its own
     // lines again; lines shown otherwise are told to the document as changed.
@@ -122,7 +124,7 @@ private:
         if (!line.isEmpty())
             for (auto it = block.begin(); !it.atEnd() && !differs; ++it)
                 differs = (it.fragment().charFormat().fontWeight() >= QFont::Bold) != bold;
-        const bool laidOver = block.userState() == kWeightLaidOver;
+        const bool laidOver = block.userData() != nullptr;
         if (!differs && !laidOver)
             return false;
         QList<QTextLayout::FormatRange> over;
@@ -133,11 +135,12 @@ private:
             weight.format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
             over.append(weight);
         }
+        if (differs != laidOver)
+            block.setUserData(differs ? new WeightLaidOver : nullptr);
         QTextLayout* layout = block.layout();
         if (laidOver && layout->formats() == over)
             return false;
         layout->setFormats(over);
-        block.setUserState(differs ? kWeightLaidOver : -1);
         return true;
     }
 

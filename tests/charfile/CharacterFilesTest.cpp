@@ -90,6 +90,24 @@ protected:
         TestEnv::WriteFile(file, bytes);
     }
 
+    // Shows the race information's tab by a click on its caption and clicks into the field: the
+    // field, holding the keyboard focus, or null when it never took it.
+    TextArea* ClickIntoRaceInformation(CharacterW* sheet)
+    {
+        auto* field = Control<TextArea>(sheet, "RaceInfoEdit");
+        auto* tabs = Control<QTabWidget>(sheet, "TabPanel1");
+        QWidget* page = field;
+        while (page && tabs->indexOf(page) < 0)
+            page = page->parentWidget();
+        if (!page)
+            return nullptr;
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tabs->indexOf(page)).center());
+        if (!field->isVisible())
+            return nullptr;
+        QTest::mouseClick(field->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+        return QApplication::focusWidget() == field ? field : nullptr;
+    }
+
     // Saves the sheet as the user does: File > Save Character, the file chosen in the save dialog
     // when the sheet has none yet.
     void SaveThroughTheMenu(CharacterW* sheet, const QString& file)
@@ -1401,16 +1419,7 @@ TEST_F(CharacterFilesTest, RaceInformationShowsAsTypedTheStylesItOpensIn)
         ASSERT_TRUE(ListKeys::Activate(sheet));
         auto* field = Control<TextArea>(sheet, "RaceInfoEdit");
         ASSERT_EQ(ShownLines(field), (QStringList{"*Vision:", "Low-light vision", "*Languages:", "Common, Elven"}));
-        auto* tabs = Control<QTabWidget>(sheet, "TabPanel1");
-        QWidget* page = field;
-        while (page && tabs->indexOf(page) < 0)
-            page = page->parentWidget();
-        const int tab = tabs->indexOf(page);
-        ASSERT_GE(tab, 0);
-        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tab).center());
-        ASSERT_TRUE(field->isVisible());
-        QTest::mouseClick(field->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
-        ASSERT_EQ(QApplication::focusWidget(), field);
+        ASSERT_EQ(ClickIntoRaceInformation(sheet), field);
 
         ListKeys::Key(Qt::Key_Home, Qt::ControlModifier);
         for (int i = 0; i < c.line; ++i)
@@ -1471,14 +1480,7 @@ TEST_F(CharacterFilesTest, RaceInformationShowsItsHeadingsThroughAPasteTypingUnd
     ASSERT_TRUE(ListKeys::Activate(sheet));
     auto* field = Control<TextArea>(sheet, "RaceInfoEdit");
     const QString opened = field->Text();
-    auto* tabs = Control<QTabWidget>(sheet, "TabPanel1");
-    QWidget* page = field;
-    while (page && tabs->indexOf(page) < 0)
-        page = page->parentWidget();
-    ASSERT_NE(page, nullptr);
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tabs->indexOf(page)).center());
-    QTest::mouseClick(field->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
-    ASSERT_EQ(QApplication::focusWidget(), field);
+    ASSERT_EQ(ClickIntoRaceInformation(sheet), field);
 
     const QStringList headings{"Vision:", "Racial Enemies:", "Favored Class:", "Languages:"};
     QStringList pasted{""};
@@ -1520,6 +1522,77 @@ TEST_F(CharacterFilesTest, RaceInformationShowsItsHeadingsThroughAPasteTypingUnd
         ExpectShownAsItOpens(field, QStringLiteral("Redo %1").arg(redos + 1).toUtf8().constData());
     }
     EXPECT_EQ(field->Text(), edited);
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+// A line of the race information shows bold only while it is a heading, whatever line Qt leaves the
+// weight laid over a heading on: a heading typed and then joined with the line typed after it, by
+// Delete or by Backspace, makes one plain line; the whole text cut, pasted back and both undone
+// shows as it opened, and so does text typed after it.
+TEST_F(CharacterFilesTest, RaceInformationShowsBoldOnlyItsHeadingsAfterAJoinAndAnUndonePaste)
+{
+    const auto typeAHeadingAndALine = [] {
+        ListKeys::Key(Qt::Key_End, Qt::ControlModifier);
+        ListKeys::Key(Qt::Key_Return);
+        ListKeys::Type("Vision:");
+        ListKeys::Key(Qt::Key_Return);
+        ListKeys::Type("abc");
+    };
+    const auto cutPasteAndUndoBoth = [] {
+        ListKeys::Key(Qt::Key_A, Qt::ControlModifier);
+        ListKeys::Key(Qt::Key_X, Qt::ControlModifier);
+        ListKeys::Key(Qt::Key_V, Qt::ControlModifier);
+        ListKeys::Key(Qt::Key_Z, Qt::ControlModifier);
+        ListKeys::Key(Qt::Key_Z, Qt::ControlModifier);
+    };
+    const QStringList opens{"*Vision:", "Low-light vision", "*Languages:", "Common, Elven"};
+    struct Case {
+        const char* what;
+        std::function<void()> keys;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {"a heading joined with the line after it by Delete",
+         [&] {
+             typeAHeadingAndALine();
+             ListKeys::Key(Qt::Key_Up);
+             ListKeys::Key(Qt::Key_End);
+             ListKeys::Key(Qt::Key_Delete);
+         },
+         opens + QStringList{"Vision:abc"}},
+        {"a heading joined with the line after it by Backspace",
+         [&] {
+             typeAHeadingAndALine();
+             ListKeys::Key(Qt::Key_Home);
+             ListKeys::Key(Qt::Key_Backspace);
+         },
+         opens + QStringList{"Vision:abc"}},
+        {"the whole text cut, pasted back and both undone", cutPasteAndUndoBoth, opens},
+        {"text typed after the undone paste",
+         [&] {
+             cutPasteAndUndoBoth();
+             ListKeys::Key(Qt::Key_End, Qt::ControlModifier);
+             ListKeys::Type(" and Dwarven");
+         },
+         {"*Vision:", "Low-light vision", "*Languages:", "Common, Elven and Dwarven"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = Path(QStringLiteral("Race info joined"));
+        ASSERT_NO_FATAL_FAILURE(WriteSheetWithRaceInformation(file));
+        for (const QPointer<CharacterW>& open : sheets)
+            delete open.data();
+        sheets.clear();
+
+        CharacterW* sheet = OpenThroughTheMenu(file);
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_TRUE(ListKeys::Activate(sheet));
+        TextArea* field = ClickIntoRaceInformation(sheet);
+        ASSERT_NE(field, nullptr);
+        ASSERT_EQ(ShownLines(field), opens);
+        c.keys();
+        EXPECT_EQ(ShownLines(field).join(" | ").toStdString(), c.shown.join(" | ").toStdString());
+    }
     EXPECT_TRUE(dialogs->messages.isEmpty());
 }
 
