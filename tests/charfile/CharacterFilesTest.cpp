@@ -90,6 +90,26 @@ protected:
         TestEnv::WriteFile(file, bytes);
     }
 
+    // Closes the open sheets, then opens, through File > Open, a sheet saved as `name` with the race
+    // information of WriteSheetWithRaceInformation, and makes it the active window: the sheet, or
+    // null (a failure recorded) when any step failed.
+    CharacterW* OpenSheetWithRaceInformation(const QString& name)
+    {
+        for (const QPointer<CharacterW>& open : sheets)
+            delete open.data();
+        sheets.clear();
+        const QString file = Path(name);
+        WriteSheetWithRaceInformation(file);
+        if (testing::Test::HasFatalFailure())
+            return nullptr;
+        CharacterW* sheet = OpenThroughTheMenu(file);
+        if (!sheet || !ListKeys::Activate(sheet)) {
+            ADD_FAILURE() << "the sheet saved as " << name.toStdString() << " did not open as the active window";
+            return nullptr;
+        }
+        return sheet;
+    }
+
     // Shows the race information's tab by a click on its caption and clicks into the field: the
     // field, holding the keyboard focus, or null when it never took it.
     TextArea* ClickIntoRaceInformation(CharacterW* sheet)
@@ -1409,14 +1429,8 @@ TEST_F(CharacterFilesTest, RaceInformationShowsAsTypedTheStylesItOpensIn)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString file = Path(QStringLiteral("Race info"));
-        ASSERT_NO_FATAL_FAILURE(WriteSheetWithRaceInformation(file));
-        for (const QPointer<CharacterW>& open : sheets)
-            delete open.data();
-        sheets.clear();
-
-        CharacterW* sheet = OpenThroughTheMenu(file);
+        CharacterW* sheet = OpenSheetWithRaceInformation(QStringLiteral("Race info"));
         ASSERT_NE(sheet, nullptr);
-        ASSERT_TRUE(ListKeys::Activate(sheet));
         auto* field = Control<TextArea>(sheet, "RaceInfoEdit");
         ASSERT_EQ(ShownLines(field), (QStringList{"*Vision:", "Low-light vision", "*Languages:", "Common, Elven"}));
         ASSERT_EQ(ClickIntoRaceInformation(sheet), field);
@@ -1473,11 +1487,8 @@ void ExpectShownAsItOpens(const TextArea* field, const char* after)
 // the text the file opened with, and after each Redo to the end.
 TEST_F(CharacterFilesTest, RaceInformationShowsItsHeadingsThroughAPasteTypingUndoAndRedo)
 {
-    const QString file = Path(QStringLiteral("Race info pasted"));
-    ASSERT_NO_FATAL_FAILURE(WriteSheetWithRaceInformation(file));
-    CharacterW* sheet = OpenThroughTheMenu(file);
+    CharacterW* sheet = OpenSheetWithRaceInformation(QStringLiteral("Race info pasted"));
     ASSERT_NE(sheet, nullptr);
-    ASSERT_TRUE(ListKeys::Activate(sheet));
     auto* field = Control<TextArea>(sheet, "RaceInfoEdit");
     const QString opened = field->Text();
     ASSERT_EQ(ClickIntoRaceInformation(sheet), field);
@@ -1578,15 +1589,8 @@ TEST_F(CharacterFilesTest, RaceInformationShowsBoldOnlyItsHeadingsAfterAJoinAndA
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString file = Path(QStringLiteral("Race info joined"));
-        ASSERT_NO_FATAL_FAILURE(WriteSheetWithRaceInformation(file));
-        for (const QPointer<CharacterW>& open : sheets)
-            delete open.data();
-        sheets.clear();
-
-        CharacterW* sheet = OpenThroughTheMenu(file);
+        CharacterW* sheet = OpenSheetWithRaceInformation(QStringLiteral("Race info joined"));
         ASSERT_NE(sheet, nullptr);
-        ASSERT_TRUE(ListKeys::Activate(sheet));
         TextArea* field = ClickIntoRaceInformation(sheet);
         ASSERT_NE(field, nullptr);
         ASSERT_EQ(ShownLines(field), opens);
