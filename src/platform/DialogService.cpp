@@ -32,6 +32,34 @@ namespace {
 QtDialogService g_qtService;
 DialogService* g_current = nullptr;
 
+// The dialogs being shown, the first shown first. Each runs its own event loop inside the loops of
+// those shown before it, and a caller goes on only once every dialog shown after its own has ended.
+// So a dialog shown while another waits is modal to the whole program until it is answered: the one
+// waiting stays on screen as its user left it and takes input again once the later one is answered,
+// and every answer reaches the window that asked at once. (Were the later one modal to its own
+// window only, the user could answer the earlier one, which would vanish with its answer held back
+// from its window until the later one ended.)
+QList<QPointer<QWidget>> g_showing;
+
+// Counts `dialog` among the dialogs being shown while the object lives.
+class Showing {
+public:
+    explicit Showing(QWidget* dialog) : m_dialog(dialog) { g_showing.append(m_dialog); }
+    ~Showing() { g_showing.removeAll(m_dialog); }
+    Showing(const Showing&) = delete;
+    Showing& operator=(const Showing&) = delete;
+
+private:
+    QPointer<QWidget> m_dialog;
+};
+
+// The modality of a dialog about to be shown for `parent`: modal to that window alone while no other
+// dialog waits, else (and with no parent) to the program.
+Qt::WindowModality ModalityFor(const QWidget* parent)
+{
+    return parent && !DialogService::Waiting() ? Qt::WindowModal : Qt::ApplicationModal;
+}
+
 // Ends a nested event loop when the watched window is hidden or destroyed.
 class HideWatcher : public QObject {
 public:
@@ -82,6 +110,7 @@ public:
 QString Chosen(QFileDialog& dialog)
 {
     const PlainBoxesOf plain(&dialog);
+    const Showing showing(&dialog);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 // A box of Qt's with `text` and `buttons`, modal to `parent` (or to the application): its answer.
@@ -94,7 +123,8 @@ QMessageBox::StandardButton AskInBox(QWidget* parent, QMessageBox::Icon icon, co
     QMessageBox box(icon, title, text, buttons, ModalFront::Owner(parent));
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(byReturn);
-    box.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    box.setWindowModality(ModalityFor(parent));
+    const Showing showing(&box);
     return QMessageBox::StandardButton(box.exec());
 }
 // Qt's print dialog checks the file of its "Print to File (PDF)" entry by opening it for writing
@@ -211,6 +241,14 @@ void DialogService::Install(DialogService* service)
     g_current = service;
 }
 
+QWidget* DialogService::Waiting()
+{
+    for (qsizetype i = g_showing.size() - 1; i >= 0; --i)
+        if (g_showing[i])
+            return g_showing[i];
+    return nullptr;
+}
+
 void QtDialogService::Message(const QString& text, QWidget* parent)
 {
     AskInBox(parent, QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
@@ -254,6 +292,7 @@ QString QtDialogService::PageSetup(const QString& current, QWidget* parent)
         printer.setPageLayout(PageSettings::FromText(current));
     QPageSetupDialog dlg(&printer, ModalFront::Owner(parent));
     const PlainBoxesOf plain(&dlg);
+    const Showing showing(&dlg);
     if (dlg.exec() != QDialog::Accepted)
         return QString();
     return PageSettings::ToText(printer.pageLayout());
@@ -272,6 +311,7 @@ std::unique_ptr<PrintJob> QtDialogService::Print(const QString& pageSettings, QW
     dlg.setMinMax(1, 9999);
     CheckPrintToFileOurselves(dlg);
     const PlainBoxesOf plain(&dlg);
+    const Showing showing(&dlg);
     if (dlg.exec() != QDialog::Accepted)
         return nullptr;
     return std::make_unique<PrintJob>(std::move(printer));
@@ -301,7 +341,8 @@ bool QtDialogService::OpenUrl(const QString& url)
 void QtDialogService::RunModal(QWidget* window, QWidget* parent)
 {
     QPointer<QWidget> guard(window);
-    window->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    window->setWindowModality(ModalityFor(parent));
+    const Showing showing(window);
     // A window of no one's belongs, while it is shown, to the window it was opened from.
     QWidget* owner = window->parentWidget() ? nullptr : ModalFront::Owner(parent);
     if (owner == window)

@@ -69,6 +69,14 @@ public:
     // own properties (ButtonPressed, ...), which the caller reads afterwards.
     virtual void RunModal(QWidget* window, QWidget* parent = nullptr) = 0;
 
+    // A dialog shown "modal to `parent`" by the real service is so only while no other of its
+    // dialogs waits for an answer: shown while one waits, it is modal to the whole program until it
+    // is answered (each dialog's loop runs inside the loops of those shown before it, so an earlier
+    // one answered first would vanish with its answer held back from its window).
+    // The dialog of the real service that takes the input now (the one shown last of those waiting
+    // for an answer), or null when none waits.
+    static QWidget* Waiting();
+
     // The service in force; the real Qt one unless a test installed another.
     static DialogService& Instance();
     // Installs `service` (not owned) in place of the current one; null restores the real service.

@@ -6,7 +6,6 @@
 #include "shell/DocumentWindow.h"
 #include "shell/InfoWindow.h"
 #include "shell/ToolWindows.h"
-#include "shell/dialogs/ModalWindow.h"
 
 #include "core/EasyPrefs.h"
 #include "core/MacFileType.h"
@@ -160,10 +159,10 @@ bool Event_Close()
 bool Quit()
 {
     AppShell& shell = AppShell::Instance();
-    // A question waits for its user's answer (another window's, or one the quit came in under):
+    // A dialog waits for its user's answer (another window's, or one the quit came in under):
     // quitting would close it, and the window that asked, unanswered. It comes forward instead,
     // as it is, and nothing closes.
-    if (ModalWindow* waiting = ModalWindow::Waiting()) {
+    if (QWidget* waiting = DialogService::Waiting()) {
         WindowFront::Raise(waiting);
         return false;
     }

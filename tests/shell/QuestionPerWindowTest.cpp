@@ -22,6 +22,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -185,6 +186,7 @@ struct Questions {
     std::function<void(QWidget*)> answerFirst;
     std::function<void()> bothAnswered;
     std::function<void(QWidget*)> before = {};     // answers a dialog shown before the first question
+    const QMetaObject* secondKind = nullptr;       // the second's dialog, when not the first's kind
 };
 
 class QuestionPerWindowTest : public ShellTest {
@@ -243,7 +245,7 @@ protected:
             [&](QWidget* shownFirst) {
                 const QPointer<QWidget> first = shownFirst;
                 q.workFirst(first);
-                WhenShown(&watches, q.kind, first, [&](QWidget* second) {
+                WhenShown(&watches, q.secondKind ? q.secondKind : q.kind, first, [&](QWidget* second) {
                     reachedSecond = true;
                     EXPECT_TRUE(first->isVisible()) << "the second question ended the first";
                     // The first waits under the later one: keys and clicks there answer nothing.
@@ -271,9 +273,10 @@ protected:
 
 } // namespace
 
-// The four ways the issue met: two sheets' weapon choosers; a custom die's prompt, then the
-// import's count in the combat manager; two unsaved sheets closed one after the other; the
-// import's question before many sheets, then the generator's before many characters.
+// Two sheets' weapon choosers; a custom die's prompt, then the import's count in the combat manager;
+// two unsaved sheets closed one after the other; the import's question before many sheets, then the
+// generator's before many characters; a sheet's weapon chooser, then a message box of Qt's in the
+// combat manager.
 TEST_F(QuestionPerWindowTest, EachWindowsQuestionStaysItsOwnUntilItsUserAnswersIt)
 {
     RealDialogs real;
@@ -379,50 +382,73 @@ TEST_F(QuestionPerWindowTest, EachWindowsQuestionStaysItsOwnUntilItsUserAnswersI
              generator = CharacterGenWindow::Instance();
              generator->show();
              real.file = Races(ImportPCGenData::kLargestUnconfirmedImport + 1);
-             },
-             &ConfirmD::staticMetaObject,
-             [&] { KeyIn(dice, Qt::Key_I, kImportData); },
-             [](QWidget*) {},
-             [&](QWidget* d) {
+         }, &ConfirmD::staticMetaObject,
+         [&] { KeyIn(dice, Qt::Key_I, kImportData); },
+         [](QWidget*) {},
+         [&](QWidget* d) {
              auto* ask = qobject_cast<ConfirmD*>(d);
              EXPECT_EQ(ask->Message->text(), "Import 51 races? Each one opens in its own character sheet.");
              EXPECT_EQ(ask->OkayButton->text(), "Import");
              EXPECT_EQ(ask->parentWidget(), dice.data());
-             },
-             [&] {
+         },
+         [&] {
              ASSERT_TRUE(ListKeys::Activate(generator));
              TypeOver(generator->GenerateGroupEdit, QStringLiteral("60"));
              Click(generator->GenerateButton);
-             },
-             [&](QWidget* d) {
+         },
+         [&](QWidget* d) {
              auto* ask = qobject_cast<ConfirmD*>(d);
              EXPECT_TRUE(ask->Message->text().startsWith("Generate 60 characters?"));
              EXPECT_EQ(ask->OkayButton->text(), "Generate");
              Click(ask->CancelButton);
-             },
-             [&] { EXPECT_EQ(SheetNames(), QStringList()); },
-             [](QWidget* d) { Click(qobject_cast<ConfirmD*>(d)->OkayButton); },
-             [&] {
+         },
+         [&] { EXPECT_EQ(SheetNames(), QStringList()); },
+         [](QWidget* d) { Click(qobject_cast<ConfirmD*>(d)->OkayButton); },
+         [&] {
              const QStringList names = SheetNames();
              EXPECT_EQ(names.size(), 51);
              EXPECT_EQ(names.filter(QStringLiteral("Race ")).size(), 51) << "only imported sheets";
-             },
-             [](QWidget* d) {
+         },
+         [](QWidget* d) {
              // The count: "51".
              auto* input = qobject_cast<UserStringInputD*>(d);
              ASSERT_TRUE(input);
              QTest::keyClicks(input->UserEdit, QStringLiteral("51"));
              QTest::keyClick(input->UserEdit, Qt::Key_Return);
-             }},
-             };
-             for (const Questions& q : cases) {
-             SCOPED_TRACE(q.what);
-             q.setUp();
-             BothAsk(q);
-             CloseEverything();
-             }
-             }
-             
+         }},
+        {"a sheet's weapon chooser, then a message in the combat manager",
+         [&] {
+             ana = Sheet(QStringLiteral("Ana"), QStringLiteral("Weapons"));
+             manager = CombatManager::Instance();
+             manager->show();
+             real.file = Races(0); // the import finds no race and says so
+         }, &ListBrowserWindow::staticMetaObject,
+         [&] {
+             ASSERT_TRUE(ListKeys::Activate(ana));
+             Click(ana->ChooseWeaponButton[1]);
+         },
+         [](QWidget* d) { ClickList(d, "Martial Weapons", "Longsword"); },
+         [](QWidget* d) { EXPECT_EQ(SelectedItem(d), "Longsword"); },
+         [&] { KeyIn(manager, Qt::Key_I, kImportData); },
+         [&](QWidget* d) {
+             auto* box = qobject_cast<QMessageBox*>(d);
+             ASSERT_TRUE(box);
+             EXPECT_TRUE(box->text().startsWith("No races were found in")) << box->text().toStdString();
+             Click(box->button(QMessageBox::Ok));
+         },
+         [&] { EXPECT_EQ(ana->WeaponNameEdit[1]->text(), ""); },
+         [](QWidget* d) { Click(qobject_cast<ListBrowserWindow*>(d)->SubmitSelection); },
+         [&] { EXPECT_EQ(ana->WeaponNameEdit[1]->text(), "Longsword"); },
+         {}, &QMessageBox::staticMetaObject},
+    };
+    for (const Questions& q : cases) {
+        SCOPED_TRACE(q.what);
+        q.setUp();
+        BothAsk(q);
+        CloseEverything();
+    }
+}
+
 // Quit chosen in another window while a question waits closes nothing and asks nothing: the
 // question stays with what its user chose, and its answer still reaches its window.
 TEST_F(QuestionPerWindowTest, QuitLeavesAWaitingQuestionAndItsWindowOpen)

@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScreen>
 
 namespace {
@@ -15,8 +14,6 @@ namespace {
 constexpr int kUsualSize = 12;
 // Room the window system's frame takes across a window.
 constexpr int kFrameAllowance = 40;
-// The windows whose showing is under way, the first shown first.
-QList<QPointer<ModalWindow>> g_showing;
 } // namespace
 
 ModalWindow::ModalWindow(const QString& title, int width, int height) : QDialog(nullptr), m_designed(width, height)
@@ -79,26 +76,8 @@ void ModalWindow::ShowModalWithin(QWidget* parent)
 void ModalWindow::Run(QWidget* owner)
 {
     FitToTexts();
-    // Each showing runs its own event loop inside the loops of the showings already under way, and
-    // a caller goes on only once every showing begun after its own has ended. So a question asked
-    // while another waits takes the whole program's input until it is answered: the one waiting
-    // stays on screen as its user left it and takes input again once the later one is answered,
-    // and every answer reaches the window that asked at once. (Were the later one modal to its own
-    // window only, the user could answer the earlier one, which would vanish with its answer held
-    // back from its window until the later one ended.)
-    const bool anotherWaits = !g_showing.isEmpty();
-    g_showing.append(this);
-    const QPointer<ModalWindow> self(this);
-    const auto ended = qScopeGuard([self] { g_showing.removeAll(self); });
-    DialogService::Instance().RunModal(this, anotherWaits ? nullptr : owner);
-}
-
-ModalWindow* ModalWindow::Waiting()
-{
-    for (qsizetype i = g_showing.size() - 1; i >= 0; --i)
-        if (g_showing[i])
-            return g_showing[i];
-    return nullptr;
+    // Modal to `owner` alone unless another dialog waits (see DialogService::Waiting).
+    DialogService::Instance().RunModal(this, owner);
 }
 
 void ModalWindow::SetDefaultButton(QPushButton* button)

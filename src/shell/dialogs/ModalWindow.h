@@ -38,13 +38,9 @@ public:
     // Both ways of showing fit the window to its labels' texts first (see above).
     void ShowModal();
     // Shows the window attached to `parent`'s window (modal to that window only, unless another
-    // question waits: then to the whole program); returns when a button has hidden it. A null
-    // parent shows it as ShowModal does.
+    // dialog waits: then to the whole program, see DialogService::Waiting); returns when a button
+    // has hidden it. A null parent shows it as ShowModal does.
     void ShowModalWithin(QWidget* parent);
-
-    // The question that takes the input now (the one asked last of those waiting for an answer),
-    // or null when none waits.
-    static ModalWindow* Waiting();
 
     // True once the caller closed the window (it is deleted soon after).
     bool IsClosed() const { return m_closed; }
