@@ -27,26 +27,26 @@ namespace {
 
 enum SkillColumn { kMark = 0, kName = 1, kAbility = 2, kTotal = 3, kAbilityMod = 4, kRanks = 5, kMisc = 6 };
 
-// Ability Mod + Ranks + Misc mod of a row, as text.
-QString RowTotal(const ListBox* list, int row)
-{
-    return NumText(Val(list->Cell(row, kAbilityMod)) + Val(list->Cell(row, kRanks)) + Val(list->Cell(row, kMisc)));
-}
-
-// The rows' totals as text, one row after another: a total alike to the one before shares its text,
-// so a long list of like rows holds one text of a total, not one a row.
+// The rows' totals (Ability Mod + Ranks + Misc mod) as text, one row after another: a total alike to
+// the one before shares its text, so a long list of like rows holds one text of a total, not one a
+// row, and working it out costs no new text.
 class Totals {
 public:
-    const QString& Of(const ListBox* list, int row)
+    // The total of `row`, whose Ranks read as `ranks`.
+    const QString& Of(const ListBox* list, int row, double ranks)
     {
-        QString total = RowTotal(list, row);
-        if (total != m_last)
-            m_last = std::move(total);
-        return m_last;
+        const double sum = Val(list->Cell(row, kAbilityMod)) + ranks + Val(list->Cell(row, kMisc));
+        if (m_text.isNull() || sum != m_sum) {
+            m_sum = sum;
+            m_text = NumText(sum);
+        }
+        return m_text;
     }
+    const QString& Of(const ListBox* list, int row) { return Of(list, row, Val(list->Cell(row, kRanks))); }
 
 private:
-    QString m_last;
+    double m_sum = 0;
+    QString m_text;
 };
 
 // Whether the row's Skill Mod shows `total`, its sum: the sum's own text, or an empty cell for a sum
@@ -126,10 +126,10 @@ void CharacterW::UpdateSkillListbox()
     const int rows = SkillsListBox->ListCount();
     Totals totals;
     for (int row = 0; row < rows; ++row) {
-        const QString& total = totals.Of(SkillsListBox, row);
+        const double ranks = Val(SkillsListBox->Cell(row, kRanks));
+        const QString& total = totals.Of(SkillsListBox, row, ranks);
         if (!ShowsTotal(SkillsListBox, row, total))
             SkillsListBox->SetCell(row, kTotal, total);
-        const double ranks = Val(SkillsListBox->Cell(row, kRanks));
         const double cost = TextEquals(SkillsListBox->Cell(row, kMark), u"X") ? 2 * ranks : ranks;
         used = ToInt32(double(used) + cost);
     }
