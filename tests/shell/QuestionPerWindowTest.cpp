@@ -291,18 +291,20 @@ TEST_F(QuestionPerWindowTest, EachWindowsQuestionStaysItsOwnUntilItsUserAnswersI
         dice = DiceRollerWindow::Instance();
         dice->show();
     };
+    // Ana's first weapon chosen: Longsword picked from the martial weapons, and kept while waiting.
+    const auto anaChooses = [&] {
+        ASSERT_TRUE(ListKeys::Activate(ana));
+        Click(ana->ChooseWeaponButton[1]);
+    };
+    const auto pickLongsword = [](QWidget* d) { ClickList(d, "Martial Weapons", "Longsword"); };
+    const auto longswordKept = [](QWidget* d) { EXPECT_EQ(SelectedItem(d), "Longsword"); };
     const Questions cases[] = {
         {"two sheets' weapon choosers",
          [&] {
              ana = Sheet(QStringLiteral("Ana"), QStringLiteral("Weapons"));
              bo = Sheet(QStringLiteral("Bo"), QStringLiteral("Weapons"));
          }, &ListBrowserWindow::staticMetaObject,
-         [&] {
-             ASSERT_TRUE(ListKeys::Activate(ana));
-             Click(ana->ChooseWeaponButton[1]);
-         },
-         [](QWidget* d) { ClickList(d, "Martial Weapons", "Longsword"); },
-         [](QWidget* d) { EXPECT_EQ(SelectedItem(d), "Longsword"); },
+         anaChooses, pickLongsword, longswordKept,
          [&] {
              ASSERT_TRUE(ListKeys::Activate(bo));
              Click(bo->ChooseWeaponButton[1]);
@@ -423,12 +425,7 @@ TEST_F(QuestionPerWindowTest, EachWindowsQuestionStaysItsOwnUntilItsUserAnswersI
              manager->show();
              real.file = Races(0); // the import finds no race and says so
          }, &ListBrowserWindow::staticMetaObject,
-         [&] {
-             ASSERT_TRUE(ListKeys::Activate(ana));
-             Click(ana->ChooseWeaponButton[1]);
-         },
-         [](QWidget* d) { ClickList(d, "Martial Weapons", "Longsword"); },
-         [](QWidget* d) { EXPECT_EQ(SelectedItem(d), "Longsword"); },
+         anaChooses, pickLongsword, longswordKept,
          [&] { KeyIn(manager, Qt::Key_I, kImportData); },
          [&](QWidget* d) {
              auto* box = qobject_cast<QMessageBox*>(d);
