@@ -125,7 +125,7 @@ TEST_F(ImportCommandTest, TheCountPicksTheFirstRaceLines)
         Import(path, QString::fromLatin1(c.count), c.ok);
         EXPECT_EQ(Names(), c.names);
         EXPECT_EQ(dialogs->Pending(), 0);
-        CloseSheets();
+        CloseAllWindowsUnasked();
     }
 }
 
@@ -198,7 +198,7 @@ TEST_F(ImportCommandTest, ManySheetsOpenOnlyWhenConfirmed)
 
     Import(path, "50"); // 50 is not many
     EXPECT_EQ(Sheets().size(), 50);
-    CloseSheets();
+    CloseAllWindowsUnasked();
 
     dialogs->AnswerOpenFile(path);
     AnswerCount("1000");
@@ -271,7 +271,7 @@ TEST_F(ImportCommandTest, MoreThanAFewSheetsShowTheirProgress)
     Import(path, QString::number(few));
     EXPECT_EQ(Sheets().size(), few);
     EXPECT_TRUE(dialogs->progressTitles.isEmpty()); // a few sheets are made at once
-    CloseSheets();
+    CloseAllWindowsUnasked();
 
     Import(path, QStringLiteral("100"));
     EXPECT_EQ(Sheets().size(), few + 3);
@@ -365,7 +365,7 @@ TEST_F(ImportCommandTest, CancelInTheProgressKeepsTheSheetsMade)
         EXPECT_EQ(dialogs->progressLabels.size(), cancelAfter);
         EXPECT_EQ(dialogs->Pending(), 0);
         EXPECT_TRUE(dialogs->messages.isEmpty());
-        CloseSheets();
+        CloseAllWindowsUnasked();
     }
 }
 

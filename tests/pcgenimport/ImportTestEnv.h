@@ -36,19 +36,11 @@ protected:
     }
     void TearDown() override
     {
-        CloseSheets();
+        CloseAllWindowsUnasked();
         ShellTest::TearDown();
         StartupItems::Reset();
     }
 
-    // Closes every window; the imported sheets, unsaved, go without the question about saving.
-    static void CloseSheets()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (CharacterW* sheet = CharacterW::FromWindow(w))
-                sheet->CcloseWin = QStringLiteral("Close");
-        CloseAllWindows();
-    }
 
     // A new sheet's values.
     static MemoryRecord NewSheetRecord()

@@ -209,16 +209,9 @@ protected:
     void TearDown() override
     {
         m_rescue.stop();
-        CloseEverything();
+        CloseAllWindowsUnasked();
         ShellTest::TearDown();
         StartupItems::Reset();
-    }
-    static void CloseEverything()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (CharacterW* sheet = CharacterW::FromWindow(w))
-                sheet->CcloseWin = QStringLiteral("Close"); // no question about saving now
-        CloseAllWindows();
     }
 
     // A file of `count` races named "Race 1" and on.
@@ -442,7 +435,7 @@ TEST_F(QuestionPerWindowTest, EachWindowsQuestionStaysItsOwnUntilItsUserAnswersI
         SCOPED_TRACE(q.what);
         q.setUp();
         BothAsk(q);
-        CloseEverything();
+        CloseAllWindowsUnasked();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "shell/App.h"
 #include "shell/AppShell.h"
 #include "shell/MenuText.h"
+#include "sheet/layout/CharacterW.h"
 
 #include "core/EasyPrefs.h"
 #include "core/Orlek.h"
@@ -47,6 +48,16 @@ protected:
             w->close();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Closes every window as CloseAllWindows does, the character sheets without the question about
+    // saving them.
+    static void CloseAllWindowsUnasked()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (CharacterW* sheet = CharacterW::FromWindow(w))
+                sheet->CcloseWin = QStringLiteral("Close");
+        CloseAllWindows();
     }
 
     // Writes the preferences file the next start-up reads.
