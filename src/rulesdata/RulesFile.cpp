@@ -7,7 +7,9 @@
 #include "core/OutsideFiles.h"
 #include "core/Paths.h"
 #include "core/TextUtil.h"
+#include "rulesdata/ClassFile.h"
 #include "rulesdata/MenuList.h"
+#include "rulesdata/RaceFile.h"
 #include "rulesdata/Sections.h"
 
 #include <algorithm>
@@ -170,6 +172,14 @@ NameKeepers KeepersOf(Kind kind)
     keepers.commaField = true;
     keepers.menuList = true;
     keepers.semicolonCell = kind != Kind::Race;
+    // The lines of the rules files that hold a name alone: a class's spell level adjustment list
+    // and a race's favoured classes name classes; a race's type line names its creature class.
+    // Race names stand alone on no line of a rules file.
+    switch (kind) {
+    case Kind::CharacterClass: keepers.notMarkers = {ClassFile::Markers(), RaceFile::Markers()}; break;
+    case Kind::CreatureClass: keepers.notMarkers = {RaceFile::Markers()}; break;
+    case Kind::Race: break;
+    }
     keepers.word = KindWord(kind);
     return keepers;
 }
@@ -232,8 +242,8 @@ QString NameProblem(const NameKeepers& keepers, const QString& name)
     }
     for (const std::span<const QStringView> markers : keepers.notMarkers) {
         if (std::any_of(markers.begin(), markers.end(), [&](QStringView marker) { return TextEquals(name, marker); })) {
-            return refused + QStringLiteral("The rules files mark their sections with that line, so the %1 would not "
-                                            "read back.")
+            return refused + QStringLiteral("The rules files mark their sections with that line, so a file that "
+                                            "names the %1 on a line of its own would not read back.")
                 .arg(keepers.word);
         }
     }

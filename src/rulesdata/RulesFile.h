@@ -133,7 +133,9 @@ QString NameProblem(const NameKeepers& keepers, const QString& name);
 
 // The name of a rules file of the kind is the file's name, a field of the kind's menu list and, once
 // the generators or the sheet use it, a value of the character files; a class or creature class name
-// is a cell of a character's list of classes.
+// is a cell of a character's list of classes. A class name is also a whole line of a class file (the
+// classes a spell level adjustment counts) and of a race file (its favoured classes), a creature
+// class name a whole line of a race file (its type): none of those files' markers.
 NameKeepers KeepersOf(Kind kind);
 // NameProblem(KeepersOf(kind), name).
 QString NameProblem(Kind kind, const QString& name);

@@ -479,6 +479,31 @@ TEST_F(ClassEditorTest, SaveTakesOnlyANameTheProgramFindsTheClassByAgain)
         });
 }
 
+// A class's name stands alone on a line of every race file that lists it as a favoured class and of
+// every class file whose spell level adjustment counts it: a name one of those files marks a section
+// or a switch with, typed and saved, is refused, saying why (saved, it was offered in the menus, and
+// every race and class that listed it was then refused at its own Save). A name holding such a marker
+// among other words, or marking only a creature class file's section, is saved.
+TEST_F(ClassEditorTest, SaveRefusesANameTheRaceAndClassFilesMarkALineWith)
+{
+    W* w = Open();
+    ASSERT_TRUE(w);
+    const char* const kMarker = "mark their sections with that line";
+    ExpectNamesSavedOnlyWhenFoundAgain(w, "ClassNameEdit", "SaveClassFileButton", RulesFile::Kind::CharacterClass,
+                                       {
+                                           {"a race's end of favoured classes", QStringLiteral("FavoredClassEnd"),
+                                            kMarker},
+                                           {"a class's end of adjusted classes", QStringLiteral("SLAclassListEnd"),
+                                            kMarker},
+                                           {"a race's end of spell level adjustments",
+                                            QStringLiteral("SpellLevelAdjustmentEnd"), kMarker},
+                                           {"a class file's switch line", QStringLiteral("MonkWISmodACcheck"), kMarker},
+                                           {"a marker among other words", QStringLiteral("FavoredClassEnd Two"), ""},
+                                           {"a creature class file's marker", QStringLiteral("CreatureSkillPointsEnd"),
+                                            ""},
+                                       });
+}
+
 TEST_F(ClassEditorTest, LoadChoosesTheFolderOfTheFileAsTheOtherEditorsDo)
 {
     W* w = Open();

@@ -180,6 +180,26 @@ TEST_F(CreatureEditorTest, SaveTakesOnlyANameTheProgramFindsTheCreatureClassByAg
                                        });
 }
 
+// A creature class's name stands alone on the type line of every race file of its type: a name a
+// race file marks a section with, typed and saved, is refused, saying why (saved, it was offered as a
+// race type, and every race of that type was then refused at its own Save). A name that marks only a
+// class file's section is saved: no class or race file holds a creature class's name on a line alone.
+TEST_F(CreatureEditorTest, SaveRefusesANameTheRaceFilesMarkALineWith)
+{
+    W* w = Open();
+    ASSERT_TRUE(w);
+    ASSERT_NO_FATAL_FAILURE(TickEachNaturalAttackByHand(w));
+    const char* const kMarker = "mark their sections with that line";
+    ExpectNamesSavedOnlyWhenFoundAgain(w, "CreatureClassName", "SaveButton", RulesFile::Kind::CreatureClass,
+                                       {
+                                           {"a race's start of feats", QStringLiteral("FeatsStart"), kMarker},
+                                           {"a race's end of favoured classes", QStringLiteral("FavoredClassEnd"),
+                                            kMarker},
+                                           {"a class file's end of adjusted classes", QStringLiteral("SLAclassListEnd"),
+                                            ""},
+                                       });
+}
+
 TEST_F(CreatureEditorTest, LoadingAFileFillsEveryTabAndEnablesSave)
 {
     W* w = Open();

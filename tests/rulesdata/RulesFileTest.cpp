@@ -2,6 +2,12 @@
 
 #include "RulesDataTestEnv.h"
 
+#include "core/MemoryRecord.h"
+#include "core/Paths.h"
+#include "rulesdata/ClassFile.h"
+#include "rulesdata/CreatureClassFile.h"
+#include "rulesdata/RaceFile.h"
+
 #include <QDirIterator>
 
 #include <string_view>
@@ -167,6 +173,54 @@ TEST(RulesFileNames, NamesTheListsAndCharacterFilesCannotHoldAreRefusedForTheirK
         }
         EXPECT_TRUE(problem.contains(QString::fromUtf8(c.why))) << problem.toStdString();
         EXPECT_TRUE(problem.startsWith(QStringLiteral("The name \"") + c.name + u'"')) << problem.toStdString();
+    }
+}
+
+// A class's name stands alone on a line of a class file (the classes a spell level adjustment
+// counts) and of a race file (its favoured classes); a creature class's name on a race file's type
+// line. Every line that marks something in any rules file, and a few plain names, are tried as
+// names: a name is refused exactly when one of those files, written with it, would not read back
+// (so a class saved by its editor never makes a race or class that lists it unsavable), and a race's
+// name, which stands on no such line, is refused for none of them.
+TEST(RulesFileNames, AClassNameIsRefusedExactlyWhenAFileListingItWouldNotReadBack)
+{
+    QList<QString> names{QStringLiteral("Fighter"), QStringLiteral("FavoredClassEnd Two"), QStringLiteral("Notes")};
+    for (const std::span<const QStringView> markers :
+         {ClassFile::Markers(), RaceFile::Markers(), CreatureClassFile::Markers()})
+        for (QStringView marker : markers)
+            names << marker.toString();
+    for (const char* refused : {"FavoredClassEnd", "SLAclassListEnd", "SpellLevelAdjustmentEnd", "MonkWISmodACcheck"})
+        ASSERT_TRUE(names.contains(QString::fromLatin1(refused))) << refused;
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        // A marker no file can be named ("AttackRolls/SaveChartStart") is refused for any kind.
+        if (!Paths::IsBareFileName(name))
+            continue;
+        EXPECT_EQ(RulesFile::NameProblem(Kind::Race, name), QString());
+        MemoryRecord race;
+        race.SetText(RaceFile::Names::RaceType, QStringLiteral("Humanoid"));
+        race.AddRow(RaceFile::Names::FavoredClasses, {name});
+        MemoryRecord adjusted;
+        adjusted.SetFlag(ClassFile::Names::StandardType, true);
+        adjusted.SetFlag(ClassFile::Names::EnableSLA, true);
+        adjusted.AddRow(ClassFile::Names::SLAClassList, {name});
+        const bool classUnreadable = !RaceFile::Write(race).Unreadable(RaceFile::Markers()).isEmpty()
+                                     || !ClassFile::Write(adjusted, {}).Unreadable(ClassFile::Markers()).isEmpty();
+        const QString classProblem = RulesFile::NameProblem(Kind::CharacterClass, name);
+        EXPECT_EQ(!classProblem.isEmpty(), classUnreadable) << classProblem.toStdString();
+
+        MemoryRecord typed;
+        typed.SetText(RaceFile::Names::RaceType, name);
+        const bool creatureUnreadable = !RaceFile::Write(typed).Unreadable(RaceFile::Markers()).isEmpty();
+        const QString creatureProblem = RulesFile::NameProblem(Kind::CreatureClass, name);
+        EXPECT_EQ(!creatureProblem.isEmpty(), creatureUnreadable) << creatureProblem.toStdString();
+
+        for (const QString& problem : {classProblem, creatureProblem}) {
+            if (!problem.isEmpty()) {
+                EXPECT_TRUE(problem.startsWith(QStringLiteral("The name \"") + name + u'"')) << problem.toStdString();
+                EXPECT_TRUE(problem.contains(QStringLiteral("mark their sections"))) << problem.toStdString();
+            }
+        }
     }
 }
 
