@@ -211,6 +211,70 @@ TEST_F(SkillListCustomWindowTest, AddRefusesANameTheFilesCannotKeepSayingWhy)
     EXPECT_EQ(TestEnv::ReadFile(ListPath()), MacRoman::Encode(lines.join(u'\r') + u'\r'));
 }
 
+// The race and class files and the sheets find a skill by its name alone, compared as written: a
+// second "Climb" took the race adjustment meant for it onto the first, and a class skill ticked on it
+// came back ticked on both. A name the list already holds, ticked or not, listed in the file or added
+// a moment ago, typed with a key ability clicked and added by a click on Add or by Return, is refused,
+// saying why with the name, and stays in the field; a name that differs in letter case or by a blank
+// is another skill to every reader, and is added.
+TEST_F(SkillListCustomWindowTest, AddRefusesANameTheListAlreadyHoldsSayingWhy)
+{
+    TestEnv::WriteFile(ListPath(), CrLines({kOgc, "X,STR,Climb", "0,DEX,Hide", "X,INT,Knowledge (arcana)"}));
+    QPointer<QWidget> w = new SkillListCustomWindow();
+    ASSERT_TRUE(ListKeys::Activate(w));
+    auto* edit = Control<QLineEdit>(w, QStringLiteral("SkillEdit"));
+    struct Case {
+        const char* what;
+        QString name;
+        bool byReturn; // else a click on Add
+        bool refused;
+    };
+    const Case cases[] = {
+        {"a ticked skill of the file", QStringLiteral("Climb"), false, true},
+        {"the same by Return", QStringLiteral("Climb"), true, true},
+        {"an unticked skill of the file", QStringLiteral("Hide"), false, true},
+        {"a skill with brackets", QStringLiteral("Knowledge (arcana)"), true, true},
+        {"another letter case", QStringLiteral("climb"), false, false},
+        {"a trailing blank", QStringLiteral("Hide "), true, false},
+        {"a new skill", QStringLiteral("Swim"), false, false},
+        {"the skill just added", QStringLiteral("Swim"), true, true},
+    };
+    QStringList rows = Rows(w);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTest::mouseClick(Control<QRadioButton>(w, QStringLiteral("KeyAbilityRadio"), 0), Qt::LeftButton);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        ListKeys::Type(c.name);
+        ASSERT_EQ(edit->text(), c.name);
+        const qsizetype shown = dialogs->messages.size();
+        if (c.refused)
+            dialogs->AnswerMessage();
+        if (c.byReturn)
+            QTest::keyClick(edit, Qt::Key_Return);
+        else
+            QTest::mouseClick(Control<QPushButton>(w, QStringLiteral("AddSkillButton")), Qt::LeftButton);
+        ASSERT_EQ(dialogs->Pending(), 0);
+        if (c.refused) {
+            ASSERT_EQ(dialogs->messages.size(), shown + 1);
+            EXPECT_TRUE(dialogs->messages.last().contains(QStringLiteral("already holds \"") + c.name + u'"'))
+                << dialogs->messages.last().toStdString();
+            EXPECT_TRUE(dialogs->messages.last().contains(QStringLiteral("would be taken for the first")))
+                << dialogs->messages.last().toStdString();
+            EXPECT_EQ(edit->text(), c.name); // kept to be corrected
+        } else {
+            EXPECT_EQ(dialogs->messages.size(), shown);
+            EXPECT_EQ(edit->text(), QString());
+            rows << QStringLiteral("X,STR,") + c.name;
+        }
+        EXPECT_EQ(Rows(w), rows);
+    }
+    ASSERT_TRUE(Close(w));
+    QStringList lines{kOgc};
+    lines << rows;
+    EXPECT_EQ(TestEnv::ReadFile(ListPath()), MacRoman::Encode(lines.join(u'\r') + u'\r'));
+}
+
 TEST_F(SkillListCustomWindowTest, MissingFileOpensEmptyAndClosingWritesTheHeader)
 {
     QPointer<QWidget> w = new SkillListCustomWindow();

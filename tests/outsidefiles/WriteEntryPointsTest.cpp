@@ -150,11 +150,11 @@ const WriteEntryPoint kEntryPoints[] = {
      [](EntryPointTest&) { WindowFactory::Get<SkillListCustomWindow>()->show(); },
      [](EntryPointTest& t, const QString& target) {
          // A list left as it was opened loses nothing over a read-only file (it closes without a
-         // word): the user adds a skill first.
+         // word): the user adds a skill first, one the shipped list does not hold.
          auto* w = WindowFactory::Existing<SkillListCustomWindow>();
          if (QFileInfo(target).isFile()) {
              Control<QRadioButton>(w, QStringLiteral("KeyAbilityRadio"), 0)->click();
-             QTest::keyClicks(Control<QLineEdit>(w, QStringLiteral("SkillEdit")), QStringLiteral("Climb"));
+             QTest::keyClicks(Control<QLineEdit>(w, QStringLiteral("SkillEdit")), QStringLiteral("Sailing"));
              QTest::keyClick(Control<QLineEdit>(w, QStringLiteral("SkillEdit")), Qt::Key_Return);
          }
          // Told, the user closes the window anyway.

@@ -1,6 +1,8 @@
 #include "editors/lists/SkillListCustomWindow.h"
 
+#include "core/BoundedField.h"
 #include "core/Paths.h"
+#include "core/TextUtil.h"
 #include "editors/lists/ListEditorSupport.h"
 #include "platform/ControlTable.h"
 #include "platform/DialogService.h"
@@ -126,6 +128,18 @@ void SkillListCustomWindow::AddItemToList()
     if (const QString problem = SkillList::NameProblem(name); !problem.isEmpty()) {
         MsgBox(problem, this);
         return;
+    }
+    // The race and class files and the sheets find a skill by its name alone, compared as written
+    // (letter case and blanks count): a second skill of a name the list holds, ticked or not, would
+    // be taken for the first, and what a race or class gives it would go to the first.
+    for (int r = 0; r < SkillsListBox->ListCount(); ++r) {
+        if (TextEquals(SkillsListBox->Cell(r, 2), name)) {
+            MsgBox(QStringLiteral("The skill list already holds \"%1\". The rules files and the character sheets find "
+                                  "a skill by its name, so a second skill of that name would be taken for the first.")
+                       .arg(NameInSentence(name)),
+                   this);
+            return;
+        }
     }
     const int row = SkillsListBox->AddRow({QString(), KeyAbilityRadio[ability]->text(), name});
     SkillsListBox->SetCellCheck(row, 0, true);

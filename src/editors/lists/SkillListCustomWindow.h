@@ -31,7 +31,9 @@ public:
     // Writes the skill list file from SkillsListBox; false when it was refused or could not be
     // written (`why` says which).
     bool SaveListFile(OutsideFiles::Refusal* why = nullptr);
-    // Adds the skill typed in SkillEdit with the chosen key ability (nothing without both).
+    // Adds the skill typed in SkillEdit with the chosen key ability (nothing without both). A name
+    // the files cannot keep, or one the list already holds, is refused, saying why, and stays in the
+    // field.
     void AddItemToList();
 
     void AddSkillButton_Action();
