@@ -91,11 +91,26 @@ QString CrToLf(const QString& text)
     return s;
 }
 
+// Every line end becomes CR: CR LF, LF, and Unicode's line and paragraph separators (U+2028,
+// U+2029), which Qt's editors hold for Shift+Return and between lines, and which text pasted from
+// other programs may hold. A line end however it came is one line end of the files.
 QString LfToCr(const QString& text)
 {
+    const auto isLineEnd = [](QChar c) {
+        return c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    };
+    if (std::none_of(text.begin(), text.end(), isLineEnd))
+        return text;
     QString s = text;
-    s.replace(QLatin1String("\r\n"), QLatin1String("\r"));
-    s.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    QChar* out = s.data();
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = out[i];
+        if (c == u'\r' && i + 1 < s.size() && out[i + 1] == u'\n')
+            continue; // the LF after it ends the line
+        out[kept++] = isLineEnd(c) ? QChar(u'\r') : c;
+    }
+    s.truncate(kept);
     return s;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/StyledTextStuff.h"
 
 #include "core/TextUtil.h"
+#include "platform/TextArea.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -12,9 +13,7 @@ namespace {
 // Inserts `text` (lines separated by CR) at the cursor in `format`.
 void Insert(QTextCursor& cursor, const QString& text, const QTextCharFormat& format)
 {
-    QString lines = text;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    cursor.insertText(CrToLf(lines), format);
+    cursor.insertText(TextArea::DocumentText(text), format);
 }
 } // namespace
 

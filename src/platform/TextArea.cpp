@@ -2,6 +2,9 @@
 
 #include "core/TextUtil.h"
 
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMimeData>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
@@ -10,6 +13,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -65,6 +70,19 @@ void ForLines(const QTextDocument* document, int from, int length, Each&& each)
             return;
         first = last.next();
     }
+}
+
+// A character that Qt's document takes otherwise than a key's text: a line or paragraph separator,
+// or one of its frame marks.
+bool IsSeparator(QChar c)
+{
+    return c == QChar::LineSeparator || c == QChar::ParagraphSeparator || c.unicode() == 0xFDD0 ||
+           c.unicode() == 0xFDD1;
+}
+
+bool HasSeparator(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), IsSeparator);
 }
 
 } // namespace
@@ -209,18 +227,67 @@ void TextArea::insertFromMimeData(const QMimeData* source)
 {
     if (isReadOnly() || !source->hasText())
         return;
-    insertPlainText(source->text());
+    insertPlainText(DocumentText(source->text()));
     ensureCursorVisible();
+}
+
+QMimeData* TextArea::createMimeDataFromSelection() const
+{
+    auto* data = new QMimeData;
+    data->setText(CrToLf(LfToCr(textCursor().selectedText())));
+    return data;
+}
+
+void TextArea::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::InsertLineSeparator)) {
+        QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier, event->text(),
+                        event->isAutoRepeat(), ushort(event->count()));
+        QTextEdit::keyPressEvent(&plain);
+        event->setAccepted(plain.isAccepted());
+        return;
+    }
+    const QString typed = event->text();
+    if (!isReadOnly() && HasSeparator(typed)) {
+        insertPlainText(DocumentText(typed));
+        ensureCursorVisible();
+        event->accept();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+void TextArea::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (!HasSeparator(event->commitString())) {
+        QTextEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent lines(event->preeditString(), event->attributes());
+    lines.setCommitString(DocumentText(event->commitString()), event->replacementStart(),
+                          event->replacementLength());
+    QTextEdit::inputMethodEvent(&lines);
+    event->setAccepted(lines.isAccepted());
+}
+
+QString TextArea::DocumentText(const QString& text)
+{
+    QString lines = CrToLf(LfToCr(text));
+    if (HasSeparator(lines)) // a frame mark: the line ends are LF by now
+        std::replace_if(lines.begin(), lines.end(), IsSeparator, QChar(QChar::ReplacementCharacter));
+    return lines;
 }
 
 QString TextArea::Text() const
 {
-    return LfToCr(toPlainText());
+    // The raw text: Qt's plain text turns no-break spaces into blanks. Lines are apart by
+    // paragraph separators there.
+    return LfToCr(document()->toRawText());
 }
 
 void TextArea::SetText(const QString& text)
 {
-    const QString lines = CrToLf(LfToCr(text));
+    const QString lines = DocumentText(text);
     const bool anywhere = HasLongWord(lines);
     if (anywhere != (wordWrapMode() == QTextOption::WrapAnywhere)) {
         // The old text goes first, so it is not laid out again in the other mode.
@@ -240,5 +307,5 @@ void TextArea::AppendText(const QString& text)
     // does not grow slower with every line added. The user's cursor and selection stay.
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
-    end.insertText(CrToLf(LfToCr(text)));
+    end.insertText(DocumentText(text));
 }

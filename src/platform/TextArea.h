@@ -3,6 +3,14 @@
 // editor uses LF, so Text() and SetText() convert at this boundary. Tab and Shift-Tab move the
 // keyboard focus on and back, as in a one-line field; they type nothing.
 //
+// The field gives back every character it was given, typed, pasted or set, as it holds it (a
+// no-break space stays one), and every line break, however it came, is a line of its own: Return,
+// Shift+Return, Enter and Shift+Enter (the keypad's too), and CR, LF, CR LF and Unicode's line and
+// paragraph separators typed, in a paste or in a text set. Qt's own editor would type Shift+Return as a line
+// separator, which breaks the line on screen inside one line of the field (its other lines, such
+// as the bold ones below, then show otherwise than the file gives them back), and its plain text
+// turns no-break spaces into blanks.
+//
 // Lines wrap at word boundaries, and a word too long for a line of the field wraps anywhere. Qt
 // lays out a word that is longer than a line in time that grows with the square of its length,
 // so a field that holds a word longer than kLongestWord (a stretch with no line-break opportunity,
@@ -21,9 +29,9 @@ public:
     static constexpr qsizetype kLongestWord = 1024;
 
     explicit TextArea(QWidget* parent = nullptr);
-    QString Text() const;             // lines joined by CR
-    void SetText(const QString& text); // CR, LF or CR LF between lines
-    void AppendText(const QString& text); // at the end; CR, LF or CR LF between lines
+    QString Text() const;             // lines joined by CR, every other character as the field holds it
+    void SetText(const QString& text); // any line end between lines (DocumentText)
+    void AppendText(const QString& text); // at the end; any line end between lines
     // Qt's own setters guess whether a text is HTML, and rich text loads the pictures it names by
     // itself: a field takes its text as plain only, through the two above.
     void setText(const QString&) = delete;
@@ -41,6 +49,11 @@ public:
     // opportunity. Linear in the text.
     static bool HasLongWord(QStringView text);
 
+    // `text` as a field's document takes it: one LF for each line end (LfToCr's), and Qt's frame
+    // marks (U+FDD0, U+FDD1), which the document would take for line ends, as the replacement
+    // character, which a file writes as it would write them. For whatever puts text into a field.
+    static QString DocumentText(const QString& text);
+
 signals:
     void TextChange();
 
@@ -49,6 +62,13 @@ protected:
     // field that accepts no rich text, and rich text loads the pictures it names by itself.
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+    // A copy, a cut or a drag takes the selected text as the field holds it, as plain text with LF
+    // between lines (Qt's own would turn no-break spaces into blanks).
+    QMimeData* createMimeDataFromSelection() const override;
+    // Shift+Return and Shift+Enter break the line as Return does; typed or committed text with a
+    // line end in it is put in as a paste is.
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     // The document changed at `from`, `added` characters now stand there: wrap anywhere once the

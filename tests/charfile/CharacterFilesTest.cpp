@@ -16,6 +16,7 @@
 #include "sheet/layout/CharacterW.h"
 #include "sheet/logic/RecordSupport.h"
 #include "shell/App.h"
+#include "shell/AppShell.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -1732,5 +1733,135 @@ TEST_F(CharacterFilesTest, ListsOfManyRowsOpenWholeAStretchAtATime)
     ExpectSheetHoldsFile(again, once);
     ASSERT_TRUE(App::SaveTaggedCharacterFile(again, saved));
     EXPECT_EQ(TestEnv::ReadFile(saved), once);
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+// ---- What a text field holds is what it saves, worked by the keys ----------------------------------
+
+namespace {
+
+class TextFieldsByKeys : public CharacterFilesTest {
+protected:
+    void SetUp() override
+    {
+        CharacterFilesTest::SetUp();
+        AppShell::Instance().SetWindowMenuBars(true);
+    }
+
+    // Saves a new sheet as `file` with each text element of the fixture `name` in place of its own
+    // empty one: a whole file as the writer writes it, with the fixture's texts. Its bytes.
+    QByteArray WriteSheetWithTextsOf(const QString& file, const char* name)
+    {
+        EXPECT_TRUE(App::SaveTaggedCharacterFile(NewSheet(), file));
+        QByteArray bytes = TestEnv::ReadFile(file);
+        const QList<QByteArray> lines =
+            TestEnv::ReadFile(TestEnv::FixturesFolder() + "/charfile/" + name).split('\r');
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (!lines[i].startsWith('<') || lines[i].startsWith("</"))
+                continue;
+            const QByteArray open = lines[i], close = "</" + lines[i].mid(1);
+            QByteArray element = open + '\r';
+            while (++i < lines.size() && lines[i] != close)
+                element += lines[i] + '\r';
+            element += close + '\r';
+            const QByteArray empty = open + "\r\r" + close + '\r';
+            EXPECT_TRUE(bytes.contains(empty)) << open.toStdString();
+            bytes.replace(empty, element);
+        }
+        TestEnv::WriteFile(file, bytes);
+        return bytes;
+    }
+
+    // Closes the active sheet by Ctrl+W, as the user does; the scripted dialogs fail the test on
+    // any question. Whether it closed.
+    static bool ClosedByCtrlW(CharacterW* sheet)
+    {
+        QPointer<CharacterW> closing = sheet;
+        ListKeys::Key(Qt::Key_W, Qt::ControlModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return closing.isNull() || !closing->isVisible();
+    }
+};
+
+} // namespace
+
+// A character file whose texts hold no-break spaces (byte 0xCA, as files made on the Mac hold
+// them), in a text set whole, one appended line by line and the styled race information: the sheet
+// opened from it holds them, closes by Ctrl+W without a question, and saved by Ctrl+S with nothing
+// typed writes its file again byte for byte.
+TEST_F(TextFieldsByKeys, NoBreakSpacesInAFileStayAndTheUntouchedSheetClosesUnasked)
+{
+    const QString file = Path(QStringLiteral("No-break spaces"));
+    const QByteArray bytes = WriteSheetWithTextsOf(file, "NoBreakSpaces-texts.txt");
+    ASSERT_FALSE(HasFailure());
+
+    CharacterW* sheet = OpenThroughTheMenu(file);
+    ASSERT_NE(sheet, nullptr);
+    ExpectSheetHoldsFile(sheet, bytes);
+    EXPECT_EQ(ControlText(sheet, "DescriptionEdit").toStdString(), "Tall\u00A0and quiet.\rAnn\u00A0\u00A0Lee");
+    EXPECT_EQ(ControlText(sheet, "RaceInfoEdit").toStdString(),
+              "Vision:\rLow-light\u00A0vision\rLanguages:\rCommon,\u00A0Elven");
+    ASSERT_TRUE(ListKeys::Activate(sheet));
+    EXPECT_TRUE(ClosedByCtrlW(sheet)) << "opened and closed";
+
+    sheet = OpenThroughTheMenu(file);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(ListKeys::Activate(sheet));
+    ListKeys::Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(TestEnv::ReadFile(file).toStdString(), bytes.toStdString());
+    EXPECT_TRUE(ClosedByCtrlW(sheet)) << "saved and closed";
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+// A line break typed after a heading in the race information, by any key that breaks a line, or
+// pasted, is a line of the field: the heading shows bold at once, as the file opens it. Ctrl+S
+// writes the two lines, the sheet closes by Ctrl+W without a question and opens showing the same.
+TEST_F(TextFieldsByKeys, ALineBreakAfterAHeadingInTheRaceInformationShowsAsItOpens)
+{
+    const auto keys = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        return [=] {
+            ListKeys::Type(QStringLiteral("Favored Class:"));
+            ListKeys::Key(key, modifiers);
+            ListKeys::Type(QStringLiteral("Fighter"));
+        };
+    };
+    const auto pasted = [](const QString& lineBreak) {
+        return [=] {
+            QGuiApplication::clipboard()->setText(QStringLiteral("Favored Class:") + lineBreak + QStringLiteral("Fighter"));
+            ListKeys::Key(Qt::Key_V, Qt::ControlModifier);
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void()> keys;
+    } ways[] = {
+        {"Return", keys(Qt::Key_Return, Qt::NoModifier)},
+        {"Shift+Return", keys(Qt::Key_Return, Qt::ShiftModifier)},
+        {"Shift+Enter on the keypad", keys(Qt::Key_Enter, Qt::KeypadModifier | Qt::ShiftModifier)},
+        {"a paste with a line separator", pasted(QString(QChar::LineSeparator))},
+        {"a paste with CR LF", pasted(QStringLiteral("\r\n"))},
+    };
+    const QStringList shown{"*Vision:", "Low-light vision", "*Languages:", "Common, Elven", "*Favored Class:", "Fighter"};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        const QString file = Path(QStringLiteral("Race info broken"));
+        CharacterW* sheet = OpenSheetWithRaceInformation(QStringLiteral("Race info broken"));
+        ASSERT_NE(sheet, nullptr);
+        TextArea* field = ClickIntoRaceInformation(sheet);
+        ASSERT_NE(field, nullptr);
+        ListKeys::Key(Qt::Key_End, Qt::ControlModifier);
+        ListKeys::Key(Qt::Key_Return);
+        way.keys();
+        EXPECT_EQ(ShownLines(field).join(" | ").toStdString(), shown.join(" | ").toStdString()) << "as typed";
+
+        ListKeys::Key(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(TestEnv::ReadFile(file).contains("\rCommon, Elven\rFavored Class:\rFighter\r</RaceInfoEdit>\r"));
+        EXPECT_TRUE(ClosedByCtrlW(sheet));
+        CharacterW* opened = OpenThroughTheMenu(file);
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(ShownLines(Control<TextArea>(opened, "RaceInfoEdit")).join(" | ").toStdString(),
+                  shown.join(" | ").toStdString())
+            << "opened again";
+    }
     EXPECT_TRUE(dialogs->messages.isEmpty());
 }

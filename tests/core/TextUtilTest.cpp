@@ -80,6 +80,26 @@ TEST(OneLine, JoinsTheLinesOfATextWithOneBlank)
         EXPECT_EQ(OneLine(QString::fromLatin1(c.text)).toStdString(), c.line) << c.what;
 }
 
+// Every line end, however a text holds it, is one CR: CR LF, LF, and the line and paragraph
+// separators of Qt's editors and of text from other programs. Every other character stays.
+TEST(LfToCr, MakesEveryLineEndOneCr)
+{
+    using namespace Qt::StringLiterals;
+    struct Case { const char* what; QString text; QString lines; };
+    const Case cases[] = {
+        {"CR stays", u"a\rb"_s, u"a\rb"_s},
+        {"LF", u"a\nb"_s, u"a\rb"_s},
+        {"CR LF", u"a\r\nb"_s, u"a\rb"_s},
+        {"line separator", u"a\u2028b"_s, u"a\rb"_s},
+        {"paragraph separator", u"a\u2029b"_s, u"a\rb"_s},
+        {"CR, then CR LF, then LF", u"\r\r\n\n"_s, u"\r\r\r"_s},
+        {"a no-break space is no line end", u"a\u00A0b\n"_s, u"a\u00A0b\r"_s},
+        {"CR at the end", u"a\r"_s, u"a\r"_s},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LfToCr(c.text), c.lines) << c.what;
+}
+
 // A name in a sentence: whole up to kMostNameChars characters; a longer one by its first and last
 // characters with "…" between, kMostNameChars in all, never cutting a character in half.
 TEST(NameInSentence, ShowsALongNameByItsEnds)

@@ -20,6 +20,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 TEST(Controls, FindsByNameAndIndexAndFailsLoudly)
 {
     QWidget window;
@@ -94,6 +96,10 @@ TEST_F(DialogSeamTest, ScriptedAnswersAreUsedInOrder)
 
 #include "platform/ListBox.h"
 #include "platform/TextArea.h"
+#include "common/ListKeys.h"
+
+#include <QInputMethodEvent>
+#include <functional>
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -245,6 +251,132 @@ TEST(TextArea, ALongWordDeepInALongPasteWrapsAnywhere)
     qreal widest = 0;
     ShownLines(area, &widest);
     EXPECT_LE(widest, room);
+}
+
+namespace {
+
+// A field in a window of its own, shown and active, holding the keyboard focus.
+struct FocusedArea {
+    QWidget window;
+    TextArea* area = new TextArea(&window);
+    FocusedArea()
+    {
+        window.resize(300, 200);
+        area->setGeometry(10, 10, 182, 95);
+        EXPECT_TRUE(ListKeys::Activate(&window));
+        QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+        EXPECT_EQ(QApplication::focusWidget(), area);
+    }
+};
+
+} // namespace
+
+// A field gives back every character as it was given, whichever way it came: typed by the keys,
+// pasted by Ctrl+V, put in by the program, cut and pasted back by the keys; a copy by the keys
+// takes it as the field holds it. No-break spaces, the one a file made on the Mac holds among
+// them, stay what they are.
+TEST(TextArea, EveryCharacterComesBackAsItWasGiven)
+{
+    const QString given = QString::fromUtf8("Ann\u00A0Lee,\u202F12\u00A0ft.\rtall");
+    const QString typed = QString(given).replace(QChar(13), QChar(10));
+    struct Way {
+        const char* what;
+        std::function<void(TextArea*)> give;
+    };
+    const Way ways[] = {
+        {"typed", [&](TextArea*) {
+             const QStringList lines = typed.split(QChar(10));
+             for (qsizetype i = 0; i < lines.size(); ++i) {
+                 if (i > 0)
+                     ListKeys::Key(Qt::Key_Return);
+                 ListKeys::Type(lines[i]);
+             }
+         }},
+        {"pasted", [&](TextArea*) {
+             QGuiApplication::clipboard()->setText(typed);
+             ListKeys::Key(Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"set", [&](TextArea* area) { area->SetText(given); }},
+        {"appended", [&](TextArea* area) { area->AppendText(given); }},
+        {"cut and pasted back", [&](TextArea* area) {
+             area->SetText(given);
+             ListKeys::Key(Qt::Key_A, Qt::ControlModifier);
+             ListKeys::Key(Qt::Key_X, Qt::ControlModifier);
+             ASSERT_TRUE(area->Text().isEmpty());
+             ListKeys::Key(Qt::Key_V, Qt::ControlModifier);
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        FocusedArea field;
+        way.give(field.area);
+        EXPECT_EQ(field.area->Text().toStdString(), given.toStdString());
+        QGuiApplication::clipboard()->clear();
+        ListKeys::Key(Qt::Key_A, Qt::ControlModifier);
+        ListKeys::Key(Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), typed.toStdString()) << "copied";
+    }
+}
+
+// A line break given any way is a line of the field, a line of the document as of its text: each
+// key that breaks a line, a line or paragraph separator typed or committed by an input method, and
+// every line end in a paste or in a text the program puts in. Qt's frame marks break no line.
+TEST(TextArea, ALineBreakGivenAnyWayIsALineOfTheField)
+{
+    const auto keys = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        return [=](TextArea*) {
+            ListKeys::Type(QStringLiteral("Vision:"));
+            ListKeys::Key(key, modifiers);
+            ListKeys::Type(QStringLiteral("Elf"));
+        };
+    };
+    const auto typed = [](char16_t separator) {
+        return [=](TextArea*) { ListKeys::Type(u"Vision:"_s + QChar(separator) + u"Elf"_s); };
+    };
+    const auto pasted = [](const QString& separator) {
+        return [=](TextArea*) {
+            QGuiApplication::clipboard()->setText(u"Vision:"_s + separator + u"Elf"_s);
+            ListKeys::Key(Qt::Key_V, Qt::ControlModifier);
+        };
+    };
+    struct Way {
+        const char* what;
+        std::function<void(TextArea*)> give;
+        QStringList lines = {u"Vision:"_s, u"Elf"_s};
+    };
+    const Way ways[] = {
+        {"Return", keys(Qt::Key_Return, Qt::NoModifier)},
+        {"Shift+Return", keys(Qt::Key_Return, Qt::ShiftModifier)},
+        {"Enter on the keypad", keys(Qt::Key_Enter, Qt::KeypadModifier)},
+        {"Shift+Enter on the keypad", keys(Qt::Key_Enter, Qt::KeypadModifier | Qt::ShiftModifier)},
+        {"Shift+Enter", keys(Qt::Key_Enter, Qt::ShiftModifier)},
+        {"a line separator typed", typed(0x2028)},
+        {"a paragraph separator typed", typed(0x2029)},
+        {"LF pasted", pasted(u"\n"_s)},
+        {"CR pasted", pasted(u"\r"_s)},
+        {"CR LF pasted", pasted(u"\r\n"_s)},
+        {"a line separator pasted", pasted(u"\u2028"_s)},
+        {"a paragraph separator pasted", pasted(u"\u2029"_s)},
+        {"a line separator committed by an input method",
+         [](TextArea* area) {
+             QInputMethodEvent commit;
+             commit.setCommitString(u"Vision:\u2028Elf"_s);
+             QApplication::sendEvent(area, &commit);
+         }},
+        {"a line separator set", [](TextArea* area) { area->SetText(u"Vision:\u2028Elf"_s); }},
+        {"a paragraph separator appended", [](TextArea* area) { area->AppendText(u"Vision:\u2029Elf"_s); }},
+        {"a frame mark pasted", pasted(u"\uFDD0"_s), {u"Vision:\uFFFDElf"_s}},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        FocusedArea field;
+        way.give(field.area);
+        QStringList blocks;
+        for (QTextBlock b = field.area->document()->begin(); b.isValid(); b = b.next())
+            blocks << b.text();
+        EXPECT_EQ(blocks.join(u" | "_s).toStdString(), way.lines.join(u" | "_s).toStdString());
+        EXPECT_EQ(field.area->Text().toStdString(), way.lines.join(QChar(13)).toStdString());
+    }
 }
 
 // The real file dialogs show the caller's prompt inside the dialog, and the folder chooser's

@@ -455,6 +455,28 @@ TEST_F(RaceEditorTest, LoadChoosesTheFolderOfTheFileAsTheOtherEditorsDo)
                                   "A Race File named ", "");
 }
 
+// A race file whose texts hold no-break spaces (byte 0xCA, as files made on the Mac hold them),
+// loaded by a click on Load and saved over itself by a click on Save, keeps them byte for byte.
+TEST_F(RaceEditorTest, NoBreakSpacesInARaceFileAreSavedAsLoaded)
+{
+    QByteArray bytes = TestEnv::ReadFile(StandardFile(QStringLiteral("Elf")));
+    for (const char* words : {"magic sleep", "Low-light vision", "Common and Elven"}) {
+        const QByteArray spaced(words);
+        ASSERT_TRUE(bytes.contains(spaced)) << words;
+        bytes.replace(spaced, QByteArray(spaced).replace(' ', '\xCA'));
+    }
+    const QString file = StandardFile(QStringLiteral("Elf"));
+    TestEnv::WriteFile(file, bytes);
+    W* w = Open();
+    ASSERT_TRUE(w);
+    dialogs->AnswerOpenFile(file);
+    QTest::mouseClick(Button(w, "LoadRaceButton"), Qt::LeftButton);
+    EXPECT_EQ(Area(w, "VisionEdit")->Text().toStdString(), "Low-light\u00A0vision");
+    AnswerPrompt(QStringLiteral("A Race File named Elf already exists. Do you wish to overwrite this file?"), "Save");
+    QTest::mouseClick(Button(w, "SaveRaceButton"), Qt::LeftButton);
+    EXPECT_EQ(TestEnv::ReadFile(file).toStdString(), bytes.toStdString());
+}
+
 TEST_F(RaceEditorTest, TheLoadButtonsOpenInTheRaceFolders)
 {
     W* w = Open();

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 #include <csignal>
@@ -259,6 +260,25 @@ TEST_F(PlayerCharacterWindowTest, LoadAfterLoadKeepsOnlyTheLoadedNotes)
     const CampaignFile::ReadResult saved = CampaignFile::Load(b);
     EXPECT_EQ(saved.campaign.notes, (std::array<QString, 4>{"note B0", "", "", ""}));
     EXPECT_EQ(saved.campaign.party.size(), 1);
+}
+
+// Campaign notes holding no-break spaces (byte 0xCA, as files made on the Mac hold them) load by
+// a click on Load and are saved by a click on Save as the file holds them.
+TEST_F(PlayerCharacterWindowTest, NoBreakSpacesInTheNotesAreSavedAsLoaded)
+{
+    const QString file = WriteCampaign("Spaces", "Aria", {QString::fromUtf8("Met\u00A0the guide"), "",
+                                                          QString::fromUtf8("Owes 50\u00A0gp.\rPaid\u00A0back"), ""});
+    const QByteArray bytes = TestEnv::ReadFile(file);
+    ASSERT_TRUE(bytes.contains("Met\xCAthe guide")) << bytes.toStdString();
+    PlayerCharacterWindow* w = Open();
+    ASSERT_TRUE(ListKeys::Activate(w));
+    dialogs->AnswerOpenFile(file);
+    QTest::mouseClick(Control<QPushButton>(w, "LoadButton"), Qt::LeftButton);
+    ASSERT_EQ(w->PlayerFile, file);
+    EXPECT_EQ(Notes(w, 2)->Text().toStdString(), "Owes 50\u00A0gp.\rPaid\u00A0back");
+    QTest::mouseClick(Control<QPushButton>(w, "SaveButton"), Qt::LeftButton);
+    EXPECT_EQ(TestEnv::ReadFile(file).toStdString(), bytes.toStdString());
+    w->DontSave = true;
 }
 
 TEST_F(PlayerCharacterWindowTest, FileThatIsNoCampaignChangesNothing)
