@@ -5,8 +5,9 @@
 //
 // The pieces that decide where the keys and presses go, and when a list cell being typed into is
 // stored, with the behaviour of Qt each one stands on. Qt shows every event to the application
-// filters before its object, the one installed last first (KeyState's, the shell's, ModalFront's),
-// and a mouse press again at each parent it goes on to; only the shell's filter takes events.
+// filters before its object, the one installed last first (of the program's three: KeyState's, the
+// shell's, ModalFront's; of these only the shell's takes events), and a mouse press again at each
+// parent it goes on to.
 //
 // - The menu bar of each window (KeyboardMenuBar, shell/MenuBar1.cpp). Qt's QMenuBar watches Alt
 //   through an application filter of its own and, at Alt alone or a title's letter (a shortcut Qt
