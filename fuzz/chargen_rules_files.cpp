@@ -1,9 +1,9 @@
-// What the character generator reads from the rules data: the class and race menu lists, a class
-// file's hit die, and a race file's ability adjustments, each from the same bytes. Whatever the
-// bytes, reading ends without a crash and gives what the readers promise.
+// What the character generator reads from the rules files: a class file's hit die and a race file's
+// ability adjustments, each from the same bytes. Whatever the bytes, reading ends without a crash
+// and gives what the readers promise. (Its class and race menus read the menu lists through the one
+// reader of fuzz/menu_list.cpp.)
 #include "core/InputOutput_Module.h"
 #include "generators/character/CharGenFiles.h"
-#include "rulesdata/MenuList.h"
 
 #include <QByteArray>
 
@@ -13,18 +13,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    {
-        TextInputStream_QZ in(bytes);
-        for (const CharGenFiles::MenuRow& row : CharGenFiles::ClassMenuRows(in))
-            if ((row.separator && !row.text.isEmpty()) || MenuList::IsSeparatorLine(row.text))
-                std::abort(); // a line holding the separator text is a separator, never a class
-    }
-    {
-        TextInputStream_QZ in(bytes);
-        for (const CharGenFiles::MenuRow& row : CharGenFiles::RaceMenuRows(in))
-            if (row.separator && !row.text.isEmpty())
-                std::abort();
-    }
     {
         TextInputStream_QZ in(bytes);
         const QString die = CharGenFiles::ReadHitDie(in);

@@ -1,10 +1,10 @@
 // The files the monster generator window reads when a size or a creature class is chosen: the
 // standard size table, the natural armour chart, a creature class file's size rows and hit die,
-// the creature class menu list and the special abilities list. Whatever the bytes, every reader
-// ends without a crash, and what it returns comes from the file's own lines.
+// and the special abilities list. Whatever the bytes, every reader ends without a crash, and what
+// it returns comes from the file's own lines. (The creature class menu reads its menu list through
+// the one reader of fuzz/menu_list.cpp.)
 #include "core/InputOutput_Module.h"
 #include "generators/monster/MonsterData.h"
-#include "rulesdata/MenuList.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -29,9 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (!line->startsWith(QStringLiteral("Recommended Minimum HD: ")))
                 std::abort();
     }
-    for (const MonsterData::ClassMenuRow& row : MonsterData::ClassMenuRows(bytes))
-        if (row.name.contains(QLatin1Char(',')) || MenuList::IsSeparatorLine(row.name))
-            std::abort(); // a menu row is one field of its line, and a line holding the separator text a separator
     if (MonsterData::SpecialAbilityNames(lines).size() > lines.size())
         std::abort();
     return 0;

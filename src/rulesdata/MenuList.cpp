@@ -17,13 +17,13 @@ QList<MenuListEntry> ParseStream(TextInputStream_QZ& in)
     while (!in.AtEOF()) {
         const QString line = in.ReadLine();
         const Sections::Fields f(line, u',');
-        entries << MenuListEntry{TextEquals(f(1), u"X"), TextEquals(f(2), u"X"), f(3)};
+        entries << MenuListEntry{TextEquals(f(1), u"X"), TextEquals(f(2), u"X"), f(3), IsSeparatorLine(line)};
     }
     in.Close();
     return entries;
 }
 
-QString Flag(bool set)
+QString FlagText(bool set)
 {
     return set ? QStringLiteral("X") : QStringLiteral("0");
 }
@@ -32,7 +32,7 @@ Sections::Writer Written(const QList<MenuListEntry>& entries)
 {
     Sections::Writer out;
     for (const MenuListEntry& e : entries)
-        out.Row({Flag(e.first), Flag(e.second), e.name}, u',');
+        out.Row({FlagText(e.first), FlagText(e.second), e.name}, u',');
     return out;
 }
 } // namespace
@@ -73,6 +73,20 @@ QList<MenuListEntry> Read(const QString& path)
 {
     TextInputStream_QZ in = InputOutput_Module::OpenAsTextFile_QZ(Paths::Native(path), OutsideFiles::Kind::RulesData);
     return ParseStream(in);
+}
+
+QList<MenuListEntry> Shown(const QList<MenuListEntry>& entries, Flag by)
+{
+    QList<MenuListEntry> shown;
+    for (const MenuListEntry& e : entries)
+        if (by == Flag::First ? e.first : e.second)
+            shown << e;
+    return shown;
+}
+
+QList<MenuListEntry> MenuEntries(const char* listName, Flag by)
+{
+    return Shown(Read(FilePath(QString::fromLatin1(listName))), by);
 }
 
 Loaded Load(const QString& path)

@@ -7,6 +7,10 @@
 // not, the name the file name of a rules file of the list's kind or the separator "<<Separator >>".
 // Every line is an entry (a blank line too). The menu-list editor (ClassMenuSelector) is the only
 // writer; this module reads and writes the bytes and finds the rules files a list does not yet name.
+//
+// Parse is the one reader of the lines: the editor shows its entries, and every menu built from a
+// list (the generators' class and race menus, the class and race editors' class menus) takes them
+// through MenuEntries, so all of them read a line alike.
 #include "core/OutsideFiles.h"
 #include "rulesdata/RulesFile.h"
 
@@ -21,6 +25,9 @@ struct MenuListEntry {
     bool first = false;  // field 1 ("Random" for the class lists, the hidden "-" column for races)
     bool second = false; // field 2 ("Multi" for the class lists, "Enable" for races)
     QString name;        // field 3
+    // The line holds the separator text anywhere (MenuList::IsSeparatorLine): a menu shows the
+    // entry as a separator, whatever its name. The editor shows and writes the name as it is.
+    bool separator = false;
 
     bool operator==(const MenuListEntry&) const = default;
 };
@@ -32,10 +39,9 @@ inline constexpr const char* kCreatureList = "CrClassMenuList";
 inline constexpr const char* kRaceList = "RaceMenuList";
 // "<<Separator >>": two "<", "Separator", one blank, two ">".
 QString Separator();
-// True when a menu-list line (or a name in it) stands for a separator in the generators' menus: it
-// holds the separator text anywhere. The editors write a separator as that text alone, and refuse
-// every name holding it (RulesFile::NameProblem), so the menus that take only a name field equal to
-// the separator text read every list the editors write alike.
+// True when a menu-list line (or a name in it) stands for a separator in every menu built from the
+// list: it holds the separator text anywhere. The editors write a separator as that text alone, and
+// refuse every name holding it (RulesFile::NameProblem), so no rules file's line is a separator.
 bool IsSeparatorLine(QStringView line);
 
 // The kind of rules file a list names; none for any other list name.
@@ -44,7 +50,8 @@ std::optional<RulesFile::Kind> KindOf(const QString& listName);
 QString FilePath(const QString& listName);
 
 // Every line of the text as an entry. Fields after the third are dropped; a line with fewer than
-// three fields gives an empty name; a flag other than "X" reads as clear.
+// three fields gives an empty name; a flag other than "X" reads as clear; `separator` is judged
+// from the whole line, dropped fields included.
 QList<MenuListEntry> Parse(const QByteArray& bytes);
 // The entries of the file at `path` (a ":" path or a native path); a missing file gives none.
 QList<MenuListEntry> Read(const QString& path);
@@ -56,6 +63,16 @@ struct Loaded {
     OutsideFiles::Refusal refusal = OutsideFiles::Refusal::None;
 };
 Loaded Load(const QString& path);
+// Which flag of an entry a menu goes by: the first ("Random" of the class lists) or the second
+// ("Multi" of the class lists, "Enable" of the race list).
+enum class Flag { First, Second };
+// What a menu built from the list shows, in file order: the entries whose flag `by` is set, each a
+// separator when its `separator` is set, else a row showing its name (an empty name, from a line
+// with fewer than three fields, is a row that is no choice).
+QList<MenuListEntry> Shown(const QList<MenuListEntry>& entries, Flag by);
+// Shown for the entries of the list named `listName` (kClassList, ...); a missing list shows none.
+QList<MenuListEntry> MenuEntries(const char* listName, Flag by);
+
 // The file's bytes: one line per entry, CR line ends; no entries give an empty file.
 QByteArray Format(const QList<MenuListEntry>& entries);
 // Writes through the one way out (OutsideFiles::Write); false when it was refused or failed (`why`

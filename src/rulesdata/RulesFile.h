@@ -115,8 +115,8 @@ struct NameKeepers {
     bool fileName = false;
     // A field of a "," separated line (the menu lists, the skill list): no ",".
     bool commaField = false;
-    // The name field of a menu list: the generators take a line holding the separator text anywhere
-    // for a separator (IsSeparatorLine), so no name holds it.
+    // The name field of a menu list: every menu built from a list takes a line holding the separator
+    // text anywhere for a separator (IsSeparatorLine), so no name holds it.
     bool menuList = false;
     // A cell of a ";" separated row: a character's lists of classes and skills, a race file's skill
     // adjustments: no ";".

@@ -84,6 +84,7 @@ public:
     bool closed = false;
 
 protected:
+    // The shell's application filter; where keys and presses go: see platform/MenuFocus.h.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

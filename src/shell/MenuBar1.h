@@ -16,6 +16,7 @@
 // chooses it in the open menu; F10 opens the first menu, and Alt alone puts the bar on its first
 // title, shown highlighted (MakeBarFor). An item's caption is read back through MenuText::Caption,
 // which leaves the marker out; QAction::text() and QMenu::title() hold it.
+// Where the keys go while the menus are worked: see platform/MenuFocus.h.
 #include <QList>
 #include <QObject>
 #include <QPointer>

@@ -1,5 +1,5 @@
 // The generator's rules without a window: rolling one score, the counts of each method, totals,
-// and the readers of the menu lists, class files and race files.
+// and the readers of class files and race files.
 #include "common/TestEnv.h"
 
 #include "core/InputOutput_Module.h"
@@ -12,7 +12,6 @@
 namespace {
 
 using AbilityRolls::RollAttribute;
-using CharGenFiles::MenuRow;
 
 std::deque<int> Repeat(int value, int times)
 {
@@ -112,72 +111,6 @@ TEST(AbilityRollsTest, TotalAddsTheNumbersTheTextsBeginWith)
         EXPECT_EQ(AbilityRolls::TotalText(c.ability, QString::fromLatin1(c.score), QString::fromLatin1(c.adjustment)),
                   QString::fromLatin1(c.total))
             << c.ability << ": " << c.score << " + " << c.adjustment;
-}
-
-QList<MenuRow> ClassRows(const char* bytes)
-{
-    TextInputStream_QZ in{QByteArray(bytes)};
-    return CharGenFiles::ClassMenuRows(in);
-}
-
-QList<MenuRow> RaceRows(const char* bytes)
-{
-    TextInputStream_QZ in{QByteArray(bytes)};
-    return CharGenFiles::RaceMenuRows(in);
-}
-
-const MenuRow kSeparator{true, QString()};
-MenuRow Row(const char* text)
-{
-    return MenuRow{false, QString::fromLatin1(text)};
-}
-
-TEST(CharGenFilesTest, ClassMenuListHidesByFieldOneAndFindsSeparatorsAnywhere)
-{
-    struct Case {
-        const char* what;
-        const char* bytes;
-        QList<MenuRow> rows;
-    };
-    const Case cases[] = {
-        {"field 2 does not matter", "X,X,Fighter\rX,0,Wizard\r", {Row("Fighter"), Row("Wizard")}},
-        {"field 1 \"0\" hides", "0,X,Commoner\r0,0,Expert\rX,X,Rogue\r", {Row("Rogue")}},
-        {"a separator", "X,X,<<Separator >>\r", {kSeparator}},
-        {"a hidden separator", "0,X,<<Separator >>\r", {}},
-        {"separator text anywhere in the line", "X,X,Old <<Separator >> line\r", {kSeparator}},
-        {"empty lines add nothing", "\r\rX,X,Bard\r\r", {Row("Bard")}},
-        {"too few fields give an empty row", "X,X\r", {Row("")}},
-        {"a flag other than X or 0 shows", ",X,Monk\rx,X,Druid\r", {Row("Monk"), Row("Druid")}},
-        {"fields after the third are dropped", "X,X,Ranger,extra\r", {Row("Ranger")}},
-        {"LF line ends", "X,X,Cleric\nX,X,Paladin\n", {Row("Cleric"), Row("Paladin")}},
-        {"no file", "", {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(ClassRows(c.bytes), c.rows);
-    }
-}
-
-TEST(CharGenFilesTest, RaceMenuListShowsOnlyFieldTwoX)
-{
-    struct Case {
-        const char* what;
-        const char* bytes;
-        QList<MenuRow> rows;
-    };
-    const Case cases[] = {
-        {"field 1 does not matter", "X,X,Elf\r0,X,Dwarf\r", {Row("Elf"), Row("Dwarf")}},
-        {"field 2 other than X hides", "X,0,Gnome\rX,,Orc\rX,x,Kobold\r", {}},
-        {"a separator needs X in field 2", "X,X,<<Separator >>\rX,0,<<Separator >>\r", {kSeparator}},
-        {"a separator is the whole field", "X,X,Old <<Separator >> line\r", {Row("Old <<Separator >> line")}},
-        {"empty lines hide", "\rX,X,Human\r", {Row("Human")}},
-        {"too few fields hide", "X,X\r", {Row("")}},
-        {"no file", "", {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(RaceRows(c.bytes), c.rows);
-    }
 }
 
 TEST(CharGenFilesTest, HitDieIsTheLineAfterItsMarker)

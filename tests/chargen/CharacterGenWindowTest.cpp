@@ -329,7 +329,7 @@ TEST_F(ChargenTest, MenusListTheEntriesTheirListsShow)
               QStringList({"Choose a Class", "Fighter", "Wizard", "-", "Gone", "", "NoDie", "-"}));
     EXPECT_EQ(MenuRows(w->RaceMenu),
               QStringList({"Choose a Race", "Elf", "Dwarf", "-", "Lost", "Deep Elf", "Star Elf", "Both", "Short",
-                           "Plain", "Odd", "Old <<Separator >> line"}));
+                           "Plain", "Odd", "-"}));
     // Only the character name files, each row standing for its own file past a file left out.
     EXPECT_EQ(MenuRows(w->NameTypeMenu),
               QStringList({"Choose a Name Type", "All Types", "Character:Dwarf", "Old Characters"}));

@@ -1,6 +1,8 @@
 #include "common/MenuByHand.h"
 
 #include "common/ListKeys.h"
+#include "shell/App.h"
+#include "shell/AppShell.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -101,6 +103,21 @@ void ChooseByKeys(QAction* item)
         ListKeys::Key(Qt::Key_Return);
     }
     EXPECT_FALSE(menu->isVisible()) << "the menu stayed open";
+}
+
+void ChooseByKeysFromFront(QAction* item)
+{
+    QCoreApplication::processEvents(); // the menu-bar window comes up from the event loop
+    QWidget* from = nullptr;
+    for (QWidget* w : App::Windows())
+        if (!from && w->findChild<QMenuBar*>(QStringLiteral("MenuBar1")))
+            from = w;
+    if (!from)
+        from = AppShell::Instance().MenuBarWindow();
+    ASSERT_TRUE(from) << "no window shows the menu bar";
+    if (QApplication::activeWindow() != from)
+        ASSERT_TRUE(ListKeys::Activate(from));
+    ChooseByKeys(item);
 }
 
 bool Highlighted(QMenuBar* bar, QAction* title)

@@ -29,6 +29,10 @@ QMenu* OpenByKeys(const QAction* item);
 // Chooses `item` from the menu bar of the active window by the keys alone, as above. The test fails
 // when a key does not do its part or the menu stays open.
 void ChooseByKeys(QAction* item);
+// Chooses `item` by the keys alone, as above, from the window in front that shows the menu bar (the
+// small window holding only the menu bar while no other window is open), made active first. The
+// shell's window menu bars must be on (AppShell::SetWindowMenuBars).
+void ChooseByKeysFromFront(QAction* item);
 
 // True when `bar` shows `title` highlighted, as after Alt alone: the most part of its place is
 // drawn in the highlight's colour.

@@ -454,17 +454,7 @@ protected:
     // then the item's letter (common/MenuByHand.h).
     static void ChooseByKeys(const QString& menuItem)
     {
-        QCoreApplication::processEvents(); // the menu-bar window comes up from the event loop
-        QWidget* from = nullptr;
-        for (QWidget* w : App::Windows())
-            if (!from && w->findChild<QMenuBar*>(QStringLiteral("MenuBar1")))
-                from = w;
-        if (!from)
-            from = AppShell::Instance().MenuBarWindow();
-        ASSERT_TRUE(from) << "no window shows the menu bar";
-        if (QApplication::activeWindow() != from)
-            ASSERT_TRUE(ListKeys::Activate(from));
-        MenuByHand::ChooseByKeys(App::MenuItem(menuItem));
+        MenuByHand::ChooseByKeysFromFront(App::MenuItem(menuItem));
     }
     static void ChooseByKeys(const char* menuItem) { ChooseByKeys(QString::fromLatin1(menuItem)); }
 

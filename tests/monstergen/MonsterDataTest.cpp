@@ -105,52 +105,6 @@ TEST(MonsterDataTest, CreatureClassSizeRows)
     }
 }
 
-TEST(MonsterDataTest, ClassMenuOffersEntriesNotHiddenFromTheDraw)
-{
-    const QByteArray list = "X,0,Humanoid\r0,X,Undead\rX,X,<<Separator >>\r0,X,<<Separator >>\rX,X,\r";
-    const QList<ClassMenuRow> rows = ClassMenuRows(list);
-    ASSERT_EQ(rows.size(), 3);
-    EXPECT_EQ(rows[0].kind, ClassMenuRow::Kind::Class);
-    EXPECT_EQ(rows[0].name, "Humanoid");
-    EXPECT_EQ(rows[1].kind, ClassMenuRow::Kind::Separator);
-    EXPECT_EQ(rows[2].kind, ClassMenuRow::Kind::Class);
-    EXPECT_EQ(rows[2].name, "");
-    // A name holding a comma is cut at it; a list whose last entry is hidden ends with the one before.
-    const QList<ClassMenuRow> cut = ClassMenuRows("X,X,Giant, Hill\r0,X,Dragon");
-    ASSERT_EQ(cut.size(), 1);
-    EXPECT_EQ(cut[0].name, "Giant");
-    EXPECT_TRUE(ClassMenuRows(QByteArray()).isEmpty());
-}
-
-// A line holding the separator text anywhere is a separator, as in the character generator's class
-// menu; the editors refuse every name that holds it, so a list they write reads alike everywhere.
-TEST(MonsterDataTest, ALineHoldingTheSeparatorTextAnywhereIsASeparator)
-{
-    const auto shown = [](const QByteArray& list) {
-        QStringList rows;
-        for (const ClassMenuRow& row : ClassMenuRows(list))
-            rows << (row.kind == ClassMenuRow::Kind::Separator ? QStringLiteral("--") : row.name);
-        return rows;
-    };
-    struct Case {
-        const char* what;
-        QByteArray list;
-        QStringList rows;
-    };
-    const Case cases[] = {
-        {"the separator alone", "X,X,<<Separator >>\rX,0,Giant\r", {"--", "Giant"}},
-        {"inside a name", "X,X,Old <<Separator >> Guard\r", {"--"}},
-        {"after the name", "X,0,Dragon,<<Separator >>\r", {"--"}},
-        {"in the second field", "X,<<Separator >>,Fey\r", {"--"}},
-        {"hidden by its first field", "0,X,Old <<Separator >> Guard\rX,X,Ooze\r", {"Ooze"}},
-        {"a name like it", "X,X,<<Separator>>\r", {"<<Separator>>"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(shown(c.list), c.rows);
-    }
-}
-
 TEST(MonsterDataTest, SpecialAbilityNamesLeaveOutTheHeaderBlockAndComments)
 {
     const QStringList lines = Lines("#Special abilities\n<ListHeader>\nNumColumns:4\nFields:Name;Source\n"

@@ -9,7 +9,7 @@ TEST_F(MenuListTest, FileRoundTripsByteForByte)
     const QByteArray bytes = CrLines({"X,X,Fighter", "X,X,<<Separator >>", "0,X,Loremaster", "0,0,"});
     const QList<MenuListEntry> entries = MenuList::Parse(bytes);
     ASSERT_EQ(entries.size(), 4);
-    EXPECT_EQ(entries[1], (MenuListEntry{true, true, MenuList::Separator()}));
+    EXPECT_EQ(entries[1], (MenuListEntry{true, true, MenuList::Separator(), true}));
     EXPECT_EQ(entries[2], (MenuListEntry{false, true, "Loremaster"}));
     EXPECT_EQ(MenuList::Format(entries), bytes);
 
@@ -37,6 +37,13 @@ TEST_F(MenuListTest, ReadingEdgeCases)
         {"a comment line is an entry too", CrLines({"#X,X,Elf"}), {{false, true, "Elf"}}},
         {"flags other than X are clear", CrLines({"x,Y,Dwarf"}), {{false, false, "Dwarf"}}},
         {"no final line end", QByteArray("X,X,Dwarf"), {{true, true, "Dwarf"}}},
+        {"LF and CR LF line ends", QByteArray("X,X,Elf\n0,X,Dwarf\r\nX,0,Gnome"),
+         {{true, true, "Elf"}, {false, true, "Dwarf"}, {true, false, "Gnome"}}},
+        // A separator is judged from the whole line, the fields the entry drops included.
+        {"a separator", CrLines({"X,X,<<Separator >>"}), {{true, true, "<<Separator >>", true}}},
+        {"the separator text after the name", CrLines({"X,X,Dragon,<<Separator >>"}), {{true, true, "Dragon", true}}},
+        {"the separator text in a flag", CrLines({"<<Separator >>,X,Ooze"}), {{false, true, "Ooze", true}}},
+        {"a name like it", CrLines({"X,X,<<Separator>>"}), {{true, true, "<<Separator>>", false}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -116,10 +116,8 @@ void CustomChClassWindow::SpellTypeRadio_Action(int index)
 
 void CustomChClassWindow::PopulateSLAClassList()
 {
-    for (const MenuListEntry& entry : MenuList::Read(MenuList::FilePath(QString::fromLatin1(MenuList::kClassList)))) {
-        if (!entry.second)
-            continue;
-        if (entry.name == MenuList::Separator())
+    for (const MenuListEntry& entry : MenuList::MenuEntries(MenuList::kClassList, MenuList::Flag::Second)) {
+        if (entry.separator)
             SLAClassMenu->insertSeparator(SLAClassMenu->count());
         else
             SLAClassMenu->addItem(entry.name);

@@ -168,17 +168,15 @@ constexpr int kSpeedStep = 5;
 // Abilities whose adjustments a size suggests: STR, DEX, CON.
 constexpr int kSuggestedAbilities = 3;
 
-// Fills a menu from a menu list: each entry whose deciding flag is on, "<<Separator >>" as a
-// separator. Returns the index of the last entry named `remember` ("" for none), or -1.
-int AppendMenuEntries(const QList<MenuListEntry>& entries, bool useFirstFlag, std::initializer_list<QComboBox*> menus,
+// Fills menus with what a menu list shows (MenuList::MenuEntries). Returns the index of the last
+// entry named `remember` ("" for none), or -1.
+int AppendMenuEntries(const QList<MenuListEntry>& entries, std::initializer_list<QComboBox*> menus,
                       const QString& remember = QString())
 {
     int remembered = -1;
     for (const MenuListEntry& e : entries) {
-        if (!(useFirstFlag ? e.first : e.second))
-            continue;
         for (QComboBox* menu : menus) {
-            if (TextEquals(e.name, MenuList::Separator())) {
+            if (e.separator) {
                 menu->insertSeparator(menu->count());
             } else {
                 menu->addItem(e.name);
@@ -293,8 +291,8 @@ void CustomRaceWindow::PopulateCreatureClassMenu()
     {
         // Entries added to an empty menu would choose themselves: nothing is chosen until the end.
         const QSignalBlocker blocker(RaceTypeMenu);
-        humanoid = AppendMenuEntries(MenuList::Read(MenuList::FilePath(QString::fromLatin1(MenuList::kCreatureList))),
-                                     true, {RaceTypeMenu}, QStringLiteral("Humanoid"));
+        humanoid = AppendMenuEntries(MenuList::MenuEntries(MenuList::kCreatureList, MenuList::Flag::First),
+                                     {RaceTypeMenu}, QStringLiteral("Humanoid"));
         RaceTypeMenu->setCurrentIndex(-1);
     }
     if (humanoid >= 0)
@@ -305,7 +303,7 @@ void CustomRaceWindow::PopulateCharacterClassMenu()
 {
     const QSignalBlocker spells(SpellCasterMenu);
     const QSignalBlocker favored(FavoredClassMenu);
-    AppendMenuEntries(MenuList::Read(MenuList::FilePath(QString::fromLatin1(MenuList::kClassList))), false,
+    AppendMenuEntries(MenuList::MenuEntries(MenuList::kClassList, MenuList::Flag::Second),
                       {SpellCasterMenu, FavoredClassMenu});
 }
 

@@ -1,47 +1,11 @@
 #include "generators/character/CharGenFiles.h"
 
 #include "core/InputOutput_Module.h"
-#include "core/TextUtil.h"
-#include "rulesdata/MenuList.h"
 #include "rulesdata/Sections.h"
 
 namespace CharGenFiles {
 
 using Sections::Field;
-
-QList<MenuRow> ClassMenuRows(TextInputStream_QZ& in)
-{
-    QList<MenuRow> rows;
-    QString line;
-    while (in.NextLine(line)) {
-        if (TextEquals(Field(line, u',', 1), u"0"))
-            continue;
-        if (MenuList::IsSeparatorLine(line))
-            rows << MenuRow{true, QString()};
-        else if (!line.isEmpty())
-            rows << MenuRow{false, Field(line, u',', 3)};
-    }
-    in.Close();
-    return rows;
-}
-
-QList<MenuRow> RaceMenuRows(TextInputStream_QZ& in)
-{
-    const QString separator = MenuList::Separator();
-    QList<MenuRow> rows;
-    QString line;
-    while (in.NextLine(line)) {
-        if (!TextEquals(Field(line, u',', 2), u"X"))
-            continue;
-        const QString name = Field(line, u',', 3);
-        if (TextEquals(name, separator))
-            rows << MenuRow{true, QString()};
-        else
-            rows << MenuRow{false, name};
-    }
-    in.Close();
-    return rows;
-}
 
 QString ReadHitDie(TextInputStream_QZ& in)
 {

@@ -334,33 +334,25 @@ void CharacterGenWindow::RerollButton_Action()
 // ---- Menus ------------------------------------------------------------------------------------
 
 namespace {
-void AppendRows(QComboBox* menu, const QList<CharGenFiles::MenuRow>& rows)
+void AppendRows(QComboBox* menu, const QList<MenuListEntry>& entries)
 {
-    for (const CharGenFiles::MenuRow& row : rows) {
-        if (row.separator)
+    for (const MenuListEntry& e : entries) {
+        if (e.separator)
             menu->insertSeparator(menu->count());
         else
-            menu->addItem(row.text);
+            menu->addItem(e.name);
     }
-}
-
-TextInputStream_QZ OpenMenuList(const char* listName)
-{
-    return InputOutput_Module::OpenAsTextFile_QZ(Paths::Native(MenuList::FilePath(QString::fromLatin1(listName))),
-                                                 OutsideFiles::Kind::RulesData);
 }
 } // namespace
 
 void CharacterGenWindow::PopulateClassMenu()
 {
-    TextInputStream_QZ in = OpenMenuList(MenuList::kClassList);
-    AppendRows(ClassMenu, CharGenFiles::ClassMenuRows(in));
+    AppendRows(ClassMenu, MenuList::MenuEntries(MenuList::kClassList, MenuList::Flag::First));
 }
 
 void CharacterGenWindow::PopulateRaceMenu()
 {
-    TextInputStream_QZ in = OpenMenuList(MenuList::kRaceList);
-    AppendRows(RaceMenu, CharGenFiles::RaceMenuRows(in));
+    AppendRows(RaceMenu, MenuList::MenuEntries(MenuList::kRaceList, MenuList::Flag::Second));
 }
 
 void CharacterGenWindow::DropRow(QComboBox* menu, int row)

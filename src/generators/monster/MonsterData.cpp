@@ -1,9 +1,7 @@
 #include "generators/monster/MonsterData.h"
 
-#include "core/InputOutput_Module.h"
 #include "core/Paths.h"
 #include "core/TextUtil.h"
-#include "rulesdata/MenuList.h"
 #include "rulesdata/Sections.h"
 #include "shell/lists/ListFile.h"
 
@@ -99,24 +97,6 @@ std::optional<QString> RecommendedHitDice(const QStringList& lines, const QStrin
     Sections::LineCursor in(lines);
     Sections::ReadSections(in, steps, run, [](const Run& r) { return r.found.has_value(); });
     return run.found;
-}
-
-QList<ClassMenuRow> ClassMenuRows(const QByteArray& menuListBytes)
-{
-    QList<ClassMenuRow> rows;
-    TextInputStream_QZ in(menuListBytes);
-    QString line;
-    while (in.NextLine(line)) {
-        const Sections::Fields fields(line, u',');
-        if (!TextEquals(fields(1), u"X"))
-            continue;
-        // The whole line is looked at, as the character generator's class menu does.
-        if (MenuList::IsSeparatorLine(line))
-            rows.append({ClassMenuRow::Kind::Separator, QString()});
-        else
-            rows.append({ClassMenuRow::Kind::Class, fields(3)});
-    }
-    return rows;
 }
 
 QStringList SpecialAbilityNames(const QStringList& lines)

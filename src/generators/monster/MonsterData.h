@@ -1,8 +1,9 @@
 #pragma once
 // The data the monster generator window reads for a size and a creature class: the standard size
 // ability table, the natural armour size chart, the creature class file's size rows and hit die,
-// the creature class menu, and the names of the special abilities list. Reading only; nothing is
-// kept between reads, so a file changed on disk counts from the next read on.
+// and the names of the special abilities list (the creature class menu comes from its menu list
+// through MenuList::MenuEntries). Reading only; nothing is kept between reads, so a file changed on
+// disk counts from the next read on.
 //
 // Every reader takes the file's lines (RulesFile::ReadLines: a missing or unreadable file has
 // none) and never fails: a line it does not understand is passed over, and a section without its
@@ -41,16 +42,6 @@ std::optional<AbilityFields> ClassSizeAbilities(const QStringList& lines, const 
 // "Recommended Minimum HD: " + the "HDsizeChart" row's hit dice for the size + " (D" + the hit die
 // read before that row + ")"; none when no chart row names the size.
 std::optional<QString> RecommendedHitDice(const QStringList& lines, const QString& size);
-
-// One row of the creature class menu.
-struct ClassMenuRow {
-    enum class Kind { Class, Separator };
-    Kind kind = Kind::Class;
-    QString name; // "" for a separator, and for a line without a name
-};
-// The rows the creature class menu offers: every line of the menu list whose first field is "X", in
-// file order; a line holding the separator text anywhere is a separator (MenuList::IsSeparatorLine).
-QList<ClassMenuRow> ClassMenuRows(const QByteArray& menuListBytes);
 
 // The names of the special abilities list's items, in file order: comment lines and the
 // "<ListHeader>" block left out (as the list chooser reads the file), each item's text up to its

@@ -14,6 +14,7 @@
 #include "platform/RadioGroup.h"
 #include "platform/DialogService.h"
 #include "platform/ListBox.h"
+#include "rulesdata/MenuList.h"
 #include "rulesdata/RulesFile.h"
 
 #include <QCheckBox>
@@ -257,16 +258,13 @@ void MonsterGenWindow::NaturalArmorSizeEdit_TextChange()
 
 void MonsterGenWindow::PopulateClassMenu()
 {
-    const QList<MonsterData::ClassMenuRow> rows = MonsterData::ClassMenuRows(
-        InputOutput_Module::ReadBytes(Paths::Native(QStringLiteral(":OakenmirrorData:UserData:CrClassMenuList")),
-                                      OutsideFiles::Kind::RulesData));
     // Filling chooses nothing: no class is chosen until the user picks one or a run draws one.
     const QSignalBlocker quiet(ClassMenu);
-    for (const MonsterData::ClassMenuRow& row : rows) {
-        if (row.kind == MonsterData::ClassMenuRow::Kind::Separator)
+    for (const MenuListEntry& e : MenuList::MenuEntries(MenuList::kCreatureList, MenuList::Flag::First)) {
+        if (e.separator)
             ClassMenu->insertSeparator(ClassMenu->count());
         else
-            ClassMenu->addItem(row.name);
+            ClassMenu->addItem(e.name);
     }
     ClassMenu->setCurrentIndex(-1);
 }
