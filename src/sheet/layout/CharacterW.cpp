@@ -74,6 +74,9 @@ CharacterW::CharacterW(QWidget* parent) : QMainWindow(parent)
     // figures are worked out from works them out.
     m_table->Connect(this, kHandlers, &App::Guard);
     m_skillTotals.Follow(SkillsListBox, {0, 4, 5, 6});
+    // The first values were set before any handler ran: the armour class is worked out from them
+    // (the base armour class of the rules with empty parts), as any later change of a part does.
+    RunHandler([this] { ACupdate(); });
 
     RunHandler([this] { AddMenuHandlers(this); });
     RunHandler([this] { Event_Open(); });
