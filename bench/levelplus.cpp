@@ -18,6 +18,7 @@
 #include "sheet/logic/SheetRecompute.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -71,7 +72,9 @@ void BM_LevelPlusOnALevel19MulticlassCaster(benchmark::State& state)
         CharacterW* sheet = MulticlassCaster();
         QApplication::processEvents();
         state.ResumeTiming();
-        sheet->LevelUpButton_Action();
+        // The click, as the user gives it: the level and the figures it leaves stale, worked out
+        // as the action ends.
+        sheet->LevelUpButton->click();
         state.PauseTiming();
         if (ControlText(sheet, QStringLiteral("LevelEdit")) != QStringLiteral("20"))
             state.SkipWithError("the level was not applied");

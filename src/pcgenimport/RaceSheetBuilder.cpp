@@ -366,7 +366,8 @@ private:
 
     void Alertness(double bonus)
     {
-        // The totals are left for the sheet's next skill update.
+        // The totals follow the Misc mod once the import is over, as they follow every writer of
+        // the skill rows.
         const QString list = QStringLiteral("SkillsListBox");
         const int rows = w.RowCount(list);
         for (int row = 0; row < rows; ++row) {

@@ -127,6 +127,7 @@ PlayerCharacterWindow::PlayerCharacterWindow() : ToolWindow(kFrame)
     underlined.setUnderline(true);
     heading->setFont(underlined);
     Connect(this, kHandlers);
+    m_averages.Follow(CharacterListBox, {PartyList::NameColumn, PartyList::ExpColumn, PartyList::TreasureColumn});
     Open();
 }
 
@@ -193,6 +194,7 @@ void PlayerCharacterWindow::CharacterListBox_CellAction(int /*row*/, int column)
 
 void PlayerCharacterWindow::UpdateAverages()
 {
+    m_averages.Worked();
     const PartyList::AverageLabels labels = PartyList::AverageLabelsOf(PartyRows());
     AverageTreasure->setText(labels.treasure);
     AverageExp->setText(labels.experience);

@@ -12,6 +12,7 @@
 // "CampaignFileWindow". One instance at a time. It is a DocumentWindow: quitting closes it first and
 // stops when it stays open. Tools > Open Campaign File reaches its Load button through the shell's
 // open-campaign hook, set here.
+#include "platform/Figures.h"
 #include "shell/DocumentWindow.h"
 #include "tools/PartyList.h"
 #include "shell/ToolWindow.h"
@@ -55,7 +56,9 @@ public:
     // Writes the campaign to PlayerFile (which must be set); false, after telling the user, when the
     // file could not be written.
     bool SavePlayerFile();
-    // Recomputes the averages block from the named rows.
+    // Recomputes the averages block from the named rows. The averages follow every change of the
+    // rows' names, experience and treasure, and every row added or removed, however made
+    // (platform/Figures.h).
     void UpdateAverages();
     // The close prompt; true keeps the window open.
     bool Event_CancelClose(bool appQuitting) override;
@@ -75,6 +78,7 @@ private:
     void Split(const QLineEdit* total, QLineEdit* amount);
     void HitPoints(PartyList::HitPointTool tool, QLineEdit* amount);
 
+    Figure m_averages{[this] { UpdateAverages(); }};
     ListBox* CharacterListBox = nullptr;
     QLineEdit* ExpEdit = nullptr;
     QLineEdit* SplitEXPEdit = nullptr;

@@ -8,6 +8,7 @@
 #include "classapply/SharedSteps.h"
 #include "common/HostileTargets.h"
 #include "common/ListKeys.h"
+#include "common/ListTicks.h"
 #include "common/UnusableClassFiles.h"
 #include "core/EasyPrefs.h"
 #include "core/OutsideFiles.h"
@@ -888,6 +889,63 @@ TEST_F(LevelingTest, AFormulaThatCannotBeEvaluatedIsToldAndKeepsWhatWasWritten)
     // The hit die stands before the skill points in the file: its hit points stay.
     EXPECT_EQ(Count(sheet).hp - before.hp, 7);
     EXPECT_EQ(Text(sheet, "LevelEdit"), QStringLiteral("4"));
+}
+
+// Ranks typed into a cross-class skill count twice; once a level of another class makes it a class
+// skill they count once, in the skill points used as soon as the click on Level+ is over, with
+// nothing else touched on the way (the sheet, its file and its page show the same field).
+TEST_F(LevelingTest, ASkillMadeAClassSkillByLevelPlusCountsOnceInThePointsUsed)
+{
+    constexpr int kMark = 0, kTotal = 3, kAbilityMod = 4, kRanks = 5;
+    CharacterW* sheet = Character("Fighter", 1);
+    ASSERT_TRUE(last.completed);
+    ListBox* skills = sheet->SkillsListBox;
+    int concentration = -1;
+    for (int row = 0; row < skills->ListCount(); ++row)
+        if (skills->Cell(row, 1) == QStringLiteral("Concentration"))
+            concentration = row;
+    ASSERT_GE(concentration, 0);
+    ASSERT_EQ(skills->Cell(concentration, kMark), QStringLiteral("X"));
+    const int usedBefore = Number(sheet, "SkillPointsUsedEdit");
+
+    // 2 ranks typed into the cell: 4 points, cross-class.
+    ASSERT_TRUE(ListTicks::ShowForHand(skills));
+    ASSERT_TRUE(ListKeys::Activate(sheet));
+    ASSERT_TRUE(ListKeys::TabTo(skills));
+    ASSERT_TRUE(ListKeys::ToCell(skills, concentration, kRanks));
+    ListKeys::Key(Qt::Key_F2);
+    ListKeys::Key(Qt::Key_A, Qt::ControlModifier);
+    ListKeys::Type(QStringLiteral("2"));
+    ListKeys::Key(Qt::Key_Return);
+    ASSERT_EQ(skills->Cell(concentration, kRanks), QStringLiteral("2"));
+    ASSERT_EQ(Number(sheet, "SkillPointsUsedEdit"), usedBefore + 4);
+
+    // Multi Class into Wizard through the chooser, the wizard's row clicked, Level+.
+    dialogs->AnswerModal([](QWidget* w) {
+        auto* chooser = static_cast<ListBrowserWindow*>(w);
+        chooser->show();
+        HFileListBoxCustom* tree = chooser->CategoryListB;
+        const QList<QTreeWidgetItem*> wizard =
+            tree->findItems(QStringLiteral("Wizard"), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(wizard.size(), 1);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(wizard[0]).center());
+        QTest::keyClick(tree, Qt::Key_Return);
+        EXPECT_FALSE(chooser->isVisible());
+    });
+    QTest::mouseClick(sheet->MultiClassButton, Qt::LeftButton);
+    ListBox* classes = sheet->ClassListBox;
+    ASSERT_EQ(Column(sheet, "ClassListBox", 0), (QStringList{QStringLiteral("Fighter"), QStringLiteral("Wizard")}));
+    ASSERT_TRUE(ListTicks::ShowForHand(classes));
+    const QRect wizardRow = classes->visualRect(classes->model()->index(1, 0));
+    QTest::mouseClick(classes->viewport(), Qt::LeftButton, {}, wizardRow.center());
+    ASSERT_EQ(classes->ListIndex(), 1);
+    Random::Script({3});
+    QTest::mouseClick(sheet->LevelUpButton, Qt::LeftButton);
+    ASSERT_EQ(Column(sheet, "ClassListBox", 1), (QStringList{QStringLiteral("1"), QStringLiteral("1")}));
+
+    EXPECT_EQ(skills->Cell(concentration, kMark), QStringLiteral("C"));
+    EXPECT_EQ(Number(sheet, "SkillPointsUsedEdit"), usedBefore + 2);
+    EXPECT_EQ(Val(skills->Cell(concentration, kTotal)), Val(skills->Cell(concentration, kAbilityMod)) + 2);
 }
 
 TEST(BonusPowerPoints, TheLadderOfTheKeyAbility)

@@ -5,6 +5,7 @@
 
 #include "common/ListKeys.h"
 #include "common/MenuByHand.h"
+#include "core/TextUtil.h"
 #include "sheet/logic/RecordSupport.h"
 #include "shell/dialogs/ConfirmD.h"
 #include "shell/dialogs/UserStringInputD.h"
@@ -126,6 +127,23 @@ TEST_F(ImportCommandTest, TheCountPicksTheFirstRaceLines)
         EXPECT_EQ(Names(), c.names);
         EXPECT_EQ(dialogs->Pending(), 0);
         CloseAllWindowsUnasked();
+    }
+}
+
+// A race's Alertness adds 2 to the Misc mod of Listen and Spot; once the import is over, each
+// total is its row's sum, on every sheet of the import.
+TEST_F(ImportCommandTest, AlertnessIsInTheTotalsOfListenAndSpot)
+{
+    Import(WriteRaces("# watchful\nOwlkin\tSIZE:M\tFEAT:Alertness\nHawkin\tSIZE:S\tFEAT:Alertness\n"), "2");
+    const QList<CharacterW*> sheets = Sheets();
+    ASSERT_EQ(sheets.size(), 2);
+    for (CharacterW* sheet : sheets) {
+        for (const QString skill : {QStringLiteral("Listen"), QStringLiteral("Spot")}) {
+            SCOPED_TRACE(skill.toStdString());
+            EXPECT_EQ(SkillCell(sheet, skill, 6), QStringLiteral("2"));
+            EXPECT_EQ(Val(SkillCell(sheet, skill, 3)),
+                      Val(SkillCell(sheet, skill, 4)) + Val(SkillCell(sheet, skill, 5)) + 2);
+        }
     }
 }
 

@@ -326,7 +326,7 @@ TEST_F(ImportTest, FeatsChangeSavesInitiativeAndSkills)
     EXPECT_EQ(Text(sheet, "FORTtotalEdit"), "2");
     EXPECT_EQ(SkillCell(sheet, "Listen", 6), "4");
     EXPECT_EQ(SkillCell(sheet, "Spot", 6), "4");
-    EXPECT_EQ(SkillCell(sheet, "Listen", 3), "0"); // totals wait for the sheet's next skill update
+    EXPECT_EQ(SkillCell(sheet, "Listen", 3), "4"); // the totals follow the Misc mod the feats gave
     EXPECT_EQ(SkillCell(sheet, "Hide", 6), "0");
 }
 

@@ -3,6 +3,7 @@
 // members 1 to 3; every handled event is bound; creating a sheet runs no handler.
 #include "common/TestEnv.h"
 #include "core/Exceptions.h"
+#include "core/StartupItems.h"
 #include "core/TextUtil.h"
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
@@ -148,11 +149,14 @@ TEST_F(SheetContract, EveryControlIsFoundByNameWithItsKindTextPageAndState)
             EXPECT_EQ(w->parentWidget()->objectName(), QLatin1String(row->parent));
         }
         // Text-holding controls read back their initial text (CR between lines). Opening the sheet
-        // writes the base armour class of the startup rules, so that label is left out.
+        // writes the base armour class of the startup rules, and the armour class worked out from
+        // the empty parts, so those are left out (ANewSheetWorksOutOnlyItsArmourClass).
         const bool holdsText = row->kind == K::Edit || row->kind == K::TextArea || row->kind == K::Label
                                || row->kind == K::PushButton || row->kind == K::BevelButton
                                || row->kind == K::CheckBox || row->kind == K::GroupBox || row->kind == K::PopupMenu;
-        if (holdsText && qstrcmp(row->name, "BaseACstatic") != 0)
+        const bool workedOut = qstrcmp(row->name, "BaseACstatic") == 0 || qstrcmp(row->name, "ACtotalEdit") == 0
+                               || qstrcmp(row->name, "TouchST") == 0 || qstrcmp(row->name, "FlatFootedST") == 0;
+        if (holdsText && !workedOut)
             EXPECT_EQ(LfToCr(Controls::Text(w)), QString::fromUtf8(row->text));
         if (auto* check = qobject_cast<QCheckBox*>(w))
             EXPECT_FALSE(check->isChecked());
@@ -189,8 +193,9 @@ TEST_F(SheetContract, ControlArraysHoldExactlyTheMembersOneToThree)
     EXPECT_THROW(Control<QLineEdit>(sheet.get(), QStringLiteral("NoSuchEdit")), NilObjectException);
 }
 
-TEST_F(SheetContract, ANewSheetHasItsFrameAndPropertiesAndRanNoHandler)
+TEST_F(SheetContract, ANewSheetHasItsFrameAndPropertiesAndWorksOutOnlyItsArmourClass)
 {
+    StartupItems::BaseAC = 10;
     SheetGuard sheet;
     EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Character Record: "));
     EXPECT_TRUE(sheet->isVisible());
@@ -209,14 +214,19 @@ TEST_F(SheetContract, ANewSheetHasItsFrameAndPropertiesAndRanNoHandler)
         EXPECT_EQ(tabs->tabText(t), captions[t]);
     EXPECT_EQ(tabs->currentIndex(), 0);
 
-    // No handler ran while the controls were made: nothing derived from the initial texts.
+    // No handler ran while the controls were made: nothing derived from the initial texts but the
+    // armour class, which the empty parts give as the base armour class of the rules (its parts
+    // stay as the table gives them).
     EXPECT_EQ(sheet->MaxRanksMainEdit->text(), QString());
     EXPECT_EQ(sheet->MaxRanksCSEdit->text(), QString());
     EXPECT_EQ(sheet->CombatTrackerEdit->text(), QStringLiteral("1"));
     EXPECT_FALSE(sheet->LevelUpButton->isEnabled());
     EXPECT_EQ(sheet->ClassEdit->text(), QString());
-    EXPECT_EQ(sheet->FlatFootedST->text(), QString());
-    EXPECT_EQ(sheet->TouchST->text(), QString());
+    EXPECT_EQ(sheet->ACtotalEdit->text(), QStringLiteral("10"));
+    EXPECT_EQ(sheet->FlatFootedST->text(), QStringLiteral("10"));
+    EXPECT_EQ(sheet->TouchST->text(), QStringLiteral("10"));
+    EXPECT_EQ(sheet->ACarmorBonusEdit->text(), QStringLiteral("0"));
+    EXPECT_EQ(sheet->ACdexModEdit->text(), QStringLiteral("0"));
 }
 
 TEST_F(SheetContract, CreatingASheetDoesNotShowItTheFactoryDoes)

@@ -193,6 +193,7 @@ TEST_F(SheetSkills, RankButtonsWithoutSelectionChangeNothing)
     ListBox* list = sheet->SkillsListBox;
     sheet->MaxRanksMainEdit->setText(QStringLiteral("9"));
     list->SetCell(0, 5, QStringLiteral("4"));
+    QCoreApplication::sendPostedEvents(); // the ranks written are counted: that change is over
     sheet->SkillPointsUsedEdit->setText(QStringLiteral("untouched"));
     list->SetListIndex(-1);
     for (QPushButton* b : {sheet->RanksUpButton, sheet->RanksDownButton, sheet->MaxRanksButton})
@@ -201,18 +202,24 @@ TEST_F(SheetSkills, RankButtonsWithoutSelectionChangeNothing)
     EXPECT_EQ(sheet->SkillPointsUsedEdit->text(), QStringLiteral("untouched"));
 }
 
-// Ranks the program writes into a cell (as a reader or an importer does, then works the list out
-// itself) raise nothing: they count at the list's next change.
-TEST_F(SheetSkills, RanksWrittenByTheProgramCountAtTheListsNextChange)
+// Ranks the program writes into cells (as a reader, a level or an importer does) count once the
+// change that wrote them is over, with no other row chosen: outside any action of the user (here, a
+// test's own writes) as soon as the event loop runs, once for all the rows written.
+TEST_F(SheetSkills, RanksWrittenByTheProgramCountOnceTheirChangeIsOver)
 {
     WriteSkills({"X,INT,Appraise", "X,DEX,Hide"});
     SheetGuard sheet;
     ListBox* list = sheet->SkillsListBox;
+    QCoreApplication::sendPostedEvents();
+    list->SetListIndex(-1);
     list->SetCell(0, 5, QStringLiteral("3"));
-    EXPECT_EQ(list->Cell(0, 3), QStringLiteral("0"));
-    list->SetListIndex(1); // the selection changes: the list's change event recomputes
+    list->SetCell(1, 5, QStringLiteral("1"));
+    EXPECT_EQ(list->Cell(0, 3), QStringLiteral("0")) << "worked out before the change was over";
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(list->Cell(0, 3), QStringLiteral("3"));
-    EXPECT_EQ(sheet->SkillPointsUsedEdit->text(), QStringLiteral("3"));
+    EXPECT_EQ(list->Cell(1, 3), QStringLiteral("1"));
+    EXPECT_EQ(sheet->SkillPointsUsedEdit->text(), QStringLiteral("4"));
+    EXPECT_EQ(list->ListIndex(), -1);
 }
 
 // A mark, Ranks or Misc mod typed and stored by the keys (Tab on to the next cell, Return) is in the

@@ -1,5 +1,8 @@
 #include "ShellTestEnv.h"
 
+#include "common/ListKeys.h"
+#include "common/MenuByHand.h"
+
 #include "sheet/layout/CharacterW.h"
 #include "shell/DocumentWindow.h"
 #include "shell/InfoWindow.h"
@@ -11,6 +14,7 @@
 #include "platform/Controls.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -484,4 +488,31 @@ TEST_F(ShellTest, EditItemsAreEnabledOnlyWhileATextFieldHasTheFocus)
         App::UpdateMenuItems();
         EXPECT_EQ(enabled().toStdString(), c.on) << "when the menus open";
     }
+}
+
+// A character file that holds no armour class (one of another program, holding only a name) opens
+// with the armour class its empty parts give: the base armour class of the rules, in the total as
+// in touch and flat-footed.
+TEST_F(ShellTest, ASheetWhoseFileHoldsNoArmourClassShowsTheBase)
+{
+    ASSERT_TRUE(StartupItems::ReadStartupFile());
+    ASSERT_NE(StartupItems::BaseAC, 0);
+    const QString file = appDir.path() + u"/Alone"_s;
+    TestEnv::WriteFile(file, "Oakenmirror Character Record\rVersion 3.0.8 Tagged\rQZML version 1.0\r"
+                             "<NameEdit>\rAlone\r</NameEdit>\r");
+    AppShell::Instance().SetWindowMenuBars(true);
+    QCoreApplication::processEvents();
+    QWidget* standIn = AppShell::Instance().MenuBarWindow();
+    ASSERT_TRUE(standIn);
+    ASSERT_TRUE(ListKeys::Activate(standIn));
+    dialogs->AnswerOpenFile(file);
+    MenuByHand::ChooseByKeys(App::MenuItem(u"FileOpenCharacter"_s));
+    CharacterW* sheet = CharacterW::FromWindow(App::FrontWindow());
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->NameEdit->text(), u"Alone"_s);
+    const QString base = QString::number(StartupItems::BaseAC);
+    EXPECT_EQ(sheet->ACtotalEdit->text(), base);
+    EXPECT_EQ(sheet->TouchST->text(), base);
+    EXPECT_EQ(sheet->FlatFootedST->text(), base);
+    sheet->CcloseWin = u"Close"_s;
 }

@@ -198,6 +198,47 @@ TEST_F(PlayerCharacterWindowTest, ANameTypedIntoThePartyIsInTheAveragesAtOnce)
     }
 }
 
+// Two members given their experience by the window's own tools, the second removed with Remove
+// Row: once the click is over the averages count the one left, as a save straight after would.
+TEST_F(PlayerCharacterWindowTest, TheAveragesFollowARowRemoved)
+{
+    PlayerCharacterWindow* w = Open();
+    ListBox* party = Party(w);
+    ASSERT_TRUE(ListTicks::ShowForHand(party));
+    ASSERT_TRUE(ListKeys::Activate(w));
+    const auto clickButton = [w](const char* name) {
+        auto* button = Control<QPushButton>(w, QString::fromLatin1(name));
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    };
+    const std::pair<const char*, const char*> members[] = {{"Vessa", "1000"}, {"Dorran", "3000"}};
+    for (int row = 0; row < 2; ++row) {
+        ASSERT_TRUE(ListKeys::TabTo(party));
+        ASSERT_TRUE(ListKeys::ToCell(party, row, PartyList::NameColumn));
+        ListKeys::Key(Qt::Key_F2);
+        ListKeys::Type(QString::fromLatin1(members[row].first));
+        ListKeys::Key(Qt::Key_Return);
+        const QRect exp = party->visualRect(party->model()->index(row, PartyList::ExpColumn));
+        QTest::mouseClick(party->viewport(), Qt::LeftButton, Qt::NoModifier, exp.center());
+        ASSERT_EQ(party->ListIndex(), row);
+        QLineEdit* amount = Field(w, "ExpEdit");
+        QTest::mouseClick(amount, Qt::LeftButton, Qt::NoModifier, amount->rect().center());
+        QTest::keyClick(amount, Qt::Key_End);
+        for (int i = 0; i < 8; ++i)
+            QTest::keyClick(amount, Qt::Key_Backspace);
+        QTest::keyClicks(amount, QString::fromLatin1(members[row].second));
+        clickButton("AddOneExpButton");
+        ASSERT_EQ(party->Cell(row, PartyList::ExpColumn), QString::fromLatin1(members[row].second));
+    }
+    ASSERT_EQ(Label(w, "AverageExp"), "Exp: 2,000");
+    ASSERT_EQ(party->ListIndex(), 1);
+    clickButton("RemoveRowButton");
+    EXPECT_EQ(Names(w).mid(0, 2), (QStringList{"Vessa", ""}));
+    EXPECT_EQ(Label(w, "AverageExp"), "Exp: 1,000");
+    EXPECT_EQ(Label(w, "LevelStatic"), "Level: 2");
+    EXPECT_EQ(Label(w, "EXPneeded"), "Exp Needed\nfor next Level: 3,000");
+    w->DontSave = true;
+}
+
 // With nobody named, the split has nobody to share with: the amount stays, nothing stops.
 TEST_F(PlayerCharacterWindowTest, SplitWithNobodyNamedKeepsTheAmount)
 {

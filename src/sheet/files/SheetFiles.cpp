@@ -58,6 +58,8 @@ void DeriveWhatTheFileDoesNotHold(CharacterW* sheet, const CharacterFile::HeldRo
 template <class Read>
 CharacterW* LoadIntoNewSheet(const QString& file, const QByteArray& bytes, Read&& read)
 {
+    // Reading is one change: the figures its values make stale are worked out once, below.
+    const App::ActionScope reading;
     auto* sheet = new CharacterW();
     sheet->CharacterFileName = file;
     CharacterFile::ReadResult result;
@@ -68,6 +70,8 @@ CharacterW* LoadIntoNewSheet(const QString& file, const QByteArray& bytes, Read&
         // file holds there (a total edited by hand, or saved by a build that left typed ranks out
         // of it), and the skill points used are counted from the ranks read.
         sheet->RunHandler([sheet] { sheet->UpdateSkillListbox(); });
+        // The sheet is shown with every figure as its values give it.
+        sheet->RunHandler([] { Figures::Settle(); });
     } catch (const std::exception&) {
         // Deleted, not closed: there is nothing to save and nothing to ask.
         delete sheet;

@@ -70,8 +70,13 @@ CharacterW::CharacterW(QWidget* parent) : QMainWindow(parent)
     // The file keeps the race information as plain text and gives its headings back in bold: the
     // field shows the same styles as the user types, so what is saved opens as it was shown.
     RaceInfoEdit->SetBoldLines(&TaggedFormat::IsRaceHeading);
-    // Every initial value is set: from here on a change runs its handler.
+    // Every initial value is set: from here on a change runs its handler, and a change of what the
+    // figures are worked out from works them out.
     m_table->Connect(this, kHandlers, &App::Guard);
+    m_skillTotals.Follow(SkillsListBox, {0, 4, 5, 6});
+    // The first values were set before any handler ran: the armour class is worked out from them
+    // (the base armour class of the rules with empty parts), as any later change of a part does.
+    RunHandler([this] { ACupdate(); });
 
     RunHandler([this] { AddMenuHandlers(this); });
     RunHandler([this] { Event_Open(); });

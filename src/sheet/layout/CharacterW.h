@@ -36,6 +36,7 @@
 #include "core/CharacterSlots.h"
 #include "core/ControlRecord.h"
 #include "platform/Controls.h"
+#include "platform/Figures.h"
 #include "sheet/layout/CharacterControls.h"
 #include "shell/CharacterWindow.h"
 #include "shell/DocumentWindow.h"
@@ -283,6 +284,9 @@ private:
 
     // Re-entry guards of the sheet's cascades (RecordSupport::CascadeGuard): true while running.
     bool m_armorClassPass = false;
+    // The skill totals and the skill points used follow the skill rows' marks, Ability Mod, Ranks
+    // and Misc mod, whoever writes them (platform/Figures.h).
+    Figure m_skillTotals{[this] { UpdateSkillListbox(); }};
     bool m_placed = false; // kept on the screen as it first showed
 
     QWidget* m_content = nullptr; // the content area: 785 x 545 and more

@@ -8,8 +8,10 @@
 //
 // A total is in step with its row whoever changed the row: a mark, Ranks or Misc mod the user
 // stores (Return, Tab, a click elsewhere, a command that stores the open cell) works out the totals
-// and the points used at once, as a row change and the rank buttons do, so that what the sheet, the
-// file, the stat block and the printed page show is what the cells hold.
+// and the points used at once, as a row change and the rank buttons do; a row the program writes
+// (Level+ marking class skills, race application, an import's feats) or adds or removes makes them
+// stale, and they are worked out once when its change ends (platform/Figures.h). What the sheet,
+// the file, the stat block and the printed page show is what the cells hold.
 #include "core/TextUtil.h"
 #include "platform/ListBox.h"
 #include "rulesdata/SkillList.h"
@@ -122,6 +124,7 @@ void CharacterW::UpdateSkillListbox()
 {
     // A cross-class rank costs two points; the count stays whole after every row. Only a total that
     // does not show its sum is written: the row just stored, or a file's total saved wrong.
+    m_skillTotals.Worked();
     std::int32_t used = 0;
     const int rows = SkillsListBox->ListCount();
     Totals totals;
