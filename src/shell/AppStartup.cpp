@@ -6,6 +6,7 @@
 #include "shell/DocumentWindow.h"
 #include "shell/InfoWindow.h"
 #include "shell/ToolWindows.h"
+#include "shell/dialogs/SaveChanges.h"
 
 #include "core/EasyPrefs.h"
 #include "core/MacFileType.h"
@@ -14,6 +15,7 @@
 #include "core/StartupItems.h"
 #include "core/TextUtil.h"
 #include "platform/DialogService.h"
+#include "platform/ListBox.h"
 #include "platform/WindowFront.h"
 
 #include <QAction>
@@ -156,6 +158,67 @@ bool Event_Close()
     return written;
 }
 
+namespace {
+
+// A document window on screen that has not been answered yet, front to back; null when none is left.
+// Taken anew after every question: while one waits, any window may have opened or closed.
+QWidget* NextUnanswered(const QList<QPointer<QWidget>>& answered)
+{
+    for (QWidget* w : Windows())
+        if (w->isVisible() && DocumentWindow::IsDocument(w) && !answered.contains(w))
+            return w;
+    return nullptr;
+}
+
+// Asks every document window on screen about its unsaved changes, the ones opened while a question
+// waits too, then writes the documents the user said to save, and closes them only once every one
+// was answered and written. False, with every document window open, on a Cancel or a save that did
+// not happen. The questions are modal to the whole program, so nothing changes under an answer
+// while the next question waits.
+bool CloseEveryDocument()
+{
+    QList<QPointer<QWidget>> answered;
+    QList<std::pair<QPointer<QWidget>, std::function<bool()>>> toSave;
+    for (;;) {
+        while (QWidget* w = NextUnanswered(answered)) {
+            const QPointer<QWidget> window(w);
+            answered.append(window);
+            ListBox::StoreOpenCells(w); // a value typed into a list cell is part of the document
+            const DocumentWindow::Question question = DocumentWindow::FromWindow(w)->CloseQuestion();
+            if (question.text.isEmpty())
+                continue;
+            ShowInFront(w);
+            const SaveChanges::Answer answer = SaveChanges::Ask(nullptr, question.text);
+            if (answer == SaveChanges::Answer::Cancel)
+                return false;
+            if (answer == SaveChanges::Answer::Save)
+                toSave.append({window, question.save});
+        }
+        while (!toSave.isEmpty()) {
+            const auto [window, save] = toSave.takeFirst();
+            if (!window)
+                continue;
+            ShowInFront(window);
+            if (!save())
+                return false;
+        }
+        // A save dialog is a nested loop too: a document opened meanwhile is asked about as well.
+        if (!NextUnanswered(answered))
+            break;
+    }
+    for (const QPointer<QWidget>& window : answered) {
+        if (!window || !window->isVisible())
+            continue;
+        DocumentWindow::FromWindow(window)->CloseUnasked();
+        window->close();
+        if (window && window->isVisible())
+            return false; // a window that still refuses keeps the program running with it
+    }
+    return true;
+}
+
+} // namespace
+
 bool Quit()
 {
     AppShell& shell = AppShell::Instance();
@@ -169,15 +232,9 @@ bool Quit()
     shell.quitting = true;
     // The windows that ask about unsaved changes go first: a Cancel in any of them stops the quit
     // before anything else has closed or been written.
-    for (QWidget* w : Windows()) {
-        QPointer<QWidget> guard(w);
-        if (!guard || !guard->isVisible() || !DocumentWindow::IsDocument(guard))
-            continue;
-        guard->close();
-        if (guard && guard->isVisible()) {
-            shell.quitting = false;
-            return false;
-        }
+    if (!CloseEveryDocument()) {
+        shell.quitting = false;
+        return false;
     }
     Event_Close();
     QCoreApplication::quit();

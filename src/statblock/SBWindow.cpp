@@ -309,6 +309,29 @@ bool SBWindow::SaveSB(const QString& path)
     return false;
 }
 
+bool SBWindow::SaveWhereAsked(bool* failed)
+{
+    const QString path = UserFiles::SaveFile(UserFiles::Kind::StatBlock, u"Save Stat Block"_s, QString(), this);
+    if (path.isEmpty())
+        return false;
+    const bool saved = SaveSB(path);
+    if (failed)
+        *failed = !saved;
+    return saved;
+}
+
+DocumentWindow::Question SBWindow::CloseQuestion()
+{
+    if (Closing)
+        return {};
+    return {kClosePrompt, [this] { return SaveWhereAsked(nullptr); }};
+}
+
+void SBWindow::CloseUnasked()
+{
+    Closing = true;
+}
+
 bool SBWindow::Event_CancelClose(bool /*appQuitting*/)
 {
     // Asked once: after the first answer the window closes without a question.
@@ -316,16 +339,7 @@ bool SBWindow::Event_CancelClose(bool /*appQuitting*/)
         return false;
     Closing = true;
     bool failed = false;
-    const bool mayClose = AskToSave(
-        kClosePrompt,
-        [&] {
-            const QString path = UserFiles::SaveFile(UserFiles::Kind::StatBlock, u"Save Stat Block"_s, QString(), this);
-            if (path.isEmpty())
-                return false;
-            failed = !SaveSB(path);
-            return !failed;
-        },
-        this);
+    const bool mayClose = AskToSave(kClosePrompt, [&] { return SaveWhereAsked(&failed); }, this);
     if (mayClose)
         return false;
     if (failed) {

@@ -74,11 +74,18 @@ public:
     // Prints the text on the job's surface (nothing without a job: the print dialog was cancelled).
     void PrintSB(PrintJob* job);
 
+    Question CloseQuestion() override;
+    void CloseUnasked() override;
+
 protected:
     void Event_Open() override;
     bool Event_CancelClose(bool appQuitting) override;
 
 private:
+    // Asks where to save the text and writes it there. False when the user cancelled the file
+    // dialog, or when the file could not be written: `failed` (when given) tells which, and the
+    // user was told of the failure.
+    bool SaveWhereAsked(bool* failed);
     // One user action that writes blocks: a class file found missing on the way is told once, at
     // the end, however many blocks needed it.
     class Action;

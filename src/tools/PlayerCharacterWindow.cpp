@@ -140,14 +140,26 @@ void PlayerCharacterWindow::Event_Open()
     DontSave = false;
 }
 
+DocumentWindow::Question PlayerCharacterWindow::CloseQuestion()
+{
+    if (DontSave)
+        return {};
+    // Asked every time, whether or not anything changed. A cancelled save dialog, or a file that
+    // could not be written, keeps the window and the campaign in it.
+    return {kClosePrompt, [this] { return SaveCampaign(); }};
+}
+
+void PlayerCharacterWindow::CloseUnasked()
+{
+    DontSave = true;
+}
+
 bool PlayerCharacterWindow::Event_CancelClose(bool /*appQuitting*/)
 {
     if (DontSave)
         return false;
-    // Asked every time, whether or not anything changed; application-modal, not within the window.
-    // A cancelled save dialog, or a file that could not be written, keeps the window and the
-    // campaign in it.
-    DontSave = AskToSave(kClosePrompt, [this] { return SaveCampaign(); }, nullptr);
+    // Application-modal, not within the window.
+    DontSave = AskToSave(CloseQuestion(), nullptr);
     return !DontSave;
 }
 

@@ -62,6 +62,8 @@ public:
     void UpdateAverages();
     // The close prompt; true keeps the window open.
     bool Event_CancelClose(bool appQuitting) override;
+    Question CloseQuestion() override;
+    void CloseUnasked() override;
 
     // The party list's rows as cell texts.
     QList<PartyRow> PartyRows() const;

@@ -7,6 +7,7 @@
 
 #include "combat/window/CombatManager.h"
 #include "common/ListKeys.h"
+#include "core/Paths.h"
 #include "core/StartupItems.h"
 #include "generators/character/CharacterGenWindow.h"
 #include "platform/DialogService.h"
@@ -20,6 +21,7 @@
 #include "shell/lists/ListBrowserWindow.h"
 #include "tools/DiceRollerWindow.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -470,4 +472,147 @@ TEST_F(QuestionPerWindowTest, QuitLeavesAWaitingQuestionAndItsWindowOpen)
     EXPECT_TRUE(answered);
     ASSERT_TRUE(ana);
     EXPECT_EQ(ana->WeaponNameEdit[1]->text(), "Longsword");
+}
+
+namespace {
+
+// Clicks the button captioned `caption` of a dialog, as the window system delivers the click.
+void ClickButton(QWidget* dialog, const QString& caption)
+{
+    for (QPushButton* b : dialog->findChildren<QPushButton*>())
+        if (b->text() == caption) {
+            QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {}, b->mapTo(dialog, b->rect().center()));
+            return;
+        }
+    ADD_FAILURE() << "no button " << caption.toStdString();
+}
+
+// Ctrl+W in `window`, as the window system delivers the keys.
+void CloseByKeys(QWidget* window)
+{
+    QTest::keyClick(window->windowHandle(), Qt::Key_W, Qt::ControlModifier);
+}
+
+// Answers each save question with the next of `answers` ("Cancel" by Escape), noting the question;
+// `meanwhile` runs while the first one waits.
+void AnswerQuit(QObject* watches, QStringList* asked, QStringList answers, std::function<void()> meanwhile = {})
+{
+    WhenShown(watches, &SaveChanges::staticMetaObject, nullptr, [=](QWidget* d) {
+        asked->append(qobject_cast<SaveChanges*>(d)->InfoText->text());
+        if (asked->size() == 1 && meanwhile)
+            meanwhile();
+        const QString answer = answers.first();
+        if (answer == QLatin1String("Cancel"))
+            QTest::keyClick(d->windowHandle(), Qt::Key_Escape);
+        else
+            ClickButton(d, answer);
+        // Hidden by its answer, the question is passed over by the watch for the next one. A question
+        // past the last answer is left to the rescue timer, which fails the test.
+        if (answers.size() > 1)
+            AnswerQuit(watches, asked, answers.mid(1));
+    });
+}
+
+QString SaveQuestion(const char* name)
+{
+    return QStringLiteral("Would you like to save changes to ") + QLatin1String(name) + QStringLiteral(" before closing?");
+}
+
+} // namespace
+
+// Quit asks about every sheet before anything closes, a sheet opened while its first question waits
+// included. The other windows take no keys and no close box meanwhile, so none goes from under the
+// quit; once every sheet is answered everything closes and only the preferences are written.
+TEST_F(QuestionPerWindowTest, QuitAsksAboutEverySheetBeforeAnythingClosesAndTheRestWaits)
+{
+    RealDialogs real;
+    WritePrefs({{"SplashScreen", "false"}, {"AutoOpenMenuSelection", "Master Dice"}});
+    ASSERT_TRUE(App::Event_Open());
+    const QPointer<DiceRollerWindow> dice = DiceRollerWindow::Instance();
+    ASSERT_TRUE(dice && dice->isVisible());
+    const QPointer<CharacterGenWindow> generator = CharacterGenWindow::Instance();
+    generator->show();
+    const QPointer<CharacterW> ana = Sheet(QStringLiteral("Ana"), QStringLiteral("Weapons"));
+    const QPointer<CharacterW> bo = Sheet(QStringLiteral("Bo"), QStringLiteral("Weapons"));
+    const QByteArray prefsBefore = TestEnv::ReadFile(Paths::PrefsFile());
+    const QStringList filesBefore = QDir(appDir.path()).entryList(QDir::Files);
+
+    QObject watches;
+    QStringList asked;
+    QPointer<CharacterW> cy;
+    bool allWaited = true;
+    AnswerQuit(&watches, &asked, {"Don't Save", "Don't Save", "Don't Save"}, [&] {
+        // The user clicks into the other windows (the window system activates what it can) and
+        // presses Ctrl+W, and Generate in the generator.
+        for (QWidget* w : {static_cast<QWidget*>(generator), static_cast<QWidget*>(ana), static_cast<QWidget*>(dice)}) {
+            ListKeys::Activate(w);
+            if (w == generator) {
+                QWidget* generate = generator->GenerateButton;
+                QTest::mouseClick(generator->windowHandle(), Qt::LeftButton, {},
+                                  generate->mapTo(generator, generate->rect().center()));
+            }
+            if (w)
+                CloseByKeys(w);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget* w : {static_cast<QWidget*>(generator), static_cast<QWidget*>(ana),
+                           static_cast<QWidget*>(dice), static_cast<QWidget*>(bo)})
+            allWaited = allWaited && w && w->isVisible();
+        // The program opens a sheet meanwhile, filled as the generator fills one.
+        cy = new CharacterW();
+        cy->NameEdit->setText(QStringLiteral("Cy"));
+        cy->Present();
+    });
+    KeyIn(bo, Qt::Key_Q, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_TRUE(allWaited) << "a window closed while Quit's question waited";
+    asked.sort();
+    EXPECT_EQ(asked, (QStringList{SaveQuestion("Ana"), SaveQuestion("Bo"), SaveQuestion("Cy")}));
+    EXPECT_EQ(App::Windows(), QList<QWidget*>());
+    EXPECT_FALSE(ana || bo || cy || dice || generator);
+    EXPECT_NE(TestEnv::ReadFile(Paths::PrefsFile()), prefsBefore);
+    EXPECT_EQ(QDir(appDir.path()).entryList(QDir::Files), filesBefore);
+}
+
+// A Cancel in any of Quit's questions leaves the program as it was: every sheet open with its
+// changes, nothing saved (a Save answered before waits for the end of the questions), the other
+// windows open, the preferences unwritten, and a sheet's own close asks again.
+TEST_F(QuestionPerWindowTest, ACancelInAnyOfQuitsQuestionsLeavesTheProgramAsItWas)
+{
+    for (const char* first : {"Don't Save", "Save"}) {
+        SCOPED_TRACE(first);
+        RealDialogs real;
+        WritePrefs({{"SplashScreen", "false"}, {"AutoOpenMenuSelection", "Master Dice"}});
+        ASSERT_TRUE(App::Event_Open());
+        const QPointer<DiceRollerWindow> dice = DiceRollerWindow::Instance();
+        const QPointer<CharacterW> ana = Sheet(QStringLiteral("Ana"), QStringLiteral("Weapons"));
+        const QPointer<CharacterW> bo = Sheet(QStringLiteral("Bo"), QStringLiteral("Weapons"));
+        const QByteArray prefsBefore = TestEnv::ReadFile(Paths::PrefsFile());
+
+        QObject watches;
+        QStringList asked;
+        AnswerQuit(&watches, &asked, {first, "Cancel"});
+        KeyIn(bo, Qt::Key_Q, Qt::ControlModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        EXPECT_EQ(asked, (QStringList{SaveQuestion("Bo"), SaveQuestion("Ana")}));
+        ASSERT_TRUE(ana && ana->isVisible());
+        ASSERT_TRUE(bo && bo->isVisible());
+        EXPECT_TRUE(dice && dice->isVisible());
+        EXPECT_FALSE(AppShell::Instance().quitting);
+        EXPECT_EQ(TestEnv::ReadFile(Paths::PrefsFile()), prefsBefore);
+        EXPECT_TRUE(bo->CharacterFileName.isEmpty()) << "saved though the quit was cancelled";
+
+        // The sheets still ask at their own close.
+        QStringList askedAtClose;
+        AnswerQuit(&watches, &askedAtClose, {"Don't Save"});
+        KeyIn(bo, Qt::Key_W, Qt::ControlModifier);
+        EXPECT_EQ(askedAtClose, QStringList{SaveQuestion("Bo")});
+        CloseAllWindowsUnasked();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        AppShell::Reset();
+        AppShell::Instance().SetWindowMenuBars(true);
+        EasyPrefs::Clear();
+    }
 }

@@ -6,6 +6,7 @@
 
 #include "shell/App.h"
 #include "shell/AppShell.h"
+#include "shell/DocumentWindow.h"
 #include "shell/MenuText.h"
 #include "sheet/layout/CharacterW.h"
 
@@ -50,13 +51,13 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // Closes every window as CloseAllWindows does, the character sheets without the question about
-    // saving them.
+    // Closes every window as CloseAllWindows does, the document windows without their question about
+    // saving.
     static void CloseAllWindowsUnasked()
     {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (CharacterW* sheet = CharacterW::FromWindow(w))
-                sheet->CcloseWin = QStringLiteral("Close");
+            if (DocumentWindow* document = DocumentWindow::FromWindow(w))
+                document->CloseUnasked();
         CloseAllWindows();
     }
 

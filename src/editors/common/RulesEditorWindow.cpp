@@ -136,15 +136,27 @@ void RulesEditorWindow::TellInvalidFile()
     MsgBox(QString::fromLatin1(m_editor.invalidFile), this);
 }
 
-bool RulesEditorWindow::Event_CancelClose(bool /*appQuitting*/)
+DocumentWindow::Question RulesEditorWindow::CloseQuestion()
 {
     if (DontSave)
-        return false;
+        return {};
     // Asked at every close, whether or not anything changed since the last save or load. The
     // window closes only on "Don't Save" or once the file was really written: a refused,
     // cancelled, declined or failed save keeps it open with every edit.
     const bool valid = SaveButton->isEnabled();
-    const QString question = QString::fromLatin1(valid ? m_editor.saveQuestion : m_editor.invalidQuestion);
-    DontSave = AskToSave(question, [this, valid] { return valid && PressSaveButton(); }, nullptr);
+    return {QString::fromLatin1(valid ? m_editor.saveQuestion : m_editor.invalidQuestion),
+            [this, valid] { return valid && PressSaveButton(); }};
+}
+
+void RulesEditorWindow::CloseUnasked()
+{
+    DontSave = true;
+}
+
+bool RulesEditorWindow::Event_CancelClose(bool /*appQuitting*/)
+{
+    if (DontSave)
+        return false;
+    DontSave = AskToSave(CloseQuestion(), nullptr);
     return !DontSave;
 }

@@ -145,6 +145,8 @@ protected:
     virtual std::span<const QStringView> Markers() const = 0;
 
     bool Event_CancelClose(bool appQuitting) override;
+    Question CloseQuestion() override;
+    void CloseUnasked() override;
 
     QLineEdit* NameEdit = nullptr;
     QPushButton* SaveButton = nullptr;

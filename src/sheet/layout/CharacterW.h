@@ -212,6 +212,8 @@ public:
     void Event_Close();
     void Event_EnableMenuItems();
     bool Event_CancelClose(bool appQuitting); // true keeps the sheet open
+    Question CloseQuestion() override;
+    void CloseUnasked() override;
     void Event_Open();
 
     // --- Menu handlers (the result tells the menu the command was handled) ------------------

@@ -121,16 +121,28 @@ bool CharacterW::_FilePrintSheet_Action()
     return false;
 }
 
-bool CharacterW::Event_CancelClose(bool /*appQuitting*/)
+DocumentWindow::Question CharacterW::CloseQuestion()
 {
     if (TextEquals(CcloseWin, kClose) || !App::ChFileChanged(CharacterFileName, this))
-        return false;
-
+        return {};
     // A cancelled save dialog or a failed write keeps the sheet open, its changes intact. A name of
     // any length is asked about by its ends (NameInSentence).
-    const QString question = QStringLiteral("Would you like to save changes to ") + NameInSentence(NameEdit->text())
-                             + QStringLiteral(" before closing?");
-    if (!AskToSave(question, [this] { return SaveToOwnFile(this); }, this))
+    return {QStringLiteral("Would you like to save changes to ") + NameInSentence(NameEdit->text())
+                + QStringLiteral(" before closing?"),
+            [this] { return SaveToOwnFile(this); }};
+}
+
+void CharacterW::CloseUnasked()
+{
+    CcloseWin = kClose;
+}
+
+bool CharacterW::Event_CancelClose(bool /*appQuitting*/)
+{
+    const Question question = CloseQuestion();
+    if (question.text.isEmpty())
+        return false;
+    if (!AskToSave(question, this))
         return true;
     CcloseWin = kClose;
     return false;
