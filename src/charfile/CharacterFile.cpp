@@ -43,8 +43,13 @@ public:
             const int rows = std::min(Inner().RowCount(list.key()), int(list->size()));
             for (int r = 0; r < rows; ++r) {
                 const Cells& row = (*list)[std::size_t(r)];
-                for (int c = 0; c < int(row.texts.size()); ++c)
-                    if (!row.unwritten.contains(c) && Inner().Cell(list.key(), r, c) != row.texts[c])
+                const int columns = int(row.texts.size());
+                if (columns == 0)
+                    continue;
+                // The row read whole: a long list costs one look-up of the list and the row a row.
+                const QStringList shown = Inner().Cells(list.key(), r, 0, columns);
+                for (int c = 0; c < columns; ++c)
+                    if (!row.unwritten.contains(c) && shown[c] != row.texts[c])
                         Inner().SetCell(list.key(), r, c, row.texts[c]);
             }
         }

@@ -12,6 +12,15 @@ void ControlRecord::RestoreText(const QString& control, const QString& text, int
     SetText(control, text, index);
 }
 
+QStringList ControlRecord::Cells(const QString& list, int row, int firstColumn, int count) const
+{
+    QStringList texts;
+    texts.reserve(count);
+    for (int i = 0; i < count; ++i)
+        texts.append(Cell(list, row, firstColumn + i));
+    return texts;
+}
+
 void ControlRecord::SetCells(const QString& list, int row, int firstColumn, const QStringList& texts)
 {
     for (int i = 0; i < texts.size(); ++i)

@@ -44,6 +44,9 @@ public:
     // List boxes: rows and columns from 0.
     virtual int RowCount(const QString& list) const = 0;
     virtual QString Cell(const QString& list, int row, int column) const = 0;
+    // The `count` cells of `row` from `firstColumn` on, as one read (a reader comparing whole rows
+    // finds the list and the row once).
+    virtual QStringList Cells(const QString& list, int row, int firstColumn, int count) const;
     virtual void SetCell(const QString& list, int row, int column, const QString& text) = 0;
     // The cells of `row` from `firstColumn` on, as one change.
     virtual void SetCells(const QString& list, int row, int firstColumn, const QStringList& texts);

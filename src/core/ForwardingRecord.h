@@ -15,6 +15,10 @@ public:
     void SetFlag(const QString& c, bool v, int i = -1) override { m_inner.SetFlag(c, v, i); }
     int RowCount(const QString& l) const override { return m_inner.RowCount(l); }
     QString Cell(const QString& l, int r, int c) const override { return m_inner.Cell(l, r, c); }
+    QStringList Cells(const QString& l, int r, int first, int count) const override
+    {
+        return m_inner.Cells(l, r, first, count);
+    }
     void SetCell(const QString& l, int r, int c, const QString& t) override { m_inner.SetCell(l, r, c, t); }
     void SetCells(const QString& l, int r, int first, const QStringList& t) override
     {

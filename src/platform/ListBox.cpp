@@ -936,6 +936,16 @@ QString ListBox::Cell(int row, int column) const
     return Row(row)->text(column);
 }
 
+QStringList ListBox::Cells(int row, int firstColumn, int count) const
+{
+    const QTreeWidgetItem* item = Row(row);
+    QStringList texts;
+    texts.reserve(count);
+    for (int c = firstColumn; c < firstColumn + count; ++c)
+        texts.append(item->text(c));
+    return texts;
+}
+
 void ListBox::SetCell(int row, int column, const QString& text)
 {
     QTreeWidgetItem* item = Row(row);

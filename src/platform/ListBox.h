@@ -95,6 +95,7 @@ public:
     // are left out), with one change notice for the whole run: the view measures the row once, not
     // once per cell.
     void SetCells(int row, int firstColumn, const QStringList& texts);
+    QStringList Cells(int row, int firstColumn, int count) const;
     QString List(int row) const { return Cell(row, 0); }
     bool CellCheck(int row, int column) const;
     void SetCellCheck(int row, int column, bool checked);

@@ -176,6 +176,11 @@ QString WindowRecord::Cell(const QString& list, int row, int column) const
     return FindAs<ListBox>(list, -1)->Cell(row, column);
 }
 
+QStringList WindowRecord::Cells(const QString& list, int row, int firstColumn, int count) const
+{
+    return FindAs<ListBox>(list, -1)->Cells(row, firstColumn, count);
+}
+
 void WindowRecord::SetCell(const QString& list, int row, int column, const QString& text)
 {
     FindAs<ListBox>(list, -1)->SetCell(row, column, text);

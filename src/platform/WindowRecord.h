@@ -39,6 +39,7 @@ public:
     void SetFlag(const QString& control, bool ticked, int index = -1) override;
     int RowCount(const QString& list) const override;
     QString Cell(const QString& list, int row, int column) const override;
+    QStringList Cells(const QString& list, int row, int firstColumn, int count) const override;
     void SetCell(const QString& list, int row, int column, const QString& text) override;
     void SetCells(const QString& list, int row, int firstColumn, const QStringList& texts) override;
     bool CellCheck(const QString& list, int row, int column) const override;
