@@ -8,6 +8,7 @@
 #include "shell/CharacterWindow.h"
 
 #include <QLineEdit>
+#include <QPointer>
 
 namespace Combat {
 
@@ -29,6 +30,9 @@ void AddSheetToCombatManager(CharacterW& sheet)
     CombatManager* manager = CombatManager::Instance();
     if (!manager)
         return;
+    // Taken before the message below: the whole program runs while it waits, and the sheet (which it
+    // does not block) may close meanwhile; the manager is read again only while it is there.
+    const QPointer<CombatManager> alive(manager);
     App::ShowInFront(manager);
     App::AddMenu(manager);
 
@@ -43,7 +47,9 @@ void AddSheetToCombatManager(CharacterW& sheet)
             break;
         if (roster.IsFull()) {
             MsgBox(CombatRoster::FullMessage(), manager);
-            break;
+            if (!alive)
+                return;
+            break; // the sheet is not read again
         }
         roster.AddCharFromWindow(item, std::span<const CombatSources::OpenSheet>(&self, 1));
     }

@@ -27,6 +27,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 QtDialogService g_qtService;
@@ -51,6 +52,36 @@ public:
 
 private:
     QPointer<QWidget> m_dialog;
+};
+
+// A dialog of Qt's made for one asking, deleted when the object goes. It lives on the heap and is
+// held by a QPointer: while it waits, the whole program runs inside its loop, and the window it
+// belongs to (its parent) may close meanwhile and delete it with it. Then it has gone, and nothing
+// of it is read.
+template <typename D>
+class OneAsking {
+public:
+    template <typename... Args>
+    explicit OneAsking(Args&&... args) : m_dialog(new D(std::forward<Args>(args)...))
+    {
+    }
+    ~OneAsking() { delete m_dialog.data(); }
+    OneAsking(const OneAsking&) = delete;
+    OneAsking& operator=(const OneAsking&) = delete;
+
+    D* get() const { return m_dialog.data(); }
+    D* operator->() const { return m_dialog.data(); }
+    D& operator*() const { return *m_dialog; }
+    // Shows the dialog until it is answered; Rejected when it went with its window meanwhile.
+    int Exec()
+    {
+        const Showing showing(m_dialog);
+        const int result = m_dialog->exec();
+        return m_dialog ? result : int(QDialog::Rejected);
+    }
+
+private:
+    QPointer<D> m_dialog;
 };
 
 // The modality of a dialog about to be shown for `parent`: modal to that window alone while no other
@@ -106,26 +137,25 @@ public:
         return QObject::eventFilter(watched, event);
     }
 };
-// Runs a file dialog: the chosen path, or "" when the user cancelled.
-QString Chosen(QFileDialog& dialog)
+// Runs a file dialog: the chosen path, or "" when the user cancelled (or its window closed).
+QString Chosen(OneAsking<QFileDialog>& dialog)
 {
-    const PlainBoxesOf plain(&dialog);
-    const Showing showing(&dialog);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    const PlainBoxesOf plain(dialog.get());
+    return dialog.Exec() == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
 }
 // A box of Qt's with `text` and `buttons`, modal to `parent` (or to the application): its answer.
 // The text is shown as it is, never read as HTML (a file name or a name from a file is part of
-// many a message).
+// many a message). NoButton when the box went with its window unanswered.
 QMessageBox::StandardButton AskInBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                      const QString& text, QMessageBox::StandardButtons buttons,
                                      QMessageBox::StandardButton byReturn)
 {
-    QMessageBox box(icon, title, text, buttons, ModalFront::Owner(parent));
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(byReturn);
-    box.setWindowModality(ModalityFor(parent));
-    const Showing showing(&box);
-    return QMessageBox::StandardButton(box.exec());
+    OneAsking<QMessageBox> box(icon, title, text, buttons, ModalFront::Owner(parent));
+    box->setTextFormat(Qt::PlainText);
+    box->setDefaultButton(byReturn);
+    box->setWindowModality(ModalityFor(parent));
+    const int answer = box.Exec();
+    return box.get() ? QMessageBox::StandardButton(answer) : QMessageBox::NoButton;
 }
 // Qt's print dialog checks the file of its "Print to File (PDF)" entry by opening it for writing
 // before it closes: it waits for ever on a named pipe nobody reads, and writes to a device. Here its
@@ -172,35 +202,44 @@ void CheckPrintToFileOurselves(QPrintDialog& dialog)
 class QtProgress : public Progress {
 public:
     QtProgress(const QString& title, int total, QWidget* parent)
-        : m_dialog(QString(), QStringLiteral("Cancel"), 0, total, ModalFront::Owner(parent)), m_label(new QLabel(&m_dialog))
+        : m_dialog(new QProgressDialog(QString(), QStringLiteral("Cancel"), 0, total, ModalFront::Owner(parent))),
+          m_label(new QLabel(m_dialog))
     {
         // A step may name what it reads (a race of an imported file): shown as it is.
         m_label->setTextFormat(Qt::PlainText);
-        m_dialog.setLabel(m_label);
-        m_dialog.setWindowTitle(title);
-        m_dialog.setWindowModality(Qt::ApplicationModal);
-        m_dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
-        m_dialog.setMinimumDuration(0);
-        m_dialog.setAutoClose(false);
-        m_dialog.setAutoReset(false);
-        m_dialog.setMinimumWidth(360);
-        m_dialog.show();
+        m_dialog->setLabel(m_label);
+        m_dialog->setWindowTitle(title);
+        m_dialog->setWindowModality(Qt::ApplicationModal);
+        m_dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
+        m_dialog->setMinimumDuration(0);
+        m_dialog->setAutoClose(false);
+        m_dialog->setAutoReset(false);
+        m_dialog->setMinimumWidth(360);
+        m_dialog->show();
     }
+    ~QtProgress() override { delete m_dialog.data(); }
+    QtProgress(const QtProgress&) = delete;
+    QtProgress& operator=(const QtProgress&) = delete;
+
     bool Step(int step, const QString& label) override
     {
-        if (!m_dialog.wasCanceled()) {
-            m_dialog.setLabelText(Fitted(label));
+        // The program runs while the work shows its progress: the window it belongs to may close,
+        // and the dialog with it. The work then stops, as for Cancel.
+        if (!m_dialog)
+            return false;
+        if (!m_dialog->wasCanceled()) {
+            m_dialog->setLabelText(Fitted(label));
             KeepOnScreen();
-            m_dialog.setValue(step - 1);
+            m_dialog->setValue(step - 1);
             // Windows the work opened come forward over the dialog: it goes back in front (back
             // from minimized too: it is the one window that takes input) and is painted at once (the work goes on before the window system would ask for it), and
             // everything else waiting is painted. The dialog takes the user's input, so nothing
             // else can start meanwhile.
-            WindowFront::Raise(&m_dialog, false);
-            m_dialog.repaint();
+            WindowFront::Raise(m_dialog, false);
+            m_dialog->repaint();
             QCoreApplication::processEvents();
         }
-        return !m_dialog.wasCanceled();
+        return m_dialog && !m_dialog->wasCanceled();
     }
 
 private:
@@ -211,22 +250,22 @@ private:
     {
         // What the dialog's margins and a window manager's frame take beside the label.
         constexpr int kBesideLabel = 64;
-        const int room = m_dialog.screen()->availableGeometry().width() - kBesideLabel;
+        const int room = m_dialog->screen()->availableGeometry().width() - kBesideLabel;
         return m_label->fontMetrics().elidedText(label, Qt::ElideMiddle, room);
     }
 
     // A dialog that grew to the right past the screen's edge moves back within it.
     void KeepOnScreen()
     {
-        const QRect screen = m_dialog.screen()->availableGeometry();
-        const QRect frame = m_dialog.frameGeometry();
+        const QRect screen = m_dialog->screen()->availableGeometry();
+        const QRect frame = m_dialog->frameGeometry();
         if (screen.contains(frame))
             return;
-        m_dialog.move(std::clamp(frame.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - frame.width())),
-                      std::clamp(frame.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - frame.height())));
+        m_dialog->move(std::clamp(frame.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - frame.width())),
+                       std::clamp(frame.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - frame.height())));
     }
 
-    QProgressDialog m_dialog;
+    QPointer<QProgressDialog> m_dialog;
     QLabel* m_label; // owned by the dialog
 };
 } // namespace
@@ -258,30 +297,30 @@ void QtDialogService::Message(const QString& text, QWidget* parent)
 QString QtDialogService::OpenFile(const QString& caption, const QString& filter, const QString& startFolder,
                                   QWidget* parent, const QString& prompt)
 {
-    QFileDialog dialog(ModalFront::Owner(parent), caption, startFolder, filter);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    AddPrompt(dialog, prompt);
+    OneAsking<QFileDialog> dialog(ModalFront::Owner(parent), caption, startFolder, filter);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    AddPrompt(*dialog, prompt);
     return Chosen(dialog);
 }
 
 QString QtDialogService::SaveFile(const QString& caption, const QString& proposedName, const QString& startFolder,
                                   QWidget* parent)
 {
-    QFileDialog dialog(ModalFront::Owner(parent), caption, startFolder);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.selectFile(proposedName);
+    OneAsking<QFileDialog> dialog(ModalFront::Owner(parent), caption, startFolder);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->selectFile(proposedName);
     return Chosen(dialog);
 }
 
 QString QtDialogService::ChooseFolder(const QString& caption, const QString& startFolder, QWidget* parent,
                                       const QString& prompt)
 {
-    QFileDialog dialog(ModalFront::Owner(parent), caption, startFolder);
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Select"));
-    AddPrompt(dialog, prompt);
+    OneAsking<QFileDialog> dialog(ModalFront::Owner(parent), caption, startFolder);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Select"));
+    AddPrompt(*dialog, prompt);
     return Chosen(dialog);
 }
 
@@ -290,10 +329,9 @@ QString QtDialogService::PageSetup(const QString& current, QWidget* parent)
     QPrinter printer;
     if (!current.isEmpty())
         printer.setPageLayout(PageSettings::FromText(current));
-    QPageSetupDialog dlg(&printer, ModalFront::Owner(parent));
-    const PlainBoxesOf plain(&dlg);
-    const Showing showing(&dlg);
-    if (dlg.exec() != QDialog::Accepted)
+    OneAsking<QPageSetupDialog> dlg(&printer, ModalFront::Owner(parent));
+    const PlainBoxesOf plain(dlg.get());
+    if (dlg.Exec() != QDialog::Accepted)
         return QString();
     return PageSettings::ToText(printer.pageLayout());
 }
@@ -303,16 +341,15 @@ std::unique_ptr<PrintJob> QtDialogService::Print(const QString& pageSettings, QW
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!pageSettings.isEmpty())
         printer->setPageLayout(PageSettings::FromText(pageSettings));
-    QPrintDialog dlg(printer.get(), ModalFront::Owner(parent));
-    dlg.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+    OneAsking<QPrintDialog> dlg(printer.get(), ModalFront::Owner(parent));
+    dlg->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
                    QAbstractPrintDialog::PrintShowPageSize);
     // The number of pages is known only while printing: any range may be asked for, the printing
     // code keeps it to the pages there are.
-    dlg.setMinMax(1, 9999);
-    CheckPrintToFileOurselves(dlg);
-    const PlainBoxesOf plain(&dlg);
-    const Showing showing(&dlg);
-    if (dlg.exec() != QDialog::Accepted)
+    dlg->setMinMax(1, 9999);
+    CheckPrintToFileOurselves(*dlg);
+    const PlainBoxesOf plain(dlg.get());
+    if (dlg.Exec() != QDialog::Accepted)
         return nullptr;
     return std::make_unique<PrintJob>(std::move(printer));
 }
@@ -357,6 +394,8 @@ void QtDialogService::RunModal(QWidget* window, QWidget* parent)
     } else {
         QEventLoop loop;
         HideWatcher watcher(window, &loop);
+        // A window deleted while it waits (its owner closed) ends the wait too.
+        QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
         if (guard && guard->isVisible())
             loop.exec(QEventLoop::DialogExec);
         if (guard)

@@ -66,7 +66,8 @@ public:
 
     // Shows one of our own windows modally and returns when it is hidden or closed. With a parent
     // it is modal to that window, otherwise to the application. The window keeps its result in its
-    // own properties (ButtonPressed, ...), which the caller reads afterwards.
+    // own properties (ButtonPressed, ...), which the caller reads afterwards if the window is still
+    // there: one with an owner goes with it when the owner closes meanwhile.
     virtual void RunModal(QWidget* window, QWidget* parent = nullptr) = 0;
 
     // A dialog shown "modal to `parent`" by the real service is so only while no other of its
@@ -75,6 +76,9 @@ public:
     // one answered first would vanish with its answer held back from its window).
     // The dialog of the real service that takes the input now (the one shown last of those waiting
     // for an answer), or null when none waits.
+    // While a dialog waits, the whole program runs inside its loop, so any window may close or open
+    // meanwhile: nothing held across a question (a window, a widget, a list of them, the dialog
+    // itself) is read after it without a QPointer taken before it.
     static QWidget* Waiting();
 
     // The service in force; the real Qt one unless a test installed another.

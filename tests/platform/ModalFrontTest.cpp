@@ -5,6 +5,7 @@
 #include "platform/DialogService.h"
 #include "platform/ModalFront.h"
 #include "platform/PrintSurface.h"
+#include "common/DialogRescue.h"
 #include "common/TestEnv.h"
 #include "common/WindowSystemPress.h"
 
@@ -105,16 +106,7 @@ void CheckDialog(const char* kind, const std::function<void(QtDialogService&)>& 
         if (dialog->isVisible())
             dialog->hide();
     });
-    // Should the dialog fail to end, the test fails rather than hangs.
-    QTimer rescue;
-    rescue.setSingleShot(true);
-    QObject::connect(&rescue, &QTimer::timeout, [] {
-        if (QWidget* stuck = ShownModal()) {
-            ADD_FAILURE() << "the dialog stayed open";
-            stuck->hide();
-        }
-    });
-    rescue.start(20000);
+    const DialogRescue rescue(20000); // should the dialog fail to end, the test fails rather than hangs
     open(real);
     EXPECT_TRUE(seen);
 }
@@ -228,15 +220,7 @@ void CheckBoxOverDialog(const char* kind, const std::function<void(QtDialogServi
         if (dialog->isVisible())
             dialog->hide();
     });
-    QTimer rescue; // dialogs left open fail the test rather than hang it
-    rescue.setSingleShot(true);
-    QObject::connect(&rescue, &QTimer::timeout, [] {
-        while (QWidget* stuck = ShownModal()) {
-            ADD_FAILURE() << "a dialog stayed open";
-            stuck->hide();
-        }
-    });
-    rescue.start(20000);
+    const DialogRescue rescue(20000); // dialogs left open fail the test rather than hang it
     open(real);
     EXPECT_TRUE(seen);
 }

@@ -2,6 +2,7 @@
 // WindowFront::Raise below the shell): every way forward brings a minimized window back.
 #include "ShellTestEnv.h"
 
+#include "common/DialogRescue.h"
 #include "common/ListKeys.h"
 #include "common/MenuByHand.h"
 #include "common/WindowSystemPress.h"
@@ -125,15 +126,7 @@ TEST_F(ShellTest, MinimizedPreferencesComeBackWhenABlockedWindowIsUsed)
         QTest::mouseClick(preferences->CancelButton, Qt::LeftButton);
     });
     watch.start(10);
-    QTimer rescue; // a dialog left open fails the test instead of holding it
-    rescue.setSingleShot(true);
-    QObject::connect(&rescue, &QTimer::timeout, [&] {
-        if (PreferencesD* stuck = shown()) {
-            ADD_FAILURE() << "Preferences stayed open";
-            stuck->close();
-        }
-    });
-    rescue.start(20000);
+    const DialogRescue rescue(20000, DialogRescue::End::Close); // a dialog left open fails the test instead of holding it
     MenuByHand::ChooseByKeys(App::MenuItem(QStringLiteral("EditPreferences")));
     DialogService::Install(dialogs);
 
@@ -220,19 +213,7 @@ TEST_F(ShellTest, AMinimizedBoxOverPreferencesComesBackWhenAnyWindowUnderItIsUse
         QTest::mouseClick(preferences->CancelButton, Qt::LeftButton);
     });
     watch.start(10);
-    QTimer rescue; // dialogs left open fail the test instead of holding it
-    rescue.setSingleShot(true);
-    QObject::connect(&rescue, &QTimer::timeout, [&] {
-        if (QMessageBox* stuck = shownBox()) {
-            ADD_FAILURE() << "the box stayed open";
-            stuck->close();
-        }
-        if (PreferencesD* stuck = shownPreferences()) {
-            ADD_FAILURE() << "Preferences stayed open";
-            stuck->close();
-        }
-    });
-    rescue.start(20000);
+    const DialogRescue rescue(20000, DialogRescue::End::Close); // dialogs left open fail the test instead of holding it
     MenuByHand::ChooseByKeys(App::MenuItem(QStringLiteral("EditPreferences")));
     DialogService::Install(dialogs);
 

@@ -6,6 +6,7 @@
 #include "ShellTestEnv.h"
 
 #include "combat/window/CombatManager.h"
+#include "common/DialogRescue.h"
 #include "common/ListKeys.h"
 #include "core/Paths.h"
 #include "core/StartupItems.h"
@@ -33,6 +34,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -199,18 +201,11 @@ protected:
         ASSERT_TRUE(StartupItems::ReadStartupFile());
         AppShell::Instance().SetWindowMenuBars(true); // the menus' shortcuts in every window
         // Should a dialog fail to end, the test fails rather than hangs.
-        QObject::connect(&m_rescue, &QTimer::timeout, [] {
-            while (QWidget* stuck = QApplication::activeModalWidget()) {
-                ADD_FAILURE() << "a dialog stayed open: " << stuck->windowTitle().toStdString();
-                stuck->hide();
-            }
-        });
-        m_rescue.setSingleShot(true);
-        m_rescue.start(60000);
+        m_rescue.emplace(60000);
     }
     void TearDown() override
     {
-        m_rescue.stop();
+        m_rescue.reset();
         CloseAllWindowsUnasked();
         ShellTest::TearDown();
         StartupItems::Reset();
@@ -263,7 +258,7 @@ protected:
         EXPECT_TRUE(answeredFirst);
     }
 
-    QTimer m_rescue;
+    std::optional<DialogRescue> m_rescue;
 };
 
 } // namespace

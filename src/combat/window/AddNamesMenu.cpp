@@ -129,9 +129,10 @@ void ChooseRemembered(QComboBox* menu, int row, CombatRoster& roster, QWidget* p
     }
     if (row < kFixedRows)
         return;
-    MsgBox(QStringLiteral("This Campaign File was not found, it has been deleted from the menu."), parent);
+    // The menu is put right before the user is told: while the message waits, the window may close.
     EasyPrefs::DeletePrefCampaignFile(name);
     menu->removeItem(row);
+    MsgBox(QStringLiteral("This Campaign File was not found, it has been deleted from the menu."), parent);
 }
 
 } // namespace

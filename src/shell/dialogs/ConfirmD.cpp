@@ -42,7 +42,8 @@ bool ConfirmD::Ask(QWidget* owner, const QString& message, const QString& okayCa
     d->Message->setText(message);
     d->OkayButton->setText(okayCaption);
     d->CancelButton->setText(cancelCaption);
-    d->ShowModalWithin(owner);
+    if (!d->ShowModalWithin(owner))
+        return false; // the window that asked has closed meanwhile: nothing is done
     return d->Okay;
 }
 

@@ -60,24 +60,28 @@ ModalWindow::Retire::~Retire()
     m_window->close();
 }
 
-void ModalWindow::ShowModal()
+bool ModalWindow::ShowModal()
 {
-    Run(nullptr);
+    return Run(nullptr);
 }
 
-void ModalWindow::ShowModalWithin(QWidget* parent)
+bool ModalWindow::ShowModalWithin(QWidget* parent)
 {
     QWidget* owner = parent ? parent->window() : nullptr;
     if (owner && owner != this && parentWidget() != owner)
         setParent(owner, windowFlags()); // stays a separate window, modal to its owner only
-    Run(owner);
+    return Run(owner);
 }
 
-void ModalWindow::Run(QWidget* owner)
+bool ModalWindow::Run(QWidget* owner)
 {
     FitToTexts();
+    // Taken before the wait: the whole program runs inside it, and the owner's close deletes this
+    // window with it. Nothing of this window is touched once it has gone.
+    const QPointer<ModalWindow> self(this);
     // Modal to `owner` alone unless another dialog waits (see DialogService::Waiting).
     DialogService::Instance().RunModal(this, owner);
+    return !self.isNull();
 }
 
 void ModalWindow::SetDefaultButton(QPushButton* button)

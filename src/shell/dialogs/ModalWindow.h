@@ -36,11 +36,15 @@ class ModalWindow : public QDialog {
 public:
     // Shows the window as a modal dialog of the application; returns when a button has hidden it.
     // Both ways of showing fit the window to its labels' texts first (see above).
-    void ShowModal();
+    // Both return true when the window is still there to be read, and false when it has gone
+    // meanwhile: shown within a window, it is that window's child, and a window that closes while
+    // the question waits takes it with it. The caller then reads nothing of it and does nothing, as
+    // for Cancel.
+    bool ShowModal();
     // Shows the window attached to `parent`'s window (modal to that window only, unless another
     // dialog waits: then to the whole program, see DialogService::Waiting); returns when a button
     // has hidden it. A null parent shows it as ShowModal does.
-    void ShowModalWithin(QWidget* parent);
+    bool ShowModalWithin(QWidget* parent);
 
     // True once the caller closed the window (it is deleted soon after).
     bool IsClosed() const { return m_closed; }
@@ -83,7 +87,7 @@ protected:
 private:
     // Shows the window modally, within `owner` when given (see the .cpp for when it is modal to the
     // whole program instead).
-    void Run(QWidget* owner);
+    bool Run(QWidget* owner);
     // Grows the window for the texts of its word-wrapping labels.
     void FitToTexts();
 

@@ -48,7 +48,8 @@ SaveChanges::Answer SaveChanges::Ask(QWidget* owner, const QString& question, An
         d->SetDefaultButton(d->DontSave);
     else if (byReturn == Answer::Cancel)
         d->SetDefaultButton(d->Cancel);
-    d->ShowModalWithin(owner);
+    if (!d->ShowModalWithin(owner))
+        return Answer::Cancel; // the window that asked has closed meanwhile
     if (d->ButtonPressed == QLatin1String("Save"))
         return Answer::Save;
     if (d->ButtonPressed == QLatin1String("Don't Save"))

@@ -48,7 +48,8 @@ std::optional<QString> UserStringInputD::Ask(QWidget* owner, const QString& prom
     d->UserEdit->setText(preset);
     d->StaticText1->setVisible(showExamples);
     d->StaticText2->setVisible(showExamples);
-    d->ShowModalWithin(owner);
+    if (!d->ShowModalWithin(owner))
+        return std::nullopt; // the window that asked has closed meanwhile
     if (!d->OkButtonPressed)
         return std::nullopt;
     return d->UserEdit->text();

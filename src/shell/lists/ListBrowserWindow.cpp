@@ -131,7 +131,8 @@ ListBrowserWindow::Choice ListBrowserWindow::ChooseWithin(QWidget* owner, Mode m
 {
     if (mode == Mode::Tab)
         EnableBarTab();
-    ShowModalWithin(owner);
+    if (!ShowModalWithin(owner))
+        return {}; // the window that asked has closed meanwhile, this chooser with it: nothing chosen
     Choice choice;
     choice.chosen = TextEquals(ButtonPressed, u"Choose");
     choice.item = ChosenItem;
