@@ -82,7 +82,7 @@ ActionScope::ActionScope()
     std::vector<Action>& actions = Actions();
     const int level = LoopLevel();
     if (actions.empty() || actions.back().loopLevel != level) {
-        actions.push_back(Action{level});
+        actions.push_back(Action{level, false, {}});
         m_outermost = true;
     }
 }

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPageLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextCharFormat>
@@ -94,10 +95,12 @@ public:
         const QStringList missing = std::exchange(m_w.m_missingClasses, {});
         m_w.m_missingSet.clear();
         // A sheet naming thousands of classes that have no file (a damaged file) is told about the
-        // first few and how many more there are, not in a message for each.
-        for (qsizetype i = 0; i < missing.size() && i < kMostMissingTold; ++i)
+        // first few and how many more there are, not in a message for each. The window may close
+        // while a message waits; the rest are not shown within it then.
+        const QPointer<SBWindow> alive(&m_w);
+        for (qsizetype i = 0; i < missing.size() && i < kMostMissingTold && alive; ++i)
             MsgBox(HitDieTable::MissingClassMessage(missing[i]), &m_w);
-        if (missing.size() > kMostMissingTold)
+        if (missing.size() > kMostMissingTold && alive)
             MsgBox(u"The class files of %1 more classes could not be located either."_s.arg(missing.size()
                                                                                             - kMostMissingTold),
                    &m_w);

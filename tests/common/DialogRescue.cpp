@@ -5,10 +5,14 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <algorithm>
+
 DialogRescue::DialogRescue(int timeoutMs, End end)
 {
-    m_timer.setSingleShot(true);
-    QObject::connect(&m_timer, &QTimer::timeout, [end] {
+    // Once it has fired it keeps watching, more often: a dialog the ended one led to (the next
+    // question of a run) is ended too, so a chain of them fails the test as one does.
+    QObject::connect(&m_timer, &QTimer::timeout, [this, end, timeoutMs] {
+        m_timer.setInterval(std::min(timeoutMs, 1000));
         // The one in front first: those under it go on only once it has ended.
         while (QWidget* stuck = QApplication::activeModalWidget()) {
             ADD_FAILURE() << "a dialog stayed open: " << stuck->windowTitle().toStdString();

@@ -1,8 +1,9 @@
 #pragma once
 // A test that works real modal dialogs fails, rather than hangs, when one never ends: while the
 // object lives, once `timeoutMs` has passed, every modal window still open is ended (hidden, or
-// closed where the test asks for that) and named in a failure. Made before the dialogs are opened
-// and kept until they should all have ended; it does nothing once it is gone.
+// closed where the test asks for that) and named in a failure, and so is every one opened after it.
+// Made before the dialogs are opened and kept until they should all have ended; it does nothing
+// once it is gone.
 #include <QTimer>
 
 class DialogRescue {
