@@ -492,3 +492,41 @@ TEST_F(SBWindowTest, PrintedLinesAreTheFieldsLinesAndEndInsideThePrintableArea)
             EXPECT_TRUE(printable.contains(word.box)) << word.text.toStdString();
     }
 }
+
+// Quitting asks the stat block's question among the sheets' before anything closes. A Cancel
+// leaves it on screen with its text, not stepped aside as its own close does; a Save writes the
+// text once every window was answered, and then everything closes.
+TEST_F(SBWindowTest, QuitAsksItsQuestionBeforeAnythingCloses)
+{
+    const QPointer<CharacterW> ana = Sheet(u"Ana"_s);
+    App::ChooseMenuItem(u"GenerateStatBlockforthisCharacter"_s);
+    QPointer<SBWindow> w = Window();
+    const QString text = w->findChild<TextArea*>()->Text();
+
+    QString asked;
+    AnswerSaveChanges("Cancel", &asked);
+    EXPECT_FALSE(App::Quit());
+    EXPECT_EQ(asked, u"Would you like to save this to a file before closing?"_s);
+    ASSERT_TRUE(w && ana);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(ana->isVisible());
+    EXPECT_EQ(w->findChild<TextArea*>()->Text(), text);
+
+    const QString path = appDir.path() + u"/Ana.odt"_s;
+    QStringList questions;
+    bool writtenBeforeTheLast = false;
+    for (const char* answer : {"Save", "DontSave"})
+        dialogs->AnswerModal([&, answer](QWidget* d) {
+            questions << Control<QLabel>(d, u"InfoText"_s)->text();
+            writtenBeforeTheLast = writtenBeforeTheLast || QFileInfo::exists(path);
+            Control<QPushButton>(d, QString::fromLatin1(answer))->click();
+        });
+    dialogs->AnswerSaveFile(path);
+    EXPECT_TRUE(App::Quit());
+    EXPECT_EQ(questions, (QStringList{u"Would you like to save this to a file before closing?"_s,
+                                      u"Would you like to save changes to Ana before closing?"_s}));
+    EXPECT_FALSE(writtenBeforeTheLast);
+    EXPECT_GT(QFileInfo(path).size(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(w || ana);
+}
