@@ -59,6 +59,41 @@ protected:
             Control<QRadioButton>(w, QStringLiteral("KeyAbilityRadio"), ability)->click();
         QTest::keyClicks(Control<QLineEdit>(w, QStringLiteral("SkillEdit")), name);
     }
+    // The user types `name` over the skill field with key ability `ability` (0 for STR, 3 for INT)
+    // clicked, and adds it by Return or a click on Add. A refused name is told in one message
+    // holding the name in quotes and each of `why`, and stays in the field to be corrected; an
+    // added one empties the field and ends `rows` (the editor's rows) as the file will hold it.
+    void AddByHand(QWidget* w, int ability, const QString& name, bool byReturn, const QStringList& why,
+                   QStringList* rows)
+    {
+        static const char* const kAbilities[] = {"STR", "DEX", "CON", "INT", "WIS", "CHA"};
+        auto* edit = Control<QLineEdit>(w, QStringLiteral("SkillEdit"));
+        QTest::mouseClick(Control<QRadioButton>(w, QStringLiteral("KeyAbilityRadio"), ability), Qt::LeftButton);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        ListKeys::Type(name);
+        ASSERT_EQ(edit->text(), name);
+        const qsizetype shown = dialogs->messages.size();
+        if (!why.isEmpty())
+            dialogs->AnswerMessage();
+        if (byReturn)
+            QTest::keyClick(edit, Qt::Key_Return);
+        else
+            QTest::mouseClick(Control<QPushButton>(w, QStringLiteral("AddSkillButton")), Qt::LeftButton);
+        ASSERT_EQ(dialogs->Pending(), 0);
+        if (!why.isEmpty()) {
+            ASSERT_EQ(dialogs->messages.size(), shown + 1);
+            const QString told = dialogs->messages.last();
+            for (const QString& part : why + QStringList{u'"' + name + u'"'})
+                EXPECT_TRUE(told.contains(part)) << told.toStdString();
+            EXPECT_EQ(edit->text(), name); // kept to be corrected
+        } else {
+            EXPECT_EQ(dialogs->messages.size(), shown);
+            EXPECT_EQ(edit->text(), QString());
+            *rows << QStringLiteral("X,") + QLatin1String(kAbilities[ability]) + u',' + name;
+        }
+        EXPECT_EQ(Rows(w), *rows);
+    }
     // Closes the editor; true when it closed (and was destroyed).
     static bool Close(QPointer<QWidget>& w)
     {
@@ -161,7 +196,6 @@ TEST_F(SkillListCustomWindowTest, AddRefusesANameTheFilesCannotKeepSayingWhy)
 {
     QPointer<QWidget> w = new SkillListCustomWindow();
     ASSERT_TRUE(ListKeys::Activate(w));
-    auto* edit = Control<QLineEdit>(w, QStringLiteral("SkillEdit"));
     struct Case {
         const char* what;
         QString name;
@@ -181,29 +215,7 @@ TEST_F(SkillListCustomWindowTest, AddRefusesANameTheFilesCannotKeepSayingWhy)
     QStringList added;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QTest::mouseClick(Control<QRadioButton>(w, QStringLiteral("KeyAbilityRadio"), 3), Qt::LeftButton);
-        QTest::mouseClick(edit, Qt::LeftButton);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        ListKeys::Type(c.name);
-        ASSERT_EQ(edit->text(), c.name);
-        const qsizetype shown = dialogs->messages.size();
-        if (*c.why)
-            dialogs->AnswerMessage();
-        QTest::mouseClick(Control<QPushButton>(w, QStringLiteral("AddSkillButton")), Qt::LeftButton);
-        ASSERT_EQ(dialogs->Pending(), 0);
-        if (*c.why) {
-            ASSERT_EQ(dialogs->messages.size(), shown + 1);
-            EXPECT_TRUE(dialogs->messages.last().contains(QString::fromUtf8(c.why)))
-                << dialogs->messages.last().toStdString();
-            EXPECT_TRUE(dialogs->messages.last().contains(u'"' + c.name + u'"'))
-                << dialogs->messages.last().toStdString();
-            EXPECT_EQ(edit->text(), c.name); // kept to be corrected
-        } else {
-            EXPECT_EQ(dialogs->messages.size(), shown);
-            EXPECT_EQ(edit->text(), QString());
-            added << QStringLiteral("X,INT,") + c.name;
-        }
-        EXPECT_EQ(Rows(w), added);
+        AddByHand(w, 3, c.name, false, *c.why ? QStringList{QString::fromUtf8(c.why)} : QStringList(), &added);
     }
     ASSERT_TRUE(Close(w));
     QStringList lines{kOgc};
@@ -222,7 +234,6 @@ TEST_F(SkillListCustomWindowTest, AddRefusesANameTheListAlreadyHoldsSayingWhy)
     TestEnv::WriteFile(ListPath(), CrLines({kOgc, "X,STR,Climb", "0,DEX,Hide", "X,INT,Knowledge (arcana)"}));
     QPointer<QWidget> w = new SkillListCustomWindow();
     ASSERT_TRUE(ListKeys::Activate(w));
-    auto* edit = Control<QLineEdit>(w, QStringLiteral("SkillEdit"));
     struct Case {
         const char* what;
         QString name;
@@ -242,32 +253,11 @@ TEST_F(SkillListCustomWindowTest, AddRefusesANameTheListAlreadyHoldsSayingWhy)
     QStringList rows = Rows(w);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QTest::mouseClick(Control<QRadioButton>(w, QStringLiteral("KeyAbilityRadio"), 0), Qt::LeftButton);
-        QTest::mouseClick(edit, Qt::LeftButton);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        ListKeys::Type(c.name);
-        ASSERT_EQ(edit->text(), c.name);
-        const qsizetype shown = dialogs->messages.size();
-        if (c.refused)
-            dialogs->AnswerMessage();
-        if (c.byReturn)
-            QTest::keyClick(edit, Qt::Key_Return);
-        else
-            QTest::mouseClick(Control<QPushButton>(w, QStringLiteral("AddSkillButton")), Qt::LeftButton);
-        ASSERT_EQ(dialogs->Pending(), 0);
-        if (c.refused) {
-            ASSERT_EQ(dialogs->messages.size(), shown + 1);
-            EXPECT_TRUE(dialogs->messages.last().contains(QStringLiteral("already holds \"") + c.name + u'"'))
-                << dialogs->messages.last().toStdString();
-            EXPECT_TRUE(dialogs->messages.last().contains(QStringLiteral("would be taken for the first")))
-                << dialogs->messages.last().toStdString();
-            EXPECT_EQ(edit->text(), c.name); // kept to be corrected
-        } else {
-            EXPECT_EQ(dialogs->messages.size(), shown);
-            EXPECT_EQ(edit->text(), QString());
-            rows << QStringLiteral("X,STR,") + c.name;
-        }
-        EXPECT_EQ(Rows(w), rows);
+        AddByHand(w, 0, c.name, c.byReturn,
+                  c.refused ? QStringList{QStringLiteral("already holds \"") + c.name + u'"',
+                                          QStringLiteral("would be taken for the first")}
+                            : QStringList(),
+                  &rows);
     }
     ASSERT_TRUE(Close(w));
     QStringList lines{kOgc};
