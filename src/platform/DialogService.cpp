@@ -54,10 +54,10 @@ private:
     QPointer<QWidget> m_dialog;
 };
 
-// A dialog of Qt's made for one asking, deleted when the object goes. It lives on the heap and is
-// held by a QPointer: while it waits, the whole program runs inside its loop, and the window it
-// belongs to (its parent) may close meanwhile and delete it with it. Then it has gone, and nothing
-// of it is read.
+// A dialog of Qt's made for one asking (or one run of work, for the progress), deleted when the
+// object goes. It lives on the heap and is held by a QPointer: while it waits, the whole program
+// runs inside its loop, and the window it belongs to (its parent) may close meanwhile and delete it
+// with it. Then it has gone, and nothing of it is read.
 template <typename D>
 class OneAsking {
 public:
@@ -202,8 +202,8 @@ void CheckPrintToFileOurselves(QPrintDialog& dialog)
 class QtProgress : public Progress {
 public:
     QtProgress(const QString& title, int total, QWidget* parent)
-        : m_dialog(new QProgressDialog(QString(), QStringLiteral("Cancel"), 0, total, ModalFront::Owner(parent))),
-          m_label(new QLabel(m_dialog))
+        : m_dialog(QString(), QStringLiteral("Cancel"), 0, total, ModalFront::Owner(parent)),
+          m_label(new QLabel(m_dialog.get()))
     {
         // A step may name what it reads (a race of an imported file): shown as it is.
         m_label->setTextFormat(Qt::PlainText);
@@ -217,15 +217,11 @@ public:
         m_dialog->setMinimumWidth(360);
         m_dialog->show();
     }
-    ~QtProgress() override { delete m_dialog.data(); }
-    QtProgress(const QtProgress&) = delete;
-    QtProgress& operator=(const QtProgress&) = delete;
-
     bool Step(int step, const QString& label) override
     {
         // The program runs while the work shows its progress: the window it belongs to may close,
         // and the dialog with it. The work then stops, as for Cancel.
-        if (!m_dialog)
+        if (!m_dialog.get())
             return false;
         if (!m_dialog->wasCanceled()) {
             m_dialog->setLabelText(Fitted(label));
@@ -235,11 +231,11 @@ public:
             // from minimized too: it is the one window that takes input) and is painted at once (the work goes on before the window system would ask for it), and
             // everything else waiting is painted. The dialog takes the user's input, so nothing
             // else can start meanwhile.
-            WindowFront::Raise(m_dialog, false);
+            WindowFront::Raise(m_dialog.get(), false);
             m_dialog->repaint();
             QCoreApplication::processEvents();
         }
-        return m_dialog && !m_dialog->wasCanceled();
+        return m_dialog.get() && !m_dialog->wasCanceled();
     }
 
 private:
@@ -265,7 +261,8 @@ private:
                        std::clamp(frame.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - frame.height())));
     }
 
-    QPointer<QProgressDialog> m_dialog;
+    // Shown, not run: the work steps it.
+    OneAsking<QProgressDialog> m_dialog;
     QLabel* m_label; // owned by the dialog
 };
 } // namespace
