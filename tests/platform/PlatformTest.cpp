@@ -498,4 +498,18 @@ TEST(QtDialogService, AMinimizedModalWindowAndProgressComeBack)
     EXPECT_TRUE(dialog->isVisible());
 }
 
+// Work shows its progress within a window, and the program runs between its steps: should that
+// window close meanwhile, the progress window goes with it and the work stops at its next step, as
+// for Cancel, reading nothing of the window that went.
+TEST(QtDialogService, WorkWhoseProgressWentWithItsWindowStopsAtTheNextStep)
+{
+    QtDialogService real;
+    auto* owner = new QWidget();
+    owner->show();
+    const std::unique_ptr<Progress> progress = real.StartProgress(QStringLiteral("Import"), 3, owner);
+    EXPECT_TRUE(progress->Step(1, QStringLiteral("Dwarf")));
+    delete owner; // the window closes between two steps
+    EXPECT_FALSE(progress->Step(2, QStringLiteral("Elf")));
+}
+
 #include "PlatformTest.moc"
