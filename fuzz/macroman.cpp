@@ -17,10 +17,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(text.size() == bytes.size());
     FUZZ_CHECK(MacRoman::Encode(text) == bytes);
     FUZZ_CHECK(MacRoman::Holds(text));
-    // Text from elsewhere (UTF-16 as the input's pairs of bytes) always encodes to one byte a character.
+    // Text from elsewhere (UTF-16 as the input's pairs of bytes): what is written reads back as Fit
+    // says, which MacRoman holds and leaves as it is.
     const QString any(reinterpret_cast<const QChar*>(data), qsizetype(size / 2));
-    FUZZ_CHECK(MacRoman::Encode(any).size() <= any.size());
+    const QString fitted = MacRoman::Fit(any);
+    FUZZ_CHECK(MacRoman::Decode(MacRoman::Encode(any)) == fitted);
+    FUZZ_CHECK(MacRoman::Holds(fitted));
+    FUZZ_CHECK(MacRoman::Fit(fitted) == fitted);
     // Text MacRoman holds is exactly text that is written and read back unchanged.
-    FUZZ_CHECK(MacRoman::Holds(any) == (MacRoman::Decode(MacRoman::Encode(any)) == any));
+    FUZZ_CHECK(MacRoman::Holds(any) == (fitted == any));
+    // Only text MacRoman does not hold has characters to name, each once.
+    MacRoman::Unheld unheld;
+    unheld.Add(any);
+    if (MacRoman::Holds(any))
+        FUZZ_CHECK(unheld.IsEmpty());
+    QSet<QString> named;
+    for (const MacRoman::UnheldCharacter& u : unheld.Characters()) {
+        FUZZ_CHECK(!named.contains(u.character));
+        named.insert(u.character);
+        FUZZ_CHECK(fitted.contains(QLatin1Char('?')));
+    }
     return 0;
 }

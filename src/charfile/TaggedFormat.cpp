@@ -187,24 +187,24 @@ QString CellText(const QString& text)
     return cell;
 }
 
-// Control characters other than line ends have no place in a saved character: a NUL would make
-// the file look like one of another kind to the reader's binary check, so the user could no longer
-// open their own character, and the others mean nothing in a text. A tab becomes a blank (words
-// stay apart); the rest are left out. The line ends are the callers' business.
+// A text as the file holds it: each character as MacRoman::Fit writes it, and no control character
+// but the line ends and the tab. A NUL would make the file look like one of another kind to the
+// reader's binary check, so the user could no longer open their own character, and the other
+// control characters mean nothing in a text; a tab is kept as the user gave it. The line ends are
+// the callers' business.
 QString WithoutControls(const QString& text)
 {
     const auto isControl = [](QChar c) {
         const char16_t u = c.unicode();
-        return (u < 0x20 && u != u'\r' && u != u'\n') || u == 0x7F;
+        return (u < 0x20 && u != u'\r' && u != u'\n' && u != u'\t') || u == 0x7F;
     };
-    if (std::none_of(text.begin(), text.end(), isControl))
-        return text;
+    const QString fitted = MacRoman::Fit(text);
+    if (std::none_of(fitted.begin(), fitted.end(), isControl))
+        return fitted;
     QString clean;
-    clean.reserve(text.size());
-    for (QChar c : text) {
-        if (c == QLatin1Char('\t'))
-            clean += QLatin1Char(' ');
-        else if (!isControl(c))
+    clean.reserve(fitted.size());
+    for (QChar c : fitted) {
+        if (!isControl(c))
             clean += c;
     }
     return clean;
@@ -212,9 +212,8 @@ QString WithoutControls(const QString& text)
 
 // A text block, and the spell table's rows, end at their close tag line: a line of a value that
 // reads the same gets a blank after it, so the rest of the value is not cut off on reading. The
-// test is made on the line as it is written, control characters left out ("\x0E</Feats>" is
-// written "</Feats>"). MacRoman writes every ASCII character as itself and no other as ASCII but
-// "?", which no tag holds, so the encoding cannot make a line a close tag.
+// test is made on the line as it is written (WithoutControls: "\x0E</Feats>" and "</Fe\u200Bats>"
+// are both written "</Feats>").
 QString Unclosed(QString line, const QString& closeLine)
 {
     if (TextEquals(line, closeLine))

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <utility>
 
 namespace {
 // Bytes 0x80..0xFF in Apple's published MacRoman table (0xDB is the euro sign, 0xF0 the Apple logo
@@ -19,9 +20,165 @@ constexpr char16_t kHigh[128] = {
     0x00CB, 0x00C8, 0x00CD, 0x00CE, 0x00CF, 0x00CC, 0x00D3, 0x00D4, 0xF8FF, 0x00D2, 0x00DA, 0x00DB, 0x00D9,
     0x0131, 0x02C6, 0x02DC, 0x00AF, 0x02D8, 0x02D9, 0x02DA, 0x00B8, 0x02DD, 0x02DB, 0x02C7,
 };
+
+// The byte that stands for `c` (0x80..0xFF), or 0 when MacRoman does not hold it.
+unsigned char HighByte(char16_t c)
+{
+    static const auto sorted = [] {
+        std::array<std::pair<char16_t, unsigned char>, 128> table{};
+        for (int k = 0; k < 128; ++k)
+            table[k] = {kHigh[k], static_cast<unsigned char>(0x80 + k)};
+        std::sort(table.begin(), table.end());
+        return table;
+    }();
+    const auto it = std::lower_bound(sorted.begin(), sorted.end(), std::pair<char16_t, unsigned char>{c, 0});
+    return it != sorted.end() && it->first == c ? it->second : 0;
+}
+
+bool Held(char16_t c)
+{
+    return c < 0x80 || HighByte(c) != 0;
+}
+
+// The plain forms, in the order of their characters. Each is made of characters MacRoman holds, and
+// none holds a line end or a separator of the files (";", ",", "∫").
+struct PlainForm {
+    char32_t from;
+    const char16_t* to;
+};
+constexpr PlainForm kPlainForms[] = {
+    {0x00A6, u"|"},      // broken bar
+    {0x00B2, u"2"},      // superscript two
+    {0x00B3, u"3"},      // superscript three
+    {0x00B9, u"1"},      // superscript one
+    {0x00BC, u"1\u20444"}, // one quarter, with the fraction slash MacRoman holds
+    {0x00BD, u"1\u20442"}, // one half
+    {0x00BE, u"3\u20444"}, // three quarters
+    {0x00D7, u"x"},      // multiplication sign
+    {0x2002, u" "},      // en space
+    {0x2003, u" "},      // em space
+    {0x2004, u" "},      // three-per-em space
+    {0x2005, u" "},      // four-per-em space
+    {0x2006, u" "},      // six-per-em space
+    {0x2007, u"\u00A0"}, // figure space (no break)
+    {0x2008, u" "},      // punctuation space
+    {0x2009, u" "},      // thin space
+    {0x200A, u" "},      // hair space
+    {0x2010, u"-"},      // hyphen
+    {0x2011, u"-"},      // non-breaking hyphen
+    {0x2012, u"-"},      // figure dash
+    {0x2015, u"\u2014"}, // horizontal bar, as an em dash
+    {0x202F, u"\u00A0"}, // narrow no-break space
+    {0x2032, u"'"},      // prime
+    {0x2033, u"\""},     // double prime
+    {0x2153, u"1\u20443"}, // one third
+    {0x2154, u"2\u20443"}, // two thirds
+    {0x215B, u"1\u20448"}, // one eighth
+    {0x215C, u"3\u20448"}, // three eighths
+    {0x215D, u"5\u20448"}, // five eighths
+    {0x215E, u"7\u20448"}, // seven eighths
+    {0x2190, u"<-"},     // leftwards arrow
+    {0x2192, u"->"},     // rightwards arrow
+    {0x2194, u"<->"},    // left right arrow
+    {0x21D2, u"=>"},     // rightwards double arrow
+    {0x2212, u"-"},      // minus sign
+    {0x2215, u"/"},      // division slash
+    {0x2217, u"*"},      // asterisk operator
+    {0xFB00, u"ff"},     // ligatures MacRoman lacks (it holds "fi" and "fl")
+    {0xFB03, u"ffi"},
+    {0xFB04, u"ffl"},
+};
+
+static_assert(std::is_sorted(std::begin(kPlainForms), std::end(kPlainForms),
+                             [](const PlainForm& a, const PlainForm& b) { return a.from < b.from; }),
+              "the plain forms are looked up by halving: keep them in the order of their characters");
+
+const char16_t* PlainFormOf(char32_t c)
+{
+    const auto it = std::lower_bound(std::begin(kPlainForms), std::end(kPlainForms), c,
+                                     [](const PlainForm& f, char32_t v) { return f.from < v; });
+    return it != std::end(kPlainForms) && it->from == c ? it->to : nullptr;
+}
+
+// Characters that show nothing: format characters (zero-width space, soft hyphen, joiners,
+// direction marks, the byte order mark), the variation selectors and the combining grapheme joiner.
+bool ShowsNothing(char32_t c)
+{
+    return QChar::category(c) == QChar::Other_Format || (c >= 0xFE00 && c <= 0xFE0F)
+           || (c >= 0xE0100 && c <= 0xE01EF) || c == 0x034F;
+}
+
+bool IsLineSeparator(char32_t c)
+{
+    return c == 0x2028 || c == 0x2029 || c == 0x0085;
+}
+
+// The stretch of `text` between blanks around `at`, at most about 30 characters of it.
+QString WordAround(QStringView text, qsizetype at)
+{
+    constexpr qsizetype kReach = 15;
+    qsizetype from = at;
+    while (from > 0 && at - from < kReach && !text[from - 1].isSpace())
+        --from;
+    qsizetype to = at;
+    while (to < text.size() && to - at < kReach && !text[to].isSpace())
+        ++to;
+    // Never half a surrogate pair at either end.
+    if (from > 0 && text[from].isLowSurrogate())
+        ++from;
+    if (to < text.size() && text[to].isLowSurrogate())
+        ++to;
+    QString word = text.mid(from, to - from).toString();
+    if (from > 0 && !text[from - 1].isSpace())
+        word.prepend(QChar(0x2026));
+    if (to < text.size() && !text[to].isSpace())
+        word.append(QChar(0x2026));
+    return word;
+}
+
 } // namespace
 
 namespace MacRoman {
+
+// `in` with the plain forms put in and what shows nothing left out; with `fit`, line separators as CR
+// and every other character not held as "?", noted in `found`.
+QString Convert(QStringView in, bool fit, Unheld* found)
+{
+    if (MacRoman::Holds(in))
+        return in.toString();
+    // A letter typed or pasted with a separate combining accent is the accented letter.
+    const QString composed = in.toString().normalized(QString::NormalizationForm_C);
+    const QStringView text(composed);
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        char32_t c = text[i].unicode();
+        qsizetype units = 1;
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            units = 2;
+        }
+        const QStringView one = text.mid(i, units);
+        const qsizetype at = i;
+        i += units;
+        if (units == 1 && Held(char16_t(c))) {
+            out += one;
+        } else if (const char16_t* plain = PlainFormOf(c)) {
+            out += QStringView(plain);
+        } else if (ShowsNothing(c)) {
+            // left out
+        } else if (IsLineSeparator(c)) {
+            out += fit ? QStringView(u"\r") : one;
+        } else {
+            if (found && !found->m_seen.contains(one.toString())) {
+                found->m_seen.insert(one.toString());
+                found->m_characters.append({one.toString(), WordAround(text, at)});
+            }
+            out += fit ? QStringView(u"?") : one;
+        }
+    }
+    return out;
+}
 
 QString Decode(const char* data, qsizetype size)
 {
@@ -36,39 +193,35 @@ QString Decode(const char* data, qsizetype size)
 
 QByteArray Encode(const QString& text)
 {
-    QByteArray out(text.size(), Qt::Uninitialized);
+    const QString fitted = Holds(text) ? text : Fit(text);
+    QByteArray out(fitted.size(), Qt::Uninitialized);
     char* dst = out.data();
-    qsizetype n = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (c < 0x80) {
-            dst[n++] = char(c);
-            continue;
-        }
-        char byte = '?';
-        for (int k = 0; k < 128; ++k) {
-            if (kHigh[k] == c) {
-                byte = char(0x80 + k);
-                break;
-            }
-        }
-        // A character outside the Basic Multilingual Plane is two UTF-16 units but one character:
-        // write one "?" for it.
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text.at(i + 1).unicode()))
-            ++i;
-        dst[n++] = byte;
+    for (qsizetype i = 0; i < fitted.size(); ++i) {
+        const char16_t c = fitted.at(i).unicode();
+        dst[i] = c < 0x80 ? char(c) : char(HighByte(c));
     }
-    out.truncate(n);
     return out;
 }
 
 bool Holds(QStringView text)
 {
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x80 && std::find(std::begin(kHigh), std::end(kHigh), c.unicode()) == std::end(kHigh))
-            return false;
-    }
-    return true;
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return Held(c.unicode()); });
+}
+
+QString Plain(QStringView text)
+{
+    return Convert(text, false, nullptr);
+}
+
+QString Fit(QStringView text)
+{
+    return Convert(text, true, nullptr);
+}
+
+void Unheld::Add(QStringView text)
+{
+    if (!Holds(text))
+        Convert(text, true, this);
 }
 
 } // namespace MacRoman

@@ -96,9 +96,7 @@ QString CrToLf(const QString& text)
 // other programs may hold. A line end however it came is one line end of the files.
 QString LfToCr(const QString& text)
 {
-    const auto isLineEnd = [](QChar c) {
-        return c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-    };
+    const auto isLineEnd = [](QChar c) { return c != u'\r' && IsLineBreak(c); };
     if (std::none_of(text.begin(), text.end(), isLineEnd))
         return text;
     QString s = text;
@@ -123,10 +121,10 @@ QString OneLine(QStringView text)
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n) {
-        while (i < n && (text[i] == u'\r' || text[i] == u'\n'))
+        while (i < n && IsLineBreak(text[i]))
             ++i;
         const qsizetype start = i;
-        while (i < n && text[i] != u'\r' && text[i] != u'\n')
+        while (i < n && !IsLineBreak(text[i]))
             ++i;
         if (i > start) {
             if (!joined.isEmpty())
@@ -135,4 +133,11 @@ QString OneLine(QStringView text)
         }
     }
     return joined;
+}
+
+QString OneLineInput(QStringView text)
+{
+    QString line = OneLine(text);
+    line.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return line;
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
 #include <cstdint>
 
 // The value of the decimal number `text` begins with: optional leading blanks (spaces and tabs), an
@@ -41,16 +42,27 @@ inline qsizetype TextFind(QStringView text, QStringView part, qsizetype from = 0
 
 // Line ends inside the program are CR; Qt's multi-line editors use LF. Convert at the control boundary.
 QString CrToLf(const QString& text);
+// Every line end (CR, LF, CR LF, and Unicode's line and paragraph separators and next-line) as one CR.
 QString LfToCr(const QString& text);
+// A character that ends a line, however it was given: CR, LF, Unicode's line and paragraph
+// separators (U+2028, U+2029) and next-line (U+0085).
+inline bool IsLineBreak(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u'\r' || u == u'\n' || u == 0x2028 || u == 0x2029 || u == 0x0085;
+}
+inline bool HasLineBreak(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), IsLineBreak);
+}
 // The one rule for a value that must stay on one line (a one-line field, a list cell, a value of the
 // character or preferences files, whose formats have no escapes): the text's lines joined by one
 // blank, empty lines left out, so "Ann", break, "Lee" reads "Ann Lee" and a run of breaks, or breaks
-// at either end, leave no blank of their own. CR, LF and CR LF all end a line. A text without a line
-// break comes back unchanged.
+// at either end, leave no blank of their own. Every line break of IsLineBreak ends a line. A text
+// without a line break comes back unchanged.
 QString OneLine(QStringView text);
-inline bool HasLineBreak(QStringView text)
-{
-    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
-}
+// What a one-line field or a list cell takes of a typed or pasted text: OneLine, and each tab a blank,
+// so the words a tab or a break kept apart stay apart and the field shows what its file will hold.
+QString OneLineInput(QStringView text);
 
 inline constexpr QChar kCR = QChar(13);

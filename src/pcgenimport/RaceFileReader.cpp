@@ -66,8 +66,10 @@ int Read(QByteArrayView bytes, int wanted, const RaceHandler& onRace)
     // The first line is read even from an empty file; the end is tested after each line.
     do {
         in.NextLineBytes(raw);
+        // Text from a file in UTF-8 goes into the sheet in the plain forms its file will hold: what
+        // the sheet shows is what it saves; a character with no plain form is named when it is saved.
         const QString line = PcgenText::WithoutControls(
-            utf8 ? QString::fromUtf8(raw) : MacRoman::Decode(raw.data(), raw.size()), true);
+            utf8 ? MacRoman::Plain(QString::fromUtf8(raw)) : MacRoman::Decode(raw.data(), raw.size()), true);
         if (KindOf(line) != LineKind::Race)
             continue;
         ++races;

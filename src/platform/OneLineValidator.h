@@ -1,7 +1,7 @@
 #pragma once
 // The validator of every one-line text control (the sheet's one-line fields, list cells being
-// edited): a typed or pasted text with line breaks is made one line by OneLine (core/TextUtil.h),
-// the cursor staying after the same text. Characters a control refuses (a list cell refuses ";",
+// edited): a typed or pasted text with line breaks or tabs is made one line by OneLineInput
+// (core/TextUtil.h), the cursor staying after the same text. Characters a control refuses (a list cell refuses ";",
 // which its files use between cells) make the edit invalid, so it does not happen.
 #include <QString>
 #include <QValidator>

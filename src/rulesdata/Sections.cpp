@@ -1,5 +1,6 @@
 #include "rulesdata/Sections.h"
 
+#include "core/MacRoman.h"
 #include "core/Paths.h"
 
 #include <QSet>
@@ -53,7 +54,8 @@ QString LinesToText(const QStringList& lines)
 
 Writer& Writer::Line(const QString& line)
 {
-    m_lines << line;
+    // Kept as the file will hold it, so what is checked below is what is written.
+    m_lines << MacRoman::Fit(line);
     m_isMarker << false;
     return *this;
 }

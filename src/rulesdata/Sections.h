@@ -250,7 +250,7 @@ QString LinesToText(const QStringList& lines);
 
 class Writer {
 public:
-    // One line, as it is.
+    // One line, as the file holds it (MacRoman::Fit).
     Writer& Line(const QString& line);
     Writer& Lines(const QStringList& lines);
     // A row of fields joined by `separator` ("X,STR,Climb", "d8;1;2").

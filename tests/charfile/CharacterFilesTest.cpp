@@ -115,17 +115,23 @@ protected:
     // field, holding the keyboard focus, or null when it never took it.
     TextArea* ClickIntoRaceInformation(CharacterW* sheet)
     {
-        auto* field = Control<TextArea>(sheet, "RaceInfoEdit");
+        return qobject_cast<TextArea*>(ClickIntoField(sheet, "RaceInfoEdit"));
+    }
+    // Shows the tab of the sheet's field `name` (when it stands on one) by a click on its caption and
+    // clicks into the field: the field, holding the keyboard focus, or null when it never took it.
+    QWidget* ClickIntoField(CharacterW* sheet, const char* name)
+    {
+        auto* field = Control<QWidget>(sheet, name);
         auto* tabs = Control<QTabWidget>(sheet, "TabPanel1");
         QWidget* page = field;
         while (page && tabs->indexOf(page) < 0)
             page = page->parentWidget();
-        if (!page)
-            return nullptr;
-        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tabs->indexOf(page)).center());
+        if (page)
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tabs->indexOf(page)).center());
         if (!field->isVisible())
             return nullptr;
-        QTest::mouseClick(field->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+        auto* area = qobject_cast<TextArea*>(field);
+        QTest::mouseClick(area ? area->viewport() : field, Qt::LeftButton, {}, QPoint(4, 4));
         return QApplication::focusWidget() == field ? field : nullptr;
     }
 
@@ -1863,5 +1869,117 @@ TEST_F(TextFieldsByKeys, ALineBreakAfterAHeadingInTheRaceInformationShowsAsItOpe
                   shown.join(" | ").toStdString())
             << "opened again";
     }
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+// ---- What the user gives reaches the file, or the user is told ----------------------------------------
+
+namespace {
+// Pastes `text` where the keyboard focus is, by Ctrl+V, as the user does.
+void Paste(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    ListKeys::Key(Qt::Key_V, Qt::ControlModifier);
+}
+} // namespace
+
+// A rules text pasted into the Description holds characters a character file cannot hold. Ctrl+S
+// names those with no plain form ("ж", "а", "р", with a word they stand in) before anything is
+// written, and not those with one ("×", "½") or that show nothing (a zero-width space, a soft hyphen).
+// "Go Back" writes nothing and leaves the text as typed; "Save" writes the plain forms and "?", the
+// field shows what the file holds, the sheet closes by Ctrl+W without a question and opens showing
+// the same. A character no file holds typed after the save makes the sheet ask at its close.
+TEST_F(TextFieldsByKeys, ACharacterTheFileCannotHoldIsNamedBeforeItIsWrittenAndTheFieldShowsWhatOpens)
+{
+    const QString file = Path(QStringLiteral("Scimitar"));
+    ASSERT_TRUE(App::SaveTaggedCharacterFile(NewSheet(), file));
+    const QByteArray before = TestEnv::ReadFile(file);
+    CharacterW* sheet = OpenThroughTheMenu(file);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(ListKeys::Activate(sheet));
+    ASSERT_NE(ClickIntoField(sheet, "DescriptionEdit"), nullptr);
+    const QString typed = QString::fromUtf8("Scimitar 18\u201320/\u00D72, \u00BD speed, \u0436\u0430\u0440\rRo\u200Bpe, iron\u00ADwood");
+    Paste(typed);
+    ASSERT_EQ(ControlText(sheet, "DescriptionEdit").toStdString(), typed.toStdString());
+
+    QString asked;
+    const auto answer = [&asked](const char* button) {
+        return [&asked, button](QWidget* w) {
+            asked = Control<QLabel>(w, "Message")->text();
+            QTest::mouseClick(Control<QPushButton>(w, button), Qt::LeftButton);
+        };
+    };
+    dialogs->AnswerModal(answer("CancelButton"));
+    ListKeys::Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(asked.contains(QString::fromUtf8("\"\u0436\" (U+0436) in \"\u0436\u0430\u0440\"")))
+        << asked.toStdString();
+    EXPECT_TRUE(asked.contains(QString::fromUtf8("\"\u0440\" (U+0440)"))) << asked.toStdString();
+    for (const char* plain : {"\u00D7", "\u00BD", "\u200B", "\u00AD"})
+        EXPECT_FALSE(asked.contains(QString::fromUtf8(plain))) << plain;
+    EXPECT_EQ(TestEnv::ReadFile(file), before) << "Go Back writes nothing";
+    EXPECT_EQ(ControlText(sheet, "DescriptionEdit").toStdString(), typed.toStdString());
+
+    asked.clear();
+    dialogs->AnswerModal(answer("OkayButton"));
+    ListKeys::Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(asked.isEmpty());
+    const QByteArray saved = TestEnv::ReadFile(file);
+    EXPECT_TRUE(saved.contains("<DescriptionEdit>\rScimitar 18\xD0" "20/x2, 1\xDA" "2 speed, ???\rRope, ironwood\r"))
+        << saved.toStdString();
+    const std::string shown = "Scimitar 18\u201320/x2, 1\u20442 speed, ???\rRope, ironwood";
+    EXPECT_EQ(ControlText(sheet, "DescriptionEdit").toStdString(), shown);
+    ExpectSheetHoldsFile(sheet, saved);
+    EXPECT_TRUE(ClosedByCtrlW(sheet)) << "saved and closed";
+
+    sheet = OpenThroughTheMenu(file);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(ControlText(sheet, "DescriptionEdit").toStdString(), shown);
+    ASSERT_TRUE(ListKeys::Activate(sheet));
+    ASSERT_NE(ClickIntoField(sheet, "DescriptionEdit"), nullptr);
+    ListKeys::Key(Qt::Key_End, Qt::ControlModifier);
+    Paste(QString::fromUtf8("\u00D7"));
+    bool closeAsked = false;
+    dialogs->AnswerModal([&closeAsked](QWidget* w) {
+        closeAsked = true;
+        QTest::mouseClick(Control<QPushButton>(w, "DontSave"), Qt::LeftButton);
+    });
+    EXPECT_TRUE(ClosedByCtrlW(sheet));
+    EXPECT_TRUE(closeAsked) << "a character the file would hold otherwise is a change";
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+// A tab in a multi-line text is a tab in the file: a file holding one opens and closes untouched
+// without a question, and one pasted into the Equipment is saved as it was pasted. A one-line field
+// takes a tab or any line break as a blank.
+TEST_F(TextFieldsByKeys, ATabInATextIsATabAndAOneLineFieldTakesEveryBreakAsABlank)
+{
+    const QString file = Path(QStringLiteral("Tabs"));
+    ASSERT_TRUE(App::SaveTaggedCharacterFile(NewSheet(), file));
+    QByteArray bytes = TestEnv::ReadFile(file);
+    ASSERT_TRUE(bytes.contains("<TreasureEdit>\r\r</TreasureEdit>\r"));
+    bytes.replace("<TreasureEdit>\r\r</TreasureEdit>\r", "<TreasureEdit>\rGold\t50 gp\rGems\t2\r</TreasureEdit>\r");
+    TestEnv::WriteFile(file, bytes);
+
+    CharacterW* sheet = OpenThroughTheMenu(file);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(ControlText(sheet, "TreasureEdit").toStdString(), "Gold\t50 gp\rGems\t2");
+    ASSERT_TRUE(ListKeys::Activate(sheet));
+    EXPECT_TRUE(ClosedByCtrlW(sheet)) << "opened and closed untouched";
+
+    sheet = OpenThroughTheMenu(file);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(ListKeys::Activate(sheet));
+    ASSERT_NE(ClickIntoField(sheet, "EquipmentEdit"), nullptr);
+    Paste(QStringLiteral("Rope\t50 ft.\nTorch\t1 lb."));
+    ASSERT_NE(ClickIntoField(sheet, "NameEdit"), nullptr);
+    ListKeys::Key(Qt::Key_A, Qt::ControlModifier);
+    Paste(QString::fromUtf8("Ann\tLee\u2028Mira\u2029Fen\u0085Orr"));
+    EXPECT_EQ(ControlText(sheet, "NameEdit").toStdString(), "Ann Lee Mira Fen Orr");
+    ListKeys::Key(Qt::Key_S, Qt::ControlModifier);
+    const QByteArray saved = TestEnv::ReadFile(file);
+    EXPECT_TRUE(saved.contains("<EquipmentEdit>\rRope\t50 ft.\rTorch\t1 lb.\r</EquipmentEdit>\r")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("<NameEdit>\rAnn Lee Mira Fen Orr\r</NameEdit>\r")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("<TreasureEdit>\rGold\t50 gp\rGems\t2\r</TreasureEdit>\r"));
+    EXPECT_TRUE(ClosedByCtrlW(sheet)) << "saved and closed";
     EXPECT_TRUE(dialogs->messages.isEmpty());
 }

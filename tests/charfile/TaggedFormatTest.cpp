@@ -332,7 +332,7 @@ TEST(TaggedFormat, ARepeatedAppendedBlockIsWrittenOnceWithAllItsLines)
     EXPECT_EQ(quiet.writes.value("ArmorProfEdit"), 0);
 }
 
-TEST(TaggedFormat, NoControlCharacterButTheLineEndsReachesTheFile)
+TEST(TaggedFormat, NoControlCharacterButTheLineEndsAndTabsReachesTheFile)
 {
     MemoryRecord r;
     r.texts["NameEdit"] = QString::fromUtf8("Ann\tLee\x01");
@@ -343,9 +343,10 @@ TEST(TaggedFormat, NoControlCharacterButTheLineEndsReachesTheFile)
     for (char c : bytes) {
         const auto u = static_cast<unsigned char>(c);
         if (u < 0x20 || u == 0x7f)
-            EXPECT_EQ(c, '\r') << "control character " << int(u);
+            EXPECT_TRUE(c == '\r' || c == '\t') << "control character " << int(u);
     }
-    EXPECT_EQ(ValueLines(bytes, "NameEdit"), QStringList{"Ann Lee"});
+    // A tab is kept as the user gave it, as every writer keeps it.
+    EXPECT_EQ(ValueLines(bytes, "NameEdit"), QStringList{"Ann\tLee"});
     EXPECT_EQ(ValueLines(bytes, "DescriptionEdit"), (QStringList{"AB", "second line"}));
     EXPECT_EQ(ValueLines(bytes, "SkillsList"), QStringList{"C;Climb;STR;;;;"});
     EXPECT_EQ(ReadText(bytes).Text("WeaponNameEdit", 1), "Club");

@@ -66,6 +66,10 @@ TEST(OneLine, JoinsTheLinesOfATextWithOneBlank)
 {
     struct Case { const char* what; const char* text; const char* line; };
     const Case cases[] = {
+        {"line separator", "Ann\u2028Lee", "Ann Lee"},
+        {"paragraph separator", "Ann\u2029Lee", "Ann Lee"},
+        {"next-line", "Ann\u0085Lee", "Ann Lee"},
+        {"a tab is no break", "Ann\tLee", "Ann\tLee"},
         {"no break: unchanged", "Ann Lee", "Ann Lee"},
         {"CR", "Ann\rLee", "Ann Lee"},
         {"LF", "Ann\nLee", "Ann Lee"},
@@ -77,7 +81,20 @@ TEST(OneLine, JoinsTheLinesOfATextWithOneBlank)
         {"empty", "", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(OneLine(QString::fromLatin1(c.text)).toStdString(), c.line) << c.what;
+        EXPECT_EQ(OneLine(QString::fromUtf8(c.text)).toStdString(), c.line) << c.what;
+}
+
+// A one-line field or a list cell takes every line break and every tab of a typed or pasted text
+// as a blank between words.
+TEST(OneLine, AFieldTakesEveryLineBreakAndTabAsABlank)
+{
+    struct Case { const char* text; const char* line; };
+    const Case cases[] = {
+        {"Rope\t50 ft.", "Rope 50 ft."}, {"Ann\u2028Lee", "Ann Lee"}, {"Ann\u2029\tLee", "Ann  Lee"},
+        {"Ann\r\nLee\u0085", "Ann Lee"}, {"\t", " "}, {"plain", "plain"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OneLineInput(QString::fromUtf8(c.text)).toStdString(), c.line) << c.text;
 }
 
 // Every line end, however a text holds it, is one CR: CR LF, LF, and the line and paragraph
@@ -92,6 +109,7 @@ TEST(LfToCr, MakesEveryLineEndOneCr)
         {"CR LF", u"a\r\nb"_s, u"a\rb"_s},
         {"line separator", u"a\u2028b"_s, u"a\rb"_s},
         {"paragraph separator", u"a\u2029b"_s, u"a\rb"_s},
+        {"next-line", u"a\u0085b"_s, u"a\rb"_s},
         {"CR, then CR LF, then LF", u"\r\r\n\n"_s, u"\r\r\r"_s},
         {"a no-break space is no line end", u"a\u00A0b\n"_s, u"a\u00A0b\r"_s},
         {"CR at the end", u"a\r"_s, u"a\r"_s},
@@ -134,6 +152,60 @@ TEST(MacRoman, DecodesAndEncodesEveryByte)
     EXPECT_EQ(MacRoman::Encode(text), all);
     EXPECT_EQ(MacRoman::Encode(QStringLiteral("a\u4E2Db")), QByteArray("a?b"));
     EXPECT_EQ(MacRoman::Encode(QString::fromUtf8("x\xF0\x9F\x98\x80y")), QByteArray("x?y"));
+}
+
+// A character MacRoman cannot hold is written in a plain form the file holds where one exists, left
+// out where it shows nothing, and "?" otherwise; what is written is what reads back (Fit), and the
+// characters written "?" are named, each once, with a word they stand in.
+TEST(MacRoman, WritesAPlainFormOrAQuestionMarkAndNamesTheRest)
+{
+    struct Case { const char* what; const char* text; const char* fitted; const char* unheld; };
+    const Case cases[] = {
+        {"rules text", "Scimitar 18\u201320/\u00D72, \u00BD speed", "Scimitar 18\u201320/x2, 1\u20442 speed", ""},
+        {"superscript and minus", "10 ft\u00B2, \u22122", "10 ft2, -2", ""},
+        {"arrows", "a \u2192 b \u2190 c", "a -> b <- c", ""},
+        {"fractions", "\u00BC \u00BE \u2153 \u215E", "1\u20444 3\u20444 1\u20443 7\u20448", ""},
+        {"thin and narrow spaces", "5\u2009ft\u202Fx", "5 ft\u00A0x", ""},
+        {"zero-width space and soft hyphen", "Ro\u200Bpe and\u00ADiron", "Rope andiron", ""},
+        {"joiners, marks and selectors", "a\u200Db\u200Ec\uFE0Fd\uFEFF", "abcd", ""},
+        {"an accent typed apart", "Caf\u0065\u0301", "Caf\u00E9", ""},
+        {"line separators end lines", "a\u2028b\u2029c", "a\rb\rc", ""},
+        {"Cyrillic", "\u0436\u0430\u0440 and \u0436", "??? and ?", "\u0436\u0430\u0440"},
+        {"letters with no plain form", "\u0142\u00F0", "??", "\u0142\u00F0"},
+        {"a character beyond the BMP is one", "x\xF0\x9F\x98\x80y", "x?y", "\xF0\x9F\x98\x80"},
+        {"held text unchanged", "caf\u00E9 \u00A0\u2013\u2014\u2026\u20AC\u2044\tA\rB", "caf\u00E9 \u00A0\u2013\u2014\u2026\u20AC\u2044\tA\rB", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString text = QString::fromUtf8(c.text);
+        const QString fitted = QString::fromUtf8(c.fitted);
+        EXPECT_EQ(MacRoman::Fit(text).toStdString(), fitted.toStdString());
+        EXPECT_EQ(MacRoman::Decode(MacRoman::Encode(text)).toStdString(), fitted.toStdString());
+        EXPECT_TRUE(MacRoman::Holds(fitted));
+        MacRoman::Unheld unheld;
+        unheld.Add(text);
+        QString named;
+        for (const MacRoman::UnheldCharacter& u : unheld.Characters())
+            named += u.character;
+        EXPECT_EQ(named.toStdString(), c.unheld);
+        // Plain keeps what has no plain form, for a file to name when it is saved.
+        MacRoman::Unheld left;
+        left.Add(MacRoman::Plain(text));
+        EXPECT_EQ(left.Characters().size(), unheld.Characters().size());
+    }
+    // Every character MacRoman holds comes back as it is, beside one it does not.
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    const QString every = MacRoman::Decode(all);
+    EXPECT_EQ(MacRoman::Fit(every + QChar(0x0436)), every + QLatin1Char('?'));
+
+    MacRoman::Unheld unheld;
+    unheld.Add(QString::fromUtf8("Scimitar 18\u201320/\u00D72, \u00BD speed, \u0436\u0430\u0440"));
+    unheld.Add(QString::fromUtf8("\u0436 again"));
+    ASSERT_EQ(unheld.Characters().size(), 3);
+    EXPECT_EQ(unheld.Characters()[0].character, QString(QChar(0x0436)));
+    EXPECT_EQ(unheld.Characters()[0].word, QString::fromUtf8("\u0436\u0430\u0440"));
 }
 
 class StreamTest : public OakTest {};

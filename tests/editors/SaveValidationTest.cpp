@@ -2,6 +2,7 @@
 // target (a file where it lies, else a new one), the overwrite question answered by Return with
 // "Don't Save", the safe write and the menu-list offer.
 #include "editors/common/SaveValidation.h"
+#include "core/MemoryRecord.h"
 
 #include "common/TestEnv.h"
 #include "editors/lists/ClassMenuSelector.h"
@@ -31,11 +32,13 @@ protected:
     // Saves two lines under `name`; true when written.
     bool Save(const QString& name, bool userFolder, const QStringList& lines = {"CreatureClass", "New"})
     {
+        MemoryRecord record;
         const SaveValidation::Request request{
             .kind = kCreature,
             .name = name,
             .userFolder = userFolder,
-            .write = [lines] { return Sections::Writer().Lines(lines); },
+            .record = record,
+            .write = [lines](const ControlRecord&) { return Sections::Writer().Lines(lines); },
             .markers = CreatureClassFile::Markers(),
         };
         return SaveValidation::Save(request);

@@ -9,7 +9,11 @@
 #include "rulesdata/RulesFile.h"
 #include "shell/lists/ListBrowserWindow.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QFocusEvent>
 
 namespace {
@@ -475,6 +479,46 @@ TEST_F(RaceEditorTest, NoBreakSpacesInARaceFileAreSavedAsLoaded)
     AnswerPrompt(QStringLiteral("A Race File named Elf already exists. Do you wish to overwrite this file?"), "Save");
     QTest::mouseClick(Button(w, "SaveRaceButton"), Qt::LeftButton);
     EXPECT_EQ(TestEnv::ReadFile(file).toStdString(), bytes.toStdString());
+}
+
+// A text pasted into the race's vision that a race file cannot hold in full: a click on Save names
+// the character with no plain form before anything is written; "Go Back" writes nothing, "Save"
+// writes the plain form and "?" and the field shows what the file holds.
+TEST_F(RaceEditorTest, ACharacterTheFileCannotHoldIsNamedBeforeItIsWrittenAndTheFieldShowsWhatOpens)
+{
+    const QString file = StandardFile(QStringLiteral("Elf"));
+    const QByteArray before = TestEnv::ReadFile(file);
+    W* w = Open();
+    ASSERT_TRUE(w);
+    dialogs->AnswerOpenFile(file);
+    QTest::mouseClick(Button(w, "LoadRaceButton"), Qt::LeftButton);
+    TextArea* vision = Area(w, "VisionEdit");
+    ASSERT_TRUE(ListTicks::ShowForHand(vision));
+    QTest::mouseClick(vision->viewport(), Qt::LeftButton);
+    QTest::keyClick(vision, Qt::Key_End, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(" 60\u2009ft \u00D72, \u0436\u0430\u0440"));
+    QTest::keyClick(vision, Qt::Key_V, Qt::ControlModifier);
+    const QString typed = vision->Text();
+    ASSERT_TRUE(typed.endsWith(QString::fromUtf8("\u0436\u0430\u0440"))) << typed.toStdString();
+
+    QString asked;
+    dialogs->AnswerModal([&asked](QWidget* q) {
+        asked = Control<QLabel>(q, "Message")->text();
+        QTest::mouseClick(Control<QPushButton>(q, "CancelButton"), Qt::LeftButton);
+    });
+    QTest::mouseClick(Button(w, "SaveRaceButton"), Qt::LeftButton);
+    EXPECT_TRUE(asked.contains(QString::fromUtf8("\"\u0436\" (U+0436)"))) << asked.toStdString();
+    EXPECT_FALSE(asked.contains(QString::fromUtf8("\u00D7"))) << asked.toStdString();
+    EXPECT_EQ(TestEnv::ReadFile(file), before) << "Go Back writes nothing";
+    EXPECT_EQ(vision->Text(), typed);
+
+    dialogs->AnswerModal([](QWidget* q) { QTest::mouseClick(Control<QPushButton>(q, "OkayButton"), Qt::LeftButton); });
+    AnswerPrompt(QStringLiteral("A Race File named Elf already exists. Do you wish to overwrite this file?"), "Save");
+    QTest::mouseClick(Button(w, "SaveRaceButton"), Qt::LeftButton);
+    const QByteArray saved = TestEnv::ReadFile(file);
+    EXPECT_TRUE(saved.contains(" 60 ft x2, ???\r")) << saved.toStdString();
+    EXPECT_TRUE(vision->Text().endsWith(QStringLiteral(" 60 ft x2, ???"))) << vision->Text().toStdString();
+    EXPECT_TRUE(dialogs->messages.isEmpty());
 }
 
 TEST_F(RaceEditorTest, TheLoadButtonsOpenInTheRaceFolders)

@@ -11,7 +11,9 @@
 #include "tools/LevelTable.h"
 #include "tools/PlayerCharacterWindow.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -319,6 +321,54 @@ TEST_F(PlayerCharacterWindowTest, NoBreakSpacesInTheNotesAreSavedAsLoaded)
     EXPECT_EQ(Notes(w, 2)->Text().toStdString(), "Owes 50\u00A0gp.\rPaid\u00A0back");
     QTest::mouseClick(Control<QPushButton>(w, "SaveButton"), Qt::LeftButton);
     EXPECT_EQ(TestEnv::ReadFile(file).toStdString(), bytes.toStdString());
+    w->DontSave = true;
+}
+
+// A name pasted into a party cell takes its tab and line breaks as blanks; a note pasted with a
+// character the campaign file cannot hold is named when Save is clicked, before anything is written,
+// and once saved the note shows what the file holds.
+TEST_F(PlayerCharacterWindowTest, WhatIsPastedIsSavedAsShownOrTheUserIsTold)
+{
+    const QString file = WriteCampaign("Pasted", "Aria", {"", "", "", ""});
+    PlayerCharacterWindow* w = Open();
+    ASSERT_TRUE(ListKeys::Activate(w));
+    dialogs->AnswerOpenFile(file);
+    QTest::mouseClick(Control<QPushButton>(w, "LoadButton"), Qt::LeftButton);
+    ASSERT_EQ(w->PlayerFile, file);
+    const QByteArray before = TestEnv::ReadFile(file);
+
+    ListBox* party = Party(w);
+    ASSERT_TRUE(ListTicks::ShowForHand(party));
+    ASSERT_TRUE(ListKeys::TabTo(party));
+    ASSERT_TRUE(ListKeys::ToCell(party, 0, 0));
+    ListKeys::Key(Qt::Key_F2);
+    ListKeys::Key(Qt::Key_A, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("Ves\tsa\u2029Orr"));
+    ListKeys::Key(Qt::Key_V, Qt::ControlModifier);
+    ListKeys::Key(Qt::Key_Return);
+    EXPECT_EQ(party->Cell(0, 0).toStdString(), "Ves sa Orr");
+
+    TextArea* note = Notes(w, 0);
+    ASSERT_TRUE(ListTicks::ShowForHand(note));
+    QTest::mouseClick(note->viewport(), Qt::LeftButton);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("Owes \u00BD gp \u2192 \u0436"));
+    QTest::keyClick(note, Qt::Key_V, Qt::ControlModifier);
+    QString asked;
+    dialogs->AnswerModal([&asked](QWidget* q) {
+        asked = Control<QLabel>(q, "Message")->text();
+        QTest::mouseClick(Control<QPushButton>(q, "CancelButton"), Qt::LeftButton);
+    });
+    QTest::mouseClick(Control<QPushButton>(w, "SaveButton"), Qt::LeftButton);
+    EXPECT_TRUE(asked.contains(QString::fromUtf8("\"\u0436\" (U+0436)"))) << asked.toStdString();
+    EXPECT_EQ(TestEnv::ReadFile(file), before) << "Go Back writes nothing";
+
+    dialogs->AnswerModal([](QWidget* q) { QTest::mouseClick(Control<QPushButton>(q, "OkayButton"), Qt::LeftButton); });
+    QTest::mouseClick(Control<QPushButton>(w, "SaveButton"), Qt::LeftButton);
+    const QByteArray saved = TestEnv::ReadFile(file);
+    EXPECT_TRUE(saved.contains("Owes 1\xDA" "2 gp -> ?\rEndNote0\r")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("Ves sa Orr\xBA")) << saved.toStdString();
+    EXPECT_EQ(note->Text().toStdString(), "Owes 1\u20442 gp -> ?");
+    EXPECT_TRUE(dialogs->messages.isEmpty());
     w->DontSave = true;
 }
 

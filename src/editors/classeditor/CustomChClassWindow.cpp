@@ -199,9 +199,9 @@ void CustomChClassWindow::Event_Open()
     DontSave = false;
 }
 
-Sections::Writer CustomChClassWindow::WriteFile()
+Sections::Writer CustomChClassWindow::WriteFile(const ControlRecord& record)
 {
-    return ClassFile::Write(Record(), RecordSections::ReadSavingThrowTable());
+    return ClassFile::Write(record, RecordSections::ReadSavingThrowTable());
 }
 
 std::span<const QStringView> CustomChClassWindow::Markers() const

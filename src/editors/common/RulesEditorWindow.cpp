@@ -61,7 +61,8 @@ bool RulesEditorWindow::PressSaveButton()
         .kind = m_editor.file,
         .name = NameEdit->text(),
         .userFolder = UserDataFile->isChecked(),
-        .write = [this] { return WriteFile(); },
+        .record = Record(),
+        .write = [this](const ControlRecord& record) { return WriteFile(record); },
         .markers = Markers(),
         .owner = this,
     };

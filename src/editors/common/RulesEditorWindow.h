@@ -140,8 +140,9 @@ protected:
     // the user's own files.
     void ChooseFolderOf(const QString& path);
 
-    // The file as the editor's controls hold it, and the format's section markers.
-    virtual Sections::Writer WriteFile() = 0;
+    // The file as `record` (the editor's controls, as the file will hold them) gives it, and the
+    // format's section markers.
+    virtual Sections::Writer WriteFile(const ControlRecord& record) = 0;
     virtual std::span<const QStringView> Markers() const = 0;
 
     bool Event_CancelClose(bool appQuitting) override;

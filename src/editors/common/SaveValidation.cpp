@@ -2,6 +2,7 @@
 
 #include "core/AppCore.h"
 #include "core/BoundedField.h"
+#include "core/FittedRecord.h"
 #include "core/Orlek.h"
 #include "core/OutsideFiles.h"
 #include "core/Paths.h"
@@ -9,9 +10,11 @@
 #include "platform/DialogService.h"
 #include "rulesdata/MenuList.h"
 #include "shell/dialogs/SaveChanges.h"
+#include "shell/dialogs/UnheldCharacters.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 
 namespace SaveValidation {
 
@@ -43,11 +46,16 @@ bool Save(const Request& request)
         MsgBox(problem, request.owner);
         return false;
     }
-    const Sections::Writer lines = request.write();
+    FittedRecord fitted(request.record);
+    const Sections::Writer lines = request.write(fitted);
     if (const QString problem = lines.Unreadable(request.markers); !problem.isEmpty()) {
         MsgBox(problem, request.owner);
         return false;
     }
+    // A character the file cannot hold is named before anything is written; "Go Back" writes nothing.
+    const QPointer<QWidget> owner(request.owner);
+    if (!UnheldCharacters::AskToSave(request.owner, fitted.Unheld()) || (request.owner && !owner))
+        return false;
     if (const QString problem = OtherKindHolds(request.kind.kind, name); !problem.isEmpty()) {
         MsgBox(problem, request.owner);
         return false;
@@ -83,6 +91,8 @@ bool Save(const Request& request)
         MsgBox(OutsideFiles::NotSavedMessage(target, OutsideFiles::Kind::RulesData, why), request.owner);
         return false;
     }
+    // The editor shows what the file holds, so what the user sees is what opens.
+    fitted.PutBack();
 
     // A menu list the program refuses to read is not looked into here: the list editor opens on it
     // and tells why, once.

@@ -21,6 +21,7 @@
 //   6. When the kind's menu list does not name the file yet, the menu-list editor opens on it.
 // The result is true only when the file was written, so an editor's close prompt keeps the window
 // (and every edit in it) whenever nothing was saved.
+#include "core/ControlRecord.h"
 #include "rulesdata/RulesFile.h"
 #include "rulesdata/Sections.h"
 
@@ -45,7 +46,8 @@ struct Request {
     const FileKind& kind;
     QString name;      // the editor's name field, the file's name
     bool userFolder;   // "User" chosen (else "Standard")
-    std::function<Sections::Writer()> write; // the file's lines from the editor's controls
+    ControlRecord& record; // the editor's controls
+    std::function<Sections::Writer(const ControlRecord&)> write; // the file's lines from a record of them
     std::span<const QStringView> markers;   // the format's section markers
     QWidget* owner = nullptr; // the editor, within whose window messages are shown
 };

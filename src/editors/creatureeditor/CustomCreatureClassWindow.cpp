@@ -159,9 +159,9 @@ void CustomCreatureClassWindow::TabPanel1_Change()
     TabPanel1->update();
 }
 
-Sections::Writer CustomCreatureClassWindow::WriteFile()
+Sections::Writer CustomCreatureClassWindow::WriteFile(const ControlRecord& record)
 {
-    return CreatureClassFile::Write(Record(), RecordSections::ReadSavingThrowTable());
+    return CreatureClassFile::Write(record, RecordSections::ReadSavingThrowTable());
 }
 
 std::span<const QStringView> CustomCreatureClassWindow::Markers() const

@@ -65,7 +65,7 @@ public:
 
 protected:
     void Event_Open() override;
-    Sections::Writer WriteFile() override;
+    Sections::Writer WriteFile(const ControlRecord& record) override;
     std::span<const QStringView> Markers() const override;
 
 private:

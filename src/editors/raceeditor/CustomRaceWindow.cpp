@@ -347,9 +347,9 @@ void CustomRaceWindow::TabPanel1_Change()
     TabPanel1->update();
 }
 
-Sections::Writer CustomRaceWindow::WriteFile()
+Sections::Writer CustomRaceWindow::WriteFile(const ControlRecord& record)
 {
-    return RaceFile::Write(Record());
+    return RaceFile::Write(record);
 }
 
 std::span<const QStringView> CustomRaceWindow::Markers() const

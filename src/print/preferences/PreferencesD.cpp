@@ -324,8 +324,26 @@ void PreferencesD::TemplateListBox_Close()
 
 bool PreferencesD::WriteTemplateList()
 {
+    // The queue names each page by its file's name. A name the queue file cannot hold as it is would
+    // come back as another name, which finds no page: such a page is left out of the queue, and the
+    // user is told which and why.
+    QStringList names = TickedPages(TemplateListBox);
+    QStringList unheld;
+    names.removeIf([&unheld](const QString& name) {
+        if (MacRoman::Holds(name))
+            return false;
+        unheld << QStringLiteral("\"%1\"").arg(name);
+        return true;
+    });
+    if (!unheld.isEmpty()) {
+        DialogService::Instance().Message(
+            QStringLiteral("The page queue cannot hold every character of the names %1, so these pages were left out "
+                           "of it. Rename their files in the print template folder to queue them.")
+                .arg(unheld.join(QStringLiteral(", "))),
+            this);
+    }
     OutsideFiles::Refusal why = OutsideFiles::Refusal::None;
-    if (PageQueue::Write(TickedPages(TemplateListBox), &why))
+    if (PageQueue::Write(names, &why))
         return true;
     DialogService::Instance().Message(
         OutsideFiles::NotSavedMessage(PageQueue::QueueFile(), OutsideFiles::Kind::PageQueue, why), this);

@@ -2,6 +2,7 @@
 
 #include "charfile/CharacterFile.h"
 #include "charfile/LargestField.h"
+#include "core/FittedRecord.h"
 #include "core/InputOutput_Module.h"
 #include "core/OutsideFiles.h"
 #include "core/TextUtil.h"
@@ -10,12 +11,14 @@
 #include "sheet/layout/CharacterW.h"
 #include "shell/App.h"
 #include "shell/dialogs/ConfirmD.h"
+#include "shell/dialogs/UnheldCharacters.h"
 
 #include <QFileInfo>
 #include <QPointer>
 #include <QVariant>
 
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -110,24 +113,52 @@ QByteArray TaggedCharacterBytes(CharacterW* sheet)
 
 bool SaveTaggedCharacterFile(CharacterW* sheet, const QString& file)
 {
+    const auto tellNotSaved = [&] {
+        MsgBox(QStringLiteral("The character could not be saved as \"%1\". The file on disk has not been changed.")
+                   .arg(ShownName(file)),
+               sheet);
+    };
+    // The sheet's values as the file will hold them. A character the file cannot hold is named to
+    // the user before anything is written: "Go Back" writes nothing and leaves the sheet as it is,
+    // for the user to change. The sheet is read again after the question, as it is then.
+    std::optional<FittedRecord> written;
+    QByteArray bytes;
+    for (bool asked = false;;) {
+        written.emplace(sheet->Record());
+        try {
+            bytes = CharacterFile::Write(*written);
+        } catch (const std::exception&) {
+            tellNotSaved();
+            return false;
+        }
+        if (asked || written->Unheld().IsEmpty())
+            break;
+        const QPointer<CharacterW> alive(sheet);
+        if (!UnheldCharacters::AskToSave(sheet, written->Unheld()) || !alive)
+            return false;
+        asked = true;
+    }
     // What is saved must open again: a file above the character files' limit is refused, naming the
     // field that made it so large, and so is a target that is no regular file.
     OutsideFiles::Refusal why = OutsideFiles::Refusal::CannotOpen;
     QString detail;
     try {
         if (!file.isEmpty())
-            why = OutsideFiles::Write(file, TaggedCharacterBytes(sheet), OutsideFiles::Kind::Character);
+            why = OutsideFiles::Write(file, bytes, OutsideFiles::Kind::Character);
         if (why == OutsideFiles::Refusal::TooLarge)
             detail = CharacterFile::TooLargeDetail(sheet->Record());
     } catch (const std::exception&) {
-        MsgBox(QStringLiteral("The character could not be saved as \"%1\". The file on disk has not been changed.")
-                   .arg(ShownName(file)),
-               sheet);
+        tellNotSaved();
         return false;
     }
     if (why != OutsideFiles::Refusal::None) {
         MsgBox(OutsideFiles::NotSavedMessage(file, OutsideFiles::Kind::Character, why, detail), sheet);
         return false;
+    }
+    // The sheet shows what the file holds, so what the user sees is what opens.
+    if (written->Changed()) {
+        const App::ActionScope shown;
+        written->PutBack();
     }
     // The sheet's character now lives in a file of the current layout.
     sheet->setProperty(CharacterFiles::kOlderLayoutProperty, QVariant());
@@ -143,7 +174,11 @@ bool ChFileChanged(const QString& file, CharacterW* sheet)
         const OutsideFiles::Result old = OutsideFiles::Read(file, OutsideFiles::Kind::Character);
         if (!old.ok())
             return true;
-        return old.bytes != TaggedCharacterBytes(sheet);
+        // A sheet that shows a character no file holds as shown differs from its file, whatever the
+        // file would hold in its place.
+        FittedRecord fitted(sheet->Record());
+        const QByteArray bytes = CharacterFile::Write(fitted);
+        return fitted.Changed() || old.bytes != bytes;
     } catch (const std::exception&) {
         return true;
     }

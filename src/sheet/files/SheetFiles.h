@@ -14,13 +14,16 @@ class CharacterW;
 namespace App {
 
 // Writes the sheet as a tagged character file (through a temporary file renamed over the old
-// one). On failure it tells the user (MsgBox) and returns false; the old file is untouched.
+// one). On failure it tells the user (MsgBox) and returns false; the old file is untouched. A
+// character the file cannot hold is named to the user first (UnheldCharacters): "Go Back" returns
+// false with nothing written. Once written, the sheet shows what the file holds (MacRoman::Fit).
 bool SaveTaggedCharacterFile(CharacterW* sheet, const QString& file);
 
 // The bytes SaveTaggedCharacterFile would write, without touching the disk.
 QByteArray TaggedCharacterBytes(CharacterW* sheet);
 
-// True when the sheet differs from its file (always true when file is empty).
+// True when the sheet differs from its file (always true when file is empty), also when it shows a
+// character that no file holds as shown.
 bool ChFileChanged(const QString& file, CharacterW* sheet);
 
 // Opens a character file of any version into a new sheet, shown in front with its Window-menu
