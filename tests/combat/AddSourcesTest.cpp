@@ -4,6 +4,7 @@
 #include "AddTestSupport.h"
 #include "CombatTestSupport.h"
 #include "combat/roster/CombatSources.h"
+#include "core/StartupItems.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,7 @@ protected:
 
 TEST_F(AddSourcesTest, ATaggedFileGivesEveryFigureOfTheCombatant)
 {
+    StartupItems::BaseAC = 10;
     const QString path = Write(QStringLiteral("Goblin"), GoblinBytes());
     const std::optional<CombatCharRecord> read = CombatSources::ReadCharFile(path);
     ASSERT_TRUE(read.has_value());
@@ -36,9 +38,11 @@ TEST_F(AddSourcesTest, ATaggedFileGivesEveryFigureOfTheCombatant)
     EXPECT_EQ(r.SAVEfort, "+3");
     EXPECT_EQ(r.SAVEref, "+1");
     EXPECT_EQ(r.SAVEwill, "-1");
+    // The total as the file holds it; touch and flat-footed as a sheet opened from the file shows
+    // them, off the total of the parts (10 + 4 + 1 + 2 - 1 + 3 = 19).
     EXPECT_EQ(r.ArmorClass, "17");
-    EXPECT_EQ(r.FlatAC, "15");
-    EXPECT_EQ(r.TouchAC, "9");
+    EXPECT_EQ(r.FlatAC, "17");
+    EXPECT_EQ(r.TouchAC, "11");
     // The description's "<HitPoints>" and "<Weapons>" lines are text, not elements.
     EXPECT_EQ(r.HPtotal, "5");
     EXPECT_EQ(r.HPDamage, "4");
@@ -72,21 +76,31 @@ TEST_F(AddSourcesTest, AFileWithoutElementsGivesEmptyFields)
     EXPECT_EQ(r, expected);
 }
 
+// Touch and flat-footed armour class of a file's armour class element (total, armour, shield, DEX,
+// size, natural, misc, monk level, monk WIS), as a sheet opened from it shows them.
 TEST_F(AddSourcesTest, FlatFootedAndTouchArmorClass)
 {
+    StartupItems::BaseAC = 10;
     struct Case {
         const char* what;
-        const char *total, *armor, *shield, *dex, *natural, *flat, *touch;
+        const char* lines;
+        const char *flat, *touch;
     };
     const Case cases[] = {
-        {"bonuses come off", "17", "4", "1", "2", "3", "15", "9"},
-        {"a Dexterity penalty still counts", "17", "4", "1", "-1", "3", "17", "9"},
-        {"empty parts count 0", "12", "", "", "", "", "12", "12"},
+        {"bonuses come off", "20|4|1|2|0|3|0|0|0", "18", "12"},
+        {"a Dexterity penalty still counts", "17|4|1|-1|0|3|0|0|0", "17", "9"},
+        {"size, misc and monk parts stay in", "16|0|0|2|-1|0|1|2|2", "14", "16"},
+        {"empty parts count 0", "10||||||||", "10", "10"},
+        {"a typed total moves neither", "25|0|0|0|0|3|0|0|0", "13", "10"},
+        {"a fraction stays", "10.5|0|0|0|0|0|0.5|0|0", "10.5", "10.5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(CombatSources::FlatArmorClass(c.total, c.dex), c.flat);
-        EXPECT_EQ(CombatSources::TouchArmorClass(c.total, c.armor, c.shield, c.natural), c.touch);
+        const QByteArray element = "<ArmorClass>\r" + QByteArray(c.lines).replace('|', '\r') + "\r</ArmorClass>\r";
+        const CombatCharRecord r = CombatSources::FromTaggedBytes(element, QStringLiteral("/x"));
+        EXPECT_EQ(r.ArmorClass, QString::fromLatin1(c.lines).section(QLatin1Char('|'), 0, 0));
+        EXPECT_EQ(r.FlatAC, c.flat);
+        EXPECT_EQ(r.TouchAC, c.touch);
     }
 }
 

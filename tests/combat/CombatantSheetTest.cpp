@@ -2,89 +2,15 @@
 // that is open, else the open sheet of exactly that character comes to the front; without one the
 // combatant's character file opens in a new sheet while it exists and is a tagged character file;
 // otherwise nothing happens.
-#include "DetailViewTestSupport.h"
+#include "CombatantSheetTestSupport.h"
 #include "combat/roster/CombatSources.h"
-#include "combat/window/AddCharactersPage.h"
 #include "combat/window/CombatantSheet.h"
-#include "common/ListKeys.h"
-#include "common/MenuByHand.h"
-#include "core/StartupItems.h"
-#include "sheet/files/SheetFiles.h"
-#include "sheet/layout/CharacterW.h"
-#include "shell/App.h"
 
-#include <QComboBox>
 #include <QFile>
-#include <QLineEdit>
-#include <QTabBar>
 
 #include <functional>
 
 namespace {
-
-class CombatantSheetTest : public CombatWindowTest {
-protected:
-    void SetUp() override
-    {
-        CombatWindowTest::SetUp();
-        CopyShippedData();
-        StartupItems::ReadStartupFile();
-        App::SetOpenCharacterHandler([this](const QString& path) {
-            opened << path;
-            Keep(App::OpenCharacterFile(path));
-        });
-    }
-    void TearDown() override
-    {
-        for (const QPointer<CharacterW>& s : sheets)
-            delete s.data();
-        CombatWindowTest::TearDown();
-    }
-
-    CharacterW* Keep(CharacterW* s)
-    {
-        if (s)
-            sheets.push_back(s);
-        return s;
-    }
-    CharacterW* OpenSheet(const char* name)
-    {
-        CharacterW* s = Keep(CharacterW::OpenNew());
-        Control<QLineEdit>(s, QStringLiteral("NameEdit"))->setText(QString::fromUtf8(name));
-        return s;
-    }
-    // A combatant added from a saved character file of that name (the sheet is closed again).
-    QString SavedCharacter(const char* name)
-    {
-        CharacterW* s = OpenSheet(name);
-        const QString file = appDir.filePath(QString::fromUtf8(name));
-        EXPECT_TRUE(App::SaveTaggedCharacterFile(s, file));
-        delete s;
-        return file;
-    }
-    void AddCombatant(const char* name, const QString& file)
-    {
-        CombatCharRecord r;
-        r.Name = QString::fromUtf8(name);
-        r.CharFile = file;
-        Combat().AppendCombatant(r, true);
-    }
-    QStringList SheetTitles() const
-    {
-        QStringList out;
-        for (QWidget* w : App::Windows())
-            if (CharacterW::FromWindow(w))
-                out << w->windowTitle();
-        return out;
-    }
-    void PressOpen()
-    {
-        QTest::mouseClick(Control<QPushButton>(window, QStringLiteral("OpenCharacterButton")), Qt::LeftButton);
-    }
-
-    QStringList opened;
-    std::vector<QPointer<CharacterW>> sheets;
-};
 
 TEST(CombatantSheetNames, NameWithoutItsRunningNumber)
 {
@@ -220,92 +146,6 @@ TEST_F(CombatantSheetTest, CharactersOfOneKeptNameAreToldApartByTheirFiles)
     EXPECT_NE(front, younger);
     EXPECT_EQ(front->CharacterFileName, elderFile);
 }
-
-// The combat manager as a user meets it: the one a sheet's "Combat Mgr." button (or the Tools menu)
-// opens, sheets named by typing and saved through File > Save Character as, and the detail page
-// reached through its tab.
-class CombatantSheetByHand : public CombatantSheetTest {
-protected:
-    void SetUp() override
-    {
-        CombatantSheetTest::SetUp();
-        delete window.data(); // the manager is the program's own, opened by the user's commands
-        AppShell::Instance().SetWindowMenuBars(true);
-    }
-
-    // The user brings `w` to the front (a click on it): it takes the keys and serves the menus.
-    static void ToFront(QWidget* w)
-    {
-        App::BringToFront(w);
-        ASSERT_TRUE(ListKeys::Activate(w));
-        ASSERT_EQ(App::FrontWindow(), w);
-    }
-    // A new sheet, its name typed into its name field.
-    CharacterW* TypedSheet(const QString& name)
-    {
-        CharacterW* s = Keep(CharacterW::OpenNew());
-        ToFront(s);
-        QTest::mouseClick(s->NameEdit, Qt::LeftButton);
-        QTest::keyClicks(s->NameEdit, name);
-        EXPECT_EQ(s->NameEdit->text(), name);
-        return s;
-    }
-    // File > Save Character as, chosen by the keys from the sheet, the file named in the dialog.
-    void SaveAs(CharacterW* s, const QString& file)
-    {
-        ToFront(s);
-        dialogs->AnswerSaveFile(file);
-        MenuByHand::ChooseByKeys(App::MenuItem(QStringLiteral("FileSaveCharacteras")));
-        ASSERT_EQ(s->CharacterFileName, file);
-    }
-    // The sheet's "Combat Mgr." button.
-    void AddByButton(CharacterW* s)
-    {
-        ToFront(s);
-        QTest::mouseClick(s->CombatMgrButton, Qt::LeftButton);
-        window = CombatManager::Existing();
-        ASSERT_TRUE(window);
-    }
-    // The Add Character(s) page: its source menu set to the open sheets, the one row listed
-    // clicked and queued with "Add", then "Finish".
-    void AddByPage(CharacterW* s)
-    {
-        ToFront(s);
-        MenuByHand::ChooseByKeys(App::MenuItem(QStringLiteral("ToolsCombatManager")));
-        window = CombatManager::Existing();
-        ASSERT_TRUE(window);
-        ToFront(window);
-        AddCharactersPage& page = window->AddPage();
-        ASSERT_EQ(window->TabPanel2->currentIndex(), 3);
-        MenuByHand::Choose(page.AddFromPopupMenu, page.AddFromPopupMenu->itemText(AddCharacters::SourceOpenSheets));
-        ASSERT_EQ(page.AvailableCharacterList->ListCount(), 1);
-        ListBox* list = page.AvailableCharacterList;
-        const QRect row = list->visualRect(list->model()->index(0, 0));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
-        ASSERT_TRUE(list->Selected(0));
-        QTest::mouseClick(page.AddCharactersButton, Qt::LeftButton);
-        QTest::mouseClick(page.FinishAddButton, Qt::LeftButton);
-        ASSERT_EQ(Combat().Count(), 1);
-    }
-    // From the manager in front: the detail page by a click on its tab, then "Open/View Detailed
-    // Character Record" for the combatant it shows.
-    void OpenFromDetailPage()
-    {
-        ASSERT_TRUE(window);
-        ToFront(window);
-        QTabBar* tabs = window->TabPanel2->tabBar();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(int(CombatRoster::Page::Detail)).center());
-        ASSERT_EQ(window->TabPanel2->currentIndex(), int(CombatRoster::Page::Detail));
-        PressOpen();
-    }
-    // The sheet closed as by its close box, its changes let go.
-    static void CloseSheet(CharacterW* s)
-    {
-        s->CcloseWin = QStringLiteral("Close");
-        s->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-};
 
 // A combatant added from a sheet, then the sheet saved as another file: the combatant's command
 // brings that very sheet forward, not a second sheet read from the file the combatant had, and not

@@ -6,6 +6,7 @@
 #include "charfile/TaggedFormat.h"
 #include "core/InputOutput_Module.h"
 #include "core/TextUtil.h"
+#include "sheet/logic/ArmorClassShown.h"
 
 #include <QFileInfo>
 
@@ -21,7 +22,9 @@ constexpr qint64 kHeaderBytes = 4096;
 
 const QString kSheetPrefix = QStringLiteral("Character Record:");
 
-// The sheet's texts as a combatant needs them; the file and the sheet fill the same fields.
+// The sheet's texts as a combatant needs them; the file and the sheet fill the same fields, by the
+// same rules: touch and flat-footed armour class are what the character's sheet shows (a file holds
+// the parts, not those two labels).
 CombatCharRecord FromCharacter(const ControlRecord& c, const QString& file)
 {
     CombatCharRecord r;
@@ -40,6 +43,9 @@ CombatCharRecord FromCharacter(const ControlRecord& c, const QString& file)
     r.SAVEwill = c.Text(QStringLiteral("WILLtotalEdit"));
     r.Nattacks = c.Text(QStringLiteral("NumberAttacksEdit"));
     r.ArmorClass = c.Text(QStringLiteral("ACtotalEdit"));
+    const ArmorClassShown::Figures armorClass = ArmorClassShown::Of(c);
+    r.FlatAC = armorClass.flatFooted;
+    r.TouchAC = armorClass.touch;
     r.Initiative = c.Text(QStringLiteral("InitTotalEdit"));
     const QString movement = QStringLiteral("MovementModeList");
     r.Speed = c.RowCount(movement) > 0 ? c.Cell(movement, 0, 1) : QString();
@@ -112,10 +118,7 @@ std::optional<QString> SheetName(const QString& title)
 
 CombatCharRecord FromSheet(const ControlRecord& sheet, const QString& file)
 {
-    CombatCharRecord r = FromCharacter(sheet, file);
-    r.TouchAC = sheet.Text(QStringLiteral("TouchST"));
-    r.FlatAC = sheet.Text(QStringLiteral("FlatFootedST"));
-    return r;
+    return FromCharacter(sheet, file);
 }
 
 bool ValidCharFile(const QString& path)
@@ -129,34 +132,19 @@ bool ValidCharFile(const QString& path)
     return HasTaggedHeader(Head(path, kHeaderBytes));
 }
 
-QString FlatArmorClass(const QString& total, const QString& dex)
-{
-    const double t = Val(total);
-    const int d = IntVal(dex);
-    return NumText(d < 0 ? t : t - d);
-}
-
-QString TouchArmorClass(const QString& total, const QString& armor, const QString& shield, const QString& natural)
-{
-    return NumText(Val(total) - IntVal(armor) - IntVal(shield) - IntVal(natural));
-}
-
 CombatCharRecord FromTaggedBytes(const QByteArray& bytes, const QString& path)
 {
     MemoryRecord c;
     TextInputStream_QZ in(bytes);
     TaggedFormat::Read(c, in);
     CombatCharRecord r = FromCharacter(c, path);
-    // A file without ability scores has no summary (a sheet always has its scores).
+    // A file without ability scores has no summary, one without the armour class no touch and
+    // flat-footed values (a sheet always has both).
     if (!c.texts.contains(QStringLiteral("STRengthEdit")))
         r.Abilities.clear();
-    // A file holds the armour class parts, not the sheet's flat-footed and touch labels.
-    if (c.texts.contains(QStringLiteral("ACtotalEdit"))) {
-        const QString total = c.Text(QStringLiteral("ACtotalEdit"));
-        r.FlatAC = FlatArmorClass(total, c.Text(QStringLiteral("ACdexModEdit")));
-        r.TouchAC = TouchArmorClass(total, c.Text(QStringLiteral("ACarmorBonusEdit")),
-                                    c.Text(QStringLiteral("ACshieldBonusEdit")),
-                                    c.Text(QStringLiteral("ACnaturalArEdit")));
+    if (!c.texts.contains(QStringLiteral("ACtotalEdit"))) {
+        r.FlatAC.clear();
+        r.TouchAC.clear();
     }
     return r;
 }

@@ -44,7 +44,8 @@ QString SheetTitle(const QString& name);
 std::optional<QString> SheetName(const QString& title);
 
 // The combatant a sheet's controls describe, not yet numbered (Name is the sheet's NameEdit, cut).
-// CharFile is `file`; the flat-footed and touch armour classes are the sheet's own labels.
+// CharFile is `file`; the flat-footed and touch armour classes are those the sheet shows
+// (ArmorClassShown), as for a combatant read from the sheet's file.
 CombatCharRecord FromSheet(const ControlRecord& sheet, const QString& file);
 
 // True when `path` is a tagged character file: a regular file small enough to be one, whose line 1
@@ -52,19 +53,14 @@ CombatCharRecord FromSheet(const ControlRecord& sheet, const QString& file);
 bool ValidCharFile(const QString& path);
 
 // The combatant a tagged character file's bytes describe, not yet numbered; CharFile is `path`.
-// Elements the file lacks leave their fields empty. Never fails.
+// Elements the file lacks leave their fields empty. Touch and flat-footed armour class are those a
+// sheet opened from the file shows, as for a combatant taken from that sheet. Never fails.
 CombatCharRecord FromTaggedBytes(const QByteArray& bytes, const QString& path);
 
 // The combatant of the file at `path`, or nothing when the file can no longer be read or is no
 // longer a tagged character file. `refusal`, when given, says why a file was not read at all (None
 // for a file read that is no tagged character file).
 std::optional<CombatCharRecord> ReadCharFile(const QString& path, OutsideFiles::Refusal* refusal = nullptr);
-
-// The flat-footed and touch armour classes from the armour class total and the armour, shield,
-// Dexterity and natural armour bonuses (texts as the file holds them). A Dexterity penalty still
-// counts when flat-footed.
-QString FlatArmorClass(const QString& total, const QString& dex);
-QString TouchArmorClass(const QString& total, const QString& armor, const QString& shield, const QString& natural);
 
 // True when `path` is a regular file whose first line is exactly "Version 3.0.5". Anything else (a
 // folder, a named pipe, a device) is refused before it is opened, so the test never waits.

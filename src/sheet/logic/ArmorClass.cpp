@@ -3,6 +3,9 @@
 // by the lowest maximum DEX bonus among the items in use (shown in red when capped). What the row
 // shows but a character file does not hold (touch, flat-footed, the red of a capped DEX part) is
 // also worked out from the parts as they show, once a file's values are put back.
+#include "sheet/logic/ArmorClassShown.h"
+
+#include "core/ControlRecord.h"
 #include "core/StartupItems.h"
 #include "core/TextUtil.h"
 #include "sheet/layout/CharacterW.h"
@@ -37,27 +40,38 @@ std::optional<std::int32_t> DexCap(const CharacterW& s)
     return std::nullopt;
 }
 
-// The armour class the parts add up to: the base armour class of the rules and the eight parts as
-// the row shows them, added in the row's order.
-double PartsTotal(const CharacterW& s)
+// The touch and flat-footed labels, from the parts as the row shows them.
+void ShowTouchAndFlatFooted(CharacterW& s)
 {
-    double total = StartupItems::BaseAC;
-    for (const QLineEdit* part : {s.ACarmorBonusEdit, s.ACshieldBonusEdit, s.ACdexModEdit, s.ACsizeModEdit,
-                                  s.ACnaturalArEdit, s.ACmiscModEdit, s.ACMonkLvLEdit, s.ACMonkWisEdit})
-        total += Val(part->text());
-    return total;
-}
-
-// Touch and flat-footed armour class of `total`, with the parts as the row shows them.
-void TouchAndFlatFooted(CharacterW& s, double total)
-{
-    s.TouchST->setText(NumText(total - Val(s.ACarmorBonusEdit->text()) - Val(s.ACshieldBonusEdit->text())
-                               - Val(s.ACnaturalArEdit->text())));
-    const double dex = Val(s.ACdexModEdit->text());
-    s.FlatFootedST->setText(NumText(dex < 0 ? total : total - dex));
+    const ArmorClassShown::Figures shown = ArmorClassShown::Of(s.Record());
+    s.TouchST->setText(shown.touch);
+    s.FlatFootedST->setText(shown.flatFooted);
 }
 
 } // namespace
+
+namespace ArmorClassShown {
+
+double PartsTotal(const ControlRecord& c)
+{
+    double total = StartupItems::BaseAC;
+    for (const char* part : {"ACarmorBonusEdit", "ACshieldBonusEdit", "ACdexModEdit", "ACsizeModEdit",
+                             "ACnaturalArEdit", "ACmiscModEdit", "ACMonkLvLEdit", "ACMonkWisEdit"})
+        total += Val(c.Text(QLatin1String(part)));
+    return total;
+}
+
+Figures Of(const ControlRecord& c)
+{
+    // The total as the recompute writes it into the total field and reads it back.
+    const double total = Val(NumText(PartsTotal(c)));
+    const double dex = Val(c.Text(QStringLiteral("ACdexModEdit")));
+    return {NumText(total - Val(c.Text(QStringLiteral("ACarmorBonusEdit"))) -
+                    Val(c.Text(QStringLiteral("ACshieldBonusEdit"))) - Val(c.Text(QStringLiteral("ACnaturalArEdit")))),
+            NumText(dex < 0 ? total : total - dex)};
+}
+
+} // namespace ArmorClassShown
 
 void CharacterW::ACarmorBonusEdit_TextChange() { ACupdate(); }
 void CharacterW::ACshieldBonusEdit_TextChange() { ACupdate(); }
@@ -91,8 +105,8 @@ void CharacterW::ACupdate()
     ACshieldBonusEdit->setText(NumText(shield));
     ACarmorBonusEdit->setText(NumText(armour));
 
-    ACtotalEdit->setText(NumText(PartsTotal(*this)));
-    TouchAndFlatFooted(*this, Val(ACtotalEdit->text()));
+    ACtotalEdit->setText(NumText(ArmorClassShown::PartsTotal(Record())));
+    ShowTouchAndFlatFooted(*this);
 }
 
 void CharacterW::MaxDexBonusChange()
@@ -109,6 +123,6 @@ void CharacterW::ArmorClassShownUpdate()
 {
     // As the last pass of ACupdate left them: a total typed after it runs nothing, so touch and
     // flat-footed follow the total of the parts, not the total shown.
-    TouchAndFlatFooted(*this, Val(NumText(PartsTotal(*this))));
+    ShowTouchAndFlatFooted(*this);
     RecordSupport::SetTextColour(ACdexModEdit, DexCap(*this) ? RecordSupport::kCapRed : RecordSupport::kBlack);
 }
