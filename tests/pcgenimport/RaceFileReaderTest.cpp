@@ -98,6 +98,10 @@ TEST(RaceFileReaderTest, TextIsUtf8WhenValidElseMacRoman)
     // "é" in UTF-8 (C3 A9); in MacRoman 0x8E is "é" too.
     EXPECT_EQ(Names("Caf\xC3\xA9\n", 1), QStringList{QString::fromUtf8("Caf\xC3\xA9")});
     EXPECT_EQ(Names("Caf\x8E\n", 1), QStringList{QString::fromUtf8("Caf\xC3\xA9")});
+    // The sheet takes the plain form of a character its file would write so ("\u00D7" as "x", a
+    // zero-width space left out); one with no plain form stays, to be named when the sheet is saved.
+    EXPECT_EQ(Names("Half\xC3\x97Orc\xE2\x80\x8B\n", 1), QStringList{QStringLiteral("HalfxOrc")});
+    EXPECT_EQ(Names("\xD0\x96" "ar\n", 1), QStringList{QString::fromUtf8("\xD0\x96" "ar")});
 }
 
 TEST(RaceFileReaderTest, NoControlCharacterReachesANameOrAValue)

@@ -28,8 +28,8 @@ QString Question(const MacRoman::Unheld& found)
     }
     if (unheld.size() > named)
         text += QStringLiteral("\rand %1 more.").arg(unheld.size() - named);
-    text += unheld.size() == 1 ? QStringLiteral("\rSave with \"?\" in its place, or go back and change the text?")
-                               : QStringLiteral("\rSave with \"?\" in their place, or go back and change the text?");
+    text += unheld.size() == 1 ? QStringLiteral("\r\rSave with \"?\" in its place, or go back and change the text?")
+                               : QStringLiteral("\r\rSave with \"?\" in their place, or go back and change the text?");
     return text;
 }
 
