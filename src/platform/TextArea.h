@@ -23,8 +23,9 @@
 // field, in another field or window, outside the program's windows) or the drag is cancelled, the
 // field stops following the pointer and the program takes the next key or click at once. The drag
 // takes the button's release, and Qt's own editor, when the pointer had left it by the move that
-// started the drag, would go on scrolling after it and start a new, empty drag at every step,
-// which holds every key and click of the program until the user clicks into the field again.
+// started the drag, would go on scrolling after it and start a new drag at every step (of the
+// selection, where the drop left one), which holds every key and click of the program and drops
+// the text wherever the user clicks next, until a click into the field itself.
 #include <QTextEdit>
 
 #include <functional>
