@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTextBlock>
@@ -233,6 +234,9 @@ void TextArea::insertFromMimeData(const QMimeData* source)
 
 QMimeData* TextArea::createMimeDataFromSelection() const
 {
+    // A drag asks for its data as it starts (a copy or a cut never within a mouse move).
+    if (m_inMouseMove)
+        m_dragged = true;
     auto* data = new QMimeData;
     data->setText(CrToLf(LfToCr(textCursor().selectedText())));
     return data;
@@ -255,6 +259,27 @@ void TextArea::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTextEdit::keyPressEvent(event);
+}
+
+void TextArea::mouseMoveEvent(QMouseEvent* event)
+{
+    const QScopedValueRollback<bool> moving(m_inMouseMove, true);
+    const QScopedValueRollback<bool> dragged(m_dragged, false);
+    // A move that takes the pointer far enough with the button held on the selection starts a
+    // drag, which runs until the drop or its cancel before this returns.
+    QTextEdit::mouseMoveEvent(event);
+    if (!m_dragged)
+        return;
+    // The drag took the button's release. Qt's editor still counts the button as held: it goes on
+    // scrolling towards the pointer when the move was outside the field, and the next such step
+    // would start a new drag. It is given the release here, where its cursor is; the cursor and
+    // the selection stay as the drop or the cancel left them.
+    const QTextCursor left = textCursor();
+    const QPointF at = cursorRect().center();
+    QMouseEvent release(QEvent::MouseButtonRelease, at, viewport()->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, event->modifiers());
+    QTextEdit::mouseReleaseEvent(&release);
+    setTextCursor(left);
 }
 
 void TextArea::inputMethodEvent(QInputMethodEvent* event)

@@ -18,6 +18,14 @@
 // text. The text itself is never changed for it. SetText chooses again from the whole new text;
 // an edit that makes such a word (a paste, two words joined) switches at once, and the field goes
 // on wrapping anywhere until its next SetText.
+//
+// A drag of the selected text ends the press that started it: once the drop is made (in the
+// field, in another field or window, outside the program's windows) or the drag is cancelled, the
+// field stops following the pointer and the program takes the next key or click at once. The drag
+// takes the button's release, and Qt's own editor, when the pointer had left it by the move that
+// started the drag, would go on scrolling after it and start a new drag at every step (of the
+// selection, where the drop left one), which holds every key and click of the program and drops
+// the text wherever the user clicks next, until a click into the field itself.
 #include <QTextEdit>
 
 #include <functional>
@@ -69,6 +77,8 @@ protected:
     // line end in it is put in as a paste is.
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    // A drag of the selection starts within a mouse move; the press ends with it.
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     // The document changed at `from`, `added` characters now stand there: wrap anywhere once the
@@ -79,4 +89,6 @@ private:
     BoldLines* m_boldLines = nullptr; // none: the field shows the styles its text has (owned by the document)
 
     bool m_checked = false; // the text being put in was checked already (SetText)
+    bool m_inMouseMove = false;    // a drag of the selection may start now
+    mutable bool m_dragged = false; // one did, within the mouse move under way
 };
