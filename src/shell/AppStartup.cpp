@@ -178,28 +178,27 @@ QWidget* NextUnanswered(const QList<QPointer<QWidget>>& answered)
 bool CloseEveryDocument()
 {
     QList<QPointer<QWidget>> answered;
-    QList<std::pair<QPointer<QWidget>, std::function<bool()>>> toSave;
+    QList<DocumentWindow::Question> toSave;
     for (;;) {
         while (QWidget* w = NextUnanswered(answered)) {
-            const QPointer<QWidget> window(w);
-            answered.append(window);
+            answered.append(w);
             ListBox::StoreOpenCells(w); // a value typed into a list cell is part of the document
             const DocumentWindow::Question question = DocumentWindow::FromWindow(w)->CloseQuestion();
-            if (question.text.isEmpty())
+            if (!question.Asks())
                 continue;
             ShowInFront(w);
-            const SaveChanges::Answer answer = SaveChanges::Ask(nullptr, question.text);
+            const SaveChanges::Answer answer = SaveChanges::Ask(nullptr, question.Text());
             if (answer == SaveChanges::Answer::Cancel)
                 return false;
             if (answer == SaveChanges::Answer::Save)
-                toSave.append({window, question.save});
+                toSave.append(question);
         }
         while (!toSave.isEmpty()) {
-            const auto [window, save] = toSave.takeFirst();
-            if (!window)
+            const DocumentWindow::Question question = toSave.takeFirst();
+            if (!question.Window())
                 continue;
-            ShowInFront(window);
-            if (!save())
+            ShowInFront(question.Window());
+            if (!question.Save())
                 return false;
         }
         // A save dialog is a nested loop too: a document opened meanwhile is asked about as well.
