@@ -171,10 +171,12 @@ QWidget* NextUnanswered(const QList<QPointer<QWidget>>& answered)
 }
 
 // Asks every document window on screen about its unsaved changes, the ones opened while a question
-// waits too, then writes the documents the user said to save, and closes them only once every one
-// was answered and written. False, with every document window open, on a Cancel or a save that did
-// not happen. The questions are modal to the whole program, so nothing changes under an answer
-// while the next question waits.
+// waits too, each question on the window it names; then writes the documents the user said to save,
+// and closes them only once every one was answered and written. False, with every document window
+// open, on a Cancel or a save that did not happen (the user was told). Quit holds every dialog modal
+// to the whole program meanwhile (DialogService::ModalToProgram): while a question or a save's own
+// question waits, no window takes input, so nothing changes after its answer and each window's
+// answer still holds when it closes.
 bool CloseEveryDocument()
 {
     QList<QPointer<QWidget>> answered;
@@ -187,7 +189,7 @@ bool CloseEveryDocument()
             if (!question.Asks())
                 continue;
             ShowInFront(w);
-            const SaveChanges::Answer answer = SaveChanges::Ask(nullptr, question.Text());
+            const SaveChanges::Answer answer = SaveChanges::Ask(w, question.Text());
             if (answer == SaveChanges::Answer::Cancel)
                 return false;
             if (answer == SaveChanges::Answer::Save)
@@ -229,6 +231,8 @@ bool Quit()
         return false;
     }
     shell.quitting = true;
+    // From the first question to the last window closed, no window but the question takes input.
+    const DialogService::ModalToProgram wholeProgram;
     // The windows that ask about unsaved changes go first: a Cancel in any of them stops the quit
     // before anything else has closed or been written.
     if (!CloseEveryDocument()) {
