@@ -1,11 +1,12 @@
 #pragma once
 // A window holding a document the user edits and saves: a character sheet, a campaign, a rules
-// file in its editor, the stat block text. Such a window asks about unsaved changes itself when it
-// is closed, and may refuse to close. Quitting asks every such window its question first
-// (CloseQuestion), then writes the documents the user said to save, and closes them only once every
-// one was answered; a Cancel anywhere stops the quit with every window open. Only then do the other
-// windows close and the preferences get written; the closing of the other windows at quit
-// (App::Event_Close) leaves the document windows alone.
+// file in its editor, the stat block text, a list in a list editor. Such a window asks about
+// unsaved changes itself when it is closed (a list editor writes its list without asking), and may
+// refuse to close. Quitting asks every such window its question first (CloseQuestion), then writes
+// the documents the user said to save and the lists, and closes them only once every one was
+// answered and written; a Cancel or a failed write anywhere stops the quit with every window open.
+// Only then do the other windows close and the preferences get written; the closing of the other
+// windows at quit (App::Event_Close) leaves the windows that ask alone.
 //
 // A window class takes part by deriving from DocumentWindow beside its Qt base class:
 //
@@ -37,7 +38,8 @@ public:
 
     // What closing the window now would ask (Save, Don't Save, Cancel), and how "Save" writes the
     // document; held with the window it is about, so a save asked for while other questions waited
-    // is never run for a window that has gone meanwhile. A question without a text asks nothing.
+    // is never run for a window that has gone meanwhile. A question without a text asks nothing:
+    // with a save, the window writes its document without asking as it closes (a list editor).
     class Question {
     public:
         Question() = default;
@@ -64,6 +66,11 @@ public:
     // The question was answered where the window's own close does not see it (at quit, once every
     // document was answered and the ones to keep were written): the next close asks nothing.
     void CloseUnasked() { SetAnswered(true); }
+
+    // Whether closing the window asks the user first; false for a window that writes its document
+    // without asking (the list editors). App::Event_Close closes those with the other windows when
+    // the program ends by any other way than Quit (the session ends), so their lists are written.
+    virtual bool AsksBeforeClosing() const { return true; }
 
 protected:
     // What closing would ask were it not answered yet; none when closing loses nothing.

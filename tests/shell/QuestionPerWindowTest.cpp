@@ -8,11 +8,15 @@
 #include "combat/window/CombatManager.h"
 #include "common/DialogRescue.h"
 #include "common/ListKeys.h"
+#include "core/OutsideFiles.h"
 #include "core/Paths.h"
 #include "core/StartupItems.h"
+#include "editors/lists/ClassMenuSelector.h"
+#include "editors/lists/SkillListCustomWindow.h"
 #include "generators/character/CharacterGenWindow.h"
 #include "platform/DialogService.h"
 #include "pcgenimport/ImportPCGenData.h"
+#include "platform/Controls.h"
 #include "platform/ListBox.h"
 #include "sheet/files/SheetFiles.h"
 #include "sheet/layout/CharacterW.h"
@@ -29,6 +33,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -777,6 +782,90 @@ TEST_F(QuestionPerWindowTest, WhileQuitWritesASheetNoOtherWindowTakesInput)
             EXPECT_FALSE(AppShell::Instance().quitting);
         }
         c.written();
+        CloseAllWindowsUnasked();
+        AppShell::Reset();
+        AppShell::Instance().SetWindowMenuBars(true);
+        EasyPrefs::Clear();
+    }
+}
+
+// A list editor changed (Customize > Class Menu, the skill list) whose list file cannot be written
+// (its folder is gone), beside a sheet with changes; Ctrl+Q in Master Dice. Quit asks about the
+// sheet, then, on the list editor, says the list could not be saved and stops before anything
+// closes: the sheet, the editor with the user's change and Master Dice stay open, nothing is
+// written. Once the folder is back, the next Quit writes the list and everything closes.
+TEST_F(QuestionPerWindowTest, AListThatCannotBeWrittenStopsTheQuitBeforeAnythingCloses)
+{
+    struct Editor {
+        const char* what;
+        MenuItemId item;
+        const char* file;
+        std::function<void(QWidget*)> change;
+        QByteArray changed; // what the written list holds once changed
+    };
+    const Editor editors[] = {
+        {"the class menu", MenuItemId::CustomizeClassMenu, "ChClassMenuList",
+         [](QWidget* w) { Click(Control<QPushButton>(w, QStringLiteral("AddSeparatorButton"))); }, "<<Separator"},
+        {"the skill list", MenuItemId::CustomizeSkillList, "SkillsList",
+         [](QWidget* w) {
+             Click(Control<QRadioButton>(w, QStringLiteral("KeyAbilityRadio"), 3));
+             auto* skill = Control<QLineEdit>(w, QStringLiteral("SkillEdit"));
+             Click(skill);
+             QTest::keyClicks(skill, QStringLiteral("Gossip"));
+             QTest::keyClick(skill, Qt::Key_Return);
+         },
+         "Gossip"},
+    };
+    RealDialogs real;
+    for (const Editor& e : editors) {
+        SCOPED_TRACE(e.what);
+        WritePrefs({{"SplashScreen", "false"}, {"AutoOpenMenuSelection", "Master Dice"}});
+        ASSERT_TRUE(App::Event_Open());
+        const QPointer<DiceRollerWindow> dice = DiceRollerWindow::Instance();
+        const QPointer<CharacterW> ana = Sheet(QStringLiteral("Ana"), QStringLiteral("Combat"));
+        App::ChooseMenuItem(e.item);
+        const QPointer<QWidget> editor = App::FrontWindow();
+        ASSERT_TRUE(qobject_cast<ClassMenuSelector*>(editor) || qobject_cast<SkillListCustomWindow*>(editor));
+        e.change(editor);
+        const QString userData = Paths::DataFolder() + QStringLiteral("/UserData");
+        const QString file = userData + QLatin1Char('/') + QLatin1String(e.file);
+        ASSERT_TRUE(QDir(userData).removeRecursively());
+        TestEnv::WriteFile(userData, "not a folder");
+        const QByteArray prefsBefore = TestEnv::ReadFile(Paths::PrefsFile());
+
+        QObject watches;
+        QStringList asked;
+        QString told;
+        AnswerQuit(&watches, &asked, {"Don't Save"});
+        WhenShown(&watches, &QMessageBox::staticMetaObject, nullptr, [&](QWidget* d) {
+            auto* box = qobject_cast<QMessageBox*>(d);
+            told = box->text();
+            ExpectSitsOn(box, editor);
+            Click(box->button(QMessageBox::Ok));
+        });
+        KeyIn(dice, Qt::Key_Q, Qt::ControlModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        EXPECT_EQ(asked, QStringList{SaveQuestion("Ana")});
+        EXPECT_EQ(told, OutsideFiles::NotSavedMessage(file, OutsideFiles::Kind::RulesData, OutsideFiles::Refusal::CannotOpen)
+                            + QStringLiteral(" The program goes on running, with the window open and your changes in it."));
+        EXPECT_TRUE(ana && ana->isVisible());
+        EXPECT_TRUE(editor && editor->isVisible());
+        EXPECT_TRUE(dice && dice->isVisible());
+        EXPECT_FALSE(AppShell::Instance().quitting);
+        EXPECT_EQ(TestEnv::ReadFile(Paths::PrefsFile()), prefsBefore);
+
+        // The folder back, the next Quit asks about the sheet again, writes the list and ends.
+        ASSERT_TRUE(QFile::remove(userData));
+        ASSERT_TRUE(QDir().mkpath(userData));
+        asked.clear();
+        AnswerQuit(&watches, &asked, {"Don't Save"});
+        KeyIn(dice, Qt::Key_Q, Qt::ControlModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(asked, QStringList{SaveQuestion("Ana")});
+        EXPECT_EQ(App::Windows(), QList<QWidget*>());
+        EXPECT_TRUE(TestEnv::ReadFile(file).contains(e.changed));
+
         CloseAllWindowsUnasked();
         AppShell::Reset();
         AppShell::Instance().SetWindowMenuBars(true);
