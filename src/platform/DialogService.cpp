@@ -42,6 +42,9 @@ DialogService* g_current = nullptr;
 // from its window until the later one ended.)
 QList<QPointer<QWidget>> g_showing;
 
+// How many DialogService::ModalToProgram live.
+int g_modalToProgram = 0;
+
 // Counts `dialog` among the dialogs being shown while the object lives.
 class Showing {
 public:
@@ -85,10 +88,10 @@ private:
 };
 
 // The modality of a dialog about to be shown for `parent`: modal to that window alone while no other
-// dialog waits, else (and with no parent) to the program.
+// dialog waits and nothing asked for the whole program, else (and with no parent) to the program.
 Qt::WindowModality ModalityFor(const QWidget* parent)
 {
-    return parent && !DialogService::Waiting() ? Qt::WindowModal : Qt::ApplicationModal;
+    return parent && !DialogService::Waiting() && g_modalToProgram == 0 ? Qt::WindowModal : Qt::ApplicationModal;
 }
 
 // Ends a nested event loop when the watched window is hidden or destroyed.
@@ -275,6 +278,16 @@ DialogService& DialogService::Instance()
 void DialogService::Install(DialogService* service)
 {
     g_current = service;
+}
+
+DialogService::ModalToProgram::ModalToProgram()
+{
+    ++g_modalToProgram;
+}
+
+DialogService::ModalToProgram::~ModalToProgram()
+{
+    --g_modalToProgram;
 }
 
 QWidget* DialogService::Waiting()

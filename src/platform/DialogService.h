@@ -70,16 +70,31 @@ public:
     // there: one with an owner goes with it when the owner closes meanwhile.
     virtual void RunModal(QWidget* window, QWidget* parent = nullptr) = 0;
 
-    // A dialog shown "modal to `parent`" by the real service is so only while no other of its
-    // dialogs waits for an answer: shown while one waits, it is modal to the whole program until it
-    // is answered (each dialog's loop runs inside the loops of those shown before it, so an earlier
-    // one answered first would vanish with its answer held back from its window).
+    // A box or window shown "modal to `parent`" by the real service (Message, RunModal) is so only
+    // while no other of its dialogs waits for an answer and no ModalToProgram lives: shown while
+    // one waits, it is modal to the whole program until it is answered (each dialog's loop runs
+    // inside the loops of those shown before it, so an earlier one answered first would vanish with
+    // its answer held back from its window). Qt's file, page setup and print dialogs and the
+    // progress are modal to the whole program whatever their parent: no window takes input while
+    // one is shown. A dialog with a parent sits on the parent's window either way.
     // The dialog of the real service that takes the input now (the one shown last of those waiting
     // for an answer), or null when none waits.
     // While a dialog waits, the whole program runs inside its loop, so any window may close or open
     // meanwhile: nothing held across a question (a window, a widget, a list of them, the dialog
     // itself) is read after it without a QPointer taken before it.
     static QWidget* Waiting();
+
+    // While an object of this class lives, every dialog the real service shows is modal to the
+    // whole program, still sitting on the window it is shown for: no window takes a key or a click
+    // until it is answered. Held where work that others have answered goes on across questions (Quit
+    // writing the documents once every one was answered), so nothing changes under an answer.
+    class ModalToProgram {
+    public:
+        ModalToProgram();
+        ~ModalToProgram();
+        ModalToProgram(const ModalToProgram&) = delete;
+        ModalToProgram& operator=(const ModalToProgram&) = delete;
+    };
 
     // The service in force; the real Qt one unless a test installed another.
     static DialogService& Instance();

@@ -140,7 +140,7 @@ bool Event_Close()
         if (index >= windows.size())
             break;
         QWidget* w = windows[index];
-        if (DocumentWindow::IsDocument(w)) {
+        if (const DocumentWindow* document = DocumentWindow::FromWindow(w); document && document->AsksBeforeClosing()) {
             ++index;
             continue;
         }
@@ -171,41 +171,50 @@ QWidget* NextUnanswered(const QList<QPointer<QWidget>>& answered)
 }
 
 // Asks every document window on screen about its unsaved changes, the ones opened while a question
-// waits too, then writes the documents the user said to save, and closes them only once every one
-// was answered and written. False, with every document window open, on a Cancel or a save that did
-// not happen. The questions are modal to the whole program, so nothing changes under an answer
-// while the next question waits.
+// waits too, each question on the window it names; then writes the documents the user said to save,
+// then the lists of the windows that write without asking (a save may have opened one, or changed
+// what one shows), and closes them only once every one was answered and written. False, with every
+// document window open, on a Cancel or a save or write that did not happen (the user was told).
+// Quit holds every dialog modal to the whole program meanwhile (DialogService::ModalToProgram):
+// while a question or a save's own question waits, no window takes input, so nothing changes after
+// its answer and each window's answer still holds when it closes.
 bool CloseEveryDocument()
 {
     QList<QPointer<QWidget>> answered;
-    QList<std::pair<QPointer<QWidget>, std::function<bool()>>> toSave;
+    QList<DocumentWindow::Question> toSave;
+    QList<DocumentWindow::Question> toWrite;
     for (;;) {
         while (QWidget* w = NextUnanswered(answered)) {
-            const QPointer<QWidget> window(w);
-            answered.append(window);
+            answered.append(w);
             ListBox::StoreOpenCells(w); // a value typed into a list cell is part of the document
             const DocumentWindow::Question question = DocumentWindow::FromWindow(w)->CloseQuestion();
-            if (question.text.isEmpty())
+            if (!question.Asks()) {
+                if (question.Writes())
+                    toWrite.append(question);
                 continue;
+            }
             ShowInFront(w);
-            const SaveChanges::Answer answer = SaveChanges::Ask(nullptr, question.text);
+            const SaveChanges::Answer answer = SaveChanges::Ask(w, question.Text());
             if (answer == SaveChanges::Answer::Cancel)
                 return false;
             if (answer == SaveChanges::Answer::Save)
-                toSave.append({window, question.save});
+                toSave.append(question);
         }
         while (!toSave.isEmpty()) {
-            const auto [window, save] = toSave.takeFirst();
-            if (!window)
+            const DocumentWindow::Question question = toSave.takeFirst();
+            if (!question.Window())
                 continue;
-            ShowInFront(window);
-            if (!save())
+            ShowInFront(question.Window());
+            if (!question.Save())
                 return false;
         }
         // A save dialog is a nested loop too: a document opened meanwhile is asked about as well.
         if (!NextUnanswered(answered))
             break;
     }
+    for (const DocumentWindow::Question& question : toWrite)
+        if (question.Window() && !question.Save())
+            return false;
     for (const QPointer<QWidget>& window : answered) {
         if (!window || !window->isVisible())
             continue;
@@ -230,6 +239,8 @@ bool Quit()
         return false;
     }
     shell.quitting = true;
+    // From the first question to the last window closed, no window but the question takes input.
+    const DialogService::ModalToProgram wholeProgram;
     // The windows that ask about unsaved changes go first: a Cancel in any of them stops the quit
     // before anything else has closed or been written.
     if (!CloseEveryDocument()) {

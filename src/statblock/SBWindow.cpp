@@ -323,16 +323,9 @@ bool SBWindow::SaveWhereAsked(bool* failed)
     return saved;
 }
 
-DocumentWindow::Question SBWindow::CloseQuestion()
+DocumentWindow::Question SBWindow::UnsavedQuestion()
 {
-    if (Closing)
-        return {};
     return {kClosePrompt, [this] { return SaveWhereAsked(nullptr); }};
-}
-
-void SBWindow::CloseUnasked()
-{
-    Closing = true;
 }
 
 bool SBWindow::Event_CancelClose(bool /*appQuitting*/)
@@ -342,7 +335,7 @@ bool SBWindow::Event_CancelClose(bool /*appQuitting*/)
         return false;
     Closing = true;
     bool failed = false;
-    const bool mayClose = AskToSave(kClosePrompt, [&] { return SaveWhereAsked(&failed); }, this);
+    const bool mayClose = AskToSave({kClosePrompt, [&] { return SaveWhereAsked(&failed); }}, this);
     if (mayClose)
         return false;
     if (failed) {

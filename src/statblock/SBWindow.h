@@ -74,10 +74,11 @@ public:
     // Prints the text on the job's surface (nothing without a job: the print dialog was cancelled).
     void PrintSB(PrintJob* job);
 
-    Question CloseQuestion() override;
-    void CloseUnasked() override;
-
 protected:
+    Question UnsavedQuestion() override;
+    bool IsAnswered() const override { return Closing; }
+    void SetAnswered(bool answered) override { Closing = answered; }
+
     void Event_Open() override;
     bool Event_CancelClose(bool appQuitting) override;
 

@@ -144,27 +144,17 @@ void PlayerCharacterWindow::Event_Open()
     DontSave = false;
 }
 
-DocumentWindow::Question PlayerCharacterWindow::CloseQuestion()
+DocumentWindow::Question PlayerCharacterWindow::UnsavedQuestion()
 {
-    if (DontSave)
-        return {};
     // Asked every time, whether or not anything changed. A cancelled save dialog, or a file that
     // could not be written, keeps the window and the campaign in it.
     return {kClosePrompt, [this] { return SaveCampaign(); }};
 }
 
-void PlayerCharacterWindow::CloseUnasked()
-{
-    DontSave = true;
-}
-
 bool PlayerCharacterWindow::Event_CancelClose(bool /*appQuitting*/)
 {
-    if (DontSave)
-        return false;
     // Application-modal, not within the window.
-    DontSave = AskToSave(CloseQuestion(), nullptr);
-    return !DontSave;
+    return KeepOpenAfterAsking(nullptr);
 }
 
 QList<PartyRow> PlayerCharacterWindow::PartyRows() const

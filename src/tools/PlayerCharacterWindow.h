@@ -62,8 +62,9 @@ public:
     void UpdateAverages();
     // The close prompt; true keeps the window open.
     bool Event_CancelClose(bool appQuitting) override;
-    Question CloseQuestion() override;
-    void CloseUnasked() override;
+    Question UnsavedQuestion() override;
+    bool IsAnswered() const override { return DontSave; }
+    void SetAnswered(bool answered) override { DontSave = answered; }
 
     // The party list's rows as cell texts.
     QList<PartyRow> PartyRows() const;

@@ -6,6 +6,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 DialogRescue::DialogRescue(int timeoutMs, End end)
 {
@@ -16,6 +18,13 @@ DialogRescue::DialogRescue(int timeoutMs, End end)
         // The one in front first: those under it go on only once it has ended.
         while (QWidget* stuck = QApplication::activeModalWidget()) {
             ADD_FAILURE() << "a dialog stayed open: " << stuck->windowTitle().toStdString();
+            if (++m_ended > kMostEnded) {
+                // Whatever is ended, another comes: the test would never end.
+                std::fprintf(stderr, "%d dialogs were ended and more keep coming: the test program stops here\n",
+                             kMostEnded);
+                std::fflush(stderr);
+                std::_Exit(EXIT_FAILURE);
+            }
             if (end == End::Close)
                 stuck->close();
             if (stuck->isVisible())

@@ -367,26 +367,43 @@ TEST_F(ClassMenuSelectorTest, HelpBringsBackAMinimizedHelpWindow)
     helpWindow->close();
 }
 
-TEST_F(ClassMenuSelectorTest, AtQuitAFailedWriteIsReportedAndTheEditorsClose)
+// At quit, a list that cannot be written (its folder is gone) is told, and the quit stops before
+// anything closes: both editors stay open with their lists. Once the folder is back, the next quit
+// writes both lists and closes the editors.
+TEST_F(ClassMenuSelectorTest, AtQuitAFailedWriteStopsTheQuitWithTheEditorsOpen)
 {
-    QPointer<QWidget> skills = new SkillListCustomWindow();
+    App::ChooseMenuItem(MenuItemId::CustomizeSkillList);
+    const QPointer<QWidget> skills = qobject_cast<SkillListCustomWindow*>(App::FrontWindow());
+    ASSERT_TRUE(skills);
     Open(QStringLiteral("RaceMenuList"));
-    ASSERT_TRUE(QDir(DataDir() + QStringLiteral("/UserData")).removeRecursively());
-    TestEnv::WriteFile(DataDir() + QStringLiteral("/UserData"), "not a folder");
+    const QString userData = DataDir() + QStringLiteral("/UserData");
+    ASSERT_TRUE(QDir(userData).removeRecursively());
+    TestEnv::WriteFile(userData, "not a folder");
 
-    // While quitting, the shell closes the tool windows and quits whatever they answer.
-    AppShell::Instance().quitting = true;
-    dialogs->AnswerMessage(QStringLiteral("The file \"SkillsList\" could not be saved: its folder is missing or cannot "
-                                          "be written. Nothing was changed on disk. Your changes to the skill list are "
-                                          "lost."));
-    dialogs->AnswerMessage(QStringLiteral("The file \"RaceMenuList\" could not be saved: its folder is missing or "
-                                          "cannot be written. Nothing was changed on disk. Your changes to the menu list "
-                                          "are lost."));
-    EXPECT_TRUE(skills->close());
-    EXPECT_TRUE(Close());
-    AppShell::Reset();
+    dialogs->SetMessagesAllowed(true);
+    EXPECT_FALSE(App::Quit());
+    const QString keptOpen = QStringLiteral(" The program goes on running, with the window open and your changes in it.");
+    const QStringList told{OutsideFiles::NotSavedMessage(UserPath(QStringLiteral("SkillsList")), OutsideFiles::Kind::RulesData,
+                                                          OutsideFiles::Refusal::CannotOpen) + keptOpen,
+                           OutsideFiles::NotSavedMessage(UserPath(QStringLiteral("RaceMenuList")),
+                                                          OutsideFiles::Kind::RulesData, OutsideFiles::Refusal::CannotOpen)
+                               + keptOpen};
+    ASSERT_EQ(dialogs->messages.size(), 1) << "the first list that could not be written stops the quit";
+    EXPECT_TRUE(told.contains(dialogs->messages[0])) << dialogs->messages[0].toStdString();
+    EXPECT_TRUE(skills && skills->isVisible());
+    EXPECT_TRUE(window && window->isVisible());
+    EXPECT_FALSE(AppShell::Instance().quitting);
+
+    ASSERT_TRUE(QFile::remove(userData));
+    ASSERT_TRUE(QDir().mkpath(userData));
+    EXPECT_TRUE(App::Quit());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(dialogs->messages.size(), 1);
     EXPECT_TRUE(skills.isNull());
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(QFileInfo::exists(UserPath(QStringLiteral("SkillsList"))));
+    EXPECT_TRUE(TestEnv::ReadFile(UserPath(QStringLiteral("RaceMenuList"))).contains("Tiefling"));
+    AppShell::Reset();
 }
 
 // A menu list refused when the window opened on it holds only the rules files listed afresh: neither
@@ -492,8 +509,9 @@ TEST_F(ClassMenuSelectorTest, RandomAndMultiTurnOverByTheKeyboardAlone)
 }
 
 // A list editor on a list file the user made read-only: opened and closed without a change it loses
-// nothing, so it closes without a question, and a quit says nothing was lost; the file stays as it
-// was. A change that cannot be written is still asked about, and at a quit told as lost.
+// nothing, so it closes without a question, and a quit closes it without a word; the file stays as
+// it was. A change that cannot be written is still asked about, and at a quit told, the quit stopping
+// with the window open.
 TEST_F(ClassMenuSelectorTest, AReadOnlyListClosedUnchangedAsksNothingAndAChangedOneAsks)
 {
     if (HostileTargets::RanAsOrdinaryUser())
@@ -504,7 +522,6 @@ TEST_F(ClassMenuSelectorTest, AReadOnlyListClosedUnchangedAsksNothingAndAChanged
         QByteArray bytes;
         MenuItemId item;
         std::function<void(QWidget*)> change;
-        const char* lost;
     };
     const Editor editors[] = {
         {"the skill list", "SkillsList", CrLines({kOgc, "X,STR,Climb"}), MenuItemId::CustomizeSkillList,
@@ -512,13 +529,11 @@ TEST_F(ClassMenuSelectorTest, AReadOnlyListClosedUnchangedAsksNothingAndAChanged
              QTest::mouseClick(Control<QRadioButton>(w, QStringLiteral("KeyAbilityRadio"), 3), Qt::LeftButton);
              QTest::keyClicks(Control<QLineEdit>(w, QStringLiteral("SkillEdit")), QStringLiteral("Appraise"));
              QTest::keyClick(Control<QLineEdit>(w, QStringLiteral("SkillEdit")), Qt::Key_Return);
-         },
-         "the skill list"},
+         }},
         {"the class menu", "ChClassMenuList", CrLines({"X,X,Fighter"}), MenuItemId::CustomizeClassMenu,
          [](QWidget* w) {
              QTest::mouseClick(Control<QPushButton>(w, QStringLiteral("AddSeparatorButton")), Qt::LeftButton);
-         },
-         "the menu list"},
+         }},
     };
     const auto open = [](MenuItemId item) {
         App::ChooseMenuItem(item);
@@ -545,9 +560,10 @@ TEST_F(ClassMenuSelectorTest, AReadOnlyListClosedUnchangedAsksNothingAndAChanged
         EXPECT_TRUE(close(w));
         EXPECT_TRUE(w.isNull());
         w = open(e.item);
-        AppShell::Instance().quitting = true;
-        EXPECT_TRUE(close(w));
-        AppShell::Instance().quitting = false;
+        EXPECT_TRUE(App::Quit());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(w.isNull());
+        AppShell::Reset();
         EXPECT_EQ(TestEnv::ReadFile(file), e.bytes);
 
         // Changed: the question, answered "Discard"; at a quit, the message.
@@ -562,10 +578,12 @@ TEST_F(ClassMenuSelectorTest, AReadOnlyListClosedUnchangedAsksNothingAndAChanged
         EXPECT_EQ(asked, notSaved + QStringLiteral(" Close the window anyway and lose your changes?"));
         w = open(e.item);
         e.change(w);
-        AppShell::Instance().quitting = true;
-        dialogs->AnswerMessage(notSaved + QStringLiteral(" Your changes to %1 are lost.").arg(QLatin1String(e.lost)));
+        dialogs->AnswerMessage(notSaved
+                               + QStringLiteral(" The program goes on running, with the window open and your changes in it."));
+        EXPECT_FALSE(App::Quit());
+        EXPECT_TRUE(w && w->isVisible());
+        dialogs->AnswerModal([](QWidget* q) { Control<QPushButton>(q, QStringLiteral("OkayButton"))->click(); });
         EXPECT_TRUE(close(w));
-        AppShell::Instance().quitting = false;
         EXPECT_EQ(TestEnv::ReadFile(file), e.bytes);
     }
 }

@@ -67,7 +67,8 @@ TEST_F(ShellTest, ToolCommandsShowTheirWindowAndAddTheTitlesTheySay)
         ASSERT_TRUE(App::FrontWindow());
         EXPECT_STREQ(App::FrontWindow()->metaObject()->className(), c.className);
         EXPECT_EQ(EntryTexts(), c.entry ? QStringList{c.title} : QStringList{});
-        if (DocumentWindow::IsDocument(App::FrontWindow()))
+        if (const DocumentWindow* document = DocumentWindow::FromWindow(App::FrontWindow());
+            document && document->AsksBeforeClosing())
             dialogs->AnswerModal([](QWidget* prompt) { Control<QPushButton>(prompt, "DontSave")->click(); });
         // Closing the window takes its entry away.
         App::ChooseMenuItem("FileCloseWindow");

@@ -8,12 +8,17 @@
 #include "combat/window/CombatManager.h"
 #include "common/DialogRescue.h"
 #include "common/ListKeys.h"
+#include "core/OutsideFiles.h"
 #include "core/Paths.h"
 #include "core/StartupItems.h"
+#include "editors/lists/ClassMenuSelector.h"
+#include "editors/lists/SkillListCustomWindow.h"
 #include "generators/character/CharacterGenWindow.h"
 #include "platform/DialogService.h"
 #include "pcgenimport/ImportPCGenData.h"
+#include "platform/Controls.h"
 #include "platform/ListBox.h"
+#include "sheet/files/SheetFiles.h"
 #include "sheet/layout/CharacterW.h"
 #include "shell/dialogs/ConfirmD.h"
 #include "shell/dialogs/SaveChanges.h"
@@ -23,10 +28,12 @@
 #include "tools/DiceRollerWindow.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -606,6 +613,260 @@ TEST_F(QuestionPerWindowTest, ACancelInAnyOfQuitsQuestionsLeavesTheProgramAsItWa
         EXPECT_EQ(askedAtClose, QStringList{SaveQuestion("Bo")});
         CloseAllWindowsUnasked();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        AppShell::Reset();
+        AppShell::Instance().SetWindowMenuBars(true);
+        EasyPrefs::Clear();
+    }
+}
+
+namespace {
+
+// A click on `target`, a control of a window, as the window system delivers it to that window.
+void ClickAsDelivered(QWidget* target)
+{
+    QWidget* window = target->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, target->mapTo(window, target->rect().center()));
+}
+
+// Keys typed into `window` (letters and digits), as the window system delivers them.
+void TypeAsDelivered(QWidget* window, const char* text)
+{
+    for (const char* c = text; *c; ++c)
+        QTest::keyClick(window->windowHandle(), *c);
+}
+
+// The dialog belongs to `window` and lies over it.
+void ExpectSitsOn(const QWidget* dialog, QWidget* window)
+{
+    ASSERT_TRUE(dialog && window);
+    EXPECT_EQ(dialog->parentWidget(), window) << dialog->metaObject()->className() << " on "
+                                              << (dialog->parentWidget() ? dialog->parentWidget()->windowTitle()
+                                                                         : QStringLiteral("no window"))
+                                                     .toStdString();
+    EXPECT_TRUE(window->frameGeometry().contains(dialog->frameGeometry().center()));
+}
+
+// The sheet in front once a command opened it.
+QPointer<CharacterW> FrontSheet()
+{
+    return CharacterW::FromWindow(App::FrontWindow());
+}
+
+// A file of the current layout holding the character `name`, written as the program saves one.
+void WriteCharacter(const QString& file, const QString& name)
+{
+    const QPointer<CharacterW> sheet = new CharacterW();
+    sheet->NameEdit->setText(name);
+    ASSERT_TRUE(App::SaveTaggedCharacterFile(sheet, file));
+    sheet->CloseUnasked();
+    sheet->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The question a sheet's save asks while Quit writes it, and how the user answers it.
+struct SaveAsks {
+    const char* what;
+    std::function<QPointer<CharacterW>()> open; // the sheet with changes, in front
+    const QMetaObject* kind;                    // the dialog its save shows
+    std::function<void(QWidget*)> answer;       // checks what it asks, then answers it
+    bool quits;                                 // whether the quit goes on after that answer
+    std::function<void()> written;              // checks what the save wrote
+};
+
+} // namespace
+
+// Fen, opened and unchanged, and another sheet with changes; Ctrl+Q; Save for the other. Whatever its
+// save asks then (the older layout's question, a never-saved sheet's file dialog, the message of a
+// save that failed) takes the input alone, sitting on that sheet: "XX" typed into Fen's Weight and a
+// click on Master Dice's d20 reach nothing. So Fen, which had nothing to ask, closes as it is and
+// nothing of the user's is lost; a save that failed stops the quit with everything open.
+TEST_F(QuestionPerWindowTest, WhileQuitWritesASheetNoOtherWindowTakesInput)
+{
+    RealDialogs real;
+    const QString folder = appDir.path() + QStringLiteral("/characters");
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/gone")));
+    const QString fenFile = folder + QStringLiteral("/Fen.txt");
+    WriteCharacter(fenFile, QStringLiteral("Fen"));
+    const QString miraFile = folder + QStringLiteral("/Mira-3.0.3.txt");
+    ASSERT_TRUE(QFile::copy(TestEnv::FixturesFolder() + QStringLiteral("/charfile/Mira-3.0.3.txt"), miraFile));
+    const QString nelFile = folder + QStringLiteral("/Nel.txt");
+    const QString raeFile = folder + QStringLiteral("/gone/Rae.txt");
+    WriteCharacter(raeFile, QStringLiteral("Rae"));
+    const auto openFile = [&](const QString& file) {
+        real.file = file;
+        App::ChooseMenuItem(MenuItemId::FileOpenCharacter);
+        return FrontSheet();
+    };
+
+    const SaveAsks cases[] = {
+        {"the older layout's question", [&] { return openFile(miraFile); }, &ConfirmD::staticMetaObject,
+         [](QWidget* d) {
+             EXPECT_EQ(qobject_cast<ConfirmD*>(d)->Message->text(),
+                       "\"Mira-3.0.3.txt\" is an older or unknown kind of character file. Replace it with the current "
+                       "layout?");
+             ClickButton(d, QStringLiteral("Replace"));
+         },
+         true, [&] { EXPECT_FALSE(TestEnv::ReadFile(miraFile).startsWith("Version 3.0.3")); }},
+        {"a never-saved sheet's file dialog", [] { return QPointer<CharacterW>(Sheet(QStringLiteral("Nel"), QStringLiteral("Combat"))); },
+         &QFileDialog::staticMetaObject,
+         [&](QWidget* d) {
+             auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+             ASSERT_TRUE(name);
+             name->selectAll();
+             QTest::keyClicks(name, nelFile);
+             ClickButton(d, QStringLiteral("&Save"));
+         },
+         true, [&] { EXPECT_TRUE(TestEnv::ReadFile(nelFile).contains("Nel")); }},
+        {"the message of a save that failed",
+         [&] {
+             const QPointer<CharacterW> rae = openFile(raeFile);
+             Click(rae->WeightEdit);
+             QTest::keyClicks(rae->WeightEdit, QStringLiteral("5"));
+             EXPECT_TRUE(QDir(folder + QStringLiteral("/gone")).removeRecursively());
+             return rae;
+         },
+         &QMessageBox::staticMetaObject,
+         [](QWidget* d) {
+             auto* box = qobject_cast<QMessageBox*>(d);
+             EXPECT_TRUE(box->text().contains("Rae.txt")) << box->text().toStdString();
+             Click(box->button(QMessageBox::Ok));
+         },
+         false, [] {}},
+    };
+    for (const SaveAsks& c : cases) {
+        SCOPED_TRACE(c.what);
+        WritePrefs({{"SplashScreen", "false"}, {"AutoOpenMenuSelection", "Master Dice"}});
+        ASSERT_TRUE(App::Event_Open());
+        const QPointer<DiceRollerWindow> dice = DiceRollerWindow::Instance();
+        const QPointer<CharacterW> fen = openFile(fenFile);
+        ASSERT_TRUE(fen && dice);
+        const QPointer<CharacterW> saved = c.open();
+        ASSERT_TRUE(saved);
+        const QString name = saved->NameEdit->text();
+        const QByteArray fenBefore = TestEnv::ReadFile(fenFile);
+        const QString rolledBefore = dice->TwentyText->text();
+
+        QObject watches;
+        QStringList asked;
+        bool reached = false;
+        WhenShown(&watches, &SaveChanges::staticMetaObject, nullptr, [&](QWidget* shownQuestion) {
+            asked << qobject_cast<SaveChanges*>(shownQuestion)->InfoText->text();
+            ExpectSitsOn(shownQuestion, saved);
+            WhenShown(&watches, c.kind, nullptr, [&](QWidget* shown) {
+                reached = true;
+                const QPointer<QWidget> question = shown;
+                ExpectSitsOn(question, saved);
+                // The user clicks into Fen's Weight and types, and clicks the d20 in Master Dice.
+                ClickAsDelivered(fen->WeightEdit);
+                TypeAsDelivered(fen, "XX");
+                ClickAsDelivered(dice->TwentySidedButton);
+                QCoreApplication::processEvents();
+                EXPECT_EQ(fen->WeightEdit->text(), "") << "Fen took keys while the save's question waited";
+                EXPECT_EQ(dice->TwentyText->text(), rolledBefore) << "a die rolled while the save's question waited";
+                ASSERT_TRUE(question && question->isVisible());
+                c.answer(question);
+            });
+            ClickButton(shownQuestion, QStringLiteral("Save"));
+        });
+        KeyIn(dice, Qt::Key_Q, Qt::ControlModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        EXPECT_TRUE(reached) << "the save asked nothing";
+        EXPECT_EQ(asked, QStringList{SaveQuestion(name.toLatin1().constData())}) << "Fen has nothing to ask";
+        EXPECT_EQ(TestEnv::ReadFile(fenFile), fenBefore);
+        if (c.quits) {
+            EXPECT_EQ(App::Windows(), QList<QWidget*>());
+            EXPECT_FALSE(fen || saved || dice);
+        } else {
+            EXPECT_TRUE(fen && fen->isVisible() && saved && saved->isVisible() && dice && dice->isVisible());
+            EXPECT_FALSE(AppShell::Instance().quitting);
+        }
+        c.written();
+        CloseAllWindowsUnasked();
+        AppShell::Reset();
+        AppShell::Instance().SetWindowMenuBars(true);
+        EasyPrefs::Clear();
+    }
+}
+
+// A list editor changed (Customize > Class Menu, the skill list) whose list file cannot be written
+// (its folder is gone), beside a sheet with changes; Ctrl+Q in Master Dice. Quit asks about the
+// sheet, then, on the list editor, says the list could not be saved and stops before anything
+// closes: the sheet, the editor with the user's change and Master Dice stay open, nothing is
+// written. Once the folder is back, the next Quit writes the list and everything closes.
+TEST_F(QuestionPerWindowTest, AListThatCannotBeWrittenStopsTheQuitBeforeAnythingCloses)
+{
+    struct Editor {
+        const char* what;
+        MenuItemId item;
+        const char* file;
+        std::function<void(QWidget*)> change;
+        QByteArray changed; // what the written list holds once changed
+    };
+    const Editor editors[] = {
+        {"the class menu", MenuItemId::CustomizeClassMenu, "ChClassMenuList",
+         [](QWidget* w) { Click(Control<QPushButton>(w, QStringLiteral("AddSeparatorButton"))); }, "<<Separator"},
+        {"the skill list", MenuItemId::CustomizeSkillList, "SkillsList",
+         [](QWidget* w) {
+             Click(Control<QRadioButton>(w, QStringLiteral("KeyAbilityRadio"), 3));
+             auto* skill = Control<QLineEdit>(w, QStringLiteral("SkillEdit"));
+             Click(skill);
+             QTest::keyClicks(skill, QStringLiteral("Gossip"));
+             QTest::keyClick(skill, Qt::Key_Return);
+         },
+         "Gossip"},
+    };
+    RealDialogs real;
+    for (const Editor& e : editors) {
+        SCOPED_TRACE(e.what);
+        WritePrefs({{"SplashScreen", "false"}, {"AutoOpenMenuSelection", "Master Dice"}});
+        ASSERT_TRUE(App::Event_Open());
+        const QPointer<DiceRollerWindow> dice = DiceRollerWindow::Instance();
+        const QPointer<CharacterW> ana = Sheet(QStringLiteral("Ana"), QStringLiteral("Combat"));
+        App::ChooseMenuItem(e.item);
+        const QPointer<QWidget> editor = App::FrontWindow();
+        ASSERT_TRUE(qobject_cast<ClassMenuSelector*>(editor) || qobject_cast<SkillListCustomWindow*>(editor));
+        e.change(editor);
+        const QString userData = Paths::DataFolder() + QStringLiteral("/UserData");
+        const QString file = userData + QLatin1Char('/') + QLatin1String(e.file);
+        ASSERT_TRUE(QDir(userData).removeRecursively());
+        TestEnv::WriteFile(userData, "not a folder");
+        const QByteArray prefsBefore = TestEnv::ReadFile(Paths::PrefsFile());
+
+        QObject watches;
+        QStringList asked;
+        QString told;
+        AnswerQuit(&watches, &asked, {"Don't Save"});
+        WhenShown(&watches, &QMessageBox::staticMetaObject, nullptr, [&](QWidget* d) {
+            auto* box = qobject_cast<QMessageBox*>(d);
+            told = box->text();
+            ExpectSitsOn(box, editor);
+            Click(box->button(QMessageBox::Ok));
+        });
+        KeyIn(dice, Qt::Key_Q, Qt::ControlModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        EXPECT_EQ(asked, QStringList{SaveQuestion("Ana")});
+        EXPECT_EQ(told, OutsideFiles::NotSavedMessage(file, OutsideFiles::Kind::RulesData, OutsideFiles::Refusal::CannotOpen)
+                            + QStringLiteral(" The program goes on running, with the window open and your changes in it."));
+        EXPECT_TRUE(ana && ana->isVisible());
+        EXPECT_TRUE(editor && editor->isVisible());
+        EXPECT_TRUE(dice && dice->isVisible());
+        EXPECT_FALSE(AppShell::Instance().quitting);
+        EXPECT_EQ(TestEnv::ReadFile(Paths::PrefsFile()), prefsBefore);
+
+        // The folder back, the next Quit asks about the sheet again, writes the list and ends.
+        ASSERT_TRUE(QFile::remove(userData));
+        ASSERT_TRUE(QDir().mkpath(userData));
+        asked.clear();
+        AnswerQuit(&watches, &asked, {"Don't Save"});
+        KeyIn(dice, Qt::Key_Q, Qt::ControlModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(asked, QStringList{SaveQuestion("Ana")});
+        EXPECT_EQ(App::Windows(), QList<QWidget*>());
+        EXPECT_TRUE(TestEnv::ReadFile(file).contains(e.changed));
+
+        CloseAllWindowsUnasked();
         AppShell::Reset();
         AppShell::Instance().SetWindowMenuBars(true);
         EasyPrefs::Clear();

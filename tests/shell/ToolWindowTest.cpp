@@ -76,19 +76,16 @@ public:
     ProbeDocumentWindow() : ToolWindow({"Probe Document", {200, 100}, {200, 100}, {200, 100}, 10}) { Open(); }
     bool saveWorks = true;
     int saves = 0;
-    bool answered = false;
 
 protected:
-    bool Event_CancelClose(bool) override
+    Question UnsavedQuestion() override
     {
-        if (answered)
-            return false;
-        answered = AskToSave(QStringLiteral("Save the probe?"), [this] {
-            ++saves;
-            return saveWorks;
-        }, nullptr);
-        return !answered;
+        return {QStringLiteral("Save the probe?"), [this] {
+                    ++saves;
+                    return saveWorks;
+                }};
     }
+    bool Event_CancelClose(bool) override { return KeepOpenAfterAsking(nullptr); }
 };
 
 // A class nothing registers.

@@ -137,10 +137,8 @@ void RulesEditorWindow::TellInvalidFile()
     MsgBox(QString::fromLatin1(m_editor.invalidFile), this);
 }
 
-DocumentWindow::Question RulesEditorWindow::CloseQuestion()
+DocumentWindow::Question RulesEditorWindow::UnsavedQuestion()
 {
-    if (DontSave)
-        return {};
     // Asked at every close, whether or not anything changed since the last save or load. The
     // window closes only on "Don't Save" or once the file was really written: a refused,
     // cancelled, declined or failed save keeps it open with every edit.
@@ -149,15 +147,7 @@ DocumentWindow::Question RulesEditorWindow::CloseQuestion()
             [this, valid] { return valid && PressSaveButton(); }};
 }
 
-void RulesEditorWindow::CloseUnasked()
-{
-    DontSave = true;
-}
-
 bool RulesEditorWindow::Event_CancelClose(bool /*appQuitting*/)
 {
-    if (DontSave)
-        return false;
-    DontSave = AskToSave(CloseQuestion(), nullptr);
-    return !DontSave;
+    return KeepOpenAfterAsking(nullptr);
 }

@@ -146,8 +146,9 @@ protected:
     virtual std::span<const QStringView> Markers() const = 0;
 
     bool Event_CancelClose(bool appQuitting) override;
-    Question CloseQuestion() override;
-    void CloseUnasked() override;
+    Question UnsavedQuestion() override;
+    bool IsAnswered() const override { return DontSave; }
+    void SetAnswered(bool answered) override { DontSave = answered; }
 
     QLineEdit* NameEdit = nullptr;
     QPushButton* SaveButton = nullptr;

@@ -274,34 +274,26 @@ void ClassMenuSelector::HelpButton_Action()
 
 bool ClassMenuSelector::SaveOrAsk(const QString& goOnQuestion)
 {
-    const bool changed = Entries() != m_opened;
-    if (!ListEditorSupport::MayWrite(this, ListFile(), m_refused, changed))
-        return true;
-    OutsideFiles::Refusal why = OutsideFiles::Refusal::None;
     // The rules files listed afresh are no change: they are listed again at the next opening.
-    if (SaveClassMenuList(&why) || ListEditorSupport::NothingLost(ListFile(), changed))
-        return true;
-    return ListEditorSupport::AskToGoOnWithoutSaving(
-        this, OutsideFiles::NotSavedMessage(ListFile(), OutsideFiles::Kind::RulesData, why) + QLatin1Char(' ') + goOnQuestion,
-        QStringLiteral("Discard"), QStringLiteral("Keep Open"));
+    return ListEditorSupport::WriteOrAsk(this, ListFile(), m_refused, Entries() != m_opened,
+                                         [this](OutsideFiles::Refusal* why) { return SaveClassMenuList(why); },
+                                         goOnQuestion);
+}
+
+DocumentWindow::Question ClassMenuSelector::UnsavedQuestion()
+{
+    // A window that was never opened on a list has nothing to write.
+    if (CharacterClassFileName.isEmpty())
+        return {};
+    return {QString(), [this] { return SaveOrAsk(QString()); }};
 }
 
 bool ClassMenuSelector::Event_CancelClose(bool /*appQuitting*/)
 {
-    // A window that was never opened on a list has nothing to write.
-    if (CharacterClassFileName.isEmpty())
+    // Nothing to write: the window was never opened on a list, or the quit wrote it before anything
+    // closed.
+    if (!CloseQuestion().Writes())
         return false;
-    if (ListEditorSupport::Quitting()) {
-        const bool changed = Entries() != m_opened;
-        if (!ListEditorSupport::MayWrite(this, ListFile(), m_refused, changed))
-            return false;
-        OutsideFiles::Refusal why = OutsideFiles::Refusal::None;
-        if (!SaveClassMenuList(&why) && !ListEditorSupport::NothingLost(ListFile(), changed))
-            MsgBox(OutsideFiles::NotSavedMessage(ListFile(), OutsideFiles::Kind::RulesData, why)
-                       + QStringLiteral(" Your changes to the menu list are lost."),
-                   this);
-        return false;
-    }
     return !SaveOrAsk(QStringLiteral("Close the window anyway and lose your changes?"));
 }
 

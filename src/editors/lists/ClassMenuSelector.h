@@ -7,12 +7,14 @@
 // loses nothing.
 //
 // A list that cannot be written is not lost silently: the user is told and may keep the window
-// (and its rows) or go on without saving them. A list file that was refused when the window opened
+// (and its rows) or go on without saving them. Quitting writes the list before anything closes and
+// stops, the window open with its rows, when it cannot (DocumentWindow). A list file that was refused when the window opened
 // on it (too large, not a regular file) is said so once and written over only when the user changed
 // the list and agrees (ListEditorSupport::MayWrite).
 #include "core/OutsideFiles.h"
 #include "platform/ControlMembers.h"
 #include "rulesdata/MenuList.h"
+#include "shell/DocumentWindow.h"
 #include "shell/ToolWindow.h"
 
 #include <QString>
@@ -24,7 +26,7 @@ class QPushButton;
 class ListBox;
 class LittleArrows;
 
-class ClassMenuSelector : public ToolWindow {
+class ClassMenuSelector : public ToolWindow, public DocumentWindow {
     Q_OBJECT
 public:
     ClassMenuSelector();
@@ -65,9 +67,13 @@ protected:
     // Writes the list shown; true keeps the window open (the list could not be written and the
     // user keeps it).
     bool Event_CancelClose(bool appQuitting) override;
+    // Closing asks nothing; at quit the list is written with the documents.
+    Question UnsavedQuestion() override;
+    bool AsksBeforeClosing() const override { return false; }
 
 private:
     void BindControls();
+    // Writes the list shown (ListEditorSupport::WriteOrAsk); true when the window may go on.
     bool SaveOrAsk(const QString& goOnQuestion);
     int AppendRow(const QString& name, bool first, bool second);
     QList<MenuListEntry> Entries() const;

@@ -1,7 +1,8 @@
 #include "editors/lists/ListEditorSupport.h"
 
+#include "platform/DialogService.h"
 #include "platform/ListBox.h"
-#include "shell/AppShell.h"
+#include "shell/App.h"
 #include "shell/dialogs/ConfirmD.h"
 
 #include <QLabel>
@@ -17,15 +18,26 @@ void DeleteSelectedRow(ListBox* list)
         list->RemoveRow(row);
 }
 
-bool Quitting()
+bool WriteOrAsk(QWidget* window, const QString& file, OutsideFiles::Refusal refused, bool changed,
+                const std::function<bool(OutsideFiles::Refusal*)>& write, const QString& goOnQuestion)
 {
-    return AppShell::Exists() && AppShell::Instance().quitting;
-}
-
-bool AskToGoOnWithoutSaving(QWidget* parent, const QString& message, const QString& goOnCaption,
-                            const QString& keepCaption)
-{
-    return ConfirmD::Ask(parent, message, goOnCaption, keepCaption);
+    const bool quitting = goOnQuestion.isEmpty();
+    if (quitting && OutsideFiles::Refused(refused) && changed)
+        App::ShowInFront(window); // the question whether to replace the file is about this window
+    if (!MayWrite(window, file, refused, changed))
+        return true;
+    OutsideFiles::Refusal why = OutsideFiles::Refusal::None;
+    if (write(&why) || NothingLost(file, changed))
+        return true;
+    const QString notSaved = OutsideFiles::NotSavedMessage(file, OutsideFiles::Kind::RulesData, why);
+    if (quitting) {
+        App::ShowInFront(window);
+        MsgBox(notSaved + QStringLiteral(" The program goes on running, with the window open and your changes in it."),
+               window);
+        return false;
+    }
+    return ConfirmD::Ask(window, notSaved + QLatin1Char(' ') + goOnQuestion, QStringLiteral("Discard"),
+                         QStringLiteral("Keep Open"));
 }
 
 QString NotReadMessage(const QString& file, OutsideFiles::Refusal why)

@@ -1,7 +1,7 @@
 #pragma once
 // What the two list editors (SkillListCustomWindow, ClassMenuSelector) share: deleting the selected
-// row, the question asked when a list could not be written, and the care taken of a list file that
-// was refused when the window opened (their arrows move the selected row through their tables'
+// row, the writing of the list as the window goes (and what the user is told or asked when it could
+// not be written), and the care taken of a list file that was refused when the window opened (their arrows move the selected row through their tables'
 // MoveRow rows). Their controls are built from control tables (platform/ControlTable.h).
 //
 // A refused list file (too large, a pipe, a device, a folder) opens as an empty or partial list.
@@ -12,6 +12,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class ListBox;
 class QWidget;
 
@@ -20,15 +22,16 @@ namespace ListEditorSupport {
 // Removes the selected row; nothing without a selection.
 void DeleteSelectedRow(ListBox* list);
 
-// True while the application quits: the shell then closes every tool window and quits even when
-// one refuses, so a list that could not be written can only be reported, not kept.
-bool Quitting();
-
-// Tells the user that a list could not be written (`message`, CR between lines) and asks, with the
-// shared confirmation (ConfirmD), whether to go on and lose the rows shown (`goOnCaption`) or keep
-// them (`keepCaption`). True: go on. Its close box keeps them.
-bool AskToGoOnWithoutSaving(QWidget* parent, const QString& message, const QString& goOnCaption,
-                            const QString& keepCaption);
+// Writes the list shown in `window` over `file` with `write` (false, saying why, when it could
+// not), as the window closes, opens another list, or the program quits, taking the care below: a
+// refused file is written over only after a change the user agrees to (MayWrite); a list that
+// could not be written is given up silently only when nothing is lost (NothingLost). Otherwise the
+// user is told; with a `goOnQuestion` ("Close the window anyway and lose your changes?") asked
+// too, with the shared confirmation (ConfirmD): "Discard" goes on, "Keep Open" (or its close box)
+// keeps the rows. Without one (at quit) the window comes in front and the user is told that it
+// stays open with the changes. True when the window may go on without the rows shown.
+bool WriteOrAsk(QWidget* window, const QString& file, OutsideFiles::Refusal refused, bool changed,
+                const std::function<bool(OutsideFiles::Refusal*)>& write, const QString& goOnQuestion);
 
 // The message shown once when the list file `file` (a native path) was refused as the window opened.
 QString NotReadMessage(const QString& file, OutsideFiles::Refusal why);

@@ -157,22 +157,24 @@ void SkillListCustomWindow::DeleteSkillButton_Action()
     ListEditorSupport::DeleteSelectedRow(SkillsListBox);
 }
 
+bool SkillListCustomWindow::SaveOrAsk(const QString& goOnQuestion)
+{
+    return ListEditorSupport::WriteOrAsk(this, ListFile(), m_refused, Rows() != m_opened,
+                                         [this](OutsideFiles::Refusal* why) { return SaveListFile(why); },
+                                         goOnQuestion);
+}
+
+DocumentWindow::Question SkillListCustomWindow::UnsavedQuestion()
+{
+    return {QString(), [this] { return SaveOrAsk(QString()); }};
+}
+
 bool SkillListCustomWindow::Event_CancelClose(bool /*appQuitting*/)
 {
-    const bool changed = Rows() != m_opened;
-    if (!ListEditorSupport::MayWrite(this, ListFile(), m_refused, changed))
+    // Nothing to write once the quit wrote the list before anything closed.
+    if (!CloseQuestion().Writes())
         return false;
-    OutsideFiles::Refusal why = OutsideFiles::Refusal::None;
-    if (SaveListFile(&why) || ListEditorSupport::NothingLost(ListFile(), changed))
-        return false;
-    const QString notSaved = OutsideFiles::NotSavedMessage(ListFile(), OutsideFiles::Kind::RulesData, why);
-    if (ListEditorSupport::Quitting()) {
-        MsgBox(notSaved + QStringLiteral(" Your changes to the skill list are lost."), this);
-        return false;
-    }
-    return !ListEditorSupport::AskToGoOnWithoutSaving(
-        this, notSaved + QStringLiteral(" Close the window anyway and lose your changes?"), QStringLiteral("Discard"),
-        QStringLiteral("Keep Open"));
+    return !SaveOrAsk(QStringLiteral("Close the window anyway and lose your changes?"));
 }
 
 OAK_REGISTER_WINDOW(SkillListCustomWindow)

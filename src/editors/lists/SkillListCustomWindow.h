@@ -6,12 +6,14 @@
 // destroys it, so the next use reads the file again.
 //
 // A list that cannot be written is not lost silently: the user is told and may keep the window
-// open (the close is refused) or close it without saving. A skill list file that was refused when
+// open (the close is refused) or close it without saving. Quitting writes the list before anything
+// closes and stops, the window open with its rows, when it cannot (DocumentWindow). A skill list file that was refused when
 // the window opened (too large, not a regular file) is said so once and written over only when the
 // user changed the list and agrees (ListEditorSupport::MayWrite).
 #include "core/OutsideFiles.h"
 #include "platform/ControlMembers.h"
 #include "rulesdata/SkillList.h"
+#include "shell/DocumentWindow.h"
 #include "shell/ToolWindow.h"
 
 class QLineEdit;
@@ -20,7 +22,7 @@ class QRadioButton;
 class ListBox;
 class LittleArrows;
 
-class SkillListCustomWindow : public ToolWindow {
+class SkillListCustomWindow : public ToolWindow, public DocumentWindow {
     Q_OBJECT
 public:
     SkillListCustomWindow();
@@ -44,9 +46,14 @@ protected:
     // Writes the list; true keeps the window open (the list could not be written and the user
     // keeps it).
     bool Event_CancelClose(bool appQuitting) override;
+    // Closing asks nothing; at quit the list is written with the documents.
+    Question UnsavedQuestion() override;
+    bool AsksBeforeClosing() const override { return false; }
 
 private:
     void BindControls();
+    // Writes the list shown (ListEditorSupport::WriteOrAsk); true when the window may go on.
+    bool SaveOrAsk(const QString& goOnQuestion);
     QList<SkillRecord> Rows() const;
 
     // Why the file was not read when the window opened (None when it was, or was missing), and the

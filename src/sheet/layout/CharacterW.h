@@ -212,8 +212,9 @@ public:
     void Event_Close();
     void Event_EnableMenuItems();
     bool Event_CancelClose(bool appQuitting); // true keeps the sheet open
-    Question CloseQuestion() override;
-    void CloseUnasked() override;
+    Question UnsavedQuestion() override;
+    bool IsAnswered() const override;
+    void SetAnswered(bool answered) override;
     void Event_Open();
 
     // --- Menu handlers (the result tells the menu the command was handled) ------------------

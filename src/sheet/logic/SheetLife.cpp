@@ -121,9 +121,9 @@ bool CharacterW::_FilePrintSheet_Action()
     return false;
 }
 
-DocumentWindow::Question CharacterW::CloseQuestion()
+DocumentWindow::Question CharacterW::UnsavedQuestion()
 {
-    if (TextEquals(CcloseWin, kClose) || !App::ChFileChanged(CharacterFileName, this))
+    if (!App::ChFileChanged(CharacterFileName, this))
         return {};
     // A cancelled save dialog or a failed write keeps the sheet open, its changes intact. A name of
     // any length is asked about by its ends (NameInSentence).
@@ -132,20 +132,19 @@ DocumentWindow::Question CharacterW::CloseQuestion()
             [this] { return SaveToOwnFile(this); }};
 }
 
-void CharacterW::CloseUnasked()
+bool CharacterW::IsAnswered() const
 {
-    CcloseWin = kClose;
+    return TextEquals(CcloseWin, kClose);
+}
+
+void CharacterW::SetAnswered(bool answered)
+{
+    CcloseWin = answered ? kClose : QString();
 }
 
 bool CharacterW::Event_CancelClose(bool /*appQuitting*/)
 {
-    const Question question = CloseQuestion();
-    if (question.text.isEmpty())
-        return false;
-    if (!AskToSave(question, this))
-        return true;
-    CcloseWin = kClose;
-    return false;
+    return KeepOpenAfterAsking(this);
 }
 
 void CharacterW::Event_Close()
