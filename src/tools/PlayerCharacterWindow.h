@@ -80,7 +80,7 @@ private:
     void Split(const QLineEdit* total, QLineEdit* amount);
     void HitPoints(PartyList::HitPointTool tool, QLineEdit* amount);
 
-    Figure m_averages{[this] { UpdateAverages(); }};
+    Figure m_averages{QStringLiteral("the party's averages"), [this] { UpdateAverages(); }};
     ListBox* CharacterListBox = nullptr;
     QLineEdit* ExpEdit = nullptr;
     QLineEdit* SplitEXPEdit = nullptr;

@@ -9,6 +9,7 @@
 #include "platform/TextArea.h"
 #include "platform/WindowRecord.h"
 #include "sheet/layout/SheetLayout.h"
+#include "sheet/layout/SkillColumns.h"
 #include "shell/App.h"
 #include "shell/ToolWindow.h"
 
@@ -73,7 +74,9 @@ CharacterW::CharacterW(QWidget* parent) : QMainWindow(parent)
     // Every initial value is set: from here on a change runs its handler, and a change of what the
     // figures are worked out from works them out.
     m_table->Connect(this, kHandlers, &App::Guard);
-    m_skillTotals.Follow(SkillsListBox, {0, 4, 5, 6});
+    m_skillTotals.Follow(SkillsListBox, {SkillColumns::kMark, SkillColumns::kAbilityMod, SkillColumns::kRanks,
+                                         SkillColumns::kMisc});
+    m_skillTotals.Writes(SkillsListBox, {SkillColumns::kTotal});
     // The first values were set before any handler ran: the armour class is worked out from them
     // (the base armour class of the rules with empty parts), as any later change of a part does.
     RunHandler([this] { ACupdate(); });

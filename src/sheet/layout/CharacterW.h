@@ -288,7 +288,7 @@ private:
     bool m_armorClassPass = false;
     // The skill totals and the skill points used follow the skill rows' marks, Ability Mod, Ranks
     // and Misc mod, whoever writes them (platform/Figures.h).
-    Figure m_skillTotals{[this] { UpdateSkillListbox(); }};
+    Figure m_skillTotals{QStringLiteral("the skill totals"), [this] { UpdateSkillListbox(); }};
     bool m_placed = false; // kept on the screen as it first showed
 
     QWidget* m_content = nullptr; // the content area: 785 x 545 and more

@@ -16,6 +16,7 @@
 #include "platform/ListBox.h"
 #include "rulesdata/SkillList.h"
 #include "sheet/layout/CharacterW.h"
+#include "sheet/layout/SkillColumns.h"
 #include "sheet/logic/KeyAbility.h"
 
 #include <QLabel>
@@ -27,7 +28,7 @@
 
 namespace {
 
-enum SkillColumn { kMark = 0, kName = 1, kAbility = 2, kTotal = 3, kAbilityMod = 4, kRanks = 5, kMisc = 6 };
+using namespace SkillColumns;
 
 // The rows' totals (Ability Mod + Ranks + Misc mod) as text, one row after another: a total alike to
 // the one before shares its text, so a long list of like rows holds one text of a total, not one a
