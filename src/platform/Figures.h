@@ -12,8 +12,11 @@
 //     figure is worked out once;
 //   - a change made outside any action (a test, a benchmark) is worked out from the event loop as
 //     soon as it runs, or at once by Figures::Settle().
-// A figure's own work marks it fresh (Worked): a writer that needs a figure at once, within its
-// change, may have it worked out, and the end of the change does not repeat it.
+// Two more points work them out: the user's edit of a list cell ends a change of its own (a cell
+// stored by Return, Tab, a click elsewhere or by a command before it runs, a tick turned: ListBox),
+// so the command that stored it reads its figures; and a sheet is shown with its figures worked out.
+// A writer that reads a figure within its own change has it worked out there (the PCGen import
+// reads the skill points used as it fills a sheet); the end of the change does not repeat it.
 //
 // Figures may feed each other: the work of one writes cells that another follows (Writes). They are
 // then worked out in that order, each once, however they were marked. Figures that feed each other
@@ -21,7 +24,8 @@
 // for ever, and so it does when a figure is made stale again by one worked out after it that did
 // not say it writes what the first follows.
 //
-// What a figure's work writes while it runs does not mark it stale again.
+// A figure's own work marks it fresh (Worked), and what the work writes while it runs does not mark
+// it stale again.
 //
 // A field's figures need none of this: a field's change handler runs on every write of its text,
 // the program's too.

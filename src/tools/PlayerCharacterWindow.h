@@ -36,8 +36,6 @@ public:
     bool DontSave = false;
 
     void CharacterListBox_SortColumn(int column);
-    void CharacterListBox_Change();
-    void CharacterListBox_CellAction(int row, int column);
     void AddOneExpButton_Action();
     void AddAllExpButton_Action();
     void AddOneTreasureButton_Action();

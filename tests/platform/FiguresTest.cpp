@@ -3,12 +3,16 @@
 // out once, when the change ends; outside any change the event loop works it out.
 #include "platform/Figures.h"
 
+#include "common/ListKeys.h"
+#include "common/ListTicks.h"
 
 #include "platform/ListBox.h"
 #include "platform/WindowRecord.h"
 #include "shell/App.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTest>
 #include <QWidget>
 
 #include <functional>
@@ -98,6 +102,49 @@ TEST(Figures, AChangeOfManyWritesWorksTheFigureOutOnce)
     EXPECT_EQ(f.passes, 1);
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(f.passes, 2);
+}
+
+// The user's edit of a cell is a change of its own: the figure is worked out as the key or the
+// click that ended the edit returns, before the event loop runs again (a command that stored the
+// cell reads the figure next): a value typed and stored by Return or by Tab, a tick clicked or
+// turned over by Space.
+TEST(Figures, AUsersEditOfACellIsInTheFigureAsTheEditEnds)
+{
+    const auto typed = [](ListBox& list, Qt::Key end) {
+        ASSERT_TRUE(ListKeys::ToCell(&list, 1, kRead));
+        QTest::keyClick(&list, Qt::Key_F2);
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, &list);
+        QTest::keyClicks(editor, QStringLiteral("7"));
+        QTest::keyClick(editor, end);
+        // Qt's delegate stores the cell on Return from the event loop's next turn, on Tab at once.
+        if (end == Qt::Key_Return)
+            QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(list.Cell(1, kRead), QStringLiteral("7"));
+    };
+    struct Case {
+        const char* edit;
+        std::function<void(ListBox&)> work;
+    };
+    const Case cases[] = {
+        {"typed, then Return", [&](ListBox& l) { typed(l, Qt::Key_Return); }},
+        {"typed, then Tab", [&](ListBox& l) { typed(l, Qt::Key_Tab); }},
+        {"a tick clicked", [](ListBox& l) { ListTicks::ClickTick(&l, 1, 2); }},
+        {"a tick turned by Space", [](ListBox& l) { ListTicks::SpaceOnTick(&l, 1, 2); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        Followed f;
+        f.list.SetColumnType(kRead, ListBox::CellType::Editable);
+        ASSERT_TRUE(ListTicks::ShowForHand(&f.list));
+        ASSERT_TRUE(ListKeys::Activate(&f.list));
+        f.list.setFocus();
+        QCoreApplication::sendPostedEvents();
+        f.passes = 0;
+        c.work(f.list);
+        EXPECT_EQ(f.passes, 1) << "not worked out as the edit ended";
+        EXPECT_FALSE(f.figure.Stale());
+    }
 }
 
 namespace {

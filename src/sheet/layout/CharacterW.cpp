@@ -95,6 +95,9 @@ CharacterW* CharacterW::OpenNew()
 
 void CharacterW::Present()
 {
+    // The sheet shows every figure as its values give it, also when the change that filled it goes
+    // on after (a generator's or an import's run, a file opened by a command).
+    RunHandler([] { Figures::Settle(); });
     // Showing lets events through (the window system's, while a run waits for the sheet to be on
     // screen), among them a close of this very sheet.
     const QPointer<CharacterW> self(this);

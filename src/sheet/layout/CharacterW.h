@@ -188,8 +188,6 @@ public:
     void ChooseArmorButton_Action(int index);
     void ArmorInUseCheck_Action(int index);
     void SkillsListBox_Open();
-    void SkillsListBox_Change();
-    void SkillsListBox_CellAction(int row, int column);
     void RanksUpButton_Action();
     void RanksDownButton_Action();
     void MaxRanksButton_Action();
