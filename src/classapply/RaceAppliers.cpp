@@ -159,7 +159,8 @@ struct SecondPass {
 };
 
 // Rows "X or 0;skill;adjustment": "X" makes the skill a class skill; the adjustment is added to
-// the skill's miscellaneous modifier. Then the record's window recomputes its skill totals.
+// the skill's miscellaneous modifier. The window's skill totals follow the rows written, as they
+// follow every writer of them: they are worked out when the application's change ends.
 void SkillAdjustments(SecondPass& run, const QStringList& lines)
 {
     ControlRecord& r = run.t.record;
@@ -173,7 +174,6 @@ void SkillAdjustments(SecondPass& run, const QStringList& lines)
             r.SetCell(skills, row, 0, u"C"_s);
         r.SetCell(skills, row, 6, NumText(Val(r.Cell(skills, row, 6)) + Val(f(3))));
     }
-    run.t.Recomputing().UpdateSkillListbox();
 }
 
 void HitPointAdjustment(SecondPass& run, const QStringList& lines)

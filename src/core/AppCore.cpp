@@ -2,7 +2,6 @@
 
 #include "core/InputOutput_Module.h"
 #include "core/MacRoman.h"
-#include "core/Paths.h"
 #include "core/Random.h"
 #include "core/TextUtil.h"
 
@@ -245,25 +244,6 @@ QString NameDraws::Draw(const QString& path)
         return MacRoman::Decode(line.data(), line.size());
     };
     return part(file.parts[int(NamePart::Prefix)], p) + part(file.parts[int(NamePart::Suffix)], s);
-}
-
-bool FoundClassItemInList(const QString& itemName, const QString& listName)
-{
-    // The list name becomes part of a path: only a bare file name is looked up.
-    if (!Paths::IsBareFileName(listName))
-        return false;
-    TextInputStream_QZ in =
-        InputOutput_Module::OpenAsTextFile_QZ(Paths::Native(QStringLiteral(":OakenmirrorData:UserData:") + listName),
-                                              OutsideFiles::Kind::RulesData);
-    bool found = false;
-    do {
-        const QString line = in.ReadLine();
-        const QStringList fields = line.split(QLatin1Char(','));
-        const QString third = fields.size() >= 3 ? fields.at(2) : QString();
-        found = TextEquals(third, itemName);
-    } while (!found && !in.AtEOF());
-    in.Close();
-    return found;
 }
 
 int CountFileLines(const QString& path)

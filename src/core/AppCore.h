@@ -68,10 +68,6 @@ private:
     std::map<QString, File> m_files;
 };
 
-// True when a line of the menu list ":OakenmirrorData:UserData:<listName>" has `itemName` as its
-// third ","-separated field (the whole field, untrimmed).
-bool FoundClassItemInList(const QString& itemName, const QString& listName);
-
 // The number of lines of a text file; an empty or unreadable file counts as one line.
 int CountFileLines(const QString& path);
 

@@ -26,6 +26,8 @@ class SheetTarget : public RaceSheet {
 public:
     explicit SheetTarget(CharacterW& sheet) : m_sheet(sheet) {}
     ControlRecord& Record() override { return m_sheet.Record(); }
+    // The builder reads the skill points used as it fills the sheet: the figure is worked out at
+    // once, not at the end of the import.
     void UpdateSkillListbox() override { m_sheet.UpdateSkillListbox(); }
 
 private:

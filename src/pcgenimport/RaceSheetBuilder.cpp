@@ -203,8 +203,9 @@ private:
             if (marked[std::size_t(row)])
                 w.SetCell(list, row, kMarkColumn, QStringLiteral("C"));
         }
+        // The race's skill points are the points its racial ranks use, read here, within the
+        // import's change: the skill figures are worked out now rather than when the change ends.
         s.UpdateSkillListbox();
-        // The race's skill points are the points its racial ranks use.
         Set("SkillPointsEdit", Get("SkillPointsUsedEdit"));
     }
 

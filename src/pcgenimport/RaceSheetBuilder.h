@@ -27,7 +27,9 @@ class RaceSheet {
 public:
     virtual ~RaceSheet() = default;
     virtual ControlRecord& Record() = 0;
-    // Recomputes every skill total and the skill points used (the sheet's own operation).
+    // Recomputes every skill total and the skill points used (the sheet's own operation) at once:
+    // the builder reads the points used before its change ends, when the sheet's figures would be
+    // worked out.
     virtual void UpdateSkillListbox() = 0;
 };
 

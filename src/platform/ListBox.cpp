@@ -1,6 +1,7 @@
 #include "platform/ListBox.h"
 
 #include "core/Exceptions.h"
+#include "platform/Figures.h"
 #include "platform/MenuFocus.h"
 #include "platform/OneLineValidator.h"
 #include "platform/PlainText.h"
@@ -685,6 +686,10 @@ void ListBox::commitData(QWidget* editor)
             m_storedTexts << (c == m_editedCell.column() ? value.toString() : Cell(row, c));
     }
     QTreeWidget::commitData(editor);
+    // The user's edit of a cell is a change that ends here, whether Return, Tab or a click stored
+    // it or a command did before it runs: the figures it is in are worked out now, so the command
+    // reads them (a save, a print, a stat block).
+    Figures::Settle();
 }
 
 int ListBox::StoredRow() const
@@ -805,6 +810,8 @@ bool ListBox::TurnTick(const QModelIndex& index, QEvent* event)
         m_doubleClickedTick = cell;
     if (cell.isValid())
         update(cell);
+    // A tick turned over by the user is a change that ends here, as a stored cell is.
+    Figures::Settle();
     return true;
 }
 

@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace MenuList {
 
 namespace {
@@ -87,6 +89,12 @@ QList<MenuListEntry> Shown(const QList<MenuListEntry>& entries, Flag by)
 QList<MenuListEntry> MenuEntries(const char* listName, Flag by)
 {
     return Shown(Read(FilePath(QString::fromLatin1(listName))), by);
+}
+
+bool Names(const QString& listName, const QString& name)
+{
+    const QList<MenuListEntry> entries = Read(FilePath(listName));
+    return std::any_of(entries.begin(), entries.end(), [&](const MenuListEntry& e) { return TextEquals(e.name, name); });
 }
 
 Loaded Load(const QString& path)

@@ -72,6 +72,9 @@ enum class Flag { First, Second };
 QList<MenuListEntry> Shown(const QList<MenuListEntry>& entries, Flag by);
 // Shown for the entries of the list named `listName` (kClassList, ...); a missing list shows none.
 QList<MenuListEntry> MenuEntries(const char* listName, Flag by);
+// Whether an entry of the list named `listName` (kClassList, ...) has `name` as its name, exactly
+// (letter case and blanks counting), as the list's editor shows it; a missing list names nothing.
+bool Names(const QString& listName, const QString& name);
 
 // The file's bytes: one line per entry, CR line ends; no entries give an empty file.
 QByteArray Format(const QList<MenuListEntry>& entries);

@@ -47,6 +47,7 @@
 #include <exception>
 #include <functional>
 
+#include "platform/Figures.h"
 #include "shell/MenuBar1.h"
 
 class CharacterWindow;
@@ -94,8 +95,9 @@ void Guard(const std::function<void()>& work);
 
 // One user action while it lives: the outermost scope in an event loop starts the action, scopes
 // made inside it belong to it. However many of its handlers fail, the failure message is shown once
-// (each failure's text still goes to standard error). Guard makes one; code that starts an action
-// without Guard can make its own.
+// (each failure's text still goes to standard error). An action is a change of what the figures are
+// worked out from (platform/Figures.h): the figures it left stale are worked out before it ends.
+// Guard makes one; code that starts an action without Guard can make its own.
 class ActionScope {
 public:
     ActionScope();
@@ -104,7 +106,9 @@ public:
     ActionScope& operator=(const ActionScope&) = delete;
 
 private:
-    bool m_outermost = false;
+    // Whether this scope starts the action is the change's to say: the outermost change of its
+    // event loop.
+    Figures::Change m_change;
 };
 
 // Gives every file under `folder` the text type and creator (names beginning with "." are skipped,

@@ -72,34 +72,27 @@ const bool kTooLargeHandlerInstalled = [] {
 
 namespace App {
 
-// An action is a change of what the figures are worked out from (platform/Figures.h): the first
-// action of an event loop works out the figures it left stale before it ends, so a figure is right
-// when the command, the click or the key that changed its cells returns, whichever writer changed
-// them, and a save or a print straight after sees it.
+// The first action of an event loop works out the figures it left stale before it ends, so a
+// figure is right when the command, the click or the key that changed its cells returns, whichever
+// writer changed them, and a save or a print straight after sees it.
 ActionScope::ActionScope()
 {
-    Figures::ChangeBegins();
-    std::vector<Action>& actions = Actions();
-    const int level = LoopLevel();
-    if (actions.empty() || actions.back().loopLevel != level) {
-        actions.push_back(Action{level, false, {}});
-        m_outermost = true;
-    }
+    if (m_change.Outermost())
+        Actions().push_back(Action{LoopLevel(), false, {}});
 }
 
 ActionScope::~ActionScope()
 {
-    if (m_outermost) {
-        // Within the action, so that a failure in a figure's work is told once with the rest.
-        try {
-            Figures::Settle();
-        } catch (...) {
-            Event_UnhandledException(std::current_exception());
-        }
+    if (!m_change.Outermost())
+        return;
+    // Within the action, so that a failure in a figure's work is told once with the rest.
+    try {
+        Figures::Settle();
+    } catch (...) {
+        Event_UnhandledException(std::current_exception());
     }
-    if (m_outermost && !Actions().empty())
+    if (!Actions().empty())
         Actions().pop_back();
-    Figures::ChangeEnds();
 }
 
 QString UnhandledExceptionMessage(std::exception_ptr failure)

@@ -13,7 +13,8 @@ class QWidget;
 // The operations of a character's window that recompute values derived from others, called by
 // code that changed what they derive from through the record (class application, Level+), and the
 // window prompts are shown over. A record without a window has nothing to recompute: every
-// operation here does nothing, so this class itself serves such a record.
+// operation here does nothing, so this class itself serves such a record. The skill totals are not
+// among them: the sheet's figure follows the skill rows, whoever writes them (platform/Figures.h).
 class CharacterRecompute {
 public:
     virtual ~CharacterRecompute() = default;
@@ -21,8 +22,6 @@ public:
     virtual void MonkUpdate() {}
     // The armour class from the armour slots and its parts.
     virtual void ACupdate() {}
-    // The skill totals.
-    virtual void UpdateSkillListbox() {}
     // The spell groups' bonus spells and save DCs from their key abilities.
     virtual void SpellAbilityChange() {}
     // The main class (ClassEdit) from the class list.

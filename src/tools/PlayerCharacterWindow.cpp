@@ -83,8 +83,6 @@ constexpr ListSetup kLists[] = {
 
 constexpr Handler<PlayerCharacterWindow> kHandlers[] = {
     OnSort("CharacterListBox", &PlayerCharacterWindow::CharacterListBox_SortColumn),
-    OnChange("CharacterListBox", &PlayerCharacterWindow::CharacterListBox_Change),
-    OnCellAction("CharacterListBox", &PlayerCharacterWindow::CharacterListBox_CellAction),
     OnClick("AddOneTreasureButton", &PlayerCharacterWindow::AddOneTreasureButton_Action),
     OnClick("AddAllTreasureButton", &PlayerCharacterWindow::AddAllTreasureButton_Action),
     OnClick("AddOneExpButton", &PlayerCharacterWindow::AddOneExpButton_Action),
@@ -185,19 +183,6 @@ void PlayerCharacterWindow::CharacterListBox_SortColumn(int /*column*/)
     // The order of the party is the user's: a heading click sorts nothing.
 }
 
-void PlayerCharacterWindow::CharacterListBox_Change()
-{
-    UpdateAverages();
-}
-
-// A name typed into a row, or cleared from it, puts the row among those the averages count, or takes
-// it out: the averages follow at once, as they follow a row change.
-void PlayerCharacterWindow::CharacterListBox_CellAction(int /*row*/, int column)
-{
-    if (column == PartyList::NameColumn)
-        UpdateAverages();
-}
-
 void PlayerCharacterWindow::UpdateAverages()
 {
     m_averages.Worked();
@@ -216,7 +201,6 @@ void PlayerCharacterWindow::AddOne(int column, const QLineEdit* amount)
     const int r = CharacterListBox->ListIndex();
     if (r >= 0)
         CharacterListBox->SetCell(r, column, PartyList::Added(CharacterListBox->Cell(r, column), amount->text()));
-    UpdateAverages();
 }
 
 void PlayerCharacterWindow::AddAll(int column, const QLineEdit* amount)
@@ -226,7 +210,6 @@ void PlayerCharacterWindow::AddAll(int column, const QLineEdit* amount)
     for (int r = 0; r < rows.size(); ++r)
         if (PartyList::IsNamed(rows[r]))
             CharacterListBox->SetCell(r, column, rows[r][column]);
-    UpdateAverages();
 }
 
 void PlayerCharacterWindow::Split(const QLineEdit* total, QLineEdit* amount)
@@ -348,7 +331,6 @@ void PlayerCharacterWindow::LoadButton_Action()
         for (int i = 0; i < int(CampaignNotesEdit.size()); ++i)
             CampaignNotesEdit[i]->SetText(read.campaign.notes[i]);
     }
-    UpdateAverages();
 }
 
 // END campaign file

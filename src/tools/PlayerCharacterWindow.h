@@ -36,8 +36,6 @@ public:
     bool DontSave = false;
 
     void CharacterListBox_SortColumn(int column);
-    void CharacterListBox_Change();
-    void CharacterListBox_CellAction(int row, int column);
     void AddOneExpButton_Action();
     void AddAllExpButton_Action();
     void AddOneTreasureButton_Action();
@@ -81,7 +79,7 @@ private:
     void Split(const QLineEdit* total, QLineEdit* amount);
     void HitPoints(PartyList::HitPointTool tool, QLineEdit* amount);
 
-    Figure m_averages{[this] { UpdateAverages(); }};
+    Figure m_averages{QStringLiteral("the party's averages"), [this] { UpdateAverages(); }};
     ListBox* CharacterListBox = nullptr;
     QLineEdit* ExpEdit = nullptr;
     QLineEdit* SplitEXPEdit = nullptr;

@@ -459,6 +459,46 @@ TEST_F(GenerateTest, PrestigeClassesAreNeverDrawnAndAreRefusedWhenChosen)
     EXPECT_TRUE(dialogs->messages[0].contains(QStringLiteral("\"Loremaster\" is a prestige class")));
 }
 
+// A sheet a run makes is shown with its figures worked out, though the run goes on after it: the
+// race's skill adjustments (a gnome's Hide +4, Listen +2) are in the skill totals as the sheet comes
+// on screen, each row's Skill Mod its Ability Mod + Ranks + Misc mod.
+TEST_F(GenerateTest, EachSheetIsShownWithItsSkillTotals)
+{
+    struct OnShow : QObject {
+        int sheets = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            auto* sheet = qobject_cast<CharacterW*>(watched);
+            if (!sheet || event->type() != QEvent::Show)
+                return false;
+            ++sheets;
+            const ListBox* skills = sheet->SkillsListBox;
+            int hide = -1;
+            for (int row = 0; row < skills->ListCount(); ++row) {
+                SCOPED_TRACE(skills->Cell(row, 1).toStdString());
+                EXPECT_EQ(Val(skills->Cell(row, 3)),
+                          Val(skills->Cell(row, 4)) + Val(skills->Cell(row, 5)) + Val(skills->Cell(row, 6)));
+                if (skills->Cell(row, 1) == QStringLiteral("Hide"))
+                    hide = row;
+            }
+            EXPECT_GE(hide, 0);
+            if (hide >= 0)
+                EXPECT_EQ(skills->Cell(hide, 6), QStringLiteral("4"));
+            return false;
+        }
+    } onShow;
+    CharacterGenWindow* w = Open();
+    ASSERT_TRUE(w);
+    Choose(w->RaceMenu, QStringLiteral("Gnome"));
+    Choose(w->ClassMenu, QStringLiteral("Fighter"));
+    w->GenerateGroupEdit->setText(QStringLiteral("2"));
+    qApp->installEventFilter(&onShow);
+    w->GenerateButton->click();
+    qApp->removeEventFilter(&onShow);
+    EXPECT_EQ(onShow.sheets, 2);
+    EXPECT_EQ(Sheets().size(), 2);
+}
+
 TEST_F(GenerateTest, ClosingTheGeneratorDuringARunStopsItCleanly)
 {
     CharacterGenWindow* w = Open();

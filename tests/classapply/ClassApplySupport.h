@@ -14,6 +14,7 @@
 #include "platform/TextArea.h"
 #include "sheet/layout/CharacterW.h"
 #include "sheet/logic/SheetRecompute.h"
+#include "shell/App.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -97,10 +98,12 @@ protected:
         return sheet;
     }
 
-    // Hands the sheet over and applies its class, without random draws unless `options` asks.
+    // Hands the sheet over and applies its class, without random draws unless `options` asks,
+    // within one action, as a generator's run applies it: the figures are worked out as it ends.
     CharacterW* Create(const Choice& choice, const GenerationOptions& options = NoDraws())
     {
         CharacterW* sheet = HandOver(choice);
+        const App::ActionScope run;
         last = App::ReadClassFile(sheet, options);
         return sheet;
     }

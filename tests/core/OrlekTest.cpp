@@ -152,29 +152,6 @@ TEST_F(OrlekTest, NameFilesKeepAnEmptyFirstElement)
     EXPECT_EQ(Orlek::NameFiles.at(0), QString());
 }
 
-TEST_F(OrlekTest, FoundClassItemInListMatchesTheWholeThirdField)
-{
-    struct Case { const char* what; QByteArray list; const char* item; bool found; };
-    const Case cases[] = {
-        {"third field", "x,y,Wizard\rtrue,false,Fighter\r", "Fighter", true},
-        {"third field of the last line without line end", "a,b,Fighter", "Fighter", true},
-        {"first field only", "Fighter,b,c\r", "Fighter", false},
-        {"second field only", "a,Fighter,c\r", "Fighter", false},
-        {"followed by a blank", "a,b,Fighter \r", "Fighter", false},
-        {"followed by a fourth field", "a,b,Fighter,d\r", "Fighter", true},
-        {"letter case counts", "a,b,fighter\r", "Fighter", false},
-    };
-    for (const Case& c : cases) {
-        Make(QStringLiteral("UserData/ChClassMenuList"), c.list);
-        EXPECT_EQ(App::FoundClassItemInList(QString::fromLatin1(c.item), QStringLiteral("ChClassMenuList")), c.found)
-            << c.what;
-    }
-    EXPECT_FALSE(App::FoundClassItemInList(QStringLiteral("Fighter"), QStringLiteral("NoSuchList")));
-    // The list name is a bare file name: a path cannot reach another file.
-    Make(QStringLiteral("Elsewhere"), "a,b,Fighter\r");
-    EXPECT_FALSE(App::FoundClassItemInList(QStringLiteral("Fighter"), QStringLiteral("../Elsewhere")));
-}
-
 TEST_F(OrlekTest, CountFileLinesCountsReads)
 {
     struct Case { QByteArray bytes; int lines; };

@@ -53,6 +53,32 @@ TEST_F(MenuListTest, ReadingEdgeCases)
     EXPECT_TRUE(MenuList::Read(MenuList::FilePath(QStringLiteral("RaceMenuList"))).isEmpty());
 }
 
+// Whether a list names a class: by the name the one reader gives an entry, the whole third field,
+// as the list's editor shows it.
+TEST_F(MenuListTest, NamesMatchesTheWholeThirdField)
+{
+    struct Case { const char* what; QByteArray list; const char* item; bool found; };
+    const Case cases[] = {
+        {"third field", "x,y,Wizard\rtrue,false,Fighter\r", "Fighter", true},
+        {"third field of the last line without line end", "a,b,Fighter", "Fighter", true},
+        {"first field only", "Fighter,b,c\r", "Fighter", false},
+        {"second field only", "a,Fighter,c\r", "Fighter", false},
+        {"followed by a blank", "a,b,Fighter \r", "Fighter", false},
+        {"followed by a fourth field", "a,b,Fighter,d\r", "Fighter", true},
+        {"letter case counts", "a,b,fighter\r", "Fighter", false},
+    };
+    const QString list = QString::fromLatin1(MenuList::kClassList);
+    for (const Case& c : cases) {
+        TestEnv::WriteFile(UserPath(list), c.list);
+        EXPECT_EQ(MenuList::Names(list, QString::fromLatin1(c.item)), c.found) << c.what;
+    }
+    EXPECT_FALSE(MenuList::Names(QString::fromLatin1(MenuList::kRaceList), QStringLiteral("Fighter")))
+        << "a missing list names nothing";
+    // The list's name is a name in the user data folder: a path cannot reach another file.
+    TestEnv::WriteFile(DataDir() + QStringLiteral("/Elsewhere"), "a,b,Fighter\r");
+    EXPECT_FALSE(MenuList::Names(QStringLiteral("../Elsewhere"), QStringLiteral("Fighter")));
+}
+
 TEST_F(MenuListTest, UnlistedFilesListsEveryValidFileOnceShippedFolderFirst)
 {
     struct Case {

@@ -176,21 +176,50 @@ TEST(RulesFileNames, NamesTheListsAndCharacterFilesCannotHoldAreRefusedForTheirK
     }
 }
 
+namespace {
+
+// Whether a race file written from `race` reads back as written: the race editor's reader gives a
+// record that writes the same lines again.
+bool RaceFileReadsBack(const MemoryRecord& race)
+{
+    const QStringList lines = RaceFile::Write(race).Result();
+    MemoryRecord back;
+    RaceFile::ReadRaceType(back, lines);
+    RaceFile::ReadSections(back, lines, {});
+    return RaceFile::Write(back).Result() == lines;
+}
+
+// The same for a class file written from `adjusted`, read back by the class editor's reader.
+bool ClassFileReadsBack(const MemoryRecord& adjusted)
+{
+    const QStringList lines = ClassFile::Write(adjusted, {}).Result();
+    MemoryRecord back;
+    ClassFile::ResetForLoad(back);
+    ClassFile::ReadAll(back, lines);
+    return ClassFile::Write(back, {}).Result() == lines;
+}
+
+} // namespace
+
 // A class's name stands alone on a line of a class file (the classes a spell level adjustment
 // counts) and of a race file (its favoured classes); a creature class's name on a race file's type
 // line. Every line that marks something in any rules file, and a few plain names, are tried as
-// names: a name is refused exactly when one of those files, written with it, would not read back
-// (so a class saved by its editor never makes a race or class that lists it unsavable), and a race's
-// name, which stands on no such line, is refused for none of them.
-TEST(RulesFileNames, AClassNameIsRefusedExactlyWhenAFileListingItWouldNotReadBack)
+// names: each is written into the files that list it and read back by their readers. A name that
+// one of those files does not give back as written is refused for its kind, so no race or class
+// file that lists a saved class loses it, or more, when it is read; a plain name is refused for
+// none, and a race's name, which stands on no such line, for none of them. (The refusal goes
+// further than the readers: it takes every line that marks a section of either file, as the
+// editors refuse to save a file holding one as content, also one that these readers would pass
+// over where it stands, such as "HitDieStart".)
+TEST(RulesFileNames, AClassNameAFileListingItWouldNotReadBackIsRefused)
 {
-    QList<QString> names{QStringLiteral("Fighter"), QStringLiteral("FavoredClassEnd Two"), QStringLiteral("Notes")};
+    const QList<QString> plain{QStringLiteral("Fighter"), QStringLiteral("FavoredClassEnd Two"), QStringLiteral("Notes")};
+    QList<QString> names = plain;
     for (const std::span<const QStringView> markers :
          {ClassFile::Markers(), RaceFile::Markers(), CreatureClassFile::Markers()})
         for (QStringView marker : markers)
             names << marker.toString();
-    for (const char* refused : {"FavoredClassEnd", "SLAclassListEnd", "SpellLevelAdjustmentEnd", "MonkWISmodACcheck"})
-        ASSERT_TRUE(names.contains(QString::fromLatin1(refused))) << refused;
+    QStringList classUnreadables, creatureUnreadables;
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         // A marker no file can be named ("AttackRolls/SaveChartStart") is refused for any kind.
@@ -204,23 +233,37 @@ TEST(RulesFileNames, AClassNameIsRefusedExactlyWhenAFileListingItWouldNotReadBac
         adjusted.SetFlag(ClassFile::Names::StandardType, true);
         adjusted.SetFlag(ClassFile::Names::EnableSLA, true);
         adjusted.AddRow(ClassFile::Names::SLAClassList, {name});
-        const bool classUnreadable = !RaceFile::Write(race).Unreadable(RaceFile::Markers()).isEmpty()
-                                     || !ClassFile::Write(adjusted, {}).Unreadable(ClassFile::Markers()).isEmpty();
-        const QString classProblem = RulesFile::NameProblem(Kind::CharacterClass, name);
-        EXPECT_EQ(!classProblem.isEmpty(), classUnreadable) << classProblem.toStdString();
-
         MemoryRecord typed;
         typed.SetText(RaceFile::Names::RaceType, name);
-        const bool creatureUnreadable = !RaceFile::Write(typed).Unreadable(RaceFile::Markers()).isEmpty();
+        const QString classProblem = RulesFile::NameProblem(Kind::CharacterClass, name);
         const QString creatureProblem = RulesFile::NameProblem(Kind::CreatureClass, name);
-        EXPECT_EQ(!creatureProblem.isEmpty(), creatureUnreadable) << creatureProblem.toStdString();
-
+        if (!RaceFileReadsBack(race) || !ClassFileReadsBack(adjusted)) {
+            classUnreadables << name;
+            EXPECT_NE(classProblem, QString());
+        }
+        if (!RaceFileReadsBack(typed)) {
+            creatureUnreadables << name;
+            EXPECT_NE(creatureProblem, QString());
+        }
+        if (plain.contains(name)) {
+            EXPECT_EQ(classProblem, QString());
+            EXPECT_EQ(creatureProblem, QString());
+        }
         for (const QString& problem : {classProblem, creatureProblem}) {
             if (!problem.isEmpty()) {
                 EXPECT_TRUE(problem.startsWith(QStringLiteral("The name \"") + name + u'"')) << problem.toStdString();
                 EXPECT_TRUE(problem.contains(QStringLiteral("mark their sections"))) << problem.toStdString();
             }
         }
+    }
+    // The readers are put to the test: a list's own end, and a section the readers look for from
+    // the top, break the files that list them; plain names read back.
+    for (const char* unreadable : {"FavoredClassEnd", "SLAclassListEnd", "NotesStart", "SpellListStart"})
+        EXPECT_TRUE(classUnreadables.contains(QString::fromLatin1(unreadable))) << unreadable;
+    EXPECT_TRUE(creatureUnreadables.contains(QStringLiteral("SpecialAbilitiesStart")));
+    for (const QString& name : plain) {
+        EXPECT_FALSE(classUnreadables.contains(name)) << name.toStdString();
+        EXPECT_FALSE(creatureUnreadables.contains(name)) << name.toStdString();
     }
 }
 

@@ -114,6 +114,7 @@ TEST_F(PlayerCharacterWindowTest, PartyToolsAndAverages)
     PlayerCharacterWindow* w = Open();
     SetRow(w, 0, {"Vessa", "One", "1000", "500", "20", "15"});
     SetRow(w, 1, {"Dorran", "Two", "2000", "1500", "10", "10"});
+    QCoreApplication::sendPostedEvents(); // the rows written are in the averages once that change is over
     Party(w)->SetListIndex(0);
     EXPECT_EQ(Label(w, "AverageExp"), "Exp: 1,500");
     EXPECT_EQ(Label(w, "AverageTreasure"), "Treasure: 1,000");

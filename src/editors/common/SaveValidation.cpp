@@ -1,6 +1,5 @@
 #include "editors/common/SaveValidation.h"
 
-#include "core/AppCore.h"
 #include "core/BoundedField.h"
 #include "core/FittedRecord.h"
 #include "core/Orlek.h"
@@ -99,7 +98,7 @@ bool Save(const Request& request)
     const QString list = QString::fromLatin1(request.kind.menuList);
     const bool refused = OutsideFiles::Refused(
         OutsideFiles::Check(Paths::Native(MenuList::FilePath(list)), OutsideFiles::Kind::RulesData));
-    if (refused || !App::FoundClassItemInList(name, list))
+    if (refused || !MenuList::Names(list, name))
         ClassMenuSelector::OpenOnList(list);
     return true;
 }

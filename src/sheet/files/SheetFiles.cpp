@@ -61,7 +61,10 @@ void DeriveWhatTheFileDoesNotHold(CharacterW* sheet, const CharacterFile::HeldRo
 template <class Read>
 CharacterW* LoadIntoNewSheet(const QString& file, const QByteArray& bytes, Read&& read)
 {
-    // Reading is one change: the figures its values make stale are worked out once, below.
+    // Reading is one change: the figures its values make stale are worked out once, as the sheet is
+    // shown. A skill's total is then its row's sum, whatever the file holds there (a total edited by
+    // hand, or saved by a build that left typed ranks out of it), and the skill points used are
+    // counted from the ranks read.
     const App::ActionScope reading;
     auto* sheet = new CharacterW();
     sheet->CharacterFileName = file;
@@ -69,12 +72,6 @@ CharacterW* LoadIntoNewSheet(const QString& file, const QByteArray& bytes, Read&
     try {
         result = read(bytes, sheet->Record(),
                       [sheet](const CharacterFile::HeldRows& held) { DeriveWhatTheFileDoesNotHold(sheet, held); });
-        // Once the file's values are back as saved: a skill's total is its row's sum, whatever the
-        // file holds there (a total edited by hand, or saved by a build that left typed ranks out
-        // of it), and the skill points used are counted from the ranks read.
-        sheet->RunHandler([sheet] { sheet->UpdateSkillListbox(); });
-        // The sheet is shown with every figure as its values give it.
-        sheet->RunHandler([] { Figures::Settle(); });
     } catch (const std::exception&) {
         // Deleted, not closed: there is nothing to save and nothing to ask.
         delete sheet;

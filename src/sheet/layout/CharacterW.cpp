@@ -9,6 +9,7 @@
 #include "platform/TextArea.h"
 #include "platform/WindowRecord.h"
 #include "sheet/layout/SheetLayout.h"
+#include "sheet/layout/SkillColumns.h"
 #include "shell/App.h"
 #include "shell/ToolWindow.h"
 
@@ -73,7 +74,9 @@ CharacterW::CharacterW(QWidget* parent) : QMainWindow(parent)
     // Every initial value is set: from here on a change runs its handler, and a change of what the
     // figures are worked out from works them out.
     m_table->Connect(this, kHandlers, &App::Guard);
-    m_skillTotals.Follow(SkillsListBox, {0, 4, 5, 6});
+    m_skillTotals.Follow(SkillsListBox, {SkillColumns::kMark, SkillColumns::kAbilityMod, SkillColumns::kRanks,
+                                         SkillColumns::kMisc});
+    m_skillTotals.Writes(SkillsListBox, {SkillColumns::kTotal});
     // The first values were set before any handler ran: the armour class is worked out from them
     // (the base armour class of the rules with empty parts), as any later change of a part does.
     RunHandler([this] { ACupdate(); });
@@ -92,6 +95,9 @@ CharacterW* CharacterW::OpenNew()
 
 void CharacterW::Present()
 {
+    // The sheet shows every figure as its values give it, also when the change that filled it goes
+    // on after (a generator's or an import's run, a file opened by a command).
+    RunHandler([] { Figures::Settle(); });
     // Showing lets events through (the window system's, while a run waits for the sheet to be on
     // screen), among them a close of this very sheet.
     const QPointer<CharacterW> self(this);

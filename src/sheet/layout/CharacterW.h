@@ -188,8 +188,6 @@ public:
     void ChooseArmorButton_Action(int index);
     void ArmorInUseCheck_Action(int index);
     void SkillsListBox_Open();
-    void SkillsListBox_Change();
-    void SkillsListBox_CellAction(int row, int column);
     void RanksUpButton_Action();
     void RanksDownButton_Action();
     void MaxRanksButton_Action();
@@ -289,7 +287,7 @@ private:
     bool m_armorClassPass = false;
     // The skill totals and the skill points used follow the skill rows' marks, Ability Mod, Ranks
     // and Misc mod, whoever writes them (platform/Figures.h).
-    Figure m_skillTotals{[this] { UpdateSkillListbox(); }};
+    Figure m_skillTotals{QStringLiteral("the skill totals"), [this] { UpdateSkillListbox(); }};
     bool m_placed = false; // kept on the screen as it first showed
 
     QWidget* m_content = nullptr; // the content area: 785 x 545 and more

@@ -88,8 +88,6 @@ const Handler<CharacterW> kHandlerRows[] = {
     OnClick("ArmorShieldCheck", &CharacterW::ArmorShieldCheck_Action),
     OnClick("ChooseArmorButton", &CharacterW::ChooseArmorButton_Action),
     OnClick("ArmorInUseCheck", &CharacterW::ArmorInUseCheck_Action),
-    OnChange("SkillsListBox", &CharacterW::SkillsListBox_Change),
-    OnCellAction("SkillsListBox", &CharacterW::SkillsListBox_CellAction),
     OnOpen("SkillsListBox", &CharacterW::SkillsListBox_Open),
     OnClick("RanksUpButton", &CharacterW::RanksUpButton_Action),
     OnClick("RanksDownButton", &CharacterW::RanksDownButton_Action),

@@ -4,7 +4,6 @@
 
 void SheetRecompute::MonkUpdate() { m_sheet.MonkUpdate(); }
 void SheetRecompute::ACupdate() { m_sheet.ACupdate(); }
-void SheetRecompute::UpdateSkillListbox() { m_sheet.UpdateSkillListbox(); }
 void SheetRecompute::SpellAbilityChange() { m_sheet.SpellAbilityChange(); }
 void SheetRecompute::ClassListChange() { m_sheet.ClassListBox_Change(); }
 void SheetRecompute::AddLostSkills() { m_sheet.AddLostSkills(); }

@@ -12,7 +12,6 @@ public:
     explicit SheetRecompute(CharacterW& sheet) : m_sheet(sheet) {}
     void MonkUpdate() override;
     void ACupdate() override;
-    void UpdateSkillListbox() override;
     void SpellAbilityChange() override;
     void ClassListChange() override;
     void AddLostSkills() override;

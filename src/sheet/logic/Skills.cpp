@@ -6,16 +6,18 @@
 // ability code, skill total, key ability modifier, ranks, miscellaneous modifier. The skill list
 // file is read anew at every fill and every rescan; the sheet keeps no copy of it.
 //
-// A total is in step with its row whoever changed the row: a mark, Ranks or Misc mod the user
-// stores (Return, Tab, a click elsewhere, a command that stores the open cell) works out the totals
-// and the points used at once, as a row change and the rank buttons do; a row the program writes
-// (Level+ marking class skills, race application, an import's feats) or adds or removes makes them
-// stale, and they are worked out once when its change ends (platform/Figures.h). What the sheet,
-// the file, the stat block and the printed page show is what the cells hold.
+// A total is in step with its row whoever changed the row: the totals and the points used are a
+// figure (platform/Figures.h) that follows the rows' marks, Ability Mod, Ranks and Misc mod. A value
+// the user stores (Return, Tab, a click elsewhere, a command that stores the open cell), a rank
+// button, and a row the program writes (Level+ marking class skills, race application, an import's
+// feats) or adds or removes make them stale, and they are worked out once when that change ends,
+// before a command that stored the open cell goes on. What the sheet, the file, the stat block and
+// the printed page show is what the cells hold.
 #include "core/TextUtil.h"
 #include "platform/ListBox.h"
 #include "rulesdata/SkillList.h"
 #include "sheet/layout/CharacterW.h"
+#include "sheet/layout/SkillColumns.h"
 #include "sheet/logic/KeyAbility.h"
 
 #include <QLabel>
@@ -27,7 +29,7 @@
 
 namespace {
 
-enum SkillColumn { kMark = 0, kName = 1, kAbility = 2, kTotal = 3, kAbilityMod = 4, kRanks = 5, kMisc = 6 };
+using namespace SkillColumns;
 
 // The rows' totals (Ability Mod + Ranks + Misc mod) as text, one row after another: a total alike to
 // the one before shares its text, so a long list of like rows holds one text of a total, not one a
@@ -65,17 +67,6 @@ bool ShowsTotal(const ListBox* list, int row, const QString& total)
 void CharacterW::SkillsListBox_Open()
 {
     PopulateSkillsList();
-}
-
-void CharacterW::SkillsListBox_Change()
-{
-    UpdateSkillListbox();
-}
-
-void CharacterW::SkillsListBox_CellAction(int /*row*/, int column)
-{
-    if (column == kMark || column == kRanks || column == kMisc)
-        UpdateSkillListbox();
 }
 
 void CharacterW::PopulateSkillsList()
@@ -145,7 +136,6 @@ void CharacterW::RanksUpButton_Action()
     if (row < 0)
         return;
     SkillsListBox->SetCell(row, kRanks, NumText(Val(SkillsListBox->Cell(row, kRanks)) + 1));
-    UpdateSkillListbox();
 }
 
 void CharacterW::RanksDownButton_Action()
@@ -154,7 +144,6 @@ void CharacterW::RanksDownButton_Action()
     if (row < 0)
         return;
     SkillsListBox->SetCell(row, kRanks, NumText(Val(SkillsListBox->Cell(row, kRanks)) - 1));
-    UpdateSkillListbox();
 }
 
 void CharacterW::MaxRanksButton_Action()
@@ -164,5 +153,4 @@ void CharacterW::MaxRanksButton_Action()
         return;
     const bool crossClass = TextEquals(SkillsListBox->Cell(row, kMark), u"X");
     SkillsListBox->SetCell(row, kRanks, (crossClass ? MaxRanksCSEdit : MaxRanksMainEdit)->text());
-    UpdateSkillListbox();
 }
