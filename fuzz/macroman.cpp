@@ -3,6 +3,9 @@
 #include "FuzzSupport.h"
 
 #include "core/MacRoman.h"
+#include "core/TextUtil.h"
+
+#include <cmath>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -24,6 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(MacRoman::Decode(MacRoman::Encode(any)) == fitted);
     FUZZ_CHECK(MacRoman::Holds(fitted));
     FUZZ_CHECK(MacRoman::Fit(fitted) == fitted);
+    // The plain form is the file's, and a text reads as the same number before and after it is
+    // written.
+    FUZZ_CHECK(MacRoman::Fit(MacRoman::Plain(any)) == fitted);
+    FUZZ_CHECK(MacRoman::Plain(MacRoman::Plain(any)) == MacRoman::Plain(any));
+    const double before = Val(any);
+    const double after = Val(fitted);
+    FUZZ_CHECK(before == after || (std::isnan(before) && std::isnan(after)));
     // Text MacRoman holds is exactly text that is written and read back unchanged.
     FUZZ_CHECK(MacRoman::Holds(any) == (fitted == any));
     // Only text MacRoman does not hold has characters to name, each once.

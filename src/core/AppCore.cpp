@@ -42,6 +42,8 @@ void AppendNumber(QString& out, std::int64_t v)
 // double, which would cost more than the rolls themselves.
 std::int32_t WholeVal(QStringView text)
 {
+    if (NumberReadsThroughPlainForm(text))
+        return IntVal(text);
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n && (text[i] == u' ' || text[i] == u'\t'))
@@ -114,13 +116,13 @@ std::int32_t RollParcerMain(const QString& expression, QString& detail)
     bool subtract = false;
     qsizetype start = 0;
     for (;;) {
-        // A term ends at the next "+", or at a "-" that follows something in the term; a "-" with
-        // nothing but blanks before it in its term is the term's own sign ("1d4+-1", "-3").
+        // A term ends at the next "+", or at a minus sign that follows something in the term; a
+        // minus with nothing but blanks before it in its term is the term's own sign ("1d4+-1", "-3").
         qsizetype end = start;
         bool blanksOnly = true;
         for (; end < text.size(); ++end) {
             const char16_t c = text[end].unicode();
-            if (c == u'+' || (c == u'-' && !blanksOnly))
+            if (c == u'+' || (IsMinusSign(text[end]) && !blanksOnly))
                 break;
             if (c != u' ' && c != u'\t')
                 blanksOnly = false;
@@ -129,7 +131,7 @@ std::int32_t RollParcerMain(const QString& expression, QString& detail)
         total = std::clamp<std::int64_t>(subtract ? total - value : total + value, -kTotalBound, kTotalBound);
         if (end >= text.size())
             break;
-        subtract = text[end] == u'-';
+        subtract = IsMinusSign(text[end]);
         detail += text[end];
         start = end + 1;
     }

@@ -113,6 +113,35 @@ bool IsLineSeparator(char32_t c)
     return c == 0x2028 || c == 0x2029 || c == 0x0085;
 }
 
+bool IsSuperscriptDigit(char32_t c)
+{
+    return c == 0x00B9 || c == 0x00B2 || c == 0x00B3;
+}
+
+bool IsAsciiDigit(char32_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool EndsWithDigit(const QString& out)
+{
+    return !out.isEmpty() && IsAsciiDigit(out.back().unicode());
+}
+
+// Whether the next character of `text` from `from` on that shows something is a digit.
+bool DigitFollows(QStringView text, qsizetype from)
+{
+    for (qsizetype i = from; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (IsAsciiDigit(c))
+            return true;
+        if (!text[i].isSurrogate() && ShowsNothing(c))
+            continue;
+        return false;
+    }
+    return false;
+}
+
 // The stretch of `text` between blanks around `at`, at most about 30 characters of it.
 QString WordAround(QStringView text, qsizetype at)
 {
@@ -140,17 +169,16 @@ QString WordAround(QStringView text, qsizetype at)
 
 namespace MacRoman {
 
-// `in` with the plain forms put in and what shows nothing left out; with `fit`, line separators as CR
-// and every other character not held as "?", noted in `found`.
-QString Convert(QStringView in, bool fit, Unheld* found)
+// `in` with the plain forms put in and what shows nothing left out; every other character as it is.
+static QString PlainForms(QStringView in)
 {
-    if (MacRoman::Holds(in))
-        return in.toString();
     // A letter typed or pasted with a separate combining accent is the accented letter.
     const QString composed = in.toString().normalized(QString::NormalizationForm_C);
     const QStringView text(composed);
     QString out;
     out.reserve(text.size());
+    bool plainDigitEnd = false;  // the last thing written was a plain form ending in a digit
+    bool superscriptEnd = false; // ... a superscript's
     for (qsizetype i = 0; i < text.size();) {
         char32_t c = text[i].unicode();
         qsizetype units = 1;
@@ -159,22 +187,63 @@ QString Convert(QStringView in, bool fit, Unheld* found)
             units = 2;
         }
         const QStringView one = text.mid(i, units);
+        i += units;
+        const bool afterPlainDigit = plainDigitEnd;
+        const bool afterSuperscript = superscriptEnd;
+        plainDigitEnd = superscriptEnd = false;
+        if (const char16_t* plain = units == 1 && Held(char16_t(c)) ? nullptr : PlainFormOf(c)) {
+            // A plain form that begins with a digit stays apart from a digit before it, so the text
+            // reads as it did, to the eye and as a number: "2½" is "2 1⁄2", "10²" is "10^2" (a run
+            // of superscripts is one exponent).
+            const bool superscript = IsSuperscriptDigit(c);
+            if (IsAsciiDigit(plain[0]) && EndsWithDigit(out) && !(superscript && afterSuperscript))
+                out += superscript ? QLatin1Char('^') : QLatin1Char(' ');
+            out += QStringView(plain);
+            plainDigitEnd = EndsWithDigit(out);
+            superscriptEnd = superscript;
+        } else if (units == 2 || !Held(char16_t(c))) {
+            if (ShowsNothing(c) && !(EndsWithDigit(out) && DigitFollows(text, i))) {
+                // Left out, but never from between two digits: "3", a zero-width space, "4" reads
+                // "34" to the eye and 3 as a number; dropped, it would read 34 to both.
+                plainDigitEnd = afterPlainDigit;
+                superscriptEnd = afterSuperscript;
+            } else {
+                out += one;
+            }
+        } else {
+            // A digit right after a plain form that ends in one ("½" then "5") stays apart from it.
+            if (afterPlainDigit && IsAsciiDigit(c))
+                out += QLatin1Char(' ');
+            out += one;
+        }
+    }
+    // A plain form beside a combining mark may make a letter with it ("x" and a dot above).
+    return out.normalized(QString::NormalizationForm_C);
+}
+
+// `text` (plain forms put in) as a file holds it: line separators as CR and every other character
+// not held as "?", noted in `found`.
+QString HeldForm(QStringView text, Unheld* found)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype units = 1;
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            units = 2;
+        const QStringView one = text.mid(i, units);
         const qsizetype at = i;
         i += units;
-        if (units == 1 && Held(char16_t(c))) {
+        if (units == 1 && Held(one[0].unicode())) {
             out += one;
-        } else if (const char16_t* plain = PlainFormOf(c)) {
-            out += QStringView(plain);
-        } else if (ShowsNothing(c)) {
-            // left out
-        } else if (IsLineSeparator(c)) {
-            out += fit ? QStringView(u"\r") : one;
+        } else if (units == 1 && IsLineSeparator(one[0].unicode())) {
+            out += QLatin1Char('\r');
         } else {
             if (found && !found->m_seen.contains(one.toString())) {
                 found->m_seen.insert(one.toString());
                 found->m_characters.append({one.toString(), WordAround(text, at)});
             }
-            out += fit ? QStringView(u"?") : one;
+            out += QLatin1Char('?');
         }
     }
     return out;
@@ -193,12 +262,15 @@ QString Decode(const char* data, qsizetype size)
 
 QByteArray Encode(const QString& text)
 {
-    const QString fitted = Holds(text) ? text : Fit(text);
-    QByteArray out(fitted.size(), Qt::Uninitialized);
+    // One pass over a text MacRoman holds, which nearly every text is.
+    QByteArray out(text.size(), Qt::Uninitialized);
     char* dst = out.data();
-    for (qsizetype i = 0; i < fitted.size(); ++i) {
-        const char16_t c = fitted.at(i).unicode();
-        dst[i] = c < 0x80 ? char(c) : char(HighByte(c));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        const unsigned char b = c < 0x80 ? static_cast<unsigned char>(c) : HighByte(c);
+        if (b == 0 && c != 0)
+            return Encode(Fit(text));
+        dst[i] = char(b);
     }
     return out;
 }
@@ -210,18 +282,18 @@ bool Holds(QStringView text)
 
 QString Plain(QStringView text)
 {
-    return Convert(text, false, nullptr);
+    return Holds(text) ? text.toString() : PlainForms(text);
 }
 
 QString Fit(QStringView text)
 {
-    return Convert(text, true, nullptr);
+    return Holds(text) ? text.toString() : HeldForm(PlainForms(text), nullptr);
 }
 
 void Unheld::Add(QStringView text)
 {
     if (!Holds(text))
-        Convert(text, true, this);
+        HeldForm(PlainForms(text), this);
 }
 
 } // namespace MacRoman

@@ -5,9 +5,12 @@
 // What becomes of a character MacRoman cannot hold is one rule for every file the program writes
 // (Fit), so that what a window shows once a file was saved is what the file gives back:
 // - a character with a plain form MacRoman holds is written in that form: "×" as "x", "½" as "1⁄2",
-//   "²" as "2", "−" as "-", "→" as "->", a letter and its combining accent as the accented letter;
+//   "²" as "2", "−" as "-", "→" as "->", a letter and its combining accent as the accented letter.
+//   A plain form never joins digits the text kept apart, so the text reads the same, to the eye and
+//   as a number (Val): "2½" is written "2 1⁄2", "10²" "10^2", "½5" "1⁄2 5";
 // - a character that shows nothing (zero-width space, soft hyphen, joiners, direction marks,
-//   variation selectors) is left out;
+//   variation selectors) is left out, unless it stands between two digits: it is then one of the
+//   characters below, named and written "?", never dropped to make "3", "4" read 34;
 // - a line or paragraph separator ends a line (CR);
 // - any other character is written "?". The windows name those to the user before a file is
 //   written (Unheld), so none is lost without a word.
@@ -48,7 +51,7 @@ public:
     bool IsEmpty() const { return m_characters.isEmpty(); }
 
 private:
-    friend QString Convert(QStringView, bool, Unheld*);
+    friend QString HeldForm(QStringView, Unheld*);
     QList<UnheldCharacter> m_characters;
     QSet<QString> m_seen;
 };

@@ -1,20 +1,27 @@
 #include "core/TextUtil.h"
 
+#include "core/MacRoman.h"
+
 #include <QLocale>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-double Val(QStringView text)
+namespace {
+
+// Val on a text whose number is written with characters MacRoman holds: the minus signs besides
+// "-" are those a rules text uses that MacRoman holds (the en dash); the others became "-" in the
+// plain form.
+double HeldVal(QStringView text)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
         ++i;
     bool negative = false;
-    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
-        negative = text[i] == QLatin1Char('-');
+    if (i < n && (text[i] == QLatin1Char('+') || IsMinusSign(text[i]))) {
+        negative = text[i] != QLatin1Char('+');
         ++i;
     }
     const qsizetype start = i;
@@ -50,6 +57,31 @@ double Val(QStringView text)
         v = large ? std::numeric_limits<double>::infinity() : 0.0;
     }
     return negative ? -v : v;
+}
+
+} // namespace
+
+bool NumberReadsThroughPlainForm(QStringView text)
+{
+    // The characters a number can begin with, in ASCII; the first other character decides.
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80)
+            return true;
+        if (!(u == u' ' || u == u'\t' || u == u'+' || u == u'-' || u == u'.' || (u >= u'0' && u <= u'9')))
+            return false;
+    }
+    return false;
+}
+
+double Val(QStringView text)
+{
+    // A character outside ASCII where the number is, or right after it, may be one whose plain
+    // form is part of a number (a minus sign, a blank, a fraction) or keeps one apart: the text is
+    // read as the file will hold it, so what a field reads as does not change when it is saved.
+    if (NumberReadsThroughPlainForm(text))
+        return HeldVal(MacRoman::Plain(text));
+    return HeldVal(text);
 }
 
 std::int32_t ToInt32(double value)

@@ -14,9 +14,22 @@
 #include <cstdint>
 
 // The value of the decimal number `text` begins with: optional leading blanks (spaces and tabs), an
-// optional "+" or "-", digits with an optional "." fraction. No exponent. 0 when the text does not
-// begin with a number ("", "abc", "-", "."). ".5" is 0.5 and "5." is 5.
+// optional "+" or minus sign (IsMinusSign), digits with an optional "." fraction. No exponent. 0 when
+// the text does not begin with a number ("", "abc", "-", "."). ".5" is 0.5 and "5." is 5. The text
+// is read as a file holds it (MacRoman::Plain): a thin or an en space is a blank, and "2½" is 2, as
+// "2 1⁄2" is. So a text reads as the same number before and after it is saved.
 double Val(QStringView text);
+// A minus sign, as a rules text writes one: "-", the minus sign (U+2212), the figure dash (U+2012),
+// the en dash (U+2013), the hyphen (U+2010) and the non-breaking hyphen (U+2011).
+inline bool IsMinusSign(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u'-' || u == 0x2212 || u == 0x2012 || u == 0x2013 || u == 0x2011 || u == 0x2010;
+}
+// True when the number `text` begins with is written with a character outside ASCII, or is
+// followed right away by one: Val then reads the text's plain form. For a reader of its own that
+// must read as Val does.
+bool NumberReadsThroughPlainForm(QStringView text);
 
 // Drops the fraction (toward zero) and saturates to 32 bits; NaN gives 0.
 std::int32_t ToInt32(double value);

@@ -53,11 +53,16 @@ TEST_F(DiceTest, RollParcerMainTotalsAndRecords)
         {"2147483647+2147483647", {}, std::numeric_limits<std::int32_t>::max(), "2147483647+2147483647"},
         {"-2147483648+-9", {}, std::numeric_limits<std::int32_t>::min(), "-2147483648+-9"},
         {"-2147483648-2147483647", {}, std::numeric_limits<std::int32_t>::min(), "-2147483648-2147483647"},
+        // A minus sign as a rules text writes one: the en dash and the minus sign subtract.
+        {"1d8\u20131", {6}, 5, "1d8(6)\u20131"},
+        {"1d6\u22122+1", {5}, 4, "1d6(5)\u22122+1"},
+        {"\u22123+1d6", {2}, -1, "-3+1d6(2)"},
+        {"1d20+\u20132", {10}, 8, "1d20(10)+-2"},
     };
     for (const Case& c : cases) {
         Random::Script(c.rolls);
         QString detail;
-        EXPECT_EQ(App::RollParcerMain(QString::fromLatin1(c.expression), detail), c.total) << c.expression;
+        EXPECT_EQ(App::RollParcerMain(QString::fromUtf8(c.expression), detail), c.total) << c.expression;
         EXPECT_EQ(detail.toStdString(), c.record) << c.expression;
         EXPECT_EQ(Random::ScriptLeft(), 0) << c.expression;
     }

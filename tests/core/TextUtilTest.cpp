@@ -34,6 +34,26 @@ TEST(Val, ReadsTheLeadingNumber)
     EXPECT_EQ(Val(QStringLiteral("1") + QString(400, QLatin1Char('0'))), std::numeric_limits<double>::infinity());
 }
 
+// A number is read as the file that keeps it will hold it: a minus sign a rules text uses is a minus,
+// and what a plain form makes of a text never changes the number it reads as, so a field's figures
+// are the same before and after a save.
+TEST(Val, ReadsEveryMinusSignAndTheSameNumberAsTheFileWillHold)
+{
+    struct Case { const char* text; double value; };
+    const Case cases[] = {
+        {"\u22123", -3}, {"\u20132", -2}, {"\u20124", -4}, {"\u20111", -1}, {"\u20105", -5},
+        {"+\u22123", 0}, {"\u2212\u22123", 0}, {"\u2009\u22127", -7}, {"\u2003 12", 12},
+        {"2\u00BD", 2}, {"\u00BD", 1}, {"10\u00B2", 10}, {"\u00B25", 2}, {"3\u200B4", 3},
+        {"1\u20090", 1}, {"\u200B5", 5}, {"5\u0436", 5}, {"\u04365", 0}, {"12 \u0436", 12},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_DOUBLE_EQ(Val(text), c.value) << c.text;
+        EXPECT_DOUBLE_EQ(Val(MacRoman::Fit(text)), c.value) << c.text;
+        EXPECT_DOUBLE_EQ(Val(MacRoman::Plain(text)), c.value) << c.text;
+    }
+}
+
 TEST(ToInt32, TruncatesAndSaturates)
 {
     EXPECT_EQ(ToInt32(2.9), 2);
@@ -173,6 +193,10 @@ TEST(MacRoman, WritesAPlainFormOrAQuestionMarkAndNamesTheRest)
         {"Cyrillic", "\u0436\u0430\u0440 and \u0436", "??? and ?", "\u0436\u0430\u0440"},
         {"letters with no plain form", "\u0142\u00F0", "??", "\u0142\u00F0"},
         {"a character beyond the BMP is one", "x\xF0\x9F\x98\x80y", "x?y", "\xF0\x9F\x98\x80"},
+        {"a fraction or superscript stays apart from a digit", "2\u00BD 10\u00B2\u00B3 \u00BD5 \u00B25 x\u00B2",
+         "2 1\u20442 10^23 1\u20442 5 2 5 x2", ""},
+        {"nothing shown between two digits is named", "3\u200B4 5\u00AD\u200D6 7\u200B x\u200B8",
+         "3?4 5?6 7 x8", "\u200B\u00AD"},
         {"held text unchanged", "caf\u00E9 \u00A0\u2013\u2014\u2026\u20AC\u2044\tA\rB", "caf\u00E9 \u00A0\u2013\u2014\u2026\u20AC\u2044\tA\rB", ""},
     };
     for (const Case& c : cases) {
