@@ -12,6 +12,11 @@ void ControlRecord::RestoreText(const QString& control, const QString& text, int
     SetText(control, text, index);
 }
 
+void ControlRecord::PutBackText(const QString& control, const QString& text, int index)
+{
+    SetText(control, text, index);
+}
+
 QStringList ControlRecord::Cells(const QString& list, int row, int firstColumn, int count) const
 {
     QStringList texts;

@@ -56,7 +56,7 @@ QStringList FittedRecord::Cells(const QString& list, int row, int firstColumn, i
 void FittedRecord::PutBack()
 {
     for (const auto& key : m_textOrder)
-        Inner().SetText(key.first, m_texts.value(key), key.second);
+        Inner().PutBackText(key.first, m_texts.value(key), key.second);
     for (const CellPlace& place : m_cellOrder)
         Inner().SetCell(place.list, place.row, place.column, m_cells.value(place));
     m_texts.clear();

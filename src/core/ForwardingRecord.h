@@ -11,6 +11,7 @@ public:
     QString Text(const QString& c, int i = -1) const override { return m_inner.Text(c, i); }
     void SetText(const QString& c, const QString& t, int i = -1) override { m_inner.SetText(c, t, i); }
     void RestoreText(const QString& c, const QString& t, int i = -1) override { m_inner.RestoreText(c, t, i); }
+    void PutBackText(const QString& c, const QString& t, int i = -1) override { m_inner.PutBackText(c, t, i); }
     bool Flag(const QString& c, int i = -1) const override { return m_inner.Flag(c, i); }
     void SetFlag(const QString& c, bool v, int i = -1) override { m_inner.SetFlag(c, v, i); }
     int RowCount(const QString& l) const override { return m_inner.RowCount(l); }

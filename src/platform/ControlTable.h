@@ -248,7 +248,8 @@ std::vector<const Row*> Ordered(std::initializer_list<std::span<const Row>> tabl
 //              characters 28 (left) to 31 (down), Home 1, End 4, Page Up 11, Page Down 12, the
 //              forward Delete 127 and the keypad's Enter 3. A row named kWindow receives the keys
 //              no control took, and the keys pressed while no control has the focus.
-//              Shift-Tab types a tab, as Tab does.
+//              Shift-Tab types a tab, as Tab does. In a one-line field the handlers also judge a
+//              paste or a drop, character by character: one they drop refuses the whole text.
 //   DoubleClick  a list box's cell (the handler may take the row and column) or another control
 //              was double-clicked; for a list box also Return or Enter on its selected row (the
 //              row and its current cell: ListBox::RowReturn)
@@ -683,6 +684,10 @@ public:
     // window whose labels get their texts after it was built (a question) grows by that much, the
     // label anchored to stretch with it.
     QSize TextShortfall(const QLabel* label, int mostAcross) const;
+
+    // True when the KeyDown handlers of `control` drop the key that types `c`: what its keys would
+    // not type, a paste or a drop does not bring in either.
+    bool KeyRefused(const QObject* control, QChar c);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

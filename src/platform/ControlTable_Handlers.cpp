@@ -4,6 +4,7 @@
 
 #include "platform/ListBox.h"
 #include "platform/TextArea.h"
+#include "platform/ValueField.h"
 
 #include <QAbstractScrollArea>
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -129,6 +131,28 @@ void Table::Watch(QObject* object, QObject* context, On on, const Call& call, in
     if (watched.empty())
         object->installEventFilter(this);
     watched.push_back({on, index, control, context, call});
+    // A field's keys decide what a paste or a drop may bring in too.
+    if (auto* field = qobject_cast<ValueField*>(object); field && on == On::KeyDown)
+        field->SetKeysRefuse([table = QPointer<Table>(this), object](QChar c) { return table && table->KeyRefused(object, c); });
+}
+
+bool Table::KeyRefused(const QObject* control, QChar c)
+{
+    const auto it = m_watched.find(control);
+    if (it == m_watched.end())
+        return false;
+    Fired fired;
+    fired.key = QString(c);
+    // A handler may close the window and with it this table: the list is copied first.
+    const std::vector<Watched> calls = it->second;
+    for (const Watched& w : calls) {
+        if (w.on != On::KeyDown || !w.context)
+            continue;
+        fired.index = w.index;
+        fired.control = w.control;
+        w.call(fired);
+    }
+    return fired.taken;
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "platform/OneLineValidator.h"
 #include "platform/PlainText.h"
 #include "platform/TextArea.h"
+#include "platform/ValueField.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -54,64 +55,6 @@ Qt::Alignment HorizontalAlignment(unsigned flags)
         return Qt::AlignHCenter;
     return Qt::AlignLeft;
 }
-
-// A one-line field that shows a value the program sets from its first character: setting a text,
-// even the same text again, leaves the cursor after its end, which scrolls a long value to its
-// end. Once the program's work is done (at the next turn of the event loop) the cursor goes back
-// to the start, unless the user has been working in the field meanwhile: a key, a click, a drop
-// or an input method's text, or the keyboard focus.
-//
-// It holds a value of any length: Qt's line field keeps at most 32,767 characters unless told
-// otherwise, and would cut a longer name read from a file, or pasted, without a word. A field with
-// a length of its own (the dice roller's expression) sets it after.
-class ValueField : public QLineEdit {
-public:
-    explicit ValueField(QWidget* parent) : QLineEdit(parent)
-    {
-        setMaxLength(std::numeric_limits<int>::max());
-        connect(this, &QLineEdit::cursorPositionChanged, this, [this](int, int now) {
-            if (now == 0 || m_input > 0 || hasFocus())
-                return;
-            m_touched = false;
-            if (m_pending)
-                return;
-            m_pending = true;
-            QTimer::singleShot(0, this, [this] {
-                m_pending = false;
-                if (!m_touched && !hasFocus())
-                    setCursorPosition(0);
-            });
-        });
-    }
-
-protected:
-    bool event(QEvent* e) override
-    {
-        switch (e->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::InputMethod:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Drop: {
-            m_touched = true;
-            ++m_input;
-            const bool handled = QLineEdit::event(e);
-            --m_input;
-            return handled;
-        }
-        default:
-            return QLineEdit::event(e);
-        }
-    }
-
-private:
-    int m_input = 0;        // user input being handled (events may nest)
-    bool m_touched = false; // the user worked in the field since the program set its cursor
-    bool m_pending = false; // the cursor goes back to the start at the next turn of the event loop
-};
 
 // A pop-up menu whose value is wider than the room beside its arrow (a user's class or name list of
 // a hundred letters, where the window has no more room to give it) draws the value shortened with

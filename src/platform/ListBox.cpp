@@ -4,6 +4,7 @@
 #include "platform/Figures.h"
 #include "platform/MenuFocus.h"
 #include "platform/OneLineValidator.h"
+#include "platform/ValueField.h"
 #include "platform/PlainText.h"
 
 #include <QApplication>
@@ -60,14 +61,13 @@ class CellDelegate : public QStyledItemDelegate {
 public:
     explicit CellDelegate(ListBox* list) : QStyledItemDelegate(list), m_list(list) {}
     ~CellDelegate() override { QObject::disconnect(m_watch); }
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
     {
-        QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-            edit->setMaxLength(std::numeric_limits<int>::max());
-            edit->setValidator(new OneLineValidator(edit, QStringLiteral(";")));
-        }
-        return w;
+        // Every cell holds text.
+        auto* edit = new ValueField(parent, QStringLiteral(";"));
+        edit->setFrame(edit->style()->styleHint(QStyle::SH_ItemView_DrawDelegateFrame, nullptr, edit));
+        edit->setValidator(new OneLineValidator(edit, edit->Refused()));
+        return edit;
     }
     // The menus give the keys back to the editor that had them before: a parked editor closed
     // meanwhile (its cell stored by a command, or its page hidden) stays until they do, handing

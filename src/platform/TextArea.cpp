@@ -326,6 +326,28 @@ void TextArea::SetText(const QString& text)
     setPlainText(lines);
 }
 
+void TextArea::ReplaceAsEdit(const QString& text)
+{
+    // One character of Text() to each position of the document, a line end to a line's end.
+    const QString old = Text();
+    const QString now = LfToCr(text);
+    if (old == now)
+        return;
+    qsizetype head = 0;
+    while (head < old.size() && head < now.size() && old[head] == now[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < old.size() - head && tail < now.size() - head
+           && old[old.size() - 1 - tail] == now[now.size() - 1 - tail])
+        ++tail;
+    QTextCursor part(document());
+    part.setPosition(int(head));
+    part.setPosition(int(old.size() - tail), QTextCursor::KeepAnchor);
+    part.beginEditBlock();
+    part.insertText(DocumentText(now.mid(head, now.size() - head - tail)));
+    part.endEditBlock();
+}
+
 void TextArea::AppendText(const QString& text)
 {
     // Inserted at the end, so only the new text is laid out: a long text (a roll history, a log)

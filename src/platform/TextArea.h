@@ -40,6 +40,9 @@ public:
     QString Text() const;             // lines joined by CR, every other character as the field holds it
     void SetText(const QString& text); // any line end between lines (DocumentText)
     void AppendText(const QString& text); // at the end; any line end between lines
+    // Replaces the text with `text` (any line end between lines) as one edit Undo takes back; only
+    // the part that differs is replaced, so the cursor and the rest of the text stay.
+    void ReplaceAsEdit(const QString& text);
     // Qt's own setters guess whether a text is HTML, and rich text loads the pictures it names by
     // itself: a field takes its text as plain only, through the two above.
     void setText(const QString&) = delete;

@@ -4,6 +4,8 @@
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
 #include "platform/StyledTextStuff.h"
+#include "platform/TextArea.h"
+#include "platform/ValueField.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -106,19 +108,35 @@ QString WindowRecord::Text(const QString& control, int index) const
 
 void WindowRecord::SetText(const QString& control, const QString& text, int index)
 {
+    QObject* c = Find(control, index);
+    Write(c, [c, &text] { Controls::SetText(c, text); });
+}
+
+void WindowRecord::PutBackText(const QString& control, const QString& text, int index)
+{
+    QObject* c = Find(control, index);
+    if (auto* field = qobject_cast<ValueField*>(c))
+        Write(c, [field, &text] { field->ReplaceAsEdit(text); });
+    else if (auto* area = qobject_cast<TextArea*>(c))
+        Write(c, [area, &text] { area->ReplaceAsEdit(text); });
+    else
+        Write(c, [c, &text] { Controls::SetText(c, text); });
+}
+
+void WindowRecord::Write(QObject* c, const std::function<void()>& write)
+{
     // Writing a control runs its change handling at once, also when the text stays as it was (Qt
     // raises no signal then): "0" written over "0" still recolours the current hit points. A
     // handler that writes its own control again with the same text does not run itself once more,
     // so no handler loops.
-    QObject* c = Find(control, index);
     if (std::find(g_writing.begin(), g_writing.end(), c) != g_writing.end()) {
-        Controls::SetText(c, text);
+        write();
         return;
     }
     bool changed = false;
     const QMetaObject::Connection watch = WatchTextChange(c, changed);
     if (!watch) {
-        Controls::SetText(c, text);
+        write();
         return;
     }
     g_writing.push_back(c);
@@ -130,7 +148,7 @@ void WindowRecord::SetText(const QString& control, const QString& text, int inde
             g_writing.pop_back();
         }
     } done{watch};
-    Controls::SetText(c, text);
+    write();
     if (!changed)
         RaiseTextChange(c);
 }

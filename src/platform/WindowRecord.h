@@ -17,6 +17,8 @@
 #include "core/ControlRecord.h"
 
 #include <QHash>
+
+#include <functional>
 #include <QPointer>
 
 class QObject;
@@ -35,6 +37,9 @@ public:
     // The text, with the control's signals held back for the write, so no change handling runs; a
     // one-line field shows it from its first character, as every value the program sets.
     void RestoreText(const QString& control, const QString& text, int index = -1) override;
+    // A one-line field (ValueField) or a multi-line field (TextArea) takes the value as an edit Undo
+    // takes back; any other control as SetText writes it.
+    void PutBackText(const QString& control, const QString& text, int index = -1) override;
     bool Flag(const QString& control, int index = -1) const override;
     void SetFlag(const QString& control, bool ticked, int index = -1) override;
     int RowCount(const QString& list) const override;
@@ -66,6 +71,8 @@ private:
     template <class T>
     T* FindAs(const QString& name, int index) const;
     void Index() const;
+    // Runs `write` on control `c` with its change handling, as SetText describes.
+    void Write(QObject* c, const std::function<void()>& write);
 
     QWidget* m_window;
     const ControlTable::Table* m_table;

@@ -2,6 +2,7 @@
 
 #include "platform/ListBox.h"
 #include "platform/MenuFocus.h"
+#include "platform/ValueField.h"
 #include "platform/WindowFront.h"
 #include "shell/App.h"
 #include "shell/MenuBar1.h"
@@ -128,6 +129,13 @@ void EditField(Field* field, EditCommand command)
         field->copy();
         break;
     case EditCommand::Paste:
+        // A program's field takes a paste by its own rule (ValueField).
+        if constexpr (std::is_same_v<Field, QLineEdit>) {
+            if (auto* value = qobject_cast<ValueField*>(field)) {
+                value->Paste();
+                break;
+            }
+        }
         field->paste();
         break;
     case EditCommand::Clear:

@@ -1,7 +1,6 @@
 #include "tools/PlayerCharacterWindow.h"
 
 #include "campaign/CampaignFile.h"
-#include "core/FittedRecord.h"
 #include "core/TextUtil.h"
 #include "platform/ControlTable.h"
 #include "platform/DialogService.h"
@@ -10,13 +9,12 @@
 #include "platform/UserFiles.h"
 #include "platform/WindowRecord.h"
 #include "shell/App.h"
+#include "shell/FittedSave.h"
 #include "shell/WindowFactory.h"
-#include "shell/dialogs/UnheldCharacters.h"
 
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -261,34 +259,34 @@ void PlayerCharacterWindow::RemoveRowButton_Action()
 bool PlayerCharacterWindow::SavePlayerFile()
 {
     // The party and the notes as the file will hold them; a character it cannot hold is named
-    // before anything is written, and "Go Back" writes nothing.
+    // before anything is written.
     WindowRecord window(this, &Table());
-    FittedRecord fitted(window);
     CampaignFile::Campaign campaign;
-    const QString list = QStringLiteral("CharacterListBox");
-    for (int r = 0; r < fitted.RowCount(list); ++r) {
-        const QStringList cells = fitted.Cells(list, r, 0, int(PartyRow().size()));
-        PartyRow row;
-        for (int c = 0; c < int(row.size()) && c < cells.size(); ++c)
-            row[c] = cells[c];
-        campaign.party.append(row);
-    }
-    for (int i = 0; i < int(CampaignNotesEdit.size()); ++i)
-        campaign.notes[i] = fitted.Text(QStringLiteral("CampaignNotesEdit"), i);
-    const QPointer<PlayerCharacterWindow> alive(this);
-    if (!UnheldCharacters::AskToSave(this, fitted.Unheld()) || !alive)
-        return false;
-    OutsideFiles::Refusal why = OutsideFiles::Refusal::None;
-    if (CampaignFile::Save(PlayerFile, campaign, &why)) {
-        // The window shows what the file holds, so what the user sees is what opens.
-        fitted.PutBack();
+    const auto build = [&](ControlRecord& fitted) {
+        campaign = CampaignFile::Campaign();
+        const QString list = QStringLiteral("CharacterListBox");
+        for (int r = 0; r < fitted.RowCount(list); ++r) {
+            const QStringList cells = fitted.Cells(list, r, 0, int(PartyRow().size()));
+            PartyRow row;
+            for (int c = 0; c < int(row.size()) && c < cells.size(); ++c)
+                row[c] = cells[c];
+            campaign.party.append(row);
+        }
+        for (int i = 0; i < int(CampaignNotesEdit.size()); ++i)
+            campaign.notes[i] = fitted.Text(QStringLiteral("CampaignNotesEdit"), i);
         return true;
-    }
-    QString detail;
-    if (why == OutsideFiles::Refusal::TooLarge)
-        detail = CampaignFile::TooLargeDetail(campaign);
-    MsgBox(OutsideFiles::NotSavedMessage(PlayerFile, OutsideFiles::Kind::Campaign, why, detail), this);
-    return false;
+    };
+    const auto write = [&] {
+        OutsideFiles::Refusal why = OutsideFiles::Refusal::None;
+        if (CampaignFile::Save(PlayerFile, campaign, &why))
+            return true;
+        QString detail;
+        if (why == OutsideFiles::Refusal::TooLarge)
+            detail = CampaignFile::TooLargeDetail(campaign);
+        MsgBox(OutsideFiles::NotSavedMessage(PlayerFile, OutsideFiles::Kind::Campaign, why, detail), this);
+        return false;
+    };
+    return FittedSave::Save(this, window, build, write);
 }
 
 bool PlayerCharacterWindow::SaveCampaign()

@@ -1983,3 +1983,188 @@ TEST_F(TextFieldsByKeys, ATabInATextIsATabAndAOneLineFieldTakesEveryBreakAsABlan
     EXPECT_TRUE(ClosedByCtrlW(sheet)) << "saved and closed";
     EXPECT_TRUE(dialogs->messages.isEmpty());
 }
+
+// ---- A save never changes a figure, and Undo undoes --------------------------------------------------
+
+namespace {
+// Every text the sheet shows, by control (and member) and by list cell: the figures and what they
+// are worked out from.
+std::map<QString, QString> Shown(CharacterW* sheet)
+{
+    std::map<QString, QString> shown;
+    for (QWidget* w : sheet->findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty())
+            continue;
+        const QString key = w->objectName() + QLatin1Char('#') + QString::number(Controls::IndexOf(w));
+        if (auto* list = qobject_cast<ListBox*>(w)) {
+            for (int r = 0; r < list->ListCount(); ++r)
+                for (int c = 0; c < list->ColumnCount(); ++c)
+                    shown[key + QStringLiteral("/%1/%2").arg(r).arg(c)] = list->Cell(r, c);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            shown[key] = edit->text();
+        } else if (auto* label = qobject_cast<QLabel*>(w)) {
+            shown[key] = label->text();
+        }
+    }
+    return shown;
+}
+
+// The entries of `a` and `b` that differ, one a line.
+std::string Differences(const std::map<QString, QString>& a, const std::map<QString, QString>& b)
+{
+    std::string out;
+    for (const auto& [key, text] : a) {
+        const auto it = b.find(key);
+        if (it == b.end() || it->second != text)
+            out += key.toStdString() + ": \"" + text.toStdString() + "\" -> \""
+                   + (it == b.end() ? std::string("(none)") : it->second.toStdString()) + "\"\n";
+    }
+    return out;
+}
+
+int RowNamed(ListBox* list, const QString& name)
+{
+    for (int r = 0; r < list->ListCount(); ++r)
+        if (list->Cell(r, 1) == name)
+            return r;
+    return -1;
+}
+} // namespace
+
+// Numbers typed and pasted with characters a file holds in a plain form: "2½" as Appraise's ranks,
+// "−2" as DEX's adjust, "10²" as a skill's misc mod, a thin space in STR, and "1", a zero-width
+// space, "4" as CON (named at the save, for it shows nothing but keeps two digits apart). Each reads
+// as the number the file will hold from the first moment: Ctrl+S changes no figure the sheet shows,
+// the file holds the texts as the fields then show them, File > Open shows every figure again, and
+// the sheet closes by Ctrl+W without a question.
+TEST_F(TextFieldsByKeys, APlainFormNeverChangesAFigure)
+{
+    const QString file = Path(QStringLiteral("Plain numbers"));
+    ASSERT_TRUE(App::SaveTaggedCharacterFile(NewSheet(), file));
+    CharacterW* sheet = OpenThroughTheMenu(file);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(ListKeys::Activate(sheet));
+
+    const auto pasteInto = [&](const char* field, const char* text) {
+        ASSERT_NE(ClickIntoField(sheet, field), nullptr) << field;
+        ListKeys::Key(Qt::Key_A, Qt::ControlModifier);
+        Paste(QString::fromUtf8(text));
+    };
+    pasteInto("DEXbaseEdit", "14");
+    pasteInto("DEXadjustEdit", "\u22122");
+    pasteInto("STRbaseEdit", "1\u20092");
+    pasteInto("CONbaseEdit", "1\u200B4");
+    ASSERT_NE(ClickIntoField(sheet, "INTbaseEdit"), nullptr);
+    ListKeys::Key(Qt::Key_A, Qt::ControlModifier);
+    ListKeys::Type(QStringLiteral("16"));
+    EXPECT_EQ(ControlText(sheet, "DEXerityEdit"), QStringLiteral("12")) << "14 and a minus sign's 2";
+
+    auto* skills = Control<ListBox>(sheet, "SkillsListBox");
+    const int appraise = RowNamed(skills, QStringLiteral("Appraise"));
+    const int balance = RowNamed(skills, QStringLiteral("Balance"));
+    ASSERT_GE(appraise, 0);
+    ASSERT_GE(balance, 0);
+    ASSERT_NE(ClickIntoField(sheet, "SkillsListBox"), nullptr);
+    ASSERT_TRUE(ListKeys::ToCell(skills, appraise, 5));
+    ListKeys::Key(Qt::Key_F2);
+    ListKeys::Type(QString::fromUtf8("2\u00BD"));
+    ListKeys::Key(Qt::Key_Return);
+    ASSERT_TRUE(ListKeys::ToCell(skills, balance, 6));
+    ListKeys::Key(Qt::Key_F2);
+    Paste(QString::fromUtf8("10\u00B2"));
+    ListKeys::Key(Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(skills->Cell(appraise, 5), QString::fromUtf8("2\u00BD"));
+    EXPECT_EQ(skills->Cell(appraise, 3), QStringLiteral("5")) << "2 ranks and INT's 3";
+
+    const std::map<QString, QString> before = Shown(sheet);
+    QString asked;
+    dialogs->AnswerModal([&asked](QWidget* w) {
+        asked = Control<QLabel>(w, "Message")->text();
+        QTest::mouseClick(Control<QPushButton>(w, "OkayButton"), Qt::LeftButton);
+    });
+    ListKeys::Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(asked.contains(QStringLiteral("(U+200B) in \"1\u200B4\""))) << asked.toStdString();
+    EXPECT_FALSE(asked.contains(QStringLiteral("U+2212"))) << asked.toStdString();
+    const QByteArray saved = TestEnv::ReadFile(file);
+    EXPECT_TRUE(saved.contains("<AbilityBases>\r1 2\r14\r1?4\r16\r")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("<AbilityAdjustments>\r0\r-2\r")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains(";Appraise;INT;5;3;2 1\xDA" "2;")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains(";10^2\r")) << saved.toStdString();
+
+    // The fields show what the file holds, and every figure is as it was.
+    std::map<QString, QString> expected = before;
+    expected[QStringLiteral("DEXadjustEdit#-1")] = QStringLiteral("-2");
+    expected[QStringLiteral("STRbaseEdit#-1")] = QStringLiteral("1 2");
+    expected[QStringLiteral("CONbaseEdit#-1")] = QStringLiteral("1?4");
+    expected[QStringLiteral("SkillsListBox#-1/%1/5").arg(appraise)] = QString::fromUtf8("2 1\u20442");
+    expected[QStringLiteral("SkillsListBox#-1/%1/6").arg(balance)] = QStringLiteral("10^2");
+    const std::map<QString, QString> after = Shown(sheet);
+    EXPECT_EQ(Differences(expected, after), "") << "after the save";
+    ExpectSheetHoldsFile(sheet, saved);
+    EXPECT_TRUE(ClosedByCtrlW(sheet)) << "saved and closed";
+
+    CharacterW* opened = OpenThroughTheMenu(file);
+    ASSERT_NE(opened, nullptr);
+    const std::map<QString, QString> reopened = Shown(opened);
+    for (const char* figure : {"DEXerityEdit#-1", "DEXmodEdit#-1", "STRengthEdit#-1", "CONstitutionEdit#-1"})
+        EXPECT_EQ(reopened.at(QString::fromLatin1(figure)), after.at(QString::fromLatin1(figure))) << figure;
+    EXPECT_EQ(Control<ListBox>(opened, "SkillsListBox")->Cell(appraise, 3), QStringLiteral("5"));
+    EXPECT_EQ(Control<ListBox>(opened, "SkillsListBox")->Cell(balance, 3), after.at(QStringLiteral("SkillsListBox#-1/%1/3").arg(balance)));
+    EXPECT_EQ(ControlText(opened, "SkillPointsUsedEdit"), after.at(QStringLiteral("SkillPointsUsedEdit#-1")));
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+// A paste into a one-line field or a list cell is one step that Ctrl+Z takes back, whatever it held
+// (a row copied from a spreadsheet: tabs and a line break), and what was typed before it can still be
+// undone. A save that puts a field's plain form back is one more step: Ctrl+Z gives the field back as
+// typed, and once more what it held before.
+TEST_F(TextFieldsByKeys, UndoTakesBackAPasteAndThePutBackEachAsAStep)
+{
+    const QString file = Path(QStringLiteral("Undo"));
+    ASSERT_TRUE(App::SaveTaggedCharacterFile(NewSheet(), file));
+    CharacterW* sheet = OpenThroughTheMenu(file);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(ListKeys::Activate(sheet));
+
+    ASSERT_NE(ClickIntoField(sheet, "NameEdit"), nullptr);
+    ListKeys::Type(QStringLiteral("Ann "));
+    Paste(QStringLiteral("Lee\tMira\r\nFen"));
+    EXPECT_EQ(ControlText(sheet, "NameEdit"), QStringLiteral("Ann Lee Mira Fen"));
+    ListKeys::Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ControlText(sheet, "NameEdit"), QStringLiteral("Ann ")) << "the paste taken back";
+    ListKeys::Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ControlText(sheet, "NameEdit"), QString()) << "and the typing before it";
+
+    auto* skills = Control<ListBox>(sheet, "SkillsListBox");
+    const int appraise = RowNamed(skills, QStringLiteral("Appraise"));
+    ASSERT_GE(appraise, 0);
+    ASSERT_NE(ClickIntoField(sheet, "SkillsListBox"), nullptr);
+    ASSERT_TRUE(ListKeys::ToCell(skills, appraise, 6));
+    ListKeys::Key(Qt::Key_F2);
+    ListKeys::Key(Qt::Key_Delete);
+    ListKeys::Type(QStringLiteral("1"));
+    Paste(QStringLiteral("\t2\n"));
+    EXPECT_EQ(ListKeys::EditorText(skills), QStringLiteral("1 2"));
+    ListKeys::Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ListKeys::EditorText(skills), QStringLiteral("1")) << "the paste taken back in the cell";
+    ListKeys::Key(Qt::Key_Escape);
+
+    ASSERT_NE(ClickIntoField(sheet, "NameEdit"), nullptr);
+    ListKeys::Type(QString::fromUtf8("Ann \u00BD"));
+    ListKeys::Key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(TestEnv::ReadFile(file).contains("<NameEdit>\rAnn 1\xDA" "2\r"));
+    EXPECT_EQ(ControlText(sheet, "NameEdit"), QString::fromUtf8("Ann 1\u20442"));
+    ListKeys::Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ControlText(sheet, "NameEdit"), QString::fromUtf8("Ann \u00BD")) << "the put-back taken back";
+    ListKeys::Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ControlText(sheet, "NameEdit"), QString()) << "and the typing before it";
+
+    ASSERT_NE(ClickIntoField(sheet, "DescriptionEdit"), nullptr);
+    ListKeys::Type(QString::fromUtf8("\u00BD speed"));
+    ListKeys::Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(ControlText(sheet, "DescriptionEdit"), QString::fromUtf8("1\u20442 speed"));
+    ListKeys::Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ControlText(sheet, "DescriptionEdit"), QString::fromUtf8("\u00BD speed")) << "the put-back taken back";
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}

@@ -369,3 +369,41 @@ TEST_F(CreatureEditorTest, TheLoadButtonsOpenInTheCreatureClassFolders)
 }
 
 } // namespace
+
+namespace {
+// A custom base attack multiplier typed with a character the file holds in a plain form ("¾", as
+// "3⁄4") reads as the number the file will hold from the first keystroke: the column the editor
+// shows is the one Save writes, the one it shows once saved, and the one the saved file loads.
+TEST_F(CreatureEditorTest, ACustomMultiplierReadsAsTheNumberItsFileHoldsBeforeAndAfterTheSave)
+{
+    W* w = Open();
+    ASSERT_TRUE(w);
+    ShowOn(w);
+    ASSERT_NO_FATAL_FAILURE(TickEachNaturalAttackByHand(w));
+    QLineEdit* name = Edit(w, "CreatureClassName");
+    QTest::mouseClick(name, Qt::LeftButton);
+    QTest::keyClicks(name, QStringLiteral("Beast"));
+    QTest::mouseClick(Radio(w, "BaseAttackRadio", 3), Qt::LeftButton, {}, QPoint(6, Radio(w, "BaseAttackRadio", 3)->height() / 2));
+    QLineEdit* multiplier = Edit(w, "BaseAttackMultiplierEdit");
+    ASSERT_TRUE(multiplier->isEnabled());
+    QTest::mouseClick(multiplier, Qt::LeftButton);
+    QTest::keyClick(multiplier, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(multiplier, QString::fromUtf8("\u00BE"));
+    ListBox* column = List(w, "BaseAttackListBox");
+    const QStringList shown = Column(column, 1);
+    EXPECT_EQ(shown.mid(0, 3), (QStringList{"3", "6", "9"}));
+
+    QTest::mouseClick(Button(w, "SaveButton"), Qt::LeftButton);
+    const QString file = QFileInfo(UserFile(QStringLiteral("Beast"))).isFile() ? UserFile(QStringLiteral("Beast"))
+                                                                               : StandardFile(QStringLiteral("Beast"));
+    const QByteArray saved = TestEnv::ReadFile(file);
+    EXPECT_TRUE(saved.contains("BaseAttackMultiplierStart\r3\xDA" "4\rBaseAttackMultiplierEnd\r")) << saved.toStdString();
+    EXPECT_EQ(multiplier->text(), QString::fromUtf8("3\u20444"));
+    EXPECT_EQ(Column(column, 1), shown) << "once saved";
+
+    dialogs->AnswerOpenFile(file);
+    QTest::mouseClick(Button(w, "LoadButton"), Qt::LeftButton);
+    EXPECT_EQ(Column(column, 1), shown) << "loaded from its file";
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+} // namespace

@@ -436,6 +436,33 @@ TEST_F(RaceEditorTest, HeightAndWeightFieldsTakeDigitsOnlyAndCarryInchesAboveTwe
     }
 }
 
+// A paste meets the rule the keys meet: a field that takes only digits from the keys takes a paste of
+// digits and refuses a paste holding anything else, leaving its text as it was.
+TEST_F(RaceEditorTest, HeightAndWeightFieldsTakeAPasteOfDigitsOnly)
+{
+    W* w = Open();
+    w->show();
+    struct Case {
+        const char* field;
+        int index;
+        const char* pasted;
+        const char* after;
+    };
+    const Case cases[] = {{"WeightEdit", 1, "line1", "7"},       {"WeightEdit", 0, "120", "7120"},
+                          {"HeightFeetEdit", 0, "5 6", "7"},     {"HeightInchesEdit", 1, "5\u00BD", "7"},
+                          {"HeightInchesEdit", 0, "4\t", "7"},   {"HeightFeetEdit", 1, "-3", "7"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        QLineEdit* field = Edit(w, c.field, c.index);
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, QStringLiteral("7"));
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(field->text(), QString::fromUtf8(c.after));
+    }
+}
+
 // ---- Pickers ------------------------------------------------------------------------------------------
 
 TEST_F(RaceEditorTest, PickersAppendTheNamesOfTheirKindOnly)

@@ -1,19 +1,19 @@
 #include "editors/common/SaveValidation.h"
 
 #include "core/BoundedField.h"
-#include "core/FittedRecord.h"
 #include "core/Orlek.h"
 #include "core/OutsideFiles.h"
 #include "core/Paths.h"
 #include "editors/lists/ClassMenuSelector.h"
 #include "platform/DialogService.h"
 #include "rulesdata/MenuList.h"
+#include "shell/FittedSave.h"
 #include "shell/dialogs/SaveChanges.h"
-#include "shell/dialogs/UnheldCharacters.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPointer>
+
+#include <optional>
 
 namespace SaveValidation {
 
@@ -45,53 +45,55 @@ bool Save(const Request& request)
         MsgBox(problem, request.owner);
         return false;
     }
-    FittedRecord fitted(request.record);
-    const Sections::Writer lines = request.write(fitted);
-    if (const QString problem = lines.Unreadable(request.markers); !problem.isEmpty()) {
-        MsgBox(problem, request.owner);
-        return false;
-    }
-    // A character the file cannot hold is named before anything is written; "Go Back" writes nothing.
-    const QPointer<QWidget> owner(request.owner);
-    if (!UnheldCharacters::AskToSave(request.owner, fitted.Unheld()) || (request.owner && !owner))
-        return false;
-    if (const QString problem = OtherKindHolds(request.kind.kind, name); !problem.isEmpty()) {
-        MsgBox(problem, request.owner);
-        return false;
-    }
-
-    const QString standardFolder = RulesFile::StandardFolder(request.kind.kind);
-    const QString userFolder = RulesFile::UserFolder(request.kind.kind);
-    const bool inStandard = !Orlek::FindFolderItem(name, standardFolder).isEmpty();
-    const bool inUser = !Orlek::FindFolderItem(name, userFolder).isEmpty();
-    if (request.userFolder && inStandard) {
-        MsgBox(QString::fromLatin1(kInStandardFiles), request.owner);
-        return false;
-    }
-    if (!request.userFolder && inUser) {
-        MsgBox(QString::fromLatin1(kInUserFiles), request.owner);
-        return false;
-    }
-
-    const QString folder = request.userFolder ? userFolder : standardFolder;
-    QString target = Orlek::FindFolderItem(name, folder);
-    if (!target.isEmpty()) {
-        // A slip of the Return key must not overwrite a file.
-        const SaveChanges::Answer answer =
-            SaveChanges::Ask(nullptr, OverwriteQuestion(request.kind, name), SaveChanges::Answer::DontSave);
-        if (answer != SaveChanges::Answer::Save)
+    // The editor's values as the file will hold them; a character the file cannot hold is named
+    // before anything is written.
+    std::optional<Sections::Writer> lines;
+    const auto build = [&](ControlRecord& fitted) {
+        lines.emplace(request.write(fitted));
+        if (const QString problem = lines->Unreadable(request.markers); !problem.isEmpty()) {
+            MsgBox(problem, request.owner);
             return false;
-    } else {
-        target = Paths::Native(folder + QLatin1Char(':') + name);
-        QDir().mkpath(QFileInfo(target).absolutePath());
-    }
-    OutsideFiles::Refusal why = OutsideFiles::Refusal::None;
-    if (!lines.Save(target, &why)) {
-        MsgBox(OutsideFiles::NotSavedMessage(target, OutsideFiles::Kind::RulesData, why), request.owner);
+        }
+        return true;
+    };
+    const auto write = [&] {
+        if (const QString problem = OtherKindHolds(request.kind.kind, name); !problem.isEmpty()) {
+            MsgBox(problem, request.owner);
+            return false;
+        }
+        const QString standardFolder = RulesFile::StandardFolder(request.kind.kind);
+        const QString userFolder = RulesFile::UserFolder(request.kind.kind);
+        const bool inStandard = !Orlek::FindFolderItem(name, standardFolder).isEmpty();
+        const bool inUser = !Orlek::FindFolderItem(name, userFolder).isEmpty();
+        if (request.userFolder && inStandard) {
+            MsgBox(QString::fromLatin1(kInStandardFiles), request.owner);
+            return false;
+        }
+        if (!request.userFolder && inUser) {
+            MsgBox(QString::fromLatin1(kInUserFiles), request.owner);
+            return false;
+        }
+        const QString folder = request.userFolder ? userFolder : standardFolder;
+        QString target = Orlek::FindFolderItem(name, folder);
+        if (!target.isEmpty()) {
+            // A slip of the Return key must not overwrite a file.
+            const SaveChanges::Answer answer =
+                SaveChanges::Ask(nullptr, OverwriteQuestion(request.kind, name), SaveChanges::Answer::DontSave);
+            if (answer != SaveChanges::Answer::Save)
+                return false;
+        } else {
+            target = Paths::Native(folder + QLatin1Char(':') + name);
+            QDir().mkpath(QFileInfo(target).absolutePath());
+        }
+        OutsideFiles::Refusal why = OutsideFiles::Refusal::None;
+        if (!lines->Save(target, &why)) {
+            MsgBox(OutsideFiles::NotSavedMessage(target, OutsideFiles::Kind::RulesData, why), request.owner);
+            return false;
+        }
+        return true;
+    };
+    if (!FittedSave::Save(request.owner, request.record, build, write))
         return false;
-    }
-    // The editor shows what the file holds, so what the user sees is what opens.
-    fitted.PutBack();
 
     // A menu list the program refuses to read is not looked into here: the list editor opens on it
     // and tells why, once.

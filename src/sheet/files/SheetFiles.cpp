@@ -10,15 +10,14 @@
 #include "platform/UserFiles.h"
 #include "sheet/layout/CharacterW.h"
 #include "shell/App.h"
+#include "shell/FittedSave.h"
 #include "shell/dialogs/ConfirmD.h"
-#include "shell/dialogs/UnheldCharacters.h"
 
 #include <QFileInfo>
 #include <QPointer>
 #include <QVariant>
 
 #include <exception>
-#include <optional>
 
 namespace {
 
@@ -115,48 +114,40 @@ bool SaveTaggedCharacterFile(CharacterW* sheet, const QString& file)
                    .arg(ShownName(file)),
                sheet);
     };
-    // The sheet's values as the file will hold them. A character the file cannot hold is named to
-    // the user before anything is written: "Go Back" writes nothing and leaves the sheet as it is,
-    // for the user to change. The sheet is read again after the question, as it is then.
-    std::optional<FittedRecord> written;
+    // The sheet's values as the file will hold them; a character the file cannot hold is named
+    // before anything is written.
     QByteArray bytes;
-    for (bool asked = false;;) {
-        written.emplace(sheet->Record());
+    const auto build = [&](ControlRecord& fitted) {
         try {
-            bytes = CharacterFile::Write(*written);
+            bytes = CharacterFile::Write(fitted);
         } catch (const std::exception&) {
             tellNotSaved();
             return false;
         }
-        if (asked || written->Unheld().IsEmpty())
-            break;
-        const QPointer<CharacterW> alive(sheet);
-        if (!UnheldCharacters::AskToSave(sheet, written->Unheld()) || !alive)
-            return false;
-        asked = true;
-    }
+        return true;
+    };
     // What is saved must open again: a file above the character files' limit is refused, naming the
     // field that made it so large, and so is a target that is no regular file.
-    OutsideFiles::Refusal why = OutsideFiles::Refusal::CannotOpen;
-    QString detail;
-    try {
-        if (!file.isEmpty())
-            why = OutsideFiles::Write(file, bytes, OutsideFiles::Kind::Character);
-        if (why == OutsideFiles::Refusal::TooLarge)
-            detail = CharacterFile::TooLargeDetail(sheet->Record());
-    } catch (const std::exception&) {
-        tellNotSaved();
+    const auto write = [&] {
+        OutsideFiles::Refusal why = OutsideFiles::Refusal::CannotOpen;
+        QString detail;
+        try {
+            if (!file.isEmpty())
+                why = OutsideFiles::Write(file, bytes, OutsideFiles::Kind::Character);
+            if (why == OutsideFiles::Refusal::TooLarge)
+                detail = CharacterFile::TooLargeDetail(sheet->Record());
+        } catch (const std::exception&) {
+            tellNotSaved();
+            return false;
+        }
+        if (why != OutsideFiles::Refusal::None) {
+            MsgBox(OutsideFiles::NotSavedMessage(file, OutsideFiles::Kind::Character, why, detail), sheet);
+            return false;
+        }
+        return true;
+    };
+    if (!FittedSave::Save(sheet, sheet->Record(), build, write))
         return false;
-    }
-    if (why != OutsideFiles::Refusal::None) {
-        MsgBox(OutsideFiles::NotSavedMessage(file, OutsideFiles::Kind::Character, why, detail), sheet);
-        return false;
-    }
-    // The sheet shows what the file holds, so what the user sees is what opens.
-    if (written->Changed()) {
-        const App::ActionScope shown;
-        written->PutBack();
-    }
     // The sheet's character now lives in a file of the current layout.
     sheet->setProperty(CharacterFiles::kOlderLayoutProperty, QVariant());
     RememberFolderOf(file);

@@ -1,0 +1,27 @@
+#pragma once
+// Saving a window's values into a file that cannot hold every character: the one way a sheet, a
+// rules editor and the campaign window write their files.
+//
+// The window is read through a FittedRecord, so each value comes out as the file will hold it. A
+// character the file cannot hold is named to the user before anything is written (the question of
+// UnheldCharacters): "Go Back" writes nothing and leaves the window as it is; "Save" reads the
+// window again, as it is once the question is answered, and writes that. Once the file is written,
+// the window shows what the file holds (FittedRecord::PutBack, one more step for Undo in each field
+// it changed), so what the user sees is what opens.
+#include <functional>
+
+class ControlRecord;
+class QWidget;
+
+namespace FittedSave {
+// Builds the file from `window` read through the record it is handed: false when it cannot be
+// built (the builder told the user).
+using Build = std::function<bool(ControlRecord& fitted)>;
+// Writes what the last build made: false when nothing was written (the writer told the user or
+// the user chose not to).
+using Write = std::function<bool()>;
+
+// True when the file was written. The question is asked within `owner`'s window; a window that
+// closes meanwhile writes nothing.
+bool Save(QWidget* owner, ControlRecord& window, const Build& build, const Write& write);
+} // namespace FittedSave

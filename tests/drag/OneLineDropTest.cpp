@@ -1,0 +1,143 @@
+// A text dragged out of a field of several lines and dropped on a one-line field, by the mouse as a
+// user makes it and as the window system delivers it (the minimal platform's drag runs its own loop,
+// see TextDragTest). What the field does not take stays where it came from: a text longer than the
+// field holds is taken as far as it goes and stays whole in its field, and a text the field's keys
+// would not type is not taken at all.
+#include "common/TestEnv.h"
+#include "core/EasyPrefs.h"
+#include "generators/monster/MonsterGenWindow.h"
+#include "platform/Controls.h"
+#include "platform/TextArea.h"
+#include "sheet/layout/CharacterW.h"
+#include "shell/AppShell.h"
+#include "tools/DiceRollerWindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+class OneLineDropTest : public OakTest {
+protected:
+    void SetUp() override
+    {
+        OakTest::SetUp();
+        ASSERT_NE(QGuiApplication::platformName(), QStringLiteral("offscreen"))
+            << "the offscreen platform ends every drag at once (ctest sets QT_QPA_PLATFORM=minimal:enable_fonts)";
+        UseShippedDataReadOnly();
+        AppShell::Instance();
+        EasyPrefs::InitPrefFile(QString::fromLatin1(EasyPrefs::kPrefsFileName));
+        sheet = CharacterW::OpenNew();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+    }
+    void TearDown() override
+    {
+        delete sheet.data();
+        OakTest::TearDown();
+    }
+
+    QWindow* SheetWindow() const { return sheet->windowHandle(); }
+    static QPoint InWindow(QWidget* control, QPoint point) { return control->mapTo(control->window(), point); }
+
+    // The race information holding `line` (pasted by Ctrl+V), selected whole by the keyboard
+    // (Ctrl+Home, Ctrl+Shift+End).
+    TextArea* RaceInformationSelecting(const QString& line)
+    {
+        auto* field = Control<TextArea>(sheet, "RaceInfoEdit");
+        auto* tabs = Control<QTabWidget>(sheet, "TabPanel1");
+        QWidget* page = field;
+        while (page && tabs->indexOf(page) < 0)
+            page = page->parentWidget();
+        QTabBar* bar = tabs->tabBar();
+        QTest::mouseClick(SheetWindow(), Qt::LeftButton, {}, InWindow(bar, bar->tabRect(tabs->indexOf(page)).center()));
+        QTest::mouseClick(SheetWindow(), Qt::LeftButton, {}, InWindow(field->viewport(), QPoint(8, 8)));
+        QGuiApplication::clipboard()->setText(line);
+        QTest::keyClick(SheetWindow(), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(SheetWindow(), Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(SheetWindow(), Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+        return field;
+    }
+
+    // Presses on the selection a few pixels inside the field's left edge, takes the pointer out to
+    // the left (which starts the drag) and on to the middle of `target`, in another window, and
+    // lets go there.
+    void DragSelectionOnto(TextArea* field, QWidget* target)
+    {
+        const int line = field->cursorRect().center().y();
+        const QPoint onTheSelection = InWindow(field->viewport(), QPoint(5, line));
+        QTest::mouseMove(SheetWindow(), onTheSelection);
+        QTest::mousePress(SheetWindow(), Qt::LeftButton, {}, onTheSelection);
+        QTimer::singleShot(0, [&] {
+            const QPoint onTarget = SheetWindow()->mapFromGlobal(target->mapToGlobal(target->rect().center()));
+            QTest::mouseMove(SheetWindow(), (onTheSelection + onTarget) / 2);
+            QTest::mouseMove(SheetWindow(), onTarget);
+            QTest::mouseRelease(SheetWindow(), Qt::LeftButton, {}, onTarget);
+        });
+        QTest::mouseMove(SheetWindow(), InWindow(field->viewport(), QPoint(-12, line)));
+        QApplication::processEvents();
+    }
+
+    QPointer<CharacterW> sheet;
+};
+
+// A line longer than Master Dice's expression holds, moved onto it: the expression takes what it
+// holds, and the race information keeps the whole line.
+TEST_F(OneLineDropTest, ATextLongerThanTheFieldHoldsStaysWholeWhereItCameFrom)
+{
+    DiceRollerWindow* dice = DiceRollerWindow::Instance();
+    dice->show();
+    dice->move(sheet->frameGeometry().right() + 40, sheet->frameGeometry().top());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dice));
+    QString line;
+    for (int i = 0; line.size() < dice->MultiRollEdit->maxLength() + 50; ++i)
+        line += QStringLiteral("1d%1+").arg(i % 20 + 1);
+    TextArea* field = RaceInformationSelecting(line);
+    ASSERT_EQ(field->textCursor().selectedText(), line);
+
+    DragSelectionOnto(field, dice->MultiRollEdit);
+    EXPECT_EQ(dice->MultiRollEdit->text(), line.left(dice->MultiRollEdit->maxLength()));
+    EXPECT_EQ(field->Text(), line) << "what the field did not take is lost";
+    delete dice;
+}
+
+// A text the monster generator's hit dice field would not take from the keys ("5 6" and words),
+// dropped on it: the field keeps its text and the race information its line.
+TEST_F(OneLineDropTest, ATextTheFieldsKeysWouldNotTypeIsNotTaken)
+{
+    MonsterGenWindow* monsters = MonsterGenWindow::Instance();
+    monsters->show();
+    monsters->move(sheet->frameGeometry().right() + 40, sheet->frameGeometry().top());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(monsters));
+    auto* level = Control<QLineEdit>(monsters, "LevelEdit");
+    ASSERT_TRUE(level->isEnabled() && !level->isReadOnly());
+    for (const QString& dropped : {QStringLiteral("5 6"), QStringLiteral("Darkvision 60 ft.")}) {
+        SCOPED_TRACE(dropped.toStdString());
+        const QString before = level->text();
+        TextArea* field = RaceInformationSelecting(dropped);
+        DragSelectionOnto(field, level);
+        EXPECT_EQ(level->text(), before);
+        EXPECT_EQ(field->Text(), dropped);
+        field->SetText(QString());
+    }
+    QTest::qWait(50);
+    delete monsters;
+}
+
+} // namespace
