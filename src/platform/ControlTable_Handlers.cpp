@@ -8,12 +8,18 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDragLeaveEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -293,6 +299,16 @@ bool WatchControl(const Binding& b)
     return true;
 }
 
+// Keys and the focus's leaving, the control's own events; and a drop, which puts text in as typing
+// does (Table::TakeDrop), where the control takes it: a scrolling field's viewport.
+bool WatchTyping(const Binding& b)
+{
+    b.watch(b.control);
+    if (QWidget* target = MouseTarget(b.control); target != b.control)
+        b.watch(target);
+    return true;
+}
+
 // A signal of the control's own class, bound by the row's connector.
 bool ConnectSignal(const Binding& b)
 {
@@ -331,8 +347,8 @@ constexpr std::pair<On, Connector> kConnectors[] = {
     {On::MouseDown, &WatchMouse},
     {On::MouseMove, &WatchMouseMoves},
     {On::Focus, &WatchControl},
-    {On::LostFocus, &WatchControl},
-    {On::KeyDown, &WatchControl},
+    {On::LostFocus, &WatchTyping},
+    {On::KeyDown, &WatchTyping},
     {On::MouseEnter, &WatchControl},
     {On::MouseExit, &WatchControl},
     {On::Signal, &ConnectSignal},
@@ -504,6 +520,8 @@ bool Table::eventFilter(QObject* watched, QEvent* event)
         }
         return QObject::eventFilter(watched, event);
     }
+    if (type == QEvent::Drop && TakeDrop(watched, static_cast<QDropEvent*>(event)))
+        return true;
     On on;
     if (!WatchedKind(type, &on))
         return QObject::eventFilter(watched, event);
@@ -539,6 +557,70 @@ bool Table::eventFilter(QObject* watched, QEvent* event)
     if (fired.taken && (on == On::KeyDown || on == On::MouseDown))
         return true;
     return QObject::eventFilter(watched, event);
+}
+
+bool Table::TakeDrop(QObject* watched, QDropEvent* drop)
+{
+    const auto it = m_watched.find(watched);
+    if (it == m_watched.end() || watched == m_dropping)
+        return false;
+    // A handler may close the window and with it this table: the lists are copied first.
+    std::vector<Watched> keys;
+    std::vector<Watched> leaves;
+    for (const Watched& w : it->second) {
+        if (!w.context)
+            continue;
+        if (w.on == On::KeyDown)
+            keys.push_back(w);
+        else if (w.on == On::LostFocus)
+            leaves.push_back(w);
+    }
+    if (keys.empty() && leaves.empty())
+        return false;
+    const QPointer<Table> alive(this);
+    // The text is typed a character at a time: one the handlers drop refuses the whole drop, and
+    // the text stays where it came from.
+    const QString text = drop->mimeData() ? drop->mimeData()->text() : QString();
+    for (qsizetype i = 0; i < text.size() && !keys.empty();) {
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const qsizetype length = pair ? 2 : 1;
+        Fired fired;
+        fired.key = text.mid(i, length);
+        i += length;
+        for (const Watched& w : keys) {
+            fired.index = w.index;
+            fired.control = w.control;
+            w.call(fired);
+            if (!alive)
+                return true;
+        }
+        if (fired.taken) {
+            // The control shows no more where the drop would have gone.
+            QDragLeaveEvent leave;
+            QCoreApplication::sendEvent(watched, &leave);
+            drop->ignore();
+            return true;
+        }
+    }
+    // The control takes the drop now (this filter lets it through), then what leaving it runs.
+    {
+        const QScopedValueRollback<QObject*> dropping(m_dropping, watched);
+        QCoreApplication::sendEvent(watched, drop);
+    }
+    if (!alive || !drop->isAccepted())
+        return true;
+    for (const Watched& w : leaves) {
+        // A field that has the focus stores its text when it loses it, as after typing.
+        if (w.control->hasFocus() || !w.context)
+            continue;
+        Fired fired;
+        fired.index = w.index;
+        fired.control = w.control;
+        w.call(fired);
+        if (!alive)
+            return true;
+    }
+    return true;
 }
 
 } // namespace ControlTable
