@@ -114,6 +114,7 @@
 #include <unordered_map>
 #include <vector>
 
+class QDropEvent;
 class QLabel;
 class QValidator;
 class QWidget;
@@ -241,15 +242,17 @@ std::vector<const Row*> Ordered(std::initializer_list<std::span<const Row>> tabl
 //              arrows step or move what was typed; so do the arrows of Step and MoveRow rows
 //   Return     Return was pressed in an edit field
 //   Focus      the control got the keyboard focus
-//   LostFocus  the control lost the keyboard focus
+//   LostFocus  the control lost the keyboard focus; and a drop of text into it while it has none
+//              (a drop puts text in as typing does, and gives no focus to lose)
 //   KeyDown    a key was pressed in the control, before the control sees it; a handler that returns
 //              true drops the key. Keys held with Ctrl or Meta are shortcuts, not typed text: they
 //              reach no KeyDown handler. The key is the text it types; the arrow keys are the
 //              characters 28 (left) to 31 (down), Home 1, End 4, Page Up 11, Page Down 12, the
 //              forward Delete 127 and the keypad's Enter 3. A row named kWindow receives the keys
 //              no control took, and the keys pressed while no control has the focus.
-//              Shift-Tab types a tab, as Tab does. In a one-line field the handlers also judge a
-//              paste or a drop, character by character: one they drop refuses the whole text.
+//              Shift-Tab types a tab, as Tab does. In a one-line field (ValueField) the handlers
+//              also judge a paste or a drop, character by character: one they drop refuses the
+//              whole text, which stays where it came from.
 //   DoubleClick  a list box's cell (the handler may take the row and column) or another control
 //              was double-clicked; for a list box also Return or Enter on its selected row (the
 //              row and its current cell: ListBox::RowReturn)
@@ -731,6 +734,10 @@ private:
     void ConnectEnables(QObject* context, const char* box, std::span<const char* const> group);
     // Watches `object`'s events of the kind `on` for `call`.
     void Watch(QObject* object, QObject* context, On on, const Call& call, int index, QWidget* control);
+    // A drop of text onto `watched`, a control with LostFocus rows (or its viewport): taken by the
+    // control by its own rule (a one-line field refuses what its keys would not type) and then
+    // stored as leaving the control stores what was typed. False for any other control.
+    bool TakeDrop(QObject* watched, QDropEvent* drop);
     [[noreturn]] void ThrowMissing(std::string_view name, int index, const char* kind) const;
     QWidget* Make(const Row& row, QWidget* parent);
     QWidget* ParentOf(const Row& row);
@@ -789,6 +796,7 @@ private:
         Call call;
     };
     std::unordered_map<const QObject*, std::vector<Watched>> m_watched;
+    QObject* m_dropping = nullptr; // the control being handed a drop TakeDrop let through
     // The Text handlers of each field, for a step that leaves its text as it was.
     std::unordered_map<const QWidget*, std::vector<std::function<void()>>> m_textRuns;
 };

@@ -9,6 +9,8 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDropEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -317,6 +320,16 @@ bool WatchControl(const Binding& b)
     return true;
 }
 
+// Keys and the focus's leaving, the control's own events; and a drop, which puts text in as typing
+// does (Table::TakeDrop), where the control takes it: a scrolling field's viewport.
+bool WatchTyping(const Binding& b)
+{
+    b.watch(b.control);
+    if (QWidget* target = MouseTarget(b.control); target != b.control)
+        b.watch(target);
+    return true;
+}
+
 // A signal of the control's own class, bound by the row's connector.
 bool ConnectSignal(const Binding& b)
 {
@@ -355,8 +368,8 @@ constexpr std::pair<On, Connector> kConnectors[] = {
     {On::MouseDown, &WatchMouse},
     {On::MouseMove, &WatchMouseMoves},
     {On::Focus, &WatchControl},
-    {On::LostFocus, &WatchControl},
-    {On::KeyDown, &WatchControl},
+    {On::LostFocus, &WatchTyping},
+    {On::KeyDown, &WatchTyping},
     {On::MouseEnter, &WatchControl},
     {On::MouseExit, &WatchControl},
     {On::Signal, &ConnectSignal},
@@ -528,6 +541,8 @@ bool Table::eventFilter(QObject* watched, QEvent* event)
         }
         return QObject::eventFilter(watched, event);
     }
+    if (type == QEvent::Drop && TakeDrop(watched, static_cast<QDropEvent*>(event)))
+        return true;
     On on;
     if (!WatchedKind(type, &on))
         return QObject::eventFilter(watched, event);
@@ -563,6 +578,41 @@ bool Table::eventFilter(QObject* watched, QEvent* event)
     if (fired.taken && (on == On::KeyDown || on == On::MouseDown))
         return true;
     return QObject::eventFilter(watched, event);
+}
+
+bool Table::TakeDrop(QObject* watched, QDropEvent* drop)
+{
+    const auto it = m_watched.find(watched);
+    if (it == m_watched.end() || watched == m_dropping)
+        return false;
+    // A handler may close the window and with it this table: the list is copied first.
+    std::vector<Watched> leaves;
+    for (const Watched& w : it->second)
+        if (w.context && w.on == On::LostFocus)
+            leaves.push_back(w);
+    if (leaves.empty())
+        return false;
+    const QPointer<Table> alive(this);
+    // The control takes the drop now (this filter lets it through), by its own rule, then what
+    // leaving it runs.
+    {
+        const QScopedValueRollback<QObject*> dropping(m_dropping, watched);
+        QCoreApplication::sendEvent(watched, drop);
+    }
+    if (!alive || !drop->isAccepted())
+        return true;
+    for (const Watched& w : leaves) {
+        // A field that has the focus stores its text when it loses it, as after typing.
+        if (!w.context || w.control->hasFocus())
+            continue;
+        Fired fired;
+        fired.index = w.index;
+        fired.control = w.control;
+        w.call(fired);
+        if (!alive)
+            return true;
+    }
+    return true;
 }
 
 } // namespace ControlTable

@@ -2,12 +2,16 @@
 
 #include "core/TextUtil.h"
 
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
@@ -236,7 +240,7 @@ QMimeData* TextArea::createMimeDataFromSelection() const
 {
     // A drag asks for its data as it starts (a copy or a cut never within a mouse move).
     if (m_inMouseMove)
-        m_dragged = true;
+        m_pressTaken = true;
     auto* data = new QMimeData;
     data->setText(CrToLf(LfToCr(textCursor().selectedText())));
     return data;
@@ -261,25 +265,79 @@ void TextArea::keyPressEvent(QKeyEvent* event)
     QTextEdit::keyPressEvent(event);
 }
 
+void TextArea::mousePressEvent(QMouseEvent* event)
+{
+    m_pressTaken = false;
+    QTextEdit::mousePressEvent(event);
+}
+
 void TextArea::mouseMoveEvent(QMouseEvent* event)
 {
+    // After a drag took the press, a move that claims the button is held is the auto-scroll
+    // timer's, or the pointer's with the button still held after Escape: it would extend the
+    // selection, start another drag or set the timer going.
+    if (m_pressTaken && (event->buttons() & Qt::LeftButton)) {
+        event->accept();
+        return;
+    }
     const QScopedValueRollback<bool> moving(m_inMouseMove, true);
-    const QScopedValueRollback<bool> dragged(m_dragged, false);
     // A move that takes the pointer far enough with the button held on the selection starts a
     // drag, which runs until the drop or its cancel before this returns.
     QTextEdit::mouseMoveEvent(event);
-    if (!m_dragged)
+    if (m_pressTaken)
+        EndPress();
+}
+
+void TextArea::timerEvent(QTimerEvent* event)
+{
+    // Qt's editor runs one timer: the one that scrolls the field while the button is held with the
+    // pointer outside it, moving the selection towards the pointer by a move of its own, and while a
+    // drag is over the field.
+    if (m_pressTaken && !m_dragOver) {
+        // Within the drag (the move that started it has not returned) the tick does nothing; after
+        // it, the timer stops.
+        if (!m_inMouseMove)
+            EndPress();
         return;
-    // The drag took the button's release. Qt's editor still counts the button as held: it goes on
-    // scrolling towards the pointer when the move was outside the field, and the next such step
-    // would start a new drag. It is given the release here, where its cursor is; the cursor and
-    // the selection stay as the drop or the cancel left them.
+    }
+    const bool taken = m_pressTaken;
+    const int scrolled = verticalScrollBar()->value();
+    QTextEdit::timerEvent(event);
+    if (taken || !m_pressTaken)
+        return;
+    // The tick's move started a drag, over by now. Qt's editor went on to scroll the field a step
+    // and set its timer again: the field stays where the drag left it, and the timer stops.
+    verticalScrollBar()->setValue(scrolled);
+    EndPress();
+}
+
+void TextArea::EndPress()
+{
+    // Where the cursor is; the cursor and the selection stay as the drop or the cancel left them.
     const QTextCursor left = textCursor();
     const QPointF at = cursorRect().center();
-    QMouseEvent release(QEvent::MouseButtonRelease, at, viewport()->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, event->modifiers());
+    QMouseEvent release(QEvent::MouseButtonRelease, at, viewport()->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QTextEdit::mouseReleaseEvent(&release);
     setTextCursor(left);
+}
+
+void TextArea::dragEnterEvent(QDragEnterEvent* event)
+{
+    m_dragOver = true;
+    QTextEdit::dragEnterEvent(event);
+}
+
+void TextArea::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    m_dragOver = false;
+    QTextEdit::dragLeaveEvent(event);
+}
+
+void TextArea::dropEvent(QDropEvent* event)
+{
+    m_dragOver = false;
+    QTextEdit::dropEvent(event);
 }
 
 void TextArea::inputMethodEvent(QInputMethodEvent* event)

@@ -19,13 +19,21 @@
 // an edit that makes such a word (a paste, two words joined) switches at once, and the field goes
 // on wrapping anywhere until its next SetText.
 //
-// A drag of the selected text ends the press that started it: once the drop is made (in the
-// field, in another field or window, outside the program's windows) or the drag is cancelled, the
-// field stops following the pointer and the program takes the next key or click at once. The drag
-// takes the button's release, and Qt's own editor, when the pointer had left it by the move that
-// started the drag, would go on scrolling after it and start a new drag at every step (of the
-// selection, where the drop left one), which holds every key and click of the program and drops
-// the text wherever the user clicks next, until a click into the field itself.
+// A drag of the selected text ends the press that started it, however it started: by a move of the
+// pointer, or by a move of Qt's auto-scroll timer, which follows a pointer held still outside the
+// field with moves of its own that claim the button is held (the field scrolls under the pointer
+// until the drag starts). Once the drop is made (in the field, in another field or window, outside
+// the program's windows) or Escape cancelled the drag, the field stops following the pointer and
+// the program takes the next key or click at once. Qt's own editor takes a release for the end of
+// a press, and the drag took the release; even given one, it remembers a press on the selection
+// until the next press, and its timer, which sets itself going again after the step that started
+// the drag, would start a new drag at every step (of the selection, where the drop left one),
+// which holds every key and click of the program (Escape ends one drag, the next step starts
+// another) and drops the text wherever the user clicks next, until a click into the field itself.
+// So once a drag took the press, the timer stops and no move that claims the button is held
+// reaches Qt's editor until the next press. The cursor and the selection stay as the drop or the
+// cancel left them: after the text moved elsewhere the cursor where it was, after a drop into the
+// field itself after the text dropped, after a cancel or a drop nowhere the selection as it was.
 #include <QTextEdit>
 
 #include <functional>
@@ -80,8 +88,15 @@ protected:
     // line end in it is put in as a paste is.
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
-    // A drag of the selection starts within a mouse move; the press ends with it.
+    // A drag of the selection starts within a mouse move (one of the pointer's, or one of Qt's
+    // auto-scroll timer's); the press ends with it, and the next press begins anew.
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    // Whether a drag is over the field, which Qt's auto-scroll timer then scrolls for the drag.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // The document changed at `from`, `added` characters now stand there: wrap anywhere once the
@@ -91,7 +106,11 @@ private:
     class BoldLines;
     BoldLines* m_boldLines = nullptr; // none: the field shows the styles its text has (owned by the document)
 
+    // Gives Qt's editor the release the drag took: it stops its timer and the selecting.
+    void EndPress();
+
     bool m_checked = false; // the text being put in was checked already (SetText)
-    bool m_inMouseMove = false;    // a drag of the selection may start now
-    mutable bool m_dragged = false; // one did, within the mouse move under way
+    bool m_inMouseMove = false;       // a drag of the selection may start now (it runs within the move)
+    mutable bool m_pressTaken = false; // a drag took the press: no move belongs to it any more
+    bool m_dragOver = false;           // a drag (any) is over the field
 };

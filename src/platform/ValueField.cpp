@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <limits>
 
 ValueField::ValueField(QWidget* parent, QString refused) : QLineEdit(parent), m_refused(std::move(refused))
@@ -172,7 +173,12 @@ void ValueField::contextMenuEvent(QContextMenuEvent* e)
 
 bool ValueField::TakesDrag(const QMimeData* data) const
 {
-    return !isReadOnly() && data && data->hasText() && Taken(data->text());
+    // While a drag passes over, only what the field never takes is judged: the key handlers may
+    // do more than judge (mark the field as the user's), which only a drop may set off.
+    if (isReadOnly() || !data || !data->hasText())
+        return false;
+    const QString text = data->text();
+    return std::none_of(text.begin(), text.end(), [this](QChar c) { return m_refused.contains(c); });
 }
 
 void ValueField::dragEnterEvent(QDragEnterEvent* e)

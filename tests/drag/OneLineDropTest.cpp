@@ -3,6 +3,8 @@
 // see TextDragTest). What the field does not take stays where it came from: a text longer than the
 // field holds is taken as far as it goes and stays whole in its field, and a text the field's keys
 // would not type is not taken at all.
+#include "DragSupport.h"
+
 #include "common/TestEnv.h"
 #include "core/EasyPrefs.h"
 #include "generators/monster/MonsterGenWindow.h"
@@ -20,19 +22,12 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
+using namespace DragSupport;
 
 class OneLineDropTest : public OakTest {
 protected:
@@ -54,7 +49,6 @@ protected:
     }
 
     QWindow* SheetWindow() const { return sheet->windowHandle(); }
-    static QPoint InWindow(QWidget* control, QPoint point) { return control->mapTo(control->window(), point); }
 
     // The race information holding `line` (pasted by Ctrl+V), selected whole by the keyboard
     // (Ctrl+Home, Ctrl+Shift+End).
@@ -84,13 +78,14 @@ protected:
         const QPoint onTheSelection = InWindow(field->viewport(), QPoint(5, line));
         QTest::mouseMove(SheetWindow(), onTheSelection);
         QTest::mousePress(SheetWindow(), Qt::LeftButton, {}, onTheSelection);
-        QTimer::singleShot(0, [&] {
+        const WhenADragRuns rest([&] {
             const QPoint onTarget = SheetWindow()->mapFromGlobal(target->mapToGlobal(target->rect().center()));
             QTest::mouseMove(SheetWindow(), (onTheSelection + onTarget) / 2);
             QTest::mouseMove(SheetWindow(), onTarget);
             QTest::mouseRelease(SheetWindow(), Qt::LeftButton, {}, onTarget);
         });
         QTest::mouseMove(SheetWindow(), InWindow(field->viewport(), QPoint(-12, line)));
+        EXPECT_TRUE(rest.Ran()) << "the move out of the field started no drag";
         QApplication::processEvents();
     }
 

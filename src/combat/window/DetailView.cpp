@@ -170,8 +170,8 @@ void DetailView::BindControls(const ControlTable::Table& table)
 void DetailView::ConnectHandlers(ControlTable::Table& table)
 {
     table.Connect(this, kHandlers, &App::Guard);
-    // Every stored field stores its text when it loses the focus; the rows are the fields', named
-    // as the page's table names them.
+    // Every stored field stores its text when it loses the focus, or takes a drop while it has
+    // none; the rows are the fields', named as the page's table names them.
     std::vector<Handler<DetailView>> stores;
     for (auto it = m_stores.cbegin(); it != m_stores.cend(); ++it)
         stores.push_back(OnLostFocus(m_table.RowOf(static_cast<const QWidget*>(it.key()))->name, &W::Field_LostFocus));

@@ -25,8 +25,9 @@ constexpr Handler<GroupView> kHandlers[] = {
     OnClick("DetailButton", &GroupView::DetailButton_Action),
     OnClick("AttackAgain", &GroupView::AttackAgain_Action),
     OnClick("RemoveCHbutton", &GroupView::RemoveCHbutton_Action),
-    // The fields store their record's value when they lose the focus (the current hit points at
-    // every change instead; the arrows' amount is no record field).
+    // The fields store their record's value when they lose the focus, or take a drop while they
+    // have none (the current hit points at every change instead; the arrows' amount is no record
+    // field).
     OnLostFocus("CHnameEdit", &GroupView::CHnameEdit_LostFocus),
     OnLostFocus("TotalHPedit", &GroupView::TotalHPedit_LostFocus),
     OnLostFocus("SubdualHPedit", &GroupView::SubdualHPedit_LostFocus),
@@ -34,7 +35,7 @@ constexpr Handler<GroupView> kHandlers[] = {
     OnLostFocus("AttacksEdit", &GroupView::AttacksEdit_LostFocus),
     OnLostFocus("ArmorClassEdit", &GroupView::ArmorClassEdit_LostFocus),
     OnLostFocus("SpeedEdit", &GroupView::SpeedEdit_LostFocus),
-    // A column without a combatant takes no key; Tab still moves the focus on.
+    // A column without a combatant takes no key, and no drop; Tab still moves the focus on.
     OnKeyDown("CHnameEdit", &GroupView::Field_KeyDown),
     OnKeyDown("TotalHPedit", &GroupView::Field_KeyDown),
     OnKeyDown("DamageHPEdit", &GroupView::Field_KeyDown),
