@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -160,9 +161,10 @@ void ValueField::contextMenuEvent(QContextMenuEvent* e)
     const QPointer<QMenu> menu = createStandardContextMenu();
     if (!menu)
         return;
-    // The menu's Paste goes the way every other paste goes.
+    // The menu's Paste goes the way every other paste goes. (Qt names the item by its text alone.)
+    const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
     for (QAction* a : menu->actions()) {
-        if (a->objectName() == QLatin1String("edit-paste")) {
+        if (a->objectName() == QLatin1String("edit-paste") || a->text().startsWith(paste)) {
             QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
             connect(a, &QAction::triggered, this, [this] { Paste(); });
         }
