@@ -357,6 +357,8 @@ TEST_F(PlayerCharacterWindowTest, WhatIsPastedIsSavedAsShownOrTheUserIsTold)
     QString asked;
     dialogs->AnswerModal([&asked](QWidget* q) {
         asked = Control<QLabel>(q, "Message")->text();
+        // Titled as the program's other questions, not "Untitled".
+        EXPECT_EQ(q->windowTitle(), QStringLiteral("Oakenmirror"));
         QTest::mouseClick(Control<QPushButton>(q, "CancelButton"), Qt::LeftButton);
     });
     QTest::mouseClick(Control<QPushButton>(w, "SaveButton"), Qt::LeftButton);
