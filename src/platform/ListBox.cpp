@@ -30,6 +30,17 @@
 namespace {
 constexpr int kCellTypeRole = Qt::UserRole + 41;
 
+ListBox::Guard g_guard = nullptr;
+
+// Runs `work` as one user action, within the guard the shell set (see ListBox::SetGuard).
+void AsAction(const std::function<void()>& work)
+{
+    if (g_guard)
+        g_guard(work);
+    else
+        work();
+}
+
 // The frame that marks where the keyboard is (a cell, a heading): two pixels inside `rect`, in the
 // colour of the text drawn there, so it shows on a selected row as on a plain one.
 void DrawKeyboardFrame(QPainter* painter, const QRect& rect, const QColor& color)
@@ -685,11 +696,19 @@ void ListBox::commitData(QWidget* editor)
         for (int c = 0; c < columnCount(); ++c)
             m_storedTexts << (c == m_editedCell.column() ? value.toString() : Cell(row, c));
     }
-    QTreeWidget::commitData(editor);
     // The user's edit of a cell is a change that ends here, whether Return, Tab or a click stored
     // it or a command did before it runs: the figures it is in are worked out now, so the command
-    // reads them (a save, a print, a stat block).
-    Figures::Settle();
+    // reads them (a save, a print, a stat block). A failure in the owner's handling or in the
+    // figures is the edit's.
+    AsAction([&] {
+        QTreeWidget::commitData(editor);
+        Figures::Settle();
+    });
+}
+
+void ListBox::SetGuard(Guard guard)
+{
+    g_guard = guard;
 }
 
 int ListBox::StoredRow() const
@@ -804,14 +823,20 @@ bool ListBox::TurnTick(const QModelIndex& index, QEvent* event)
     if (tick == currentIndex())
         option.state |= QStyle::State_HasFocus;
     const QPersistentModelIndex cell = tick;
-    if (!delegate->editorEvent(event, model(), option, tick))
+    // A tick turned over by the user is a change that ends here, as a stored cell is, and one
+    // action with what the owner does about it.
+    bool taken = false;
+    AsAction([&] {
+        taken = delegate->editorEvent(event, model(), option, tick);
+        if (taken)
+            Figures::Settle();
+    });
+    if (!taken)
         return false;
     if (event->type() == QEvent::MouseButtonDblClick)
         m_doubleClickedTick = cell;
     if (cell.isValid())
         update(cell);
-    // A tick turned over by the user is a change that ends here, as a stored cell is.
-    Figures::Settle();
     return true;
 }
 

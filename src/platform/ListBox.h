@@ -47,6 +47,8 @@
 #include <QStringList>
 #include <QTreeWidget>
 
+#include <functional>
+
 class ListBox : public QTreeWidget {
     Q_OBJECT
 public:
@@ -132,6 +134,14 @@ public:
     void StoreOpenCell();
     // The same for every list box of `window` (not those of other windows it holds).
     static void StoreOpenCells(QWidget* window);
+
+    // How a list runs what follows a user's edit of a cell as one user action: the cell stored or
+    // the tick turned, the owner told (CellAction), and the figures that follow the list worked out
+    // (platform/Figures.h). The shell's App::Guard, set once as the program starts: a failure in any
+    // of it is told as that action's, once, and never crosses Qt's event loop. Unset, it runs as it is.
+    using Guard = void (*)(const std::function<void()>& work);
+    static void SetGuard(Guard guard);
+
     // The heading the keyboard is on, or -1 while it is on the rows.
     int KeyboardHeading() const { return m_keyboardHeading; }
     // The cell the keyboard is on: the current one, else the first row's first shown cell (invalid
