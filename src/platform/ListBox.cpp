@@ -1,6 +1,7 @@
 #include "platform/ListBox.h"
 
 #include "core/Exceptions.h"
+#include "core/TextUtil.h"
 #include "platform/Figures.h"
 #include "platform/MenuFocus.h"
 #include "platform/OneLineValidator.h"
@@ -54,11 +55,46 @@ void DrawKeyboardFrame(QPainter* painter, const QRect& rect, const QColor& color
     painter->restore();
 }
 
-// Cell editor: a cell stays one line and cannot hold ";", which the files that store cells put
-// between them; it holds a text of any length (Qt's line field would cut one longer than 32,767
-// characters when the cell is opened, and store it cut). It also frames the keyboard's current
-// cell: the whole row shows selected, so without the frame a user could not tell which cell F2,
-// Space and the typing go to.
+// The validator of a cell's editor: one line, and none of the separators of the file that keeps
+// the list (ListBox::SetCellSeparators). It keeps the separator an edit it refused held, for the
+// editor to name to the user.
+class CellValidator : public OneLineValidator {
+public:
+    CellValidator(QObject* parent, const QString& separators)
+        : OneLineValidator(parent, separators), m_separators(separators)
+    {
+    }
+    State validate(QString& input, int& pos) const override
+    {
+        const State state = OneLineValidator::validate(input, pos);
+        if (state == Invalid) {
+            const auto separator = [this](QChar c) { return m_separators.contains(c); };
+            if (const auto found = std::find_if(input.cbegin(), input.cend(), separator); found != input.cend())
+                m_refused = *found;
+        }
+        return state;
+    }
+    // The separator the last refused edit held (taken: the next asks anew); none when it held none.
+    QChar TakeRefused() const { return std::exchange(m_refused, QChar()); }
+
+private:
+    QString m_separators;
+    mutable QChar m_refused;
+};
+
+// What a cell says when an edit would have put `separator` into it.
+QString SeparatorRefused(QChar separator)
+{
+    return QStringLiteral("A cell of this list cannot hold %1: the file that keeps the list puts it between the "
+                          "values of a row.")
+        .arg(CharacterNamed(QStringView(&separator, 1)));
+}
+
+// Cell editor: a cell stays one line and cannot hold a separator of the file that keeps its list
+// (a typed, pasted or dropped one is refused, and the editor names it in a tip); it holds a text
+// of any length (Qt's line field would cut one longer than 32,767 characters when the cell is
+// opened, and store it cut). It also frames the keyboard's current cell: the whole row shows
+// selected, so without the frame a user could not tell which cell F2, Space and the typing go to.
 //
 // An open cell is a field like any other for the menus: the keys going to the menu bar (Alt alone,
 // Alt and a title's letter, F10 and Escape from its menu) leave the editor open with its text and
@@ -76,7 +112,15 @@ public:
         QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* edit = qobject_cast<QLineEdit*>(w)) {
             edit->setMaxLength(std::numeric_limits<int>::max());
-            edit->setValidator(new OneLineValidator(edit, QStringLiteral(";")));
+            auto* validator = new CellValidator(edit, m_list->CellSeparators());
+            edit->setValidator(validator);
+            QObject::connect(edit, &QLineEdit::inputRejected, edit, [edit, validator] {
+                const QChar refused = validator->TakeRefused();
+                if (refused.isNull())
+                    return;
+                const QPoint under = edit->mapToGlobal(QPoint(0, edit->height()));
+                QToolTip::showText(under, PlainText::AsHtml(SeparatorRefused(refused)), edit);
+            });
         }
         return w;
     }
@@ -1044,6 +1088,11 @@ void ListBox::SetCellItalic(int row, int column, bool italic)
 bool ListBox::CellItalic(int row, int column) const
 {
     return Row(row)->font(column).italic();
+}
+
+void ListBox::SetCellSeparators(const QString& separators)
+{
+    m_cellSeparators = separators;
 }
 
 void ListBox::SetColumnType(int column, CellType type)
