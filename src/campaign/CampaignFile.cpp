@@ -37,7 +37,8 @@ bool IsNamed(const PartyRow& row)
     return !row[0].isEmpty();
 }
 
-QByteArray Write(const Campaign& campaign)
+namespace {
+Sections::Writer Lines(const Campaign& campaign)
 {
     Sections::Writer out;
     out.Line(VersionLine());
@@ -57,7 +58,19 @@ QByteArray Write(const Campaign& campaign)
         out.Line(NoteEndLine(i));
     }
     out.Line(NotesEndLine());
-    return out.Bytes();
+    return out;
+}
+} // namespace
+
+QByteArray Write(const Campaign& campaign)
+{
+    return Lines(campaign).Bytes();
+}
+
+QString Unreadable(const Campaign& campaign)
+{
+    // A party cell holding the separator would split its row.
+    return Lines(campaign).Unreadable({});
 }
 
 ReadResult Read(const QByteArray& bytes)

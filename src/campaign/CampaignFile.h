@@ -47,6 +47,10 @@ struct Campaign {
 // party list does not let anyone type) would split the party line, so the cell's lines are joined
 // with a blank.
 QByteArray Write(const Campaign& campaign);
+// Why `campaign` as written would not read back as it is, as a message for the user; "" when it
+// would. A party cell holding "∫" (which the party list refuses as it is typed or pasted, but the
+// program may have put there) would split its row: the later cells would move on, the last be lost.
+QString Unreadable(const Campaign& campaign);
 
 struct ReadResult {
     bool isCampaign = false; // the first line is "Version 3.0.5"; nothing else is read otherwise

@@ -183,7 +183,7 @@ QString OneLine(const QString& text)
 QString CellText(const QString& text)
 {
     QString cell = OneLine(text);
-    cell.replace(QLatin1Char(';'), QLatin1Char(','));
+    cell.replace(kCellSeparator, QLatin1Char(','));
     return cell;
 }
 
@@ -306,7 +306,7 @@ void ReadRows(ControlRecord& record, TextInputStream_QZ& in, const Element& e)
     const QStringList blank(e.columns);
     QString line;
     while (in.NextLine(line) && !TextEquals(line, e.closeLine)) {
-        if (std::all_of(line.cbegin(), line.cend(), [](QChar c) { return c == u';'; })) {
+        if (std::all_of(line.cbegin(), line.cend(), [](QChar c) { return c == kCellSeparator; })) {
             rows.Add(blank);
             continue;
         }
@@ -314,7 +314,7 @@ void ReadRows(ControlRecord& record, TextInputStream_QZ& in, const Element& e)
         // made at its size, as the list keeps it.
         QStringList cells;
         cells.reserve(e.columns);
-        for (const QStringView field : QStringView(line).tokenize(u';')) {
+        for (const QStringView field : QStringView(line).tokenize(kCellSeparator)) {
             if (cells.size() == e.columns)
                 break;
             cells.append(field.toString());
@@ -486,7 +486,7 @@ QByteArray Write(const ControlRecord& record)
             for (int r = 0; r < record.RowCount(e.control); ++r) {
                 for (int c = 0; c < e.columns; ++c) {
                     if (c > 0)
-                        out += QLatin1Char(';');
+                        out += kCellSeparator;
                     out += WithoutControls(CellText(record.Cell(e.control, r, c)));
                 }
                 out += kCR;

@@ -40,6 +40,10 @@ class TextInputStream_QZ;
 
 namespace TaggedFormat {
 
+// What the file puts between the cells of a list's row ("Climb;DEX;..."). The sheet's lists refuse it
+// in their cells (ListBox::SetCellSeparators); one that code put into a cell is written ",".
+inline constexpr QChar kCellSeparator = u';';
+
 enum class Kind {
     Fixed,     // a fixed number of text and flag lines
     TextBlock, // one line per line of a multi-line text

@@ -173,3 +173,12 @@ QString OneLineInput(QStringView text)
     line.replace(QLatin1Char('\t'), QLatin1Char(' '));
     return line;
 }
+
+QString CharacterNamed(QStringView character)
+{
+    const char32_t code = character.size() == 2 && character[0].isHighSurrogate() && character[1].isLowSurrogate()
+                              ? QChar::surrogateToUcs4(character[0], character[1])
+                              : char32_t(character.isEmpty() ? 0 : character[0].unicode());
+    return QStringLiteral("\"%1\" (U+%2)")
+        .arg(character.toString(), QStringLiteral("%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper());
+}

@@ -79,3 +79,7 @@ QString OneLine(QStringView text);
 QString OneLineInput(QStringView text);
 
 inline constexpr QChar kCR = QChar(13);
+
+// One character (a UTF-16 unit, or a surrogate pair) as every message names it: in quotes, then its
+// code, "ж" (U+0436), so that one that shows nothing ("" (U+200B), a zero-width space) is named too.
+QString CharacterNamed(QStringView character);

@@ -1,11 +1,12 @@
 #include "platform/ListBox.h"
 
 #include "core/Exceptions.h"
+#include "core/TextUtil.h"
 #include "platform/Figures.h"
 #include "platform/MenuFocus.h"
 #include "platform/OneLineValidator.h"
-#include "platform/ValueField.h"
 #include "platform/PlainText.h"
+#include "platform/ValueField.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -31,6 +32,17 @@
 namespace {
 constexpr int kCellTypeRole = Qt::UserRole + 41;
 
+ListBox::Guard g_guard = nullptr;
+
+// Runs `work` as one user action, within the guard the shell set (see ListBox::SetGuard).
+void AsAction(const std::function<void()>& work)
+{
+    if (g_guard)
+        g_guard(work);
+    else
+        work();
+}
+
 // The frame that marks where the keyboard is (a cell, a heading): two pixels inside `rect`, in the
 // colour of the text drawn there, so it shows on a selected row as on a plain one.
 void DrawKeyboardFrame(QPainter* painter, const QRect& rect, const QColor& color)
@@ -44,11 +56,19 @@ void DrawKeyboardFrame(QPainter* painter, const QRect& rect, const QColor& color
     painter->restore();
 }
 
-// Cell editor: a cell stays one line and cannot hold ";", which the files that store cells put
-// between them; it holds a text of any length (Qt's line field would cut one longer than 32,767
-// characters when the cell is opened, and store it cut). It also frames the keyboard's current
-// cell: the whole row shows selected, so without the frame a user could not tell which cell F2,
-// Space and the typing go to.
+// What a cell says when an edit would have put `separator` into it.
+QString SeparatorRefused(QChar separator)
+{
+    return QStringLiteral("A cell of this list cannot hold %1: the file that keeps the list puts it between the "
+                          "values of a row.")
+        .arg(CharacterNamed(QStringView(&separator, 1)));
+}
+
+// Cell editor: a cell stays one line and cannot hold a separator of the file that keeps its list
+// (a typed, pasted or dropped one is refused, and the editor names it in a tip); it holds a text
+// of any length (Qt's line field would cut one longer than 32,767 characters when the cell is
+// opened, and store it cut). It also frames the keyboard's current cell: the whole row shows
+// selected, so without the frame a user could not tell which cell F2, Space and the typing go to.
 //
 // An open cell is a field like any other for the menus: the keys going to the menu bar (Alt alone,
 // Alt and a title's letter, F10 and Escape from its menu) leave the editor open with its text and
@@ -64,9 +84,13 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
     {
         // Every cell holds text.
-        auto* edit = new ValueField(parent, QStringLiteral(";"));
+        auto* edit = new ValueField(parent, m_list->CellSeparators());
         edit->setFrame(edit->style()->styleHint(QStyle::SH_ItemView_DrawDelegateFrame, nullptr, edit));
         edit->setValidator(new OneLineValidator(edit, edit->Refused()));
+        QObject::connect(edit, &ValueField::CharacterRefused, edit, [edit](QChar refused) {
+            const QPoint under = edit->mapToGlobal(QPoint(0, edit->height()));
+            QToolTip::showText(under, PlainText::AsHtml(SeparatorRefused(refused)), edit);
+        });
         return edit;
     }
     // The menus give the keys back to the editor that had them before: a parked editor closed
@@ -685,11 +709,19 @@ void ListBox::commitData(QWidget* editor)
         for (int c = 0; c < columnCount(); ++c)
             m_storedTexts << (c == m_editedCell.column() ? value.toString() : Cell(row, c));
     }
-    QTreeWidget::commitData(editor);
     // The user's edit of a cell is a change that ends here, whether Return, Tab or a click stored
     // it or a command did before it runs: the figures it is in are worked out now, so the command
-    // reads them (a save, a print, a stat block).
-    Figures::Settle();
+    // reads them (a save, a print, a stat block). A failure in the owner's handling or in the
+    // figures is the edit's.
+    AsAction([&] {
+        QTreeWidget::commitData(editor);
+        Figures::Settle();
+    });
+}
+
+void ListBox::SetGuard(Guard guard)
+{
+    g_guard = guard;
 }
 
 int ListBox::StoredRow() const
@@ -804,14 +836,20 @@ bool ListBox::TurnTick(const QModelIndex& index, QEvent* event)
     if (tick == currentIndex())
         option.state |= QStyle::State_HasFocus;
     const QPersistentModelIndex cell = tick;
-    if (!delegate->editorEvent(event, model(), option, tick))
+    // A tick turned over by the user is a change that ends here, as a stored cell is, and one
+    // action with what the owner does about it.
+    bool taken = false;
+    AsAction([&] {
+        taken = delegate->editorEvent(event, model(), option, tick);
+        if (taken)
+            Figures::Settle();
+    });
+    if (!taken)
         return false;
     if (event->type() == QEvent::MouseButtonDblClick)
         m_doubleClickedTick = cell;
     if (cell.isValid())
         update(cell);
-    // A tick turned over by the user is a change that ends here, as a stored cell is.
-    Figures::Settle();
     return true;
 }
 
@@ -1019,6 +1057,11 @@ void ListBox::SetCellItalic(int row, int column, bool italic)
 bool ListBox::CellItalic(int row, int column) const
 {
     return Row(row)->font(column).italic();
+}
+
+void ListBox::SetCellSeparators(const QString& separators)
+{
+    m_cellSeparators = separators;
 }
 
 void ListBox::SetColumnType(int column, CellType type)

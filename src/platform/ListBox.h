@@ -10,8 +10,10 @@
 //
 // A cell too narrow for its text shows it cut with an ellipsis and the whole text as a tip.
 //
-// Typed cells cannot hold ";" or line breaks: the file formats that store cells have no escapes, so
-// the cell editor refuses ";" and makes a text with line breaks one line (OneLine).
+// Typed cells cannot hold line breaks, nor what the file that keeps the list puts between the
+// values of a row (SetCellSeparators): the file formats that store cells have no escapes, so the
+// cell editor refuses a typed, pasted or dropped separator, naming it in a tip, and makes a text
+// with line breaks one line (OneLine).
 //
 // The keyboard reaches every cell as the mouse does. Rows are selected whole, but one cell of the
 // keyboard's row is current (the first row's first shown cell while the program left none), framed
@@ -46,6 +48,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTreeWidget>
+
+#include <functional>
 
 class ListBox : public QTreeWidget {
     Q_OBJECT
@@ -104,6 +108,13 @@ public:
     void SetCellItalic(int row, int column, bool italic);
     bool CellItalic(int row, int column) const;
 
+    // The characters the file that keeps the list puts between the values of a row (";" in a
+    // character file, "∫" in a campaign file), each given by the format module that writes the
+    // list: the cells refuse them as they are typed, pasted or dropped. None until set: a list no
+    // file keeps refuses only line breaks.
+    void SetCellSeparators(const QString& separators);
+    const QString& CellSeparators() const { return m_cellSeparators; }
+
     void SetColumnType(int column, CellType type);
     CellType ColumnType(int column) const;
     // How the cells of a column lie across it (left unless set); rows added later follow too.
@@ -132,6 +143,14 @@ public:
     void StoreOpenCell();
     // The same for every list box of `window` (not those of other windows it holds).
     static void StoreOpenCells(QWidget* window);
+
+    // How a list runs what follows a user's edit of a cell as one user action: the cell stored or
+    // the tick turned, the owner told (CellAction), and the figures that follow the list worked out
+    // (platform/Figures.h). The shell's App::Guard, set once as the program starts: a failure in any
+    // of it is told as that action's, once, and never crosses Qt's event loop. Unset, it runs as it is.
+    using Guard = void (*)(const std::function<void()>& work);
+    static void SetGuard(Guard guard);
+
     // The heading the keyboard is on, or -1 while it is on the rows.
     int KeyboardHeading() const { return m_keyboardHeading; }
     // The cell the keyboard is on: the current one, else the first row's first shown cell (invalid
@@ -203,6 +222,7 @@ private:
     void SetKeyboardHeading(int column);
 
     QString m_widthSpec;
+    QString m_cellSeparators;
     QList<CellType> m_columnTypes;
     QList<Qt::Alignment> m_columnAlignments;
     int m_lastIndex = -1;

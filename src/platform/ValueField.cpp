@@ -46,6 +46,17 @@ std::optional<QString> ValueField::Taken(const QString& text) const
     return taken;
 }
 
+std::optional<QString> ValueField::TakenOrTold(const QString& text)
+{
+    std::optional<QString> taken = Taken(text);
+    if (!taken) {
+        const auto refused = std::find_if(text.begin(), text.end(), [this](QChar c) { return m_refused.contains(c); });
+        if (refused != text.end())
+            emit CharacterRefused(*refused);
+    }
+    return taken;
+}
+
 void ValueField::PartUndoSteps()
 {
     // Qt's field starts a new step for Undo when its cursor moves; it has no call of its own for it.
@@ -74,7 +85,7 @@ void ValueField::Paste(bool selection)
     const QString clip = QGuiApplication::clipboard()->text(selection ? QClipboard::Selection : QClipboard::Clipboard);
     if (clip.isEmpty() && !hasSelectedText())
         return;
-    const std::optional<QString> taken = Taken(clip);
+    const std::optional<QString> taken = TakenOrTold(clip);
     if (!taken) {
         QApplication::beep();
         return;
@@ -137,6 +148,15 @@ void ValueField::keyPressEvent(QKeyEvent* e)
 {
     if (e == QKeySequence::Paste && !isReadOnly()) {
         Paste();
+        e->accept();
+        return;
+    }
+    // A key that types a character the field never takes types nothing, and the field says why.
+    // (What the key handlers refuse never reaches the field.)
+    const QString typed = e->text();
+    const auto refused = std::find_if(typed.begin(), typed.end(), [this](QChar c) { return m_refused.contains(c); });
+    if (!isReadOnly() && refused != typed.end()) {
+        emit CharacterRefused(*refused);
         e->accept();
         return;
     }
@@ -208,7 +228,7 @@ void ValueField::dropEvent(QDropEvent* e)
         return;
     }
     const QString text = e->mimeData()->text();
-    const std::optional<QString> takes = Taken(text);
+    const std::optional<QString> takes = TakenOrTold(text);
     if (!takes) {
         e->ignore();
         return;
@@ -240,7 +260,7 @@ void ValueField::inputMethodEvent(QInputMethodEvent* e)
         QLineEdit::inputMethodEvent(e);
         return;
     }
-    const std::optional<QString> taken = Taken(commit);
+    const std::optional<QString> taken = TakenOrTold(commit);
     if (taken == commit) {
         QLineEdit::inputMethodEvent(e);
         return;

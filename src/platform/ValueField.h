@@ -55,6 +55,11 @@ public:
     // that differs is replaced), for the program's own changes of a value the user typed.
     void ReplaceAsEdit(const QString& text);
 
+signals:
+    // A text coming in held `refused`, a character the field never takes (none of it went in):
+    // for the field's owner to say why.
+    void CharacterRefused(QChar refused);
+
 protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -71,6 +76,8 @@ private:
     // Makes what comes next a step of its own for Undo.
     void PartUndoSteps();
     bool TakesDrag(const QMimeData* data) const;
+    // Taken, and when a character the field never takes refused the text, says so (CharacterRefused).
+    std::optional<QString> TakenOrTold(const QString& text);
 
     QString m_refused;
     KeysRefuse m_keysRefuse;

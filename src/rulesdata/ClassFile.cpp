@@ -208,7 +208,7 @@ void BaseAttacks(ControlRecord& record, const QStringList& lines)
 {
     QStringList bonuses;
     for (const QString& line : lines)
-        bonuses << Sections::Field(line, u',', 2);
+        bonuses << Sections::Field(line, kChartSeparator, 2);
     FillRows(record, Names::BaseAttackList, bonuses, QChar(), 1, 1);
 }
 
@@ -220,7 +220,7 @@ constexpr Step kMonkSteps[] = {
     {kMonkStart, Shape::List, kMonkEnd, 0,
      [](ControlRecord& r, const QStringList& l) {
          r.SetFlag(Names::EnableMonk, true);
-         FillRows(r, Names::MonkList, l, u';', 1, kMonkColumns);
+         FillRows(r, Names::MonkList, l, kRowSeparator, 1, kMonkColumns);
      }},
     {kMonkWisdom, Shape::Lone, {}, 0, [](ControlRecord& r, const QStringList&) { r.SetFlag(Names::MonkWisdom, true); }},
     {kNoMonkWisdom, Shape::Lone, {}, 0,
@@ -244,7 +244,7 @@ void SpellChart(ControlRecord& record, const QStringList& lines)
 {
     const int rows = record.RowCount(Names::SpellList);
     for (qsizetype k = 1; k <= lines.size() && k <= kLevels; ++k) {
-        const Fields f(lines[k - 1], u',');
+        const Fields f(lines[k - 1], kChartSeparator);
         QStringList perDay, known;
         for (int c = 1; c <= kSpellLevels; ++c) {
             perDay << f(c);
@@ -284,7 +284,7 @@ void AdjustmentRows(ControlRecord& record, const QString& list, const QStringLis
 {
     record.DeleteAllRows(list);
     for (const QString& line : lines) {
-        const Fields f(line, u';');
+        const Fields f(line, kRowSeparator);
         record.AddRow(list, {f(1), f(2)});
     }
 }
@@ -573,7 +573,7 @@ Sections::Writer Write(const ControlRecord& record, const QStringList& savingThr
         baseAttacks << row[1];
     const std::array<bool, 3> high = {record.Flag(Names::FortitudeHigh), record.Flag(Names::ReflexHigh),
                                       record.Flag(Names::WillHigh)};
-    w.RowSection(kChartStart, ChartRows(baseAttacks, high, savingThrowTable), u',', kChartEnd);
+    w.RowSection(kChartStart, ChartRows(baseAttacks, high, savingThrowTable), kChartSeparator, kChartEnd);
 
     if (record.Flag(Names::EnableSpells)) {
         const int key = Chosen(record, kKeyAbilityGroup);
@@ -587,7 +587,7 @@ Sections::Writer Write(const ControlRecord& record, const QStringList& savingThr
                     fields << (row < rows ? record.Cell(Names::SpellList, row, c) : QString());
             chart << fields;
         }
-        w.RowSection(kSpellsStart, chart, u',', kSpellsEnd);
+        w.RowSection(kSpellsStart, chart, kChartSeparator, kSpellsEnd);
         const int type = Chosen(record, kSpellTypeGroup);
         w.Section(kTypeStart, type >= 0 ? QStringList{Latin(kSpellTypes[type])} : QStringList(), kTypeEnd);
     }
@@ -597,10 +597,10 @@ Sections::Writer Write(const ControlRecord& record, const QStringList& savingThr
         for (const QStringList& row : Rows(record, Names::SLAClassList, 1))
             classes << row[0];
         w.Section(kSLAClassStart, classes, kSLAClassEnd);
-        w.RowSection(kSLAStart, Rows(record, Names::SLAList, 2), u';', kSLAEnd);
+        w.RowSection(kSLAStart, Rows(record, Names::SLAList, 2), kRowSeparator, kSLAEnd);
     }
     if (record.Flag(Names::EnableSpeed))
-        w.RowSection(kSpeedStart, Rows(record, Names::SpeedList, 2), u';', kSpeedEnd);
+        w.RowSection(kSpeedStart, Rows(record, Names::SpeedList, 2), kRowSeparator, kSpeedEnd);
 
     if (record.Flag(QString::fromLatin1(kSpellTypeGroup.name), kPsionicsType)) {
         QStringList points;
@@ -618,7 +618,7 @@ Sections::Writer Write(const ControlRecord& record, const QStringList& savingThr
         QList<QStringList> monk;
         for (const QStringList& row : Rows(record, Names::MonkList, kMonkColumns + 1))
             monk << row.mid(1);
-        w.RowSection(kMonkStart, monk, u';', kMonkEnd);
+        w.RowSection(kMonkStart, monk, kRowSeparator, kMonkEnd);
     }
 
     w.Section(kGoldStart, {record.Text(Names::StartingGold)}, kGoldEnd);

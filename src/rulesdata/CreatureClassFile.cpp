@@ -69,7 +69,7 @@ void AttackRows(ControlRecord& record, const QStringList& rows)
 {
     const QString list = AttackList(Index);
     for (const QString& line : rows) {
-        const Fields f(line, u';');
+        const Fields f(line, kRowSeparator);
         const int row = record.AddRow(list, {QString(), f(2), f(3)});
         if (TextEquals(f(1), u"X"))
             record.SetCellCheck(list, row, 0, true);
@@ -91,7 +91,7 @@ constexpr Step kAttackSteps[] = {
 void SkillPointLine(ControlRecord& record, const QString& line, const RadioGroup& group, int noneIndex,
                     const QString& edit, bool editIsArray, const QString& plusInt)
 {
-    const Fields f(line, u';');
+    const Fields f(line, kRowSeparator);
     const int index = IntVal(f(1));
     if (index < group.first || index > group.last)
         return;
@@ -162,7 +162,7 @@ void StartingFeats(ControlRecord& record, const QStringList& lines)
 {
     if (lines.isEmpty())
         return;
-    const Fields f(lines[0], u';');
+    const Fields f(lines[0], kRowSeparator);
     const int index = IntVal(f(1));
     if (index < kStartingFeatsGroup.first || index > kStartingFeatsGroup.last)
         return;
@@ -229,17 +229,17 @@ void ReadSpecialAbilities(ControlRecord& record, const QStringList& lines)
 
 void ReadHDsizeChart(ControlRecord& record, const QStringList& lines)
 {
-    ReadListSection(record, lines, kHDsizeStart, kHDsizeEnd, Names::HDsizeList, u';', 2);
+    ReadListSection(record, lines, kHDsizeStart, kHDsizeEnd, Names::HDsizeList, kRowSeparator, 2);
 }
 
 void ReadHPsizeAdj(ControlRecord& record, const QStringList& lines)
 {
-    ReadListSection(record, lines, kHPsizeStart, kHPsizeEnd, Names::HPsizeList, u';', 2);
+    ReadListSection(record, lines, kHPsizeStart, kHPsizeEnd, Names::HPsizeList, kRowSeparator, 2);
 }
 
 void ReadAbilitySizeAdj(ControlRecord& record, const QStringList& lines)
 {
-    ReadListSection(record, lines, kAbilitySizeStart, kAbilitySizeEnd, Names::AbilitySizeList, u';', 4);
+    ReadListSection(record, lines, kAbilitySizeStart, kAbilitySizeEnd, Names::AbilitySizeList, kRowSeparator, 4);
 }
 
 void ReadBaseAttacks(ControlRecord& record, const QStringList& lines)
@@ -283,7 +283,7 @@ QList<QStringList> StandardSizeRows(const QStringList& lines)
 {
     QList<QStringList> rows;
     for (const QString& line : NonComments(lines)) {
-        const Fields f(line, u';');
+        const Fields f(line, kRowSeparator);
         rows << QStringList{f(1), f(2), f(3), f(4)};
     }
     return rows;
@@ -309,10 +309,10 @@ Sections::Writer Write(const ControlRecord& record, const QStringList& savingThr
     const QString firstValue = first == kFirstNoneIndex ? QStringLiteral("None") : record.Text(Names::InitialPointsEdit, first);
     const bool further = record.Flag(QString::fromLatin1(kExtraPointsGroup.name), 0);
     w.Marker(kPointsStart);
-    w.Row({NumText(first), firstValue, flag(Names::InitialPlusInt)}, u';');
+    w.Row({NumText(first), firstValue, flag(Names::InitialPlusInt)}, kRowSeparator);
     w.Row({further ? QStringLiteral("0") : QStringLiteral("1"),
            further ? record.Text(Names::ExtraPointsEdit) : QStringLiteral("None"), flag(Names::ExtraPlusInt)},
-          u';');
+          kRowSeparator);
     w.Marker(kPointsEnd);
 
     w.Section(kMultiplierStart, {record.Text(Names::Multiplier)}, kMultiplierEnd);
@@ -322,24 +322,24 @@ Sections::Writer Write(const ControlRecord& record, const QStringList& savingThr
         baseAttacks << row[1];
     const std::array<bool, 3> high = {record.Flag(Names::FortitudeHigh), record.Flag(Names::ReflexHigh),
                                       record.Flag(Names::WillHigh)};
-    w.RowSection(kChartStart, ChartRows(baseAttacks, high, savingThrowTable), u',', kChartEnd);
+    w.RowSection(kChartStart, ChartRows(baseAttacks, high, savingThrowTable), kChartSeparator, kChartEnd);
 
     w.RowSection(kSpecialAbilStart, Rows(record, Names::SpecialAbilities, 2), kSpecialAbilSeparator, kSpecialAbilEnd);
     for (int i = 0; i < kNaturalAttacks; ++i)
-        w.RowSection(kAttackStarts[i], AttackRowsOf(record, i), u';', kAttackEnds[i]);
+        w.RowSection(kAttackStarts[i], AttackRowsOf(record, i), kRowSeparator, kAttackEnds[i]);
 
-    w.RowSection(kHDsizeStart, Rows(record, Names::HDsizeList, 2), u';', kHDsizeEnd);
+    w.RowSection(kHDsizeStart, Rows(record, Names::HDsizeList, 2), kRowSeparator, kHDsizeEnd);
     int feats = Chosen(record, kStartingFeatsGroup);
     if (feats < 0)
         feats = kNoFeatsIndex;
     w.Marker(kFeatsStart);
     if (feats == kNoFeatsIndex)
-        w.Row({NumText(feats), QStringLiteral("None")}, u';');
+        w.Row({NumText(feats), QStringLiteral("None")}, kRowSeparator);
     else
-        w.Row({NumText(feats), record.Text(Names::StartingFeatsEdit, feats)}, u';');
+        w.Row({NumText(feats), record.Text(Names::StartingFeatsEdit, feats)}, kRowSeparator);
     w.Marker(kFeatsEnd);
-    w.RowSection(kAbilitySizeStart, Rows(record, Names::AbilitySizeList, 4), u';', kAbilitySizeEnd);
-    w.RowSection(kHPsizeStart, Rows(record, Names::HPsizeList, 2), u';', kHPsizeEnd);
+    w.RowSection(kAbilitySizeStart, Rows(record, Names::AbilitySizeList, 4), kRowSeparator, kAbilitySizeEnd);
+    w.RowSection(kHPsizeStart, Rows(record, Names::HPsizeList, 2), kRowSeparator, kHPsizeEnd);
 
     w.Marker(kNotesStart);
     w.Text(record.Text(Names::Notes));

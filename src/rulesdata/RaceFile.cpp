@@ -95,7 +95,7 @@ void ReadRows(ControlRecord& record, const QString& list, const QStringList& lin
     if (!section)
         return;
     for (const QString& line : *section) {
-        const Fields f(line, u';');
+        const Fields f(line, RecordSections::kRowSeparator);
         QStringList cells;
         for (int c = 1; c <= columns; ++c)
             cells << f(c);
@@ -229,7 +229,7 @@ void ReadSkillAdjustments(ControlRecord& record, const QStringList& lines, const
     if (!section)
         return;
     for (const QString& line : *section) {
-        const Fields f(line, u';');
+        const Fields f(line, RecordSections::kRowSeparator);
         const int row = record.FindRow(list, kSkillName, f(2));
         if (row < 0)
             continue;
@@ -344,7 +344,7 @@ void ReadAbilityAdjustments(ControlRecord& record, const QStringList& lines)
     // By position: the names in the file are not compared, and the list keeps its six rows.
     const int rows = record.RowCount(Names::Abilities);
     for (int k = 0; k < section->size() && k < rows; ++k)
-        record.SetCell(Names::Abilities, k, 1, Sections::Field((*section)[k], u';', 2));
+        record.SetCell(Names::Abilities, k, 1, Sections::Field((*section)[k], RecordSections::kRowSeparator, 2));
 }
 
 void ReadNaturalAttackList(ControlRecord& record, const QStringList& lines)
@@ -355,7 +355,7 @@ void ReadNaturalAttackList(ControlRecord& record, const QStringList& lines)
     if (!section)
         return;
     for (const QString& line : *section) {
-        const Fields f(line, u';');
+        const Fields f(line, RecordSections::kRowSeparator);
         const int row = record.AddRow(list, {QString(), f(2), f(3), f(4), f(5), f(6), f(7)});
         if (TextEquals(f(1), kMarked))
             record.SetCellCheck(list, row, 0, true);
@@ -422,7 +422,7 @@ void ReadRNDpowers(ControlRecord& record, const QStringList& lines)
         {kPerLevelStart, Shape::List, kPerLevelEnd, 0, [](Run& r, const QStringList& l) {
              r.record.DeleteAllRows(Names::PowersPerLevel);
              for (const QString& line : l) {
-                 const Fields f(line, u';');
+                 const Fields f(line, RecordSections::kRowSeparator);
                  r.record.AddRow(Names::PowersPerLevel, {f(1), f(2)});
              }
              r.levelsRead = true;
@@ -478,7 +478,7 @@ Sections::Writer Write(const ControlRecord& r)
         if (marked || !TextEquals(adjustment, kZero))
             skills << QStringList{Mark(marked), r.Cell(SkillList, row, kSkillName), adjustment};
     }
-    w.RowSection(kSkillsStart, skills, u';', kSkillsEnd);
+    w.RowSection(kSkillsStart, skills, RecordSections::kRowSeparator, kSkillsEnd);
 
     w.Section(kPointsL1Start, {r.Text(SkillPointsL1)}, kPointsL1End);
     w.Section(kPointsL2Start, {r.Text(SkillPointsL2)}, kPointsL2End);
@@ -489,7 +489,7 @@ Sections::Writer Write(const ControlRecord& r)
     for (const QStringList& row : RecordSections::Rows(r, CondSaves, 2))
         if (!row[0].isEmpty())
             conditions << row;
-    w.RowSection(kCondStart, conditions, u';', kCondEnd);
+    w.RowSection(kCondStart, conditions, RecordSections::kRowSeparator, kCondEnd);
 
     w.Section(kVisionStart, TextLines(r, Vision), kVisionEnd);
     w.Section(kLanguagesStart, TextLines(r, Languages), kLanguagesEnd);
@@ -498,12 +498,12 @@ Sections::Writer Write(const ControlRecord& r)
     w.Section(kArmorStart, ProficiencyLines(r, ArmorCheck, kArmorCaptions, ArmorProf), kArmorEnd);
 
     w.Section(kSizeStart, {r.Text(Size)}, kSizeEnd);
-    w.RowSection(kMovementStart, RecordSections::Rows(r, Movement, 2), u';', kMovementEnd);
+    w.RowSection(kMovementStart, RecordSections::Rows(r, Movement, 2), RecordSections::kRowSeparator, kMovementEnd);
     w.Section(kArmorBonusStart, {r.Text(NaturalArmor)}, kArmorBonusEnd);
     w.Section(kMiscACStart, {r.Text(MiscAC)}, kMiscACEnd);
     const QString hitPoints = r.Text(HitPoints);
     w.Section(kHitPointsStart, hitPoints.isEmpty() ? QStringList() : QStringList{hitPoints}, kHitPointsEnd);
-    w.RowSection(kAbilitiesStart, RecordSections::Rows(r, Abilities, 2), u';', kAbilitiesEnd);
+    w.RowSection(kAbilitiesStart, RecordSections::Rows(r, Abilities, 2), RecordSections::kRowSeparator, kAbilitiesEnd);
 
     QList<QStringList> attacks;
     for (int row = 0; row < r.RowCount(NaturalAttacks); ++row) {
@@ -512,7 +512,7 @@ Sections::Writer Write(const ControlRecord& r)
             fields << r.Cell(NaturalAttacks, row, c);
         attacks << fields;
     }
-    w.RowSection(kAttacksStart, attacks, u';', kAttacksEnd);
+    w.RowSection(kAttacksStart, attacks, RecordSections::kRowSeparator, kAttacksEnd);
 
     w.Section(kHeightStart,
               {TotalInches(r.Text(HeightFeet, 0), r.Text(HeightInches, 0)),
@@ -529,12 +529,13 @@ Sections::Writer Write(const ControlRecord& r)
     for (const QStringList& row : RecordSections::Rows(r, SpellLevels, 2))
         if (!TextEquals(row[1], kZero))
             spellLevels << row;
-    w.RowSection(kSpellLevelsStart, spellLevels, u';', kSpellLevelsEnd);
+    w.RowSection(kSpellLevelsStart, spellLevels, RecordSections::kRowSeparator, kSpellLevelsEnd);
     w.Section(kSpellsStart, TextLines(r, Spells), kSpellsEnd);
 
     if (r.Flag(EnablePowers)) {
         w.Section(kPowersStart, TextLines(r, Powers), kPowersEnd);
-        w.RowSection(kPerLevelStart, RecordSections::Rows(r, PowersPerLevel, 2), u';', kPerLevelEnd);
+        w.RowSection(kPerLevelStart, RecordSections::Rows(r, PowersPerLevel, 2), RecordSections::kRowSeparator,
+                     kPerLevelEnd);
     }
     w.Section(kNotesStart, TextLines(r, Notes), kNotesEnd);
     return w;

@@ -191,7 +191,7 @@ QList<QStringList> ChartRows(const QStringList& baseAttacks, const std::array<bo
 
 std::array<bool, 3> HighSaves(const QString& firstChartRow)
 {
-    const Sections::Fields f(firstChartRow, u',');
+    const Sections::Fields f(firstChartRow, kChartSeparator);
     return {TextEquals(f(3), u"2"), TextEquals(f(4), u"2"), TextEquals(f(5), u"2")};
 }
 

@@ -36,6 +36,16 @@ void ClearChoice(ControlRecord& record, const RadioGroup& group);
 // Turns `on` on and `off` off (a pair of radio buttons with names of their own: High and Low).
 void ChoosePair(ControlRecord& record, const QString& on, const QString& off);
 
+// ---- What parts the values of a row --------------------------------------------------------
+// The rules files put ";" between the values of a row of their lists ("Poison;2", "Standard;20",
+// "Medium;d8"), and "," in the chart of attacks and saves and the spell chart ("1,+1,2,0,0"), as in
+// the special abilities (kSpecialAbilSeparator below). A cell holding its row's separator would
+// come back split, so an editor's list refuses it in its cells (ListBox::SetCellSeparators), and a
+// save refuses a file holding one (Sections::Writer::Unreadable). A list of one value a line has no
+// separator but the line end.
+inline constexpr QChar kRowSeparator = u';';
+inline constexpr QChar kChartSeparator = u',';
+
 // ---- Rows of list boxes -------------------------------------------------------------------
 // The first `columns` cells of every row, in row order.
 QList<QStringList> Rows(const ControlRecord& record, const QString& list, int columns);

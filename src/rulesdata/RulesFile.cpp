@@ -225,11 +225,12 @@ QString NameProblem(const NameKeepers& keepers, const QString& name)
     }
     if (keepers.fileName && !OutsideFiles::NameFits(name))
         return QStringLiteral("The name \"%1\" is too long: %2.").arg(shown, OutsideFiles::LongestNameText());
-    // The files are MacRoman, which writes any other letter as "?".
+    // The lists and character files are MacRoman: a character it lacks is kept in its plain form,
+    // left out, or written "?" (MacRoman::Fit), so they would keep another name than the file's.
     if (const QString unheld = FirstUnheld(name); !unheld.isEmpty()) {
-        return refused + QStringLiteral("The files that keep it cannot hold the letter \"%1\": it would be written as "
-                                        "\"?\", and the %2 would not be found again.")
-            .arg(unheld, keepers.word);
+        return refused + QStringLiteral("The files that keep it cannot hold the character %1: they would keep "
+                                        "another name, and the %2 would not be found again.")
+            .arg(CharacterNamed(unheld), keepers.word);
     }
     if (keepers.menuList && MenuList::IsSeparatorLine(name)) {
         return refused + QStringLiteral("The menu lists take a line holding \"%1\" for a separator.")

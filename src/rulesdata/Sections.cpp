@@ -1,5 +1,6 @@
 #include "rulesdata/Sections.h"
 
+#include "core/BoundedField.h"
 #include "core/MacRoman.h"
 #include "core/Paths.h"
 
@@ -135,9 +136,9 @@ QString Writer::Unreadable(std::span<const QStringView> markers) const
             .arg(OneLine(m_splitField));
     }
     if (!m_splitField.isNull()) {
-        return QStringLiteral("The text \"%1\" cannot be saved: \"%2\" separates the fields of a line in this file. "
-                              "Please remove the \"%2\".")
-            .arg(m_splitField, m_splitSeparator);
+        return QStringLiteral("The text \"%1\" cannot be saved: %2 separates the values of a line in this file. "
+                              "Please remove it.")
+            .arg(NameInSentence(m_splitField), CharacterNamed(QStringView(&m_splitSeparator, 1)));
     }
     // Markers are compared whole and exactly (TextEquals), so a set of them answers for every line
     // at once.

@@ -844,6 +844,13 @@ void Guard(const std::function<void()>& work)
     }
 }
 
+// The lists run what follows a user's edit of a cell (the owner's handling, the figures) as an
+// action of its own, as every control's handler runs.
+const bool kListGuardSet = [] {
+    ListBox::SetGuard(&Guard);
+    return true;
+}();
+
 QAction* MenuItem(const QString& name)
 {
     return AppShell::Instance().MenuBar().Item(name);

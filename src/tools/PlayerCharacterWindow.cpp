@@ -137,6 +137,7 @@ void PlayerCharacterWindow::Event_Open()
         CharacterListBox->AddRow(QStringList(row.begin(), row.end()));
     CharacterListBox->SetColumnType(PartyList::NameColumn, ListBox::CellType::Editable);
     CharacterListBox->SetColumnType(PartyList::PlayerColumn, ListBox::CellType::Editable);
+    CharacterListBox->SetCellSeparators(QString(CampaignFile::kSeparator));
     DontSave = false;
 }
 
@@ -274,6 +275,11 @@ bool PlayerCharacterWindow::SavePlayerFile()
         }
         for (int i = 0; i < int(CampaignNotesEdit.size()); ++i)
             campaign.notes[i] = fitted.Text(QStringLiteral("CampaignNotesEdit"), i);
+        // A cell the file would not give back as it is (one holding "∫") is refused, saying which.
+        if (const QString problem = CampaignFile::Unreadable(campaign); !problem.isEmpty()) {
+            MsgBox(problem, this);
+            return false;
+        }
         return true;
     };
     const auto write = [&] {

@@ -459,7 +459,7 @@ TEST_F(ClassEditorTest, SaveTakesOnlyANameTheProgramFindsTheClassByAgain)
     W* w = Open();
     ASSERT_TRUE(w);
     TestEnv::WriteFile(DataDir() + QStringLiteral("/UserData/CreatureClassFiles/Kobold Hunter"), "CreatureClass\r");
-    const char* const kCannotHold = "cannot hold the letter";
+    const char* const kCannotHold = "cannot hold the character";
     ExpectNamesSavedOnlyWhenFoundAgain(
         w, "ClassNameEdit", "SaveClassFileButton", RulesFile::Kind::CharacterClass,
         {

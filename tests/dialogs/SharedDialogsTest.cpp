@@ -57,7 +57,9 @@ TEST_F(SharedDialogsTest, WindowsAndControlsAreLaidOutAsDesigned)
     EXPECT_FALSE(Control<QLabel>(save, "AlertIcon")->pixmap().isNull());
 
     ConfirmD* confirm = new ConfirmD();
-    EXPECT_EQ(confirm->windowTitle(), QStringLiteral("Untitled"));
+    // Titled with the program's name, as its messages are and as the window manager shows the save
+    // question's empty title: "Untitled" would say nothing of whose question it is.
+    EXPECT_EQ(confirm->windowTitle(), QStringLiteral("Oakenmirror"));
     EXPECT_EQ(confirm->size(), QSize(316, 142));
     ExpectControls(confirm, {{"Message", "Label:", {96, 19, 198, 64}},
                              {"OkayButton", "OK", {225, 104, 69, 20}},

@@ -195,7 +195,7 @@ TEST_F(ClassMenuSelectorTest, NamesTheListCannotHoldAreNeitherListedNorAdded)
     dialogs->AnswerMessage();
     QTest::mouseClick(Control<QPushButton>(window, QStringLiteral("AddtoListButton")), Qt::LeftButton);
     ASSERT_EQ(dialogs->messages.size(), 1);
-    EXPECT_TRUE(dialogs->messages.last().contains(QString::fromUtf8("cannot hold the letter \"Ł\"")))
+    EXPECT_TRUE(dialogs->messages.last().contains(QString::fromUtf8("cannot hold the character \"Ł\" (U+0141)")))
         << dialogs->messages.last().toStdString();
     EXPECT_EQ(Rows(), rows);
 

@@ -111,6 +111,29 @@ TEST_F(CreatureEditorTest, QuittingAsksWhatClosingAsks)
     EXPECT_TRUE(TestEnv::ReadFile(UserFile(QStringLiteral("Beast"))).startsWith("CreatureClass\r"));
 }
 
+// Quit writes an editor whose file is there already: the overwrite question sits on that editor,
+// which it names, not in the middle of the screen.
+TEST_F(CreatureEditorTest, TheOverwriteQuestionQuitAsksSitsOnTheEditor)
+{
+    TestEnv::WriteFile(DataDir() + QStringLiteral("/UserData/CrClassMenuList"), "X,X,Beast\r");
+    TestEnv::WriteFile(UserFile(QStringLiteral("Beast")), "old");
+    QPointer<W> w = Open();
+    ASSERT_TRUE(w);
+    MakeSaveable(w, QStringLiteral("Beast"));
+    const QWidget* editor = w->window();
+    AnswerPrompt(kSaveQuestion, "Save");
+    const QWidget* on = nullptr;
+    dialogs->AnswerModal([&on](QWidget* prompt) {
+        EXPECT_EQ(Control<QLabel>(prompt, QStringLiteral("InfoText"))->text(),
+                  QStringLiteral("A Class File named Beast already exists. Do you wish to overwrite this file?"));
+        on = prompt->parentWidget() ? prompt->parentWidget()->window() : nullptr;
+        Control<QPushButton>(prompt, QStringLiteral("Save"))->click();
+    });
+    EXPECT_TRUE(App::Quit());
+    EXPECT_EQ(on, editor);
+    EXPECT_TRUE(TestEnv::ReadFile(UserFile(QStringLiteral("Beast"))).startsWith("CreatureClass\r"));
+}
+
 TEST_F(CreatureEditorTest, AClassThatCannotBeSavedKeepsTheEditorOpenWithEveryEdit)
 {
     W* w = Open();
@@ -164,7 +187,7 @@ TEST_F(CreatureEditorTest, SaveTakesOnlyANameTheProgramFindsTheCreatureClassByAg
     ASSERT_TRUE(w);
     ASSERT_NO_FATAL_FAILURE(TickEachNaturalAttackByHand(w));
     TestEnv::WriteFile(DataDir() + QStringLiteral("/UserData/ClassFiles/Hexblade"), "StandardCharacterClass\r");
-    const char* const kCannotHold = "cannot hold the letter";
+    const char* const kCannotHold = "cannot hold the character";
     ExpectNamesSavedOnlyWhenFoundAgain(w, "CreatureClassName", "SaveButton", RulesFile::Kind::CreatureClass,
                                        {
                                            {"Cyrillic", QString::fromUtf8("Дракон"), kCannotHold},

@@ -202,7 +202,7 @@ TEST_F(SkillListCustomWindowTest, AddRefusesANameTheFilesCannotKeepSayingWhy)
         const char* why; // "" when added
     };
     const Case cases[] = {
-        {"a letter MacRoman lacks", QString::fromUtf8("Плавание"), "cannot hold the letter \"П\""},
+        {"a letter MacRoman lacks", QString::fromUtf8("Плавание"), "cannot hold the character \"П\" (U+041F)"},
         {"a ';'", QStringLiteral("Craft;Wood"), "cannot contain \";\""},
         {"a ','", QStringLiteral("Knowledge (arcana, planes)"), "cannot contain \",\""},
         {"the end of a class's skills", QStringLiteral("EndClassSkills"), "mark their sections"},

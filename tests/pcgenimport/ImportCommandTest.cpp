@@ -51,6 +51,8 @@ protected:
             ASSERT_NE(ask, nullptr);
             EXPECT_EQ(ask->Message->text(),
                       QStringLiteral("Import %1 races? Each one opens in its own character sheet.").arg(sheets));
+            // Titled as the program's other questions, not "Untitled".
+            EXPECT_EQ(ask->windowTitle(), QStringLiteral("Oakenmirror"));
             (import ? ask->OkayButton : ask->CancelButton)->click();
         });
     }

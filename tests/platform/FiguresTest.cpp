@@ -5,6 +5,7 @@
 
 #include "common/ListKeys.h"
 #include "common/ListTicks.h"
+#include "common/ScriptedDialogs.h"
 
 #include "platform/ListBox.h"
 #include "platform/WindowRecord.h"
@@ -18,6 +19,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -144,6 +146,71 @@ TEST(Figures, AUsersEditOfACellIsInTheFigureAsTheEditEnds)
         c.work(f.list);
         EXPECT_EQ(f.passes, 1) << "not worked out as the edit ended";
         EXPECT_FALSE(f.figure.Stale());
+    }
+}
+
+// A figure whose work fails as the user's edit of a cell ends is told as that edit's failure, once,
+// as any action's is, and never crosses the event loop: the edit ends as it would (the cell holds
+// what was typed, no editor stays open, the tick turned) and the program goes on.
+TEST(Figures, AFailureInAFigureAsAnEditEndsIsToldAsTheEditsOwn)
+{
+    struct Failing {
+        ListBox list;
+        int passes = 0;
+        Figure figure{QStringLiteral("failing"), [this] {
+            figure.Worked();
+            ++passes;
+            throw std::runtime_error("the figure's work failed");
+        }};
+        Failing()
+        {
+            list.SetColumnCount(3);
+            list.SetColumnType(kRead, ListBox::CellType::Editable);
+            list.SetColumnType(2, ListBox::CellType::CheckBox);
+            for (int r = 0; r < 3; ++r)
+                list.AddRow({QStringLiteral("name %1").arg(r), QString::number(r), QString()});
+            figure.Follow(&list, {kRead, 2});
+        }
+    };
+    const auto typed = [](ListBox& list, Qt::Key end) {
+        ASSERT_TRUE(ListKeys::ToCell(&list, 1, kRead));
+        QTest::keyClick(&list, Qt::Key_F2);
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, &list);
+        QTest::keyClicks(editor, QStringLiteral("7"));
+        QTest::keyClick(editor, end);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(list.Cell(1, kRead), QStringLiteral("7"));
+        EXPECT_EQ(ListKeys::EditorText(&list), QString()) << "the editor stayed open";
+    };
+    struct Case {
+        const char* edit;
+        std::function<void(ListBox&)> work;
+    };
+    const Case cases[] = {
+        {"typed, then Return", [&](ListBox& l) { typed(l, Qt::Key_Return); }},
+        {"a tick clicked", [](ListBox& l) {
+             ListTicks::ClickTick(&l, 1, 2);
+             EXPECT_TRUE(l.CellCheck(1, 2));
+         }},
+        {"a tick turned by Space", [](ListBox& l) {
+             ListTicks::SpaceOnTick(&l, 1, 2);
+             EXPECT_TRUE(l.CellCheck(1, 2));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        ScriptedDialogs dialogs;
+        Failing f;
+        ASSERT_TRUE(ListTicks::ShowForHand(&f.list));
+        ASSERT_TRUE(ListKeys::Activate(&f.list));
+        f.list.setFocus();
+        QCoreApplication::sendPostedEvents();
+        f.passes = 0;
+        dialogs.AnswerMessage(App::UnhandledExceptionMessage(std::make_exception_ptr(std::runtime_error("x"))));
+        EXPECT_NO_THROW(c.work(f.list));
+        EXPECT_EQ(f.passes, 1);
+        EXPECT_EQ(dialogs.messages.size(), 1) << "not told once";
     }
 }
 

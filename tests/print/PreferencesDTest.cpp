@@ -319,21 +319,23 @@ TEST_F(PreferencesTest, AQueueThatCannotBeWrittenIsTold)
 }
 
 // A design whose file name the page queue cannot hold as it is, ticked by a click on its box: Save
-// leaves it out of the queue (a plain form or "?" in its place would name no page) and says so; the
-// pages the queue can hold are queued.
+// leaves it out of the queue (a plain form or "?" in its place would name no page, a line break
+// would make two names of one) and says so; the pages the queue can hold are queued.
 TEST_F(PreferencesTest, APageWhoseNameTheQueueCannotHoldIsLeftOutAndTold)
 {
     Design(QString::fromUtf8("Seite \u2192 2"));
     Design(QString::fromUtf8("Caf\u00E9 Page"));
+    Design(QStringLiteral("Two\nLines"));
     Open([this](PreferencesD* d) {
         ListBox* list = d->TemplateListBox;
         ASSERT_TRUE(ListTicks::ShowForHand(list));
-        ASSERT_EQ(Rows(list).mid(4).join('|').toStdString(), "[ ] Caf\u00E9 Page|[ ] Seite \u2192 2");
+        ASSERT_EQ(Rows(list).mid(4).join('|').toStdString(), "[ ] Caf\u00E9 Page|[ ] Seite \u2192 2|[ ] Two\nLines");
         ListTicks::ClickTick(list, 4, 0);
         ListTicks::ClickTick(list, 5, 0);
-        dialogs->AnswerMessage(QString::fromUtf8("The page queue cannot hold every character of the names \"Seite \u2192 2\", "
-                                                 "so these pages were left out of it. Rename their files in the print "
-                                                 "template folder to queue them."));
+        ListTicks::ClickTick(list, 6, 0);
+        dialogs->AnswerMessage(QString::fromUtf8("The page queue cannot hold every character of the names "
+                                                 "\"Seite \u2192 2\", \"Two\nLines\", so these pages were left out of "
+                                                 "it. Rename their files in the print template folder to queue them."));
         QTest::mouseClick(d->SaveButton, Qt::LeftButton);
     });
     EXPECT_EQ(PageQueue::Read().join('|').toStdString(),

@@ -88,7 +88,7 @@ TEST_F(RaceEditorTest, SaveTakesOnlyANameTheProgramFindsTheRaceByAgain)
     W* w = Open();
     ASSERT_TRUE(w);
     ASSERT_NO_FATAL_FAILURE(TypeBothHeightsAndWeights(w));
-    const char* const kCannotHold = "cannot hold the letter";
+    const char* const kCannotHold = "cannot hold the character";
     ExpectNamesSavedOnlyWhenFoundAgain(w, "RaceNameEdit", "SaveRaceButton", RulesFile::Kind::Race,
                                        {
                                            {"Cyrillic", QString::fromUtf8("Эльф"), kCannotHold},

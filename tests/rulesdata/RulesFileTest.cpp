@@ -139,10 +139,10 @@ TEST(RulesFileNames, HiddenNamesAndNamesTooLongForAFileAreRefused)
     }
 }
 
-// A name goes into the MacRoman menu lists and character files: a letter MacRoman lacks is refused,
-// naming the first such letter whole (one beyond the Basic Multilingual Plane is two UTF-16 units);
-// a ";" only for the kinds a character's class list holds; the separator text anywhere in the name
-// for every kind.
+// A name goes into the MacRoman menu lists and character files: a character MacRoman lacks is
+// refused, naming the first such character whole (one beyond the Basic Multilingual Plane is two
+// UTF-16 units) with its code, also one that shows nothing; a ";" only for the kinds a character's
+// class list holds; the separator text anywhere in the name for every kind.
 TEST(RulesFileNames, NamesTheListsAndCharacterFilesCannotHoldAreRefusedForTheirKind)
 {
     using K = RulesFile::Kind;
@@ -153,10 +153,14 @@ TEST(RulesFileNames, NamesTheListsAndCharacterFilesCannotHoldAreRefusedForTheirK
     };
     const Case cases[] = {
         {QString::fromUtf8("Élève Ñandú ƒ"), K::CharacterClass, ""},
-        {QString::fromUtf8("Воин"), K::CharacterClass, "cannot hold the letter \"В\""},
-        {QString::fromUtf8("Łucznik"), K::Race, "cannot hold the letter \"Ł\""},
+        {QString::fromUtf8("Воин"), K::CharacterClass, "cannot hold the character \"В\" (U+0412)"},
+        {QString::fromUtf8("Łucznik"), K::Race, "cannot hold the character \"Ł\" (U+0141)"},
         {QString::fromUtf8("Wyrm \xF0\x9F\x90\x89 ŕ"), K::CreatureClass,
-         "cannot hold the letter \"\xF0\x9F\x90\x89\""},
+         "cannot hold the character \"\xF0\x9F\x90\x89\" (U+1F409)"},
+        // Characters that show nothing, and one the files keep in a plain form, are named by their code.
+        {QString::fromUtf8("Fig\u200Bhter"), K::CharacterClass, "cannot hold the character \"\u200B\" (U+200B)"},
+        {QString::fromUtf8("Half\u00ADling"), K::Race, "cannot hold the character \"\u00AD\" (U+00AD)"},
+        {QString::fromUtf8("Sword\u00BD"), K::CreatureClass, "cannot hold the character \"\u00BD\" (U+00BD)"},
         {QStringLiteral("War;lord"), K::CharacterClass, "A class name cannot contain \";\""},
         {QStringLiteral("Beast;Kin"), K::CreatureClass, "A creature class name cannot contain \";\""},
         {QStringLiteral("Half;Elf"), K::Race, ""},
@@ -172,6 +176,8 @@ TEST(RulesFileNames, NamesTheListsAndCharacterFilesCannotHoldAreRefusedForTheirK
             continue;
         }
         EXPECT_TRUE(problem.contains(QString::fromUtf8(c.why))) << problem.toStdString();
+        // A character MacRoman lacks is no longer written "?" unasked: no message says it is.
+        EXPECT_FALSE(problem.contains(QStringLiteral("written as"))) << problem.toStdString();
         EXPECT_TRUE(problem.startsWith(QStringLiteral("The name \"") + c.name + u'"')) << problem.toStdString();
     }
 }

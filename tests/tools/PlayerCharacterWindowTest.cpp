@@ -5,6 +5,7 @@
 #include "campaign/CampaignFile.h"
 #include "common/ListKeys.h"
 #include "common/ListTicks.h"
+#include "common/ShownText.h"
 #include "core/TextUtil.h"
 #include "platform/ListBox.h"
 #include "platform/TextArea.h"
@@ -21,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 #include <csignal>
 #include <functional>
@@ -357,6 +359,8 @@ TEST_F(PlayerCharacterWindowTest, WhatIsPastedIsSavedAsShownOrTheUserIsTold)
     QString asked;
     dialogs->AnswerModal([&asked](QWidget* q) {
         asked = Control<QLabel>(q, "Message")->text();
+        // Titled as the program's other questions, not "Untitled".
+        EXPECT_EQ(q->windowTitle(), QStringLiteral("Oakenmirror"));
         QTest::mouseClick(Control<QPushButton>(q, "CancelButton"), Qt::LeftButton);
     });
     QTest::mouseClick(Control<QPushButton>(w, "SaveButton"), Qt::LeftButton);
@@ -370,6 +374,59 @@ TEST_F(PlayerCharacterWindowTest, WhatIsPastedIsSavedAsShownOrTheUserIsTold)
     EXPECT_TRUE(saved.contains("Ves sa Orr\xBA")) << saved.toStdString();
     EXPECT_EQ(note->Text().toStdString(), "Owes 1\u20442 gp -> ?");
     EXPECT_TRUE(dialogs->messages.isEmpty());
+    w->DontSave = true;
+}
+
+// A party cell takes no "∫", which the campaign file puts between a row's values: "Ann∫Lee" pasted
+// with Ctrl+V into a name cell opened with F2, or "∫" typed, is refused and the tip under the cell
+// names it; what was typed around it is kept, and Save and Load give the row back as it was shown.
+// A "∫" the program put into a cell is not written either: Save says which text holds it, and the
+// file stays as it was.
+TEST_F(PlayerCharacterWindowTest, APartyCellRefusesTheCampaignFilesSeparatorAndNamesIt)
+{
+    PlayerCharacterWindow* w = Open();
+    ListBox* party = Party(w);
+    ASSERT_TRUE(ListTicks::ShowForHand(party));
+    ASSERT_TRUE(ListKeys::Activate(w));
+    ASSERT_TRUE(ListKeys::TabTo(party));
+    ASSERT_TRUE(ListKeys::ToCell(party, 0, 0));
+    ListKeys::Key(Qt::Key_F2);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("Ann\u222BLee"));
+    ListKeys::Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(ListKeys::EditorText(party), QString());
+    const QString named = QString::fromUtf8("cannot hold \"\u222B\" (U+222B)");
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_TRUE(Seen(QToolTip::text()).contains(named)) << Seen(QToolTip::text()).toStdString();
+    QToolTip::showText(QPoint(0, 0), QStringLiteral("(another tip)")); // Qt hides a tip only after a while
+    ListKeys::Type(QString::fromUtf8("Ann\u222B Lee"));
+    EXPECT_EQ(ListKeys::EditorText(party), QStringLiteral("Ann Lee"));
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_TRUE(Seen(QToolTip::text()).contains(named)) << Seen(QToolTip::text()).toStdString();
+    QToolTip::hideText();
+    ListKeys::Key(Qt::Key_Tab);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Bob"));
+    ListKeys::Key(Qt::Key_V, Qt::ControlModifier);
+    ListKeys::Key(Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(Row(w, 0), (QStringList{"Ann Lee", "Bob", "0", "0", "", ""}));
+
+    const QString file = Path("Party");
+    dialogs->AnswerSaveFile(file);
+    QTest::mouseClick(Control<QPushButton>(w, "SaveButton"), Qt::LeftButton);
+    w->DontSave = true;
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w = Open();
+    Load(w, file);
+    EXPECT_EQ(Row(w, 0), (QStringList{"Ann Lee", "Bob", "0", "0", "", ""}));
+
+    // Put there by the program (no user can type it): Save refuses rather than split the row.
+    const QByteArray before = TestEnv::ReadFile(file);
+    Party(w)->SetCell(0, 0, QString::fromUtf8("Ann\u222BLee"));
+    dialogs->AnswerMessage(QString::fromUtf8("The text \"Ann\u222BLee\" cannot be saved: \"\u222B\" (U+222B) separates "
+                                             "the values of a line in this file. Please remove it."));
+    QTest::mouseClick(Control<QPushButton>(w, "SaveButton"), Qt::LeftButton);
+    EXPECT_EQ(TestEnv::ReadFile(file), before);
     w->DontSave = true;
 }
 

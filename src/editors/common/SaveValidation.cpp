@@ -76,9 +76,11 @@ bool Save(const Request& request)
         const QString folder = request.userFolder ? userFolder : standardFolder;
         QString target = Orlek::FindFolderItem(name, folder);
         if (!target.isEmpty()) {
-            // A slip of the Return key must not overwrite a file.
+            // A slip of the Return key must not overwrite a file. Asked on the editor it is about
+            // (also while Quit writes one editor after another); an editor gone meanwhile answers
+            // Cancel.
             const SaveChanges::Answer answer =
-                SaveChanges::Ask(nullptr, OverwriteQuestion(request.kind, name), SaveChanges::Answer::DontSave);
+                SaveChanges::Ask(request.owner, OverwriteQuestion(request.kind, name), SaveChanges::Answer::DontSave);
             if (answer != SaveChanges::Answer::Save)
                 return false;
         } else {

@@ -3,6 +3,7 @@
 #include "core/TextUtil.h"
 #include "editors/common/RulesEditorWindow.h"
 #include "platform/ListBox.h"
+#include "rulesdata/RecordSections.h"
 #include "shell/App.h"
 #include "shell/lists/ListBrowserWindow.h"
 
@@ -29,6 +30,7 @@ SpecialAbilitiesPanel::SpecialAbilitiesPanel(RulesEditorWindow* window, ControlT
     : QObject(window), m_window(window), m_options(options)
 {
     table.Bind(SpecialAbilityListBox, "SpecialAbilityListBox");
+    SpecialAbilityListBox->SetCellSeparators(QString(RecordSections::kSpecialAbilSeparator));
     table.Connect(this, kHandlers, &App::Guard);
 }
 

@@ -284,6 +284,9 @@ void CustomCreatureClassWindow::LoadNaturalAttacksButton_Action()
 void CustomCreatureClassWindow::PopulateHDsizeList()
 {
     HDsizeList->SetColumnType(1, ListBox::CellType::Editable);
+    // What the creature class file puts between the values of the size tables' rows.
+    for (ListBox* list : {HDsizeList, SizeAbilityAdjList})
+        list->SetCellSeparators(QString(RecordSections::kRowSeparator));
     for (int s = 0; s < StartupItems::kSizeRows; ++s)
         HDsizeList->AddRow({SizeName(s)});
 }

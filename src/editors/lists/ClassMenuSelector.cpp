@@ -125,7 +125,8 @@ void ClassMenuSelector::Retarget(const QString& listFileName, const QString& tit
     if (!Paths::IsBareFileName(listFileName))
         return;
     if (!CharacterClassFileName.isEmpty()
-        && !SaveOrAsk(QStringLiteral("Open the other list anyway and lose your changes?")))
+        && !SaveOrAsk(ListEditorSupport::Leaving::GoingOn,
+                      QStringLiteral("Open the other list anyway and lose your changes?")))
         return;
     CharacterClassFileName = listFileName;
     setWindowTitle(title);
@@ -272,12 +273,12 @@ void ClassMenuSelector::HelpButton_Action()
                          "to a character."));
 }
 
-bool ClassMenuSelector::SaveOrAsk(const QString& goOnQuestion)
+bool ClassMenuSelector::SaveOrAsk(ListEditorSupport::Leaving leaving, const QString& goOnQuestion)
 {
     // The rules files listed afresh are no change: they are listed again at the next opening.
     return ListEditorSupport::WriteOrAsk(this, ListFile(), m_refused, Entries() != m_opened,
                                          [this](OutsideFiles::Refusal* why) { return SaveClassMenuList(why); },
-                                         goOnQuestion);
+                                         leaving, goOnQuestion);
 }
 
 DocumentWindow::Question ClassMenuSelector::UnsavedQuestion()
@@ -285,7 +286,7 @@ DocumentWindow::Question ClassMenuSelector::UnsavedQuestion()
     // A window that was never opened on a list has nothing to write.
     if (CharacterClassFileName.isEmpty())
         return {};
-    return {QString(), [this] { return SaveOrAsk(QString()); }};
+    return {QString(), [this] { return SaveOrAsk(ListEditorSupport::Leaving::Quitting); }};
 }
 
 bool ClassMenuSelector::Event_CancelClose(bool /*appQuitting*/)
@@ -294,7 +295,8 @@ bool ClassMenuSelector::Event_CancelClose(bool /*appQuitting*/)
     // closed.
     if (!CloseQuestion().Writes())
         return false;
-    return !SaveOrAsk(QStringLiteral("Close the window anyway and lose your changes?"));
+    return !SaveOrAsk(ListEditorSupport::Leaving::GoingOn,
+                      QStringLiteral("Close the window anyway and lose your changes?"));
 }
 
 OAK_REGISTER_WINDOW(ClassMenuSelector)

@@ -12,6 +12,7 @@
 // on it (too large, not a regular file) is said so once and written over only when the user changed
 // the list and agrees (ListEditorSupport::MayWrite).
 #include "core/OutsideFiles.h"
+#include "editors/lists/ListEditorSupport.h"
 #include "platform/ControlMembers.h"
 #include "rulesdata/MenuList.h"
 #include "shell/DocumentWindow.h"
@@ -74,7 +75,7 @@ protected:
 private:
     void BindControls();
     // Writes the list shown (ListEditorSupport::WriteOrAsk); true when the window may go on.
-    bool SaveOrAsk(const QString& goOnQuestion);
+    bool SaveOrAsk(ListEditorSupport::Leaving leaving, const QString& goOnQuestion = QString());
     int AppendRow(const QString& name, bool first, bool second);
     QList<MenuListEntry> Entries() const;
     QString ListFile() const;

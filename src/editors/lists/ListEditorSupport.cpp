@@ -19,9 +19,9 @@ void DeleteSelectedRow(ListBox* list)
 }
 
 bool WriteOrAsk(QWidget* window, const QString& file, OutsideFiles::Refusal refused, bool changed,
-                const std::function<bool(OutsideFiles::Refusal*)>& write, const QString& goOnQuestion)
+                const std::function<bool(OutsideFiles::Refusal*)>& write, Leaving leaving, const QString& goOnQuestion)
 {
-    const bool quitting = goOnQuestion.isEmpty();
+    const bool quitting = leaving == Leaving::Quitting;
     if (quitting && OutsideFiles::Refused(refused) && changed)
         App::ShowInFront(window); // the question whether to replace the file is about this window
     if (!MayWrite(window, file, refused, changed))

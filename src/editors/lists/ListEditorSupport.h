@@ -22,16 +22,21 @@ namespace ListEditorSupport {
 // Removes the selected row; nothing without a selection.
 void DeleteSelectedRow(ListBox* list);
 
+// Why the list is written: the window goes on to something else (closes, opens another list), or
+// the program quits.
+enum class Leaving { GoingOn, Quitting };
+
 // Writes the list shown in `window` over `file` with `write` (false, saying why, when it could
 // not), as the window closes, opens another list, or the program quits, taking the care below: a
 // refused file is written over only after a change the user agrees to (MayWrite); a list that
 // could not be written is given up silently only when nothing is lost (NothingLost). Otherwise the
-// user is told; with a `goOnQuestion` ("Close the window anyway and lose your changes?") asked
+// user is told. Going on, `goOnQuestion` ("Close the window anyway and lose your changes?") is asked
 // too, with the shared confirmation (ConfirmD): "Discard" goes on, "Keep Open" (or its close box)
-// keeps the rows. Without one (at quit) the window comes in front and the user is told that it
-// stays open with the changes. True when the window may go on without the rows shown.
+// keeps the rows. Quitting, the window comes in front and the user is told that it stays open with
+// the changes. True when the window may go on without the rows shown.
 bool WriteOrAsk(QWidget* window, const QString& file, OutsideFiles::Refusal refused, bool changed,
-                const std::function<bool(OutsideFiles::Refusal*)>& write, const QString& goOnQuestion);
+                const std::function<bool(OutsideFiles::Refusal*)>& write, Leaving leaving,
+                const QString& goOnQuestion = QString());
 
 // The message shown once when the list file `file` (a native path) was refused as the window opened.
 QString NotReadMessage(const QString& file, OutsideFiles::Refusal why);

@@ -157,16 +157,16 @@ void SkillListCustomWindow::DeleteSkillButton_Action()
     ListEditorSupport::DeleteSelectedRow(SkillsListBox);
 }
 
-bool SkillListCustomWindow::SaveOrAsk(const QString& goOnQuestion)
+bool SkillListCustomWindow::SaveOrAsk(ListEditorSupport::Leaving leaving, const QString& goOnQuestion)
 {
     return ListEditorSupport::WriteOrAsk(this, ListFile(), m_refused, Rows() != m_opened,
                                          [this](OutsideFiles::Refusal* why) { return SaveListFile(why); },
-                                         goOnQuestion);
+                                         leaving, goOnQuestion);
 }
 
 DocumentWindow::Question SkillListCustomWindow::UnsavedQuestion()
 {
-    return {QString(), [this] { return SaveOrAsk(QString()); }};
+    return {QString(), [this] { return SaveOrAsk(ListEditorSupport::Leaving::Quitting); }};
 }
 
 bool SkillListCustomWindow::Event_CancelClose(bool /*appQuitting*/)
@@ -174,7 +174,8 @@ bool SkillListCustomWindow::Event_CancelClose(bool /*appQuitting*/)
     // Nothing to write once the quit wrote the list before anything closed.
     if (!CloseQuestion().Writes())
         return false;
-    return !SaveOrAsk(QStringLiteral("Close the window anyway and lose your changes?"));
+    return !SaveOrAsk(ListEditorSupport::Leaving::GoingOn,
+                      QStringLiteral("Close the window anyway and lose your changes?"));
 }
 
 OAK_REGISTER_WINDOW(SkillListCustomWindow)

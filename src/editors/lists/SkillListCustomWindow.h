@@ -11,6 +11,7 @@
 // the window opened (too large, not a regular file) is said so once and written over only when the
 // user changed the list and agrees (ListEditorSupport::MayWrite).
 #include "core/OutsideFiles.h"
+#include "editors/lists/ListEditorSupport.h"
 #include "platform/ControlMembers.h"
 #include "rulesdata/SkillList.h"
 #include "shell/DocumentWindow.h"
@@ -53,7 +54,7 @@ protected:
 private:
     void BindControls();
     // Writes the list shown (ListEditorSupport::WriteOrAsk); true when the window may go on.
-    bool SaveOrAsk(const QString& goOnQuestion);
+    bool SaveOrAsk(ListEditorSupport::Leaving leaving, const QString& goOnQuestion = QString());
     QList<SkillRecord> Rows() const;
 
     // Why the file was not read when the window opened (None when it was, or was missing), and the

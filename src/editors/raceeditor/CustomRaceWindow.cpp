@@ -11,6 +11,7 @@
 #include "rulesdata/CreatureClassFile.h"
 #include "rulesdata/MenuList.h"
 #include "rulesdata/RaceFile.h"
+#include "rulesdata/RecordSections.h"
 #include "rulesdata/RulesFile.h"
 #include "rulesdata/SkillList.h"
 #include "shell/WindowFactory.h"
@@ -273,6 +274,10 @@ void CustomRaceWindow::SetUpControls()
     CondSaveBonusesList->SetColumnType(0, ListBox::CellType::Editable);
     MovementList->SetColumnType(0, ListBox::CellType::Editable);
     FavoredClassList->SetColumnType(0, ListBox::CellType::Editable);
+    // What the race file puts between the values of these lists' rows, refused in their cells (the
+    // favoured classes stand one a line).
+    for (ListBox* list : {CondSaveBonusesList, MovementList, NaturalAttackList})
+        list->SetCellSeparators(QString(RecordSections::kRowSeparator));
 }
 
 void CustomRaceWindow::Event_Open()

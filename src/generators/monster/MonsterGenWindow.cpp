@@ -5,6 +5,7 @@
 // (the generation run).
 #include "generators/monster/MonsterGenWindow.h"
 
+#include "charfile/TaggedFormat.h"
 #include "core/TextUtil.h"
 #include "generators/monster/MonsterGenLayout.h"
 #include "generators/monster/MonsterRules.h"
@@ -263,6 +264,8 @@ void MonsterGenWindow::Choose(QComboBox* menu, int row, void (MonsterGenWindow::
 void MonsterGenWindow::MovementModeList_Open()
 {
     MovementModeList->SetColumnType(0, ListBox::CellType::Editable);
+    // Its rows go to the sheets made, whose character files keep them row by row.
+    MovementModeList->SetCellSeparators(QString(TaggedFormat::kCellSeparator));
 }
 
 void MonsterGenWindow::NameTypeMenu_Open()

@@ -324,13 +324,13 @@ void PreferencesD::TemplateListBox_Close()
 
 bool PreferencesD::WriteTemplateList()
 {
-    // The queue names each page by its file's name. A name the queue file cannot hold as it is would
-    // come back as another name, which finds no page: such a page is left out of the queue, and the
-    // user is told which and why.
+    // The queue names each page by its file's name, one a line. A name the queue file cannot hold as
+    // it is would come back as another name, which finds no page (a line break in a file's name
+    // would make two): such a page is left out of the queue, and the user is told which and why.
     QStringList names = TickedPages(TemplateListBox);
     QStringList unheld;
     names.removeIf([&unheld](const QString& name) {
-        if (MacRoman::Holds(name))
+        if (MacRoman::Holds(name) && !HasLineBreak(name))
             return false;
         unheld << QStringLiteral("\"%1\"").arg(name);
         return true;

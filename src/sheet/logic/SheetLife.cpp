@@ -5,6 +5,7 @@
 // The sheet keeps no modified flag: whether it has unsaved changes is asked of the character files
 // (App::ChFileChanged) when it is about to close, by comparing what a save would write with its file.
 #include "sheet/files/SheetFiles.h"
+#include "charfile/TaggedFormat.h"
 #include "core/BoundedField.h"
 #include "core/Paths.h"
 #include "core/StartupItems.h"
@@ -62,6 +63,10 @@ void CharacterW::Event_Open()
         SkillsListBox->SetColumnType(column, ListBox::CellType::Editable);
     MovementModeList->SetColumnType(0, ListBox::CellType::Editable);
     CondSaveList->SetColumnType(0, ListBox::CellType::Editable);
+    // The lists the character file keeps row by row refuse in their cells what it puts between them.
+    for (const TaggedFormat::Element& element : TaggedFormat::Elements())
+        if (element.kind == TaggedFormat::Kind::Rows)
+            Control<ListBox>(this, element.control)->SetCellSeparators(QString(TaggedFormat::kCellSeparator));
     BaseACstatic->setText(NumText(StartupItems::BaseAC));
     CcloseWin.clear();
 }

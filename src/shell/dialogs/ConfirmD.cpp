@@ -3,6 +3,7 @@
 #include "shell/App.h"
 #include "shell/dialogs/CautionIcon.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -22,7 +23,9 @@ constexpr Handler<ConfirmD> kHandlers[] = {
 };
 } // namespace
 
-ConfirmD::ConfirmD() : ModalWindow(QStringLiteral("Untitled"), 316, 142)
+// Titled with the program's name, as its messages and its save question are: the window manager
+// shows the title, and a question titled "Untitled" would not say whose it is.
+ConfirmD::ConfirmD() : ModalWindow(QGuiApplication::applicationDisplayName(), 316, 142)
 {
     setObjectName(QStringLiteral("ConfirmD"));
     ControlTable::Table* table = BuildControls(kControls);

@@ -1,19 +1,11 @@
 #include "shell/dialogs/UnheldCharacters.h"
 
+#include "core/TextUtil.h"
 #include "shell/dialogs/ConfirmD.h"
 
 #include <algorithm>
 
 namespace UnheldCharacters {
-
-namespace {
-QString Code(const QString& character)
-{
-    const char32_t c = character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1])
-                                              : char32_t(character[0].unicode());
-    return QStringLiteral("U+") + QStringLiteral("%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
-}
-} // namespace
 
 QString Question(const MacRoman::Unheld& found)
 {
@@ -24,7 +16,7 @@ QString Question(const MacRoman::Unheld& found)
     const int named = std::min<int>(kNamed, int(unheld.size()));
     for (int i = 0; i < named; ++i) {
         const MacRoman::UnheldCharacter& u = unheld[i];
-        text += QStringLiteral("\r\"%1\" (%2) in \"%3\"").arg(u.character, Code(u.character), u.word);
+        text += QStringLiteral("\r%1 in \"%2\"").arg(CharacterNamed(u.character), u.word);
     }
     if (unheld.size() > named)
         text += QStringLiteral("\rand %1 more.").arg(unheld.size() - named);
