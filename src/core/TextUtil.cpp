@@ -182,3 +182,14 @@ QString CharacterNamed(QStringView character)
     return QStringLiteral("\"%1\" (U+%2)")
         .arg(character.toString(), QStringLiteral("%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper());
 }
+
+std::pair<qsizetype, qsizetype> SameEnds(QStringView a, QStringView b)
+{
+    qsizetype head = 0;
+    while (head < a.size() && head < b.size() && a[head] == b[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < a.size() - head && tail < b.size() - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
+        ++tail;
+    return {head, tail};
+}

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 // The value of the decimal number `text` begins with: optional leading blanks (spaces and tabs), an
 // optional "+" or minus sign (IsMinusSign), digits with an optional "." fraction. No exponent. 0 when
@@ -77,6 +78,10 @@ QString OneLine(QStringView text);
 // What a one-line field or a list cell takes of a typed or pasted text: OneLine, and each tab a blank,
 // so the words a tab or a break kept apart stay apart and the field shows what its file will hold.
 QString OneLineInput(QStringView text);
+
+// How many characters `a` and `b` share at their start, and then at their end (never counting one
+// twice): what an edit that turns one into the other leaves as it is.
+std::pair<qsizetype, qsizetype> SameEnds(QStringView a, QStringView b);
 
 inline constexpr QChar kCR = QChar(13);
 

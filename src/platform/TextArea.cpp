@@ -391,13 +391,7 @@ void TextArea::ReplaceAsEdit(const QString& text)
     const QString now = LfToCr(text);
     if (old == now)
         return;
-    qsizetype head = 0;
-    while (head < old.size() && head < now.size() && old[head] == now[head])
-        ++head;
-    qsizetype tail = 0;
-    while (tail < old.size() - head && tail < now.size() - head
-           && old[old.size() - 1 - tail] == now[now.size() - 1 - tail])
-        ++tail;
+    const auto [head, tail] = SameEnds(old, now);
     QTextCursor part(document());
     part.setPosition(int(head));
     part.setPosition(int(old.size() - tail), QTextCursor::KeepAnchor);

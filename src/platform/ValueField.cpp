@@ -98,12 +98,7 @@ void ValueField::ReplaceAsEdit(const QString& text)
     const QString old = this->text();
     if (old == text)
         return;
-    qsizetype head = 0;
-    while (head < old.size() && head < text.size() && old[head] == text[head])
-        ++head;
-    qsizetype tail = 0;
-    while (tail < old.size() - head && tail < text.size() - head && old[old.size() - 1 - tail] == text[text.size() - 1 - tail])
-        ++tail;
+    const auto [head, tail] = SameEnds(old, text);
     if (isReadOnly()) {
         setText(text);
         return;

@@ -1,7 +1,11 @@
 #pragma once
-// What the drag tests share: whether a drag runs, the rest of a gesture made from within the drag,
-// a watch that ends a drag that should not run, and the pieces of a gesture as the window system
-// delivers them (a point in a window's own coordinates, a click, keys).
+// What the drag tests share: their surroundings, whether a drag runs, the rest of a gesture made from
+// within the drag, a watch that ends a drag that should not run, and the pieces of a gesture as the
+// window system delivers them (a point in a window's own coordinates, a click, keys).
+#include "common/TestEnv.h"
+#include "core/EasyPrefs.h"
+#include "shell/AppShell.h"
+
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -22,6 +26,22 @@ inline void PrintTo(const QString& s, std::ostream* os)
 }
 
 namespace DragSupport {
+
+// The surroundings of every drag test: a platform whose drag runs a loop of its own, the shipped
+// data, the shell and the preferences.
+class DragTest : public OakTest {
+protected:
+    void SetUp() override
+    {
+        OakTest::SetUp();
+        ASSERT_NE(QGuiApplication::platformName(), QStringLiteral("offscreen"))
+            << "the offscreen platform ends every drag at once: run on one whose drag runs a loop "
+               "(ctest sets QT_QPA_PLATFORM=minimal:enable_fonts)";
+        UseShippedDataReadOnly();
+        AppShell::Instance();
+        EasyPrefs::InitPrefFile(QString::fromLatin1(EasyPrefs::kPrefsFileName));
+    }
+};
 
 // Whether a drag runs: one shows its own pointer while it runs.
 inline bool ADragRuns()

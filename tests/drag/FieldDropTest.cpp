@@ -45,17 +45,13 @@ constexpr int kGroupPage = int(CombatRoster::Page::Group);
 constexpr int kListPage = int(CombatRoster::Page::List);
 constexpr int kDetailPage = int(CombatRoster::Page::Detail);
 
-class FieldDropTest : public OakTest {
+class FieldDropTest : public DragTest {
 protected:
     void SetUp() override
     {
-        OakTest::SetUp();
-        ASSERT_NE(QGuiApplication::platformName(), QStringLiteral("offscreen"))
-            << "the offscreen platform ends every drag at once: run on one whose drag runs a loop "
-               "(ctest sets QT_QPA_PLATFORM=minimal:enable_fonts)";
-        UseShippedDataReadOnly();
-        AppShell::Instance();
-        EasyPrefs::InitPrefFile(QString::fromLatin1(EasyPrefs::kPrefsFileName));
+        DragTest::SetUp();
+        if (HasFatalFailure())
+            return;
         // The shipped name files, as start-up lists them.
         Orlek::ResetNameFiles();
         Load::NameFilesSetup();

@@ -29,16 +29,13 @@
 namespace {
 using namespace DragSupport;
 
-class OneLineDropTest : public OakTest {
+class OneLineDropTest : public DragTest {
 protected:
     void SetUp() override
     {
-        OakTest::SetUp();
-        ASSERT_NE(QGuiApplication::platformName(), QStringLiteral("offscreen"))
-            << "the offscreen platform ends every drag at once (ctest sets QT_QPA_PLATFORM=minimal:enable_fonts)";
-        UseShippedDataReadOnly();
-        AppShell::Instance();
-        EasyPrefs::InitPrefFile(QString::fromLatin1(EasyPrefs::kPrefsFileName));
+        DragTest::SetUp();
+        if (HasFatalFailure())
+            return;
         sheet = CharacterW::OpenNew();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
     }

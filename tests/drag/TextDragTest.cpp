@@ -62,17 +62,13 @@ QString Line(int number)
     return QStringLiteral("Line %1").arg(number);
 }
 
-class TextDragTest : public OakTest {
+class TextDragTest : public DragTest {
 protected:
     void SetUp() override
     {
-        OakTest::SetUp();
-        ASSERT_NE(QGuiApplication::platformName(), QStringLiteral("offscreen"))
-            << "the offscreen platform ends every drag at once: run on one whose drag runs a loop "
-               "(ctest sets QT_QPA_PLATFORM=minimal:enable_fonts)";
-        UseShippedDataReadOnly();
-        AppShell::Instance();
-        EasyPrefs::InitPrefFile(QString::fromLatin1(EasyPrefs::kPrefsFileName));
+        DragTest::SetUp();
+        if (HasFatalFailure())
+            return;
         dice = DiceRollerWindow::Instance();
         dice->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dice));
