@@ -183,6 +183,9 @@ void Figure::Follow(const ListBox* list, std::initializer_list<int> columns)
     m_follows.push_back(QObject::connect(model, &QAbstractItemModel::rowsMoved, list, rows));
     m_follows.push_back(QObject::connect(model, &QAbstractItemModel::modelReset, list, rows));
     m_follows.push_back(QObject::connect(model, &QAbstractItemModel::layoutChanged, list, rows));
+    // Its value is due from now on, also when no row is ever written: a list without rows still
+    // gives its figure (a count of 0, not an empty field).
+    MarkStale();
 }
 
 void Figure::Writes(const ListBox* list, std::initializer_list<int> columns)

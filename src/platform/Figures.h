@@ -50,7 +50,8 @@ public:
 
     // The figure is worked out from these `columns` of `list` (every column when none is given)
     // and from the rows the list holds: a cell of them written, a row added, removed or moved
-    // marks it stale.
+    // marks it stale. It is stale from here too, so that it is worked out once even when nothing
+    // is ever written to the list (a list without rows has its figure as well).
     void Follow(const ListBox* list, std::initializer_list<int> columns = {});
     // The figure's work writes these `columns` of `list` (every column when none is given): a
     // figure that follows any of them is worked out after this one. The lists a figure follows or

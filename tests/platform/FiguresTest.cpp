@@ -39,10 +39,34 @@ struct Followed {
         for (int r = 0; r < 3; ++r)
             list.AddRow({QStringLiteral("name %1").arg(r), QString::number(r), QString()});
         figure.Follow(&list, {kRead, 2});
+        Figures::Settle();
+        passes = 0;
     }
 };
 
 } // namespace
+
+// A figure has its value from the moment it follows a list, also when nothing ever writes the list:
+// a list without rows gives its figure as one with rows does.
+TEST(Figures, AFigureIsWorkedOutOnceItFollowsAListWithRowsOrNone)
+{
+    for (const int rows : {0, 2}) {
+        SCOPED_TRACE(rows);
+        ListBox list;
+        for (int r = 0; r < rows; ++r)
+            list.AddRow({QString::number(r)});
+        int passes = 0;
+        Figure figure{QStringLiteral("count"), [&] {
+                          figure.Worked();
+                          ++passes;
+                      }};
+        figure.Follow(&list);
+        EXPECT_TRUE(figure.Stale());
+        Figures::Settle();
+        EXPECT_EQ(passes, 1);
+        EXPECT_FALSE(figure.Stale());
+    }
+}
 
 TEST(Figures, EveryWriterOfWhatAFigureReadsMakesItStale)
 {
