@@ -119,9 +119,9 @@ TEST_F(SheetContract, TablesListEveryControlOnceInCreationOrder)
         bindings += members;
         handlers.insert(QLatin1String(h.name) + QString::number(int(h.on)));
     }
-    EXPECT_EQ(bindings, 111);
-    EXPECT_EQ(handlers.size(), 93); // one handler per array and event, shared by its members
-    EXPECT_EQ(kHandlers.size(), 93u);
+    EXPECT_EQ(bindings, 112);
+    EXPECT_EQ(handlers.size(), 94); // one handler per array and event, shared by its members
+    EXPECT_EQ(kHandlers.size(), 94u);
 }
 
 TEST_F(SheetContract, EveryControlIsFoundByNameWithItsKindTextPageAndState)
@@ -334,7 +334,7 @@ TEST_F(SheetContract, EveryHandledEventIsBoundToTheSheetAndNoOther)
         }
     }
     // All but got focus (NameEdit) and open (SkillsListBox); the three step rows bind two each.
-    EXPECT_EQ(bound, 111 - 2 + 3);
+    EXPECT_EQ(bound, 112 - 2 + 3);
 }
 
 TEST_F(SheetContract, OneLineFieldsHoldNoLineBreaksMultiLineFieldsKeepThemAsCr)

@@ -3,6 +3,7 @@
 // (the class's hit die).
 #include "StatBlockWindowEnv.h"
 
+#include "common/ListTicks.h"
 #include "classapply/GenerationOptions.h"
 #include "classapply/ReadClassFile.h"
 #include "core/AppCore.h"
@@ -13,6 +14,7 @@
 
 #include <QHash>
 #include <QLineEdit>
+#include <QTest>
 
 class AgreementTest : public StatBlockWindowTest {
 protected:
@@ -38,6 +40,17 @@ protected:
         return block.PlainText().section(kCR, 0, 0).split(u"; "_s);
     }
 
+    // The block's armour class is the sheet's: its total, and the touch and flat-footed values
+    // its labels show.
+    static void ExpectArmorClassAgrees(CharacterW* sheet, const QStringList& pieces)
+    {
+        const QString ac = u"AC "_s + Text(sheet, "ACtotalEdit") + u", touch "_s + sheet->TouchST->text()
+                           + u", flat-footed "_s + sheet->FlatFootedST->text();
+        EXPECT_TRUE(std::any_of(pieces.begin(), pieces.end(),
+                                [&](const QString& p) { return p == ac || p.startsWith(ac + u" ("_s); }))
+            << ac.toStdString() << " in " << pieces.join(u"; "_s).toStdString();
+    }
+
     // Checks one sheet's block against the sheet and the rules.
     static void ExpectAgrees(CharacterW* sheet, const QStringList& pieces)
     {
@@ -58,12 +71,7 @@ protected:
             hitDice += u'+' + QString::number(level * con);
         EXPECT_TRUE(pieces.contains(hitDice)) << hitDice.toStdString();
         EXPECT_TRUE(pieces.contains(u"hp "_s + Text(sheet, "HitPointsTotalEdit")));
-        const int total = IntVal(Text(sheet, "ACtotalEdit"));
-        const int touch = total - IntVal(Text(sheet, "ACarmorBonusEdit")) - IntVal(Text(sheet, "ACshieldBonusEdit"))
-                          - IntVal(Text(sheet, "ACnaturalArEdit"));
-        const QString ac = u"AC "_s + QString::number(total) + u", touch "_s + QString::number(touch);
-        EXPECT_TRUE(std::any_of(pieces.begin(), pieces.end(), [&](const QString& p) { return p.startsWith(ac); }))
-            << ac.toStdString();
+        ExpectArmorClassAgrees(sheet, pieces);
         EXPECT_TRUE(pieces.contains(u"SV Fort "_s + StatBlock::AddNumSignToString(Text(sheet, "FORTtotalEdit")) + u", Ref "_s
                                     + StatBlock::AddNumSignToString(Text(sheet, "REFtotalEdit")) + u", Will "_s
                                     + StatBlock::AddNumSignToString(Text(sheet, "WILLtotalEdit"))));
@@ -107,6 +115,35 @@ TEST_F(AgreementTest, AGeneratedFighterAgreesWithItsSheet)
     EXPECT_EQ(pieces.value(0), u"Aldric, male human Ftr1: CR "_s + Text(sheet, "ChallengeRatingEdit"));
     ASSERT_FALSE(Text(sheet, "WeaponNameEdit", 1).isEmpty());
     ExpectAgrees(sheet, pieces);
+}
+
+// The armour class total typed by hand over the one its parts give: the sheet's touch and flat-footed
+// follow it, and the block says what the sheet shows.
+TEST_F(AgreementTest, ATypedArmorClassTotalAgreesWithItsSheet)
+{
+    CharacterW* sheet = Sheet(u"Tamsin"_s);
+    const auto type = [sheet](QLineEdit* field, const char* text) {
+        ASSERT_TRUE(ListTicks::ShowForHand(field)) << field->objectName().toStdString();
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, QString::fromLatin1(text));
+        ASSERT_EQ(field->text(), QString::fromLatin1(text));
+    };
+    ASSERT_NO_FATAL_FAILURE(type(sheet->DEXbaseEdit, "12"));
+    ASSERT_NO_FATAL_FAILURE(type(sheet->ACnaturalArEdit, "3"));
+    EXPECT_EQ(sheet->ACtotalEdit->text(), u"14"_s);
+    EXPECT_EQ(sheet->FlatFootedST->text(), u"13"_s);
+    EXPECT_EQ(sheet->TouchST->text(), u"11"_s);
+    ASSERT_NO_FATAL_FAILURE(type(sheet->ACtotalEdit, "25"));
+    EXPECT_EQ(sheet->FlatFootedST->text(), u"24"_s);
+    EXPECT_EQ(sheet->TouchST->text(), u"22"_s);
+
+    App::BringToFront(sheet);
+    App::ChooseMenuItem(u"GenerateStatBlockforthisCharacter"_s);
+    ASSERT_TRUE(Window());
+    const QStringList pieces = Pieces(Window()->Text());
+    EXPECT_TRUE(pieces.contains(u"AC 25, touch 22, flat-footed 24 (+3 natural, +1 Dex)"_s)) << pieces.join(u"; "_s).toStdString();
+    ExpectArmorClassAgrees(sheet, pieces);
 }
 
 TEST_F(AgreementTest, GeneratedMonstersAgreeWithTheirSheets)
