@@ -117,6 +117,37 @@ TEST_F(AgreementTest, AGeneratedFighterAgreesWithItsSheet)
     ExpectAgrees(sheet, pieces);
 }
 
+// A dwarf fighter with the class's starting Longsword and Shortbow, and a Longbow drawn from its
+// preferred weapons into slot 3: the drawn bow is as ranged as the starting one, on the sheet (its
+// attack the ranged one) and in the block.
+TEST_F(AgreementTest, AGeneratedFightersDrawnBowIsRangedAsItsStartingBow)
+{
+    Random::Seed(3); // draws a Longbow into slot 3
+    auto* sheet = new CharacterW();
+    ControlRecord& r = sheet->Record();
+    for (const auto& [control, text] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"ClassEdit", "Fighter"}, {"RaceEdit", "Dwarf"}, {"LevelEdit", "1"}, {"NameEdit", "Dunmar"},
+             {"GenderEdit", "Male"}, {"STRbaseEdit", "16"}, {"DEXbaseEdit", "13"}, {"CONbaseEdit", "14"},
+             {"INTbaseEdit", "10"}, {"WISbaseEdit", "12"}, {"CHAbaseEdit", "8"}})
+        r.SetText(QString::fromLatin1(control), QString::fromLatin1(text));
+    r.AddRow(u"ClassListBox"_s, {u"Fighter"_s, u"1"_s});
+    App::ReadClassFile(sheet, GenerationOptions());
+    sheet->Present();
+    ASSERT_EQ(Text(sheet, "WeaponNameEdit", 2), u"Shortbow"_s);
+    ASSERT_EQ(Text(sheet, "WeaponNameEdit", 3), u"Longbow"_s);
+    EXPECT_TRUE(r.Flag(u"WeaponRangedCheckBox"_s, 2));
+    EXPECT_TRUE(r.Flag(u"WeaponRangedCheckBox"_s, 3));
+    EXPECT_EQ(Text(sheet, "WeaponTotalAttackBonusEdit", 3), Text(sheet, "WeaponTotalAttackBonusEdit", 2));
+
+    App::ChooseMenuItem(u"GenerateStatBlockforthisCharacter"_s);
+    ASSERT_TRUE(Window());
+    const QStringList pieces = Pieces(Window()->Text());
+    const auto attack = std::find_if(pieces.begin(), pieces.end(), [](const QString& p) { return p.startsWith(u"Atk "_s); });
+    ASSERT_NE(attack, pieces.end());
+    EXPECT_TRUE(QRegularExpression(u" ranged \\([^)]*, Longbow\\)"_s).match(*attack).hasMatch()) << attack->toStdString();
+    ExpectAgrees(sheet, pieces);
+}
+
 // The armour class total typed by hand over the one its parts give: the sheet's touch and flat-footed
 // follow it, and the block says what the sheet shows.
 TEST_F(AgreementTest, ATypedArmorClassTotalAgreesWithItsSheet)
