@@ -54,6 +54,13 @@ void FillArmor(Application& t, int slot, const QString& row)
         t.record.SetFlag(kArmorShield, true, slot);
 }
 
+// Whether a weapon of the given range is a ranged one: a range that is neither empty nor "-". The
+// one rule for a starting weapon and a drawn one, so that the same weapon is ranged however it came.
+bool HasRange(const QString& range)
+{
+    return !range.isEmpty() && !TextEquals(range, u"-");
+}
+
 // The slot fill rule of the draws.
 bool MayFill(const Application& t, const QString& nameControl, int slot)
 {
@@ -66,8 +73,7 @@ void StartingWeapons(Application& t, const QStringList& rows)
 {
     for (int slot = 1; slot <= kCharacterSlots && slot <= rows.size(); ++slot) {
         FillWeapon(t, slot, rows[slot - 1]);
-        const QString range = t.record.Text(kWeaponRange, slot);
-        if (!range.isEmpty() && !TextEquals(range, u"-"))
+        if (HasRange(t.record.Text(kWeaponRange, slot)))
             t.record.SetFlag(kWeaponRanged, true, slot);
     }
 }
@@ -87,9 +93,9 @@ void PreferredWeapons(Application& t, const QStringList& rows)
         if (!MayFill(t, kWeaponName, slot))
             continue;
         FillWeapon(t, slot, row);
-        // A drawn weapon never ticks the ranged box; one without range clears it.
-        if (TextEquals(t.record.Text(kWeaponRange, slot), u"-"))
-            t.record.SetFlag(kWeaponRanged, false, slot);
+        // The box tells of the drawn weapon, not of one it replaced: ticked for a weapon with a
+        // range, as a starting weapon's is, and cleared for one without.
+        t.record.SetFlag(kWeaponRanged, HasRange(t.record.Text(kWeaponRange, slot)), slot);
     }
 }
 

@@ -22,7 +22,8 @@ class Application;
 void StartingWeapons(Application& t, const QStringList& rows);
 // The first three rows into armour slots 1 to 3, each put in use (and marked a shield for "Yes").
 void StartingArmor(Application& t, const QStringList& rows);
-// One draw from the rows for each of the slots 1 to min(3, rows).
+// One draw from the rows for each of the slots 1 to min(3, rows); a drawn weapon's ranged box is
+// ticked exactly when a starting weapon's would be (a range), and cleared otherwise.
 void PreferredWeapons(Application& t, const QStringList& rows);
 // A first row "RandomShields" draws a shield into armour slot 2; one draw from the other rows goes
 // into armour slot 1.

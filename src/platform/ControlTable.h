@@ -192,6 +192,7 @@ struct ListSetup {
     const char* widths;   // as ListBox::SetColumnWidths takes them
     const char* headings; // separated by "|"
     const char* rows;     // rows separated by "\n", cells by "|"; "" for none
+    bool fitTexts = false; // the columns fit their texts (ListBox::SetColumnsFitTexts)
 };
 
 // The rectangle a row's control takes in content coordinates once the content area has grown by

@@ -357,6 +357,7 @@ void Table::SetUpLists(std::span<const ListSetup> lists)
         list->SetColumnCount(setup.columns);
         list->SetHeadings(QString::fromUtf8(setup.headings).split(QLatin1Char('|')));
         list->SetColumnWidths(QString::fromUtf8(setup.widths));
+        list->SetColumnsFitTexts(setup.fitTexts);
         const QString rows = QString::fromUtf8(setup.rows);
         if (rows.isEmpty())
             continue;

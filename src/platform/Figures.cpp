@@ -45,6 +45,7 @@ std::vector<int>& Changes()
     return changes;
 }
 
+Figures::Guard g_guard = nullptr;  // what runs the work of an action (SetGuard)
 bool g_posted = false;             // a settling from the event loop is on its way
 bool g_settling = false;           // Settle is working figures out
 int g_settlements = 0;             // the settlings begun, which number them
@@ -65,7 +66,7 @@ void SettleLater()
         QCoreApplication::instance(),
         [] {
             g_posted = false;
-            Figures::Settle();
+            Figures::AsAction(&Figures::Settle);
         },
         Qt::QueuedConnection);
 }
@@ -183,6 +184,9 @@ void Figure::Follow(const ListBox* list, std::initializer_list<int> columns)
     m_follows.push_back(QObject::connect(model, &QAbstractItemModel::rowsMoved, list, rows));
     m_follows.push_back(QObject::connect(model, &QAbstractItemModel::modelReset, list, rows));
     m_follows.push_back(QObject::connect(model, &QAbstractItemModel::layoutChanged, list, rows));
+    // Its value is due from now on, also when no row is ever written: a list without rows still
+    // gives its figure (a count of 0, not an empty field).
+    MarkStale();
 }
 
 void Figure::Writes(const ListBox* list, std::initializer_list<int> columns)
@@ -205,6 +209,19 @@ void Figure::MarkStale()
 }
 
 namespace Figures {
+
+void SetGuard(Guard guard)
+{
+    g_guard = guard;
+}
+
+void AsAction(const std::function<void()>& work)
+{
+    if (g_guard)
+        g_guard(work);
+    else
+        work();
+}
 
 void Settle()
 {

@@ -50,7 +50,8 @@ public:
 
     // The figure is worked out from these `columns` of `list` (every column when none is given)
     // and from the rows the list holds: a cell of them written, a row added, removed or moved
-    // marks it stale.
+    // marks it stale. It is stale from here too, so that it is worked out once even when nothing
+    // is ever written to the list (a list without rows has its figure as well).
     void Follow(const ListBox* list, std::initializer_list<int> columns = {});
     // The figure's work writes these `columns` of `list` (every column when none is given): a
     // figure that follows any of them is worked out after this one. The lists a figure follows or
@@ -90,6 +91,14 @@ class NoOrder : public std::logic_error {
 public:
     using std::logic_error::logic_error;
 };
+
+// How what follows a user's edit runs as one user action (a list's stored cell or turned tick with
+// its owner's handling and the figures, the figures worked out from the event loop): the shell's
+// App::Guard, set once as the program starts, so a failure in any of it is told as that action's,
+// once, and never crosses Qt's event loop. Unset, the work runs as it is.
+using Guard = void (*)(const std::function<void()>& work);
+void SetGuard(Guard guard);
+void AsAction(const std::function<void()>& work);
 
 // Works out every stale figure, each once, a figure after those that feed it (see above); throws
 // NoOrder when there is no such order. Called while it runs (a figure's work that runs an event

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QHideEvent>
 #include <QPainter>
@@ -31,17 +32,6 @@
 
 namespace {
 constexpr int kCellTypeRole = Qt::UserRole + 41;
-
-ListBox::Guard g_guard = nullptr;
-
-// Runs `work` as one user action, within the guard the shell set (see ListBox::SetGuard).
-void AsAction(const std::function<void()>& work)
-{
-    if (g_guard)
-        g_guard(work);
-    else
-        work();
-}
 
 // The frame that marks where the keyboard is (a cell, a heading): two pixels inside `rect`, in the
 // colour of the text drawn there, so it shows on a selected row as on a plain one.
@@ -314,6 +304,110 @@ void ListBox::SetColumnWidths(const QString& widths)
     ApplyWidths();
 }
 
+void ListBox::SetColumnsFitTexts(bool fit)
+{
+    if (fit == m_fitTexts)
+        return;
+    m_fitTexts = fit;
+    if (fit) {
+        // Every change of what the cells show, or of the rows, may change what a column needs. The
+        // columns are fitted once the change is over, from the event loop: a list filled cell by
+        // cell is measured once, not once a cell.
+        const auto refit = [this] {
+            if (!m_fitTexts || m_refitPosted)
+                return;
+            m_refitPosted = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_refitPosted = false;
+                    ApplyWidths();
+                },
+                Qt::QueuedConnection);
+        };
+        connect(model(), &QAbstractItemModel::dataChanged, this, refit);
+        connect(model(), &QAbstractItemModel::rowsInserted, this, refit);
+        connect(model(), &QAbstractItemModel::rowsRemoved, this, refit);
+        connect(model(), &QAbstractItemModel::modelReset, this, refit);
+        connect(model(), &QAbstractItemModel::layoutChanged, this, refit);
+        connect(model(), &QAbstractItemModel::headerDataChanged, this, refit);
+    }
+    ApplyWidths();
+}
+
+int ListBox::CellTextNeed(const QModelIndex& index) const
+{
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (text.isEmpty())
+        return 0;
+    // A cell's font gives only what it sets; the rest is the list's, as the view draws it.
+    const QVariant cellFont = index.data(Qt::FontRole);
+    const QFont font = cellFont.isValid() ? cellFont.value<QFont>().resolve(this->font()) : this->font();
+    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    // The text's width with its fractions: the view cuts a text that is a fraction of a pixel wider
+    // than its room.
+    return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) + margin;
+}
+
+void ListBox::FitToTexts(QList<qint64>& widths, qint64 total) const
+{
+    const int n = int(widths.size());
+    QList<qint64> need(n, 0);
+    for (int c = 0; c < n; ++c) {
+        if (widths[c] == 0) // hidden
+            continue;
+        need[c] = isHeaderHidden() ? 0 : header()->sectionSizeHint(c);
+        for (int row = 0; row < topLevelItemCount(); ++row)
+            need[c] = std::max<qint64>(need[c], CellTextNeed(model()->index(row, c)));
+    }
+    // A given width holds while the texts fit in it.
+    qint64 given = 0;
+    QList<int> open;
+    for (int c = 0; c < n; ++c) {
+        if (widths[c] < 0) {
+            open << c;
+            continue;
+        }
+        if (widths[c] > 0)
+            widths[c] = std::max(widths[c], need[c]);
+        given += widths[c];
+    }
+    // The open columns share what is left, each at least its need: those needing more than an even
+    // share take their need, the others share the rest evenly.
+    qint64 left = total - given;
+    std::sort(open.begin(), open.end(), [&](int a, int b) { return need[a] > need[b]; });
+    for (qsizetype i = 0; i < open.size(); ++i) {
+        const qint64 share = std::max<qint64>(0, left) / (open.size() - i);
+        if (need[open[i]] > share) {
+            widths[open[i]] = need[open[i]];
+            left -= need[open[i]];
+            continue;
+        }
+        for (qsizetype j = i; j < open.size(); ++j)
+            widths[open[j]] = share;
+        left -= share * (open.size() - i);
+        break;
+    }
+    // Too narrow for every text: first what the columns have beyond their needs, from the last
+    // column on, then the widest column gives way, down to its heading's need.
+    qint64 over = -left;
+    for (int c = n - 1; c >= 0 && over > 0; --c) {
+        const qint64 give = std::min(over, std::max<qint64>(0, widths[c] - need[c]));
+        widths[c] -= give;
+        over -= give;
+    }
+    while (over > 0) {
+        const auto widest = std::max_element(widths.begin(), widths.end());
+        const int c = int(widest - widths.begin());
+        const qint64 least = std::max(header()->minimumSectionSize(), isHeaderHidden() ? 0 : header()->sectionSizeHint(c));
+        const qint64 give = std::min(over, *widest - least);
+        if (give <= 0)
+            break;
+        *widest -= give;
+        over -= give;
+    }
+}
+
 void ListBox::ApplyWidths()
 {
     const int n = columnCount();
@@ -338,6 +432,16 @@ void ListBox::ApplyWidths()
             widths[c] = std::max<qint64>(widths[c], header()->minimumSectionSize());
         if (widths[c] >= 0)
             used += widths[c];
+    }
+    if (m_fitTexts) {
+        const QList<qint64> asGiven = widths;
+        FitToTexts(widths, total);
+        for (int c = 0; c < n; ++c) {
+            setColumnHidden(c, asGiven[c] == 0);
+            if (widths[c] > 0)
+                setColumnWidth(c, int(widths[c]));
+        }
+        return;
     }
     int open = 0;
     for (qint64 w : widths)
@@ -385,18 +489,22 @@ void ListBox::resizeEvent(QResizeEvent* event)
 
 bool ListBox::viewportEvent(QEvent* event)
 {
+    // A scroll bar coming or going changes the room the columns share.
+    if (event->type() == QEvent::Resize && m_fitTexts) {
+        const bool handled = QTreeWidget::viewportEvent(event);
+        ApplyWidths();
+        return handled;
+    }
     // A cell too narrow for its text shows it cut with an ellipsis; the whole text comes as a tip.
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         const QModelIndex index = indexAt(help->pos());
         if (index.isValid() && !index.data(Qt::ToolTipRole).isValid()) {
-            const QString text = index.data(Qt::DisplayRole).toString();
             const QRect cell = visualRect(index);
-            const QFont font = index.data(Qt::FontRole).isValid() ? index.data(Qt::FontRole).value<QFont>() : this->font();
-            const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
-            if (!text.isEmpty() && QFontMetrics(font).horizontalAdvance(text) + margin > cell.width()) {
+            if (CellTextNeed(index) > cell.width()) {
                 // As text: a tip takes whatever looks like HTML for HTML.
-                QToolTip::showText(help->globalPos(), PlainText::AsHtml(text), viewport(), cell);
+                QToolTip::showText(help->globalPos(), PlainText::AsHtml(index.data(Qt::DisplayRole).toString()),
+                                   viewport(), cell);
                 return true;
             }
         }
@@ -713,15 +821,10 @@ void ListBox::commitData(QWidget* editor)
     // it or a command did before it runs: the figures it is in are worked out now, so the command
     // reads them (a save, a print, a stat block). A failure in the owner's handling or in the
     // figures is the edit's.
-    AsAction([&] {
+    Figures::AsAction([&] {
         QTreeWidget::commitData(editor);
         Figures::Settle();
     });
-}
-
-void ListBox::SetGuard(Guard guard)
-{
-    g_guard = guard;
 }
 
 int ListBox::StoredRow() const
@@ -839,7 +942,7 @@ bool ListBox::TurnTick(const QModelIndex& index, QEvent* event)
     // A tick turned over by the user is a change that ends here, as a stored cell is, and one
     // action with what the owner does about it.
     bool taken = false;
-    AsAction([&] {
+    Figures::AsAction([&] {
         taken = delegate->editorEvent(event, model(), option, tick);
         if (taken)
             Figures::Settle();

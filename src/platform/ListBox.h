@@ -8,7 +8,9 @@
 // can come from a list file or the preferences: a width is narrowed to kMaxColumnWidth and a share
 // to 0-100 % before use.
 //
-// A cell too narrow for its text shows it cut with an ellipsis and the whole text as a tip.
+// A cell too narrow for its text shows it cut with an ellipsis and the whole text as a tip. A list
+// whose texts must show whole (a small table of figures) fits its columns to them
+// (SetColumnsFitTexts).
 //
 // Typed cells cannot hold line breaks, nor what the file that keeps the list puts between the
 // values of a row (SetCellSeparators): the file formats that store cells have no escapes, so the
@@ -75,6 +77,16 @@ public:
     bool HasHeading() const;
     void SetColumnWidths(const QString& widths);
     QString ColumnWidths() const { return m_widthSpec; }
+    // From now on no column is narrower than its texts need (its heading and the text of each of
+    // its cells, in the cell's font) while the list has room for them all: a given width is the
+    // column's width while its texts fit in it, the columns without one share what the others
+    // leave, none narrower than its texts, and the widths follow the changes of the rows (once the
+    // change is over, from the event loop). When the list is too narrow for every text, the widest
+    // column gives way first (its cells cut, with tips). Every cell is measured at each fitting:
+    // meant for lists of figures, not of thousands of rows.
+    void SetColumnsFitTexts(bool fit);
+    // The width `index`'s text needs to show whole in its cell (0 for an empty cell).
+    int CellTextNeed(const QModelIndex& index) const;
 
     int ListCount() const { return topLevelItemCount(); }
     int ListIndex() const; // the selected row (the first, with several), or -1
@@ -144,13 +156,6 @@ public:
     // The same for every list box of `window` (not those of other windows it holds).
     static void StoreOpenCells(QWidget* window);
 
-    // How a list runs what follows a user's edit of a cell as one user action: the cell stored or
-    // the tick turned, the owner told (CellAction), and the figures that follow the list worked out
-    // (platform/Figures.h). The shell's App::Guard, set once as the program starts: a failure in any
-    // of it is told as that action's, once, and never crosses Qt's event loop. Unset, it runs as it is.
-    using Guard = void (*)(const std::function<void()>& work);
-    static void SetGuard(Guard guard);
-
     // The heading the keyboard is on, or -1 while it is on the rows.
     int KeyboardHeading() const { return m_keyboardHeading; }
     // The cell the keyboard is on: the current one, else the first row's first shown cell (invalid
@@ -203,6 +208,8 @@ private:
     QTreeWidgetItem* Row(int row) const;
     QTreeWidgetItem* NewRow(const QStringList& cells);
     void ApplyWidths();
+    // The widths of ApplyWidths made to fit the texts (see SetColumnsFitTexts) within `total`.
+    void FitToTexts(QList<qint64>& widths, qint64 total) const;
     void ApplyCellType(QTreeWidgetItem* item, int column);
     // Hands a click or Space on a cell that is not Editable to the delegate's tick handling; true
     // when the event was taken.
@@ -223,6 +230,8 @@ private:
 
     QString m_widthSpec;
     QString m_cellSeparators;
+    bool m_fitTexts = false;
+    bool m_refitPosted = false; // a fitting of the columns to their texts is on its way
     QList<CellType> m_columnTypes;
     QList<Qt::Alignment> m_columnAlignments;
     int m_lastIndex = -1;

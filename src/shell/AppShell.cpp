@@ -844,10 +844,10 @@ void Guard(const std::function<void()>& work)
     }
 }
 
-// The lists run what follows a user's edit of a cell (the owner's handling, the figures) as an
-// action of its own, as every control's handler runs.
-const bool kListGuardSet = [] {
-    ListBox::SetGuard(&Guard);
+// What follows a user's edit of a list's cell (the owner's handling, the figures) and the figures
+// worked out from the event loop run as an action of their own, as every control's handler runs.
+const bool kFiguresGuardSet = [] {
+    Figures::SetGuard(&Guard);
     return true;
 }();
 

@@ -4,6 +4,7 @@
 #include "core/ControlRecord.h"
 #include "core/TextUtil.h"
 #include "platform/TitleCase.h"
+#include "sheet/logic/TouchAndFlatFooted.h"
 
 #include <QChar>
 
@@ -148,10 +149,12 @@ QString BuildACModsString(const ControlRecord& sheet, StyleWord style)
     const qint64 total = number(u"ACtotalEdit"_s);
     QString out = u"AC "_s + QString::number(total);
     if (style == StyleWord::Magazine) {
-        const qint64 touch = total - number(kParts[0].control) - number(kParts[1].control) - number(kParts[2].control);
-        const qint64 dex = number(kParts[3].control);
-        const qint64 flatFooted = dex < 0 ? total : total - dex;
-        out += u", touch "_s + QString::number(touch) + u", flat-footed "_s + QString::number(flatFooted);
+        // The sheet's rule, on the whole numbers the stat block shows.
+        const TouchAndFlatFooted::Values shown = TouchAndFlatFooted::Of(
+            {double(total), double(number(kParts[0].control)), double(number(kParts[1].control)),
+             double(number(kParts[2].control)), double(number(kParts[3].control))});
+        out += u", touch "_s + QString::number(qint64(shown.touch)) + u", flat-footed "_s
+               + QString::number(qint64(shown.flatFooted));
     }
     QStringList parts;
     for (const Part& p : kParts)

@@ -702,8 +702,8 @@ void ExpectShowsTheSame(const QMap<QString, QString>& before, const QMap<QString
 
 // A total the user typed stands until the user changes one of its parts: opening the saved sheet
 // is no such change, so every typed total comes back as typed, the sheet equals its file, and it
-// shows what it showed when it was saved. A typed armour class total runs nothing: touch and
-// flat-footed armour class stay as the parts give them, before saving and once opened alike.
+// shows what it showed when it was saved. Touch and flat-footed armour class come off a typed
+// armour class total, before saving and once opened alike.
 TEST_F(CharacterFilesTest, TypedTotalsComeBackAndAnOpenedSheetClosesWithoutAsking)
 {
     struct Field {
@@ -718,13 +718,15 @@ TEST_F(CharacterFilesTest, TypedTotalsComeBackAndAnOpenedSheetClosesWithoutAskin
         std::vector<Field> before = {}; // fields set first
         std::vector<Field> shown = {};  // what the sheet shows then, before saving and once opened
     } cases[] = {
-        // Scale mail +4, Dexterity 11, natural armour 1: armour class 15, touch 10, flat-footed 15.
-        {"ACtotalEdit", -1, "23", {}, {{"TouchST", -1, "10"}, {"FlatFootedST", -1, "15"}}},
-        // Breastplate +5 (max DEX 3), Dexterity 14: armour class 17, touch 12, flat-footed 15.
+        // Scale mail +4, Dexterity 11, natural armour 1: armour class 15, typed 23: touch 18 (23 - 4
+        // - 1), flat-footed 23.
+        {"ACtotalEdit", -1, "23", {}, {{"TouchST", -1, "18"}, {"FlatFootedST", -1, "23"}}},
+        // Breastplate +5 (max DEX 3), Dexterity 14: armour class 17, typed 23: touch 18, flat-footed
+        // 21 (23 - 2).
         {"ACtotalEdit", -1, "23",
          {{"DEXbaseEdit", -1, "14"}, {"ArmorNameEdit", 1, "Breastplate"}, {"ArmorBonusEdit", 1, "5"},
           {"ArmorMaxDexBonusEdit", 1, "3"}, {"ACnaturalArEdit", -1, "0"}},
-         {{"TouchST", -1, "12"}, {"FlatFootedST", -1, "15"}}},
+         {{"TouchST", -1, "18"}, {"FlatFootedST", -1, "21"}}},
         {"InitTotalEdit", -1, "9"},
         {"MeleeAttackBonusEdit", -1, "11"},
         {"RangedAttackBonusEdit", -1, "-3"},

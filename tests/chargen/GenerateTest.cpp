@@ -15,6 +15,7 @@
 #include "generators/character/CharGenFiles.h"
 #include "platform/ListBox.h"
 #include "platform/TitleCase.h"
+#include "rulesdata/RulesFile.h"
 #include "sheet/layout/CharacterW.h"
 #include "shell/dialogs/ConfirmD.h"
 #include "shell/dialogs/SaveChanges.h"
@@ -497,6 +498,22 @@ TEST_F(GenerateTest, EachSheetIsShownWithItsSkillTotals)
     qApp->removeEventFilter(&onShow);
     EXPECT_EQ(onShow.sheets, 2);
     EXPECT_EQ(Sheets().size(), 2);
+}
+
+// A skill list emptied by the user (its file holds no skill): the sheet has no skill row to count,
+// and its Skill Pts. Used still reads 0.
+TEST_F(GenerateTest, ASheetWithoutSkillRowsCountsNoSkillPointsUsed)
+{
+    TestEnv::WriteFile(DataDir() + QStringLiteral("/UserData/SkillsList"), RulesFile::OpenContentLine().toLatin1() + '\r');
+    CharacterGenWindow* w = Open();
+    ASSERT_TRUE(w);
+    MenuByHand::Choose(w->RaceMenu, QStringLiteral("Human"));
+    MenuByHand::Choose(w->ClassMenu, QStringLiteral("Fighter"));
+    QTest::mouseClick(w->GenerateButton, Qt::LeftButton);
+    const QList<CharacterW*> sheets = Sheets();
+    ASSERT_EQ(sheets.size(), 1);
+    ASSERT_EQ(sheets[0]->SkillsListBox->ListCount(), 0);
+    EXPECT_EQ(Text(sheets[0], "SkillPointsUsedEdit"), "0");
 }
 
 TEST_F(GenerateTest, ClosingTheGeneratorDuringARunStopsItCleanly)

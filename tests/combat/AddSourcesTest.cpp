@@ -38,11 +38,11 @@ TEST_F(AddSourcesTest, ATaggedFileGivesEveryFigureOfTheCombatant)
     EXPECT_EQ(r.SAVEfort, "+3");
     EXPECT_EQ(r.SAVEref, "+1");
     EXPECT_EQ(r.SAVEwill, "-1");
-    // The total as the file holds it; touch and flat-footed as a sheet opened from the file shows
-    // them, off the total of the parts (10 + 4 + 1 + 2 - 1 + 3 = 19).
+    // The total as the file holds it, though its parts give 19 (10 + 4 + 1 + 2 - 1 + 3); touch and
+    // flat-footed come off that total, as a sheet opened from the file shows them.
     EXPECT_EQ(r.ArmorClass, "17");
-    EXPECT_EQ(r.FlatAC, "17");
-    EXPECT_EQ(r.TouchAC, "11");
+    EXPECT_EQ(r.FlatAC, "15");
+    EXPECT_EQ(r.TouchAC, "9");
     // The description's "<HitPoints>" and "<Weapons>" lines are text, not elements.
     EXPECT_EQ(r.HPtotal, "5");
     EXPECT_EQ(r.HPDamage, "4");
@@ -91,7 +91,7 @@ TEST_F(AddSourcesTest, FlatFootedAndTouchArmorClass)
         {"a Dexterity penalty still counts", "17|4|1|-1|0|3|0|0|0", "17", "9"},
         {"size, misc and monk parts stay in", "16|0|0|2|-1|0|1|2|2", "14", "16"},
         {"empty parts count 0", "10||||||||", "10", "10"},
-        {"a typed total moves neither", "25|0|0|0|0|3|0|0|0", "13", "10"},
+        {"both come off a total that is not the parts' sum", "25|0|0|1|0|3|0|0|0", "24", "22"},
         {"a fraction stays", "10.5|0|0|0|0|0|0.5|0|0", "10.5", "10.5"},
     };
     for (const Case& c : cases) {

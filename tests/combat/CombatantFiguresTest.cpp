@@ -2,6 +2,7 @@
 // it comes in: its sheet's "Combat Mgr." button, the Add Character(s) page from the open sheets or
 // from its file's folder, and the sheet File > Open makes of that file. The group, list and detail
 // views show them.
+#include "AddTestSupport.h"
 #include "CombatantSheetTestSupport.h"
 #include "combat/window/GroupView.h"
 #include "combat/window/ListView.h"
@@ -79,7 +80,12 @@ TEST_F(CombatantFigures, ACharacterHasTheArmorClassItsSheetShowsWhicheverWayItCo
 {
     // The shipped rules: a base armour class of 10, a modifier of (score - 10) / 2.
     const Character characters[] = {
-        {"Typed", {{"ACnaturalArEdit", -1, "3"}, {"ACtotalEdit", -1, "25"}}, "25", "13", "10"},
+        // Touch and flat-footed come off the total as shown, typed by hand too.
+        {"Typed", {{"DEXbaseEdit", -1, "12"}, {"ACnaturalArEdit", -1, "3"}, {"ACtotalEdit", -1, "25"}}, "25", "24", "22"},
+        // A part typed after the total works the total out again from the parts.
+        {"Retyped",
+         {{"DEXbaseEdit", -1, "12"}, {"ACnaturalArEdit", -1, "3"}, {"ACtotalEdit", -1, "25"}, {"ACmiscModEdit", -1, "1"}},
+         "15", "14", "12"},
         {"Parts", {{"DEXbaseEdit", -1, "14"}, {"ACnaturalArEdit", -1, "1"}, {"ACmiscModEdit", -1, "1"}}, "14", "12", "13"},
         {"Clumsy", {{"DEXbaseEdit", -1, "8"}, {"ACnaturalArEdit", -1, "2"}}, "11", "11", "9"},
         {"Armored",
@@ -97,7 +103,7 @@ TEST_F(CombatantFigures, ACharacterHasTheArmorClassItsSheetShowsWhicheverWayItCo
           {"ArmorBonusEdit", 1, "5"},
           {"ArmorInUseCheck", 1, nullptr},
           {"ACtotalEdit", -1, "12"}},
-         "12", "14", "9"},
+         "12", "12", "7"},
     };
     const QString folder = appDir.filePath(QStringLiteral("party"));
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -179,6 +185,44 @@ TEST_F(CombatantFigures, ACharacterHasTheArmorClassItsSheetShowsWhicheverWayItCo
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// A file another program wrote, whose armour class total (17) is not what its parts give (10 + 4
+// armour + 1 shield + 2 DEX - 1 size + 3 natural = 19): touch and flat-footed come off its total, on
+// the sheet File > Open makes of it and for every combatant it gives.
+TEST_F(CombatantFigures, AFileWhoseTotalIsNotItsPartsSumGivesTouchAndFlatFootedOffItsTotal)
+{
+    const QString folder = appDir.filePath(QStringLiteral("others"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = QDir(folder).filePath(QStringLiteral("Gobbo"));
+    TestEnv::WriteFile(file, AddTest::GoblinBytes(QStringLiteral("Gobbo")));
+    const Character expected{"Gobbo", {}, "17", "15", "9"};
+
+    CharacterW* blank = Keep(CharacterW::OpenNew());
+    ASSERT_NO_FATAL_FAILURE(ToFront(blank));
+    ASSERT_NO_FATAL_FAILURE(AddFileByPage(folder, QStringLiteral("Gobbo")));
+    ToFront(window);
+    dialogs->AnswerOpenFile(file);
+    MenuByHand::ChooseByKeys(App::MenuItem(QStringLiteral("FileOpenCharacter")));
+    CharacterW* opened = Keep(CharacterW::FromWindow(App::FrontWindow()));
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(opened->CharacterFileName, file);
+    ExpectShows(opened, expected);
+    ASSERT_NO_FATAL_FAILURE(AddByButton(opened));
+    ASSERT_NO_FATAL_FAILURE(AddByPage(opened));
+
+    const QStringList ways = {"the Add Character(s) page, from its file's folder", "the sheet's Combat Mgr. button",
+                              "the Add Character(s) page, from the open sheets"};
+    ASSERT_EQ(Combat().Count(), ways.size());
+    for (int i = 0; i < ways.size(); ++i) {
+        SCOPED_TRACE(ways[i].toStdString());
+        const CombatCharRecord& r = *Combat().Record(i);
+        EXPECT_EQ(r.ArmorClass, expected.total);
+        EXPECT_EQ(r.FlatAC, expected.flat);
+        EXPECT_EQ(r.TouchAC, expected.touch);
+    }
+    CloseSheet(opened);
+    CloseSheet(blank);
 }
 
 } // namespace

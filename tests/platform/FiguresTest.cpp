@@ -41,10 +41,34 @@ struct Followed {
         for (int r = 0; r < 3; ++r)
             list.AddRow({QStringLiteral("name %1").arg(r), QString::number(r), QString()});
         figure.Follow(&list, {kRead, 2});
+        Figures::Settle();
+        passes = 0;
     }
 };
 
 } // namespace
+
+// A figure has its value from the moment it follows a list, also when nothing ever writes the list:
+// a list without rows gives its figure as one with rows does.
+TEST(Figures, AFigureIsWorkedOutOnceItFollowsAListWithRowsOrNone)
+{
+    for (const int rows : {0, 2}) {
+        SCOPED_TRACE(rows);
+        ListBox list;
+        for (int r = 0; r < rows; ++r)
+            list.AddRow({QString::number(r)});
+        int passes = 0;
+        Figure figure{QStringLiteral("count"), [&] {
+                          figure.Worked();
+                          ++passes;
+                      }};
+        figure.Follow(&list);
+        EXPECT_TRUE(figure.Stale());
+        Figures::Settle();
+        EXPECT_EQ(passes, 1);
+        EXPECT_FALSE(figure.Stale());
+    }
+}
 
 TEST(Figures, EveryWriterOfWhatAFigureReadsMakesItStale)
 {
@@ -157,10 +181,12 @@ TEST(Figures, AFailureInAFigureAsAnEditEndsIsToldAsTheEditsOwn)
     struct Failing {
         ListBox list;
         int passes = 0;
+        bool failing = false; // from the user's edit on
         Figure figure{QStringLiteral("failing"), [this] {
             figure.Worked();
             ++passes;
-            throw std::runtime_error("the figure's work failed");
+            if (failing)
+                throw std::runtime_error("the figure's work failed");
         }};
         Failing()
         {
@@ -207,11 +233,39 @@ TEST(Figures, AFailureInAFigureAsAnEditEndsIsToldAsTheEditsOwn)
         f.list.setFocus();
         QCoreApplication::sendPostedEvents();
         f.passes = 0;
+        f.failing = true;
         dialogs.AnswerMessage(App::UnhandledExceptionMessage(std::make_exception_ptr(std::runtime_error("x"))));
         EXPECT_NO_THROW(c.work(f.list));
         EXPECT_EQ(f.passes, 1);
         EXPECT_EQ(dialogs.messages.size(), 1) << "not told once";
     }
+}
+
+// A figure whose list the program wrote outside any action is worked out from the event loop: a
+// failure in its work is told once, as an action's, and never crosses Qt's event loop.
+TEST(Figures, AFailureInAFigureWorkedOutFromTheEventLoopIsTold)
+{
+    ScriptedDialogs dialogs;
+    ListBox list;
+    list.SetColumnCount(2);
+    list.AddRow({QStringLiteral("Ann"), QStringLiteral("1")});
+    bool failing = false;
+    int passes = 0;
+    Figure figure{QStringLiteral("failing"), [&] {
+        figure.Worked();
+        ++passes;
+        if (failing)
+            throw std::runtime_error("the figure's work failed");
+    }};
+    figure.Follow(&list, {kRead});
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(passes, 1);
+    failing = true;
+    dialogs.AnswerMessage(App::UnhandledExceptionMessage(std::make_exception_ptr(std::runtime_error("x"))));
+    list.SetCell(0, kRead, QStringLiteral("2"));
+    EXPECT_NO_THROW(QCoreApplication::sendPostedEvents());
+    EXPECT_EQ(passes, 2);
+    EXPECT_EQ(dialogs.messages.size(), 1) << "not told once";
 }
 
 namespace {

@@ -139,6 +139,48 @@ TEST(ListBox, GivenWidthsWiderThanTheListGiveWayEachByItsShare)
     EXPECT_LT(list.columnWidth(1), 200);
 }
 
+// A list fitted to its texts: a given width holds while its texts fit in it and grows to them, the
+// open columns share the rest, none narrower than its texts (a cell written later included, once
+// its change is over); a list too narrow for every text lets the widest column give way.
+TEST(ListBox, ColumnsFittedToTheirTextsShowEveryTextWhole)
+{
+    ListBox list;
+    list.SetColumnCount(5);
+    list.SetHeadings({"Info", " ", "0", "1st", "2nd"});
+    list.SetColumnWidths("100,75");
+    list.SetColumnsFitTexts(true);
+    list.AddRow({"Cleric", "Spells per Day", "5", "3+1", "-"});
+    list.AddRow({"Type:Divine", "Bonus Spells", "", "1", ""});
+    list.SetCellBold(0, 0, true);
+    list.resize(300, 150);
+    list.show();
+    QApplication::processEvents();
+    const auto fits = [&list] {
+        for (int c = 0; c < list.ColumnCount(); ++c)
+            for (int r = 0; r < list.ListCount(); ++r)
+                if (list.CellTextNeed(list.model()->index(r, c)) > list.columnWidth(c))
+                    return false;
+        return list.header()->length() <= list.viewport()->width();
+    };
+    EXPECT_EQ(list.columnWidth(0), 100) << "the given width, its texts fitting in it";
+    EXPECT_GT(list.columnWidth(1), 75) << "grown to \"Spells per Day\"";
+    EXPECT_TRUE(fits());
+
+    // A longer text written by the program: the columns follow once the change is over.
+    list.SetCell(0, 4, QStringLiteral("10+10"));
+    QApplication::processEvents();
+    EXPECT_TRUE(fits());
+
+    // Too narrow for every text: the widest column gives way, the others keep their texts whole.
+    list.SetCell(0, 0, QStringLiteral("Clairsentience (Seer Psion) of the Seven Hills"));
+    QApplication::processEvents();
+    EXPECT_LE(list.header()->length(), list.viewport()->width());
+    EXPECT_LT(list.columnWidth(0), list.CellTextNeed(list.model()->index(0, 0)));
+    for (int c = 1; c < list.ColumnCount(); ++c)
+        for (int r = 0; r < list.ListCount(); ++r)
+            EXPECT_LE(list.CellTextNeed(list.model()->index(r, c)), list.columnWidth(c)) << r << "," << c;
+}
+
 // A cell too narrow for its text shows the whole text as a tip; a cell that fits shows none.
 TEST(ListBox, ACutCellShowsItsWholeTextAsATip)
 {

@@ -32,6 +32,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <cmath>
+
 #include <QtMath>
 
 #include <set>
@@ -667,7 +669,8 @@ private:
                     continue;
                 // A cell font gives only what it sets; the rest comes from the list (as the view draws it).
                 const QFont font = item->data(c, Qt::FontRole).isValid() ? item->font(c).resolve(list->font()) : list->font();
-                int need = QFontMetrics(font).horizontalAdvance(text) + textMargin;
+                // With the text's fractions of a pixel: the view cuts a text a fraction too wide.
+                int need = int(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) + textMargin;
                 if (item->data(c, Qt::CheckStateRole).isValid())
                     need += list->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, list) + textMargin;
                 if (!item->icon(c).isNull())

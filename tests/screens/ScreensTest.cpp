@@ -11,6 +11,8 @@
 
 #include "screens/ScreenCheck.h"
 
+#include "common/MenuByHand.h"
+
 #include "combat/window/CellEditListBox.h"
 #include "combat/window/CombatManager.h"
 #include "core/Random.h"
@@ -44,6 +46,7 @@
 #include "tools/XPWealthWindow.h"
 #include "generators/treasure/TreasureGenWindow.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -184,6 +187,42 @@ protected:
         return nullptr;
     }
 
+    // A character of the class `className` and level `level`, both chosen in the character generator
+    // as a user chooses them, in its sheet.
+    CharacterW* GeneratedCharacter(const QString& className, int level)
+    {
+        App::ChooseMenuItem(QStringLiteral("GenerateCreateCharacter"));
+        auto* gen = WindowFactory::Existing<CharacterGenWindow>();
+        EXPECT_TRUE(gen);
+        if (!gen)
+            return nullptr;
+        MenuByHand::Choose(Control<QComboBox>(gen, QStringLiteral("ClassMenu")), className);
+        auto* levelField = Control<QLineEdit>(gen, QStringLiteral("LevelEdit"));
+        QTest::mouseClick(levelField, Qt::LeftButton);
+        QTest::keyClick(levelField, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(levelField, QString::number(level));
+        const QList<CharacterW*> before = Sheets();
+        QTest::mouseClick(Control<QPushButton>(gen, QStringLiteral("GenerateButton")), Qt::LeftButton);
+        QApplication::processEvents();
+        for (CharacterW* sheet : Sheets())
+            if (!before.contains(sheet))
+                return sheet;
+        return nullptr;
+    }
+
+    // The sheet's Multi Class button, `className` chosen in the class chooser, then Level+ for a
+    // first level of it.
+    void MultiClass(CharacterW* sheet, const QString& className)
+    {
+        dialogs->AnswerModal([className](QWidget* w) {
+            auto* chooser = static_cast<ListBrowserWindow*>(w);
+            ASSERT_TRUE(chooser->SelectCategory(className));
+            chooser->Choose();
+        });
+        QTest::mouseClick(sheet->MultiClassButton, Qt::LeftButton);
+        QTest::mouseClick(sheet->LevelUpButton, Qt::LeftButton);
+    }
+
     // Closes a document window, answering its question about unsaved changes with "Don't Save".
     void CloseWithoutSaving(QWidget* w)
     {
@@ -232,6 +271,29 @@ TEST_F(Screens, SpellChartShowsEveryShippedClassName)
         chart->AddRow({QStringLiteral("CHA"), QStringLiteral("Spell Save DC")});
         chart->SetCellBold(first, 0, true);
     }
+    Look(sheet);
+}
+
+// A generated cleric's spell chart: every level column shows its spells a day whole ("5+1", the
+// domain spell), and the class name and the labels beside them.
+TEST_F(Screens, AClericsSpellChart)
+{
+    CharacterW* sheet = GeneratedCharacter(QStringLiteral("Cleric"), 20);
+    ASSERT_TRUE(sheet);
+    ASSERT_EQ(sheet->SpellListBox->Cell(0, 0), QStringLiteral("Cleric"));
+    ASSERT_EQ(sheet->SpellListBox->Cell(0, 3), QStringLiteral("5+1"));
+    Look(sheet);
+}
+
+// A character of two spellcasting classes: a cleric who took up a psion's arts has a spell group of
+// each class, the longest shipped class name beside the cleric's "n+1" spells a day.
+TEST_F(Screens, ASpellChartOfTwoClasses)
+{
+    CharacterW* sheet = GeneratedCharacter(QStringLiteral("Cleric"), 5);
+    ASSERT_TRUE(sheet);
+    MultiClass(sheet, QStringLiteral("Standard Classes/Clairsentience (Seer Psion)"));
+    ASSERT_EQ(sheet->SpellListBox->ListCount(), 8);
+    ASSERT_EQ(sheet->SpellListBox->Cell(4, 0), QStringLiteral("Clairsentience (Seer Psion)"));
     Look(sheet);
 }
 

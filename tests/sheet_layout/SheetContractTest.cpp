@@ -119,9 +119,9 @@ TEST_F(SheetContract, TablesListEveryControlOnceInCreationOrder)
         bindings += members;
         handlers.insert(QLatin1String(h.name) + QString::number(int(h.on)));
     }
-    EXPECT_EQ(bindings, 111);
-    EXPECT_EQ(handlers.size(), 93); // one handler per array and event, shared by its members
-    EXPECT_EQ(kHandlers.size(), 93u);
+    EXPECT_EQ(bindings, 112);
+    EXPECT_EQ(handlers.size(), 94); // one handler per array and event, shared by its members
+    EXPECT_EQ(kHandlers.size(), 94u);
 }
 
 TEST_F(SheetContract, EveryControlIsFoundByNameWithItsKindTextPageAndState)
@@ -149,13 +149,15 @@ TEST_F(SheetContract, EveryControlIsFoundByNameWithItsKindTextPageAndState)
             EXPECT_EQ(w->parentWidget()->objectName(), QLatin1String(row->parent));
         }
         // Text-holding controls read back their initial text (CR between lines). Opening the sheet
-        // writes the base armour class of the startup rules, and the armour class worked out from
-        // the empty parts, so those are left out (ANewSheetWorksOutOnlyItsArmourClass).
+        // writes the base armour class of the startup rules, the armour class worked out from the
+        // empty parts and the skill points used, so those are left out
+        // (ANewSheetWorksOutOnlyItsArmourClassAndSkillPointsUsed).
         const bool holdsText = row->kind == K::Edit || row->kind == K::TextArea || row->kind == K::Label
                                || row->kind == K::PushButton || row->kind == K::BevelButton
                                || row->kind == K::CheckBox || row->kind == K::GroupBox || row->kind == K::PopupMenu;
         const bool workedOut = qstrcmp(row->name, "BaseACstatic") == 0 || qstrcmp(row->name, "ACtotalEdit") == 0
-                               || qstrcmp(row->name, "TouchST") == 0 || qstrcmp(row->name, "FlatFootedST") == 0;
+                               || qstrcmp(row->name, "TouchST") == 0 || qstrcmp(row->name, "FlatFootedST") == 0
+                               || qstrcmp(row->name, "SkillPointsUsedEdit") == 0;
         if (holdsText && !workedOut)
             EXPECT_EQ(LfToCr(Controls::Text(w)), QString::fromUtf8(row->text));
         if (auto* check = qobject_cast<QCheckBox*>(w))
@@ -193,7 +195,7 @@ TEST_F(SheetContract, ControlArraysHoldExactlyTheMembersOneToThree)
     EXPECT_THROW(Control<QLineEdit>(sheet.get(), QStringLiteral("NoSuchEdit")), NilObjectException);
 }
 
-TEST_F(SheetContract, ANewSheetHasItsFrameAndPropertiesAndWorksOutOnlyItsArmourClass)
+TEST_F(SheetContract, ANewSheetHasItsFrameAndPropertiesAndWorksOutOnlyItsArmourClassAndSkillPointsUsed)
 {
     StartupItems::BaseAC = 10;
     SheetGuard sheet;
@@ -216,7 +218,7 @@ TEST_F(SheetContract, ANewSheetHasItsFrameAndPropertiesAndWorksOutOnlyItsArmourC
 
     // No handler ran while the controls were made: nothing derived from the initial texts but the
     // armour class, which the empty parts give as the base armour class of the rules (its parts
-    // stay as the table gives them).
+    // stay as the table gives them), and the skill points used, 0 also for a list without rows.
     EXPECT_EQ(sheet->MaxRanksMainEdit->text(), QString());
     EXPECT_EQ(sheet->MaxRanksCSEdit->text(), QString());
     EXPECT_EQ(sheet->CombatTrackerEdit->text(), QStringLiteral("1"));
@@ -227,6 +229,7 @@ TEST_F(SheetContract, ANewSheetHasItsFrameAndPropertiesAndWorksOutOnlyItsArmourC
     EXPECT_EQ(sheet->TouchST->text(), QStringLiteral("10"));
     EXPECT_EQ(sheet->ACarmorBonusEdit->text(), QStringLiteral("0"));
     EXPECT_EQ(sheet->ACdexModEdit->text(), QStringLiteral("0"));
+    EXPECT_EQ(sheet->SkillPointsUsedEdit->text(), QStringLiteral("0"));
 }
 
 TEST_F(SheetContract, CreatingASheetDoesNotShowItTheFactoryDoes)
@@ -331,7 +334,7 @@ TEST_F(SheetContract, EveryHandledEventIsBoundToTheSheetAndNoOther)
         }
     }
     // All but got focus (NameEdit) and open (SkillsListBox); the three step rows bind two each.
-    EXPECT_EQ(bound, 111 - 2 + 3);
+    EXPECT_EQ(bound, 112 - 2 + 3);
 }
 
 TEST_F(SheetContract, OneLineFieldsHoldNoLineBreaksMultiLineFieldsKeepThemAsCr)

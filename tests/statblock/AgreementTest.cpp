@@ -3,6 +3,7 @@
 // (the class's hit die).
 #include "StatBlockWindowEnv.h"
 
+#include "common/ListTicks.h"
 #include "classapply/GenerationOptions.h"
 #include "classapply/ReadClassFile.h"
 #include "core/AppCore.h"
@@ -13,6 +14,7 @@
 
 #include <QHash>
 #include <QLineEdit>
+#include <QTest>
 
 class AgreementTest : public StatBlockWindowTest {
 protected:
@@ -38,6 +40,17 @@ protected:
         return block.PlainText().section(kCR, 0, 0).split(u"; "_s);
     }
 
+    // The block's armour class is the sheet's: its total, and the touch and flat-footed values
+    // its labels show.
+    static void ExpectArmorClassAgrees(CharacterW* sheet, const QStringList& pieces)
+    {
+        const QString ac = u"AC "_s + Text(sheet, "ACtotalEdit") + u", touch "_s + sheet->TouchST->text()
+                           + u", flat-footed "_s + sheet->FlatFootedST->text();
+        EXPECT_TRUE(std::any_of(pieces.begin(), pieces.end(),
+                                [&](const QString& p) { return p == ac || p.startsWith(ac + u" ("_s); }))
+            << ac.toStdString() << " in " << pieces.join(u"; "_s).toStdString();
+    }
+
     // Checks one sheet's block against the sheet and the rules.
     static void ExpectAgrees(CharacterW* sheet, const QStringList& pieces)
     {
@@ -58,12 +71,7 @@ protected:
             hitDice += u'+' + QString::number(level * con);
         EXPECT_TRUE(pieces.contains(hitDice)) << hitDice.toStdString();
         EXPECT_TRUE(pieces.contains(u"hp "_s + Text(sheet, "HitPointsTotalEdit")));
-        const int total = IntVal(Text(sheet, "ACtotalEdit"));
-        const int touch = total - IntVal(Text(sheet, "ACarmorBonusEdit")) - IntVal(Text(sheet, "ACshieldBonusEdit"))
-                          - IntVal(Text(sheet, "ACnaturalArEdit"));
-        const QString ac = u"AC "_s + QString::number(total) + u", touch "_s + QString::number(touch);
-        EXPECT_TRUE(std::any_of(pieces.begin(), pieces.end(), [&](const QString& p) { return p.startsWith(ac); }))
-            << ac.toStdString();
+        ExpectArmorClassAgrees(sheet, pieces);
         EXPECT_TRUE(pieces.contains(u"SV Fort "_s + StatBlock::AddNumSignToString(Text(sheet, "FORTtotalEdit")) + u", Ref "_s
                                     + StatBlock::AddNumSignToString(Text(sheet, "REFtotalEdit")) + u", Will "_s
                                     + StatBlock::AddNumSignToString(Text(sheet, "WILLtotalEdit"))));
@@ -107,6 +115,66 @@ TEST_F(AgreementTest, AGeneratedFighterAgreesWithItsSheet)
     EXPECT_EQ(pieces.value(0), u"Aldric, male human Ftr1: CR "_s + Text(sheet, "ChallengeRatingEdit"));
     ASSERT_FALSE(Text(sheet, "WeaponNameEdit", 1).isEmpty());
     ExpectAgrees(sheet, pieces);
+}
+
+// A dwarf fighter with the class's starting Longsword and Shortbow, and a Longbow drawn from its
+// preferred weapons into slot 3: the drawn bow is as ranged as the starting one, on the sheet (its
+// attack the ranged one) and in the block.
+TEST_F(AgreementTest, AGeneratedFightersDrawnBowIsRangedAsItsStartingBow)
+{
+    Random::Seed(3); // draws a Longbow into slot 3
+    auto* sheet = new CharacterW();
+    ControlRecord& r = sheet->Record();
+    for (const auto& [control, text] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"ClassEdit", "Fighter"}, {"RaceEdit", "Dwarf"}, {"LevelEdit", "1"}, {"NameEdit", "Dunmar"},
+             {"GenderEdit", "Male"}, {"STRbaseEdit", "16"}, {"DEXbaseEdit", "13"}, {"CONbaseEdit", "14"},
+             {"INTbaseEdit", "10"}, {"WISbaseEdit", "12"}, {"CHAbaseEdit", "8"}})
+        r.SetText(QString::fromLatin1(control), QString::fromLatin1(text));
+    r.AddRow(u"ClassListBox"_s, {u"Fighter"_s, u"1"_s});
+    App::ReadClassFile(sheet, GenerationOptions());
+    sheet->Present();
+    ASSERT_EQ(Text(sheet, "WeaponNameEdit", 2), u"Shortbow"_s);
+    ASSERT_EQ(Text(sheet, "WeaponNameEdit", 3), u"Longbow"_s);
+    EXPECT_TRUE(r.Flag(u"WeaponRangedCheckBox"_s, 2));
+    EXPECT_TRUE(r.Flag(u"WeaponRangedCheckBox"_s, 3));
+    EXPECT_EQ(Text(sheet, "WeaponTotalAttackBonusEdit", 3), Text(sheet, "WeaponTotalAttackBonusEdit", 2));
+
+    App::ChooseMenuItem(u"GenerateStatBlockforthisCharacter"_s);
+    ASSERT_TRUE(Window());
+    const QStringList pieces = Pieces(Window()->Text());
+    const auto attack = std::find_if(pieces.begin(), pieces.end(), [](const QString& p) { return p.startsWith(u"Atk "_s); });
+    ASSERT_NE(attack, pieces.end());
+    EXPECT_TRUE(QRegularExpression(u" ranged \\([^)]*, Longbow\\)"_s).match(*attack).hasMatch()) << attack->toStdString();
+    ExpectAgrees(sheet, pieces);
+}
+
+// The armour class total typed by hand over the one its parts give: the sheet's touch and flat-footed
+// follow it, and the block says what the sheet shows.
+TEST_F(AgreementTest, ATypedArmorClassTotalAgreesWithItsSheet)
+{
+    CharacterW* sheet = Sheet(u"Tamsin"_s);
+    const auto type = [sheet](QLineEdit* field, const char* text) {
+        ASSERT_TRUE(ListTicks::ShowForHand(field)) << field->objectName().toStdString();
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, QString::fromLatin1(text));
+        ASSERT_EQ(field->text(), QString::fromLatin1(text));
+    };
+    ASSERT_NO_FATAL_FAILURE(type(sheet->DEXbaseEdit, "12"));
+    ASSERT_NO_FATAL_FAILURE(type(sheet->ACnaturalArEdit, "3"));
+    EXPECT_EQ(sheet->ACtotalEdit->text(), u"14"_s);
+    EXPECT_EQ(sheet->FlatFootedST->text(), u"13"_s);
+    EXPECT_EQ(sheet->TouchST->text(), u"11"_s);
+    ASSERT_NO_FATAL_FAILURE(type(sheet->ACtotalEdit, "25"));
+    EXPECT_EQ(sheet->FlatFootedST->text(), u"24"_s);
+    EXPECT_EQ(sheet->TouchST->text(), u"22"_s);
+
+    App::BringToFront(sheet);
+    App::ChooseMenuItem(u"GenerateStatBlockforthisCharacter"_s);
+    ASSERT_TRUE(Window());
+    const QStringList pieces = Pieces(Window()->Text());
+    EXPECT_TRUE(pieces.contains(u"AC 25, touch 22, flat-footed 24 (+3 natural, +1 Dex)"_s)) << pieces.join(u"; "_s).toStdString();
+    ExpectArmorClassAgrees(sheet, pieces);
 }
 
 TEST_F(AgreementTest, GeneratedMonstersAgreeWithTheirSheets)

@@ -6,7 +6,7 @@
 #include "charfile/TaggedFormat.h"
 #include "core/InputOutput_Module.h"
 #include "core/TextUtil.h"
-#include "sheet/logic/ArmorClassShown.h"
+#include "sheet/logic/TouchAndFlatFooted.h"
 
 #include <QFileInfo>
 
@@ -23,8 +23,8 @@ constexpr qint64 kHeaderBytes = 4096;
 const QString kSheetPrefix = QStringLiteral("Character Record:");
 
 // The sheet's texts as a combatant needs them; the file and the sheet fill the same fields, by the
-// same rules: touch and flat-footed armour class are what the character's sheet shows (a file holds
-// the parts, not those two labels).
+// same rules: touch and flat-footed armour class come off the total as the sheet's two labels do (a
+// file holds the total and the parts, not those two labels).
 CombatCharRecord FromCharacter(const ControlRecord& c, const QString& file)
 {
     CombatCharRecord r;
@@ -43,7 +43,7 @@ CombatCharRecord FromCharacter(const ControlRecord& c, const QString& file)
     r.SAVEwill = c.Text(QStringLiteral("WILLtotalEdit"));
     r.Nattacks = c.Text(QStringLiteral("NumberAttacksEdit"));
     r.ArmorClass = c.Text(QStringLiteral("ACtotalEdit"));
-    const ArmorClassShown::Figures armorClass = ArmorClassShown::Of(c);
+    const TouchAndFlatFooted::Texts armorClass = TouchAndFlatFooted::TextsOf(c);
     r.FlatAC = armorClass.flatFooted;
     r.TouchAC = armorClass.touch;
     r.Initiative = c.Text(QStringLiteral("InitTotalEdit"));

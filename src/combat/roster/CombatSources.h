@@ -45,7 +45,7 @@ std::optional<QString> SheetName(const QString& title);
 
 // The combatant a sheet's controls describe, not yet numbered (Name is the sheet's NameEdit, cut).
 // CharFile is `file`; the flat-footed and touch armour classes are those the sheet shows
-// (ArmorClassShown), as for a combatant read from the sheet's file.
+// (TouchAndFlatFooted), as for a combatant read from the sheet's file.
 CombatCharRecord FromSheet(const ControlRecord& sheet, const QString& file);
 
 // True when `path` is a tagged character file: a regular file small enough to be one, whose line 1

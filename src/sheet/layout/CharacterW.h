@@ -155,6 +155,7 @@ public:
     void ACmiscModEdit_TextChange();
     void ACMonkLvLEdit_TextChange();
     void ACMonkWisEdit_TextChange();
+    void ACtotalEdit_TextChange();
     void InitDexModEdit_TextChange();
     void InitMiscModEdit_TextChange();
     void HitPointsCurrentEdit_TextChange();
@@ -239,9 +240,8 @@ public:
     void SpellAbilityChange();
     void MaxDexBonusChange();
     // Touch and flat-footed armour class, and the red of a capped DEX part, from the armour class
-    // parts, the Dexterity modifier and the armour slots as the sheet shows them; writes no field.
-    // Touch and flat-footed follow the total of the parts, as ACupdate leaves them: a total typed
-    // since runs nothing.
+    // total and parts, the Dexterity modifier and the armour slots as the sheet shows them; writes
+    // no field.
     void ArmorClassShownUpdate();
     // The skill total of every row that does not show its sum (Ability Mod + Ranks + Misc mod), and
     // the skill points used.

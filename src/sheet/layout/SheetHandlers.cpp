@@ -54,6 +54,7 @@ const Handler<CharacterW> kHandlerRows[] = {
     OnText("ACmiscModEdit", &CharacterW::ACmiscModEdit_TextChange),
     OnText("ACMonkLvLEdit", &CharacterW::ACMonkLvLEdit_TextChange),
     OnText("ACMonkWisEdit", &CharacterW::ACMonkWisEdit_TextChange),
+    OnText("ACtotalEdit", &CharacterW::ACtotalEdit_TextChange),
     OnText("InitDexModEdit", &CharacterW::InitDexModEdit_TextChange),
     OnText("InitMiscModEdit", &CharacterW::InitMiscModEdit_TextChange),
     OnText("HitPointsCurrentEdit", &CharacterW::HitPointsCurrentEdit_TextChange),

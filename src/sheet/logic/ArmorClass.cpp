@@ -1,15 +1,15 @@
 // The armour class row: the armour and shield parts summed from the armour slots in use, the total
 // with the base armour class of the rules, touch and flat-footed values, and the DEX part capped
-// by the lowest maximum DEX bonus among the items in use (shown in red when capped). What the row
-// shows but a character file does not hold (touch, flat-footed, the red of a capped DEX part) is
-// also worked out from the parts as they show, once a file's values are put back.
-#include "sheet/logic/ArmorClassShown.h"
-
+// by the lowest maximum DEX bonus among the items in use (shown in red when capped). Touch and
+// flat-footed follow the total whoever writes it (this recompute, the user typing it, a file put
+// back), by the rule of TouchAndFlatFooted.h. What the row shows but a character file does not hold
+// (touch, flat-footed, the red of a capped DEX part) is worked out once a file's values are put back.
 #include "core/ControlRecord.h"
 #include "core/StartupItems.h"
 #include "core/TextUtil.h"
 #include "sheet/layout/CharacterW.h"
 #include "sheet/logic/RecordSupport.h"
+#include "sheet/logic/TouchAndFlatFooted.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -40,38 +40,26 @@ std::optional<std::int32_t> DexCap(const CharacterW& s)
     return std::nullopt;
 }
 
-// The touch and flat-footed labels, from the parts as the row shows them.
+// The base armour class of the rules and the eight parts as the row shows them, added in the row's
+// order.
+double PartsTotal(const CharacterW& s)
+{
+    double total = StartupItems::BaseAC;
+    for (const QLineEdit* part : {s.ACarmorBonusEdit, s.ACshieldBonusEdit, s.ACdexModEdit, s.ACsizeModEdit,
+                                  s.ACnaturalArEdit, s.ACmiscModEdit, s.ACMonkLvLEdit, s.ACMonkWisEdit})
+        total += Val(part->text());
+    return total;
+}
+
+// The touch and flat-footed labels, from the total and the parts as the row shows them.
 void ShowTouchAndFlatFooted(CharacterW& s)
 {
-    const ArmorClassShown::Figures shown = ArmorClassShown::Of(s.Record());
+    const TouchAndFlatFooted::Texts shown = TouchAndFlatFooted::TextsOf(s.Record());
     s.TouchST->setText(shown.touch);
     s.FlatFootedST->setText(shown.flatFooted);
 }
 
 } // namespace
-
-namespace ArmorClassShown {
-
-double PartsTotal(const ControlRecord& c)
-{
-    double total = StartupItems::BaseAC;
-    for (const char* part : {"ACarmorBonusEdit", "ACshieldBonusEdit", "ACdexModEdit", "ACsizeModEdit",
-                             "ACnaturalArEdit", "ACmiscModEdit", "ACMonkLvLEdit", "ACMonkWisEdit"})
-        total += Val(c.Text(QLatin1String(part)));
-    return total;
-}
-
-Figures Of(const ControlRecord& c)
-{
-    // The total as the recompute writes it into the total field and reads it back.
-    const double total = Val(NumText(PartsTotal(c)));
-    const double dex = Val(c.Text(QStringLiteral("ACdexModEdit")));
-    return {NumText(total - Val(c.Text(QStringLiteral("ACarmorBonusEdit"))) -
-                    Val(c.Text(QStringLiteral("ACshieldBonusEdit"))) - Val(c.Text(QStringLiteral("ACnaturalArEdit")))),
-            NumText(dex < 0 ? total : total - dex)};
-}
-
-} // namespace ArmorClassShown
 
 void CharacterW::ACarmorBonusEdit_TextChange() { ACupdate(); }
 void CharacterW::ACshieldBonusEdit_TextChange() { ACupdate(); }
@@ -81,6 +69,9 @@ void CharacterW::ACnaturalArEdit_TextChange() { ACupdate(); }
 void CharacterW::ACmiscModEdit_TextChange() { ACupdate(); }
 void CharacterW::ACMonkLvLEdit_TextChange() { ACupdate(); }
 void CharacterW::ACMonkWisEdit_TextChange() { ACupdate(); }
+// The total changes nothing but the two values that come off it: a total typed by hand stays as
+// typed until a part changes.
+void CharacterW::ACtotalEdit_TextChange() { ShowTouchAndFlatFooted(*this); }
 
 void CharacterW::ACupdate()
 {
@@ -105,7 +96,8 @@ void CharacterW::ACupdate()
     ACshieldBonusEdit->setText(NumText(shield));
     ACarmorBonusEdit->setText(NumText(armour));
 
-    ACtotalEdit->setText(NumText(ArmorClassShown::PartsTotal(Record())));
+    ACtotalEdit->setText(NumText(PartsTotal(*this)));
+    // Also when the total stays as it was (a part moved into another): the parts changed.
     ShowTouchAndFlatFooted(*this);
 }
 
@@ -121,8 +113,6 @@ void CharacterW::MaxDexBonusChange()
 
 void CharacterW::ArmorClassShownUpdate()
 {
-    // As the last pass of ACupdate left them: a total typed after it runs nothing, so touch and
-    // flat-footed follow the total of the parts, not the total shown.
     ShowTouchAndFlatFooted(*this);
     RecordSupport::SetTextColour(ACdexModEdit, DexCap(*this) ? RecordSupport::kCapRed : RecordSupport::kBlack);
 }
