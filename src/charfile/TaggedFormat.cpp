@@ -198,6 +198,16 @@ QString WithoutControls(const QString& text)
         const char16_t u = c.unicode();
         return (u < 0x20 && u != u'\r' && u != u'\n' && u != u'\t') || u == 0x7F;
     };
+    // Nearly every text is printable ASCII, or held as it is with no control character: it is
+    // written itself, in one pass and with no copy made.
+    const bool asItIs = std::all_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x20 && u < 0x7F) || u == u'\r' || u == u'\n' || u == u'\t')
+            return true;
+        return u >= 0x80 && MacRoman::Holds(QStringView(&c, 1));
+    });
+    if (asItIs)
+        return text;
     const QString fitted = MacRoman::Fit(text);
     if (std::none_of(fitted.begin(), fitted.end(), isControl))
         return fitted;
@@ -483,7 +493,7 @@ QByteArray Write(const ControlRecord& record)
             line(block);
             break;
         case Kind::Rows:
-            for (int r = 0; r < record.RowCount(e.control); ++r) {
+            for (int r = 0, rows = record.RowCount(e.control); r < rows; ++r) {
                 for (int c = 0; c < e.columns; ++c) {
                     if (c > 0)
                         out += kCellSeparator;
@@ -494,7 +504,7 @@ QByteArray Write(const ControlRecord& record)
             break;
         case Kind::CellLines:
             // The reader takes a row's first cell as the close tag line when it reads so.
-            for (int r = 0; r < record.RowCount(e.control); ++r) {
+            for (int r = 0, rows = record.RowCount(e.control); r < rows; ++r) {
                 line(Unclosed(WithoutControls(CellText(record.Cell(e.control, r, 0))), e.closeLine));
                 for (int c = 1; c < e.columns; ++c)
                     line(CellText(record.Cell(e.control, r, c)));
