@@ -67,6 +67,22 @@ protected:
         EXPECT_EQ(sheet->TouchST->text(), c.touch);
     }
 
+    // Opens `file` by File > Open Character from the manager, as the user does, and checks that the
+    // sheet shows `c`'s armour class; the sheet, or null.
+    CharacterW* OpenByMenu(const QString& file, const Character& c)
+    {
+        ToFront(window);
+        dialogs->AnswerOpenFile(file);
+        MenuByHand::ChooseByKeys(App::MenuItem(QStringLiteral("FileOpenCharacter")));
+        CharacterW* opened = Keep(CharacterW::FromWindow(App::FrontWindow()));
+        EXPECT_TRUE(opened);
+        if (!opened)
+            return nullptr;
+        EXPECT_EQ(opened->CharacterFileName, file);
+        ExpectShows(opened, c);
+        return opened;
+    }
+
     // A click on the tab of one of the manager's views.
     void ShowView(CombatRoster::Page view)
     {
@@ -127,13 +143,8 @@ TEST_F(CombatantFigures, ACharacterHasTheArmorClassItsSheetShowsWhicheverWayItCo
         ASSERT_NO_FATAL_FAILURE(AddFileByPage(folder, name));
         CloseSheet(typed);
 
-        ToFront(window);
-        dialogs->AnswerOpenFile(file);
-        MenuByHand::ChooseByKeys(App::MenuItem(QStringLiteral("FileOpenCharacter")));
-        CharacterW* opened = Keep(CharacterW::FromWindow(App::FrontWindow()));
+        CharacterW* opened = OpenByMenu(file, c);
         ASSERT_TRUE(opened);
-        ASSERT_EQ(opened->CharacterFileName, file);
-        ExpectShows(opened, c);
         ASSERT_NO_FATAL_FAILURE(AddByButton(opened));
 
         ASSERT_EQ(Combat().Count(), ways.size());
@@ -201,13 +212,8 @@ TEST_F(CombatantFigures, AFileWhoseTotalIsNotItsPartsSumGivesTouchAndFlatFootedO
     CharacterW* blank = Keep(CharacterW::OpenNew());
     ASSERT_NO_FATAL_FAILURE(ToFront(blank));
     ASSERT_NO_FATAL_FAILURE(AddFileByPage(folder, QStringLiteral("Gobbo")));
-    ToFront(window);
-    dialogs->AnswerOpenFile(file);
-    MenuByHand::ChooseByKeys(App::MenuItem(QStringLiteral("FileOpenCharacter")));
-    CharacterW* opened = Keep(CharacterW::FromWindow(App::FrontWindow()));
+    CharacterW* opened = OpenByMenu(file, expected);
     ASSERT_TRUE(opened);
-    ASSERT_EQ(opened->CharacterFileName, file);
-    ExpectShows(opened, expected);
     ASSERT_NO_FATAL_FAILURE(AddByButton(opened));
     ASSERT_NO_FATAL_FAILURE(AddByPage(opened));
 
