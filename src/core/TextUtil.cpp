@@ -10,10 +10,25 @@
 
 namespace {
 
+// Whether `text`, from `from` on, goes on in the ASCII characters a number can be written with to
+// a character outside ASCII: the first other character decides.
+bool WideAfter(QStringView text, qsizetype from)
+{
+    for (const QChar c : text.sliced(from)) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80)
+            return true;
+        if (!(u == u' ' || u == u'\t' || u == u'+' || u == u'-' || u == u'.' || (u >= u'0' && u <= u'9')))
+            return false;
+    }
+    return false;
+}
+
 // Val on a text whose number is written with characters MacRoman holds: the minus signs besides
 // "-" are those a rules text uses that MacRoman holds (the en dash); the others became "-" in the
-// plain form.
-double HeldVal(QStringView text)
+// plain form. `wide`, where given, is set when the number is written with a character outside
+// ASCII or followed right away by one (NumberReadsThroughPlainForm).
+double HeldVal(QStringView text, bool* wide = nullptr)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
@@ -22,6 +37,8 @@ double HeldVal(QStringView text)
     bool negative = false;
     if (i < n && (text[i] == QLatin1Char('+') || IsMinusSign(text[i]))) {
         negative = text[i] != QLatin1Char('+');
+        if (wide && text[i].unicode() >= 0x80)
+            *wide = true;
         ++i;
     }
     const qsizetype start = i;
@@ -34,6 +51,8 @@ double HeldVal(QStringView text)
             ++i;
         end = i;
     }
+    if (wide && i < n && WideAfter(text, i))
+        *wide = true;
     QStringView digits = text.mid(start, end - start);
     if (digits.isEmpty() || digits == QLatin1String("."))
         return 0.0;
@@ -59,19 +78,18 @@ double HeldVal(QStringView text)
     return negative ? -v : v;
 }
 
+// Val through the text's plain form: kept out of line, for it is seldom needed and its string would
+// cost every other reading the setting up of its frame.
+Q_NEVER_INLINE double PlainFormVal(QStringView text)
+{
+    return HeldVal(MacRoman::Plain(text));
+}
+
 } // namespace
 
 bool NumberReadsThroughPlainForm(QStringView text)
 {
-    // The characters a number can begin with, in ASCII; the first other character decides.
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u >= 0x80)
-            return true;
-        if (!(u == u' ' || u == u'\t' || u == u'+' || u == u'-' || u == u'.' || (u >= u'0' && u <= u'9')))
-            return false;
-    }
-    return false;
+    return WideAfter(text, 0);
 }
 
 double Val(QStringView text)
@@ -79,9 +97,12 @@ double Val(QStringView text)
     // A character outside ASCII where the number is, or right after it, may be one whose plain
     // form is part of a number (a minus sign, a blank, a fraction) or keeps one apart: the text is
     // read as the file will hold it, so what a field reads as does not change when it is saved.
-    if (NumberReadsThroughPlainForm(text))
-        return HeldVal(MacRoman::Plain(text));
-    return HeldVal(text);
+    // The text is read as it is first, so that one of ASCII alone (nearly every one) is gone over once.
+    if (text.isEmpty()) // an empty cell, the commonest text of all
+        return 0.0;
+    bool wide = false;
+    const double value = HeldVal(text, &wide);
+    return wide ? PlainFormVal(text) : value;
 }
 
 std::int32_t ToInt32(double value)
