@@ -157,6 +157,16 @@ protected:
         return Keep(front);
     }
 
+    // A new sheet saved as `file` and opened from it through the menu, its window active for the
+    // keys; null when any step fails.
+    CharacterW* OpenNewSheetSavedAs(const QString& file)
+    {
+        if (!App::SaveTaggedCharacterFile(NewSheet(), file))
+            return nullptr;
+        CharacterW* sheet = OpenThroughTheMenu(file);
+        return sheet && ListKeys::Activate(sheet) ? sheet : nullptr;
+    }
+
     std::vector<QPointer<CharacterW>> sheets;
 };
 
@@ -2042,10 +2052,8 @@ int RowNamed(ListBox* list, const QString& name)
 TEST_F(TextFieldsByKeys, APlainFormNeverChangesAFigure)
 {
     const QString file = Path(QStringLiteral("Plain numbers"));
-    ASSERT_TRUE(App::SaveTaggedCharacterFile(NewSheet(), file));
-    CharacterW* sheet = OpenThroughTheMenu(file);
+    CharacterW* sheet = OpenNewSheetSavedAs(file);
     ASSERT_NE(sheet, nullptr);
-    ASSERT_TRUE(ListKeys::Activate(sheet));
 
     const auto pasteInto = [&](const char* field, const char* text) {
         ASSERT_NE(ClickIntoField(sheet, field), nullptr) << field;
@@ -2124,10 +2132,8 @@ TEST_F(TextFieldsByKeys, APlainFormNeverChangesAFigure)
 TEST_F(TextFieldsByKeys, UndoTakesBackAPasteAndThePutBackEachAsAStep)
 {
     const QString file = Path(QStringLiteral("Undo"));
-    ASSERT_TRUE(App::SaveTaggedCharacterFile(NewSheet(), file));
-    CharacterW* sheet = OpenThroughTheMenu(file);
+    CharacterW* sheet = OpenNewSheetSavedAs(file);
     ASSERT_NE(sheet, nullptr);
-    ASSERT_TRUE(ListKeys::Activate(sheet));
 
     ASSERT_NE(ClickIntoField(sheet, "NameEdit"), nullptr);
     ListKeys::Type(QStringLiteral("Ann "));
