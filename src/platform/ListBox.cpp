@@ -3,10 +3,8 @@
 #include "core/Exceptions.h"
 #include "core/TextUtil.h"
 #include "platform/Figures.h"
-#include "platform/MenuFocus.h"
-#include "platform/OneLineValidator.h"
+#include "platform/ListBoxCells.h"
 #include "platform/PlainText.h"
-#include "platform/ValueField.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -33,157 +31,6 @@
 namespace {
 constexpr int kCellTypeRole = Qt::UserRole + 41;
 
-// The frame that marks where the keyboard is (a cell, a heading): two pixels inside `rect`, in the
-// colour of the text drawn there, so it shows on a selected row as on a plain one.
-void DrawKeyboardFrame(QPainter* painter, const QRect& rect, const QColor& color)
-{
-    painter->save();
-    QPen pen(color, 2);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter->setPen(pen);
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(QRectF(rect).adjusted(1, 1, -1, -1));
-    painter->restore();
-}
-
-// What a cell says when an edit would have put `separator` into it.
-QString SeparatorRefused(QChar separator)
-{
-    return QStringLiteral("A cell of this list cannot hold %1: the file that keeps the list puts it between the "
-                          "values of a row.")
-        .arg(CharacterNamed(QStringView(&separator, 1)));
-}
-
-// Cell editor: a cell stays one line and cannot hold a separator of the file that keeps its list
-// (a typed, pasted or dropped one is refused, and the editor names it in a tip); it holds a text
-// of any length (Qt's line field would cut one longer than 32,767 characters when the cell is
-// opened, and store it cut). It also frames the keyboard's current cell: the whole row shows
-// selected, so without the frame a user could not tell which cell F2, Space and the typing go to.
-//
-// An open cell is a field like any other for the menus: the keys going to the menu bar (Alt alone,
-// Alt and a title's letter, F10 and Escape from its menu) leave the editor open with its text and
-// cursor, as a click on a title does, so that the Edit items act on it and the keys come back to it
-// when the menus close. Qt's delegate would store and close it at the focus leaving it. It is
-// stored and closed when the focus goes on from the menus to anything but the editor, and when the
-// menus give the focus back to an editor no longer on screen (stored meanwhile, or on a page
-// hidden): the keys then go to a control the user sees, never into a hidden editor.
-class CellDelegate : public QStyledItemDelegate {
-public:
-    explicit CellDelegate(ListBox* list) : QStyledItemDelegate(list), m_list(list) {}
-    ~CellDelegate() override { QObject::disconnect(m_watch); }
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
-    {
-        // Every cell holds text.
-        auto* edit = new ValueField(parent, m_list->CellSeparators());
-        edit->setFrame(edit->style()->styleHint(QStyle::SH_ItemView_DrawDelegateFrame, nullptr, edit));
-        edit->setValidator(new OneLineValidator(edit, edit->Refused()));
-        QObject::connect(edit, &ValueField::CharacterRefused, edit, [edit](QChar refused) {
-            const QPoint under = edit->mapToGlobal(QPoint(0, edit->height()));
-            QToolTip::showText(under, PlainText::AsHtml(SeparatorRefused(refused)), edit);
-        });
-        return edit;
-    }
-    // The menus give the keys back to the editor that had them before: a parked editor closed
-    // meanwhile (its cell stored by a command, or its page hidden) stays until they do, handing
-    // them on to the list.
-    void destroyEditor(QWidget* editor, const QModelIndex& index) const override
-    {
-        if (editor && editor == m_parked) {
-            editor->setFocusProxy(m_list);
-            m_spent = editor;
-            return;
-        }
-        QStyledItemDelegate::destroyEditor(editor, index);
-    }
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::paint(painter, option, index);
-        if (!m_list->hasFocus() || m_list->KeyboardHeading() >= 0 || index != m_list->KeyboardCell())
-            return;
-        const QPalette::ColorGroup group = option.state & QStyle::State_Enabled ? QPalette::Active : QPalette::Disabled;
-        const bool selected = option.state & QStyle::State_Selected;
-        DrawKeyboardFrame(painter, option.rect,
-                          option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-    }
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusOut && object->isWidgetType()
-            && MenuFocus::IsMenus(QApplication::focusWidget())) {
-            Park(static_cast<QWidget*>(object));
-            return false;
-        }
-        return QStyledItemDelegate::eventFilter(object, event);
-    }
-
-private:
-    // Keeps `editor` open while the menus have the keys, and watches where the focus goes next.
-    void Park(QWidget* editor)
-    {
-        m_parked = editor;
-        if (!m_watch)
-            m_watch = QObject::connect(qApp, &QApplication::focusChanged, this,
-                                       [this](QWidget*, QWidget* now) { FocusMoved(now); });
-    }
-
-    void FocusMoved(QWidget* now)
-    {
-        if (MenuFocus::IsMenus(now))
-            return; // from the bar into a menu and back: still the menus
-        QObject::disconnect(m_watch);
-        m_watch = {};
-        const QPointer<QWidget> editor = m_parked;
-        m_parked.clear();
-        if (const QPointer<QWidget> spent = std::exchange(m_spent, nullptr)) {
-            // Stored and closed while the menus had the keys: they gave them to the list (see
-            // destroyEditor), or elsewhere.
-            spent->deleteLater();
-            Leave();
-            return;
-        }
-        if (!editor)
-            return;
-        for (const QWidget* w = now; w; w = w->parentWidget()) {
-            if (w != editor)
-                continue;
-            if (editor->isVisible())
-                return; // back to the editor (Escape, a menu item chosen)
-            m_list->StoreOpenCell();
-            Leave();
-            return;
-        }
-        // Elsewhere, or the window no longer active: stored and closed as at any focus-out, by Qt's
-        // own rule (a window left gives the focus back to the list for its return).
-        QFocusEvent out(QEvent::FocusOut, now ? Qt::OtherFocusReason : Qt::ActiveWindowFocusReason);
-        QStyledItemDelegate::eventFilter(editor, &out);
-    }
-
-    // The menus gave the keys back to the parked editor while it is off the screen, or to the list
-    // in its stead: the focus goes to the list, or, with the list off the screen too, to no control.
-    // Done once the focus change in progress has ended.
-    void Leave()
-    {
-        QMetaObject::invokeMethod(
-            m_list,
-            [list = m_list] {
-                QWidget* focus = QApplication::focusWidget();
-                if (focus && focus->isVisible())
-                    return;
-                if (list->isVisible())
-                    list->setFocus(Qt::OtherFocusReason);
-                else if (focus)
-                    focus->clearFocus();
-            },
-            Qt::QueuedConnection);
-    }
-
-    ListBox* m_list;
-    QPointer<QWidget> m_parked;
-    mutable QPointer<QWidget> m_spent; // the parked editor, closed
-    QMetaObject::Connection m_watch;
-};
-
 // The heading row: Qt's, with the heading the keyboard is on framed.
 class ListHeading : public QHeaderView {
 public:
@@ -197,7 +44,7 @@ protected:
         QHeaderView::paintSection(painter, rect, logicalIndex);
         painter->restore();
         if (logicalIndex == m_list->KeyboardHeading() && m_list->hasFocus())
-            DrawKeyboardFrame(painter, rect, palette().color(QPalette::ButtonText));
+            ListBoxCells::DrawKeyboardFrame(painter, rect, palette().color(QPalette::ButtonText));
     }
 
 private:
@@ -218,7 +65,7 @@ ListBox::ListBox(QWidget* parent) : QTreeWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
-    setItemDelegate(new CellDelegate(this));
+    setItemDelegate(ListBoxCells::NewDelegate(this));
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
     setColumnCount(1);
@@ -298,194 +145,6 @@ bool ListBox::HasHeading() const
     return !isHeaderHidden();
 }
 
-void ListBox::SetColumnWidths(const QString& widths)
-{
-    m_widthSpec = widths;
-    ApplyWidths();
-}
-
-void ListBox::SetColumnsFitTexts(bool fit)
-{
-    if (fit == m_fitTexts)
-        return;
-    m_fitTexts = fit;
-    if (fit) {
-        // Every change of what the cells show, or of the rows, may change what a column needs. The
-        // columns are fitted once the change is over, from the event loop: a list filled cell by
-        // cell is measured once, not once a cell.
-        const auto refit = [this] {
-            if (!m_fitTexts || m_refitPosted)
-                return;
-            m_refitPosted = true;
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    m_refitPosted = false;
-                    ApplyWidths();
-                },
-                Qt::QueuedConnection);
-        };
-        connect(model(), &QAbstractItemModel::dataChanged, this, refit);
-        connect(model(), &QAbstractItemModel::rowsInserted, this, refit);
-        connect(model(), &QAbstractItemModel::rowsRemoved, this, refit);
-        connect(model(), &QAbstractItemModel::modelReset, this, refit);
-        connect(model(), &QAbstractItemModel::layoutChanged, this, refit);
-        connect(model(), &QAbstractItemModel::headerDataChanged, this, refit);
-    }
-    ApplyWidths();
-}
-
-int ListBox::CellTextNeed(const QModelIndex& index) const
-{
-    const QString text = index.data(Qt::DisplayRole).toString();
-    if (text.isEmpty())
-        return 0;
-    // A cell's font gives only what it sets; the rest is the list's, as the view draws it.
-    const QVariant cellFont = index.data(Qt::FontRole);
-    const QFont font = cellFont.isValid() ? cellFont.value<QFont>().resolve(this->font()) : this->font();
-    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
-    // The text's width with its fractions: the view cuts a text that is a fraction of a pixel wider
-    // than its room.
-    return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) + margin;
-}
-
-void ListBox::FitToTexts(QList<qint64>& widths, qint64 total) const
-{
-    const int n = int(widths.size());
-    QList<qint64> need(n, 0);
-    for (int c = 0; c < n; ++c) {
-        if (widths[c] == 0) // hidden
-            continue;
-        need[c] = isHeaderHidden() ? 0 : header()->sectionSizeHint(c);
-        for (int row = 0; row < topLevelItemCount(); ++row)
-            need[c] = std::max<qint64>(need[c], CellTextNeed(model()->index(row, c)));
-    }
-    // A given width holds while the texts fit in it.
-    qint64 given = 0;
-    QList<int> open;
-    for (int c = 0; c < n; ++c) {
-        if (widths[c] < 0) {
-            open << c;
-            continue;
-        }
-        if (widths[c] > 0)
-            widths[c] = std::max(widths[c], need[c]);
-        given += widths[c];
-    }
-    // The open columns share what is left, each at least its need: those needing more than an even
-    // share take their need, the others share the rest evenly.
-    qint64 left = total - given;
-    std::sort(open.begin(), open.end(), [&](int a, int b) { return need[a] > need[b]; });
-    for (qsizetype i = 0; i < open.size(); ++i) {
-        const qint64 share = std::max<qint64>(0, left) / (open.size() - i);
-        if (need[open[i]] > share) {
-            widths[open[i]] = need[open[i]];
-            left -= need[open[i]];
-            continue;
-        }
-        for (qsizetype j = i; j < open.size(); ++j)
-            widths[open[j]] = share;
-        left -= share * (open.size() - i);
-        break;
-    }
-    // Too narrow for every text: first what the columns have beyond their needs, from the last
-    // column on, then the widest column gives way, down to its heading's need.
-    qint64 over = -left;
-    for (int c = n - 1; c >= 0 && over > 0; --c) {
-        const qint64 give = std::min(over, std::max<qint64>(0, widths[c] - need[c]));
-        widths[c] -= give;
-        over -= give;
-    }
-    while (over > 0) {
-        const auto widest = std::max_element(widths.begin(), widths.end());
-        const int c = int(widest - widths.begin());
-        const qint64 least = std::max(header()->minimumSectionSize(), isHeaderHidden() ? 0 : header()->sectionSizeHint(c));
-        const qint64 give = std::min(over, *widest - least);
-        if (give <= 0)
-            break;
-        *widest -= give;
-        over -= give;
-    }
-}
-
-void ListBox::ApplyWidths()
-{
-    const int n = columnCount();
-    const qint64 total = qMax(0, viewport()->width() > 0 ? viewport()->width() : width() - 4);
-    const QStringList parts = m_widthSpec.split(QLatin1Char(','), Qt::KeepEmptyParts);
-    // -1: the column shares what the given widths leave.
-    QList<qint64> widths(n, -1);
-    qint64 used = 0;
-    for (int c = 0; c < n && c < parts.size(); ++c) {
-        const QString p = parts[c].trimmed();
-        if (p.isEmpty())
-            continue;
-        if (p.endsWith(QLatin1Char('%'))) {
-            const double share = p.chopped(1).toDouble();
-            // A negative share leaves the column open, as a negative width does; NaN counts as 0.
-            widths[c] = share < 0 ? -1 : qint64(total * std::min(std::isnan(share) ? 0.0 : share, 100.0) / 100.0);
-        } else {
-            widths[c] = std::min<qint64>(p.toLongLong(), kMaxColumnWidth);
-        }
-        // The heading keeps a column from getting narrower than its least width.
-        if (widths[c] > 0)
-            widths[c] = std::max<qint64>(widths[c], header()->minimumSectionSize());
-        if (widths[c] >= 0)
-            used += widths[c];
-    }
-    if (m_fitTexts) {
-        const QList<qint64> asGiven = widths;
-        FitToTexts(widths, total);
-        for (int c = 0; c < n; ++c) {
-            setColumnHidden(c, asGiven[c] == 0);
-            if (widths[c] > 0)
-                setColumnWidth(c, int(widths[c]));
-        }
-        return;
-    }
-    int open = 0;
-    for (qint64 w : widths)
-        open += w < 0 ? 1 : 0;
-    const qint64 share = open > 0 ? qMax<qint64>(0, (total - used) / open) : 0;
-    // Given widths that add up to more than the list has (a list file laid out for a wider list,
-    // or the room a vertical scroll bar takes) give way, each column down to what its heading
-    // needs, so that the columns stay within the list: first each by its share of the excess, then
-    // from the last column on for what is still over.
-    const qint64 over = used + share * open - total;
-    if (over > 0) {
-        QList<qint64> spare(n, 0);
-        qint64 given = 0;
-        for (int c = 0; c < n; ++c) {
-            const int least = std::max(header()->minimumSectionSize(), header()->sectionSizeHint(c));
-            spare[c] = widths[c] > 0 ? std::max<qint64>(0, widths[c] - least) : 0;
-            given += widths[c] > 0 ? widths[c] : 0;
-        }
-        qint64 left = over;
-        for (int c = 0; c < n && given > 0; ++c) {
-            const qint64 give = std::min({spare[c], left, (over * std::max<qint64>(widths[c], 0) + given - 1) / given});
-            widths[c] -= give;
-            spare[c] -= give;
-            left -= give;
-        }
-        for (int c = n - 1; c >= 0 && left > 0; --c) {
-            const qint64 give = std::min(spare[c], left);
-            widths[c] -= give;
-            left -= give;
-        }
-    }
-    for (int c = 0; c < n; ++c) {
-        const qint64 w = widths[c] < 0 ? share : widths[c];
-        setColumnHidden(c, w == 0 && widths[c] == 0);
-        if (w > 0)
-            setColumnWidth(c, int(w));
-    }
-}
-
-void ListBox::resizeEvent(QResizeEvent* event)
-{
-    QTreeWidget::resizeEvent(event);
-    ApplyWidths();
-}
 
 bool ListBox::viewportEvent(QEvent* event)
 {
