@@ -265,7 +265,7 @@ void ValueField::Paste(bool selection)
 
 void ValueField::ReplaceAsEdit(const QString& given)
 {
-    const QString text = OneLineInput(given);
+    const QString text = HasLineBreak(given) || given.contains(QLatin1Char('\t')) ? OneLineInput(given) : given;
     const QString old = this->text();
     if (old == text)
         return;
