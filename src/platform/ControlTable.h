@@ -116,7 +116,6 @@
 
 class QDropEvent;
 class QLabel;
-class QValidator;
 class QWidget;
 
 namespace ControlTable {
@@ -251,9 +250,8 @@ std::vector<const Row*> Ordered(std::initializer_list<std::span<const Row>> tabl
 //              characters 28 (left) to 31 (down), Home 1, End 4, Page Up 11, Page Down 12, the
 //              forward Delete 127 and the keypad's Enter 3. A row named kWindow receives the keys
 //              no control took, and the keys pressed while no control has the focus.
-//              Shift-Tab types a tab, as Tab does. In a one-line field (ValueField) the handlers
-//              also judge a paste or a drop, character by character: one they drop refuses the
-//              whole text, which stays where it came from.
+//              Shift-Tab types a tab, as Tab does. A KeyDown handler runs for keys pressed only; a
+//              field's rule for what it takes is a KeysRefuse row.
 //   DoubleClick  a list box's cell (the handler may take the row and column) or another control
 //              was double-clicked; for a list box also Return or Enter on its selected row (the
 //              row and its current cell: ListBox::RowReturn)
@@ -276,6 +274,15 @@ std::vector<const Row*> Ordered(std::initializer_list<std::span<const Row>> tabl
 //              row: OnSignal<&CellEditList::EditEnded>("EventList", &W::EventList_EditEnded). The
 //              handler takes nothing, the member's index, or the signal's two int arguments.
 // A handler shared by several controls may take the control that raised the event (QWidget*).
+// A row with a rule rather than a handler:
+//   KeysRefuse the keys a one-line field (ValueField) does not type, and why: a const member that
+//              only judges, given the key as KeyDown gives it (and first the member's index, for an
+//              array), true for a key the field drops; and the reason the field's tip gives for one
+//              ("it takes digits only"). The field asks it for every key typed (a refused key is
+//              dropped, and a character it would have typed is named in the tip) and for every
+//              character of a paste, a drop or an input method's text, which one refused character
+//              refuses whole (it stays where it came from). Judging runs no handler.
+//                KeysRefuse("WeightEdit", &ExampleW::DigitsOnly_KeyDown, "it takes digits only")
 // And three kinds of row without a handler:
 //   Step       the arrows named step the field named (an edit field; or, with a column, that cell of
 //              a list box's selected row) by a StepRule (core/Steps.h). StepFocus gives the field the
@@ -297,6 +304,7 @@ enum class On : std::uint8_t {
     Focus,
     LostFocus,
     KeyDown,
+    KeysRefuse,
     DoubleClick,
     CellAction,
     MouseDown,
@@ -353,6 +361,10 @@ struct Handler {
     void (W::*indexedArrows)(int index, int step) = nullptr;
     // A handler shared by several controls, told which raised the event.
     void (W::*fromControl)(QWidget* control) = nullptr;
+    // KeysRefuse: the rule, and why it refuses.
+    bool (W::*keyRule)(const QString& key) const = nullptr;
+    bool (W::*indexedKeyRule)(int index, const QString& key) const = nullptr;
+    const char* why = nullptr;
     // Signal: connects the control's own signal.
     SignalConnector signal = nullptr;
     // Step: the field stepped, the list box column (kNoIndex for an edit field), rule and flags.
@@ -531,6 +543,24 @@ constexpr Handler<W> OnSignal(const char* name, H W::*h)
     return r;
 }
 
+// The keys the one-line field (array) `name` does not type, by the window's rule, and `why`.
+template <class W>
+constexpr Handler<W> KeysRefuse(const char* name, bool (W::*rule)(const QString& key) const, const char* why)
+{
+    Handler<W> r{name, On::KeysRefuse};
+    r.keyRule = rule;
+    r.why = why;
+    return r;
+}
+template <class W>
+constexpr Handler<W> KeysRefuse(const char* name, bool (W::*rule)(int index, const QString& key) const, const char* why)
+{
+    Handler<W> r{name, On::KeysRefuse};
+    r.indexedKeyRule = rule;
+    r.why = why;
+    return r;
+}
+
 // A row without a handler (Step, Enables): it fits the handler table of any window.
 struct PlainRow {
     const char* name;
@@ -656,6 +686,10 @@ public:
                 ConnectMoveRow(window, h.name, h.target, guard);
             else if (h.on == On::Enables)
                 ConnectEnables(window, h.name, h.group);
+            else if (h.on == On::KeysRefuse)
+                ConnectKeysRefuse(window, h.name, [window, h](int index, const QString& key) {
+                    return h.keyRule ? (window->*h.keyRule)(key) : (window->*h.indexedKeyRule)(index, key);
+                }, h.why, guard);
             else
                 ConnectEvent(window, h.name, h.on, [window, guard, h](Fired& fired) {
                     guard([&] { Dispatch(window, h, fired); });
@@ -688,10 +722,6 @@ public:
     // window whose labels get their texts after it was built (a question) grows by that much, the
     // label anchored to stretch with it.
     QSize TextShortfall(const QLabel* label, int mostAcross) const;
-
-    // True when the KeyDown handlers of `control` drop the key that types `c`: what its keys would
-    // not type, a paste or a drop does not bring in either.
-    bool KeyRefused(const QObject* control, QChar c);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -733,6 +763,8 @@ private:
                      unsigned flags, Guard guard);
     void ConnectMoveRow(QObject* context, const char* arrows, const char* list, Guard guard);
     void ConnectEnables(QObject* context, const char* box, std::span<const char* const> group);
+    using KeyRule = std::function<bool(int index, const QString& key)>;
+    void ConnectKeysRefuse(QObject* context, const char* name, const KeyRule& rule, const char* why, Guard guard);
     // Watches `object`'s events of the kind `on` for `call`.
     void Watch(QObject* object, QObject* context, On on, const Call& call, int index, QWidget* control);
     // A drop of text onto `watched`, a control with LostFocus rows (or its viewport): taken by the
@@ -769,7 +801,6 @@ private:
     const std::vector<Member>& Members(const char* name, On on) const;
     QWidget* m_content;
     QSize m_design;
-    QValidator* m_oneLine = nullptr;
     CustomMaker m_customMaker;
     std::unordered_map<std::string_view, std::vector<Member>> m_byName;
     std::unordered_map<const QWidget*, const Row*> m_rowOf;
@@ -797,6 +828,8 @@ private:
         Call call;
     };
     std::unordered_map<const QObject*, std::vector<Watched>> m_watched;
+    // The fields given a KeysRefuse rule, and whose rule it is.
+    std::vector<std::pair<QPointer<QObject>, QObject*>> m_keyRules;
     QObject* m_dropping = nullptr; // the control being handed a drop TakeDrop let through
     // The Text handlers of each field, for a step that leaves its text as it was.
     std::unordered_map<const QWidget*, std::vector<std::function<void()>>> m_textRuns;

@@ -40,6 +40,7 @@ const char* EventName(On on)
     case On::Focus: return "Focus";
     case On::LostFocus: return "LostFocus";
     case On::KeyDown: return "KeyDown";
+    case On::KeysRefuse: return "KeysRefuse";
     case On::DoubleClick: return "DoubleClick";
     case On::CellAction: return "CellAction";
     case On::MouseDown: return "MouseDown";
@@ -134,28 +135,6 @@ void Table::Watch(QObject* object, QObject* context, On on, const Call& call, in
     if (watched.empty())
         object->installEventFilter(this);
     watched.push_back({on, index, control, context, call});
-    // A field's keys decide what a paste or a drop may bring in too.
-    if (auto* field = qobject_cast<ValueField*>(object); field && on == On::KeyDown)
-        field->SetKeysRefuse([table = QPointer<Table>(this), object](QChar c) { return table && table->KeyRefused(object, c); });
-}
-
-bool Table::KeyRefused(const QObject* control, QChar c)
-{
-    const auto it = m_watched.find(control);
-    if (it == m_watched.end())
-        return false;
-    Fired fired;
-    fired.key = QString(c);
-    // A handler may close the window and with it this table: the list is copied first.
-    const std::vector<Watched> calls = it->second;
-    for (const Watched& w : calls) {
-        if (w.on != On::KeyDown || !w.context)
-            continue;
-        fired.index = w.index;
-        fired.control = w.control;
-        w.call(fired);
-    }
-    return fired.taken;
 }
 
 namespace {
@@ -497,6 +476,34 @@ void Table::ConnectEnables(QObject* context, const char* box, std::span<const ch
     connect(check, &QAbstractButton::toggled, context, apply);
 }
 
+void Table::ConnectKeysRefuse(QObject* context, const char* name, const KeyRule& rule, const char* why, Guard guard)
+{
+    for (const Member& m : Members(name, On::KeysRefuse)) {
+        auto* field = qobject_cast<ValueField*>(m.widget);
+        if (!field)
+            ThrowMissing(name, m.index, "ValueField whose keys a rule refuses");
+        const int index = m.index;
+        field->SetKeysRefuse(
+            [alive = QPointer<QObject>(context), rule, index, guard](const QString& key) {
+                bool refused = false;
+                if (alive)
+                    guard([&] { refused = rule(index, key); });
+                return refused;
+            },
+            QString::fromUtf8(why));
+        m_keyRules.emplace_back(field, context);
+        // The key filter asks the same rule: a typed key it refuses is dropped, and a character it
+        // would have typed is named under the field.
+        Watch(field, context, On::KeyDown, [field](Fired& fired) {
+            if (fired.taken || !field->KeyRefused(fired.key))
+                return;
+            fired.taken = true;
+            if (!fired.key.isEmpty() && fired.key.front().isPrint())
+                field->Tell(field->KeyRefusal(fired.key));
+        }, index, field);
+    }
+}
+
 void Table::RunOpenHandlers()
 {
     for (const auto& run : m_open)
@@ -519,6 +526,10 @@ void Table::Disconnect(QObject* context)
                 QObject::disconnect(l, nullptr, context, nullptr);
     for (auto& [object, watched] : m_watched)
         std::erase_if(watched, [context](const Watched& w) { return w.context == context; });
+    for (const auto& [field, owner] : m_keyRules)
+        if (auto* f = qobject_cast<ValueField*>(field.data()); f && owner == context)
+            f->SetKeysRefuse({}, QString());
+    std::erase_if(m_keyRules, [context](const auto& rule) { return !rule.first || rule.second == context; });
     m_textRuns.clear();
     m_open.clear();
     m_close.clear();
@@ -566,6 +577,7 @@ bool Table::eventFilter(QObject* watched, QEvent* event)
     }
     // A handler may close the window and with it this table: the list is copied first.
     const std::vector<Watched> calls = it->second;
+    bool taken = false; // by any of the rows
     for (const Watched& w : calls) {
         // A handler's object that is gone (a part of a window destroyed before the window's
         // controls) hears nothing.
@@ -573,9 +585,11 @@ bool Table::eventFilter(QObject* watched, QEvent* event)
             continue;
         fired.index = w.index;
         fired.control = w.control;
+        fired.taken = taken;
         w.call(fired);
+        taken = taken || fired.taken;
     }
-    if (fired.taken && (on == On::KeyDown || on == On::MouseDown))
+    if (taken && (on == On::KeyDown || on == On::MouseDown))
         return true;
     return QObject::eventFilter(watched, event);
 }

@@ -3,7 +3,6 @@
 
 #include "core/TextUtil.h"
 #include "platform/ListBox.h"
-#include "platform/OneLineValidator.h"
 #include "platform/PlainText.h"
 #include "platform/TextArea.h"
 #include "platform/ValueField.h"
@@ -214,9 +213,6 @@ QWidget* Table::Make(const Row& row, QWidget* parent)
     switch (row.kind) {
     case Kind::Edit: {
         auto* e = new ValueField(parent);
-        if (!m_oneLine)
-            m_oneLine = new OneLineValidator(this);
-        e->setValidator(m_oneLine);
         if (row.flags & NoBorder)
             e->setFrame(false);
         if (row.flags & (AlignRight | AlignCenter))

@@ -1,10 +1,7 @@
 #include "platform/ListBoxCells.h"
 
-#include "core/TextUtil.h"
 #include "platform/ListBox.h"
 #include "platform/MenuFocus.h"
-#include "platform/OneLineValidator.h"
-#include "platform/PlainText.h"
 #include "platform/ValueField.h"
 
 #include <QApplication>
@@ -12,7 +9,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStyledItemDelegate>
-#include <QToolTip>
 
 #include <utility>
 
@@ -30,19 +26,13 @@ void ListBoxCells::DrawKeyboardFrame(QPainter* painter, const QRect& rect, const
 }
 
 namespace {
-// What a cell says when an edit would have put `separator` into it.
-QString SeparatorRefused(QChar separator)
-{
-    return QStringLiteral("A cell of this list cannot hold %1: the file that keeps the list puts it between the "
-                          "values of a row.")
-        .arg(CharacterNamed(QStringView(&separator, 1)));
-}
-
-// Cell editor: a cell stays one line and cannot hold a separator of the file that keeps its list
-// (a typed, pasted or dropped one is refused, and the editor names it in a tip); it holds a text
-// of any length (Qt's line field would cut one longer than 32,767 characters when the cell is
-// opened, and store it cut). It also frames the keyboard's current cell: the whole row shows
-// selected, so without the frame a user could not tell which cell F2, Space and the typing go to.
+// Cell editor: a cell stays one line and cannot hold a separator of the file that keeps its list,
+// nor a character the file would hold as one (a typed, pasted or dropped one is refused, and the
+// editor names it in a tip); it holds a text of any length (Qt's line field would cut one longer
+// than 32,767 characters when the cell is opened, and store it cut), and grows with its text up to
+// the list's edge, so what is typed shows from its start. It also frames the keyboard's current
+// cell: the whole row shows selected, so without the frame a user could not tell which cell F2,
+// Space and the typing go to.
 //
 // An open cell is a field like any other for the menus: the keys going to the menu bar (Alt alone,
 // Alt and a title's letter, F10 and Escape from its menu) leave the editor open with its text and
@@ -58,14 +48,20 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
     {
         // Every cell holds text.
-        auto* edit = new ValueField(parent, m_list->CellSeparators());
+        auto* edit = new ValueField(parent, m_list->CellSeparators(),
+                                    QStringLiteral("the file that keeps the list puts it between the values of a row"),
+                                    QStringLiteral("A cell of this list"));
         edit->setFrame(edit->style()->styleHint(QStyle::SH_ItemView_DrawDelegateFrame, nullptr, edit));
-        edit->setValidator(new OneLineValidator(edit, edit->Refused()));
-        QObject::connect(edit, &ValueField::CharacterRefused, edit, [edit](QChar refused) {
-            const QPoint under = edit->mapToGlobal(QPoint(0, edit->height()));
-            QToolTip::showText(under, PlainText::AsHtml(SeparatorRefused(refused)), edit);
-        });
         return edit;
+    }
+    // Placed on its cell (when it opens, and again when the list lays out its cells), the editor
+    // grows from the cell's width to show its text.
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+        if (auto* field = qobject_cast<ValueField*>(editor))
+            field->GrowFrom(field->width());
     }
     // The menus give the keys back to the editor that had them before: a parked editor closed
     // meanwhile (its cell stored by a command, or its page hidden) stays until they do, handing

@@ -1,6 +1,9 @@
 #include "platform/ValueField.h"
 
+#include "core/MacRoman.h"
 #include "core/TextUtil.h"
+#include "platform/MenuFocus.h"
+#include "platform/PlainText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -8,19 +11,81 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QStyleOptionFrame>
 #include <QTimer>
+#include <QToolTip>
+#include <QValidator>
+#include <QWindow>
 
 #include <algorithm>
 #include <limits>
 
-ValueField::ValueField(QWidget* parent, QString refused) : QLineEdit(parent), m_refused(std::move(refused))
+namespace {
+
+// How long a refusal's tip stays at most when the user does not go on: long enough to read it
+// at leisure (Qt's own tips go after ten seconds).
+constexpr int kTipTime = 60 * 1000;
+// How soon the menus give the keys back to a field whose refusal they hid (milliseconds); a focus
+// coming back later is the user's own doing.
+constexpr qint64 kBackWithin = 2000;
+
+// The field's own validator: the lines of a text the program sets or inserts joined into one (see
+// ValueField.h). It never refuses.
+class OneLineText : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override
+    {
+        if (!HasLineBreak(input) && !input.contains(QLatin1Char('\t')))
+            return Acceptable;
+        const QString joined = OneLineInput(input);
+        // The cursor stays after the same text; a break just before it became the blank.
+        const QStringView before = QStringView(input).left(qBound(0, pos, int(input.size())));
+        int newPos = int(OneLine(before).size());
+        if (newPos > 0 && newPos < joined.size() && !before.isEmpty() && IsLineBreak(before.back()))
+            ++newPos;
+        input = joined;
+        pos = qMin(newPos, int(joined.size()));
+        return Acceptable;
+    }
+};
+
+// The one validator of every field (it keeps nothing of a field's own).
+QValidator* SharedOneLineText()
+{
+    static QPointer<OneLineText> shared;
+    if (!shared)
+        shared = new OneLineText(QCoreApplication::instance());
+    return shared;
+}
+
+// The length of the character at `i` of `text`: 2 for a surrogate pair, else 1.
+qsizetype CharacterLength(QStringView text, qsizetype i)
+{
+    return text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+}
+
+// A text as a message names it: one character by CharacterNamed, more in quotes.
+QString Named(QStringView text)
+{
+    if (text.size() == 1 || (text.size() == 2 && text[0].isHighSurrogate()))
+        return CharacterNamed(text);
+    return QLatin1Char('"') + text.toString() + QLatin1Char('"');
+}
+
+} // namespace
+
+ValueField::ValueField(QWidget* parent, QString refused, QString refusedWhy, QString called)
+    : QLineEdit(parent), m_refused(std::move(refused)), m_refusedWhy(std::move(refusedWhy)), m_called(std::move(called))
 {
     setMaxLength(std::numeric_limits<int>::max());
+    setValidator(SharedOneLineText());
     connect(this, &QLineEdit::cursorPositionChanged, this, [this](int, int now) {
         if (now == 0 || m_input > 0 || hasFocus())
             return;
@@ -36,33 +101,142 @@ ValueField::ValueField(QWidget* parent, QString refused) : QLineEdit(parent), m_
     });
 }
 
+void ValueField::SetKeysRefuse(KeysRefuse rule, QString why)
+{
+    m_keysRefuse = std::move(rule);
+    m_keysWhy = std::move(why);
+}
+
+QString ValueField::Sentence(QStringView character, const QString& why) const
+{
+    return QStringLiteral("%1 cannot hold %2: %3.").arg(m_called, CharacterNamed(character), why);
+}
+
+ValueField::Refusal ValueField::KeyRefusal(const QString& key) const
+{
+    return {key, Sentence(key, m_keysWhy.isEmpty() ? QStringLiteral("its keys do not type it") : m_keysWhy)};
+}
+
+std::optional<ValueField::Refusal> ValueField::Refuses(QStringView text) const
+{
+    const QString line = OneLineInput(text);
+    for (qsizetype i = 0; i < line.size();) {
+        const qsizetype length = CharacterLength(line, i);
+        const QStringView c = QStringView(line).mid(i, length);
+        i += length;
+        if (length == 1 && m_refused.contains(c[0]))
+            return Refusal{c.toString(), Sentence(c, m_refusedWhy)};
+        // What a file would hold in its place: a character whose plain form holds a refused one
+        // would come back as that one (a Greek question mark as ";").
+        if (!m_refused.isEmpty() && (length == 2 || c[0].unicode() >= 0x80)) {
+            const QString plain = MacRoman::Plain(c);
+            if (std::any_of(plain.begin(), plain.end(), [this](QChar p) { return m_refused.contains(p); }))
+                return Refusal{c.toString(),
+                               QStringLiteral("%1 cannot hold %2, which its file would hold as %3: %4.")
+                                   .arg(m_called, CharacterNamed(c), Named(plain), m_refusedWhy)};
+        }
+        if (m_keysRefuse) {
+            const QString key = c.toString();
+            if (m_keysRefuse(key))
+                return KeyRefusal(key);
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> ValueField::Taken(const QString& text) const
 {
-    QString taken = OneLineInput(text);
-    for (QChar c : taken) {
-        if (m_refused.contains(c) || (m_keysRefuse && m_keysRefuse(c)))
-            return std::nullopt;
-    }
-    return taken;
+    if (Refuses(text))
+        return std::nullopt;
+    return OneLineInput(text);
 }
 
 std::optional<QString> ValueField::TakenOrTold(const QString& text)
 {
-    std::optional<QString> taken = Taken(text);
-    if (!taken) {
-        const auto refused = std::find_if(text.begin(), text.end(), [this](QChar c) { return m_refused.contains(c); });
-        if (refused != text.end())
-            emit CharacterRefused(*refused);
+    if (const std::optional<Refusal> refusal = Refuses(text)) {
+        Tell(*refusal);
+        return std::nullopt;
     }
-    return taken;
+    return OneLineInput(text);
+}
+
+void ValueField::Tell(const Refusal& refusal)
+{
+    m_told = refusal.message;
+    ShowTold();
+    // A paste from the Edit menu or from the field's own menu is refused while the menus still
+    // hold the keys, or before the window has the focus back from them: Qt hides a tip as the
+    // focus moves, so it is shown again once the field and its window have the focus back.
+    const QWidget* top = window();
+    if (QApplication::focusWidget() != this || QApplication::activePopupWidget()
+        || QGuiApplication::focusWindow() != (top ? top->windowHandle() : nullptr))
+        ShowAgainWhenBack();
+    emit CharacterRefused(refusal.character, refusal.message);
+}
+
+void ValueField::ShowAgainWhenBack()
+{
+    m_tellAgain = true;
+    m_tellSince.start();
+    if (m_focusWatch)
+        return;
+    const auto moved = [this] {
+        QWidget* focus = QApplication::focusWidget();
+        if (m_tellAgain && !m_tellSince.hasExpired(kBackWithin)
+            && (MenuFocus::IsMenus(focus) || QApplication::activePopupWidget()))
+            return; // still the menus
+        const QWidget* top = window();
+        if (m_tellAgain && !m_tellSince.hasExpired(kBackWithin) && focus == this
+            && QGuiApplication::focusWindow() != (top ? top->windowHandle() : nullptr))
+            return; // the field has the focus, its window not yet
+        disconnect(m_focusWatch);
+        disconnect(m_windowWatch);
+        m_focusWatch = m_windowWatch = {};
+        // Back in the field: shown once the focus change has ended. Anywhere else, or after a
+        // while, the user went on.
+        if (!m_tellAgain || m_tellSince.hasExpired(kBackWithin) || focus != this) {
+            m_tellAgain = false;
+            return;
+        }
+        QTimer::singleShot(0, this, [this] {
+            if (m_tellAgain && hasFocus())
+                ShowTold();
+            m_tellAgain = false;
+        });
+    };
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, moved);
+    m_windowWatch = connect(qApp, &QGuiApplication::focusWindowChanged, this, moved);
+}
+
+void ValueField::ShowTold()
+{
+    if (m_told.isEmpty() || !isVisible())
+        return;
+    const QPoint under = mapToGlobal(QPoint(0, height()));
+    QToolTip::showText(under, PlainText::AsHtml(m_told), this, QRect(), kTipTime);
+}
+
+void ValueField::HideTold()
+{
+    m_tellAgain = false;
+    if (!m_told.isEmpty() && QToolTip::isVisible() && QToolTip::text() == PlainText::AsHtml(m_told))
+        QToolTip::hideText();
+    m_told.clear();
 }
 
 void ValueField::PartUndoSteps()
 {
     // Qt's field starts a new step for Undo when its cursor moves; it has no call of its own for it.
-    // A selection was made by moving the cursor, and an empty field has nothing before to part from.
-    if (hasSelectedText() || text().isEmpty())
+    // A selection was made by moving the cursor. In an empty field the cursor cannot move, but
+    // Qt's clear parts the steps there (and changes nothing else): what comes next is not taken
+    // back with a deletion that emptied the field.
+    if (hasSelectedText())
         return;
+    if (text().isEmpty()) {
+        if (isUndoAvailable())
+            clear();
+        return;
+    }
     const int at = cursorPosition();
     setCursorPosition(at > 0 ? at - 1 : at + 1);
     setCursorPosition(at);
@@ -85,16 +259,13 @@ void ValueField::Paste(bool selection)
     const QString clip = QGuiApplication::clipboard()->text(selection ? QClipboard::Selection : QClipboard::Clipboard);
     if (clip.isEmpty() && !hasSelectedText())
         return;
-    const std::optional<QString> taken = TakenOrTold(clip);
-    if (!taken) {
-        QApplication::beep();
-        return;
-    }
-    InsertAsStep(*taken);
+    if (const std::optional<QString> taken = TakenOrTold(clip))
+        InsertAsStep(*taken);
 }
 
-void ValueField::ReplaceAsEdit(const QString& text)
+void ValueField::ReplaceAsEdit(const QString& given)
 {
+    const QString text = HasLineBreak(given) || given.contains(QLatin1Char('\t')) ? OneLineInput(given) : given;
     const QString old = this->text();
     if (old == text)
         return;
@@ -117,13 +288,51 @@ void ValueField::ReplaceAsEdit(const QString& text)
     --m_input;
 }
 
+void ValueField::GrowFrom(int least)
+{
+    if (m_least <= 0)
+        connect(this, &QLineEdit::textChanged, this, &ValueField::FitToText);
+    m_least = qMax(1, least);
+    FitToText();
+}
+
+int ValueField::WidthForText() const
+{
+    // As Qt's own cell editor measures it: the text, its margins, the field's two pixels each side
+    // and the cursor, within the frame the style draws.
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QMargins text = textMargins();
+    const QMargins contents = contentsMargins();
+    const int inner = fontMetrics().horizontalAdvance(displayText()) + text.left() + text.right() + contents.left()
+        + contents.right() + 4 + style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, this) + 1;
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(inner, height()), this).width();
+}
+
+void ValueField::FitToText()
+{
+    const QWidget* room = parentWidget();
+    if (!room || m_least <= 0)
+        return;
+    const int most = qMax(m_least, room->width() - x());
+    const int width = qBound(m_least, WidthForText(), most);
+    if (width != this->width())
+        resize(width, height());
+}
+
 bool ValueField::event(QEvent* e)
 {
+    // A key that types or works the field, or a click in it: the user goes on, the tip of a refusal
+    // before has been read.
+    if (!m_told.isEmpty()
+        && (e->type() == QEvent::MouseButtonPress
+            || (e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->text().isEmpty())))
+        HideTold();
     switch (e->type()) {
     case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
     case QEvent::KeyRelease:
     case QEvent::InputMethod:
-    case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
@@ -146,14 +355,25 @@ void ValueField::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
-    // A key that types a character the field never takes types nothing, and the field says why.
-    // (What the key handlers refuse never reaches the field.)
+    // A key that types a character the field refuses types nothing, and the field says why. (What
+    // the keys' rule refuses never reaches the field: the control table drops it.)
     const QString typed = e->text();
-    const auto refused = std::find_if(typed.begin(), typed.end(), [this](QChar c) { return m_refused.contains(c); });
-    if (!isReadOnly() && refused != typed.end()) {
-        emit CharacterRefused(*refused);
-        e->accept();
-        return;
+    if (!isReadOnly() && !typed.isEmpty() && typed.front().isPrint()
+        && !(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
+        if (const std::optional<Refusal> refusal = Refuses(typed)) {
+            Tell(*refusal);
+            e->accept();
+            return;
+        }
+        // A line or paragraph separator typed goes in as a blank, as the words it parts are
+        // parted in a paste.
+        if (std::any_of(typed.begin(), typed.end(), [](QChar c) { return IsLineBreak(c) || c == u'\t'; })) {
+            QString line = typed;
+            std::replace_if(line.begin(), line.end(), [](QChar c) { return IsLineBreak(c) || c == u'\t'; }, u' ');
+            insert(line);
+            e->accept();
+            return;
+        }
     }
     QLineEdit::keyPressEvent(e);
 }
@@ -188,34 +408,6 @@ void ValueField::contextMenuEvent(QContextMenuEvent* e)
     menu->popup(e->globalPos());
 }
 
-bool ValueField::TakesDrag(const QMimeData* data) const
-{
-    // While a drag passes over, only what the field never takes is judged: the key handlers may
-    // do more than judge (mark the field as the user's), which only a drop may set off.
-    if (isReadOnly() || !data || !data->hasText())
-        return false;
-    const QString text = data->text();
-    return std::none_of(text.begin(), text.end(), [this](QChar c) { return m_refused.contains(c); });
-}
-
-void ValueField::dragEnterEvent(QDragEnterEvent* e)
-{
-    if (!TakesDrag(e->mimeData())) {
-        e->ignore();
-        return;
-    }
-    QLineEdit::dragEnterEvent(e);
-}
-
-void ValueField::dragMoveEvent(QDragMoveEvent* e)
-{
-    if (!TakesDrag(e->mimeData())) {
-        e->ignore();
-        return;
-    }
-    QLineEdit::dragMoveEvent(e);
-}
-
 void ValueField::dropEvent(QDropEvent* e)
 {
     if (isReadOnly() || !e->mimeData()->hasText()) {
@@ -235,8 +427,11 @@ void ValueField::dropEvent(QDropEvent* e)
     const bool cut = e->source() != this && taken.size() > room;
     if (cut)
         taken.truncate(room);
+    // A drop is a step of its own for Undo, as a paste is.
+    PartUndoSteps();
     if (taken == text && !cut) {
         QLineEdit::dropEvent(e);
+        PartUndoSteps();
         return;
     }
     QMimeData data;
@@ -244,6 +439,7 @@ void ValueField::dropEvent(QDropEvent* e)
     QDropEvent made(e->position(), e->possibleActions(), &data, e->buttons(), e->modifiers());
     made.setDropAction(e->dropAction());
     QLineEdit::dropEvent(&made);
+    PartUndoSteps();
     e->setDropAction(cut ? Qt::CopyAction : made.dropAction());
     e->setAccepted(made.isAccepted());
 }
@@ -260,8 +456,6 @@ void ValueField::inputMethodEvent(QInputMethodEvent* e)
         QLineEdit::inputMethodEvent(e);
         return;
     }
-    if (!taken)
-        QApplication::beep();
     QInputMethodEvent made(e->preeditString(), e->attributes());
     made.setCommitString(taken.value_or(QString()), e->replacementStart(), e->replacementLength());
     QLineEdit::inputMethodEvent(&made);

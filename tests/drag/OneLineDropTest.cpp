@@ -10,6 +10,7 @@
 #include "generators/monster/MonsterGenWindow.h"
 #include "platform/Controls.h"
 #include "platform/TextArea.h"
+#include "platform/ValueField.h"
 #include "sheet/layout/CharacterW.h"
 #include "shell/AppShell.h"
 #include "tools/DiceRollerWindow.h"
@@ -22,6 +23,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QSignalSpy>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -110,7 +112,8 @@ TEST_F(OneLineDropTest, ATextLongerThanTheFieldHoldsStaysWholeWhereItCameFrom)
 }
 
 // A text the monster generator's hit dice field would not take from the keys ("5 6" and words),
-// dropped on it: the field keeps its text and the race information its line.
+// dropped on it: the field keeps its text and the race information its line, and says which
+// character it refused and why.
 TEST_F(OneLineDropTest, ATextTheFieldsKeysWouldNotTypeIsNotTaken)
 {
     MonsterGenWindow* monsters = MonsterGenWindow::Instance();
@@ -119,13 +122,23 @@ TEST_F(OneLineDropTest, ATextTheFieldsKeysWouldNotTypeIsNotTaken)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(monsters));
     auto* level = Control<QLineEdit>(monsters, "LevelEdit");
     ASSERT_TRUE(level->isEnabled() && !level->isReadOnly());
-    for (const QString& dropped : {QStringLiteral("5 6"), QStringLiteral("Darkvision 60 ft.")}) {
+    // What the field says (the minimal platform gives a tip's window the focus, and a tip given the
+    // focus hides itself at once: what it was told is read from the field).
+    QSignalSpy told(qobject_cast<ValueField*>(level), &ValueField::CharacterRefused);
+    const std::pair<QString, QString> drops[] = {{QStringLiteral("5 6"), QStringLiteral("\" \" (U+0020)")},
+                                                 {QStringLiteral("Darkvision 60 ft."), QStringLiteral("\"D\" (U+0044)")}};
+    for (const auto& [dropped, named] : drops) {
         SCOPED_TRACE(dropped.toStdString());
         const QString before = level->text();
         TextArea* field = RaceInformationSelecting(dropped);
+        told.clear();
         DragSelectionOnto(field, level);
         EXPECT_EQ(level->text(), before);
         EXPECT_EQ(field->Text(), dropped);
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told[0][1].toString().contains(QStringLiteral("cannot hold ") + named
+                                                   + QStringLiteral(": it takes a number of hit dice")))
+            << told[0][1].toString().toStdString();
         field->SetText(QString());
     }
     QTest::qWait(50);

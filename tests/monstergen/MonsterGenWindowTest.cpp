@@ -4,15 +4,20 @@
 #include "monstergen/MonsterGenTestEnv.h"
 
 #include "core/EasyPrefs.h"
+#include "common/ListKeys.h"
+#include "common/ShownText.h"
 #include "core/TextUtil.h"
 #include "generators/monster/MonsterGenLayout.h"
 #include "shell/ToolWindows.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QTest>
+#include <QToolTip>
 
 #include <functional>
 
@@ -578,6 +583,62 @@ TEST_F(MonsterGenTest, HitDiceFieldFiltersKeysAndSteps)
     Arrows(w, "LittleArrows1")->ClickDown();
     EXPECT_EQ(level->text(), "1/3");
     EXPECT_TRUE(Check(w, "RandomLevelCheck")->isChecked());
+}
+
+// The hit dice field's rule judges a paste as it judges the keys, and says why it refuses: a paste
+// of hit dice is taken, one holding a blank is refused whole and the blank named, as a letter typed
+// is. A paste into an ability cell is taken and counts in the totals at once.
+TEST_F(MonsterGenTest, APasteMeetsTheRuleOfTheFieldsKeys)
+{
+    MonsterGenWindow* w = Open();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(ListKeys::Activate(w));
+    QLineEdit* level = Edit(w, "LevelEdit");
+    QTest::mouseClick(level, Qt::LeftButton);
+    ASSERT_TRUE(level->hasFocus());
+    const auto tip = [] { return QToolTip::isVisible() ? Seen(QToolTip::text()) : QString(); };
+    struct Case {
+        const char* what;
+        const char* given; // pasted by Ctrl+V over the whole text, or typed after it
+        bool typed;
+        const char* after;
+        const char* named; // what the tip names; none when the text was taken
+    };
+    const Case cases[] = {
+        {"hit dice pasted", "12", false, "12", nullptr},
+        {"a fraction pasted", "1/2", false, "1/2", nullptr},
+        {"a letter typed", "d", true, "1/2", "\"d\" (U+0064)"},
+        {"two figures pasted", "5 6", false, "1/2", "\" \" (U+0020)"},
+        {"a line pasted", "3\n4", false, "1/2", "\" \" (U+0020)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QToolTip::showText(QPoint(0, 0), QStringLiteral("(another tip)")); // Qt hides a tip only after a while
+        if (c.typed) {
+            QTest::keyClicks(level, QString::fromLatin1(c.given));
+        } else {
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(c.given));
+            QTest::keyClick(level, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(level, Qt::Key_V, Qt::ControlModifier);
+        }
+        EXPECT_EQ(level->text(), QString::fromLatin1(c.after));
+        if (c.named)
+            EXPECT_TRUE(tip().contains(QStringLiteral("cannot hold ") + QString::fromLatin1(c.named)
+                                       + QStringLiteral(": it takes a number of hit dice")))
+                << tip().toStdString();
+        else
+            EXPECT_EQ(tip(), QStringLiteral("(another tip)"));
+    }
+    QToolTip::hideText();
+
+    Radio(w, "AttributesRadioButton", 0)->setChecked(true);
+    QLineEdit* strength = Edit(w, "STRedit", 0);
+    QTest::mouseClick(strength, Qt::LeftButton);
+    QGuiApplication::clipboard()->setText(QStringLiteral("18"));
+    QTest::keyClick(strength, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(strength, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(strength->text(), QStringLiteral("18"));
+    EXPECT_EQ(Totals(w)[0], NumText(18 + Val(Edit(w, "STRModEdit", 0)->text()) + Val(Edit(w, "STRModEdit", 1)->text())));
 }
 
 TEST_F(MonsterGenTest, GroupAndSpecialAbilitySteppers)

@@ -5,16 +5,21 @@
 // check box enabling a group.
 #include "platform/ControlTable.h"
 
+#include "common/ShownText.h"
 #include "platform/ListBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +50,7 @@ constexpr Row kRows[] = {
     {"PartRadio", Kind::RadioButton, 0, 350, 170, 40, 20, "B", 0, 0, 0, 1},
     {"MoveArrows", Kind::LittleArrows, 0, 370, 80, 13, 23},
     {"TurnArrows", Kind::LittleArrows, 0, 385, 80, 13, 23},
+    {"DigitsEdit", Kind::Edit, 0, 220, 150, 80, 20},
 };
 
 // A window that records what its handlers were told.
@@ -80,6 +86,17 @@ public:
     void CodeEdit_Close() { log.push_back("close code"); }
     void TurnArrows_Action(int step) { log.push_back("turn " + std::to_string(step) + " " + Cell(1, 1)); }
     void NameEdit_Close() { log.push_back("close name"); }
+    // The digits field's rule: it types digits and Backspace only.
+    bool DigitsEdit_Refuses(const QString& key) const
+    {
+        return !(key.size() == 1 && (key[0].isDigit() || key[0] == QChar(8)));
+    }
+    // A key handler beside the rule, with a deed of its own.
+    bool DigitsEdit_KeyDown(const QString& key)
+    {
+        log.push_back("digit key " + key.toStdString());
+        return false;
+    }
     int presses = 0;
 
 protected:
@@ -118,6 +135,8 @@ constexpr Handler<EventProbe> kHandlers[] = {
     MoveRow("MoveArrows", "Rows"),
     OnArrows("TurnArrows", &EventProbe::TurnArrows_Action),
     Enables("EnableBox", kPart),
+    OnKeyDown("DigitsEdit", &EventProbe::DigitsEdit_KeyDown),
+    KeysRefuse("DigitsEdit", &EventProbe::DigitsEdit_Refuses, "it takes digits only"),
 };
 
 void NoGuard(const std::function<void()>& work)
@@ -184,6 +203,70 @@ TEST_F(EventRowsTest, PagesCellsKeysAndEditsReachTheirHandlers)
     EXPECT_EQ(probe.log, (std::vector<std::string>{
                              "page 2", "page 1", "double 1,1 3", "cell 0,0 a", "key 97", "key 120", "key 98", "key 30",
                              "window key 30", "key 13", "window key 13", "edited", "name lost focus"}));
+}
+
+// A paste is judged without running a field's key handlers: only a key pressed runs them.
+TEST_F(EventRowsTest, APasteRunsNoKeyHandler)
+{
+    auto* code = Find<QLineEdit>("CodeEdit");
+    code->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("ab"));
+    QTest::keyClick(code, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(code->text(), QStringLiteral("ab"));
+    EXPECT_EQ(probe.log, std::vector<std::string>());
+}
+
+// A field's rule for its keys decides what it takes by every way in, typed, pasted or committed by
+// an input method, and runs no handler to judge; what it refuses is named in a tip under the field,
+// with the row's reason. A key handler beside the rule runs for the keys pressed, and only for them.
+TEST_F(EventRowsTest, AFieldsKeyRuleJudgesEveryWayInAndSaysWhy)
+{
+    auto* digits = Find<QLineEdit>("DigitsEdit");
+    digits->setFocus();
+    const auto tip = [] { return QToolTip::isVisible() ? Seen(QToolTip::text()) : QString(); };
+    struct Case {
+        const char* what;
+        std::function<void()> give;
+        const char* after;
+        const char* named; // the character the tip names; none when all was taken
+    };
+    const auto paste = [digits](const char* text) {
+        return [digits, text] {
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(text));
+            QTest::keyClick(digits, Qt::Key_V, Qt::ControlModifier);
+        };
+    };
+    const auto commit = [digits](const char* text) {
+        return [digits, text] {
+            QInputMethodEvent event;
+            event.setCommitString(QString::fromLatin1(text));
+            QApplication::sendEvent(digits, &event);
+        };
+    };
+    const Case cases[] = {
+        {"typed", [digits] { QTest::keyClicks(digits, QStringLiteral("1a2")); }, "12", "\"a\" (U+0061)"},
+        {"a paste of digits", paste("34"), "1234", nullptr},
+        {"a paste holding a letter", paste("5x6"), "1234", "\"x\" (U+0078)"},
+        {"a paste holding a tab", paste("7\t8"), "1234", "\" \" (U+0020)"},
+        {"committed digits", commit("56"), "123456", nullptr},
+        {"committed with a sign", commit("-7"), "123456", "\"-\" (U+002D)"},
+        {"Backspace typed", [digits] { QTest::keyClick(digits, Qt::Key_Backspace); }, "12345", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QToolTip::showText(QPoint(0, 0), QStringLiteral("(another tip)")); // Qt hides a tip only after a while
+        c.give();
+        EXPECT_EQ(digits->text(), QString::fromLatin1(c.after));
+        if (c.named) {
+            EXPECT_TRUE(tip().contains(QStringLiteral("This field cannot hold ") + QString::fromLatin1(c.named)
+                                       + QStringLiteral(": it takes digits only.")))
+                << tip().toStdString();
+        } else {
+            EXPECT_EQ(tip(), QStringLiteral("(another tip)"));
+        }
+    }
+    QToolTip::hideText();
+    EXPECT_EQ(probe.log, (std::vector<std::string>{"digit key 1", "digit key a", "digit key 2", "digit key \b"}));
 }
 
 TEST_F(EventRowsTest, TheMouseOverAControlAndOverADisabledButton)

@@ -5,8 +5,8 @@
 #include "core/MemoryRecord.h"
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
-#include "platform/OneLineValidator.h"
 #include "platform/TextArea.h"
+#include "platform/ValueField.h"
 #include "platform/WindowRecord.h"
 
 #include <QCheckBox>
@@ -235,9 +235,8 @@ TEST(Record, EveryWriteRunsTheChangeHandlingOnceAlsoWithTheSameText)
     auto* plain = new QLineEdit(&window);
     plain->setObjectName(QStringLiteral("PlainEdit"));
     QObject::connect(plain, &QLineEdit::textChanged, count(plain));
-    auto* oneLine = new QLineEdit(&window);
+    auto* oneLine = new ValueField(&window);
     oneLine->setObjectName(QStringLiteral("OneLineEdit"));
-    oneLine->setValidator(new OneLineValidator(oneLine));
     QObject::connect(oneLine, &QLineEdit::textChanged, count(oneLine));
     auto* notes = new TextArea(&window);
     notes->setObjectName(QStringLiteral("NotesEdit"));

@@ -3,8 +3,6 @@
 // refuses a character, and is one step that Undo takes back, leaving what was typed before it.
 #include "platform/ValueField.h"
 
-#include "platform/OneLineValidator.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -63,8 +61,8 @@ TEST(ValueField, APasteIsOneLineOneStepForUndoAndRefusedWholeWhereACharacterIs)
             SCOPED_TRACE(std::string(way.what) + ": " + c.pasted);
             QWidget window;
             auto* field = new ValueField(&window, QStringLiteral(";"));
-            field->setValidator(new OneLineValidator(field, field->Refused()));
-            field->SetKeysRefuse([](QChar ch) { return ch.isDigit(); });
+            field->SetKeysRefuse([](const QString& key) { return key.size() == 1 && key[0].isDigit(); },
+                                 QStringLiteral("it takes no digits"));
             window.show();
             QApplication::setActiveWindow(&window);
             field->setFocus();
@@ -79,6 +77,40 @@ TEST(ValueField, APasteIsOneLineOneStepForUndoAndRefusedWholeWhereACharacterIs)
             }
             EXPECT_EQ(field->text(), QString()) << "the typing before the paste";
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// What the field holds is one line, whoever puts it in: the program's setText and insert, and a line
+// or paragraph separator typed (which goes in as a blank, as a typed character does: Undo takes it
+// back with the typing around it, and nothing the user could undo is forgotten).
+TEST(ValueField, ItsTextIsOneLineWhoeverPutsItIn)
+{
+    QWidget window;
+    auto* field = new ValueField(&window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    field->setFocus();
+
+    field->setText(QStringLiteral("\rAnn\n\nLee\r"));
+    EXPECT_EQ(field->text(), QStringLiteral("Ann Lee"));
+    field->clear();
+    field->insert(QStringLiteral("Long\r\nsword"));
+    EXPECT_EQ(field->text(), QStringLiteral("Long sword"));
+    EXPECT_EQ(field->cursorPosition(), 10);
+
+    field->setText(QString());
+    for (const char16_t separator : {u'\u2028', u'\u2029'}) {
+        SCOPED_TRACE(int(separator));
+        QTest::keyClicks(field, QStringLiteral("Ann"));
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(QChar(separator)), Qt::NoModifier);
+        QTest::keyClicks(field, QStringLiteral("Lee"));
+        EXPECT_EQ(field->text(), QStringLiteral("Ann Lee"));
+        field->undo();
+        EXPECT_EQ(field->text(), QString()) << "Undo forgot the typing";
     }
 }
 

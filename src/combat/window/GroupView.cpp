@@ -18,6 +18,9 @@ namespace {
 using namespace ControlTable;
 using namespace CombatViewText;
 
+// Why a field of a column without a combatant refuses what comes in.
+constexpr const char* kNoCombatant = "no combatant is shown in this column";
+
 constexpr Handler<GroupView> kHandlers[] = {
     OnText("TotalHPedit", &GroupView::TotalHPedit_TextChange),
     OnText("DamageHPEdit", &GroupView::DamageHPEdit_TextChange),
@@ -36,15 +39,15 @@ constexpr Handler<GroupView> kHandlers[] = {
     OnLostFocus("ArmorClassEdit", &GroupView::ArmorClassEdit_LostFocus),
     OnLostFocus("SpeedEdit", &GroupView::SpeedEdit_LostFocus),
     // A column without a combatant takes no key, and no drop; Tab still moves the focus on.
-    OnKeyDown("CHnameEdit", &GroupView::Field_KeyDown),
-    OnKeyDown("TotalHPedit", &GroupView::Field_KeyDown),
-    OnKeyDown("DamageHPEdit", &GroupView::Field_KeyDown),
-    OnKeyDown("SubdualHPedit", &GroupView::Field_KeyDown),
-    OnKeyDown("HPinputEdit", &GroupView::Field_KeyDown),
-    OnKeyDown("InitiativeEdit", &GroupView::Field_KeyDown),
-    OnKeyDown("AttacksEdit", &GroupView::Field_KeyDown),
-    OnKeyDown("ArmorClassEdit", &GroupView::Field_KeyDown),
-    OnKeyDown("SpeedEdit", &GroupView::Field_KeyDown),
+    KeysRefuse("CHnameEdit", &GroupView::Field_KeyDown, kNoCombatant),
+    KeysRefuse("TotalHPedit", &GroupView::Field_KeyDown, kNoCombatant),
+    KeysRefuse("DamageHPEdit", &GroupView::Field_KeyDown, kNoCombatant),
+    KeysRefuse("SubdualHPedit", &GroupView::Field_KeyDown, kNoCombatant),
+    KeysRefuse("HPinputEdit", &GroupView::Field_KeyDown, kNoCombatant),
+    KeysRefuse("InitiativeEdit", &GroupView::Field_KeyDown, kNoCombatant),
+    KeysRefuse("AttacksEdit", &GroupView::Field_KeyDown, kNoCombatant),
+    KeysRefuse("ArmorClassEdit", &GroupView::Field_KeyDown, kNoCombatant),
+    KeysRefuse("SpeedEdit", &GroupView::Field_KeyDown, kNoCombatant),
 };
 
 const QColor kBlack(0, 0, 0);
@@ -295,7 +298,7 @@ void GroupView::HParrows_Action(int k, int step)
     StepHitPoints(k, step > 0);
 }
 
-bool GroupView::Field_KeyDown(int k, const QString& key)
+bool GroupView::Field_KeyDown(int k, const QString& key) const
 {
     return key != QStringLiteral("\t") && ColumnRecord(k) < 0;
 }

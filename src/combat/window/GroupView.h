@@ -78,7 +78,7 @@ public:
     void DamageHPEdit_TextChange(int k);
     void HParrows_Action(int k, int step);
     // Drops every key but Tab in a column without a combatant.
-    bool Field_KeyDown(int k, const QString& key);
+    bool Field_KeyDown(int k, const QString& key) const;
     void DetailButton_Action(int k);
     void AttackAgain_Action(int k);
     void RemoveCHbutton_Action(int k);

@@ -89,6 +89,9 @@ constexpr RulesEditorWindow::SectionLoad kSectionLoads[] = {
     {"LoadRNDpowers", &RaceFile::ReadRNDpowers},
 };
 
+// Why the height and weight fields refuse a character.
+constexpr const char* kDigitsOnly = "it takes digits only";
+
 constexpr Handler<W> kHandlers[] = {
     OnText("RaceNameEdit", &W::RaceNameEdit_TextChange),
     OnClick("LoadRaceButton", &W::LoadRaceButton_Action),
@@ -136,9 +139,9 @@ constexpr Handler<W> kHandlers[] = {
     OnClick("RNDpowerListCopy", &W::RNDpowerListCopy_Action),
     OnText("HeightFeetEdit", &W::HeightFeetEdit_TextChange),
     OnText("WeightEdit", &W::WeightEdit_TextChange),
-    OnKeyDown("HeightFeetEdit", &W::DigitsOnly_KeyDown),
-    OnKeyDown("HeightInchesEdit", &W::DigitsOnly_KeyDown),
-    OnKeyDown("WeightEdit", &W::DigitsOnly_KeyDown),
+    KeysRefuse("HeightFeetEdit", &W::DigitsOnly_KeyDown, kDigitsOnly),
+    KeysRefuse("HeightInchesEdit", &W::DigitsOnly_KeyDown, kDigitsOnly),
+    KeysRefuse("WeightEdit", &W::DigitsOnly_KeyDown, kDigitsOnly),
     OnLostFocus("HeightInchesEdit", &W::HeightInchesEdit_LostFocus),
 };
 
@@ -680,7 +683,7 @@ void CustomRaceWindow::WeightEdit_TextChange(int /*index*/)
     CheckSaveStatus();
 }
 
-bool CustomRaceWindow::DigitsOnly_KeyDown(int /*index*/, const QString& key)
+bool CustomRaceWindow::DigitsOnly_KeyDown(int /*index*/, const QString& key) const
 {
     // Typing puts only digits into the fields; backspace and tab keep working. Keys that type
     // nothing are the field's own.

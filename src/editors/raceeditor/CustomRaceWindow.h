@@ -107,7 +107,8 @@ public:
     void RNDpowerListCopy_Action();
     void HeightFeetEdit_TextChange(int index);
     void WeightEdit_TextChange(int index);
-    bool DigitsOnly_KeyDown(int index, const QString& key);
+    // True drops the key: typing puts only digits into the height and weight fields.
+    bool DigitsOnly_KeyDown(int index, const QString& key) const;
     void HeightInchesEdit_LostFocus(int index);
 
 protected:

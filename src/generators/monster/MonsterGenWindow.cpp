@@ -121,7 +121,7 @@ constexpr Handler<W> kHandlers[] = {
     OnEdit("INTModEdit", &W::AbilityCellChanged),
     OnEdit("WISModEdit", &W::AbilityCellChanged),
     OnEdit("CHAModEdit", &W::AbilityCellChanged),
-    OnKeyDown("LevelEdit", &W::LevelEdit_KeyDown),
+    KeysRefuse("LevelEdit", &W::LevelEdit_KeyDown, "it takes a number of hit dice: digits, and \"/\" for a fraction"),
 };
 
 } // namespace

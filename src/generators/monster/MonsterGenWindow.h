@@ -102,7 +102,7 @@ public:
     void NaturalArmorSizeEdit_TextChange();
     void LevelEdit_TextChange();
     // True drops the key (see MonsterRules::DropsHitDiceKey).
-    bool LevelEdit_KeyDown(const QString& key);
+    bool LevelEdit_KeyDown(const QString& key) const;
     void MovementModeList_Open();
     void ClassMenu_Change();
     void LawfulMenu_Change();

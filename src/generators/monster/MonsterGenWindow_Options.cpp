@@ -29,7 +29,7 @@ void MonsterGenWindow::TerrainMenu_Change() { RandomTerrain->setChecked(false); 
 // END "Random" boxes
 
 // BEGIN hit dice keys
-bool MonsterGenWindow::LevelEdit_KeyDown(const QString& key)
+bool MonsterGenWindow::LevelEdit_KeyDown(const QString& key) const
 {
     return MonsterRules::DropsHitDiceKey(key);
 }
