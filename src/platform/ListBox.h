@@ -46,6 +46,9 @@
 // Up on the first row moves onto the heading of the current column (framed), Left and Right move
 // among the headings, Space or Return clicks the one framed, and Down or Escape goes back to the
 // first row, under that heading.
+#include "core/ControlRecord.h"
+#include "core/ListSeparators.h"
+
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -126,6 +129,24 @@ public:
     // file keeps refuses only line breaks.
     void SetCellSeparators(const QString& separators);
     const QString& CellSeparators() const { return m_cellSeparators; }
+    // Gives each list of `table` in `window` its separators (SetCellSeparators): the one call a window
+    // makes when it is built, with its file's table, so that every list the file writes row by row
+    // refuses them. A list of the table the window lacks throws NilObjectException.
+    static void RefuseSeparators(QWidget* window, const SeparatorTable& table);
+    // The list of `window` a record names `list` (ControlRecord::ListMember for a member of an
+    // array), or nullptr.
+    static ListBox* Find(const QWidget* window, const QString& list);
+
+    // Puts back cells as the file a save just wrote holds them ("2 1⁄2" for "2½"), as one step that
+    // Undo takes back while the list has the keys (UndoPutBack), as a field's put-back is one. The
+    // step lasts until the list's next change, by the user or the program, or the next put-back.
+    void PutBackCells(const QList<ControlRecord::PlacedText>& cells);
+    // True while a put-back can be taken back: there is one and no cell is open (an open cell's
+    // editor has an Undo of its own).
+    bool CanUndoPutBack() const;
+    // Gives the cells of the put-back their texts from before it, as one change (the figures follow),
+    // and forgets the step.
+    void UndoPutBack();
 
     void SetColumnType(int column, CellType type);
     CellType ColumnType(int column) const;
@@ -228,8 +249,18 @@ private:
     bool HeadingKey(QKeyEvent* event);
     void SetKeyboardHeading(int column);
 
+    // The cells of the last put-back: where, what it wrote, what they held before.
+    struct PutBackCell {
+        QPersistentModelIndex cell;
+        QString before;
+        QString after;
+    };
+    void ForgetPutBack();
+
     QString m_widthSpec;
     QString m_cellSeparators;
+    QList<PutBackCell> m_putBack;
+    bool m_puttingBack = false; // the list's own writes of a put-back or its undo
     bool m_fitTexts = false;
     bool m_refitPosted = false; // a fitting of the columns to their texts is on its way
     QList<CellType> m_columnTypes;

@@ -566,7 +566,7 @@ TEST_F(CharacterFilesTest, UnsavedChangesFollowTheSheet)
 }
 
 // Line breaks that code put into one-line fields, and separators in list cells, never move the
-// values after them in the file.
+// values after them in the file (the save names the separator first and writes its stand-in).
 TEST_F(CharacterFilesTest, StrayLineBreaksKeepTheFileWhole)
 {
     CharacterW* sheet = NewSheet();
@@ -574,7 +574,14 @@ TEST_F(CharacterFilesTest, StrayLineBreaksKeepTheFileWhole)
     Control<QLineEdit>(sheet, "GoldEdit")->setText("12\r");
     Control<ListBox>(sheet, "CondSaveList")->AddRow(QStringList{"vs. fear;charm", "+1\r"});
     const QString file = Path("Ann");
+    QString asked;
+    dialogs->AnswerModal([&asked](QWidget* w) {
+        asked = Control<QLabel>(w, "Message")->text();
+        Control<QPushButton>(w, "OkayButton")->click();
+    });
     ASSERT_TRUE(App::SaveTaggedCharacterFile(sheet, file));
+    EXPECT_TRUE(asked.contains("\";\" (U+003B) in Condition in row 1 would be saved as \",\": \"vs. fear,charm\""))
+        << asked.toStdString();
     CharacterW* again = Keep(App::OpenCharacterFile(file));
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(ControlText(again, "NameEdit"), "Ann Lee");
