@@ -84,9 +84,10 @@ public:
     // its cells, in the cell's font) while the list has room for them all: a given width is the
     // column's width while its texts fit in it, the columns without one share what the others
     // leave, none narrower than its texts, and the widths follow the changes of the rows (once the
-    // change is over, from the event loop). When the list is too narrow for every text, the widest
-    // column gives way first (its cells cut, with tips). Every cell is measured at each fitting:
-    // meant for lists of figures, not of thousands of rows.
+    // change is over, from the event loop). When the list is too narrow for every text, the columns
+    // give what they have beyond their texts, from the last on, and when that is not enough the list
+    // scrolls sideways: no text is cut. Every cell is measured at each fitting: meant for lists of
+    // figures, not of thousands of rows.
     void SetColumnsFitTexts(bool fit);
     // The width `index`'s text needs to show whole in its cell (0 for an empty cell).
     int CellTextNeed(const QModelIndex& index) const;
