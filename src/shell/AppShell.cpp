@@ -850,13 +850,6 @@ void Guard(const std::function<void()>& work)
     }
 }
 
-// What follows a user's edit of a list's cell (the owner's handling, the figures) and the figures
-// worked out from the event loop run as an action of their own, as every control's handler runs.
-const bool kFiguresGuardSet = [] {
-    Figures::SetGuard(&Guard);
-    return true;
-}();
-
 QAction* MenuItem(const QString& name)
 {
     return AppShell::Instance().MenuBar().Item(name);
