@@ -13,9 +13,13 @@
 // (SetColumnsFitTexts).
 //
 // Typed cells cannot hold line breaks, nor what the file that keeps the list puts between the
-// values of a row (SetCellSeparators): the file formats that store cells have no escapes, so the
-// cell editor refuses a typed, pasted or dropped separator, naming it in a tip, and makes a text
-// with line breaks one line (OneLine).
+// values of a row (SetCellSeparators, given by the window from its file's table in one call,
+// RefuseSeparators): the file formats that store cells have no escapes, so the cell editor refuses
+// a typed, pasted or dropped separator, naming it in a tip, and makes a text with line breaks one
+// line (OneLine). What the program itself puts into a cell the save names (FittedSave).
+//
+// A save that put cells back as their file holds them ("2 1⁄2" for "2½") leaves one step for Undo
+// in the list, as in a field (PutBackCells).
 //
 // The keyboard reaches every cell as the mouse does. Rows are selected whole, but one cell of the
 // keyboard's row is current (the first row's first shown cell while the program left none), framed
