@@ -7,6 +7,8 @@
 // a list element of many empty rows beside a bare QTreeWidget, a race information of headings,
 // blank lines or both with text beside the same lines in the plain description, typing into a race
 // information beside typing into the description, a long name beside a bare QLineEdit.
+#include "platform/Figures.h"
+#include "shell/App.h"
 #include "sheet/files/SheetFiles.h"
 #include "BenchSupport.h"
 #include "core/ControlRecord.h"
@@ -567,6 +569,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Figures::SetGuard(&App::Guard); // as the program starts
     QuietDialogs dialogs;
     DialogService::Install(&dialogs);
     StartupItems::ReadStartupFile();

@@ -5,6 +5,8 @@
 // The data folder is a temporary copy of the application's. A Generate of more than 50 characters
 // asks first, so the 100 characters are two presses of 50. Closing the sheets is left out of every
 // time.
+#include "platform/Figures.h"
+#include "shell/App.h"
 #include "BenchSupport.h"
 #include "core/EasyPrefs.h"
 #include "core/Orlek.h"
@@ -118,6 +120,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Figures::SetGuard(&App::Guard); // as the program starts
     Paths::InitFromArguments(QApplication::arguments());
     const BenchSupport::PrivateData data(Paths::DataFolder());
     if (!StartupItems::ReadStartupFile())

@@ -1,6 +1,8 @@
 // What the class editor costs a user: loading the largest shipped class into it and saving it, next
 // to opening and closing the empty editor (Customize > Class File: the window, its seven tabs, the
 // skill list, the class menu, shown on screen, then closed).
+#include "platform/Figures.h"
+#include "shell/App.h"
 #include "editors/classeditor/CustomChClassWindow.h"
 
 #include "core/Paths.h"
@@ -96,6 +98,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Figures::SetGuard(&App::Guard); // as the program starts
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

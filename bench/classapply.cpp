@@ -5,6 +5,8 @@
 // The data folder is a temporary copy of the application's; when it holds no "Wizard" class or
 // "Elf" race yet, full ones written here stand in (20-level chart and spell chart, the usual
 // sections), and the label says so.
+#include "platform/Figures.h"
+#include "shell/App.h"
 #include "BenchSupport.h"
 #include "classapply/ReadClassFile.h"
 #include "core/Paths.h"
@@ -168,6 +170,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Figures::SetGuard(&App::Guard); // as the program starts
     Paths::InitFromArguments(QApplication::arguments());
     const QString shipped = Paths::DataFolder();
     QTemporaryDir appFolder;

@@ -9,6 +9,8 @@
 // Then a party from a campaign file of 4, 8 and 16 MB (16 MB is the campaign files' limit) through
 // the initiative page's "Add Names from... > A Campaign File...", next to the campaign window's Load
 // of the same file in the same run (it reads the file and lists every row of its party).
+#include "platform/Figures.h"
+#include "shell/App.h"
 #include "charfile/CharacterFile.h"
 #include "core/MemoryRecord.h"
 #include "combat/SheetToCombat.h"
@@ -265,6 +267,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Figures::SetGuard(&App::Guard); // as the program starts
     AppShell::Instance().SetWindowMenuBars(true);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

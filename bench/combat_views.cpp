@@ -4,6 +4,8 @@
 // the same 100 rows' cells written directly, so each ratio shows what the view adds to the list box.
 // Also the round step (every combatant attacks) with 1,000 combatants while the list view or the
 // group view is shown, beside the same step while the "Add Character(s)" page (no view) is.
+#include "platform/Figures.h"
+#include "shell/App.h"
 #include "combat/window/CombatManager.h"
 #include "combat/window/ListView.h"
 #include "core/Random.h"
@@ -146,6 +148,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Figures::SetGuard(&App::Guard); // as the program starts
     Random::Seed(7);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

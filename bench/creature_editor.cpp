@@ -2,6 +2,8 @@
 // window, its five tabs, the damage list in four lists, the skill list, the size tables, shown on
 // screen), loading a shipped creature class into it, and saving it. Beside them, the same controls
 // made, filled and shown by bare Qt, the least an editor of this size can take to open.
+#include "platform/Figures.h"
+#include "shell/App.h"
 #include "editors/creatureeditor/CustomCreatureClassWindow.h"
 #include "editors/creatureeditor/CustomCreatureClassWindow_Tables.h"
 
@@ -222,6 +224,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Figures::SetGuard(&App::Guard); // as the program starts
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -3,6 +3,8 @@
 // takes with every term at the cap; and the live total of that longest expression, rolled at every
 // keystroke. Beside them, the same capped record laid out by Qt with word-boundary wrapping, the
 // layout the history leaves for breaking anywhere once a line is that long.
+#include "platform/Figures.h"
+#include "shell/App.h"
 #include "tools/DiceRollerWindow.h"
 
 #include "core/AppCore.h"
@@ -106,6 +108,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Figures::SetGuard(&App::Guard); // as the program starts
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -13,6 +13,7 @@
 //
 // The inputs are built from the shipped Fighter, Wizard and Human files in a temporary copy of the
 // data folder; the sheets and windows are made outside the timed part.
+#include "platform/Figures.h"
 #include "BenchSupport.h"
 #include "charfile/CharacterFile.h"
 #include "classapply/Leveling.h"
@@ -509,6 +510,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Figures::SetGuard(&App::Guard); // as the program starts
     Paths::InitFromArguments(QApplication::arguments());
     const QString shipped = Paths::DataFolder();
     QTemporaryDir appFolder;

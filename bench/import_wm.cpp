@@ -12,6 +12,7 @@
 // of its own: the sheets of a case stay open when it ends (closing a thousand windows under a
 // window manager costs as much again), so a process runs one case. The click goes through the X
 // server (xdotool), behind whatever the window system has queued for the program by then.
+#include "platform/Figures.h"
 #include "BenchSupport.h"
 #include "core/Paths.h"
 #include "core/StartupItems.h"
@@ -189,6 +190,7 @@ int main(int argc, char** argv)
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
+    Figures::SetGuard(&App::Guard); // as the program starts
     QApplication::setQuitOnLastWindowClosed(false);
     Paths::InitFromArguments(QApplication::arguments());
     const BenchSupport::PrivateData data(Paths::DataFolder());

@@ -3,6 +3,8 @@
 // timed; and the same Level+ on a MemoryRecord copy of that sheet, without a window. Beside them,
 // in the same run, the baseline: completing a new level-20 elf wizard from its class and race files
 // (App::ReadClassFile, the application a generator makes).
+#include "platform/Figures.h"
+#include "shell/App.h"
 #include "BenchSupport.h"
 #include "charfile/CharacterFile.h"
 #include "classapply/Application.h"
@@ -147,6 +149,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Figures::SetGuard(&App::Guard); // as the program starts
     Paths::InitFromArguments(QApplication::arguments());
     const BenchSupport::PrivateData data(Paths::DataFolder());
     SilentDialogs dialogs;

@@ -1,6 +1,8 @@
 // How long filling a list box takes: ListBox::AddRow for 1,000 and 10,000 rows of three cells,
 // next to a plain QTreeWidget filled with the same items by hand (what Qt itself costs). The time
 // per row stays flat as the list grows when AddRow is constant time.
+#include "platform/Figures.h"
+#include "shell/App.h"
 #include "platform/ListBox.h"
 
 #include <QApplication>
@@ -48,6 +50,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Figures::SetGuard(&App::Guard); // as the program starts
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

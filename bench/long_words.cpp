@@ -8,6 +8,8 @@
 //
 // Run the larger words alone when comparing with a build that lays such a word out in time that
 // grows with its square (--benchmark_filter='/64|/256').
+#include "platform/Figures.h"
+#include "shell/App.h"
 #include "platform/TextArea.h"
 #include "sheet/layout/CharacterW.h"
 #include "shell/AppShell.h"
@@ -133,6 +135,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Figures::SetGuard(&App::Guard); // as the program starts
     AppShell::Instance().SetWindowMenuBars(true);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

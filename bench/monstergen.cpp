@@ -8,6 +8,7 @@
 // 4 MB (the name files' limit), next to the same group named from the shipped file it stands in for.
 //
 // The data folder is a temporary copy of the application's.
+#include "platform/Figures.h"
 #include "BenchSupport.h"
 #include "core/Orlek.h"
 #include "core/Paths.h"
@@ -164,6 +165,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Figures::SetGuard(&App::Guard); // as the program starts
     Paths::InitFromArguments(QApplication::arguments());
     const BenchSupport::PrivateData data(Paths::DataFolder());
     if (!StartupItems::ReadStartupFile())

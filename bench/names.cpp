@@ -6,6 +6,8 @@
 // Then a name file of 4 MB, just within the name files' limit: the window's batch of 10,000 names
 // from it, next to one read of the file's bytes and to one read and split into its lines (what a
 // batch that reads the file once cannot do without).
+#include "platform/Figures.h"
+#include "shell/App.h"
 #include "core/AppCore.h"
 #include "core/Orlek.h"
 #include "core/Random.h"
@@ -173,6 +175,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Figures::SetGuard(&App::Guard); // as the program starts
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -12,6 +12,8 @@
 // and the question before many sheets answered Import. Each sheet is shown and painted before the
 // next, in both. Closing the sheets is left out of every time. The data folder is a temporary copy
 // of the application's.
+#include "platform/Figures.h"
+#include "shell/App.h"
 #include "BenchSupport.h"
 #include "core/Paths.h"
 #include "core/StartupItems.h"
@@ -178,6 +180,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Figures::SetGuard(&App::Guard); // as the program starts
     Paths::InitFromArguments(QApplication::arguments());
     const BenchSupport::PrivateData data(Paths::DataFolder());
     if (!StartupItems::ReadStartupFile())

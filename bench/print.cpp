@@ -6,6 +6,8 @@
 // a sheet with fields of megabytes against the same sheet without them. And a spell list of 64 KB to
 // 8 MB going on over its overflow pages, and a spell list with one entry of that size: the time a
 // page takes should not grow with the list or the entry.
+#include "platform/Figures.h"
+#include "shell/App.h"
 #include "core/ControlRecord.h"
 #include "core/Paths.h"
 #include "core/StartupItems.h"
@@ -594,6 +596,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Figures::SetGuard(&App::Guard); // as the program starts
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

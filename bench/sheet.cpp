@@ -4,6 +4,7 @@
 // the sheets already open). Each next to a window of the same Qt controls made by hand (no tables,
 // no bindings), shown and brought to the front, which is what Qt itself costs, in the same run: once
 // with Qt's own font and once with the sheet's fonts set on the controls.
+#include "platform/Figures.h"
 #include "sheet/layout/CharacterW.h"
 #include "sheet/layout/SheetLayout.h"
 
@@ -257,6 +258,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Figures::SetGuard(&App::Guard); // as the program starts
     // As the program runs: the shell with a menu bar in every window.
     AppShell::Instance().SetWindowMenuBars(true);
     benchmark::Initialize(&argc, argv);

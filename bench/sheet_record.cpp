@@ -1,6 +1,8 @@
 // Speed of the sheet's recompute chains, which run on every keystroke: a Dexterity change (skills,
 // saves, initiative, ranged and weapon totals, armour class with its cap), a Strength change (melee
 // and weapon totals, damage bonuses) and a monk's base attack change (flurry table read again).
+#include "platform/Figures.h"
+#include "shell/App.h"
 #include "core/Paths.h"
 #include "core/StartupItems.h"
 #include "platform/ListBox.h"
@@ -72,6 +74,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Figures::SetGuard(&App::Guard); // as the program starts
     Paths::InitFromArguments(QApplication::arguments());
     QTemporaryDir prefs;
     Paths::SetPrefsFolder(prefs.path());

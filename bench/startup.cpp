@@ -1,5 +1,6 @@
 // Start-up time: from creating the shell (App) to the auto-opened window shown, splash off, next to
 // the time of creating and showing one empty QWidget in the same run.
+#include "platform/Figures.h"
 #include "shell/App.h"
 #include "shell/AppShell.h"
 
@@ -71,6 +72,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Figures::SetGuard(&App::Guard); // as the program starts
     Paths::InitFromArguments(QApplication::arguments());
     // Preferences of the benchmark's own: splash off, the default auto-open window.
     QTemporaryDir prefs;

@@ -7,6 +7,8 @@
 // Then a sheet whose feats and notes each hold one word of 64 KB to 4 MB (a saved character may
 // carry such a field): "Stat Block for this Character" in the "Magazine" and "QZ Standard" styles
 // and printing the block to a PDF, next to the same sheet without the long words (argument 0).
+#include "platform/Figures.h"
+#include "shell/App.h"
 #include "core/Paths.h"
 #include "core/StartupItems.h"
 #include "core/TextUtil.h"
@@ -312,6 +314,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Figures::SetGuard(&App::Guard); // as the program starts
     Paths::InitFromArguments(QApplication::arguments());
     QTemporaryDir prefs;
     Paths::SetPrefsFolder(prefs.path());

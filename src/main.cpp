@@ -5,6 +5,7 @@
 #include "shell/OakApplication.h"
 
 #include "core/Paths.h"
+#include "platform/Figures.h"
 #include "platform/ModalFront.h"
 
 #include <QTimer>
@@ -17,6 +18,9 @@ int main(int argc, char** argv)
     // From the first window on, a dialog that blocks windows comes back when a window it blocks is
     // used.
     ModalFront::Start();
+    // What follows a user's edit of a list's cell (the owner's handling, the figures) and the figures
+    // worked out from the event loop run as an action of their own, as every control's handler runs.
+    Figures::SetGuard(&App::Guard);
     // Quitting is the Quit command's business (it asks the document windows first), not a side
     // effect of the last window closing: the menu-bar window stands in then.
     QApplication::setQuitOnLastWindowClosed(false);

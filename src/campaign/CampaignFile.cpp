@@ -32,6 +32,12 @@ QString NotACampaignMessage()
     return QStringLiteral("This is not a Campaign File.... Please choose a campaign file.");
 }
 
+const SeparatorTable& ListSeparatorTable()
+{
+    static const SeparatorTable table{{QStringLiteral("CharacterListBox"), QString(kSeparator), QChar(), 0}};
+    return table;
+}
+
 bool IsNamed(const PartyRow& row)
 {
     return !row[0].isEmpty();

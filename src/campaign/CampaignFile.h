@@ -11,6 +11,7 @@
 //   "EndCampaignNotes"
 // A note's end line is only looked for after a line of its text: a note's first line is always
 // text (unless it is "EndCampaignNotes", which ends the notes wherever it stands).
+#include "core/ListSeparators.h"
 #include "core/OutsideFiles.h"
 #include "core/SaveSize.h"
 
@@ -30,6 +31,10 @@ namespace CampaignFile {
 bool IsNamed(const PartyRow& row);
 
 inline constexpr QChar kSeparator = QChar(0x222B); // "∫", MacRoman 0xBA
+
+// The campaign window's party list, written row by row with kSeparator after each cell. The file
+// has no stand-in for it: a save refuses a cell holding one.
+const SeparatorTable& ListSeparatorTable();
 
 QString VersionLine();          // "Version 3.0.5"
 QString PartyEndLine();         // "EndPlayerCharacters"

@@ -46,7 +46,7 @@ Element Block(const char* tag, const char* control, BlockRead read, int index = 
     e.blockRead = read;
     return e;
 }
-Element Rows(const char* tag, const char* list, int columns, bool emptyFirst)
+Element Rows(const char* tag, const char* list, int columns, bool emptyFirst, int nameColumn = 0)
 {
     Element e;
     e.tag = QString::fromLatin1(tag);
@@ -54,6 +54,7 @@ Element Rows(const char* tag, const char* list, int columns, bool emptyFirst)
     e.control = QString::fromLatin1(list);
     e.columns = columns;
     e.emptyFirst = emptyFirst;
+    e.nameColumn = nameColumn;
     return e;
 }
 
@@ -143,7 +144,7 @@ std::vector<Element> BuildElements()
     e.push_back(One("CopperEdit", "CopperEdit"));
     e.push_back(One("ClimateEdit", "ClimateTerrainEdit"));
     e.push_back(One("SocialStatusEdit", "SocialStatusEdit"));
-    e.push_back(Rows("SkillsList", "SkillsListBox", 7, true));
+    e.push_back(Rows("SkillsList", "SkillsListBox", 7, true, 1));
     e.push_back(One("MaxRanksCSedit", "MaxRanksCSEdit"));
     e.push_back(One("MaxRanksMainEdit", "MaxRanksMainEdit"));
     e.push_back(One("SkillPoints", "SkillPointsEdit"));
@@ -178,12 +179,14 @@ QString OneLine(const QString& text)
     return ::OneLine(text);
 }
 
-// Nor can list cells, which are also split at ";": a ";" that code put into a cell would move
-// every later cell of its row one column on, so it is written as ",".
+// Nor can list cells, which are also split at ";": a ";" in a cell would move every later cell of
+// its row one column on, so it is written as its stand-in. A save has named such a cell before it
+// writes (ListSeparatorTable); a writer reading a window without asking still writes a row that
+// reads back.
 QString CellText(const QString& text)
 {
     QString cell = OneLine(text);
-    cell.replace(kCellSeparator, QLatin1Char(','));
+    cell.replace(kCellSeparator, kCellSeparatorStandIn);
     return cell;
 }
 
@@ -445,6 +448,18 @@ const std::vector<Element>& Elements()
 {
     static const std::vector<Element> elements = BuildElements();
     return elements;
+}
+
+const SeparatorTable& ListSeparatorTable()
+{
+    static const SeparatorTable table = [] {
+        SeparatorTable t;
+        for (const Element& e : Elements())
+            if (e.kind == Kind::Rows)
+                t.append(ListSeparators{e.control, QString(kCellSeparator), kCellSeparatorStandIn, e.nameColumn});
+        return t;
+    }();
+    return table;
 }
 
 const QString& KeepBlankFirstLinesLine()

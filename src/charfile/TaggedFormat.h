@@ -29,6 +29,7 @@
 // and foreign lines), strict inside them (a fixed element takes its lines by count; a list or text
 // element runs to its close tag line or the end of the file).
 #include "core/ControlRecord.h"
+#include "core/ListSeparators.h"
 
 #include <QByteArray>
 #include <QString>
@@ -40,9 +41,11 @@ class TextInputStream_QZ;
 
 namespace TaggedFormat {
 
-// What the file puts between the cells of a list's row ("Climb;DEX;..."). The sheet's lists refuse it
-// in their cells (ListBox::SetCellSeparators); one that code put into a cell is written ",".
+// What the file puts between the cells of a list's row ("Climb;DEX;..."), and what it holds in its
+// place in a cell: the sheet's lists refuse it in their cells, and a save names a cell that holds it
+// (ListSeparatorTable) before it is written ",".
 inline constexpr QChar kCellSeparator = u';';
+inline constexpr QChar kCellSeparatorStandIn = u',';
 
 enum class Kind {
     Fixed,     // a fixed number of text and flag lines
@@ -71,6 +74,7 @@ struct Element {
     QString control;           // TextBlock, Rows, CellLines
     int index = -1;            // TextBlock of a slot
     int columns = 0;           // Rows: 2 or 7; CellLines: 12
+    int nameColumn = 0;        // Rows: the column that names a row to the user (a skill's name)
     bool emptyFirst = false;   // Rows: the list is emptied before its rows are read
     BlockRead blockRead = BlockRead::Collect;
     QString openLine;  // "<tag>"
@@ -83,6 +87,9 @@ bool IsRaceHeading(QStringView line);
 
 // The 63 elements, in file order.
 const std::vector<Element>& Elements();
+// The lists written row by row (the Rows elements), each with the file's cell separator and its
+// stand-in.
+const SeparatorTable& ListSeparatorTable();
 // The line written right before a text block whose text begins with a line break.
 const QString& KeepBlankFirstLinesLine();
 // "Oakenmirror Character Record", "Version 3.0.8 Tagged", "QZML version 1.0".

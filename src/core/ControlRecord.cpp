@@ -32,6 +32,12 @@ void ControlRecord::SetCells(const QString& list, int row, int firstColumn, cons
         SetCell(list, row, firstColumn + i, texts[i]);
 }
 
+void ControlRecord::PutBackCells(const QString& list, const QList<PlacedText>& cells)
+{
+    for (const PlacedText& cell : cells)
+        SetCell(list, cell.row, cell.column, cell.text);
+}
+
 void ControlRecord::AddRows(const QString& list, const QList<QStringList>& rows)
 {
     for (const QStringList& cells : rows)

@@ -54,6 +54,16 @@ public:
     virtual void SetCell(const QString& list, int row, int column, const QString& text) = 0;
     // The cells of `row` from `firstColumn` on, as one change.
     virtual void SetCells(const QString& list, int row, int firstColumn, const QStringList& texts);
+    // A cell's place and a text for it.
+    struct PlacedText {
+        int row = 0;
+        int column = 0;
+        QString text;
+    };
+    // Puts back cells of `list` as the file just written holds them, as PutBackText does a field's
+    // value: in a window, one step that Undo takes back in the list (ListBox::PutBackCells). A
+    // record without an undo history writes them as SetCell does.
+    virtual void PutBackCells(const QString& list, const QList<PlacedText>& cells);
     virtual bool CellCheck(const QString& list, int row, int column) const = 0;
     virtual void SetCellCheck(const QString& list, int row, int column, bool checked) = 0;
     virtual bool CellBold(const QString& list, int row, int column) const = 0;

@@ -4,7 +4,15 @@
 // hold, so the window can name them to the user before anything is written, and the values that
 // differ from what the window shows, so that once the file was written the window shows what the
 // file holds (PutBack): what the user sees is what opens.
+//
+// Given the table of the lists the file writes row by row (ListSeparators.h), it also notes every
+// cell of those lists that holds what the file puts between a row's values, once its characters are
+// in their plain forms (a Greek question mark is a ";" then). Where the file has a stand-in for the
+// separator, the cell comes out with it (a character file's "4;2" as "4,2"), as the writer would
+// write it anyway, and is put back so; where it has none, the cell comes out as it is, and the save
+// refuses it (Refused).
 #include "core/ForwardingRecord.h"
+#include "core/ListSeparators.h"
 #include "core/MacRoman.h"
 
 #include <QHash>
@@ -12,7 +20,7 @@
 
 class FittedRecord : public ForwardingRecord {
 public:
-    using ForwardingRecord::ForwardingRecord;
+    explicit FittedRecord(ControlRecord& inner, SeparatorTable separators = {});
 
     QString Text(const QString& control, int index = -1) const override;
     QString Cell(const QString& list, int row, int column) const override;
@@ -20,13 +28,36 @@ public:
 
     // The characters of the values read that the file cannot hold (written "?"), each once.
     const MacRoman::Unheld& Unheld() const { return m_unheld; }
+
+    // A cell read that holds a separator of its list's file.
+    struct SplitCell {
+        QString list;
+        int row = 0;
+        int column = 0;
+        QString character; // the first character that is or became a separator, as the cell holds it
+        QChar separator;   // what the file takes it for
+        QChar standIn;     // what the file holds in its place; null when it has none
+        QString written;   // the cell as the file will hold it
+        QString rowName;   // the text of the row's name column as the file holds it ("" for none)
+    };
+    // Those cells, in the order read, each once.
+    const QList<SplitCell>& SplitCells() const { return m_split; }
+    // True when a cell read holds a separator its file has no stand-in for.
+    bool Refused() const;
+
     // True when a value read differs from what the file holds of it.
     bool Changed() const { return !m_texts.isEmpty() || !m_cells.isEmpty(); }
-    // Writes each value read that differed into the record read, as the file holds it.
+    // Writes each value read that differed into the record read, as the file holds it: the fields
+    // one by one, the cells of each list as one change (ControlRecord::PutBackCells).
     void PutBack();
 
 private:
     QString Noted(const QString& value, QString* fitted) const;
+    // `value` of a cell as the file holds it, noted as Cell notes it; `fitted` is that text when it
+    // differs from `value`.
+    QString NotedCell(const QString& list, int row, int column, const QString& value, QString* fitted) const;
+    const ListSeparators* SeparatorsOf(const QString& list) const;
+    void NoteCell(const QString& list, int row, int column, const QString& fitted) const;
 
     struct CellPlace {
         QString list;
@@ -36,7 +67,12 @@ private:
     };
     friend size_t qHash(const CellPlace& p, size_t seed) { return qHashMulti(seed, p.list, p.row, p.column); }
 
+    SeparatorTable m_separators;
+    mutable QString m_lastList;                     // the list looked up last, and its entry
+    mutable const ListSeparators* m_lastEntry = nullptr;
     mutable MacRoman::Unheld m_unheld;
+    mutable QList<SplitCell> m_split;
+    mutable QHash<CellPlace, qsizetype> m_splitAt;  // -> index in m_split
     mutable QHash<std::pair<QString, int>, QString> m_texts; // (control, index) -> fitted text
     mutable QHash<CellPlace, QString> m_cells;               // -> fitted cell
     mutable QList<std::pair<QString, int>> m_textOrder;      // in the order read

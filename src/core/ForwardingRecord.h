@@ -25,6 +25,7 @@ public:
     {
         m_inner.SetCells(l, r, first, t);
     }
+    void PutBackCells(const QString& l, const QList<PlacedText>& cells) override { m_inner.PutBackCells(l, cells); }
     bool CellCheck(const QString& l, int r, int c) const override { return m_inner.CellCheck(l, r, c); }
     void SetCellCheck(const QString& l, int r, int c, bool v) override { m_inner.SetCellCheck(l, r, c, v); }
     bool CellBold(const QString& l, int r, int c) const override { return m_inner.CellBold(l, r, c); }

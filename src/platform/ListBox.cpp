@@ -2,6 +2,7 @@
 
 #include "core/Exceptions.h"
 #include "core/TextUtil.h"
+#include "platform/Controls.h"
 #include "platform/Figures.h"
 #include "platform/ListBoxCells.h"
 #include "platform/PlainText.h"
@@ -86,6 +87,18 @@ ListBox::ListBox(QWidget* parent) : QTreeWidget(parent)
     });
     connect(model(), &QAbstractItemModel::layoutChanged, this, [this] { m_othersRewritten = true; });
     connect(model(), &QAbstractItemModel::modelReset, this, [this] { m_othersRewritten = true; });
+    // A put-back is taken back only as the list's last change: any other change of its cells or rows
+    // forgets it.
+    const auto changed = [this] {
+        if (!m_puttingBack)
+            ForgetPutBack();
+    };
+    connect(model(), &QAbstractItemModel::dataChanged, this, changed);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, changed);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(model(), &QAbstractItemModel::rowsMoved, this, changed);
+    connect(model(), &QAbstractItemModel::layoutChanged, this, changed);
+    connect(model(), &QAbstractItemModel::modelReset, this, changed);
 }
 
 // The model outlives this part of the list: QWidget's destructor deletes it and it announces its
@@ -768,6 +781,14 @@ void ListBox::SetCells(int row, int firstColumn, const QStringList& texts)
     const int last = std::min(firstColumn + int(texts.size()), columnCount()) - 1;
     if (last < first)
         return;
+    // A run that changes nothing is no change while a put-back waits to be taken back.
+    if (!m_putBack.isEmpty()) {
+        bool same = true;
+        for (int column = first; column <= last && same; ++column)
+            same = item->text(column) == texts[column - firstColumn];
+        if (same)
+            return;
+    }
     m_updating = true;
     {
         const QSignalBlocker quiet(model());
@@ -824,6 +845,73 @@ bool ListBox::CellItalic(int row, int column) const
 void ListBox::SetCellSeparators(const QString& separators)
 {
     m_cellSeparators = separators;
+}
+
+ListBox* ListBox::Find(const QWidget* window, const QString& list)
+{
+    // "name#index" for a member of a control array.
+    const qsizetype hash = list.lastIndexOf(QLatin1Char('#'));
+    bool member = false;
+    const int index = hash > 0 ? list.mid(hash + 1).toInt(&member) : -1;
+    return member ? FindControl<ListBox>(window, list.left(hash), index) : FindControl<ListBox>(window, list);
+}
+
+void ListBox::RefuseSeparators(QWidget* window, const SeparatorTable& table)
+{
+    for (const ListSeparators& entry : table) {
+        ListBox* list = Find(window, entry.list);
+        if (!list)
+            Controls::ThrowMissing(window, entry.list, -1, "ListBox");
+        list->SetCellSeparators(entry.separators);
+    }
+}
+
+void ListBox::PutBackCells(const QList<ControlRecord::PlacedText>& cells)
+{
+    QList<PutBackCell> step;
+    step.reserve(cells.size());
+    m_puttingBack = true;
+    m_updating = true;
+    for (const ControlRecord::PlacedText& placed : cells) {
+        QTreeWidgetItem* item = Row(placed.row);
+        const QString before = item->text(placed.column);
+        if (before == placed.text)
+            continue;
+        step.append(PutBackCell{model()->index(placed.row, placed.column), before, placed.text});
+        item->setText(placed.column, placed.text);
+    }
+    m_updating = false;
+    m_puttingBack = false;
+    m_putBack = std::move(step);
+}
+
+bool ListBox::CanUndoPutBack() const
+{
+    return !m_putBack.isEmpty() && state() != EditingState;
+}
+
+void ListBox::UndoPutBack()
+{
+    if (!CanUndoPutBack())
+        return;
+    const QList<PutBackCell> step = std::exchange(m_putBack, {});
+    // The user's command, as a stored cell is: the figures follow before it returns.
+    Figures::AsAction([&] {
+        m_puttingBack = true;
+        m_updating = true;
+        for (const PutBackCell& c : step)
+            if (c.cell.isValid() && c.cell.data(Qt::DisplayRole).toString() == c.after)
+                itemFromIndex(c.cell)->setText(c.cell.column(), c.before);
+        m_updating = false;
+        m_puttingBack = false;
+        Figures::Settle();
+    });
+}
+
+void ListBox::ForgetPutBack()
+{
+    if (!m_putBack.isEmpty())
+        m_putBack.clear();
 }
 
 void ListBox::SetColumnType(int column, CellType type)

@@ -13,9 +13,13 @@
 // (SetColumnsFitTexts).
 //
 // Typed cells cannot hold line breaks, nor what the file that keeps the list puts between the
-// values of a row (SetCellSeparators): the file formats that store cells have no escapes, so the
-// cell editor refuses a typed, pasted or dropped separator, naming it in a tip, and makes a text
-// with line breaks one line (OneLine).
+// values of a row (SetCellSeparators, given by the window from its file's table in one call,
+// RefuseSeparators): the file formats that store cells have no escapes, so the cell editor refuses
+// a typed, pasted or dropped separator, naming it in a tip, and makes a text with line breaks one
+// line (OneLine). What the program itself puts into a cell the save names (FittedSave).
+//
+// A save that put cells back as their file holds them ("2 1⁄2" for "2½") leaves one step for Undo
+// in the list, as in a field (PutBackCells).
 //
 // The keyboard reaches every cell as the mouse does. Rows are selected whole, but one cell of the
 // keyboard's row is current (the first row's first shown cell while the program left none), framed
@@ -46,6 +50,9 @@
 // Up on the first row moves onto the heading of the current column (framed), Left and Right move
 // among the headings, Space or Return clicks the one framed, and Down or Escape goes back to the
 // first row, under that heading.
+#include "core/ControlRecord.h"
+#include "core/ListSeparators.h"
+
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -81,9 +88,10 @@ public:
     // its cells, in the cell's font) while the list has room for them all: a given width is the
     // column's width while its texts fit in it, the columns without one share what the others
     // leave, none narrower than its texts, and the widths follow the changes of the rows (once the
-    // change is over, from the event loop). When the list is too narrow for every text, the widest
-    // column gives way first (its cells cut, with tips). Every cell is measured at each fitting:
-    // meant for lists of figures, not of thousands of rows.
+    // change is over, from the event loop). When the list is too narrow for every text, the columns
+    // give what they have beyond their texts, from the last on, and when that is not enough the list
+    // scrolls sideways: no text is cut. Every cell is measured at each fitting: meant for lists of
+    // figures, not of thousands of rows.
     void SetColumnsFitTexts(bool fit);
     // The width `index`'s text needs to show whole in its cell (0 for an empty cell).
     int CellTextNeed(const QModelIndex& index) const;
@@ -126,6 +134,24 @@ public:
     // file keeps refuses only line breaks.
     void SetCellSeparators(const QString& separators);
     const QString& CellSeparators() const { return m_cellSeparators; }
+    // Gives each list of `table` in `window` its separators (SetCellSeparators): the one call a window
+    // makes when it is built, with its file's table, so that every list the file writes row by row
+    // refuses them. A list of the table the window lacks throws NilObjectException.
+    static void RefuseSeparators(QWidget* window, const SeparatorTable& table);
+    // The list of `window` a record names `list` (ControlRecord::ListMember for a member of an
+    // array), or nullptr.
+    static ListBox* Find(const QWidget* window, const QString& list);
+
+    // Puts back cells as the file a save just wrote holds them ("2 1⁄2" for "2½"), as one step that
+    // Undo takes back while the list has the keys (UndoPutBack), as a field's put-back is one. The
+    // step lasts until the list's next change, by the user or the program, or the next put-back.
+    void PutBackCells(const QList<ControlRecord::PlacedText>& cells);
+    // True while a put-back can be taken back: there is one and no cell is open (an open cell's
+    // editor has an Undo of its own).
+    bool CanUndoPutBack() const;
+    // Gives the cells of the put-back their texts from before it, as one change (the figures follow),
+    // and forgets the step.
+    void UndoPutBack();
 
     void SetColumnType(int column, CellType type);
     CellType ColumnType(int column) const;
@@ -228,8 +254,18 @@ private:
     bool HeadingKey(QKeyEvent* event);
     void SetKeyboardHeading(int column);
 
+    // The cells of the last put-back: where, what it wrote, what they held before.
+    struct PutBackCell {
+        QPersistentModelIndex cell;
+        QString before;
+        QString after;
+    };
+    void ForgetPutBack();
+
     QString m_widthSpec;
     QString m_cellSeparators;
+    QList<PutBackCell> m_putBack;
+    bool m_puttingBack = false; // the list's own writes of a put-back or its undo
     bool m_fitTexts = false;
     bool m_refitPosted = false; // a fitting of the columns to their texts is on its way
     QList<CellType> m_columnTypes;

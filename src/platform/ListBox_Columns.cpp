@@ -98,22 +98,13 @@ void ListBox::FitToTexts(QList<qint64>& widths, qint64 total) const
         left -= share * (open.size() - i);
         break;
     }
-    // Too narrow for every text: first what the columns have beyond their needs, from the last
-    // column on, then the widest column gives way, down to its heading's need.
+    // Too narrow for every text: the columns give what they have beyond their needs, from the last
+    // column on. What is still over is taken from no text (a figure cut to "4..." would hide what
+    // the list is there to show): the list scrolls sideways.
     qint64 over = -left;
     for (int c = n - 1; c >= 0 && over > 0; --c) {
         const qint64 give = std::min(over, std::max<qint64>(0, widths[c] - need[c]));
         widths[c] -= give;
-        over -= give;
-    }
-    while (over > 0) {
-        const auto widest = std::max_element(widths.begin(), widths.end());
-        const int c = int(widest - widths.begin());
-        const qint64 least = std::max(header()->minimumSectionSize(), isHeaderHidden() ? 0 : header()->sectionSizeHint(c));
-        const qint64 give = std::min(over, *widest - least);
-        if (give <= 0)
-            break;
-        *widest -= give;
         over -= give;
     }
 }

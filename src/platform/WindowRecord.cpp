@@ -209,6 +209,11 @@ void WindowRecord::SetCells(const QString& list, int row, int firstColumn, const
     FindAs<ListBox>(list, -1)->SetCells(row, firstColumn, texts);
 }
 
+void WindowRecord::PutBackCells(const QString& list, const QList<PlacedText>& cells)
+{
+    FindAs<ListBox>(list, -1)->PutBackCells(cells);
+}
+
 bool WindowRecord::CellCheck(const QString& list, int row, int column) const
 {
     return FindAs<ListBox>(list, -1)->CellCheck(row, column);

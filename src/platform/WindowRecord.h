@@ -47,6 +47,8 @@ public:
     QStringList Cells(const QString& list, int row, int firstColumn, int count) const override;
     void SetCell(const QString& list, int row, int column, const QString& text) override;
     void SetCells(const QString& list, int row, int firstColumn, const QStringList& texts) override;
+    // As one step Undo takes back in the list (ListBox::PutBackCells).
+    void PutBackCells(const QString& list, const QList<PlacedText>& cells) override;
     bool CellCheck(const QString& list, int row, int column) const override;
     void SetCellCheck(const QString& list, int row, int column, bool checked) override;
     bool CellBold(const QString& list, int row, int column) const override;

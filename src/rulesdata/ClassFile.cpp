@@ -368,6 +368,19 @@ QList<QStringList> DefaultAdjustmentRows()
     return DefaultLevelRows(QStringLiteral("0"));
 }
 
+const SeparatorTable& ListSeparatorTable()
+{
+    static const SeparatorTable table{
+        {Names::SpecialAbilities, QString(kSpecialAbilSeparator), QChar(), 1},
+        {Names::BaseAttackList, QString(kChartSeparator), QChar(), -1},
+        {Names::SpellList, QString(kChartSeparator), QChar(), -1},
+        {Names::SLAList, QString(kRowSeparator), QChar(), 0},
+        {Names::SpeedList, QString(kRowSeparator), QChar(), 0},
+        {Names::MonkList, QString(kRowSeparator), QChar(), -1},
+    };
+    return table;
+}
+
 std::span<const QStringView> Markers()
 {
     return kMarkers;

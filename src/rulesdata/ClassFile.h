@@ -31,6 +31,7 @@
 // read from a file that name no member of a radio group are passed over, and rows past the end of a
 // level table (or over the spell chart's title rows) are never written.
 #include "core/ControlRecord.h"
+#include "core/ListSeparators.h"
 #include "rulesdata/RecordSections.h"
 #include "rulesdata/Sections.h"
 
@@ -121,6 +122,10 @@ QList<QStringList> DefaultAdjustmentRows();
 
 // Every line that opens or closes a section of the file, and its flag lines (what no line of
 // content may equal).
+// The editor's lists the file writes row by row, with what it puts between a row's values there;
+// the file has no stand-in for them, so a save refuses a cell holding one. (The psionic points and
+// the classes of the spell level adjustment stand one a line.)
+const SeparatorTable& ListSeparatorTable();
 std::span<const QStringView> Markers();
 
 // ---- Readers (each one pass over the file's lines) -------------------------------------------

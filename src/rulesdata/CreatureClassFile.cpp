@@ -204,6 +204,23 @@ QString AttackList(int index)
     return ControlRecord::ListMember(Names::NaturalAttackList, index);
 }
 
+const SeparatorTable& ListSeparatorTable()
+{
+    static const SeparatorTable table = [] {
+        SeparatorTable t{
+            {Names::BaseAttackList, QString(kChartSeparator), QChar(), -1},
+            {Names::SpecialAbilities, QString(kSpecialAbilSeparator), QChar(), 1},
+            {Names::HDsizeList, QString(kRowSeparator), QChar(), 0},
+            {Names::AbilitySizeList, QString(kRowSeparator), QChar(), 0},
+            {Names::HPsizeList, QString(kRowSeparator), QChar(), 0},
+        };
+        for (int i = 0; i < kNaturalAttacks; ++i)
+            t.append({AttackList(i), QString(kRowSeparator), QChar(), -1});
+        return t;
+    }();
+    return table;
+}
+
 std::span<const QStringView> Markers()
 {
     return kMarkers;

@@ -28,6 +28,7 @@
 // of their group (a skill point or starting feats index) are passed over: nothing is written
 // outside a group or a list.
 #include "core/ControlRecord.h"
+#include "core/ListSeparators.h"
 #include "rulesdata/RecordSections.h"
 #include "rulesdata/Sections.h"
 
@@ -83,6 +84,9 @@ inline constexpr int kAttackColumns = 3;
 QString AttackList(int index);
 
 // Every line that opens or closes a section of the file (what no line of content may equal).
+// The editor's lists the file writes row by row, with what it puts between a row's values there;
+// the file has no stand-in for them, so a save refuses a cell holding one.
+const SeparatorTable& ListSeparatorTable();
 std::span<const QStringView> Markers();
 
 // ---- Readers (each one pass over the file's lines) -------------------------------------------

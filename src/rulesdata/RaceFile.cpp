@@ -179,6 +179,21 @@ void ReadProficiencies(QString& text, std::array<bool, N>& ticked, const char* c
 
 } // namespace
 
+const SeparatorTable& ListSeparatorTable()
+{
+    const QString separator(RecordSections::kRowSeparator);
+    static const SeparatorTable table{
+        {Names::SkillList, separator, QChar(), kSkillName},
+        {Names::CondSaves, separator, QChar(), 0},
+        {Names::Movement, separator, QChar(), 0},
+        {Names::Abilities, separator, QChar(), 0},
+        {Names::NaturalAttacks, separator, QChar(), -1},
+        {Names::SpellLevels, separator, QChar(), 0},
+        {Names::PowersPerLevel, separator, QChar(), 0},
+    };
+    return table;
+}
+
 std::span<const QStringView> Markers()
 {
     return kMarkers;

@@ -41,6 +41,7 @@
 // window's record runs the control's own handler, as a user's change would (a size selected runs
 // the size suggestions, the random powers switch enables its controls).
 #include "core/ControlRecord.h"
+#include "core/ListSeparators.h"
 #include "rulesdata/Sections.h"
 
 #include <QString>
@@ -105,6 +106,10 @@ inline constexpr int kSkillMark = 0, kSkillName = 1, kSkillAdjustment = 2;
 inline constexpr int kAttackColumns = 7;
 
 // Every line that opens or closes a section of the file (what no line of content may equal).
+// The editor's lists the file writes row by row, with what it puts between a row's values there;
+// the file has no stand-in for it, so a save refuses a cell holding one. (The favoured classes
+// stand one a line.)
+const SeparatorTable& ListSeparatorTable();
 std::span<const QStringView> Markers();
 
 // True when the first line that does not begin with "#" is "RaceFile".

@@ -97,10 +97,14 @@ QWidget* EditTarget()
 }
 
 // True when the command can act on the control the Edit commands act on: it is a text field, and
-// for every command but Copy the field can be changed.
+// for every command but Copy the field can be changed; or it is a list and the command is Undo of
+// the cells a save put back (ListBox::PutBackCells).
 bool EditEnabled(EditCommand command)
 {
     QWidget* f = EditTarget();
+    // A list with the keys takes back what a save put back into its cells, as a field does.
+    if (auto* list = qobject_cast<ListBox*>(f))
+        return command == EditCommand::Undo && list->CanUndoPutBack();
     bool readOnly = false;
     if (auto* le = qobject_cast<QLineEdit*>(f))
         readOnly = le->isReadOnly();
@@ -154,7 +158,9 @@ void EditFocused(EditCommand command)
     if (!EditEnabled(command))
         return;
     QWidget* f = EditTarget();
-    if (auto* le = qobject_cast<QLineEdit*>(f))
+    if (auto* list = qobject_cast<ListBox*>(f))
+        list->UndoPutBack();
+    else if (auto* le = qobject_cast<QLineEdit*>(f))
         EditField(le, command);
     else if (auto* te = qobject_cast<QTextEdit*>(f))
         EditField(te, command);
@@ -843,13 +849,6 @@ void Guard(const std::function<void()>& work)
         Event_UnhandledException(std::current_exception());
     }
 }
-
-// What follows a user's edit of a list's cell (the owner's handling, the figures) and the figures
-// worked out from the event loop run as an action of their own, as every control's handler runs.
-const bool kFiguresGuardSet = [] {
-    Figures::SetGuard(&Guard);
-    return true;
-}();
 
 QAction* MenuItem(const QString& name)
 {

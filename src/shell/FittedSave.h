@@ -2,12 +2,20 @@
 // Saving a window's values into a file that cannot hold every character: the one way a sheet, a
 // rules editor and the campaign window write their files.
 //
-// The window is read through a FittedRecord, so each value comes out as the file will hold it. A
-// character the file cannot hold is named to the user before anything is written (the question of
-// UnheldCharacters): "Go Back" writes nothing and leaves the window as it is; "Save" reads the
-// window again, as it is once the question is answered, and writes that. Once the file is written,
-// the window shows what the file holds (FittedRecord::PutBack, one more step for Undo in each field
-// it changed), so what the user sees is what opens.
+// The window is read through a FittedRecord, so each value comes out as the file will hold it, and
+// given the table of the lists the file writes row by row (ListSeparators.h), so a cell holding
+// what the file puts between a row's values is found too. Before anything is written:
+//   - a cell holding a separator the file has no stand-in for refuses the save, with a message that
+//     names the character and the cell;
+//   - a character the file cannot hold, and a cell whose separator the file holds as its stand-in,
+//     are named to the user in one question (UnheldCharacters): "Go Back" writes nothing and leaves
+//     the window as it is; "Save" reads the window again, as it is once the question is answered,
+//     and writes that.
+// Once the file is written, the window shows what the file holds (FittedRecord::PutBack: one more
+// step for Undo in each field it changed, and one in each list), so what the user sees is what
+// opens.
+#include "core/ListSeparators.h"
+
 #include <functional>
 
 class ControlRecord;
@@ -22,6 +30,6 @@ using Build = std::function<bool(ControlRecord& fitted)>;
 using Write = std::function<bool()>;
 
 // True when the file was written. The question is asked within `owner`'s window; a window that
-// closes meanwhile writes nothing.
-bool Save(QWidget* owner, ControlRecord& window, const Build& build, const Write& write);
+// closes meanwhile writes nothing. `lists` is the file's table of the lists it writes row by row.
+bool Save(QWidget* owner, ControlRecord& window, const SeparatorTable& lists, const Build& build, const Write& write);
 } // namespace FittedSave

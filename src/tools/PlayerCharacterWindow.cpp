@@ -137,7 +137,7 @@ void PlayerCharacterWindow::Event_Open()
         CharacterListBox->AddRow(QStringList(row.begin(), row.end()));
     CharacterListBox->SetColumnType(PartyList::NameColumn, ListBox::CellType::Editable);
     CharacterListBox->SetColumnType(PartyList::PlayerColumn, ListBox::CellType::Editable);
-    CharacterListBox->SetCellSeparators(QString(CampaignFile::kSeparator));
+    ListBox::RefuseSeparators(this, CampaignFile::ListSeparatorTable());
     DontSave = false;
 }
 
@@ -275,14 +275,14 @@ bool PlayerCharacterWindow::SavePlayerFile()
         }
         for (int i = 0; i < int(CampaignNotesEdit.size()); ++i)
             campaign.notes[i] = fitted.Text(QStringLiteral("CampaignNotesEdit"), i);
-        // A cell the file would not give back as it is (one holding "∫") is refused, saying which.
+        return true;
+    };
+    // A party cell holding "∫" is refused, naming it, before anything is asked (the file's table).
+    const auto write = [&] {
         if (const QString problem = CampaignFile::Unreadable(campaign); !problem.isEmpty()) {
             MsgBox(problem, this);
             return false;
         }
-        return true;
-    };
-    const auto write = [&] {
         OutsideFiles::Refusal why = OutsideFiles::Refusal::None;
         if (CampaignFile::Save(PlayerFile, campaign, &why))
             return true;
@@ -292,7 +292,7 @@ bool PlayerCharacterWindow::SavePlayerFile()
         MsgBox(OutsideFiles::NotSavedMessage(PlayerFile, OutsideFiles::Kind::Campaign, why, detail), this);
         return false;
     };
-    return FittedSave::Save(this, window, build, write);
+    return FittedSave::Save(this, window, CampaignFile::ListSeparatorTable(), build, write);
 }
 
 bool PlayerCharacterWindow::SaveCampaign()

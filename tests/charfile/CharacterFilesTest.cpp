@@ -3,6 +3,7 @@
 #include "sheet/files/SheetFiles.h"
 #include "charfile/CharacterFile.h"
 #include "common/ListKeys.h"
+#include "common/MenuByHand.h"
 #include "common/ListTicks.h"
 #include "common/TestEnv.h"
 #include "core/InputOutput_Module.h"
@@ -566,7 +567,7 @@ TEST_F(CharacterFilesTest, UnsavedChangesFollowTheSheet)
 }
 
 // Line breaks that code put into one-line fields, and separators in list cells, never move the
-// values after them in the file.
+// values after them in the file (the save names the separator first and writes its stand-in).
 TEST_F(CharacterFilesTest, StrayLineBreaksKeepTheFileWhole)
 {
     CharacterW* sheet = NewSheet();
@@ -574,7 +575,14 @@ TEST_F(CharacterFilesTest, StrayLineBreaksKeepTheFileWhole)
     Control<QLineEdit>(sheet, "GoldEdit")->setText("12\r");
     Control<ListBox>(sheet, "CondSaveList")->AddRow(QStringList{"vs. fear;charm", "+1\r"});
     const QString file = Path("Ann");
+    QString asked;
+    dialogs->AnswerModal([&asked](QWidget* w) {
+        asked = Control<QLabel>(w, "Message")->text();
+        Control<QPushButton>(w, "OkayButton")->click();
+    });
     ASSERT_TRUE(App::SaveTaggedCharacterFile(sheet, file));
+    EXPECT_TRUE(asked.contains("\";\" (U+003B) in Condition in row 1 would be saved as \",\": \"vs. fear,charm\""))
+        << asked.toStdString();
     CharacterW* again = Keep(App::OpenCharacterFile(file));
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(ControlText(again, "NameEdit"), "Ann Lee");
@@ -2174,5 +2182,169 @@ TEST_F(TextFieldsByKeys, UndoTakesBackAPasteAndThePutBackEachAsAStep)
     EXPECT_EQ(ControlText(sheet, "DescriptionEdit"), QString::fromUtf8("1\u20442 speed"));
     ListKeys::Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(ControlText(sheet, "DescriptionEdit"), QString::fromUtf8("\u00BD speed")) << "the put-back taken back";
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+// ---- A cell the program writes meets its file's rule, or the save names it -----------------------
+
+namespace {
+// Clicks `row` of `list` (its name column) as the user does, the list's tab shown first.
+void ClickRow(CharacterW* sheet, ListBox* list, int row)
+{
+    auto* tabs = Control<QTabWidget>(sheet, "TabPanel1");
+    QWidget* page = list;
+    while (page && tabs->indexOf(page) < 0)
+        page = page->parentWidget();
+    if (page)
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tabs->indexOf(page)).center());
+    const QModelIndex cell = list->model()->index(row, 1);
+    list->scrollTo(cell);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(cell).center());
+}
+
+// Answers the next question by `button` and keeps its text in `asked`.
+std::function<void(QWidget*)> Answer(QString& asked, const char* button)
+{
+    return [&asked, button](QWidget* w) {
+        asked = Control<QLabel>(w, "Message")->text();
+        QTest::mouseClick(Control<QPushButton>(w, button), Qt::LeftButton);
+    };
+}
+} // namespace
+
+// "4;2" typed into the class skills' Max Ranks, or "4", a Greek question mark (whose plain form is
+// ";") and "2" pasted there, then Appraise clicked and MAX: the Ranks cell holds it as the field
+// does. Ctrl+S asks before it writes, naming the character in Appraise's Ranks and what the file
+// holds in its place; Go Back writes nothing. Save writes "4,2", the cell shows "4,2", the sheet
+// closes by Ctrl+W unasked and File > Open shows "4,2".
+TEST_F(TextFieldsByKeys, AProgramsSeparatorInACellIsNamedBeforeTheSaveWritesItsStandIn)
+{
+    const struct {
+        const char* what;
+        QString text;   // put into Max Ranks
+        bool pasted;    // by Ctrl+V, else typed
+        QString named;  // as the question names it
+    } cases[] = {
+        {"a semicolon typed", QStringLiteral("4;2"), false, QStringLiteral("\";\" (U+003B)")},
+        {"a Greek question mark pasted", QString::fromUtf8("4\u037E2"), true, QString::fromUtf8("\"\u037E\" (U+037E)")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = Path(QStringLiteral("Max ranks"));
+        CharacterW* sheet = OpenNewSheetSavedAs(file);
+        ASSERT_NE(sheet, nullptr);
+        const QByteArray before = TestEnv::ReadFile(file);
+        auto* skills = Control<ListBox>(sheet, "SkillsListBox");
+        const int appraise = RowNamed(skills, QStringLiteral("Appraise"));
+        ASSERT_GE(appraise, 0);
+        ASSERT_NE(skills->Cell(appraise, 0), QStringLiteral("X")) << "a class skill's maximum";
+
+        ASSERT_NE(ClickIntoField(sheet, "MaxRanksMainEdit"), nullptr);
+        ListKeys::Key(Qt::Key_A, Qt::ControlModifier);
+        if (c.pasted)
+            Paste(c.text);
+        else
+            ListKeys::Type(c.text);
+        ASSERT_EQ(ControlText(sheet, "MaxRanksMainEdit"), c.text);
+        ClickRow(sheet, skills, appraise);
+        ASSERT_EQ(skills->ListIndex(), appraise);
+        QTest::mouseClick(Control<QPushButton>(sheet, "MaxRanksButton"), Qt::LeftButton);
+        ASSERT_EQ(skills->Cell(appraise, 5), c.text);
+
+        QString asked;
+        dialogs->AnswerModal(Answer(asked, "CancelButton"));
+        ListKeys::Key(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(asked.contains(c.named + QStringLiteral(" in Appraise's Ranks would be saved as \",\": \"4,2\"")))
+            << asked.toStdString();
+        EXPECT_EQ(TestEnv::ReadFile(file), before) << "Go Back writes nothing";
+        EXPECT_EQ(skills->Cell(appraise, 5), c.text);
+
+        asked.clear();
+        dialogs->AnswerModal(Answer(asked, "OkayButton"));
+        ListKeys::Key(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_FALSE(asked.isEmpty());
+        const QByteArray saved = TestEnv::ReadFile(file);
+        EXPECT_TRUE(saved.contains(";Appraise;INT;") && saved.contains(";4,2;")) << saved.toStdString();
+        EXPECT_EQ(skills->Cell(appraise, 5), QStringLiteral("4,2")) << "the cell shows what the file holds";
+        ExpectSheetHoldsFile(sheet, saved);
+        EXPECT_TRUE(ClosedByCtrlW(sheet)) << "saved and closed";
+
+        CharacterW* opened = OpenThroughTheMenu(file);
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(Control<ListBox>(opened, "SkillsListBox")->Cell(appraise, 5), QStringLiteral("4,2"));
+        ASSERT_TRUE(ListKeys::Activate(opened));
+        EXPECT_TRUE(ClosedByCtrlW(opened));
+        EXPECT_TRUE(dialogs->messages.isEmpty());
+    }
+}
+
+// "2½" typed into Appraise's Ranks (a click, F2, the keys, Return): Ctrl+S puts "2 1⁄2" back, as the
+// file holds it, and Ctrl+Z with the list still holding the keys (and Edit > Undo as well) takes
+// the put-back back, as in a field: "2½" again, the figures as they were, and the sheet changed
+// (Ctrl+W asks). A change of the list after the put-back leaves nothing for Undo to take back.
+TEST_F(TextFieldsByKeys, UndoTakesBackTheCellsASavePutBack)
+{
+    const QString file = Path(QStringLiteral("Put back"));
+    CharacterW* sheet = OpenNewSheetSavedAs(file);
+    ASSERT_NE(sheet, nullptr);
+    auto* skills = Control<ListBox>(sheet, "SkillsListBox");
+    const int appraise = RowNamed(skills, QStringLiteral("Appraise"));
+    ASSERT_GE(appraise, 0);
+    const auto typeRanks = [&](const QString& text) {
+        ClickRow(sheet, skills, appraise);
+        ASSERT_TRUE(ListKeys::ToCell(skills, appraise, 5));
+        ListKeys::Key(Qt::Key_F2);
+        ListKeys::Key(Qt::Key_A, Qt::ControlModifier);
+        ListKeys::Type(text);
+        ListKeys::Key(Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_EQ(skills->Cell(appraise, 5), text);
+    };
+    const auto undo = {
+        std::pair<const char*, std::function<void()>>{"Ctrl+Z", [] { ListKeys::Key(Qt::Key_Z, Qt::ControlModifier); }},
+        std::pair<const char*, std::function<void()>>{"Edit > Undo",
+                                                       [] { MenuByHand::ChooseByKeys(App::MenuItem(MenuItemId::EditUndo)); }},
+    };
+    for (const auto& [how, takeBack] : undo) {
+        SCOPED_TRACE(how);
+        ASSERT_NO_FATAL_FAILURE(typeRanks(QString::fromUtf8("2\u00BD")));
+        const QString mod = skills->Cell(appraise, 3);
+        const QString used = ControlText(sheet, "SkillPointsUsedEdit");
+        ASSERT_EQ(QApplication::focusWidget(), skills);
+        ListKeys::Key(Qt::Key_S, Qt::ControlModifier);
+        ASSERT_TRUE(TestEnv::ReadFile(file).contains(";Appraise;INT;"));
+        EXPECT_EQ(skills->Cell(appraise, 5), QString::fromUtf8("2 1\u20442"));
+        EXPECT_EQ(QApplication::focusWidget(), skills);
+
+        takeBack();
+        EXPECT_EQ(skills->Cell(appraise, 5), QString::fromUtf8("2\u00BD")) << "the put-back taken back";
+        EXPECT_EQ(skills->Cell(appraise, 3), mod);
+        EXPECT_EQ(ControlText(sheet, "SkillPointsUsedEdit"), used);
+        EXPECT_TRUE(App::ChFileChanged(file, sheet)) << "a change since the save";
+        ListKeys::Key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(skills->Cell(appraise, 5), QString::fromUtf8("2\u00BD")) << "one step, taken once";
+    }
+
+    // Saved again, then a change of the list (the "+" button on another row): nothing to take back.
+    ListKeys::Key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(skills->Cell(appraise, 5), QString::fromUtf8("2 1\u20442"));
+    ClickRow(sheet, skills, appraise + 1);
+    QTest::mouseClick(Control<QPushButton>(sheet, "RanksUpButton"), Qt::LeftButton);
+    ClickRow(sheet, skills, appraise);
+    ListKeys::Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(skills->Cell(appraise, 5), QString::fromUtf8("2 1\u20442"));
+
+    // Taken back after the last save, the sheet shows what its file holds otherwise: Ctrl+W asks.
+    ASSERT_NO_FATAL_FAILURE(typeRanks(QString::fromUtf8("2\u00BD")));
+    ListKeys::Key(Qt::Key_S, Qt::ControlModifier);
+    ListKeys::Key(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(skills->Cell(appraise, 5), QString::fromUtf8("2\u00BD"));
+    bool closeAsked = false;
+    dialogs->AnswerModal([&closeAsked](QWidget* w) {
+        closeAsked = true;
+        QTest::mouseClick(Control<QPushButton>(w, "DontSave"), Qt::LeftButton);
+    });
+    EXPECT_TRUE(ClosedByCtrlW(sheet));
+    EXPECT_TRUE(closeAsked) << "the sheet shows a character its file holds otherwise";
     EXPECT_TRUE(dialogs->messages.isEmpty());
 }

@@ -40,6 +40,7 @@ protected:
             .record = record,
             .write = [lines](const ControlRecord&) { return Sections::Writer().Lines(lines); },
             .markers = CreatureClassFile::Markers(),
+            .lists = CreatureClassFile::ListSeparatorTable(),
         };
         return SaveValidation::Save(request);
     }

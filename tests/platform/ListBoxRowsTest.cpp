@@ -6,11 +6,14 @@
 #include "core/TextUtil.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QToolTip>
 #include <gtest/gtest.h>
@@ -139,9 +142,32 @@ TEST(ListBox, GivenWidthsWiderThanTheListGiveWayEachByItsShare)
     EXPECT_LT(list.columnWidth(1), 200);
 }
 
+namespace {
+// True when the cell at `row`, `column` shows its whole text: the room the list's style gives a
+// cell's text within the cell (less the style's margin on each side, as it draws the text) holds
+// the text in the cell's own font.
+bool ShowsWhole(const ListBox& list, int row, int column)
+{
+    const QModelIndex cell = list.model()->index(row, column);
+    const QString text = cell.data(Qt::DisplayRole).toString();
+    if (text.isEmpty())
+        return true;
+    QStyleOptionViewItem option;
+    option.initFrom(list.viewport());
+    option.rect = list.visualRect(cell);
+    option.font = cell.data(Qt::FontRole).isValid() ? cell.data(Qt::FontRole).value<QFont>().resolve(list.font()) : list.font();
+    option.text = text;
+    option.features = QStyleOptionViewItem::HasDisplay;
+    const QRect room = list.style()->subElementRect(QStyle::SE_ItemViewItemText, &option, &list);
+    const int margins = 2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
+    return QFontMetricsF(option.font).horizontalAdvance(text) <= room.width() - margins;
+}
+} // namespace
+
 // A list fitted to its texts: a given width holds while its texts fit in it and grows to them, the
 // open columns share the rest, none narrower than its texts (a cell written later included, once
-// its change is over); a list too narrow for every text lets the widest column give way.
+// its change is over); a list too narrow for every text cuts none of them (a long class name beside
+// the figures of ten spell levels) and scrolls sideways.
 TEST(ListBox, ColumnsFittedToTheirTextsShowEveryTextWhole)
 {
     ListBox list;
@@ -155,30 +181,39 @@ TEST(ListBox, ColumnsFittedToTheirTextsShowEveryTextWhole)
     list.resize(300, 150);
     list.show();
     QApplication::processEvents();
-    const auto fits = [&list] {
+    const auto everyTextWhole = [&list] {
         for (int c = 0; c < list.ColumnCount(); ++c)
             for (int r = 0; r < list.ListCount(); ++r)
-                if (list.CellTextNeed(list.model()->index(r, c)) > list.columnWidth(c))
+                if (!ShowsWhole(list, r, c))
                     return false;
-        return list.header()->length() <= list.viewport()->width();
+        return true;
     };
+    const auto fits = [&] { return everyTextWhole() && list.header()->length() <= list.viewport()->width(); };
     EXPECT_EQ(list.columnWidth(0), 100) << "the given width, its texts fitting in it";
     EXPECT_GT(list.columnWidth(1), 75) << "grown to \"Spells per Day\"";
     EXPECT_TRUE(fits());
+    EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
 
     // A longer text written by the program: the columns follow once the change is over.
     list.SetCell(0, 4, QStringLiteral("10+10"));
     QApplication::processEvents();
     EXPECT_TRUE(fits());
 
-    // Too narrow for every text: the widest column gives way, the others keep their texts whole.
+    // Too narrow for every text: none is cut, the list scrolls sideways.
     list.SetCell(0, 0, QStringLiteral("Clairsentience (Seer Psion) of the Seven Hills"));
     QApplication::processEvents();
-    EXPECT_LE(list.header()->length(), list.viewport()->width());
-    EXPECT_LT(list.columnWidth(0), list.CellTextNeed(list.model()->index(0, 0)));
-    for (int c = 1; c < list.ColumnCount(); ++c)
-        for (int r = 0; r < list.ListCount(); ++r)
-            EXPECT_LE(list.CellTextNeed(list.model()->index(r, c)), list.columnWidth(c)) << r << "," << c;
+    EXPECT_TRUE(everyTextWhole());
+    EXPECT_GT(list.header()->length(), list.viewport()->width());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list.horizontalScrollBar()->isVisible(); }, 2000));
+    list.horizontalScrollBar()->setValue(list.horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    EXPECT_LE(list.visualRect(list.model()->index(0, 4)).right(), list.viewport()->width()) << "the last column is reached";
+
+    // Room again: the columns fit the list, and it no longer scrolls.
+    list.resize(700, 150);
+    QApplication::processEvents();
+    EXPECT_TRUE(fits());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !list.horizontalScrollBar()->isVisible(); }, 2000));
 }
 
 // A cell too narrow for its text shows the whole text as a tip; a cell that fits shows none.

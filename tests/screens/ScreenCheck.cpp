@@ -685,10 +685,18 @@ private:
         };
         for (int i = 0; i < list->topLevelItemCount(); ++i)
             check(list->topLevelItem(i), 0);
-        if (list->horizontalScrollBar()->isVisible())
+        if (list->horizontalScrollBar()->isVisible() && !Sideways(list))
             Report(list, QStringLiteral("shows a horizontal scroll bar (columns %1 pixels, room %2)")
                              .arg(header->length())
                              .arg(list->viewport()->width()));
+    }
+
+    bool Sideways(const QWidget* list) const
+    {
+        for (const SidewaysList& s : m_allowed.sideways)
+            if (m_where == QLatin1String(s.window) && list->objectName() == QLatin1String(s.list))
+                return true;
+        return false;
     }
 
     bool IsData(const QWidget* list, int column) const

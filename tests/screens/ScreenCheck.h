@@ -45,9 +45,16 @@ struct DataColumn {
     int column;
 };
 
+// A list whose texts may need more room than it has: it scrolls sideways rather than cut one.
+struct SidewaysList {
+    const char* window;
+    const char* list;
+};
+
 struct Allowed {
     std::vector<IntendedOverlap> overlaps;
     std::vector<DataColumn> dataColumns;
+    std::vector<SidewaysList> sideways;
 };
 
 // What is wrong with `window` as it shows now, one line each ("Window: Control: what").

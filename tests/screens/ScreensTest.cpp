@@ -50,12 +50,15 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -130,7 +133,7 @@ protected:
     }
 
     // Looks at every page of `window` and fails with each defect found.
-    void Look(QWidget* window)
+    void Look(QWidget* window, const ScreenCheck::Allowed& allowed = kAllowed)
     {
         ASSERT_TRUE(window);
         window->show();
@@ -141,7 +144,7 @@ protected:
                         + QStringLiteral("-") + QString::fromLatin1(window->metaObject()->className());
         if (m_looks++ > 0)
             title += QString::number(m_looks);
-        const QStringList defects = ScreenCheck::EveryPage(window, kAllowed, [&](const QString& page) {
+        const QStringList defects = ScreenCheck::EveryPage(window, allowed, [&](const QString& page) {
             if (folder.isEmpty())
                 return;
             QDir().mkpath(folder);
@@ -286,15 +289,40 @@ TEST_F(Screens, AClericsSpellChart)
 }
 
 // A character of two spellcasting classes: a cleric who took up a psion's arts has a spell group of
-// each class, the longest shipped class name beside the cleric's "n+1" spells a day.
+// each class, the longest shipped class name beside the cleric's "n+1" spells a day, at a low, a
+// middle and the highest level. The class name shows whole (its width measured in its own bold font,
+// with the room the style leaves around a cell's text), and so does every other text: where the
+// chart has too little room for them all, it scrolls sideways.
 TEST_F(Screens, ASpellChartOfTwoClasses)
 {
-    CharacterW* sheet = GeneratedCharacter(QStringLiteral("Cleric"), 5);
-    ASSERT_TRUE(sheet);
-    MultiClass(sheet, QStringLiteral("Standard Classes/Clairsentience (Seer Psion)"));
-    ASSERT_EQ(sheet->SpellListBox->ListCount(), 8);
-    ASSERT_EQ(sheet->SpellListBox->Cell(4, 0), QStringLiteral("Clairsentience (Seer Psion)"));
-    Look(sheet);
+    ScreenCheck::Allowed allowed = kAllowed;
+    allowed.sideways.push_back({"CharacterW", "SpellListBox"});
+    for (int level : {5, 10, 20}) {
+        SCOPED_TRACE(level);
+        CharacterW* sheet = GeneratedCharacter(QStringLiteral("Cleric"), level);
+        ASSERT_TRUE(sheet);
+        MultiClass(sheet, QStringLiteral("Standard Classes/Clairsentience (Seer Psion)"));
+        ListBox* chart = sheet->SpellListBox;
+        ASSERT_EQ(chart->ListCount(), 8);
+        const QString name = QStringLiteral("Clairsentience (Seer Psion)");
+        ASSERT_EQ(chart->Cell(4, 0), name);
+        Look(sheet, allowed);
+        QApplication::processEvents();
+        QFont bold = chart->font();
+        bold.setBold(true);
+        const QModelIndex cell = chart->model()->index(4, 0);
+        QStyleOptionViewItem option;
+        option.initFrom(chart->viewport());
+        option.rect = chart->visualRect(cell);
+        option.font = bold;
+        option.text = name;
+        option.features = QStyleOptionViewItem::HasDisplay;
+        const QRect textRoom = chart->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, chart);
+        const int inside = 2 * (chart->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, chart) + 1);
+        EXPECT_GE(textRoom.width() - inside, QFontMetricsF(bold).horizontalAdvance(name))
+            << "column 0 is " << chart->columnWidth(0) << " pixels";
+        CloseWithoutSaving(sheet);
+    }
 }
 
 TEST_F(Screens, CharacterGenerator)

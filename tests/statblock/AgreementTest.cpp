@@ -4,20 +4,24 @@
 #include "StatBlockWindowEnv.h"
 
 #include "common/ListTicks.h"
+#include "common/MenuByHand.h"
 #include "classapply/GenerationOptions.h"
 #include "classapply/ReadClassFile.h"
 #include "core/AppCore.h"
 #include "core/Random.h"
 #include "core/StartupItems.h"
+#include "generators/character/CharacterGenWindow.h"
 #include "generators/monster/MonsterGenWindow.h"
 #include "sheet/logic/SheetRecompute.h"
 
+#include <QCheckBox>
 #include <QHash>
 #include <QLineEdit>
 #include <QTest>
 
 class AgreementTest : public StatBlockWindowTest {
 protected:
+
     void SetUp() override
     {
         StatBlockWindowTest::SetUp();
@@ -117,35 +121,86 @@ TEST_F(AgreementTest, AGeneratedFighterAgreesWithItsSheet)
     ExpectAgrees(sheet, pieces);
 }
 
-// A dwarf fighter with the class's starting Longsword and Shortbow, and a Longbow drawn from its
-// preferred weapons into slot 3: the drawn bow is as ranged as the starting one, on the sheet (its
-// attack the ranged one) and in the block.
+// Dwarf fighters of level 1 made by the character generator, chosen as a user chooses them (the
+// Generate menu by its keys, the race and class menus and the level by clicks and keys, weapons
+// drawn from the class's preferred ones with the starting gear kept): the starting Longsword and
+// Shortbow, and a bow drawn into slot 3 (under seeds that draw each kind the class prefers). A bow
+// shoots: each bow of the sheet is ranged (its box ticked, its attack the sheet's ranged attack and
+// its own feat bonus), every other weapon of it melee, and the block says so of each, as of the
+// rest of the sheet.
 TEST_F(AgreementTest, AGeneratedFightersDrawnBowIsRangedAsItsStartingBow)
 {
-    Random::Seed(3); // draws a Longbow into slot 3
-    auto* sheet = new CharacterW();
-    ControlRecord& r = sheet->Record();
-    for (const auto& [control, text] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"ClassEdit", "Fighter"}, {"RaceEdit", "Dwarf"}, {"LevelEdit", "1"}, {"NameEdit", "Dunmar"},
-             {"GenderEdit", "Male"}, {"STRbaseEdit", "16"}, {"DEXbaseEdit", "13"}, {"CONbaseEdit", "14"},
-             {"INTbaseEdit", "10"}, {"WISbaseEdit", "12"}, {"CHAbaseEdit", "8"}})
-        r.SetText(QString::fromLatin1(control), QString::fromLatin1(text));
-    r.AddRow(u"ClassListBox"_s, {u"Fighter"_s, u"1"_s});
-    App::ReadClassFile(sheet, GenerationOptions());
-    sheet->Present();
-    ASSERT_EQ(Text(sheet, "WeaponNameEdit", 2), u"Shortbow"_s);
-    ASSERT_EQ(Text(sheet, "WeaponNameEdit", 3), u"Longbow"_s);
-    EXPECT_TRUE(r.Flag(u"WeaponRangedCheckBox"_s, 2));
-    EXPECT_TRUE(r.Flag(u"WeaponRangedCheckBox"_s, 3));
-    EXPECT_EQ(Text(sheet, "WeaponTotalAttackBonusEdit", 3), Text(sheet, "WeaponTotalAttackBonusEdit", 2));
+    AppShell::Instance().SetWindowMenuBars(true);
+    MenuByHand::ChooseByKeysFromFront(App::MenuItem(MenuItemId::GenerateCreateCharacter));
+    auto* generator = WindowFactory::Existing<CharacterGenWindow>();
+    ASSERT_TRUE(generator);
+    MenuByHand::Choose(Control<QComboBox>(generator, u"RaceMenu"_s), u"Dwarf"_s);
+    MenuByHand::Choose(Control<QComboBox>(generator, u"ClassMenu"_s), u"Fighter"_s);
+    auto* level = Control<QLineEdit>(generator, u"LevelEdit"_s);
+    QTest::mouseClick(level, Qt::LeftButton);
+    QTest::keyClick(level, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(level, u"1"_s);
+    for (const char* box : {"RandomWeaponsCheck", "OverrideCheck"}) {
+        auto* check = Control<QCheckBox>(generator, QString::fromLatin1(box));
+        if (!check->isChecked())
+            QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(4, check->height() / 2));
+        ASSERT_TRUE(check->isChecked()) << box;
+    }
 
-    App::ChooseMenuItem(u"GenerateStatBlockforthisCharacter"_s);
-    ASSERT_TRUE(Window());
-    const QStringList pieces = Pieces(Window()->Text());
-    const auto attack = std::find_if(pieces.begin(), pieces.end(), [](const QString& p) { return p.startsWith(u"Atk "_s); });
-    ASSERT_NE(attack, pieces.end());
-    EXPECT_TRUE(QRegularExpression(u" ranged \\([^)]*, Longbow\\)"_s).match(*attack).hasMatch()) << attack->toStdString();
-    ExpectAgrees(sheet, pieces);
+    const struct {
+        std::uint32_t seed;
+        const char* drawn; // the third weapon the seed draws
+    } cases[] = {{6, "Longbow"}, {18, "Composite longbow"}, {5, "Heavy crossbow"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drawn);
+        QList<CharacterW*> before;
+        for (QWidget* w : App::Windows())
+            if (CharacterW* s = CharacterW::FromWindow(w))
+                before << s;
+        Random::Seed(c.seed);
+        QTest::mouseClick(Control<QPushButton>(generator, u"GenerateButton"_s), Qt::LeftButton);
+        QApplication::processEvents();
+        CharacterW* sheet = nullptr;
+        for (QWidget* w : App::Windows())
+            if (CharacterW* s = CharacterW::FromWindow(w); s && !before.contains(s))
+                sheet = s;
+        ASSERT_TRUE(sheet);
+        ControlRecord& r = sheet->Record();
+        ASSERT_EQ(r.Cell(u"ClassListBox"_s, 0, 0), u"Fighter"_s);
+        ASSERT_EQ(Text(sheet, "RaceEdit"), u"Dwarf"_s);
+        ASSERT_EQ(Text(sheet, "WeaponNameEdit", 1), u"Longsword"_s);
+        ASSERT_EQ(Text(sheet, "WeaponNameEdit", 2), u"Shortbow"_s);
+        ASSERT_EQ(Text(sheet, "WeaponNameEdit", 3), QString::fromLatin1(c.drawn)) << "the seed's draw";
+        for (int i = 1; i <= 3; ++i) {
+            const QString name = Text(sheet, "WeaponNameEdit", i);
+            const bool bow = name.endsWith(u"bow"_s, Qt::CaseInsensitive);
+            EXPECT_EQ(r.Flag(u"WeaponRangedCheckBox"_s, i), bow) << name.toStdString();
+            EXPECT_EQ(IntVal(Text(sheet, "WeaponTotalAttackBonusEdit", i)),
+                      IntVal(Text(sheet, bow ? "RangedAttackBonusEdit" : "MeleeAttackBonusEdit"))
+                          + IntVal(Text(sheet, "WeaponFeatBonusEdit", i)))
+                << name.toStdString();
+        }
+
+        App::BringToFront(sheet);
+        App::ChooseMenuItem(u"GenerateStatBlockforthisCharacter"_s);
+        ASSERT_TRUE(Window());
+        const QStringList pieces = Pieces(Window()->Text());
+        const auto attack =
+            std::find_if(pieces.begin(), pieces.end(), [](const QString& p) { return p.startsWith(u"Atk "_s); });
+        ASSERT_NE(attack, pieces.end());
+        for (const QString bow : {u"Shortbow"_s, QString::fromLatin1(c.drawn)})
+            EXPECT_TRUE(QRegularExpression(u" ranged \\([^)]*, "_s + QRegularExpression::escape(bow) + u"\\)"_s)
+                            .match(*attack)
+                            .hasMatch())
+                << bow.toStdString() << " in " << attack->toStdString();
+        EXPECT_TRUE(QRegularExpression(u" melee \\([^)]*, Longsword\\)"_s).match(*attack).hasMatch())
+            << attack->toStdString();
+        ExpectAgrees(sheet, pieces);
+        // The next block in a window of its own.
+        Window()->Closing = true;
+        Window()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // The armour class total typed by hand over the one its parts give: the sheet's touch and flat-footed

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -31,8 +32,13 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->windowType() == Qt::Popup)
+        // Closing one window may take others with it (a menu-bar window while the window menu bars
+        // are on): each is looked at only while it is still there.
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            windows.append(w);
+        for (const QPointer<QWidget>& w : windows) {
+            if (!w || w->windowType() == Qt::Popup)
                 continue;
             if (CharacterW* sheet = CharacterW::FromWindow(w)) {
                 delete sheet;

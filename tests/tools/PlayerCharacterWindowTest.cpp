@@ -380,8 +380,8 @@ TEST_F(PlayerCharacterWindowTest, WhatIsPastedIsSavedAsShownOrTheUserIsTold)
 // A party cell takes no "∫", which the campaign file puts between a row's values: "Ann∫Lee" pasted
 // with Ctrl+V into a name cell opened with F2, or "∫" typed, is refused and the tip under the cell
 // names it; what was typed around it is kept, and Save and Load give the row back as it was shown.
-// A "∫" the program put into a cell is not written either: Save says which text holds it, and the
-// file stays as it was.
+// A "∫" the program put into a cell is not written either: Save says which text holds it and in
+// which cell, and the file stays as it was.
 TEST_F(PlayerCharacterWindowTest, APartyCellRefusesTheCampaignFilesSeparatorAndNamesIt)
 {
     PlayerCharacterWindow* w = Open();
@@ -423,8 +423,9 @@ TEST_F(PlayerCharacterWindowTest, APartyCellRefusesTheCampaignFilesSeparatorAndN
     // Put there by the program (no user can type it): Save refuses rather than split the row.
     const QByteArray before = TestEnv::ReadFile(file);
     Party(w)->SetCell(0, 0, QString::fromUtf8("Ann\u222BLee"));
-    dialogs->AnswerMessage(QString::fromUtf8("The text \"Ann\u222BLee\" cannot be saved: \"\u222B\" (U+222B) separates "
-                                             "the values of a line in this file. Please remove it."));
+    dialogs->AnswerMessage(QString::fromUtf8("The text \"Ann\u222BLee\" in Character Name in row 1 cannot be saved: "
+                                             "\"\u222B\" (U+222B) separates the values of a row in this file. "
+                                             "Please remove it."));
     QTest::mouseClick(Control<QPushButton>(w, "SaveButton"), Qt::LeftButton);
     EXPECT_EQ(TestEnv::ReadFile(file), before);
     w->DontSave = true;

@@ -53,6 +53,7 @@ const RulesEditorWindow::Editor kEditor = {
     .nameEdit = "ClassNameEdit",
     .saveButton = "SaveClassFileButton",
     .saveHint = "SaveMessageTxt",
+    .lists = &ClassFile::ListSeparatorTable,
 };
 
 // The controls each "Enable" box switches, keeping their values.
@@ -181,11 +182,6 @@ void CustomChClassWindow::SetUpLists()
         SpellListbox->SetColumnAlignment(c, Qt::AlignHCenter);
     for (int c = 1; c <= 3; ++c)
         MonkSpecialListBox->SetColumnAlignment(c, Qt::AlignHCenter);
-    // What the class file puts between the values of each list's rows, refused in their cells (the
-    // psionic points stand one a line).
-    BaseAttackListBox->SetCellSeparators(QString(RecordSections::kChartSeparator));
-    SpellListbox->SetCellSeparators(QString(RecordSections::kChartSeparator));
-    MonkSpecialListBox->SetCellSeparators(QString(RecordSections::kRowSeparator));
     for (QPushButton* toggle : {EditSpells, CustomizeMonkSpecial, Table().Find<QPushButton>("ClearMonkSpecial")})
         toggle->setCheckable(true);
     // The choices of a new window.

@@ -4,6 +4,7 @@
 #include "editors/common/EditorFiles.h"
 #include "platform/ControlTable.h"
 #include "platform/DialogService.h"
+#include "platform/ListBox.h"
 #include "platform/WindowRecord.h"
 #include "rulesdata/RulesFile.h"
 
@@ -37,6 +38,7 @@ void RulesEditorWindow::ConnectEditor(std::span<const SectionLoad> loads)
         OnMouseEnter(m_editor.saveButton, &W::SaveButton_MouseEnter),
         OnMouseExit(m_editor.saveButton, &W::SaveButton_MouseExit),
     };
+    ListBox::RefuseSeparators(this, m_editor.lists());
     m_loads = loads;
     for (const SectionLoad& load : loads)
         m_rows.push_back(OnClick(load.button, &W::SectionLoad_Action));
@@ -64,6 +66,7 @@ bool RulesEditorWindow::PressSaveButton()
         .record = Record(),
         .write = [this](const ControlRecord& record) { return WriteFile(record); },
         .markers = Markers(),
+        .lists = m_editor.lists(),
         .owner = this,
     };
     return SaveValidation::Save(request);

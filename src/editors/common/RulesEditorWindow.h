@@ -75,6 +75,9 @@ public:
         const char* nameEdit;        // the name field, which is also the file's name
         const char* saveButton;
         const char* saveHint;        // hidden text shown over the disabled Save button
+        // The lists the file writes row by row, with their separators (the format's table): the
+        // lists refuse them in their cells, and a save refuses a cell holding one.
+        const SeparatorTable& (*lists)();
     };
 
     // A reader of one section of the kind's files (rulesdata), working on the window's record.
@@ -115,8 +118,9 @@ protected:
     RulesEditorWindow(const Frame& frame, const Editor& editor);
 
     // Binds the name field, Save button, hint and the "Standard"/"User" radios (StandardDataFile,
-    // UserDataFile) and connects the Save button's rows and one click row per section load (rows
-    // kept in static storage). Call once the controls are built.
+    // UserDataFile), connects the Save button's rows and one click row per section load (rows
+    // kept in static storage), and has the lists of the file's table refuse its separators. Call
+    // once the controls are built.
     void ConnectEditor(std::span<const SectionLoad> loads = {});
     // Cuts a panel's connections to the controls before the window goes (panels are children of
     // the window, deleted after its controls have raised their last signals).

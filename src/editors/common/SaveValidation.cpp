@@ -50,13 +50,16 @@ bool Save(const Request& request)
     std::optional<Sections::Writer> lines;
     const auto build = [&](ControlRecord& fitted) {
         lines.emplace(request.write(fitted));
+        return true;
+    };
+    const auto write = [&] {
+        // What the cells of the lists could not hold was refused, naming the cell, before anything
+        // was asked; what else would not read back (a field's separator, a line break, a marker) is
+        // refused here.
         if (const QString problem = lines->Unreadable(request.markers); !problem.isEmpty()) {
             MsgBox(problem, request.owner);
             return false;
         }
-        return true;
-    };
-    const auto write = [&] {
         if (const QString problem = OtherKindHolds(request.kind.kind, name); !problem.isEmpty()) {
             MsgBox(problem, request.owner);
             return false;
@@ -94,7 +97,7 @@ bool Save(const Request& request)
         }
         return true;
     };
-    if (!FittedSave::Save(request.owner, request.record, build, write))
+    if (!FittedSave::Save(request.owner, request.record, request.lists, build, write))
         return false;
 
     // A menu list the program refuses to read is not looked into here: the list editor opens on it

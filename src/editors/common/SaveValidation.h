@@ -3,8 +3,10 @@
 // kinds:
 //   1. The name must be one the program finds again wherever it keeps it (RulesFile::NameProblem:
 //      a bare file name without ",", not hidden, fitting a file name on the disk, in letters the
-//      MacRoman menu lists and character files hold, ...); the lines written must read back as they
-//      are (no field holding its separator, no line of content equal to a section marker); and no
+//      MacRoman menu lists and character files hold, ...); no cell of a list the file writes row by
+//      row may hold the file's separator (FittedSave names the cell); the lines written must read
+//      back as they are (no field holding its separator, no line of content equal to a section
+//      marker: checked as the file is about to be written); and no
 //      file of the kind sharing this kind's lookup (a creature class for a class, a class for a
 //      creature class) may have the name, since the lookup would find that file instead. Otherwise
 //      a message says why and nothing is written.
@@ -22,6 +24,7 @@
 // The result is true only when the file was written, so an editor's close prompt keeps the window
 // (and every edit in it) whenever nothing was saved.
 #include "core/ControlRecord.h"
+#include "core/ListSeparators.h"
 #include "rulesdata/RulesFile.h"
 #include "rulesdata/Sections.h"
 
@@ -49,6 +52,7 @@ struct Request {
     ControlRecord& record; // the editor's controls
     std::function<Sections::Writer(const ControlRecord&)> write; // the file's lines from a record of them
     std::span<const QStringView> markers;   // the format's section markers
+    const SeparatorTable& lists;            // the format's lists written row by row (ListSeparators.h)
     QWidget* owner = nullptr; // the editor, within whose window messages are shown
 };
 

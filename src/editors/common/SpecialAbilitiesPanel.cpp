@@ -30,7 +30,6 @@ SpecialAbilitiesPanel::SpecialAbilitiesPanel(RulesEditorWindow* window, ControlT
     : QObject(window), m_window(window), m_options(options)
 {
     table.Bind(SpecialAbilityListBox, "SpecialAbilityListBox");
-    SpecialAbilityListBox->SetCellSeparators(QString(RecordSections::kSpecialAbilSeparator));
     table.Connect(this, kHandlers, &App::Guard);
 }
 

@@ -47,6 +47,7 @@ const RulesEditorWindow::Editor kEditor = {
     .nameEdit = "CreatureClassName",
     .saveButton = "SaveButton",
     .saveHint = "SaveMessageTxt",
+    .lists = &CreatureClassFile::ListSeparatorTable,
 };
 
 // The Load buttons that fill one group each from any file picked.
@@ -284,9 +285,6 @@ void CustomCreatureClassWindow::LoadNaturalAttacksButton_Action()
 void CustomCreatureClassWindow::PopulateHDsizeList()
 {
     HDsizeList->SetColumnType(1, ListBox::CellType::Editable);
-    // What the creature class file puts between the values of the size tables' rows.
-    for (ListBox* list : {HDsizeList, SizeAbilityAdjList})
-        list->SetCellSeparators(QString(RecordSections::kRowSeparator));
     for (int s = 0; s < StartupItems::kSizeRows; ++s)
         HDsizeList->AddRow({SizeName(s)});
 }

@@ -51,6 +51,7 @@ const RulesEditorWindow::Editor kEditor = {
     .nameEdit = "RaceNameEdit",
     .saveButton = "SaveRaceButton",
     .saveHint = "SaveMessageTxt",
+    .lists = &RaceFile::ListSeparatorTable,
 };
 
 // What "Enable" on the random powers tab switches on and off.
@@ -277,10 +278,6 @@ void CustomRaceWindow::SetUpControls()
     CondSaveBonusesList->SetColumnType(0, ListBox::CellType::Editable);
     MovementList->SetColumnType(0, ListBox::CellType::Editable);
     FavoredClassList->SetColumnType(0, ListBox::CellType::Editable);
-    // What the race file puts between the values of these lists' rows, refused in their cells (the
-    // favoured classes stand one a line).
-    for (ListBox* list : {CondSaveBonusesList, MovementList, NaturalAttackList})
-        list->SetCellSeparators(QString(RecordSections::kRowSeparator));
 }
 
 void CustomRaceWindow::Event_Open()

@@ -265,7 +265,7 @@ void MonsterGenWindow::MovementModeList_Open()
 {
     MovementModeList->SetColumnType(0, ListBox::CellType::Editable);
     // Its rows go to the sheets made, whose character files keep them row by row.
-    MovementModeList->SetCellSeparators(QString(TaggedFormat::kCellSeparator));
+    ListBox::RefuseSeparators(this, SeparatorsOf(TaggedFormat::ListSeparatorTable(), {u"MovementModeList"}));
 }
 
 void MonsterGenWindow::NameTypeMenu_Open()

@@ -2,6 +2,7 @@
 
 #include "charfile/CharacterFile.h"
 #include "charfile/LargestField.h"
+#include "charfile/TaggedFormat.h"
 #include "core/FittedRecord.h"
 #include "core/InputOutput_Module.h"
 #include "core/OutsideFiles.h"
@@ -146,7 +147,7 @@ bool SaveTaggedCharacterFile(CharacterW* sheet, const QString& file)
         }
         return true;
     };
-    if (!FittedSave::Save(sheet, sheet->Record(), build, write))
+    if (!FittedSave::Save(sheet, sheet->Record(), TaggedFormat::ListSeparatorTable(), build, write))
         return false;
     // The sheet's character now lives in a file of the current layout.
     sheet->setProperty(CharacterFiles::kOlderLayoutProperty, QVariant());
@@ -164,7 +165,7 @@ bool ChFileChanged(const QString& file, CharacterW* sheet)
             return true;
         // A sheet that shows a character no file holds as shown differs from its file, whatever the
         // file would hold in its place.
-        FittedRecord fitted(sheet->Record());
+        FittedRecord fitted(sheet->Record(), TaggedFormat::ListSeparatorTable());
         const QByteArray bytes = CharacterFile::Write(fitted);
         return fitted.Changed() || old.bytes != bytes;
     } catch (const std::exception&) {

@@ -64,9 +64,7 @@ void CharacterW::Event_Open()
     MovementModeList->SetColumnType(0, ListBox::CellType::Editable);
     CondSaveList->SetColumnType(0, ListBox::CellType::Editable);
     // The lists the character file keeps row by row refuse in their cells what it puts between them.
-    for (const TaggedFormat::Element& element : TaggedFormat::Elements())
-        if (element.kind == TaggedFormat::Kind::Rows)
-            Control<ListBox>(this, element.control)->SetCellSeparators(QString(TaggedFormat::kCellSeparator));
+    ListBox::RefuseSeparators(this, TaggedFormat::ListSeparatorTable());
     BaseACstatic->setText(NumText(StartupItems::BaseAC));
     CcloseWin.clear();
 }

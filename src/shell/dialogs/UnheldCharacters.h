@@ -3,6 +3,10 @@
 // names each such character (with its code and a word it stands in) and what it becomes, "?", and
 // lets the user save so or go back and change the text. The characters with a plain form the
 // file holds are not asked about: the file holds that form (MacRoman::Fit).
+//
+// The same question names the list cells that hold what the file puts between a row's values (a
+// character file's ";", also as the plain form of another character), each by its place and what
+// the file will hold there instead.
 #include "core/MacRoman.h"
 
 #include <QList>
@@ -11,10 +15,18 @@
 class QWidget;
 
 namespace UnheldCharacters {
-// The question's text; at most kNamed characters are named, the rest counted.
+// A cell that holds its file's separator, as the question names it.
+struct SplitCell {
+    QString character; // the character in the cell ("\";\" (U+003B)" is how the question names it)
+    QString place;     // where it is: "Appraise's Ranks"
+    QString standIn;   // what the file holds in its place: ","
+    QString written;   // the cell as the file will hold it: "4,2"
+};
+
+// The question's text; at most kNamed characters, and kNamed cells, are named, the rest counted.
 inline constexpr int kNamed = 8;
-QString Question(const MacRoman::Unheld& unheld);
-// True when the file may be written: nothing is unheld, or the user chose "Save". "Go Back" (or
-// the question's close box) answers false, and nothing is written. Asked within `owner`'s window.
-bool AskToSave(QWidget* owner, const MacRoman::Unheld& unheld);
+QString Question(const MacRoman::Unheld& unheld, const QList<SplitCell>& cells = {});
+// True when the file may be written: nothing is unheld or split, or the user chose "Save". "Go Back"
+// (or the question's close box) answers false, and nothing is written. Asked within `owner`'s window.
+bool AskToSave(QWidget* owner, const MacRoman::Unheld& unheld, const QList<SplitCell>& cells = {});
 } // namespace UnheldCharacters
