@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -24,45 +25,17 @@ bool WideAfter(QStringView text, qsizetype from)
     return false;
 }
 
-// Val on a text whose number is written with characters MacRoman holds: the minus signs besides
-// "-" are those a rules text uses that MacRoman holds (the en dash); the others became "-" in the
-// plain form. `wide`, where given, is set when the number is written with a character outside
-// ASCII or followed right away by one (NumberReadsThroughPlainForm).
-double HeldVal(QStringView text, bool* wide = nullptr)
+// The value of a run of ASCII digits with an optional "." fraction ("12", "3.5", ".5"; never empty
+// and never "." alone).
+double DigitsValue(QStringView digits)
 {
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
-        ++i;
-    bool negative = false;
-    if (i < n && (text[i] == QLatin1Char('+') || IsMinusSign(text[i]))) {
-        negative = text[i] != QLatin1Char('+');
-        if (wide && text[i].unicode() >= 0x80)
-            *wide = true;
-        ++i;
-    }
-    const qsizetype start = i;
-    while (i < n && text[i].isDigit() && text[i].unicode() < 128)
-        ++i;
-    qsizetype end = i;
-    if (i < n && text[i] == QLatin1Char('.')) {
-        ++i;
-        while (i < n && text[i].isDigit() && text[i].unicode() < 128)
-            ++i;
-        end = i;
-    }
-    if (wide && i < n && WideAfter(text, i))
-        *wide = true;
-    QStringView digits = text.mid(start, end - start);
-    if (digits.isEmpty() || digits == QLatin1String("."))
-        return 0.0;
     // A whole number of up to 15 digits (nearly every number a control holds) is exact as a double:
     // summed directly, without the general parser.
     if (digits.size() <= 15 && !digits.contains(u'.')) {
         qint64 whole = 0;
         for (QChar c : digits)
             whole = whole * 10 + (c.unicode() - u'0');
-        return negative ? -double(whole) : double(whole);
+        return double(whole);
     }
     // The C locale parser gives the nearest double for the digits.
     bool ok = false;
@@ -75,14 +48,114 @@ double HeldVal(QStringView text, bool* wide = nullptr)
         const bool large = std::any_of(whole.begin(), whole.end(), [](QChar c) { return c != u'0'; });
         v = large ? std::numeric_limits<double>::infinity() : 0.0;
     }
+    return v;
+}
+
+bool IsAsciiDigit(QChar c)
+{
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
+bool IsBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+constexpr char16_t kFractionSlash = 0x2044;
+
+// The fraction "N⁄D" (digits, the fraction slash, digits) at `at`, the way a file holds "½" and the
+// other vulgar fractions: its value, and `at` moved past it. None when the text holds no such
+// fraction there or its denominator is 0; `at` then stays.
+std::optional<double> FractionAt(QStringView text, qsizetype& at)
+{
+    const qsizetype n = text.size();
+    qsizetype i = at;
+    while (i < n && IsAsciiDigit(text[i]))
+        ++i;
+    if (i == at || i >= n || text[i] != QChar(kFractionSlash))
+        return std::nullopt;
+    const QStringView numerator = text.mid(at, i - at);
+    const qsizetype from = ++i;
+    while (i < n && IsAsciiDigit(text[i]))
+        ++i;
+    if (i == from)
+        return std::nullopt;
+    const double denominator = DigitsValue(text.mid(from, i - from));
+    const double value = DigitsValue(numerator) / denominator;
+    if (denominator == 0 || std::isnan(value))
+        return std::nullopt;
+    at = i;
+    return value;
+}
+
+// The number `text` begins with, read from characters MacRoman holds: the minus signs besides "-"
+// are those a rules text uses that MacRoman holds (the en dash); the others became "-" in the
+// plain form. `wide`, where given, is set when the number is written with a character outside
+// ASCII or followed right away by one (NumberReadsThroughPlainForm); the reading of a text of
+// ASCII alone ends there. A fraction as a file holds it ("1⁄2", "2 1⁄2", with the fraction slash)
+// is part of the number: it has a character outside ASCII, so only the second reading, through the
+// plain form, meets it. `found`, where given, is set when the text begins with a number at all.
+double HeldVal(QStringView text, bool* wide = nullptr, bool* found = nullptr)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && IsBlank(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == QLatin1Char('+') || IsMinusSign(text[i]))) {
+        negative = text[i] != QLatin1Char('+');
+        if (wide && text[i].unicode() >= 0x80)
+            *wide = true;
+        ++i;
+    }
+    const qsizetype start = i;
+    while (i < n && IsAsciiDigit(text[i]))
+        ++i;
+    qsizetype end = i;
+    if (i < n && text[i] == QLatin1Char('.')) {
+        ++i;
+        while (i < n && IsAsciiDigit(text[i]))
+            ++i;
+        end = i;
+    }
+    if (wide) {
+        if (i < n && WideAfter(text, i))
+            *wide = true;
+    } else if (end > start && !text.mid(start, end - start).contains(u'.')) {
+        // A whole number may go on in a fraction: "1⁄2" is its numerator, "2 1⁄2" has one after a
+        // blank. A decimal point ends the number ("2. 1⁄2" is 2), as it ends it before any other text.
+        qsizetype at = start;
+        if (const std::optional<double> part = FractionAt(text, at)) {
+            if (found)
+                *found = true;
+            return negative ? -*part : *part;
+        }
+        at = end;
+        while (at < n && IsBlank(text[at]))
+            ++at;
+        if (at > end) {
+            if (const std::optional<double> part = FractionAt(text, at)) {
+                if (found)
+                    *found = true;
+                const double value = DigitsValue(text.mid(start, end - start)) + *part;
+                return negative ? -value : value;
+            }
+        }
+    }
+    QStringView digits = text.mid(start, end - start);
+    if (digits.isEmpty() || digits == QLatin1String("."))
+        return 0.0;
+    if (found)
+        *found = true;
+    const double v = DigitsValue(digits);
     return negative ? -v : v;
 }
 
 // Val through the text's plain form: kept out of line, for it is seldom needed and its string would
 // cost every other reading the setting up of its frame.
-Q_NEVER_INLINE double PlainFormVal(QStringView text)
+Q_NEVER_INLINE double PlainFormVal(QStringView text, bool* found = nullptr)
 {
-    return HeldVal(MacRoman::Plain(text));
+    return HeldVal(MacRoman::Plain(text), nullptr, found);
 }
 
 } // namespace
@@ -103,6 +176,18 @@ double Val(QStringView text)
     bool wide = false;
     const double value = HeldVal(text, &wide);
     return wide ? PlainFormVal(text) : value;
+}
+
+bool BeginsWithNumber(QStringView text)
+{
+    bool wide = false;
+    bool found = false;
+    HeldVal(text, &wide, &found);
+    if (!wide)
+        return found;
+    found = false;
+    PlainFormVal(text, &found);
+    return found;
 }
 
 std::int32_t ToInt32(double value)
