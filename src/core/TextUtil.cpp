@@ -27,7 +27,7 @@ bool WideAfter(QStringView text, qsizetype from)
 
 // The value of a run of ASCII digits with an optional "." fraction ("12", "3.5", ".5"; never empty
 // and never "." alone).
-double DigitsValue(QStringView digits)
+inline double DigitsValue(QStringView digits)
 {
     // A whole number of up to 15 digits (nearly every number a control holds) is exact as a double:
     // summed directly, without the general parser.
@@ -61,6 +61,60 @@ bool IsBlank(QChar c)
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }
 
+// Where the number of `text` is: after the leading blanks and the sign, its digits with an optional
+// "." fraction. `end` is where those end; `digits` is empty or "." when the text begins with none.
+struct NumberAt {
+    bool negative = false;
+    bool wideSign = false; // the sign is a character outside ASCII
+    qsizetype start = 0;
+    qsizetype end = 0;
+    QStringView Digits(QStringView text) const { return text.mid(start, end - start); }
+};
+
+inline NumberAt FindNumber(QStringView text)
+{
+    NumberAt at;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && IsBlank(text[i]))
+        ++i;
+    if (i < n && (text[i] == QLatin1Char('+') || IsMinusSign(text[i]))) {
+        at.negative = text[i] != QLatin1Char('+');
+        at.wideSign = text[i].unicode() >= 0x80;
+        ++i;
+    }
+    at.start = i;
+    while (i < n && IsAsciiDigit(text[i]))
+        ++i;
+    if (i < n && text[i] == QLatin1Char('.')) {
+        ++i;
+        while (i < n && IsAsciiDigit(text[i]))
+            ++i;
+    }
+    at.end = i;
+    return at;
+}
+
+inline bool IsNumber(QStringView digits)
+{
+    return !digits.isEmpty() && digits != QLatin1String(".");
+}
+
+// Val of a text whose number is written in ASCII alone and followed by no character outside ASCII:
+// nearly every text, read in one pass. `wide` is set, and the value is not to be used, when the
+// number is written with, or followed right away by, a character outside ASCII
+// (NumberReadsThroughPlainForm): the text is then read through its plain form (PlainVal).
+inline double AsciiVal(QStringView text, bool& wide)
+{
+    const NumberAt at = FindNumber(text);
+    wide = at.wideSign || (at.end < text.size() && WideAfter(text, at.end));
+    const QStringView digits = at.Digits(text);
+    if (!IsNumber(digits))
+        return 0.0;
+    const double v = DigitsValue(digits);
+    return at.negative ? -v : v;
+}
+
 constexpr char16_t kFractionSlash = 0x2044;
 
 // The fraction "N⁄D" (digits, the fraction slash, digits) at `at`, the way a file holds "½" and the
@@ -88,74 +142,40 @@ std::optional<double> FractionAt(QStringView text, qsizetype& at)
     return value;
 }
 
-// The number `text` begins with, read from characters MacRoman holds: the minus signs besides "-"
-// are those a rules text uses that MacRoman holds (the en dash); the others became "-" in the
-// plain form. `wide`, where given, is set when the number is written with a character outside
-// ASCII or followed right away by one (NumberReadsThroughPlainForm); the reading of a text of
-// ASCII alone ends there. A fraction as a file holds it ("1⁄2", "2 1⁄2", with the fraction slash)
-// is part of the number: it has a character outside ASCII, so only the second reading, through the
-// plain form, meets it. `found`, where given, is set when the text begins with a number at all.
-double HeldVal(QStringView text, bool* wide = nullptr, bool* found = nullptr)
+// Val of a text in its plain form (characters MacRoman holds; the minus signs besides "-" are those
+// a rules text uses that MacRoman holds, the en dash, for the others became "-"). A fraction as a
+// file holds it is part of the number: "1⁄2" is the numerator's, "2 1⁄2" follows a whole number
+// after blanks. A decimal point ends the number ("2. 1⁄2" is 2), as it ends it before any other text.
+// `found` is set when the text begins with a number at all.
+double PlainVal(QStringView text, bool& found)
 {
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n && IsBlank(text[i]))
-        ++i;
-    bool negative = false;
-    if (i < n && (text[i] == QLatin1Char('+') || IsMinusSign(text[i]))) {
-        negative = text[i] != QLatin1Char('+');
-        if (wide && text[i].unicode() >= 0x80)
-            *wide = true;
-        ++i;
-    }
-    const qsizetype start = i;
-    while (i < n && IsAsciiDigit(text[i]))
-        ++i;
-    qsizetype end = i;
-    if (i < n && text[i] == QLatin1Char('.')) {
-        ++i;
-        while (i < n && IsAsciiDigit(text[i]))
-            ++i;
-        end = i;
-    }
-    if (wide) {
-        if (i < n && WideAfter(text, i))
-            *wide = true;
-    } else if (end > start && !text.mid(start, end - start).contains(u'.')) {
-        // A whole number may go on in a fraction: "1⁄2" is its numerator, "2 1⁄2" has one after a
-        // blank. A decimal point ends the number ("2. 1⁄2" is 2), as it ends it before any other text.
-        qsizetype at = start;
-        if (const std::optional<double> part = FractionAt(text, at)) {
-            if (found)
-                *found = true;
-            return negative ? -*part : *part;
-        }
-        at = end;
-        while (at < n && IsBlank(text[at]))
-            ++at;
-        if (at > end) {
-            if (const std::optional<double> part = FractionAt(text, at)) {
-                if (found)
-                    *found = true;
-                const double value = DigitsValue(text.mid(start, end - start)) + *part;
-                return negative ? -value : value;
-            }
-        }
-    }
-    QStringView digits = text.mid(start, end - start);
-    if (digits.isEmpty() || digits == QLatin1String("."))
+    const NumberAt at = FindNumber(text);
+    const QStringView digits = at.Digits(text);
+    found = IsNumber(digits);
+    if (!found)
         return 0.0;
-    if (found)
-        *found = true;
-    const double v = DigitsValue(digits);
-    return negative ? -v : v;
+    double value = 0;
+    qsizetype from = at.start;
+    if (const std::optional<double> part = digits.contains(u'.') ? std::nullopt : FractionAt(text, from)) {
+        value = *part;
+    } else {
+        value = DigitsValue(digits);
+        from = at.end;
+        while (from < text.size() && IsBlank(text[from]))
+            ++from;
+        if (from > at.end && !digits.contains(u'.')) {
+            if (const std::optional<double> more = FractionAt(text, from))
+                value += *more;
+        }
+    }
+    return at.negative ? -value : value;
 }
 
 // Val through the text's plain form: kept out of line, for it is seldom needed and its string would
 // cost every other reading the setting up of its frame.
-Q_NEVER_INLINE double PlainFormVal(QStringView text, bool* found = nullptr)
+Q_NEVER_INLINE double PlainFormVal(QStringView text, bool& found)
 {
-    return HeldVal(MacRoman::Plain(text), nullptr, found);
+    return PlainVal(MacRoman::Plain(text), found);
 }
 
 } // namespace
@@ -174,19 +194,19 @@ double Val(QStringView text)
     if (text.isEmpty()) // an empty cell, the commonest text of all
         return 0.0;
     bool wide = false;
-    const double value = HeldVal(text, &wide);
-    return wide ? PlainFormVal(text) : value;
+    const double value = AsciiVal(text, wide);
+    if (!wide)
+        return value;
+    bool found = false;
+    return PlainFormVal(text, found);
 }
 
 bool BeginsWithNumber(QStringView text)
 {
-    bool wide = false;
+    if (!NumberReadsThroughPlainForm(text))
+        return IsNumber(FindNumber(text).Digits(text));
     bool found = false;
-    HeldVal(text, &wide, &found);
-    if (!wide)
-        return found;
-    found = false;
-    PlainFormVal(text, &found);
+    PlainFormVal(text, found);
     return found;
 }
 
