@@ -101,18 +101,45 @@ inline bool IsNumber(QStringView digits)
 }
 
 // Val of a text whose number is written in ASCII alone and followed by no character outside ASCII:
-// nearly every text, read in one pass. `wide` is set, and the value is not to be used, when the
-// number is written with, or followed right away by, a character outside ASCII
-// (NumberReadsThroughPlainForm): the text is then read through its plain form (PlainVal).
+// nearly every text, read in one pass, a whole number of up to 15 digits (exact as a double) summed
+// as it is gone over. `wide` is set, and the value is not to be used, when the number is written
+// with, or followed right away by, a character outside ASCII (NumberReadsThroughPlainForm): the
+// text is then read through its plain form (PlainVal).
 inline double AsciiVal(QStringView text, bool& wide)
 {
-    const NumberAt at = FindNumber(text);
-    wide = at.wideSign || (at.end < text.size() && WideAfter(text, at.end));
-    const QStringView digits = at.Digits(text);
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && IsBlank(text[i]))
+        ++i;
+    bool negative = false;
+    wide = false;
+    if (i < n && (text[i] == QLatin1Char('+') || IsMinusSign(text[i]))) {
+        negative = text[i] != QLatin1Char('+');
+        wide = text[i].unicode() >= 0x80;
+        ++i;
+    }
+    const qsizetype start = i;
+    quint64 whole = 0;
+    while (i < n && IsAsciiDigit(text[i]))
+        whole = whole * 10 + (text[i++].unicode() - u'0');
+    const qsizetype wholeEnd = i;
+    const bool point = i < n && text[i] == QLatin1Char('.');
+    if (point) {
+        ++i;
+        while (i < n && IsAsciiDigit(text[i]))
+            ++i;
+    }
+    if (i < n && WideAfter(text, i))
+        wide = true;
+    if (!point && wholeEnd - start <= 15) {
+        const double v = double(whole); // 0 for no digits at all
+        return negative ? -v : v;
+    }
+    const QStringView digits = text.mid(start, i - start);
     if (!IsNumber(digits))
         return 0.0;
     const double v = DigitsValue(digits);
-    return at.negative ? -v : v;
+    return negative ? -v : v;
 }
 
 constexpr char16_t kFractionSlash = 0x2044;
