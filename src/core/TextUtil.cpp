@@ -181,19 +181,17 @@ double PlainVal(QStringView text, bool& found)
     found = IsNumber(digits);
     if (!found)
         return 0.0;
-    double value = 0;
+    const bool whole = !digits.contains(u'.');
     qsizetype from = at.start;
-    if (const std::optional<double> part = digits.contains(u'.') ? std::nullopt : FractionAt(text, from)) {
-        value = *part;
-    } else {
-        value = DigitsValue(digits);
-        from = at.end;
-        while (from < text.size() && IsBlank(text[from]))
-            ++from;
-        if (from > at.end && !digits.contains(u'.')) {
-            if (const std::optional<double> more = FractionAt(text, from))
-                value += *more;
-        }
+    if (const std::optional<double> fraction = whole ? FractionAt(text, from) : std::nullopt)
+        return at.negative ? -*fraction : *fraction;
+    double value = DigitsValue(digits);
+    from = at.end;
+    while (from < text.size() && IsBlank(text[from]))
+        ++from;
+    if (whole && from > at.end) {
+        if (const std::optional<double> fraction = FractionAt(text, from))
+            value += *fraction;
     }
     return at.negative ? -value : value;
 }
