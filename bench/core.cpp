@@ -1,10 +1,12 @@
 // Speed of the core services: reading text files line by line (compared with reading the raw bytes
-// once) and rolling a dice expression.
+// once), rolling a dice expression and reading numbers from text.
 #include "core/AppCore.h"
 #include "core/InputOutput_Module.h"
+#include "core/TextUtil.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -70,6 +72,52 @@ void BM_RollDiceExpression(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RollDiceExpression);
+
+// The texts a sheet's fields and cells hold, in about the share they come in: short whole numbers,
+// signed bonuses, a half rank, empty cells.
+const QStringList& AsciiNumbers()
+{
+    static const QStringList texts = {
+        QStringLiteral("14"), QStringLiteral("-2"), QStringLiteral("3.5"), QString(),   QStringLiteral("0"),
+        QStringLiteral("+1"), QStringLiteral("12"), QString(),              QStringLiteral("10"), QStringLiteral("-1"),
+        QStringLiteral("4"),  QString(),            QStringLiteral("18"),   QStringLiteral("2"),  QStringLiteral("0"),
+        QStringLiteral("7"),
+    };
+    return texts;
+}
+
+// The same, and a few numbers written with a fraction, as typed and as a file holds them.
+const QStringList& MixedNumbers()
+{
+    static const QStringList texts = [] {
+        QStringList t = AsciiNumbers();
+        t << QStringLiteral("2\u00BD") << QStringLiteral("1\u20442") << QStringLiteral("\u00BD")
+          << QStringLiteral("2 1\u20442");
+        return t;
+    }();
+    return texts;
+}
+
+void ReadEach(benchmark::State& state, const QStringList& texts)
+{
+    for (auto _ : state)
+        for (const QString& text : texts)
+            benchmark::DoNotOptimize(Val(text));
+    state.SetItemsProcessed(state.iterations() * texts.size());
+}
+
+// Reading a number of ASCII digits, the commonest reading of all.
+void BM_ValAsciiNumbers(benchmark::State& state)
+{
+    ReadEach(state, AsciiNumbers());
+}
+BENCHMARK(BM_ValAsciiNumbers);
+
+void BM_ValMixedNumbers(benchmark::State& state)
+{
+    ReadEach(state, MixedNumbers());
+}
+BENCHMARK(BM_ValMixedNumbers);
 
 } // namespace
 

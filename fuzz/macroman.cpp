@@ -34,6 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const double before = Val(any);
     const double after = Val(fitted);
     FUZZ_CHECK(before == after || (std::isnan(before) && std::isnan(after)));
+    FUZZ_CHECK(BeginsWithNumber(any) == BeginsWithNumber(fitted));
+    // No plain form holds a separator of the files or a line end: each is in the written text as
+    // often as in the text (the full-width comma and semicolon are no plain forms of theirs).
+    for (const QChar separator : {QChar(u';'), QChar(u','), QChar(0x222B), QChar(u'\n')})
+        FUZZ_CHECK(fitted.count(separator) == any.count(separator));
     // Text MacRoman holds is exactly text that is written and read back unchanged.
     FUZZ_CHECK(MacRoman::Holds(any) == (fitted == any));
     // Only text MacRoman does not hold has characters to name, each once.

@@ -1,5 +1,5 @@
-// Numbers as text (Val, IntVal, NumText): every text reads as a number, and the text NumText
-// writes for it reads back as the same number.
+// Numbers as text (Val, IntVal, NumText, BeginsWithNumber): every text reads as a number, as its
+// plain form reads, and the text NumText writes for it reads back as the same number.
 #include "FuzzSupport.h"
 
 #include "core/MacRoman.h"
@@ -18,10 +18,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString text = MacRoman::Decode(reinterpret_cast<const char*>(data), qsizetype(size));
     const double v = Val(text);
     FUZZ_CHECK(!std::isnan(v));
-    (void)IntVal(text);
+    FUZZ_CHECK(IntVal(text) == ToInt32(v));
     if (std::isfinite(v)) {
         const QString written = NumText(v);
         FUZZ_CHECK(Val(written) == v || (v == 0 && Val(written) == 0));
     }
+    // A text that begins with no number reads 0.
+    FUZZ_CHECK(BeginsWithNumber(text) || v == 0);
+    // Text from elsewhere (UTF-16 as the input's pairs of bytes: fractions, full-width digits, any
+    // minus sign) reads as its plain form does.
+    const QString any(reinterpret_cast<const QChar*>(data), qsizetype(size / 2));
+    const double anyValue = Val(any);
+    FUZZ_CHECK(!std::isnan(anyValue));
+    FUZZ_CHECK(anyValue == Val(MacRoman::Plain(any)));
+    FUZZ_CHECK(BeginsWithNumber(any) == BeginsWithNumber(MacRoman::Plain(any)));
+    FUZZ_CHECK(BeginsWithNumber(any) || anyValue == 0);
     return 0;
 }

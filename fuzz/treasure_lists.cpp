@@ -1,5 +1,6 @@
 // Magic item lists: any bytes, as a weighted list, a level-sectioned list, and as every list the
-// treasure generator reads at once, give a draw, a row and treasure text, in bounded time.
+// treasure generator reads at once, give a draw, a row and treasure text, in bounded time; a
+// field's number reads the same from the bytes as from the decoded text.
 #include "FuzzSupport.h"
 
 #include "core/MacRoman.h"
@@ -45,6 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const QString& line : lines.mid(0, 50))
         for (int field = 1; field <= 6; ++field)
             (void)MagicItemLists::RollParcer(MagicItemLists::Field(line, field));
+    // The byte reader of a number reads as Val reads the decoded text.
+    const QList<QByteArray> byteLines = bytes.split('\r');
+    for (qsizetype i = 0; i < byteLines.size() && i < 50; ++i)
+        for (int field = 1; field <= 6; ++field)
+            FUZZ_CHECK(MagicItemLists::IntField(QByteArrayView(byteLines[i]), field)
+                       == MagicItemLists::IntField(QStringView(lines[i]), field));
 
     FuzzSupport::AsFile(data, size);
     TreasureMaker maker;

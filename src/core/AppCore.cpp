@@ -140,6 +140,11 @@ std::int32_t RollParcerMain(const QString& expression, QString& detail)
 
 QString SignString(const QString& text)
 {
+    // A text that begins with its sign keeps it alone: "+1", as older files hold a bonus, is not
+    // "++1", and "−0" is not "+−0".
+    const auto first = std::find_if(text.begin(), text.end(), [](QChar c) { return c != u' ' && c != u'\t'; });
+    if (first != text.end() && (*first == u'+' || IsMinusSign(*first)))
+        return text;
     if (Val(text) >= 0)
         return QLatin1Char('+') + text;
     return text;

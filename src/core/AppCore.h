@@ -34,7 +34,8 @@ std::int32_t DieRoll(std::int32_t sides);
 std::int32_t RollParcerMain(const QString& expression, QString& detail);
 
 // "+" before a text whose number is 0 or more (a text without a number counts as 0): "3" -> "+3",
-// "0" -> "+0", "-3" -> "-3".
+// "0" -> "+0", "-3" -> "-3". A text that begins with a sign, after any blanks ("+", or a minus sign
+// of IsMinusSign), is already signed and comes back as it is: "+1" -> "+1", "−0" -> "−0".
 QString SignString(const QString& text);
 
 // The iterative attacks of a base attack bonus, each 5 below the one before while it is 1 or more,

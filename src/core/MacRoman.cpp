@@ -41,7 +41,8 @@ bool Held(char16_t c)
 }
 
 // The plain forms, in the order of their characters. Each is made of characters MacRoman holds, and
-// none holds a line end or a separator of the files (";", ",", "∫").
+// none holds a line end or a separator of the files (";", ",", "∫"). A vulgar fraction is written
+// with the fraction slash MacRoman holds, which Val reads as a fraction ("1⁄2" is 0.5).
 struct PlainForm {
     char32_t from;
     const char16_t* to;
@@ -71,12 +72,23 @@ constexpr PlainForm kPlainForms[] = {
     {0x202F, u"\u00A0"}, // narrow no-break space
     {0x2032, u"'"},      // prime
     {0x2033, u"\""},     // double prime
+    {0x2150, u"1\u20447"}, // one seventh
+    {0x2151, u"1\u20449"}, // one ninth
+    {0x2152, u"1\u204410"}, // one tenth
     {0x2153, u"1\u20443"}, // one third
     {0x2154, u"2\u20443"}, // two thirds
+    {0x2155, u"1\u20445"}, // one fifth
+    {0x2156, u"2\u20445"}, // two fifths
+    {0x2157, u"3\u20445"}, // three fifths
+    {0x2158, u"4\u20445"}, // four fifths
+    {0x2159, u"1\u20446"}, // one sixth
+    {0x215A, u"5\u20446"}, // five sixths
     {0x215B, u"1\u20448"}, // one eighth
     {0x215C, u"3\u20448"}, // three eighths
     {0x215D, u"5\u20448"}, // five eighths
     {0x215E, u"7\u20448"}, // seven eighths
+    {0x215F, u"1\u2044"},  // fraction numerator one, before the denominator's digits
+    {0x2189, u"0\u20443"}, // zero thirds
     {0x2190, u"<-"},     // leftwards arrow
     {0x2192, u"->"},     // rightwards arrow
     {0x2194, u"<->"},    // left right arrow
@@ -84,6 +96,7 @@ constexpr PlainForm kPlainForms[] = {
     {0x2212, u"-"},      // minus sign
     {0x2215, u"/"},      // division slash
     {0x2217, u"*"},      // asterisk operator
+    {0x3000, u" "},      // ideographic space, the blank East Asian input methods type
     {0xFB00, u"ff"},     // ligatures MacRoman lacks (it holds "fi" and "fl")
     {0xFB03, u"ffi"},
     {0xFB04, u"ffl"},
@@ -92,6 +105,17 @@ constexpr PlainForm kPlainForms[] = {
 static_assert(std::is_sorted(std::begin(kPlainForms), std::end(kPlainForms),
                              [](const PlainForm& a, const PlainForm& b) { return a.from < b.from; }),
               "the plain forms are looked up by halving: keep them in the order of their characters");
+
+// The ASCII character a full-width form (U+FF01..U+FF5E: the letters, digits, signs and stops East
+// Asian input methods type) stands for, or 0. It is the character itself, not a plain form beside
+// it: "１２" is "12", joined as it is written. The full-width comma and semicolon have none: their
+// ASCII is a separator of the files, so they stay characters a file cannot hold, named at a save.
+char16_t NarrowOf(char32_t c)
+{
+    if (c < 0xFF01 || c > 0xFF5E || c == 0xFF0C || c == 0xFF1B)
+        return 0;
+    return char16_t(c - 0xFEE0);
+}
 
 const char16_t* PlainFormOf(char32_t c)
 {
@@ -128,12 +152,13 @@ bool EndsWithDigit(const QString& out)
     return !out.isEmpty() && IsAsciiDigit(out.back().unicode());
 }
 
-// Whether the next character of `text` from `from` on that shows something is a digit.
+// Whether the next character of `text` from `from` on that shows something is a digit (a full-width
+// one too).
 bool DigitFollows(QStringView text, qsizetype from)
 {
     for (qsizetype i = from; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        if (IsAsciiDigit(c))
+        if (IsAsciiDigit(c) || IsAsciiDigit(NarrowOf(c)))
             return true;
         if (!text[i].isSurrogate() && ShowsNothing(c))
             continue;
@@ -186,7 +211,10 @@ static QString PlainForms(QStringView in)
             c = QChar::surrogateToUcs4(text[i], text[i + 1]);
             units = 2;
         }
-        const QStringView one = text.mid(i, units);
+        const char16_t narrow = NarrowOf(c);
+        if (narrow)
+            c = narrow;
+        const QStringView one = narrow ? QStringView(&narrow, 1) : text.mid(i, units);
         i += units;
         const bool afterPlainDigit = plainDigitEnd;
         const bool afterSuperscript = superscriptEnd;
@@ -194,10 +222,14 @@ static QString PlainForms(QStringView in)
         if (const char16_t* plain = units == 1 && Held(char16_t(c)) ? nullptr : PlainFormOf(c)) {
             // A plain form that begins with a digit stays apart from a digit before it, so the text
             // reads as it did, to the eye and as a number: "2½" is "2 1⁄2", "10²" is "10^2" (a run
-            // of superscripts is one exponent).
+            // of superscripts is one exponent). A fraction stays apart from a decimal point too:
+            // "2.½" is "2. 1⁄2", not the 2.1 of "2.1⁄2".
             const bool superscript = IsSuperscriptDigit(c);
+            const bool fraction = QStringView(plain).contains(QChar(0x2044));
             if (IsAsciiDigit(plain[0]) && EndsWithDigit(out) && !(superscript && afterSuperscript))
                 out += superscript ? QLatin1Char('^') : QLatin1Char(' ');
+            else if (IsAsciiDigit(plain[0]) && fraction && out.endsWith(QLatin1Char('.')))
+                out += QLatin1Char(' ');
             out += QStringView(plain);
             plainDigitEnd = EndsWithDigit(out);
             superscriptEnd = superscript;
@@ -249,14 +281,18 @@ QString HeldForm(QStringView text, Unheld* found)
     return out;
 }
 
+void DecodeInto(const char* data, qsizetype size, char16_t* out)
+{
+    for (qsizetype i = 0; i < size; ++i) {
+        const unsigned char b = static_cast<unsigned char>(data[i]);
+        out[i] = b < 0x80 ? char16_t(b) : kHigh[b - 0x80];
+    }
+}
+
 QString Decode(const char* data, qsizetype size)
 {
     QString out(size, Qt::Uninitialized);
-    QChar* dst = out.data();
-    for (qsizetype i = 0; i < size; ++i) {
-        const unsigned char b = static_cast<unsigned char>(data[i]);
-        dst[i] = QChar(b < 0x80 ? char16_t(b) : kHigh[b - 0x80]);
-    }
+    DecodeInto(data, size, reinterpret_cast<char16_t*>(out.data()));
     return out;
 }
 

@@ -5,9 +5,10 @@
 // What becomes of a character MacRoman cannot hold is one rule for every file the program writes
 // (Fit), so that what a window shows once a file was saved is what the file gives back:
 // - a character with a plain form MacRoman holds is written in that form: "×" as "x", "½" as "1⁄2",
-//   "²" as "2", "−" as "-", "→" as "->", a letter and its combining accent as the accented letter.
-//   A plain form never joins digits the text kept apart, so the text reads the same, to the eye and
-//   as a number (Val): "2½" is written "2 1⁄2", "10²" "10^2", "½5" "1⁄2 5";
+//   "²" as "2", "−" as "-", "→" as "->", a letter and its combining accent as the accented letter,
+//   a full-width letter, digit or sign as its ASCII ("１２" as "12"). A plain form never joins
+//   digits the text kept apart, nor a fraction to a decimal point, so the text reads the same, to
+//   the eye and as a number (Val): "2½" is written "2 1⁄2", "10²" "10^2", "½5" "1⁄2 5", "2.½" "2. 1⁄2";
 // - a character that shows nothing (zero-width space, soft hyphen, joiners, direction marks,
 //   variation selectors) is left out, unless it stands between two digits: it is then one of the
 //   characters below, named and written "?", never dropped to make "3", "4" read 34;
@@ -23,6 +24,9 @@
 namespace MacRoman {
 QString Decode(const char* data, qsizetype size);
 inline QString Decode(const QByteArray& bytes) { return Decode(bytes.constData(), bytes.size()); }
+// Decodes `size` bytes into `out`, which holds as many characters: for a reader that decodes a short
+// piece into a buffer of its own.
+void DecodeInto(const char* data, qsizetype size, char16_t* out);
 // The bytes of Fit(text): Decode(Encode(text)) == Fit(text).
 QByteArray Encode(const QString& text);
 // True when MacRoman holds every character of `text`, so that it is written and read back unchanged.

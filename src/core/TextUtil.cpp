@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -24,45 +25,17 @@ bool WideAfter(QStringView text, qsizetype from)
     return false;
 }
 
-// Val on a text whose number is written with characters MacRoman holds: the minus signs besides
-// "-" are those a rules text uses that MacRoman holds (the en dash); the others became "-" in the
-// plain form. `wide`, where given, is set when the number is written with a character outside
-// ASCII or followed right away by one (NumberReadsThroughPlainForm).
-double HeldVal(QStringView text, bool* wide = nullptr)
+// The value of a run of ASCII digits with an optional "." fraction ("12", "3.5", ".5"; never empty
+// and never "." alone).
+inline double DigitsValue(QStringView digits)
 {
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
-        ++i;
-    bool negative = false;
-    if (i < n && (text[i] == QLatin1Char('+') || IsMinusSign(text[i]))) {
-        negative = text[i] != QLatin1Char('+');
-        if (wide && text[i].unicode() >= 0x80)
-            *wide = true;
-        ++i;
-    }
-    const qsizetype start = i;
-    while (i < n && text[i].isDigit() && text[i].unicode() < 128)
-        ++i;
-    qsizetype end = i;
-    if (i < n && text[i] == QLatin1Char('.')) {
-        ++i;
-        while (i < n && text[i].isDigit() && text[i].unicode() < 128)
-            ++i;
-        end = i;
-    }
-    if (wide && i < n && WideAfter(text, i))
-        *wide = true;
-    QStringView digits = text.mid(start, end - start);
-    if (digits.isEmpty() || digits == QLatin1String("."))
-        return 0.0;
     // A whole number of up to 15 digits (nearly every number a control holds) is exact as a double:
     // summed directly, without the general parser.
     if (digits.size() <= 15 && !digits.contains(u'.')) {
         qint64 whole = 0;
         for (QChar c : digits)
             whole = whole * 10 + (c.unicode() - u'0');
-        return negative ? -double(whole) : double(whole);
+        return double(whole);
     }
     // The C locale parser gives the nearest double for the digits.
     bool ok = false;
@@ -75,14 +48,159 @@ double HeldVal(QStringView text, bool* wide = nullptr)
         const bool large = std::any_of(whole.begin(), whole.end(), [](QChar c) { return c != u'0'; });
         v = large ? std::numeric_limits<double>::infinity() : 0.0;
     }
+    return v;
+}
+
+bool IsAsciiDigit(QChar c)
+{
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
+bool IsBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+// Where the number of `text` is: after the leading blanks and the sign, its digits with an optional
+// "." fraction. `end` is where those end; `digits` is empty or "." when the text begins with none.
+struct NumberAt {
+    bool negative = false;
+    bool wideSign = false; // the sign is a character outside ASCII
+    qsizetype start = 0;
+    qsizetype end = 0;
+    QStringView Digits(QStringView text) const { return text.mid(start, end - start); }
+};
+
+inline NumberAt FindNumber(QStringView text)
+{
+    NumberAt at;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && IsBlank(text[i]))
+        ++i;
+    if (i < n && (text[i] == QLatin1Char('+') || IsMinusSign(text[i]))) {
+        at.negative = text[i] != QLatin1Char('+');
+        at.wideSign = text[i].unicode() >= 0x80;
+        ++i;
+    }
+    at.start = i;
+    while (i < n && IsAsciiDigit(text[i]))
+        ++i;
+    if (i < n && text[i] == QLatin1Char('.')) {
+        ++i;
+        while (i < n && IsAsciiDigit(text[i]))
+            ++i;
+    }
+    at.end = i;
+    return at;
+}
+
+inline bool IsNumber(QStringView digits)
+{
+    return !digits.isEmpty() && digits != QLatin1String(".");
+}
+
+// Val of a text whose number is written in ASCII alone and followed by no character outside ASCII:
+// nearly every text, read in one pass, a whole number of up to 15 digits (exact as a double) summed
+// as it is gone over. `wide` is set, and the value is not to be used, when the number is written
+// with, or followed right away by, a character outside ASCII (NumberReadsThroughPlainForm): the
+// text is then read through its plain form (PlainVal).
+inline double AsciiVal(QStringView text, bool& wide)
+{
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && IsBlank(text[i]))
+        ++i;
+    bool negative = false;
+    wide = false;
+    if (i < n && (text[i] == QLatin1Char('+') || IsMinusSign(text[i]))) {
+        negative = text[i] != QLatin1Char('+');
+        wide = text[i].unicode() >= 0x80;
+        ++i;
+    }
+    const qsizetype start = i;
+    quint64 whole = 0;
+    while (i < n && IsAsciiDigit(text[i]))
+        whole = whole * 10 + (text[i++].unicode() - u'0');
+    const qsizetype wholeEnd = i;
+    const bool point = i < n && text[i] == QLatin1Char('.');
+    if (point) {
+        ++i;
+        while (i < n && IsAsciiDigit(text[i]))
+            ++i;
+    }
+    if (i < n && WideAfter(text, i))
+        wide = true;
+    if (!point && wholeEnd - start <= 15) {
+        const double v = double(whole); // 0 for no digits at all
+        return negative ? -v : v;
+    }
+    const QStringView digits = text.mid(start, i - start);
+    if (!IsNumber(digits))
+        return 0.0;
+    const double v = DigitsValue(digits);
     return negative ? -v : v;
+}
+
+constexpr char16_t kFractionSlash = 0x2044;
+
+// The fraction "N⁄D" (digits, the fraction slash, digits) at `at`, the way a file holds "½" and the
+// other vulgar fractions: its value, and `at` moved past it. None when the text holds no such
+// fraction there or its denominator is 0; `at` then stays.
+std::optional<double> FractionAt(QStringView text, qsizetype& at)
+{
+    const qsizetype n = text.size();
+    qsizetype i = at;
+    while (i < n && IsAsciiDigit(text[i]))
+        ++i;
+    if (i == at || i >= n || text[i] != QChar(kFractionSlash))
+        return std::nullopt;
+    const QStringView numerator = text.mid(at, i - at);
+    const qsizetype from = ++i;
+    while (i < n && IsAsciiDigit(text[i]))
+        ++i;
+    if (i == from)
+        return std::nullopt;
+    const double denominator = DigitsValue(text.mid(from, i - from));
+    const double value = DigitsValue(numerator) / denominator;
+    if (denominator == 0 || std::isnan(value))
+        return std::nullopt;
+    at = i;
+    return value;
+}
+
+// Val of a text in its plain form (characters MacRoman holds; the minus signs besides "-" are those
+// a rules text uses that MacRoman holds, the en dash, for the others became "-"). A fraction as a
+// file holds it is part of the number: "1⁄2" is the numerator's, "2 1⁄2" follows a whole number
+// after blanks. A decimal point ends the number ("2. 1⁄2" is 2), as it ends it before any other text.
+// `found` is set when the text begins with a number at all.
+double PlainVal(QStringView text, bool& found)
+{
+    const NumberAt at = FindNumber(text);
+    const QStringView digits = at.Digits(text);
+    found = IsNumber(digits);
+    if (!found)
+        return 0.0;
+    const bool whole = !digits.contains(u'.');
+    qsizetype from = at.start;
+    if (const std::optional<double> fraction = whole ? FractionAt(text, from) : std::nullopt)
+        return at.negative ? -*fraction : *fraction;
+    double value = DigitsValue(digits);
+    from = at.end;
+    while (from < text.size() && IsBlank(text[from]))
+        ++from;
+    if (whole && from > at.end) {
+        if (const std::optional<double> fraction = FractionAt(text, from))
+            value += *fraction;
+    }
+    return at.negative ? -value : value;
 }
 
 // Val through the text's plain form: kept out of line, for it is seldom needed and its string would
 // cost every other reading the setting up of its frame.
-Q_NEVER_INLINE double PlainFormVal(QStringView text)
+Q_NEVER_INLINE double PlainFormVal(QStringView text, bool& found)
 {
-    return HeldVal(MacRoman::Plain(text));
+    return PlainVal(MacRoman::Plain(text), found);
 }
 
 } // namespace
@@ -101,8 +219,20 @@ double Val(QStringView text)
     if (text.isEmpty()) // an empty cell, the commonest text of all
         return 0.0;
     bool wide = false;
-    const double value = HeldVal(text, &wide);
-    return wide ? PlainFormVal(text) : value;
+    const double value = AsciiVal(text, wide);
+    if (!wide)
+        return value;
+    bool found = false;
+    return PlainFormVal(text, found);
+}
+
+bool BeginsWithNumber(QStringView text)
+{
+    if (!NumberReadsThroughPlainForm(text))
+        return IsNumber(FindNumber(text).Digits(text));
+    bool found = false;
+    PlainFormVal(text, found);
+    return found;
 }
 
 std::int32_t ToInt32(double value)

@@ -17,8 +17,12 @@
 // The value of the decimal number `text` begins with: optional leading blanks (spaces and tabs), an
 // optional "+" or minus sign (IsMinusSign), digits with an optional "." fraction. No exponent. 0 when
 // the text does not begin with a number ("", "abc", "-", "."). ".5" is 0.5 and "5." is 5. The text
-// is read as a file holds it (MacRoman::Plain): a thin or an en space is a blank, and "2½" is 2, as
-// "2 1⁄2" is. So a text reads as the same number before and after it is saved.
+// is read as a file holds it (MacRoman::Plain): a thin or an en space is a blank, a full-width digit
+// its digit ("１２" is 12), and a fraction is its value, written as a character ("½", "2½", "2 ½",
+// "−¾") or as the file holds it ("1⁄2", "2 1⁄2", with the fraction slash U+2044): 0.5, 2.5, 2.5,
+// -0.75. So a text reads as the same number before and after it is saved. A fraction follows a whole
+// number only ("2. 1⁄2" is 2), a denominator of 0 makes none ("1⁄0" is 1), and "1/2", written with
+// the ASCII slash, is the number 1 that a text begins with.
 double Val(QStringView text);
 // A minus sign, as a rules text writes one: "-", the minus sign (U+2212), the figure dash (U+2012),
 // the en dash (U+2013), the hyphen (U+2010) and the non-breaking hyphen (U+2011).
@@ -31,6 +35,8 @@ inline bool IsMinusSign(QChar c)
 // followed right away by one: Val then reads the text's plain form. For a reader of its own that
 // must read as Val does.
 bool NumberReadsThroughPlainForm(QStringView text);
+// Whether `text` begins with a number as Val reads it ("½" and "−3" do, "-", "." and "x" do not).
+bool BeginsWithNumber(QStringView text);
 
 // Drops the fraction (toward zero) and saturates to 32 bits; NaN gives 0.
 std::int32_t ToInt32(double value);

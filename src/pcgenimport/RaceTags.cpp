@@ -119,6 +119,7 @@ void Alignment(QStringView field, CharacterRec& rec)
     static constexpr const char16_t* kAlignments[] = {u"Lawful Good",   u"Lawful Neutral",  u"Lawful Evil",
                                                       u"Neutral Good",  u"Neutral",         u"Neutral Evil",
                                                       u"Chaotic Good",  u"Chaotic Neutral", u"Chaotic Evil"};
+    // The alignment is a code, one ASCII digit from 0 to 8 naming a row of the table, not a figure.
     const QStringView digit = Part(field, 2);
     if (digit.size() == 1 && digit[0] >= QLatin1Char('0') && digit[0] <= QLatin1Char('8'))
         rec.Alignment = QString::fromUtf16(kAlignments[digit[0].unicode() - u'0']);

@@ -29,6 +29,8 @@ QPageLayout Default()
                        QPageLayout::Millimeter);
 }
 
+// Reads what ToText wrote into the preferences (Qt's own number texts, which may hold an exponent,
+// read back by Qt); a value it cannot read leaves the default.
 QPageLayout FromText(const QString& text)
 {
     const QPageLayout usual = Default();

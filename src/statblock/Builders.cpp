@@ -201,8 +201,8 @@ QString BuildAttackString(const ControlRecord& sheet, StyleWord style)
         const QString special = sheet.Text(u"WeaponSpecialPropertiesEdit"_s, i);
         QString damage = sheet.Text(u"WeaponDamageEdit"_s, i);
         const QString bonus = sheet.Text(u"WeaponDamageBonusEdit"_s, i);
-        if (const double b = Val(bonus); b != 0)
-            damage += (b > 0 ? u"+"_s : QString()) + bonus;
+        if (Val(bonus) != 0)
+            damage += App::SignString(bonus);
 
         const bool isRanged = sheet.Flag(u"WeaponRangedCheckBox"_s, i);
         QString piece = isRanged ? sequence(feat, ranged) + u" ranged ("_s : sequence(feat, melee) + u" melee ("_s;

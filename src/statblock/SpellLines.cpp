@@ -133,7 +133,7 @@ QString SpellGroupLines::List(const QString& className) const
     QString out;
     int previous = -1;
     for (const QString& item : items) {
-        const int level = item.at(0).unicode() - u'0';
+        const int level = item.at(0).unicode() - u'0'; // the digit written into the item above
         if (level > castable)
             continue;
         const QString text = item.mid(2);

@@ -52,6 +52,8 @@ QString SpellLists::ExtractSpellString(const QString& line)
     const QChar first = line.at(0);
     if (first == u'#' || first == u'<')
         return QString();
+    // A line that begins with a digit opens that spell level: the digit is the file's level marker
+    // ("0 Level", "1st Level"), one ASCII digit by the format, not a figure read as Val reads one.
     if (first >= u'0' && first <= u'9')
         return u';' + QString(first) + u'.';
     const qsizetype dot = line.indexOf(u'.');
@@ -102,6 +104,7 @@ QStringList SpellLists::ReadDomains(const QByteArray& bytes)
 int SpellLists::FindSpellInList(const QString& entry, const QString& spell)
 {
     const QStringList fields = entry.split(u';');
+    // Each field is ExtractSpellString's own: the level marker's digit, ".", then the names.
     for (qsizetype i = 1; i < fields.size(); ++i) {
         const QString& field = fields[i];
         const QChar first = field.isEmpty() ? QChar() : field.at(0);

@@ -2053,7 +2053,8 @@ int RowNamed(ListBox* list, const QString& name)
 
 // Numbers typed and pasted with characters a file holds in a plain form: "2½" as Appraise's ranks,
 // "−2" as DEX's adjust, "10²" as a skill's misc mod, a thin space in STR, and "1", a zero-width
-// space, "4" as CON (named at the save, for it shows nothing but keeps two digits apart). Each reads
+// space, "4" as CON (named at the save, for it shows nothing but keeps two digits apart), and WIS
+// typed in full-width digits, as an East Asian input method types them ("１２"). Each reads
 // as the number the file will hold from the first moment: Ctrl+S changes no figure the sheet shows,
 // the file holds the texts as the fields then show them, File > Open shows every figure again, and
 // the sheet closes by Ctrl+W without a question.
@@ -2076,6 +2077,10 @@ TEST_F(TextFieldsByKeys, APlainFormNeverChangesAFigure)
     ListKeys::Key(Qt::Key_A, Qt::ControlModifier);
     ListKeys::Type(QStringLiteral("16"));
     EXPECT_EQ(ControlText(sheet, "DEXerityEdit"), QStringLiteral("12")) << "14 and a minus sign's 2";
+    ASSERT_NE(ClickIntoField(sheet, "WISbaseEdit"), nullptr);
+    ListKeys::Key(Qt::Key_A, Qt::ControlModifier);
+    ListKeys::Type(QString::fromUtf8("\uFF11\uFF12"));
+    EXPECT_EQ(ControlText(sheet, "WISdomEdit"), QStringLiteral("12"));
 
     auto* skills = Control<ListBox>(sheet, "SkillsListBox");
     const int appraise = RowNamed(skills, QStringLiteral("Appraise"));
@@ -2093,7 +2098,7 @@ TEST_F(TextFieldsByKeys, APlainFormNeverChangesAFigure)
     ListKeys::Key(Qt::Key_Return);
     QApplication::processEvents();
     ASSERT_EQ(skills->Cell(appraise, 5), QString::fromUtf8("2\u00BD"));
-    EXPECT_EQ(skills->Cell(appraise, 3), QStringLiteral("5")) << "2 ranks and INT's 3";
+    EXPECT_EQ(skills->Cell(appraise, 3), QStringLiteral("5.5")) << "2\u00BD ranks and INT's 3";
 
     const std::map<QString, QString> before = Shown(sheet);
     QString asked;
@@ -2105,9 +2110,9 @@ TEST_F(TextFieldsByKeys, APlainFormNeverChangesAFigure)
     EXPECT_TRUE(asked.contains(QStringLiteral("(U+200B) in \"1\u200B4\""))) << asked.toStdString();
     EXPECT_FALSE(asked.contains(QStringLiteral("U+2212"))) << asked.toStdString();
     const QByteArray saved = TestEnv::ReadFile(file);
-    EXPECT_TRUE(saved.contains("<AbilityBases>\r1 2\r14\r1?4\r16\r")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("<AbilityBases>\r1 2\r14\r1?4\r16\r12\r")) << saved.toStdString();
     EXPECT_TRUE(saved.contains("<AbilityAdjustments>\r0\r-2\r")) << saved.toStdString();
-    EXPECT_TRUE(saved.contains(";Appraise;INT;5;3;2 1\xDA" "2;")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains(";Appraise;INT;5.5;3;2 1\xDA" "2;")) << saved.toStdString();
     EXPECT_TRUE(saved.contains(";10^2\r")) << saved.toStdString();
 
     // The fields show what the file holds, and every figure is as it was.
@@ -2115,6 +2120,7 @@ TEST_F(TextFieldsByKeys, APlainFormNeverChangesAFigure)
     expected[QStringLiteral("DEXadjustEdit#-1")] = QStringLiteral("-2");
     expected[QStringLiteral("STRbaseEdit#-1")] = QStringLiteral("1 2");
     expected[QStringLiteral("CONbaseEdit#-1")] = QStringLiteral("1?4");
+    expected[QStringLiteral("WISbaseEdit#-1")] = QStringLiteral("12");
     expected[QStringLiteral("SkillsListBox#-1/%1/5").arg(appraise)] = QString::fromUtf8("2 1\u20442");
     expected[QStringLiteral("SkillsListBox#-1/%1/6").arg(balance)] = QStringLiteral("10^2");
     const std::map<QString, QString> after = Shown(sheet);
@@ -2125,11 +2131,87 @@ TEST_F(TextFieldsByKeys, APlainFormNeverChangesAFigure)
     CharacterW* opened = OpenThroughTheMenu(file);
     ASSERT_NE(opened, nullptr);
     const std::map<QString, QString> reopened = Shown(opened);
-    for (const char* figure : {"DEXerityEdit#-1", "DEXmodEdit#-1", "STRengthEdit#-1", "CONstitutionEdit#-1"})
+    for (const char* figure : {"DEXerityEdit#-1", "DEXmodEdit#-1", "STRengthEdit#-1", "CONstitutionEdit#-1", "WISdomEdit#-1"})
         EXPECT_EQ(reopened.at(QString::fromLatin1(figure)), after.at(QString::fromLatin1(figure))) << figure;
-    EXPECT_EQ(Control<ListBox>(opened, "SkillsListBox")->Cell(appraise, 3), QStringLiteral("5"));
+    EXPECT_EQ(Control<ListBox>(opened, "SkillsListBox")->Cell(appraise, 3), QStringLiteral("5.5"));
     EXPECT_EQ(Control<ListBox>(opened, "SkillsListBox")->Cell(balance, 3), after.at(QStringLiteral("SkillsListBox#-1/%1/3").arg(balance)));
     EXPECT_EQ(ControlText(opened, "SkillPointsUsedEdit"), after.at(QStringLiteral("SkillPointsUsedEdit#-1")));
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+// A cross-class skill may hold a half rank, and a half rank on it costs one point. "½" typed into
+// Appraise's Ranks and "1½" pasted into Craft's, each marked "X" by the keys, read 0.5 and 1.5 as
+// "0.5" and "1.5" do: Skill Mod 0.5 and 1.5 (INT's modifier is 0), Skill Pts. Used 1, then 4. Ctrl+S
+// writes them as the file holds them ("1⁄2", "1 1⁄2") and changes no figure; File > Open shows the
+// same, and "+" on each keeps its half.
+TEST_F(TextFieldsByKeys, AFractionOfARankReadsAsItsValueBeforeAndAfterTheSave)
+{
+    const QString file = Path(QStringLiteral("Half ranks"));
+    CharacterW* sheet = OpenNewSheetSavedAs(file);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_NE(ClickIntoField(sheet, "INTbaseEdit"), nullptr);
+    ListKeys::Key(Qt::Key_A, Qt::ControlModifier);
+    ListKeys::Type(QStringLiteral("10"));
+    ASSERT_EQ(ControlText(sheet, "INTmodEdit"), QStringLiteral("0"));
+
+    auto* skills = Control<ListBox>(sheet, "SkillsListBox");
+    const int appraise = RowNamed(skills, QStringLiteral("Appraise"));
+    const int craft = RowNamed(skills, QStringLiteral("Craft"));
+    ASSERT_GE(appraise, 0);
+    ASSERT_GE(craft, 0);
+    ASSERT_NE(ClickIntoField(sheet, "SkillsListBox"), nullptr);
+    // The row marked "X", Tab on to its Ranks, the ranks typed or pasted there, Return.
+    const auto crossClassRanks = [&](int row, const QString& ranks, bool paste) {
+        ASSERT_TRUE(ListKeys::ToCell(skills, row, 0));
+        ListKeys::Key(Qt::Key_F2);
+        ListKeys::Type(QStringLiteral("X"));
+        ListKeys::Key(Qt::Key_Tab);
+        ASSERT_EQ(skills->currentIndex().column(), 5);
+        if (paste)
+            Paste(ranks);
+        else
+            ListKeys::Type(ranks);
+        ListKeys::Key(Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_EQ(skills->Cell(row, 5), ranks);
+    };
+    ASSERT_NO_FATAL_FAILURE(crossClassRanks(appraise, QString::fromUtf8("\u00BD"), false));
+    EXPECT_EQ(skills->Cell(appraise, 3), QStringLiteral("0.5"));
+    EXPECT_EQ(ControlText(sheet, "SkillPointsUsedEdit"), QStringLiteral("1")) << "a half cross-class rank costs one point";
+    ASSERT_NO_FATAL_FAILURE(crossClassRanks(craft, QString::fromUtf8("1\u00BD"), true));
+    EXPECT_EQ(skills->Cell(craft, 3), QStringLiteral("1.5"));
+    EXPECT_EQ(ControlText(sheet, "SkillPointsUsedEdit"), QStringLiteral("4"));
+
+    const std::map<QString, QString> before = Shown(sheet);
+    ListKeys::Key(Qt::Key_S, Qt::ControlModifier);
+    const QByteArray saved = TestEnv::ReadFile(file);
+    EXPECT_TRUE(saved.contains("X;Appraise;INT;0.5;0;1\xDA" "2;0")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("X;Craft;INT;1.5;0;1 1\xDA" "2;0")) << saved.toStdString();
+    std::map<QString, QString> expected = before;
+    expected[QStringLiteral("SkillsListBox#-1/%1/5").arg(appraise)] = QString::fromUtf8("1\u20442");
+    expected[QStringLiteral("SkillsListBox#-1/%1/5").arg(craft)] = QString::fromUtf8("1 1\u20442");
+    EXPECT_EQ(Differences(expected, Shown(sheet)), "") << "after the save";
+    EXPECT_TRUE(ClosedByCtrlW(sheet)) << "saved and closed";
+
+    CharacterW* opened = OpenThroughTheMenu(file);
+    ASSERT_NE(opened, nullptr);
+    ASSERT_TRUE(ListKeys::Activate(opened));
+    EXPECT_EQ(Differences(expected, Shown(opened)), "") << "opened from its file";
+
+    // "+" on each row, chosen by a click on its name: the half stays.
+    skills = Control<ListBox>(opened, "SkillsListBox");
+    ASSERT_NE(ClickIntoField(opened, "SkillsListBox"), nullptr);
+    struct Up { int row; const char* ranks; const char* used; };
+    for (const Up& up : {Up{appraise, "1.5", "6"}, Up{craft, "2.5", "8"}}) {
+        const QRect name = skills->visualRect(skills->model()->index(up.row, 1));
+        ASSERT_TRUE(skills->viewport()->rect().contains(name.center()));
+        QTest::mouseClick(skills->viewport(), Qt::LeftButton, {}, name.center());
+        ASSERT_EQ(skills->ListIndex(), up.row);
+        QTest::mouseClick(Control<QPushButton>(opened, "RanksUpButton"), Qt::LeftButton);
+        EXPECT_EQ(skills->Cell(up.row, 5), QLatin1String(up.ranks));
+        EXPECT_EQ(skills->Cell(up.row, 3), QLatin1String(up.ranks));
+        EXPECT_EQ(ControlText(opened, "SkillPointsUsedEdit"), QLatin1String(up.used));
+    }
     EXPECT_TRUE(dialogs->messages.isEmpty());
 }
 

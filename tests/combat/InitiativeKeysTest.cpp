@@ -109,6 +109,44 @@ TEST_F(InitiativeKeysTest, TabGoesFromANewRowsScoreOnToItsName)
     EXPECT_FALSE(Combat().Initiative().Row(0).NameEditable);
 }
 
+// Scores typed into new rows with any minus sign a rules text uses, or as a fraction, sort by their
+// value under "Sort by Initiative Score", as Val reads each: the combatant at −3 acts after the one
+// at –2 and before the one at -5, and "½" (shown "0½", as a one-character score is padded) between
+// 15 and them.
+TEST_F(InitiativeKeysTest, ScoresTypedWithAnyMinusSignOrAFractionSortByTheirValue)
+{
+    ClickTab(0);
+    CellEditListBox* list = window->InitiativeListBox;
+    struct Typed { const char* score; const char* name; };
+    const Typed typed[] = {{"15", "Ann"}, {"\u22123", "Bo"}, {"-5", "Cy"}, {"\u20132", "Dee"}, {"\u00BD", "Eve"}};
+    int row = 0;
+    for (const Typed& t : typed) {
+        QTest::mouseClick(window->AddRowInit, Qt::LeftButton);
+        ASSERT_EQ(list->ListCount(), row + 1);
+        ASSERT_TRUE(ListKeys::TabTo(list));
+        ASSERT_TRUE(ListKeys::ToCell(list, row, 1));
+        Key(Qt::Key_Return);
+        ASSERT_TRUE(ListTicks::EditorOpen(list)) << t.name;
+        ListKeys::Type(QString::fromUtf8(t.score));
+        Key(Qt::Key_Tab);
+        QApplication::processEvents();
+        ASSERT_TRUE(ListTicks::EditorOpen(list)) << t.name;
+        ListKeys::Type(QString::fromUtf8(t.name));
+        Key(Qt::Key_Return);
+        QApplication::processEvents();
+        ++row;
+    }
+    ASSERT_EQ(Shown(), QString::fromUtf8("15 Ann|\u22123 Bo|-5 Cy|\u20132 Dee|0\u00BD Eve"));
+    QTest::mouseClick(window->SortbyInitButton, Qt::LeftButton);
+    const QString byValue = QString::fromUtf8("15 Ann|0\u00BD Eve|\u20132 Dee|\u22123 Bo|-5 Cy");
+    EXPECT_EQ(Shown(), byValue);
+    EXPECT_EQ(Kept(), byValue);
+    // The score heading sorts alike.
+    ListKeys::ClickHeading(list, 2);
+    ListKeys::ClickHeading(list, 1);
+    EXPECT_EQ(Shown(), byValue);
+}
+
 TEST_F(InitiativeKeysTest, EachHeadingAnswersAClick)
 {
     RollThree();

@@ -107,9 +107,12 @@ TEST_F(DiceTest, SignString)
 {
     struct Case { const char* text; const char* signed_; };
     const Case cases[] = {{"0", "+0"}, {"3", "+3"}, {"-3", "-3"}, {"", "+"}, {"abc", "+abc"}, {"-0.5", "-0.5"},
-                          {" 4", "+ 4"}};
+                          {" 4", "+ 4"}, {"\u00BD", "+\u00BD"}, {"\u2212\u00BD", "\u2212\u00BD"},
+                          // Already signed: the sign stays alone.
+                          {"+1", "+1"}, {"+0", "+0"}, {" +2", " +2"}, {"+", "+"}, {"\u22120", "\u22120"},
+                          {"\u20132", "\u20132"}, {"-abc", "-abc"}};
     for (const Case& c : cases)
-        EXPECT_EQ(App::SignString(QString::fromLatin1(c.text)).toStdString(), c.signed_) << c.text;
+        EXPECT_EQ(App::SignString(QString::fromUtf8(c.text)).toStdString(), c.signed_) << c.text;
 }
 
 TEST_F(DiceTest, AttackInteration)

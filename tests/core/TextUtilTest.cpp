@@ -35,22 +35,38 @@ TEST(Val, ReadsTheLeadingNumber)
 }
 
 // A number is read as the file that keeps it will hold it: a minus sign a rules text uses is a minus,
-// and what a plain form makes of a text never changes the number it reads as, so a field's figures
-// are the same before and after a save.
+// a fraction is its value, a full-width digit its digit, and what a plain form makes of a text never
+// changes the number it reads as, so a field's figures are the same before and after a save. A
+// whole-number reading drops the fraction.
 TEST(Val, ReadsEveryMinusSignAndTheSameNumberAsTheFileWillHold)
 {
-    struct Case { const char* text; double value; };
+    struct Case { const char* text; double value; std::int32_t whole; };
     const Case cases[] = {
-        {"\u22123", -3}, {"\u20132", -2}, {"\u20124", -4}, {"\u20111", -1}, {"\u20105", -5},
-        {"+\u22123", 0}, {"\u2212\u22123", 0}, {"\u2009\u22127", -7}, {"\u2003 12", 12},
-        {"2\u00BD", 2}, {"\u00BD", 1}, {"10\u00B2", 10}, {"\u00B25", 2}, {"3\u200B4", 3},
-        {"1\u20090", 1}, {"\u200B5", 5}, {"5\u0436", 5}, {"\u04365", 0}, {"12 \u0436", 12},
+        {"\u22123", -3, -3}, {"\u20132", -2, -2}, {"\u20124", -4, -4}, {"\u20111", -1, -1}, {"\u20105", -5, -5},
+        {"+\u22123", 0, 0}, {"\u2212\u22123", 0, 0}, {"\u2009\u22127", -7, -7}, {"\u2003 12", 12, 12},
+        {"10\u00B2", 10, 10}, {"\u00B25", 2, 2}, {"3\u200B4", 3, 3},
+        {"1\u20090", 1, 1}, {"\u200B5", 5, 5}, {"5\u0436", 5, 5}, {"\u04365", 0, 0}, {"12 \u0436", 12, 12},
+        // A fraction, as typed and as its file holds it, alone or after a whole number.
+        {"2\u00BD", 2.5, 2}, {"\u00BD", 0.5, 0}, {"2 \u00BD", 2.5, 2}, {"\u00BE", 0.75, 0}, {"\u215E", 0.875, 0},
+        {"\u00BC", 0.25, 0}, {"\u2153", 1.0 / 3, 0}, {"\u215B", 0.125, 0}, {"\u2155", 0.2, 0}, {"\u2152", 0.1, 0},
+        {"\u215F" "4", 0.25, 0}, {"1\u20442", 0.5, 0}, {"2 1\u20442", 2.5, 2}, {"2  1\u20442", 2.5, 2},
+        {"12\u00BE ft.", 12.75, 12}, {"\u00BD5", 0.5, 0}, {"\u00BD\u00BD", 0.5, 0},
+        // Signs.
+        {"\u2212\u00BD", -0.5, 0}, {"-2\u00BD", -2.5, -2}, {"\u20132 1\u20442", -2.5, -2}, {"+\u00BE", 0.75, 0},
+        // No fraction: a decimal point before it, a denominator 0 or none, the ASCII slash.
+        {"2.\u00BD", 2, 2}, {"2.1\u20442", 2.1, 2}, {"2.5 1\u20442", 2.5, 2}, {"1\u20440", 1, 1}, {"2 1\u20440", 2, 2},
+        {"1\u2044", 1, 1}, {"\u20442", 0, 0}, {"1/2", 1, 1}, {"2 1/2", 2, 2}, {"2 x1\u20442", 2, 2},
+        // Full-width digits, signs and stops, as East Asian input methods type them.
+        {"\uFF11\uFF12", 12, 12}, {"\uFF0D\uFF15", -5, -5}, {"\uFF0B\uFF13\uFF0E\uFF15", 3.5, 3}, {"1\uFF12", 12, 12},
+        {"\uFF11\u00BD", 1.5, 1}, {"\u3000\uFF17", 7, 7}, {"3\u200B\uFF14", 3, 3}, {"1\uFF0C5", 1, 1}, {"\uFF11\uFF1B2", 1, 1},
     };
     for (const Case& c : cases) {
         const QString text = QString::fromUtf8(c.text);
         EXPECT_DOUBLE_EQ(Val(text), c.value) << c.text;
         EXPECT_DOUBLE_EQ(Val(MacRoman::Fit(text)), c.value) << c.text;
         EXPECT_DOUBLE_EQ(Val(MacRoman::Plain(text)), c.value) << c.text;
+        EXPECT_EQ(IntVal(text), c.whole) << c.text;
+        EXPECT_EQ(BeginsWithNumber(text), c.value != 0 || TextContains(MacRoman::Plain(text), u"0")) << c.text;
     }
 }
 
@@ -197,6 +213,10 @@ TEST(MacRoman, WritesAPlainFormOrAQuestionMarkAndNamesTheRest)
          "2 1\u20442 10^23 1\u20442 5 2 5 x2", ""},
         {"nothing shown between two digits is named", "3\u200B4 5\u00AD\u200D6 7\u200B x\u200B8",
          "3?4 5?6 7 x8", "\u200B\u00AD"},
+        {"full-width digits, signs and stops are their ASCII", "\uFF11\uFF12 \uFF0D\uFF15 \uFF12\uFF0E\uFF15 1\uFF12 \u00BD\uFF15 \uFF21b\u3000c",
+         "12 -5 2.5 12 1\u20442 5 Ab c", ""},
+        {"the full-width comma and semicolon are named", "1\uFF0C2\uFF1B3 3\u200B\uFF14", "1?2?3 3?4", "\uFF0C\uFF1B\u200B"},
+        {"fractions stay apart from a decimal point", "2.\u00BD \u2155 \u215F" "4 2\u2152 .\u00BE", "2. 1\u20442 1\u20445 1\u20444 2 1\u204410 . 3\u20444", ""},
         {"held text unchanged", "caf\u00E9 \u00A0\u2013\u2014\u2026\u20AC\u2044\tA\rB", "caf\u00E9 \u00A0\u2013\u2014\u2026\u20AC\u2044\tA\rB", ""},
     };
     for (const Case& c : cases) {
@@ -212,6 +232,8 @@ TEST(MacRoman, WritesAPlainFormOrAQuestionMarkAndNamesTheRest)
         for (const MacRoman::UnheldCharacter& u : unheld.Characters())
             named += u.character;
         EXPECT_EQ(named.toStdString(), c.unheld);
+        EXPECT_EQ(MacRoman::Plain(MacRoman::Plain(text)), MacRoman::Plain(text));
+        EXPECT_EQ(MacRoman::Fit(MacRoman::Plain(text)), MacRoman::Fit(text));
         // Plain keeps what has no plain form, for a file to name when it is saved.
         MacRoman::Unheld left;
         left.Add(MacRoman::Plain(text));

@@ -395,7 +395,8 @@ TEST_F(CreatureEditorTest, TheLoadButtonsOpenInTheCreatureClassFolders)
 
 namespace {
 // A custom base attack multiplier typed with a character the file holds in a plain form ("¾", as
-// "3⁄4") reads as the number the file will hold from the first keystroke: the column the editor
+// "3⁄4", the way rules texts write a three-quarters base attack) reads as the number the file will
+// hold, 0.75, from the first keystroke: the column the editor
 // shows is the one Save writes, the one it shows once saved, and the one the saved file loads.
 TEST_F(CreatureEditorTest, ACustomMultiplierReadsAsTheNumberItsFileHoldsBeforeAndAfterTheSave)
 {
@@ -414,7 +415,8 @@ TEST_F(CreatureEditorTest, ACustomMultiplierReadsAsTheNumberItsFileHoldsBeforeAn
     QTest::keyClicks(multiplier, QString::fromUtf8("\u00BE"));
     ListBox* column = List(w, "BaseAttackListBox");
     const QStringList shown = Column(column, 1);
-    EXPECT_EQ(shown.mid(0, 3), (QStringList{"3", "6", "9"}));
+    EXPECT_EQ(shown.mid(0, 4), (QStringList{"0", "1", "2", "3"})) << "three quarters of 1 to 4 HD";
+    EXPECT_EQ(shown.value(19), QStringLiteral("15")) << "three quarters of 20 HD";
 
     QTest::mouseClick(Button(w, "SaveButton"), Qt::LeftButton);
     const QString file = QFileInfo(UserFile(QStringLiteral("Beast"))).isFile() ? UserFile(QStringLiteral("Beast"))

@@ -11,11 +11,14 @@
 #include "shell/App.h"
 #include "shell/WindowFactory.h"
 #include "statblock/SBWindow.h"
+#include "common/ListKeys.h"
+#include "common/ListTicks.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QAbstractTextDocumentLayout>
 #include <QProcess>
@@ -24,6 +27,7 @@
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTest>
 #include <QTextLayout>
 
 using namespace Qt::StringLiterals;
@@ -299,6 +303,36 @@ TEST_F(SBWindowTest, TheStandardStyleEndsEachBlockWithTheSeparator)
     (void)field->document()->size();
     for (QTextBlock b = field->document()->begin(); b.isValid(); b = b.next())
         EXPECT_EQ(b.layout()->lineCount(), 1) << b.text().toStdString();
+}
+
+// A weapon's damage bonus typed "+1", as older layouts' files hold it, is already signed: every
+// style shows the damage "1d8+1", not "1d8++1".
+TEST_F(SBWindowTest, ADamageBonusTypedWithItsSignKeepsOneSign)
+{
+    CharacterW* sheet = Sheet(u"Ana"_s);
+    ASSERT_TRUE(ListKeys::Activate(sheet));
+    struct Typed { const char* field; const char* text; };
+    for (const Typed& t : {Typed{"WeaponNameEdit", "Longsword"}, Typed{"WeaponDamageEdit", "1d8"},
+                           Typed{"WeaponDamageBonusEdit", "+1"}}) {
+        auto* field = Control<QLineEdit>(sheet, QString::fromLatin1(t.field), 1);
+        ASSERT_TRUE(ListTicks::ShowForHand(field));
+        QTest::mouseClick(field, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), field) << t.field;
+        ListKeys::Key(Qt::Key_A, Qt::ControlModifier);
+        ListKeys::Type(QString::fromLatin1(t.text));
+        ASSERT_EQ(field->text(), QString::fromLatin1(t.text));
+    }
+    App::ChooseMenuItem(u"GenerateStatBlockforthisCharacter"_s);
+    ASSERT_TRUE(Window());
+    struct Case { const char* style; const char* damage; };
+    for (const Case& c : {Case{"Magazine", "melee (1d8+1, Longsword)"}, Case{"Undead", " (1d8+1, Longsword)"},
+                          Case{"QZ Standard", "Damage: Longsword 1d8+1 / "}}) {
+        SCOPED_TRACE(c.style);
+        Pick(c.style);
+        const QString text = Window()->Text().PlainText();
+        EXPECT_TRUE(text.contains(QString::fromLatin1(c.damage))) << text.toStdString();
+        EXPECT_FALSE(text.contains(u"++"_s)) << text.toStdString();
+    }
 }
 
 TEST_F(SBWindowTest, TheWindowReadsTheSpellFilesAsItOpens)

@@ -31,11 +31,15 @@ TEST_F(MagicItemListsTest, FieldsAreNumberedFromOne)
         {"3;Level", 1, "3", 3},     {"3;Level", 2, "Level", 0}, {"3;Level", 3, "", 0},
         {"a;;c", 2, "", 0},         {"7.9;x", 1, "7.9", 7},     {"+2 sword;b", 1, "+2 sword", 2},
         {"1,500;x", 1, "1,500", 1}, {"x", 0, "", 0},            {"", 1, "", 0},
+        // MacRoman bytes read as their text reads: an en dash (0xD0) is a minus sign, and a fraction
+        // with the fraction slash (0xDA) is its value, made whole.
+        {"\xD0" "5;x", 1, "\xD0" "5", -5}, {"x;\xD0" "12", 2, "\xD0" "12", -12}, {"1\xDA" "2;x", 1, "1\xDA" "2", 0},
+        {"7\xDA" "2;x", 1, "7\xDA" "2", 3}, {"5 1\xDA" "2;x", 1, "5 1\xDA" "2", 5}, {"3\xA5;x", 1, "3\xA5", 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.line) + " field " + std::to_string(c.n));
-        const QString line = QString::fromLatin1(c.line);
-        EXPECT_EQ(Field(line, c.n), QString::fromLatin1(c.field));
+        const QString line = MacRoman::Decode(QByteArray(c.line));
+        EXPECT_EQ(Field(line, c.n), MacRoman::Decode(QByteArray(c.field)));
         EXPECT_EQ(Field(QByteArrayView(c.line), c.n), QByteArrayView(c.field));
         EXPECT_EQ(IntField(line, c.n), c.number);
         EXPECT_EQ(IntField(QByteArrayView(c.line), c.n), c.number);

@@ -153,14 +153,7 @@ bool InitiativeList::SetEditable(int row, int column, bool editable)
 
 bool InitiativeList::HasNumber(QStringView score)
 {
-    qsizetype i = 0;
-    while (i < score.size() && (score[i] == u' ' || score[i] == u'\t'))
-        ++i;
-    if (i < score.size() && (score[i] == u'+' || score[i] == u'-'))
-        ++i;
-    if (i < score.size() && score[i] == u'.')
-        ++i;
-    return i < score.size() && score[i] >= u'0' && score[i] <= u'9';
+    return BeginsWithNumber(score);
 }
 
 void InitiativeList::SortByScore()

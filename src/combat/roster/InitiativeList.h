@@ -6,8 +6,10 @@
 //
 // Scores are text. Each writer pads a short score with a leading "0" by its own rule, so that
 // scores from 0 to 99 are two characters long. Sorting compares the NUMBERS the scores begin with,
-// highest first: text order would put "-2" above "15" and "100" below "20". Rows whose score does
-// not begin with a number (not yet rolled) go last. Rows of equal scores keep their order.
+// highest first, each read as Val reads it (every minus sign, "−3" and "–2" as "-5" is, "½" and the
+// "0½" its padding makes as 0.5): text order would put "-2" above "15" and "100" below "20". Rows
+// whose score does not begin with a number (not yet rolled) go last. Rows of equal scores keep
+// their order.
 //
 // The selection (one row at most) and which cells are open for an edit in place belong to the rows,
 // so they move with them when the list is sorted.
@@ -87,7 +89,8 @@ public:
     static QString PadOneCharacter(const QString& score);
     // A finished edit: a text shorter than two characters gets a leading "0" ("" -> "0", "7" -> "07").
     static QString PadEdited(const QString& score);
-    // Whether a score text begins with a number (as Val reads it), so it sorts among the scored rows.
+    // Whether a score text begins with a number as Val reads it (BeginsWithNumber), so it sorts among
+    // the scored rows.
     static bool HasNumber(QStringView score);
 
 private:

@@ -1,8 +1,8 @@
 #include "core/formula/Tokenizer.h"
 
-#include <charconv>
+#include "core/TextUtil.h"
+
 #include <limits>
-#include <string>
 
 Tokenizer::Tokenizer(const QString& text) : mText(text) {}
 
@@ -126,28 +126,9 @@ Token Tokenizer::scanNumber(QStringView first)
         token.setLiteral(0);
         return token;
     }
-    // The characters are ASCII digits and one point, so they narrow to Latin-1 unchanged.
-    const QStringView text = QStringView(mText).mid(start, mTextPos - start);
-    char small[64];
-    std::string large;
-    char* begin = small;
-    if (text.size() > qsizetype(sizeof small)) {
-        large.resize(static_cast<std::size_t>(text.size()));
-        begin = large.data();
-    }
-    for (qsizetype i = 0; i < text.size(); ++i)
-        begin[i] = static_cast<char>(text[i].unicode());
-    char* end = begin + text.size();
-    double value = 0;
-    const std::from_chars_result r = std::from_chars(begin, end, value, std::chars_format::fixed);
-    if (r.ec == std::errc::result_out_of_range) {
-        // Too large rounds to infinity; too small (a nonzero fraction below the smallest
-        // double) rounds to 0.
-        bool wholePartNonZero = false;
-        for (const char* p = begin; p != end && *p != '.'; ++p)
-            wholePartNonZero = wholePartNonZero || *p != '0';
-        value = wholePartNonZero ? std::numeric_limits<double>::infinity() : 0.0;
-    }
+    // Digits with at most one point: Val, the program's one reader of numbers, reads them (to the
+    // nearest double; beyond the range of doubles, to infinity or 0).
+    const double value = Val(QStringView(mText).mid(start, mTextPos - start));
     token.setLiteral(value);
     return token;
 }
