@@ -149,7 +149,7 @@ TEST_F(AgreementTest, AGeneratedFightersDrawnBowIsRangedAsItsStartingBow)
 
     const struct {
         std::uint32_t seed;
-        const char* drawn; // the third weapon the seed draws
+        const char* drawn; // the third weapon that random source draws
     } cases[] = {{6, "Longbow"}, {18, "Composite longbow"}, {5, "Heavy crossbow"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.drawn);
@@ -170,7 +170,7 @@ TEST_F(AgreementTest, AGeneratedFightersDrawnBowIsRangedAsItsStartingBow)
         ASSERT_EQ(Text(sheet, "RaceEdit"), u"Dwarf"_s);
         ASSERT_EQ(Text(sheet, "WeaponNameEdit", 1), u"Longsword"_s);
         ASSERT_EQ(Text(sheet, "WeaponNameEdit", 2), u"Shortbow"_s);
-        ASSERT_EQ(Text(sheet, "WeaponNameEdit", 3), QString::fromLatin1(c.drawn)) << "the seed's draw";
+        ASSERT_EQ(Text(sheet, "WeaponNameEdit", 3), QString::fromLatin1(c.drawn)) << "the weapon drawn";
         for (int i = 1; i <= 3; ++i) {
             const QString name = Text(sheet, "WeaponNameEdit", i);
             const bool bow = name.endsWith(u"bow"_s, Qt::CaseInsensitive);
