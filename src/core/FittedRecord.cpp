@@ -18,6 +18,16 @@ std::pair<QString, QChar> FirstSeparator(const QString& value, const QString& se
     }
     return {};
 }
+// True when the file holds `value` as it is and it holds none of `separators`.
+bool HeldWithoutSeparators(QStringView value, QStringView separators)
+{
+    return std::all_of(value.begin(), value.end(), [separators](QChar c) {
+        for (QChar s : separators)
+            if (c == s)
+                return false;
+        return c.unicode() < 0x80 || MacRoman::Holds(QStringView(&c, 1));
+    });
+}
 } // namespace
 
 FittedRecord::FittedRecord(ControlRecord& inner, SeparatorTable separators)
@@ -104,6 +114,9 @@ QString FittedRecord::Text(const QString& control, int index) const
 QString FittedRecord::Cell(const QString& list, int row, int column) const
 {
     const QString value = Inner().Cell(list, row, column);
+    const ListSeparators* entry = SeparatorsOf(list);
+    if (HeldWithoutSeparators(value, entry ? QStringView(entry->separators) : QStringView()))
+        return value; // nearly every cell, told in one pass
     QString fitted;
     const QString written = NotedCell(list, row, column, value, &fitted);
     if (!fitted.isNull() && fitted != value)
@@ -115,8 +128,9 @@ QStringList FittedRecord::Cells(const QString& list, int row, int firstColumn, i
 {
     QStringList cells = Inner().Cells(list, row, firstColumn, count);
     const ListSeparators* entry = SeparatorsOf(list);
+    const QStringView separators = entry ? QStringView(entry->separators) : QStringView();
     for (int c = 0; c < cells.size(); ++c) {
-        if (MacRoman::Holds(cells[c]) && !(entry && HoldsSeparator(cells[c], entry->separators)))
+        if (HeldWithoutSeparators(cells[c], separators))
             continue;
         QString fitted;
         const QString value = cells[c];

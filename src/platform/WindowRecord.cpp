@@ -73,6 +73,17 @@ void WindowRecord::Index() const
 
 QObject* WindowRecord::Find(const QString& name, int index) const
 {
+    if (m_lastFound && index == m_lastIndex && name == m_lastName)
+        return m_lastFound;
+    QObject* found = FindAnew(name, index);
+    m_lastName = name;
+    m_lastIndex = index;
+    m_lastFound = found;
+    return found;
+}
+
+QObject* WindowRecord::FindAnew(const QString& name, int index) const
+{
     if (m_table) {
         const QByteArray latin = name.toLatin1();
         if (QWidget* w = m_table->Widget(std::string_view(latin.constData(), std::size_t(latin.size())),

@@ -70,6 +70,7 @@ public:
 private:
     // The control, or a NilObjectException naming it.
     QObject* Find(const QString& name, int index) const;
+    QObject* FindAnew(const QString& name, int index) const;
     template <class T>
     T* FindAs(const QString& name, int index) const;
     void Index() const;
@@ -80,4 +81,9 @@ private:
     const ControlTable::Table* m_table;
     mutable QHash<QString, QPointer<QObject>> m_controls; // "name" or "name#index"
     mutable bool m_indexed = false;
+    // The control found last: a writer reads a list cell after cell and a form field after field
+    // by the same name, so the lookup is made once for the run.
+    mutable QString m_lastName;
+    mutable int m_lastIndex = -1;
+    mutable QPointer<QObject> m_lastFound;
 };
