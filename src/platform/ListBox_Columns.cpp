@@ -1,6 +1,8 @@
 // ListBox: the column widths, as given and fitted to the cells' texts.
 #include "platform/ListBox.h"
 
+#include "core/TextUtil.h"
+
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QResizeEvent>
@@ -122,11 +124,13 @@ void ListBox::ApplyWidths()
         if (p.isEmpty())
             continue;
         if (p.endsWith(QLatin1Char('%'))) {
-            const double share = p.chopped(1).toDouble();
+            // A width comes from a layout, a list file or the preferences: read as every number is.
+            const double share = Val(p.chopped(1));
             // A negative share leaves the column open, as a negative width does; NaN counts as 0.
             widths[c] = share < 0 ? -1 : qint64(total * std::min(std::isnan(share) ? 0.0 : share, 100.0) / 100.0);
         } else {
-            widths[c] = std::min<qint64>(p.toLongLong(), kMaxColumnWidth);
+            const double given = Val(p);
+            widths[c] = given < 0 ? -1 : qint64(std::min(given, double(kMaxColumnWidth)));
         }
         // The heading keeps a column from getting narrower than its least width.
         if (widths[c] > 0)

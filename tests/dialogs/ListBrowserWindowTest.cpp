@@ -524,13 +524,17 @@ TEST_F(ChooserTest, DamagedColumnWidthsAreClamped)
     const int total = lb->Listbox1->viewport()->width();
     ASSERT_GT(total, 0);
 
+    // A width is read as every number is, with no exponent: "1e300%" is a share of 1 %.
     lb->ReadList(findings + QStringLiteral("list-widths-percent")); // ColumnWidths:1e300%
-    EXPECT_EQ(lb->Listbox1->columnWidth(0), total);
-    EXPECT_TRUE(lb->Listbox1->isColumnHidden(1));
+    EXPECT_LT(lb->Listbox1->columnWidth(0), total / 2);
+    EXPECT_LE(lb->Listbox1->header()->length(), total);
     const QString wide = appDir.filePath(QStringLiteral("Wide"));
-    TestEnv::WriteFile(wide, "<ListHeader>\rColumnWidths:150%\r</ListHeader>\rRope\r");
-    lb->ReadList(wide);
-    EXPECT_EQ(lb->Listbox1->columnWidth(0), total);
+    for (const QString& share : {QStringLiteral("150"), QString(400, QLatin1Char('9'))}) {
+        TestEnv::WriteFile(wide, "<ListHeader>\rColumnWidths:" + share.toLatin1() + "%\r</ListHeader>\rRope\r");
+        lb->ReadList(wide);
+        EXPECT_EQ(lb->Listbox1->columnWidth(0), total) << share.size();
+        EXPECT_TRUE(lb->Listbox1->isColumnHidden(1));
+    }
 
     lb->ReadList(findings + QStringLiteral("list-widths-sum")); // ColumnWidths:2000000000,2000000000
     // Each narrowed to the most a column takes, then both share the list.

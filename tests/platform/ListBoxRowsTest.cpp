@@ -113,6 +113,41 @@ TEST(ListBox, ColumnsFitTheListAlsoWhenAScrollBarComes)
     }
 }
 
+// A width given in a list file or the preferences reads as every number does: a fraction of a pixel
+// is dropped, not taken for a hidden column, and a full-width digit or any minus sign is what it is.
+TEST(ListBox, AGivenWidthReadsAsEveryNumberIs)
+{
+    struct Case {
+        const char16_t* widths;
+        int pixels;     // the first column's given width, when in pixels
+        double percent; // ... in shares of the list's width
+        bool open;      // ... none: it shares what the others leave
+    };
+    const Case cases[] = {{u"80.5,100", 80, 0, false},
+                          {u"\uFF18\uFF10,100", 80, 0, false},
+                          {u"\u22121,100", 0, 0, true},
+                          {u"25.5%,100", 0, 25.5, false}};
+    for (const Case& c : cases) {
+        const QString widths = QString::fromUtf16(c.widths);
+        SCOPED_TRACE(widths.toStdString());
+        ListBox list;
+        list.SetColumnCount(3);
+        list.SetHeadings({"A", "B", "C"});
+        list.SetColumnWidths(widths);
+        list.resize(404, 150);
+        list.show();
+        QApplication::processEvents();
+        const int room = list.viewport()->width();
+        EXPECT_FALSE(list.isColumnHidden(0));
+        if (c.open) // shares the rest evenly with the third column
+            EXPECT_NEAR(list.columnWidth(0), (room - 100) / 2, 1);
+        else if (c.percent > 0)
+            EXPECT_EQ(list.columnWidth(0), int(room * c.percent / 100));
+        else
+            EXPECT_EQ(list.columnWidth(0), c.pixels);
+    }
+}
+
 // Given widths wider than the list (a list file laid out for a wider list): each column gives its
 // share of the excess, none narrower than its heading needs.
 TEST(ListBox, GivenWidthsWiderThanTheListGiveWayEachByItsShare)
