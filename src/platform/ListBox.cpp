@@ -89,16 +89,21 @@ ListBox::ListBox(QWidget* parent) : QTreeWidget(parent)
     connect(model(), &QAbstractItemModel::modelReset, this, [this] { m_othersRewritten = true; });
     // A put-back is taken back only as the list's last change: any other change of its cells or rows
     // forgets it.
-    const auto changed = [this] {
+    OnCellsOrRowsChanged([this] {
         if (!m_puttingBack)
             ForgetPutBack();
-    };
-    connect(model(), &QAbstractItemModel::dataChanged, this, changed);
-    connect(model(), &QAbstractItemModel::rowsInserted, this, changed);
-    connect(model(), &QAbstractItemModel::rowsRemoved, this, changed);
-    connect(model(), &QAbstractItemModel::rowsMoved, this, changed);
-    connect(model(), &QAbstractItemModel::layoutChanged, this, changed);
-    connect(model(), &QAbstractItemModel::modelReset, this, changed);
+    });
+}
+
+void ListBox::OnCellsOrRowsChanged(const std::function<void()>& f)
+{
+    const auto run = [f] { f(); };
+    connect(model(), &QAbstractItemModel::dataChanged, this, run);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, run);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, run);
+    connect(model(), &QAbstractItemModel::rowsMoved, this, run);
+    connect(model(), &QAbstractItemModel::layoutChanged, this, run);
+    connect(model(), &QAbstractItemModel::modelReset, this, run);
 }
 
 // The model outlives this part of the list: QWidget's destructor deletes it and it announces its

@@ -261,6 +261,8 @@ private:
         QString after;
     };
     void ForgetPutBack();
+    // Runs `f` after every change of the cells' texts or of the rows, whoever made it.
+    void OnCellsOrRowsChanged(const std::function<void()>& f);
 
     QString m_widthSpec;
     QString m_cellSeparators;

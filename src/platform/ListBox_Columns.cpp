@@ -37,11 +37,7 @@ void ListBox::SetColumnsFitTexts(bool fit)
                 },
                 Qt::QueuedConnection);
         };
-        connect(model(), &QAbstractItemModel::dataChanged, this, refit);
-        connect(model(), &QAbstractItemModel::rowsInserted, this, refit);
-        connect(model(), &QAbstractItemModel::rowsRemoved, this, refit);
-        connect(model(), &QAbstractItemModel::modelReset, this, refit);
-        connect(model(), &QAbstractItemModel::layoutChanged, this, refit);
+        OnCellsOrRowsChanged(refit);
         connect(model(), &QAbstractItemModel::headerDataChanged, this, refit);
     }
     ApplyWidths();
