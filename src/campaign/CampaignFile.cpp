@@ -76,7 +76,30 @@ QByteArray Write(const Campaign& campaign)
 QString Unreadable(const Campaign& campaign)
 {
     // A party cell holding the separator would split its row.
-    return Lines(campaign).Unreadable({});
+    if (const QString problem = Lines(campaign).Unreadable({}); !problem.isEmpty())
+        return problem;
+    // A note line that is the notes' end line ends the notes there, wherever it stands; one that is
+    // its own note's end line ends that note there (but as the note's first line, which is always
+    // read as text), and the note's later lines would go to the next note. Other notes' end lines
+    // read back as text.
+    const QString notesEnd = NotesEndLine();
+    for (int i = 0; i < int(campaign.notes.size()); ++i) {
+        const QStringList lines = Sections::TextToLines(campaign.notes[i]);
+        if (lines.isEmpty())
+            continue;
+        const QString noteEnd = NoteEndLine(i);
+        const QStringView endsFirstLine[] = {notesEnd};
+        const QStringView endsLaterLines[] = {noteEnd, notesEnd};
+        Sections::Writer first;
+        Sections::Writer later;
+        first.Line(lines.first());
+        later.Lines(lines.mid(1));
+        if (const QString problem = first.Unreadable(endsFirstLine); !problem.isEmpty())
+            return problem;
+        if (const QString problem = later.Unreadable(endsLaterLines); !problem.isEmpty())
+            return problem;
+    }
+    return QString();
 }
 
 ReadResult Read(const QByteArray& bytes)

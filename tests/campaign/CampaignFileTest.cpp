@@ -165,6 +165,44 @@ TEST(CampaignFile, ReaderCases)
     }
 }
 
+// A note line the reader would take for an end line is named before anything is written: the notes'
+// end line anywhere in a note, and a note's own end line after the note's first line. Lines that
+// only look like end lines (another note's, the note's own as its first line) read back as text and
+// are saved. Each judgement is checked against what writing and reading the notes gives.
+TEST(CampaignFile, ANoteLineTheReaderWouldTakeForAnEndLineIsNamed)
+{
+    struct Case {
+        const char* what;
+        int note;
+        const char* text; // a CR between lines, as the notes hold them
+        const char* named; // "" when the note reads back
+    };
+    const Case cases[] = {
+        {"the notes' end line inside a note", 0, "first\rEndCampaignNotes\rlast", "EndCampaignNotes"},
+        {"the notes' end line as a note's first line", 3, "EndCampaignNotes\rlast", "EndCampaignNotes"},
+        {"the note's own end line after its first line", 1, "a\rEndNote1\rb", "EndNote1"},
+        {"the note's own end line as its last line", 2, "a\rb\rEndNote2", "EndNote2"},
+        {"the note's own end line as its first line", 1, "EndNote1\rb", ""},
+        {"another note's end line", 0, "a\rEndNote1\rEndNote3", ""},
+        {"the party's end line", 2, "a\rEndPlayerCharacters", ""},
+        {"an end line with more on its line", 0, "a\rEndNote0 and more\r EndCampaignNotes", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CampaignFile::Campaign campaign = SampleCampaign();
+        campaign.notes[c.note] = QString::fromLatin1(c.text);
+        const QString named = QString::fromLatin1(c.named);
+        const QString problem = CampaignFile::Unreadable(campaign);
+        EXPECT_EQ(CampaignFile::Read(CampaignFile::Write(campaign)).campaign.notes == campaign.notes, named.isEmpty());
+        if (named.isEmpty())
+            EXPECT_EQ(problem.toStdString(), "");
+        else
+            EXPECT_EQ(problem.toStdString(), "The line \"" + named.toStdString() +
+                                                 "\" cannot be saved: the file marks its sections with that line, so it "
+                                                 "would not read back. Please change it.");
+    }
+}
+
 // Reading gives the file's notes and nothing else, however often a file is read: a window that
 // loads one file after another shows only the last file's notes.
 TEST(CampaignFile, EachReadHoldsOnlyItsOwnFilesNotes)

@@ -431,6 +431,52 @@ TEST_F(PlayerCharacterWindowTest, APartyCellRefusesTheCampaignFilesSeparatorAndN
     w->DontSave = true;
 }
 
+// A note line typed as the campaign file's end of notes ("EndCampaignNotes" on a line of its own)
+// would end the notes when the file is read, and the lines after it would be gone: Save names it
+// and writes nothing. With the line changed, Save writes the note and Load gives every line back.
+TEST_F(PlayerCharacterWindowTest, ANoteLineTheFileWouldReadAsAnEndLineIsNamedBeforeSaving)
+{
+    const QString file = WriteCampaign("Ends", "Aria", {"", "", "", ""});
+    PlayerCharacterWindow* w = Open();
+    ASSERT_TRUE(ListKeys::Activate(w));
+    dialogs->AnswerOpenFile(file);
+    QTest::mouseClick(Control<QPushButton>(w, "LoadButton"), Qt::LeftButton);
+    ASSERT_EQ(w->PlayerFile, file);
+    const QByteArray before = TestEnv::ReadFile(file);
+
+    TextArea* note = Notes(w, 0);
+    ASSERT_TRUE(ListTicks::ShowForHand(note));
+    QTest::mouseClick(note->viewport(), Qt::LeftButton);
+    QTest::keyClicks(note, QStringLiteral("first"));
+    QTest::keyClick(note, Qt::Key_Return);
+    QTest::keyClicks(note, QStringLiteral("EndCampaignNotes"));
+    QTest::keyClick(note, Qt::Key_Return);
+    QTest::keyClicks(note, QStringLiteral("last"));
+    const QString typed = QStringLiteral("first") + kCR + QStringLiteral("EndCampaignNotes") + kCR + QStringLiteral("last");
+    ASSERT_EQ(note->Text(), typed);
+    dialogs->AnswerMessage(QStringLiteral("The line \"EndCampaignNotes\" cannot be saved: the file marks its sections "
+                                          "with that line, so it would not read back. Please change it."));
+    QTest::mouseClick(Control<QPushButton>(w, "SaveButton"), Qt::LeftButton);
+    EXPECT_EQ(TestEnv::ReadFile(file), before);
+    EXPECT_EQ(note->Text(), typed);
+
+    QTest::keyClick(note, Qt::Key_Up);
+    QTest::keyClick(note, Qt::Key_End);
+    QTest::keyClicks(note, QStringLiteral(" (so far)"));
+    QTest::mouseClick(Control<QPushButton>(w, "SaveButton"), Qt::LeftButton);
+    EXPECT_EQ(dialogs->messages.size(), 1);
+    w->DontSave = true;
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w = Open();
+    ASSERT_TRUE(ListKeys::Activate(w));
+    dialogs->AnswerOpenFile(file);
+    QTest::mouseClick(Control<QPushButton>(w, "LoadButton"), Qt::LeftButton);
+    EXPECT_EQ(Notes(w, 0)->Text(),
+              QStringLiteral("first") + kCR + QStringLiteral("EndCampaignNotes (so far)") + kCR + QStringLiteral("last"));
+    w->DontSave = true;
+}
+
 TEST_F(PlayerCharacterWindowTest, FileThatIsNoCampaignChangesNothing)
 {
     const QString a = WriteCampaign("A", "Aria", {"kept", "", "", ""});
