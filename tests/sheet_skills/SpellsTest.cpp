@@ -2,6 +2,8 @@
 // level adjustment with Apply, and the class file's spell chart read back into a group.
 #include "SheetSkillsSupport.h"
 
+#include "common/ListKeys.h"
+#include "common/ListTicks.h"
 #include "core/TextUtil.h"
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
@@ -240,6 +242,48 @@ TEST_F(SheetSpells, ApplyNeedsAGroupsFirstRowSelected)
         EXPECT_EQ(list->Cell(6, 0), QStringLiteral("Spell Level:3")) << selected;
         EXPECT_EQ(sheet->SpellAdjustmentEdit->text(), QStringLiteral("2")) << selected;
         EXPECT_EQ(list->Cell(4, 2), QString()) << selected;
+    }
+}
+
+// A caster level stays a whole number whatever is typed as the adjustment, so the level the group
+// shows is the one whose chart line it shows, and the next Apply starts from it. The group's first
+// row is clicked, the adjustment typed, Apply clicked.
+TEST_F(SheetSpells, ApplyOfATypedFractionMovesTheCasterLevelByWholeLevels)
+{
+    using ListKeys::Key;
+    struct Case {
+        const char* typed;
+        const char* levelAfter;
+        int chartLine;
+    };
+    const Case cases[] = {
+        {"2½", "Spell Level:7", 7},   // 5 + 2
+        {"−2.5", "Spell Level:3", 3}, // U+2212 minus: 5 - 2
+        {"1/2", "Spell Level:6", 6},  // ASCII "1/2" reads as its leading 1
+        {"0.5", "Spell Level:5", 5},
+    };
+    for (const Case& c : cases) {
+        SheetGuard sheet;
+        ListBox* list = sheet->SpellListBox;
+        SetGroup(list, 0, "Cleric", "Type:Divine", "Spell Level:5", "WIS");
+        sheet->ClassListBox->AddRow({"Cleric", "5"});
+        ASSERT_TRUE(ListTicks::ShowForHand(list));
+        ASSERT_TRUE(ListKeys::Activate(sheet.get()));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualRect(list->model()->index(0, 1)).center());
+        ASSERT_EQ(list->ListIndex(), 0);
+
+        ASSERT_TRUE(ListKeys::TabTo(sheet->SpellAdjustmentEdit));
+        Key(Qt::Key_A, Qt::ControlModifier);
+        ListKeys::Type(QString::fromUtf8(c.typed));
+        QTest::mouseClick(sheet->SLAapply, Qt::LeftButton);
+        EXPECT_EQ(list->Cell(2, 0).toStdString(), c.levelAfter) << c.typed;
+        EXPECT_EQ(Levels(list, 0), ChartRow('d', c.chartLine)) << c.typed;
+
+        // Apply again with the field at "0": the level stays as shown.
+        QTest::mouseClick(sheet->SLAapply, Qt::LeftButton);
+        EXPECT_EQ(list->Cell(2, 0).toStdString(), c.levelAfter) << c.typed;
+        EXPECT_EQ(Levels(list, 0), ChartRow('d', c.chartLine)) << c.typed;
     }
 }
 
