@@ -554,23 +554,25 @@ Sections::Writer Write(const ControlRecord& record, const QStringList& savingThr
     const QString points = record.Text(Names::SkillPoints);
     w.Section(kPointsStart, {points, points}, kPointsEnd);
 
+    // The boxes are lines of their captions; the special text follows them.
+    constexpr QStringView weaponCaptions[] = {u"Simple", u"Martial"};
+    const QString* weaponBoxes[] = {&Names::SimpleWP, &Names::MartialWP};
     QStringList weapons;
-    if (record.Flag(Names::SimpleWP))
-        weapons << QStringLiteral("Simple");
-    if (record.Flag(Names::MartialWP))
-        weapons << QStringLiteral("Martial");
-    if (record.Flag(Names::SpecialWP))
-        weapons << SpecialLines(record.Text(Names::SpecialWPEdit));
-    w.Section(kWeaponPStart, weapons, kWeaponPEnd);
-    QStringList armor;
+    for (int i = 0; i < 2; ++i)
+        if (record.Flag(*weaponBoxes[i]))
+            weapons << weaponCaptions[i].toString();
+    const QStringList specialWeapons =
+        record.Flag(Names::SpecialWP) ? SpecialLines(record.Text(Names::SpecialWPEdit)) : QStringList();
+    w.TickedSection(kWeaponPStart, weapons, specialWeapons, weaponCaptions, kWeaponPEnd);
+    constexpr QStringView armorCaptions[] = {u"Light", u"Medium", u"Heavy", u"Shields"};
     const QString* armorBoxes[] = {&Names::LightAP, &Names::MediumAP, &Names::HeavyAP, &Names::ShieldsAP};
-    const char* armorCaptions[] = {"Light", "Medium", "Heavy", "Shields"};
+    QStringList armor;
     for (int i = 0; i < 4; ++i)
         if (record.Flag(*armorBoxes[i]))
-            armor << Latin(armorCaptions[i]);
-    if (record.Flag(Names::SpecialAP))
-        armor << SpecialLines(record.Text(Names::SpecialAPEdit));
-    w.Section(kArmorPStart, armor, kArmorPEnd);
+            armor << armorCaptions[i].toString();
+    const QStringList specialArmor =
+        record.Flag(Names::SpecialAP) ? SpecialLines(record.Text(Names::SpecialAPEdit)) : QStringList();
+    w.TickedSection(kArmorPStart, armor, specialArmor, armorCaptions, kArmorPEnd);
 
     for (const auto& [text, start, end] : {std::tuple{&Names::StartingWeapons, kStartWeaponsStart, kStartWeaponsEnd},
                                            std::tuple{&Names::StartingArmor, kStartArmorStart, kStartArmorEnd}}) {

@@ -5,6 +5,7 @@
 #include "rulesdata/RulesFile.h"
 
 #include <array>
+#include <vector>
 
 namespace RaceFile {
 
@@ -145,16 +146,21 @@ QStringList TextLines(const ControlRecord& record, const QString& control)
     return Sections::TextToLines(record.Text(control));
 }
 
-// The captions of the ticked proficiency boxes, then the text's lines.
+// A proficiency section: the captions of the ticked boxes, then the text's lines; a text line that
+// is a caption would open as its box, and the writer notes it.
 template <std::size_t N>
-QStringList ProficiencyLines(const ControlRecord& record, const QString& boxes, const char* const (&captions)[N],
-                             const QString& text)
+void ProficiencySection(Sections::Writer& w, QStringView opening, const ControlRecord& record, const QString& boxes,
+                        const char* const (&captions)[N], const QString& text, QStringView closing)
 {
-    QStringList lines;
-    for (std::size_t i = 0; i < N; ++i)
+    QStringList ticked;
+    QStringList names;
+    for (std::size_t i = 0; i < N; ++i) {
+        names << QString::fromLatin1(captions[i]);
         if (record.Flag(boxes, int(i)))
-            lines << QString::fromLatin1(captions[i]);
-    return lines + TextLines(record, text);
+            ticked << names.back();
+    }
+    const std::vector<QStringView> views(names.begin(), names.end());
+    w.TickedSection(opening, ticked, TextLines(record, text), views, closing);
 }
 
 // The proficiency section read into its boxes and its text: a caption line ticks its box, any
@@ -509,8 +515,8 @@ Sections::Writer Write(const ControlRecord& r)
     w.Section(kVisionStart, TextLines(r, Vision), kVisionEnd);
     w.Section(kLanguagesStart, TextLines(r, Languages), kLanguagesEnd);
     w.Section(kEnemiesStart, TextLines(r, Enemies), kEnemiesEnd);
-    w.Section(kWeaponStart, ProficiencyLines(r, WeaponCheck, kWeaponCaptions, WeaponProf), kWeaponEnd);
-    w.Section(kArmorStart, ProficiencyLines(r, ArmorCheck, kArmorCaptions, ArmorProf), kArmorEnd);
+    ProficiencySection(w, kWeaponStart, r, WeaponCheck, kWeaponCaptions, WeaponProf, kWeaponEnd);
+    ProficiencySection(w, kArmorStart, r, ArmorCheck, kArmorCaptions, ArmorProf, kArmorEnd);
 
     w.Section(kSizeStart, {r.Text(Size)}, kSizeEnd);
     w.RowSection(kMovementStart, RecordSections::Rows(r, Movement, 2), RecordSections::kRowSeparator, kMovementEnd);

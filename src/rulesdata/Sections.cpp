@@ -128,6 +128,21 @@ Writer& Writer::Marker(QStringView line)
     return MarkerLine(line);
 }
 
+Writer& Writer::TickedSection(QStringView opening, const QStringList& ticked, const QStringList& text,
+                              std::span<const QStringView> captions, QStringView closing)
+{
+    MarkerLine(opening);
+    Lines(ticked);
+    const qsizetype first = m_lines.size();
+    Lines(text);
+    // Compared as the file holds the lines, as the reader will compare them.
+    for (qsizetype i = first; i < m_lines.size() && m_captionLine.isNull(); ++i) {
+        if (std::any_of(captions.begin(), captions.end(), [&](QStringView c) { return TextEquals(m_lines[i], c); }))
+            m_captionLine = m_lines[i];
+    }
+    return MarkerLine(closing);
+}
+
 QString Writer::Unreadable(std::span<const QStringView> markers) const
 {
     if (!m_splitField.isNull() && m_splitSeparator.isNull()) {
@@ -139,6 +154,12 @@ QString Writer::Unreadable(std::span<const QStringView> markers) const
         return QStringLiteral("The text \"%1\" cannot be saved: %2 separates the values of a line in this file. "
                               "Please remove it.")
             .arg(NameInSentence(m_splitField), CharacterNamed(QStringView(&m_splitSeparator, 1)));
+    }
+    if (!m_captionLine.isNull()) {
+        return QStringLiteral("The line \"%1\" cannot be saved with the other proficiencies: the file keeps the box "
+                              "\"%1\" ticked with that line, so it would open as the box, not as text. Please tick "
+                              "the box instead, or change the line.")
+            .arg(m_captionLine);
     }
     // Markers are compared whole and exactly (TextEquals), so a set of them answers for every line
     // at once.

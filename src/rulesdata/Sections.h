@@ -265,12 +265,18 @@ public:
     Writer& RowSection(QStringView opening, const QList<QStringList>& rows, QChar separator, QStringView closing);
     // A line that marks something by itself (a flag line between sections).
     Writer& Marker(QStringView line);
+    // A section of ticks and a text (the proficiencies): the captions of the ticked boxes, one a line,
+    // then the lines of the text. A reader takes a line that equals one of `captions` for its box, so
+    // a text line that does would open as the box ticked, not as text.
+    Writer& TickedSection(QStringView opening, const QStringList& ticked, const QStringList& text,
+                          std::span<const QStringView> captions, QStringView closing);
 
     // Why the lines written would not read back as they are, as a message for the user; "" when
     // they would. A field of a row that holds the row's separator splits into two fields; a line
     // that holds a line break becomes two lines; and a line of content (not written as an opening,
     // closing or marker line) that equals one of `markers` opens or closes a section when the file
-    // is read again. The formats have no escapes, so an editor refuses to save such a file.
+    // is read again; so does a text line of a ticked section that equals a box's caption (it would
+    // tick the box). The formats have no escapes, so an editor refuses to save such a file.
     QString Unreadable(std::span<const QStringView> markers) const;
 
     // The lines written so far.
@@ -290,6 +296,7 @@ private:
     QList<bool> m_isMarker;          // one per line: written as an opening, closing or marker line
     QString m_splitField;   // the first field that held its row's separator or a line break
     QChar m_splitSeparator; // that separator; none for a line break
+    QString m_captionLine;  // the first text line of a ticked section that equals a box's caption
 };
 
 } // namespace Sections

@@ -137,6 +137,54 @@ TEST(ClassFileTest, SwitchedOnPartsAreWrittenAndReadBack)
     EXPECT_EQ(Write(back, SavingThrows()).Result(), lines);
 }
 
+// The reader takes a proficiency line that is a box's caption for the box: a special text line
+// that is one would open as the box ticked, so the writer names it; any other text, and the
+// captions of ticked boxes, open as they were saved.
+TEST(ClassFileTest, ASpecialProficiencyLineThatIsABoxCaptionIsNamedAndAnyOtherReadsBack)
+{
+    struct Case {
+        const char* name;
+        const QString* box;     // ticked, or none
+        const QString* special; // the special box, ticked with `text` in its field
+        const QString* field;
+        const char* text;
+        const char* named; // the line the writer names; "" when the file reads back
+    };
+    const Case cases[] = {
+        {"Simple among the weapons", nullptr, &N::SpecialWP, &N::SpecialWPEdit, "Longsword\rSimple", "Simple"},
+        {"Martial alone", nullptr, &N::SpecialWP, &N::SpecialWPEdit, "Martial", "Martial"},
+        {"Shields among the armour", nullptr, &N::SpecialAP, &N::SpecialAPEdit, "Tower\rShields", "Shields"},
+        {"Medium with its box ticked too", &N::MediumAP, &N::SpecialAP, &N::SpecialAPEdit, "Medium", "Medium"},
+        {"a line holding a caption in more words", nullptr, &N::SpecialWP, &N::SpecialWPEdit, "Simple weapons", ""},
+        {"a caption in other letter case", nullptr, &N::SpecialAP, &N::SpecialAPEdit, "light", ""},
+        {"ticked boxes beside special text", &N::SimpleWP, &N::SpecialWP, &N::SpecialWPEdit, "Longsword", ""},
+        {"an armour caption among the weapons", &N::LightAP, &N::SpecialWP, &N::SpecialWPEdit, "Light", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryRecord r = NewEditor();
+        if (c.box)
+            r.SetFlag(*c.box, true);
+        r.SetFlag(*c.special, true);
+        r.SetText(*c.field, QString::fromUtf8(c.text));
+        const Sections::Writer written = Write(r, SavingThrows());
+        const QString problem = written.Unreadable(Markers());
+        if (*c.named) {
+            EXPECT_TRUE(problem.startsWith(QStringLiteral("The line \"%1\" cannot be saved").arg(QLatin1String(c.named))))
+                << problem.toStdString();
+            continue;
+        }
+        EXPECT_EQ(problem, QString());
+        MemoryRecord back = NewEditor();
+        ResetForLoad(back);
+        ReadAll(back, written.Result());
+        for (const QString* flag : {&N::SimpleWP, &N::MartialWP, &N::SpecialWP, &N::LightAP, &N::MediumAP,
+                                    &N::HeavyAP, &N::ShieldsAP, &N::SpecialAP})
+            EXPECT_EQ(back.Flag(*flag), r.Flag(*flag)) << flag->toStdString();
+        EXPECT_EQ(back.Text(*c.field), r.Text(*c.field));
+    }
+}
+
 TEST(ClassFileTest, PsionicPointsAreWrittenWithTheirTypeEvenWithSpellsOff)
 {
     MemoryRecord r = NewEditor();

@@ -9,6 +9,7 @@
 #include "rulesdata/RulesFile.h"
 #include "shell/lists/ListBrowserWindow.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -546,6 +547,48 @@ TEST_F(RaceEditorTest, ACharacterTheFileCannotHoldIsNamedBeforeItIsWrittenAndThe
     EXPECT_TRUE(saved.contains(" 60 ft x2, ???\r")) << saved.toStdString();
     EXPECT_TRUE(vision->Text().endsWith(QStringLiteral(" 60 ft x2, ???"))) << vision->Text().toStdString();
     EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+// A further weapon proficiency typed as "Simple" would open as the "Simple" box ticked: a click on
+// Save says so and writes nothing; with the box ticked instead, the race saves and opens as it was.
+TEST_F(RaceEditorTest, AProficiencyLineThatIsABoxCaptionIsRefusedAtSaveAndTheBoxSavesInstead)
+{
+    W* w = Open();
+    ASSERT_TRUE(w);
+    QLineEdit* name = Edit(w, "RaceNameEdit");
+    ASSERT_TRUE(ListTicks::ShowForHand(name));
+    QTest::mouseClick(name, Qt::LeftButton);
+    QTest::keyClicks(name, QStringLiteral("Stoneborn"));
+    TypeBothHeightsAndWeights(w);
+    TextArea* weapons = Area(w, "WeaponProfEdit");
+    ASSERT_TRUE(ListTicks::ShowForHand(weapons));
+    QTest::mouseClick(weapons->viewport(), Qt::LeftButton);
+    QTest::keyClicks(weapons, QStringLiteral("Longsword"));
+    QTest::keyClick(weapons, Qt::Key_Return);
+    QTest::keyClicks(weapons, QStringLiteral("Simple"));
+
+    dialogs->AnswerMessage(QStringLiteral("The line \"Simple\" cannot be saved with the other proficiencies: the file "
+                                          "keeps the box \"Simple\" ticked with that line, so it would open as the box, "
+                                          "not as text. Please tick the box instead, or change the line."));
+    QTest::mouseClick(Button(w, "SaveRaceButton"), Qt::LeftButton);
+    EXPECT_FALSE(QFile::exists(UserFile(QStringLiteral("Stoneborn"))));
+
+    // The last line taken back by hand and the box ticked by a click.
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(weapons, Qt::Key_Backspace);
+    QTest::keyClick(weapons, Qt::Key_Backspace);
+    QCheckBox* simple = Control<QCheckBox>(w, QStringLiteral("WPcheck"), 0);
+    ASSERT_TRUE(ListTicks::ShowForHand(simple));
+    QTest::mouseClick(simple, Qt::LeftButton, {}, QPoint(6, simple->height() / 2));
+    ASSERT_TRUE(simple->isChecked());
+    QTest::mouseClick(Button(w, "SaveRaceButton"), Qt::LeftButton);
+    const QStringList lines = QString::fromLatin1(TestEnv::ReadFile(UserFile(QStringLiteral("Stoneborn")))).split(QChar(13));
+    EXPECT_EQ(Sections::FindSection(lines, u"WeaponProfStart", u"WeaponProfEnd"),
+              (QStringList{"Simple", "Longsword"}));
+    MemoryRecord back = NewRaceRecord();
+    RaceFile::ReadRemainingTab2Items(back, lines);
+    EXPECT_TRUE(back.Flag(RaceFile::Names::WeaponCheck, 0));
+    EXPECT_EQ(back.Text(RaceFile::Names::WeaponProf), QStringLiteral("Longsword"));
 }
 
 TEST_F(RaceEditorTest, TheLoadButtonsOpenInTheRaceFolders)

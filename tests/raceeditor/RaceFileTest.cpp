@@ -76,6 +76,50 @@ TEST(RaceFileWriter, AFieldHoldingItsSeparatorOrAMarkerLineIsRefused)
     EXPECT_FALSE(Write(marker).Unreadable(Markers()).isEmpty());
 }
 
+// The reader takes a proficiency line that is a box's caption for the box: a text line that is one
+// would open as the box ticked, so the writer names it; other text, and ticked boxes, read back.
+TEST(RaceFileWriter, AProficiencyLineThatIsABoxCaptionIsNamedAndAnyOtherReadsBack)
+{
+    struct Case {
+        const char* name;
+        const QString* boxes;
+        int ticked; // -1: none
+        const QString* field;
+        const char* text;
+        const char* named; // "" when the file reads back
+    };
+    const Case cases[] = {
+        {"Simple among the weapons", &WeaponCheck, -1, &WeaponProf, "Simple\rLongsword", "Simple"},
+        {"Martial after the text", &WeaponCheck, 0, &WeaponProf, "Longsword\rMartial", "Martial"},
+        {"Heavy among the armour", &ArmorCheck, -1, &ArmorProf, "Heavy", "Heavy"},
+        {"a caption in more words", &ArmorCheck, -1, &ArmorProf, "Light shields", ""},
+        {"ticked boxes and text", &WeaponCheck, 1, &WeaponProf, "Longsword", ""},
+        {"a caption in the notes", &WeaponCheck, -1, &Notes, "Simple", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryRecord r = NewRaceRecord();
+        if (c.ticked >= 0)
+            r.SetFlag(*c.boxes, true, c.ticked);
+        r.SetText(*c.field, QString::fromUtf8(c.text));
+        const Sections::Writer written = Write(r);
+        const QString problem = written.Unreadable(Markers());
+        if (*c.named) {
+            EXPECT_TRUE(problem.startsWith(QStringLiteral("The line \"%1\" cannot be saved").arg(QLatin1String(c.named))))
+                << problem.toStdString();
+            continue;
+        }
+        EXPECT_EQ(problem, QString());
+        MemoryRecord back = NewRaceRecord();
+        ReadRemainingTab2Items(back, written.Result());
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(back.Flag(WeaponCheck, i), r.Flag(WeaponCheck, i)) << i;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(back.Flag(ArmorCheck, i), r.Flag(ArmorCheck, i)) << i;
+        EXPECT_EQ(back.Text(*c.field), r.Text(*c.field));
+    }
+}
+
 // ---- Readers ------------------------------------------------------------------------------------
 
 TEST(RaceFileReaders, MultiLineSectionsDropLeadingEmptyLinesAndKeepInnerOnes)
