@@ -137,18 +137,47 @@ std::optional<ValueField::Refusal> ValueField::Refuses(QStringView text) const
         }
         if (m_keysRefuse) {
             const QString key = c.toString();
-            if (m_keysRefuse(key))
+            if (KeyRefused(key))
                 return KeyRefusal(key);
         }
     }
     return std::nullopt;
 }
 
+QString ValueField::KeysPlainForm(QStringView character) const
+{
+    if (!m_keysRefuse || character.isEmpty() || (character.size() == 1 && character[0].unicode() < 0x80))
+        return QString();
+    const QString plain = MacRoman::Plain(character);
+    if (plain.isEmpty() || plain == character)
+        return QString();
+    for (QChar p : plain)
+        if (m_keysRefuse(QString(p)))
+            return QString();
+    return plain;
+}
+
+QString ValueField::InKeysForm(const QString& line) const
+{
+    if (!m_keysRefuse)
+        return line;
+    QString out;
+    out.reserve(line.size());
+    for (qsizetype i = 0; i < line.size();) {
+        const qsizetype length = CharacterLength(line, i);
+        const QStringView c = QStringView(line).mid(i, length);
+        i += length;
+        const QString plain = m_keysRefuse(c.toString()) ? KeysPlainForm(c) : QString();
+        out += plain.isEmpty() ? c : QStringView(plain);
+    }
+    return out;
+}
+
 std::optional<QString> ValueField::Taken(const QString& text) const
 {
     if (Refuses(text))
         return std::nullopt;
-    return OneLineInput(text);
+    return InKeysForm(OneLineInput(text));
 }
 
 std::optional<QString> ValueField::TakenOrTold(const QString& text)
@@ -157,7 +186,7 @@ std::optional<QString> ValueField::TakenOrTold(const QString& text)
         Tell(*refusal);
         return std::nullopt;
     }
-    return OneLineInput(text);
+    return InKeysForm(OneLineInput(text));
 }
 
 void ValueField::Tell(const Refusal& refusal)
@@ -362,6 +391,12 @@ void ValueField::keyPressEvent(QKeyEvent* e)
         && !(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
         if (const std::optional<Refusal> refusal = Refuses(typed)) {
             Tell(*refusal);
+            e->accept();
+            return;
+        }
+        // A key that types a stand-in for what the keys type (a full-width digit) types that.
+        if (const QString inKeysForm = InKeysForm(typed); inKeysForm != typed) {
+            insert(inKeysForm);
             e->accept();
             return;
         }

@@ -54,8 +54,13 @@ public:
     // in. `why` says why, of a character it refuses ("it takes digits only"). Unset, every key types.
     using KeysRefuse = std::function<bool(const QString& key)>;
     void SetKeysRefuse(KeysRefuse rule, QString why);
-    // True when the field's keys do not type `key`.
-    bool KeyRefused(const QString& key) const { return m_keysRefuse && m_keysRefuse(key); }
+    // True when the field's keys do not type `key`. A character that stands for characters the keys
+    // do type (a full-width digit, in a field that takes digits) is taken in their form, as its file
+    // would hold it, so it is not refused.
+    bool KeyRefused(const QString& key) const
+    {
+        return m_keysRefuse && m_keysRefuse(key) && KeysPlainForm(key).isEmpty();
+    }
     // The characters the field never takes.
     const QString& Refused() const { return m_refused; }
 
@@ -105,6 +110,11 @@ protected:
     void inputMethodEvent(QInputMethodEvent* e) override;
 
 private:
+    // The plain form (MacRoman::Plain) of `character`, a character the keys do not type, when the
+    // keys type every character of it ("5" for a full-width "５" in a field of digits); "" otherwise.
+    QString KeysPlainForm(QStringView character) const;
+    // `line` with each character the keys do not type in its KeysPlainForm.
+    QString InKeysForm(const QString& line) const;
     // Inserts `text` in place of the selection as a step of its own for Undo.
     void InsertAsStep(const QString& text);
     // Makes what comes next a step of its own for Undo.

@@ -415,6 +415,12 @@ TEST_F(RaceEditorTest, HeightAndWeightFieldsTakeDigitsOnlyAndCarryInchesAboveTwe
     EXPECT_EQ(feet->text(), QStringLiteral("5"));
     QTest::keyClicks(Edit(w, "WeightEdit", 1), QStringLiteral("x1"));
     EXPECT_EQ(Edit(w, "WeightEdit", 1)->text(), QStringLiteral("1"));
+    // A full-width digit typed (as an input method's keyboard types it) is that digit; a full-width
+    // letter types nothing.
+    for (const char16_t* typed : {u"\uFF12", u"\uFF41"})
+        QTest::sendKeyEvent(QTest::Click, Edit(w, "WeightEdit", 1), Qt::Key_unknown, QString::fromUtf16(typed),
+                            Qt::NoModifier);
+    EXPECT_EQ(Edit(w, "WeightEdit", 1)->text(), QStringLiteral("12"));
 
     struct Case {
         int index;
@@ -438,7 +444,8 @@ TEST_F(RaceEditorTest, HeightAndWeightFieldsTakeDigitsOnlyAndCarryInchesAboveTwe
 }
 
 // A paste meets the rule the keys meet: a field that takes only digits from the keys takes a paste of
-// digits and refuses a paste holding anything else, leaving its text as it was.
+// digits (full-width ones as the digits they are) and refuses a paste holding anything else, leaving
+// its text as it was.
 TEST_F(RaceEditorTest, HeightAndWeightFieldsTakeAPasteOfDigitsOnly)
 {
     W* w = Open();
@@ -451,7 +458,9 @@ TEST_F(RaceEditorTest, HeightAndWeightFieldsTakeAPasteOfDigitsOnly)
     };
     const Case cases[] = {{"WeightEdit", 1, "line1", "7"},       {"WeightEdit", 0, "120", "7120"},
                           {"HeightFeetEdit", 0, "5 6", "7"},     {"HeightInchesEdit", 1, "5\u00BD", "7"},
-                          {"HeightInchesEdit", 0, "4\t", "7"},   {"HeightFeetEdit", 1, "-3", "7"}};
+                          {"HeightInchesEdit", 0, "4\t", "7"},   {"HeightFeetEdit", 1, "-3", "7"},
+                          {"WeightEdit", 0, "\uFF11\uFF12\uFF10", "7120"}, {"HeightFeetEdit", 0, "\uFF15 ft", "7"},
+                          {"HeightInchesEdit", 1, "\uFF0D3", "7"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pasted);
         QLineEdit* field = Edit(w, c.field, c.index);
