@@ -151,6 +151,12 @@ QString ValueField::KeysPlainForm(QStringView character) const
     const QString plain = MacRoman::Plain(character);
     if (plain.isEmpty() || plain == character)
         return QString();
+    // Only a character whose plain form joins the digits before it as the character itself does: a
+    // full-width "５" after "1" reads 15 either way, while a superscript "²" after "5" is an exponent
+    // ("5^2" in the files), which as "2" would make 52.
+    const QString digit = QStringLiteral("0");
+    if (MacRoman::Plain(digit + character.toString()) != digit + plain)
+        return QString();
     for (QChar p : plain)
         if (m_keysRefuse(QString(p)))
             return QString();

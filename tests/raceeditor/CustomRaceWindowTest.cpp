@@ -460,7 +460,7 @@ TEST_F(RaceEditorTest, HeightAndWeightFieldsTakeAPasteOfDigitsOnly)
                           {"HeightFeetEdit", 0, "5 6", "7"},     {"HeightInchesEdit", 1, "5\u00BD", "7"},
                           {"HeightInchesEdit", 0, "4\t", "7"},   {"HeightFeetEdit", 1, "-3", "7"},
                           {"WeightEdit", 0, "\uFF11\uFF12\uFF10", "7120"}, {"HeightFeetEdit", 0, "\uFF15 ft", "7"},
-                          {"HeightInchesEdit", 1, "\uFF0D3", "7"}};
+                          {"HeightInchesEdit", 1, "\uFF0D3", "7"}, {"WeightEdit", 0, "5\u00B2", "7"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pasted);
         QLineEdit* field = Edit(w, c.field, c.index);
