@@ -519,6 +519,27 @@ TEST_F(MonsterGenRunTest, NoInputReachesTheWindowWhileARunHoldsIt)
     EXPECT_EQ(MonsterGenWindow::Existing(), w);
 }
 
+// A group larger than one press makes is refused whole, saying so: not cut to the largest one.
+TEST_F(MonsterGenRunTest, ACountAboveTheMostIsRefusedWithAMessage)
+{
+    MonsterGenWindow* w = Open();
+    ASSERT_TRUE(w);
+    auto* generate = Control<QPushButton>(w, u"GenerateButton"_s);
+    QLineEdit* count = Edit(w, "GenerateGroupEdit");
+    for (const char* typed : {"101", "101.5", "999999999999"}) {
+        SCOPED_TRACE(typed);
+        QTest::mouseClick(count, Qt::LeftButton);
+        QTest::keyClick(count, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(count, typed);
+        dialogs->AnswerMessage(u"The Number to Generate can be at most 100."_s);
+        QTest::mouseClick(generate, Qt::LeftButton);
+        EXPECT_TRUE(Sheets().empty());
+        EXPECT_TRUE(dialogs->progressTitles.isEmpty());
+        EXPECT_TRUE(generate->isEnabled());
+        EXPECT_EQ(dialogs->Pending(), 0);
+    }
+}
+
 TEST_F(MonsterGenRunTest, ACountBelowOneMakesNothingAndAFractionCountsWhole)
 {
     MonsterGenWindow* w = Fixed(u"Animal"_s, u"Tiny"_s, u"1"_s);

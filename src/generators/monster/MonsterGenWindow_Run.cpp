@@ -59,6 +59,11 @@ void MonsterGenWindow::GenerateCharacters()
 {
     if (m_running)
         return;
+    // A group larger than one press makes is refused whole, as the user would not get what was asked.
+    if (Val(GenerateGroupEdit->text()) >= MonsterRules::kMostCreatures + 1) {
+        MsgBox(u"The Number to Generate can be at most %1."_s.arg(MonsterRules::kMostCreatures), this);
+        return;
+    }
     // No input reaches the window while the run holds it: the button is off and a close is refused
     // (closeEvent) until the run ends, also when it ends by a failure.
     QPointer<MonsterGenWindow> self(this);
