@@ -19,6 +19,7 @@
 // The reader (RaceFileReader) and the sheet builder (RaceSheetBuilder) know nothing of dialogs or
 // of each other; this module joins them and registers the command with the shell.
 #include "core/OutsideFiles.h"
+#include "platform/DialogService.h"
 
 #include <QPointer>
 #include <QString>
@@ -31,7 +32,7 @@ class ImportPCGenData {
 public:
     static constexpr int kMostSheets = OutsideFiles::kMostImportedSheets;
     static constexpr int kLargestUnconfirmedImport = 50;
-    static constexpr int kFewSheets = 5;
+    static constexpr int kFewSheets = Progress::kFewSteps;
     static inline const QString kCountPrompt = QStringLiteral("How many to import?");
 
     // The command: the open-file dialog, then ProcessDataFile with the chosen file.

@@ -16,6 +16,9 @@ class QWidget;
 // under way, with a Cancel button.
 class Progress {
 public:
+    // Work of more steps than this shows its progress (fewer end before the window would be read).
+    static constexpr int kFewSteps = 5;
+
     virtual ~Progress() = default;
     // Step `step` (1 to the total) begins; `label` names it (one line; a line wider than the screen
     // loses its middle). Shows it and lets the program paint

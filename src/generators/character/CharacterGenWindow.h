@@ -87,7 +87,8 @@ public:
 
     // The generation run ("Generate >>", CharacterGenWindow_Run.cpp): one new, unsaved character
     // sheet per member of the group, every option left to chance drawn into these controls first.
-    // A press while a run is going on does nothing.
+    // A group of more than a few shows its progress, whose Cancel stops the run before the next
+    // member. A press while a run is going on does nothing.
     void GenerateCharacters();
     // What a run does after each member, so the new sheet is painted: the application's pending
     // events, the user's input excepted (it waits for the end of the run). Tests replace it. A run

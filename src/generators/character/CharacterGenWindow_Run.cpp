@@ -37,6 +37,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <memory>
 
 namespace {
 
@@ -65,13 +67,21 @@ public:
         if (asked > CharGenDraws::kLargestUnconfirmedGroup
             && !ConfirmD::Ask(w,
                               u"Generate %1 characters? Each one opens in its own character sheet, and the "
-                              u"generator cannot be used until all of them are made."_s
+                              u"generator cannot be used until all of them are made or Cancel stops the run."_s
                                   .arg(NumText(asked)),
                               u"Generate"_s, u"Cancel"_s))
             return;
+        // A group of more than a few shows its progress, which alone takes input meanwhile; its
+        // Cancel stops the run before the next member, keeping the sheets made.
+        const int members = int(std::clamp(std::floor(asked), 0.0, double(std::numeric_limits<int>::max())));
+        std::unique_ptr<Progress> progress;
+        if (members > Progress::kFewSteps)
+            progress = DialogService::Instance().StartProgress(u"Character Generator"_s, members, w);
         for (int m = 1; Alive(); ++m) {
             // The count is read anew before every member; nothing in the run changes it.
             if (Val(w->GenerateGroupEdit->text()) < m)
+                return;
+            if (progress && !progress->Step(m, u"Making character %1 of %2"_s.arg(m).arg(members)))
                 return;
             QPointer<CharacterW> sheet = new CharacterW();
             Member outcome = Member::Dropped;

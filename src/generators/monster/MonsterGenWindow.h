@@ -18,9 +18,10 @@
 // and Event_Open rolls the abilities and fills the class menu. Closing stores the same four
 // options and discards the window.
 //
-// A run holds the event thread from the press of the button to its end and lets no user input in:
-// the button is disabled, the window refuses to close, and the sheet in progress stays hidden
-// until it is finished (a run that fails deletes it).
+// A run holds the event thread from the press of the button to its end and lets no user input in
+// but the Cancel of its progress, which a group of more than a few shows and which stops the run
+// before the next creature: the button is disabled, the window refuses to close, and the sheet in
+// progress stays hidden until it is finished (a run that fails deletes it).
 #include "classapply/GenerationOptions.h"
 #include "core/Orlek.h"
 #include "shell/ToolWindow.h"

@@ -31,6 +31,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -58,6 +59,11 @@ void MonsterGenWindow::GenerateCharacters()
 {
     if (m_running)
         return;
+    // A group larger than one press makes is refused whole, as the user would not get what was asked.
+    if (Val(GenerateGroupEdit->text()) >= MonsterRules::kMostCreatures + 1) {
+        MsgBox(u"The Number to Generate can be at most %1."_s.arg(MonsterRules::kMostCreatures), this);
+        return;
+    }
     // No input reaches the window while the run holds it: the button is off and a close is refused
     // (closeEvent) until the run ends, also when it ends by a failure.
     QPointer<MonsterGenWindow> self(this);
@@ -74,8 +80,16 @@ void MonsterGenWindow::GenerateCharacters()
     });
     // The sheets come forward one by one; the last is activated when the run ends.
     const App::WindowRun sheets;
+    // A group of more than a few shows its progress, which alone takes input meanwhile; its Cancel
+    // stops the run before the next creature, keeping the sheets made.
+    const int creatures = MonsterRules::CreaturesFor(GenerateGroupEdit->text());
+    std::unique_ptr<Progress> progress;
+    if (creatures > Progress::kFewSteps)
+        progress = DialogService::Instance().StartProgress(u"Monster Generator"_s, creatures, this);
     // The count is read again before every creature; typed text asks for at most kMostCreatures.
     for (int number = 1; self && number <= MonsterRules::CreaturesFor(GenerateGroupEdit->text()); ++number) {
+        if (progress && !progress->Step(number, u"Making creature %1 of %2"_s.arg(number).arg(creatures)))
+            break;
         const Made made = MakeCreature();
         if (made == Made::Stop)
             break;
