@@ -4,6 +4,7 @@
 #include "rulesdata/RulesFile.h"
 
 #include <array>
+#include <span>
 
 namespace ClassFile {
 
@@ -555,24 +556,22 @@ Sections::Writer Write(const ControlRecord& record, const QStringList& savingThr
     w.Section(kPointsStart, {points, points}, kPointsEnd);
 
     // The boxes are lines of their captions; the special text follows them.
+    const auto proficiencies = [&](QStringView opening, std::span<const QStringView> captions,
+                                   std::span<const QString* const> boxes, const QString& special,
+                                   const QString& specialText, QStringView closing) {
+        QStringList ticked;
+        for (std::size_t i = 0; i < captions.size(); ++i)
+            if (record.Flag(*boxes[i]))
+                ticked << captions[i].toString();
+        const QStringList text = record.Flag(special) ? SpecialLines(record.Text(specialText)) : QStringList();
+        w.TickedSection(opening, ticked, text, captions, closing);
+    };
     constexpr QStringView weaponCaptions[] = {u"Simple", u"Martial"};
-    const QString* weaponBoxes[] = {&Names::SimpleWP, &Names::MartialWP};
-    QStringList weapons;
-    for (int i = 0; i < 2; ++i)
-        if (record.Flag(*weaponBoxes[i]))
-            weapons << weaponCaptions[i].toString();
-    const QStringList specialWeapons =
-        record.Flag(Names::SpecialWP) ? SpecialLines(record.Text(Names::SpecialWPEdit)) : QStringList();
-    w.TickedSection(kWeaponPStart, weapons, specialWeapons, weaponCaptions, kWeaponPEnd);
+    const QString* const weaponBoxes[] = {&Names::SimpleWP, &Names::MartialWP};
+    proficiencies(kWeaponPStart, weaponCaptions, weaponBoxes, Names::SpecialWP, Names::SpecialWPEdit, kWeaponPEnd);
     constexpr QStringView armorCaptions[] = {u"Light", u"Medium", u"Heavy", u"Shields"};
-    const QString* armorBoxes[] = {&Names::LightAP, &Names::MediumAP, &Names::HeavyAP, &Names::ShieldsAP};
-    QStringList armor;
-    for (int i = 0; i < 4; ++i)
-        if (record.Flag(*armorBoxes[i]))
-            armor << armorCaptions[i].toString();
-    const QStringList specialArmor =
-        record.Flag(Names::SpecialAP) ? SpecialLines(record.Text(Names::SpecialAPEdit)) : QStringList();
-    w.TickedSection(kArmorPStart, armor, specialArmor, armorCaptions, kArmorPEnd);
+    const QString* const armorBoxes[] = {&Names::LightAP, &Names::MediumAP, &Names::HeavyAP, &Names::ShieldsAP};
+    proficiencies(kArmorPStart, armorCaptions, armorBoxes, Names::SpecialAP, Names::SpecialAPEdit, kArmorPEnd);
 
     for (const auto& [text, start, end] : {std::tuple{&Names::StartingWeapons, kStartWeaponsStart, kStartWeaponsEnd},
                                            std::tuple{&Names::StartingArmor, kStartArmorStart, kStartArmorEnd}}) {
