@@ -53,5 +53,11 @@ if [ ! -e "$work/managing" ]; then
 fi
 
 export QT_QPA_PLATFORM=xcb
+# Under AddressSanitizer: the X keyboard library Qt's X11 platform loads copies the names in the X
+# server's replies by their length with strndup, and those are not ended by a NUL, which the
+# sanitizer's strict string checks take for a read past the string. Only that call goes unwatched.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  export ASAN_OPTIONS="$ASAN_OPTIONS:intercept_strndup=0"
+fi
 "$@"
 exit $?
