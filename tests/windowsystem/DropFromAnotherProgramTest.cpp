@@ -26,9 +26,7 @@
 #include "tools/DiceRollerWindow.h"
 
 #include <QCursor>
-#include <QElapsedTimer>
 #include <QLineEdit>
-#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
@@ -40,8 +38,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
-#include <string>
 
 namespace {
 
@@ -49,19 +45,6 @@ using namespace DragSupport;
 
 // How long the window system may take to carry a step of a gesture through both programs.
 constexpr int kSettleMs = 400;
-
-// Waits, the event loop running, until `done` holds or `ms` have passed; whether it holds.
-bool WaitUntil(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer since;
-    since.start();
-    while (!done()) {
-        if (since.hasExpired(ms))
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
 
 QStringList MoveTo(QPoint at)
 {
@@ -95,7 +78,7 @@ bool DragAndLetGo(QPoint from, QPoint over, const std::function<void()>& resting
     });
     watch.start(20);
     moving.start(QStringLiteral("xdotool"), moves);
-    if (!WaitUntil([&] { return moved && lettingGo.state() == QProcess::NotRunning; }, 30000))
+    if (!QTest::qWaitFor([&] { return moved && lettingGo.state() == QProcess::NotRunning; }, 30000))
         return false;
     return moving.exitCode() == 0 && lettingGo.exitCode() == 0;
 }
@@ -131,7 +114,7 @@ public:
         if (moveOnly)
             arguments << QStringLiteral("move-only");
         m_process.start(QStringLiteral(OAKENMIRROR_DRAG_SOURCE), arguments);
-        WaitUntil([this] { return m_field.isValid() || m_process.state() == QProcess::NotRunning; }, 10000);
+        QTest::qWaitFor([this] { return m_field.isValid() || m_process.state() == QProcess::NotRunning; }, 10000);
     }
     ~OtherProgram()
     {
@@ -292,7 +275,7 @@ TEST_F(DropFromAnotherProgramTest, ARefusedTextStaysWholeInTheOtherProgram)
         }));
         EXPECT_EQ(pointer, QString::fromLatin1(c.pointer)) << "while the drag is over the field";
         EXPECT_EQ(tip, c.tip) << "while the drag is over the field";
-        EXPECT_TRUE(WaitUntil([&] { return other.Pointer() == QStringLiteral("none"); }, 5000)) << "the drag ran on";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return other.Pointer() == QStringLiteral("none"); }, 5000)) << "the drag ran on";
         QTest::qWait(kSettleMs);
         EXPECT_EQ(field->text(), before + taken);
         EXPECT_EQ(other.Text(), c.left) << "what the field did not take is lost";
@@ -331,7 +314,7 @@ TEST_F(DropFromAnotherProgramTest, ARefusedDropFromAnotherWindowSaysWhyOnceItIsO
     const QString why = QStringLiteral("This field cannot hold ") + CharacterNamed(name.left(1))
                         + QStringLiteral(": it takes digits only.");
     EXPECT_EQ(tip, why) << "while the drag is over the field";
-    EXPECT_TRUE(WaitUntil([] { return !ADragRuns(); }, 5000)) << "the drag ran on";
+    EXPECT_TRUE(QTest::qWaitFor([] { return !ADragRuns(); }, 5000)) << "the drag ran on";
     QTest::qWait(kSettleMs);
     EXPECT_EQ(weight->text(), QString());
     EXPECT_EQ(list->List(0), name);
