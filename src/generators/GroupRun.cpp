@@ -58,6 +58,8 @@ bool GroupRun::Next(qint64 number)
 {
     if (!m_count || Members(m_count->text()) < double(number))
         return false;
-    return !m_progress
-           || m_progress->Step(number, u"Making %1 %2 of %3"_s.arg(m_words.member, QString::number(number), NumText(m_members)));
+    if (!m_progress)
+        return true;
+    const QString step = u"Making %1 %2 of %3"_s.arg(m_words.member, QString::number(number), NumText(m_members));
+    return m_progress->Step(number, step);
 }
