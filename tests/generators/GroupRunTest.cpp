@@ -1,12 +1,9 @@
 // The groups of the character and the monster generator, worked as a user works them: the count
 // typed into the field, "Generate >>" clicked, the question before a large group answered by its
 // buttons, and the progress window the program shows stopped by its Escape key or its Cancel button.
-#include "shell/ShellTestEnv.h"
+#include "monstergen/MonsterGenTestEnv.h"
 
 #include "common/ScriptedDialogs.h"
-#include "core/Orlek.h"
-#include "core/Random.h"
-#include "core/StartupItems.h"
 #include "generators/GroupRun.h"
 #include "generators/character/CharacterGenWindow.h"
 #include "generators/monster/MonsterGenWindow.h"
@@ -27,21 +24,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class GroupRunTest : public ShellTest {
+// The shipped data with the startup rules and the name files, which both generators draw from.
+class GroupRunTest : public MonsterGenTest {
 protected:
     void SetUp() override
     {
-        ShellTest::SetUp();
-        ASSERT_TRUE(StartupItems::ReadStartupFile());
-        Orlek::ResetNameFiles();
-        Load::NameFilesSetup();
+        MonsterGenTest::SetUp();
         dialogs->SetRealProgress(true);
     }
 
     void TearDown() override
     {
         DropSheets();
-        ShellTest::TearDown();
+        MonsterGenTest::TearDown();
     }
 
     // The sheets made, in the order they were made.
