@@ -1,10 +1,11 @@
-// Typed hit dice, group sizes and counts as the monster generator reads them: the arrows (the hit
-// dice rule and the rules the windows share), the fraction's divisor, the level written into the
-// sheet and the hit points of a creature. Whatever the text, the divisor is at least 1, the level
-// at most the bound, and the hit points come out at least 1 without rolling past the bound of hit
-// dice.
+// Typed hit dice, group sizes and counts as the monster generator reads them (the group size as
+// both generators read it): the arrows (the hit dice rule and the rules the windows share), the
+// fraction's divisor, the level written into the sheet and the hit points of a creature. Whatever
+// the text, the divisor is at least 1, the level at most the bound, the group a whole number, and
+// the hit points come out at least 1 without rolling past the bound of hit dice.
 #include "core/Random.h"
 #include "core/Steps.h"
+#include "generators/GroupRun.h"
 #include "generators/monster/MonsterRules.h"
 
 #include "core/TextUtil.h"
@@ -12,6 +13,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -27,8 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     if (Val(MonsterRules::SheetLevelText(text)) > MonsterRules::kMostHitDice)
         std::abort();
-    const int creatures = MonsterRules::CreaturesFor(text);
-    if (creatures < 0 || creatures > MonsterRules::kMostCreatures)
+    // A group has no upper limit, but it is a whole number of members, none below 1.
+    const double members = GroupRun::Members(text);
+    if (!(members == 0 || (members >= 1 && std::isfinite(members) && std::floor(members) == members)))
         std::abort();
     MonsterRules::HitPointRoll roll;
     roll.hitDie = 8;

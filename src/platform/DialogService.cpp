@@ -27,6 +27,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -204,8 +205,10 @@ void CheckPrintToFileOurselves(QPrintDialog& dialog)
 
 class QtProgress : public Progress {
 public:
-    QtProgress(const QString& title, int total, QWidget* parent)
-        : m_dialog(QString(), QStringLiteral("Cancel"), 0, total, ModalFront::Owner(parent)),
+    QtProgress(const QString& title, qint64 total, QWidget* parent)
+        : m_dialog(QString(), QStringLiteral("Cancel"), 0, int(std::min<qint64>(total, kMostBarSteps)),
+                   ModalFront::Owner(parent)),
+          m_total(std::max<qint64>(total, 1)),
           m_label(new QLabel(m_dialog.get()))
     {
         // A step may name what it reads (a race of an imported file): shown as it is.
@@ -218,9 +221,12 @@ public:
         m_dialog->setAutoClose(false);
         m_dialog->setAutoReset(false);
         m_dialog->setMinimumWidth(360);
+        // Escape rejects the dialog as it does every dialog's: that is Cancel too, not a window
+        // hidden while the work goes on.
+        QObject::connect(m_dialog.get(), &QDialog::rejected, m_dialog.get(), &QProgressDialog::cancel);
         m_dialog->show();
     }
-    bool Step(int step, const QString& label) override
+    bool Step(qint64 step, const QString& label) override
     {
         // The program runs while the work shows its progress: the window it belongs to may close,
         // and the dialog with it. The work then stops, as for Cancel.
@@ -229,7 +235,7 @@ public:
         if (!m_dialog->wasCanceled()) {
             m_dialog->setLabelText(Fitted(label));
             KeepOnScreen();
-            m_dialog->setValue(step - 1);
+            m_dialog->setValue(BarValue(step - 1));
             // Windows the work opened come forward over the dialog: it goes back in front (back
             // from minimized too: it is the one window that takes input) and is painted at once (the work goes on before the window system would ask for it), and
             // everything else waiting is painted. The dialog takes the user's input, so nothing
@@ -242,6 +248,17 @@ public:
     }
 
 private:
+    // The bar counts steps up to this many; a larger total shows its share of the steps done.
+    static constexpr qint64 kMostBarSteps = std::numeric_limits<int>::max();
+
+    int BarValue(qint64 done) const
+    {
+        const qint64 within = std::clamp<qint64>(done, 0, m_total);
+        if (m_total <= kMostBarSteps)
+            return int(within);
+        return int(double(within) / double(m_total) * double(kMostBarSteps));
+    }
+
     // The dialog grows to its label's width and never shrinks: a label wider than the screen leaves
     // room for loses its middle (where the import names the race), so the step's start and count
     // stay in view.
@@ -266,6 +283,7 @@ private:
 
     // Shown, not run: the work steps it.
     OneAsking<QProgressDialog> m_dialog;
+    qint64 m_total;
     QLabel* m_label; // owned by the dialog
 };
 } // namespace
@@ -369,7 +387,7 @@ void DialogService::Beep()
     QApplication::beep();
 }
 
-std::unique_ptr<Progress> DialogService::StartProgress(const QString& title, int total, QWidget* parent)
+std::unique_ptr<Progress> DialogService::StartProgress(const QString& title, qint64 total, QWidget* parent)
 {
     return std::make_unique<QtProgress>(title, total, parent);
 }

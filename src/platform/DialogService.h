@@ -6,6 +6,7 @@
 // that answers from a script and fails the test on any prompt it was not told about, so no test can
 // hang on a dialog.
 #include <QString>
+#include <QtGlobal>
 
 #include <memory>
 
@@ -23,8 +24,9 @@ public:
     // Step `step` (1 to the total) begins; `label` names it (one line; a line wider than the screen
     // loses its middle). Shows it and lets the program paint
     // (the user can do nothing else meanwhile but press Cancel). False once the user has pressed
-    // Cancel: the work stops before this step, keeping what is done.
-    virtual bool Step(int step, const QString& label) = 0;
+    // Cancel: the work stops before this step, keeping what is done. A total may be as large as a
+    // user can ask for (a group of 99999999999); the bar shows the share done.
+    virtual bool Step(qint64 step, const QString& label) = 0;
 };
 
 class DialogService {
@@ -61,7 +63,7 @@ public:
 
     // The progress of work of `total` steps, in a window titled `title` (Qt's progress dialog,
     // modal to the application), shown at once and while the returned object lives.
-    virtual std::unique_ptr<Progress> StartProgress(const QString& title, int total, QWidget* parent = nullptr);
+    virtual std::unique_ptr<Progress> StartProgress(const QString& title, qint64 total, QWidget* parent = nullptr);
 
     // Opens a web or mail address (http:, https:, mailto:) in the user's programs. False when none
     // opened it, and for any other address, which is not opened.

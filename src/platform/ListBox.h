@@ -130,9 +130,8 @@ public:
 
     // The characters the file that keeps the list puts between the values of a row (";" in a
     // character file, "∫" in a campaign file), each given by the format module that writes the
-    // list: the cells refuse them as they are typed, pasted or dropped. None until set: a list no
-    // file keeps refuses only line breaks.
-    void SetCellSeparators(const QString& separators);
+    // list: the cells refuse them as they are typed, pasted or dropped. None until set (only by
+    // RefuseSeparators): a list no file keeps refuses only line breaks.
     const QString& CellSeparators() const { return m_cellSeparators; }
     // Gives each list of `table` in `window` its separators (SetCellSeparators): the one call a window
     // makes when it is built, with its file's table, so that every list the file writes row by row
@@ -231,6 +230,8 @@ protected:
     void commitData(QWidget* editor) override;
 
 private:
+    // Set only from a format's table, by RefuseSeparators, so no list a file writes is left out.
+    void SetCellSeparators(const QString& separators);
     QTreeWidgetItem* Row(int row) const;
     QTreeWidgetItem* NewRow(const QStringList& cells);
     void ApplyWidths();

@@ -3,6 +3,7 @@
 #include "core/TextUtil.h"
 #include "rulesdata/RulesFile.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -118,56 +119,67 @@ void Saves(ControlRecord& record, const QStringList& lines)
         ChoosePair(record, *pairs[k][high[k] ? 0 : 1], *pairs[k][high[k] ? 1 : 0]);
 }
 
-void WeaponProficiencies(ControlRecord& record, const QStringList& lines)
+// A proficiency box and the caption the file holds for it while it is ticked. One table for each
+// section serves the reader (a line equal to a caption ticks its box), the writer (a ticked box is
+// a line of its caption) and the writer's check (a line of the special text equal to a caption
+// would open as the box, so it is named before the file is written).
+struct ProficiencyBox {
+    QStringView caption;
+    const QString* box;
+};
+constexpr ProficiencyBox kWeaponBoxes[] = {{u"Simple", &Names::SimpleWP}, {u"Martial", &Names::MartialWP}};
+constexpr ProficiencyBox kArmorBoxes[] = {
+    {u"Light", &Names::LightAP}, {u"Medium", &Names::MediumAP}, {u"Heavy", &Names::HeavyAP},
+    {u"Shields", &Names::ShieldsAP}};
+
+template <std::size_t N>
+constexpr std::array<QStringView, N> Captions(const ProficiencyBox (&boxes)[N])
 {
-    record.SetFlag(Names::SimpleWP, false);
-    record.SetFlag(Names::MartialWP, false);
-    record.SetFlag(Names::SpecialWP, false);
-    record.SetText(Names::SpecialWPEdit, QString());
-    QString special;
+    std::array<QStringView, N> captions{};
+    for (std::size_t i = 0; i < N; ++i)
+        captions[i] = boxes[i].caption;
+    return captions;
+}
+constexpr std::array kWeaponCaptions = Captions(kWeaponBoxes);
+constexpr std::array kArmorCaptions = Captions(kArmorBoxes);
+
+// A proficiency section read into its boxes, every box first unticked: a caption line ticks its
+// box, every other line is added to `special` (a line break before each once it holds any), and
+// any such line ticks the special box and writes the text.
+void ReadProficiencies(ControlRecord& record, std::span<const ProficiencyBox> boxes, const QString& specialBox,
+                       const QString& specialText, QString special, const QStringList& lines)
+{
+    for (const ProficiencyBox& b : boxes)
+        record.SetFlag(*b.box, false);
     bool anySpecial = false;
     for (const QString& line : lines) {
-        if (TextEquals(line, u"Simple")) {
-            record.SetFlag(Names::SimpleWP, true);
-        } else if (TextEquals(line, u"Martial")) {
-            record.SetFlag(Names::MartialWP, true);
+        const auto box = std::find_if(boxes.begin(), boxes.end(),
+                                      [&line](const ProficiencyBox& b) { return TextEquals(line, b.caption); });
+        if (box != boxes.end()) {
+            record.SetFlag(*box->box, true);
         } else {
             anySpecial = true;
             AppendLine(special, line);
         }
     }
     if (anySpecial) {
-        record.SetFlag(Names::SpecialWP, true);
-        record.SetText(Names::SpecialWPEdit, special);
+        record.SetFlag(specialBox, true);
+        record.SetText(specialText, special);
     }
+}
+
+void WeaponProficiencies(ControlRecord& record, const QStringList& lines)
+{
+    record.SetFlag(Names::SpecialWP, false);
+    record.SetText(Names::SpecialWPEdit, QString());
+    ReadProficiencies(record, kWeaponBoxes, Names::SpecialWP, Names::SpecialWPEdit, QString(), lines);
 }
 
 void ArmorProficiencies(ControlRecord& record, const QStringList& lines)
 {
-    const QString* boxes[] = {&Names::LightAP, &Names::MediumAP, &Names::HeavyAP, &Names::ShieldsAP};
-    const char16_t* captions[] = {u"Light", u"Medium", u"Heavy", u"Shields"};
-    for (const QString* box : boxes)
-        record.SetFlag(*box, false);
     // The special text is not emptied here: the whole-file load has emptied it.
-    QString special = record.Text(Names::SpecialAPEdit);
-    bool anySpecial = false;
-    for (const QString& line : lines) {
-        bool known = false;
-        for (int i = 0; i < 4 && !known; ++i) {
-            if (TextEquals(line, QStringView(captions[i]))) {
-                record.SetFlag(*boxes[i], true);
-                known = true;
-            }
-        }
-        if (!known) {
-            anySpecial = true;
-            AppendLine(special, line);
-        }
-    }
-    if (anySpecial) {
-        record.SetFlag(Names::SpecialAP, true);
-        record.SetText(Names::SpecialAPEdit, special);
-    }
+    ReadProficiencies(record, kArmorBoxes, Names::SpecialAP, Names::SpecialAPEdit, record.Text(Names::SpecialAPEdit),
+                      lines);
 }
 
 QString AppendedText(const QStringList& lines)
@@ -556,22 +568,18 @@ Sections::Writer Write(const ControlRecord& record, const QStringList& savingThr
     w.Section(kPointsStart, {points, points}, kPointsEnd);
 
     // The boxes are lines of their captions; the special text follows them.
-    const auto proficiencies = [&](QStringView opening, std::span<const QStringView> captions,
-                                   std::span<const QString* const> boxes, const QString& special,
+    const auto proficiencies = [&](QStringView opening, std::span<const ProficiencyBox> boxes,
+                                   std::span<const QStringView> captions, const QString& special,
                                    const QString& specialText, QStringView closing) {
         QStringList ticked;
-        for (std::size_t i = 0; i < captions.size(); ++i)
-            if (record.Flag(*boxes[i]))
-                ticked << captions[i].toString();
+        for (const ProficiencyBox& b : boxes)
+            if (record.Flag(*b.box))
+                ticked << b.caption.toString();
         const QStringList text = record.Flag(special) ? SpecialLines(record.Text(specialText)) : QStringList();
         w.TickedSection(opening, ticked, text, captions, closing);
     };
-    constexpr QStringView weaponCaptions[] = {u"Simple", u"Martial"};
-    const QString* const weaponBoxes[] = {&Names::SimpleWP, &Names::MartialWP};
-    proficiencies(kWeaponPStart, weaponCaptions, weaponBoxes, Names::SpecialWP, Names::SpecialWPEdit, kWeaponPEnd);
-    constexpr QStringView armorCaptions[] = {u"Light", u"Medium", u"Heavy", u"Shields"};
-    const QString* const armorBoxes[] = {&Names::LightAP, &Names::MediumAP, &Names::HeavyAP, &Names::ShieldsAP};
-    proficiencies(kArmorPStart, armorCaptions, armorBoxes, Names::SpecialAP, Names::SpecialAPEdit, kArmorPEnd);
+    proficiencies(kWeaponPStart, kWeaponBoxes, kWeaponCaptions, Names::SpecialWP, Names::SpecialWPEdit, kWeaponPEnd);
+    proficiencies(kArmorPStart, kArmorBoxes, kArmorCaptions, Names::SpecialAP, Names::SpecialAPEdit, kArmorPEnd);
 
     for (const auto& [text, start, end] : {std::tuple{&Names::StartingWeapons, kStartWeaponsStart, kStartWeaponsEnd},
                                            std::tuple{&Names::StartingArmor, kStartArmorStart, kStartArmorEnd}}) {

@@ -516,50 +516,6 @@ TEST_F(GenerateTest, ASheetWithoutSkillRowsCountsNoSkillPointsUsed)
     EXPECT_EQ(Text(sheets[0], "SkillPointsUsedEdit"), "0");
 }
 
-// A group of more than a few shows its progress, step by step, and its Cancel stops the run before
-// the next member: the sheets made stay, and the generator takes the next Generate.
-TEST_F(GenerateTest, ALargeGroupShowsItsProgressAndCancelStopsIt)
-{
-    struct Case {
-        const char* typed;
-        int cancelAfter; // -1: the progress runs to its end
-        int sheets;
-        const char* progress; // "" for none
-    };
-    const Case cases[] = {{"5", -1, 5, ""},
-                          {"6", -1, 6, "Character Generator / 6"},
-                          {"6", 2, 2, "Character Generator / 6"},
-                          {"7.5", 0, 0, "Character Generator / 7"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << '"' << c.typed << "\" cancel after " << c.cancelAfter);
-        CharacterGenWindow* w = Open();
-        ASSERT_TRUE(w);
-        QTest::mouseClick(w->GenerateGroupEdit, Qt::LeftButton);
-        QTest::keyClick(w->GenerateGroupEdit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(w->GenerateGroupEdit, c.typed);
-        if (c.cancelAfter >= 0)
-            dialogs->CancelProgressAfter(c.cancelAfter);
-        dialogs->progressTitles.clear();
-        dialogs->progressLabels.clear();
-        QTest::mouseClick(w->GenerateButton, Qt::LeftButton);
-        EXPECT_EQ(Sheets().size(), c.sheets);
-        EXPECT_EQ(dialogs->progressTitles.join(u'|').toStdString(), c.progress);
-        if (*c.progress) {
-            const int shown = c.cancelAfter >= 0 ? c.cancelAfter : c.sheets;
-            ASSERT_EQ(dialogs->progressLabels.size(), shown);
-            if (shown > 0)
-                EXPECT_EQ(dialogs->progressLabels.last().toStdString(),
-                          QStringLiteral("Making character %1 of %2")
-                              .arg(shown)
-                              .arg(dialogs->progressTitles.first().section(u'/', 1).trimmed())
-                              .toStdString());
-        }
-        EXPECT_TRUE(w->GenerateButton->isEnabled());
-        EXPECT_EQ(dialogs->Pending(), 0);
-        CloseEverything();
-    }
-}
-
 TEST_F(GenerateTest, ClosingTheGeneratorDuringARunStopsItCleanly)
 {
     CharacterGenWindow* w = Open();

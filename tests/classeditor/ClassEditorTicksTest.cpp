@@ -1,10 +1,12 @@
-// The class editor's skill marks worked by hand: a class mark and a cross-class mark turn over by
-// a click on the box, a double-click on it and Space, each takes the other mark off, and Save
-// writes the marks.
+// The class editor's marks and boxes worked by hand: a class mark and a cross-class mark turn over
+// by a click on the box, a double-click on it and Space, each takes the other mark off, and Save
+// writes the marks; a proficiency box ticked by a click saves and loads back as itself.
 #include "ClassEditorTestEnv.h"
 
 #include "common/ListKeys.h"
 #include "common/ListTicks.h"
+#include "platform/TextArea.h"
+#include "rulesdata/Sections.h"
 
 TEST_F(ClassEditorTest, SkillMarksTickByHandExcludeEachOtherAndSave)
 {
@@ -72,4 +74,77 @@ TEST_F(ClassEditorTest, XClassTicksAndSavesByTheKeyboardAlone)
     const QString expected = QStringLiteral("StartClassSkills\r%1\rEndClassSkills\rStartCrossClassSkills\r%2\r")
                                  .arg(skills->Cell(3, 2), skills->Cell(2, 2));
     EXPECT_TRUE(saved.contains(expected)) << QString(saved).replace(u'\r', u'\n').toStdString();
+}
+
+// Every weapon and armour proficiency box, ticked by a click, is saved as a line of the caption the
+// window shows and loads back ticked, with no special text; the same caption typed as a line of
+// the special text would open as the box, and Save says so and writes nothing.
+TEST_F(ClassEditorTest, EveryProficiencyBoxSavesAsItsCaptionAndLoadsBackTicked)
+{
+    TestEnv::WriteFile(DataDir() + QStringLiteral("/UserData/ChClassMenuList"), "X,X,Mystic\r");
+    struct Case {
+        const char* box;
+        const char* special;     // the box of further proficiencies
+        const char* specialText; // their text
+        const char* opening;     // the file's section
+        const char* closing;
+    };
+    const Case cases[] = {
+        {"SimpleWP", "SpecialWP", "SpecialWPEdit", "WeaponPStart", "WeaponPEnd"},
+        {"MartialWP", "SpecialWP", "SpecialWPEdit", "WeaponPStart", "WeaponPEnd"},
+        {"LightAP", "SpecialAPCheck", "SpecialAPEdit", "ArmorPStart", "ArmorPEnd"},
+        {"MediumAP", "SpecialAPCheck", "SpecialAPEdit", "ArmorPStart", "ArmorPEnd"},
+        {"HeavyAP", "SpecialAPCheck", "SpecialAPEdit", "ArmorPStart", "ArmorPEnd"},
+        {"ShieldsAP", "SpecialAPCheck", "SpecialAPEdit", "ArmorPStart", "ArmorPEnd"},
+    };
+    const QString path = UserFile(QStringLiteral("Mystic"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        QFile::remove(path);
+        W* w = Open();
+        ASSERT_TRUE(w);
+        QTest::keyClicks(Edit(w, "ClassNameEdit"), QStringLiteral("Mystic"));
+        QCheckBox* box = Check(w, c.box);
+        ASSERT_TRUE(ListTicks::ShowForHand(box));
+        const QString caption = box->text();
+
+        // The caption typed as the further proficiencies' text: refused at Save.
+        QCheckBox* special = Check(w, c.special);
+        QTest::mouseClick(special, Qt::LeftButton, {}, QPoint(6, special->height() / 2));
+        ASSERT_TRUE(special->isChecked());
+        auto* text = Control<TextArea>(w, QString::fromLatin1(c.specialText));
+        QTest::mouseClick(text->viewport(), Qt::LeftButton);
+        QTest::keyClicks(text, caption);
+        dialogs->AnswerMessage(QStringLiteral("The line \"%1\" cannot be saved with the other proficiencies: the file "
+                                              "keeps the box \"%1\" ticked with that line, so it would open as the "
+                                              "box, not as text. Please tick the box instead, or change the line.")
+                                   .arg(caption));
+        QTest::mouseClick(Button(w, "SaveClassFileButton"), Qt::LeftButton);
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_EQ(dialogs->Pending(), 0);
+
+        // The text taken back and the box ticked by a click instead.
+        QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(text, Qt::Key_Delete);
+        QTest::mouseClick(special, Qt::LeftButton, {}, QPoint(6, special->height() / 2));
+        ASSERT_FALSE(special->isChecked());
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        ASSERT_TRUE(box->isChecked());
+        QTest::mouseClick(Button(w, "SaveClassFileButton"), Qt::LeftButton);
+        const QStringList lines = QString::fromLatin1(TestEnv::ReadFile(path)).split(QChar(13));
+        EXPECT_EQ(Sections::FindSection(lines, QString::fromLatin1(c.opening), QString::fromLatin1(c.closing)),
+                  QStringList{caption});
+        w->DontSave = true;
+        w->close();
+
+        W* loaded = Open();
+        ASSERT_TRUE(loaded);
+        LoadFile(loaded, path);
+        EXPECT_TRUE(Check(loaded, c.box)->isChecked());
+        EXPECT_FALSE(Check(loaded, c.special)->isChecked());
+        EXPECT_EQ(Control<TextArea>(loaded, QString::fromLatin1(c.specialText))->toPlainText(), QString());
+        loaded->DontSave = true;
+        loaded->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }

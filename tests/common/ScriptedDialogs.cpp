@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 const char* KindName(ScriptedDialogs::Kind k)
 {
@@ -28,10 +30,15 @@ DialogService* g_installed = nullptr;
 
 class ScriptedProgress : public Progress {
 public:
-    ScriptedProgress(QStringList& labels, int cancelAfter) : m_labels(labels), m_cancelAfter(cancelAfter) {}
-    bool Step(int step, const QString& label) override
+    ScriptedProgress(QStringList& labels, int cancelAfter, std::unique_ptr<Progress> real = nullptr)
+        : m_labels(labels), m_cancelAfter(cancelAfter), m_real(std::move(real))
+    {
+    }
+    bool Step(qint64 step, const QString& label) override
     {
         if (m_cancelAfter >= 0 && step > m_cancelAfter)
+            return false;
+        if (m_real && !m_real->Step(step, label))
             return false;
         m_labels << label;
         return true;
@@ -40,6 +47,7 @@ public:
 private:
     QStringList& m_labels;
     int m_cancelAfter;
+    std::unique_ptr<Progress> m_real; // the window the user sees, when the test works it by hand
 };
 } // namespace
 
@@ -201,9 +209,11 @@ void ScriptedDialogs::RunModal(QWidget* window, QWidget*)
         guard->close();
 }
 
-std::unique_ptr<Progress> ScriptedDialogs::StartProgress(const QString& title, int total, QWidget*)
+std::unique_ptr<Progress> ScriptedDialogs::StartProgress(const QString& title, qint64 total, QWidget* parent)
 {
     progressTitles << title + QStringLiteral(" / ") + QString::number(total);
+    if (m_realProgress)
+        return std::make_unique<ScriptedProgress>(progressLabels, -1, DialogService::StartProgress(title, total, parent));
     Answer a;
     const bool cancels = !m_answers.empty() && m_answers.front().kind == Kind::Progress
                          && Take(Kind::Progress, title, &a);

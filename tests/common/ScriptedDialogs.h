@@ -42,6 +42,10 @@ public:
     // waiting runs to its end (it asks nothing).
     void CancelProgressAfter(int steps);
 
+    // When true, progress windows are the program's real ones, shown for the test to work by its
+    // keys and clicks (their titles and steps are still recorded), and take no scripted answer.
+    void SetRealProgress(bool real) { m_realProgress = real; }
+
     // When true, message boxes need no script: they are only recorded.
     void SetMessagesAllowed(bool allowed) { m_messagesAllowed = allowed; }
 
@@ -75,7 +79,7 @@ public:
     bool OpenUrl(const QString& url) override;
     void Beep() override { ++beeps; }
     void RunModal(QWidget* window, QWidget* parent) override;
-    std::unique_ptr<Progress> StartProgress(const QString& title, int total, QWidget* parent) override;
+    std::unique_ptr<Progress> StartProgress(const QString& title, qint64 total, QWidget* parent) override;
 
 private:
     struct Answer {
@@ -93,5 +97,6 @@ private:
 
     std::deque<Answer> m_answers;
     bool m_messagesAllowed = false;
+    bool m_realProgress = false;
     DialogService* m_previous = nullptr;
 };

@@ -187,54 +187,6 @@ TEST_F(MonsterGenRunTest, AGroupOfThreeGivesThreeSheetsInTheWindowMenu)
     EXPECT_TRUE(Control<QPushButton>(w, u"GenerateButton"_s)->isEnabled());
 }
 
-// A group of more than a few shows its progress, step by step, and its Cancel stops the run before
-// the next creature: the sheets made stay, and the generator takes the next Generate.
-TEST_F(MonsterGenRunTest, ALargeGroupShowsItsProgressAndCancelStopsIt)
-{
-    struct Case {
-        const char* typed;
-        int cancelAfter; // -1: the progress runs to its end
-        int sheets;
-        const char* progress; // "" for none
-    };
-    const Case cases[] = {{"5", -1, 5, ""},
-                          {"6", -1, 6, "Monster Generator / 6"},
-                          {"6", 2, 2, "Monster Generator / 6"},
-                          {"7.5", 0, 0, "Monster Generator / 7"}};
-    Random::Seed(21);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << '"' << c.typed << "\" cancel after " << c.cancelAfter);
-        MonsterGenWindow* w = Open();
-        ASSERT_TRUE(w);
-        QLineEdit* count = Edit(w, "GenerateGroupEdit");
-        QTest::mouseClick(count, Qt::LeftButton);
-        QTest::keyClick(count, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(count, c.typed);
-        if (c.cancelAfter >= 0)
-            dialogs->CancelProgressAfter(c.cancelAfter);
-        dialogs->progressTitles.clear();
-        dialogs->progressLabels.clear();
-        auto* generate = Control<QPushButton>(w, u"GenerateButton"_s);
-        QTest::mouseClick(generate, Qt::LeftButton);
-        EXPECT_EQ(int(Sheets().size()), c.sheets);
-        EXPECT_EQ(dialogs->progressTitles.join(u'|').toStdString(), c.progress);
-        if (*c.progress) {
-            const int shown = c.cancelAfter >= 0 ? c.cancelAfter : c.sheets;
-            ASSERT_EQ(dialogs->progressLabels.size(), shown);
-            if (shown > 0)
-                EXPECT_EQ(dialogs->progressLabels.last().toStdString(),
-                          QStringLiteral("Making creature %1 of %2")
-                              .arg(shown)
-                              .arg(dialogs->progressTitles.first().section(u'/', 1).trimmed())
-                              .toStdString());
-        }
-        EXPECT_TRUE(generate->isEnabled());
-        EXPECT_EQ(dialogs->Pending(), 0);
-        DropSheets();
-        CloseAllWindows();
-    }
-}
-
 TEST_F(MonsterGenRunTest, TheClassDrawReachesEveryClassOfTheMenu)
 {
     // A menu of one class gives creatures of it.
@@ -517,27 +469,6 @@ TEST_F(MonsterGenRunTest, NoInputReachesTheWindowWhileARunHoldsIt)
     EXPECT_EQ(Text(Sheets()[0], "ClassEdit"), "Dragon");
     EXPECT_TRUE(button->isEnabled());
     EXPECT_EQ(MonsterGenWindow::Existing(), w);
-}
-
-// A group larger than one press makes is refused whole, saying so: not cut to the largest one.
-TEST_F(MonsterGenRunTest, ACountAboveTheMostIsRefusedWithAMessage)
-{
-    MonsterGenWindow* w = Open();
-    ASSERT_TRUE(w);
-    auto* generate = Control<QPushButton>(w, u"GenerateButton"_s);
-    QLineEdit* count = Edit(w, "GenerateGroupEdit");
-    for (const char* typed : {"101", "101.5", "999999999999"}) {
-        SCOPED_TRACE(typed);
-        QTest::mouseClick(count, Qt::LeftButton);
-        QTest::keyClick(count, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(count, typed);
-        dialogs->AnswerMessage(u"The Number to Generate can be at most 100."_s);
-        QTest::mouseClick(generate, Qt::LeftButton);
-        EXPECT_TRUE(Sheets().empty());
-        EXPECT_TRUE(dialogs->progressTitles.isEmpty());
-        EXPECT_TRUE(generate->isEnabled());
-        EXPECT_EQ(dialogs->Pending(), 0);
-    }
 }
 
 TEST_F(MonsterGenRunTest, ACountBelowOneMakesNothingAndAFractionCountsWhole)

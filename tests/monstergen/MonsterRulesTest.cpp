@@ -177,22 +177,19 @@ TEST(MonsterRulesTest, DetailDrawsOverTheirBounds)
     }
 }
 
-TEST(MonsterRulesTest, CountsFromTypedTextAreHeldToTheirBounds)
+TEST(MonsterRulesTest, ASpecialAbilityCountFromTypedTextIsHeldToItsBound)
 {
     struct Case {
         const char* text;
-        int creatures;
         int abilities;
     };
     const Case cases[] = {
-        {"3", 3, 3},       {"2.5", 2, 2},   {"1.5", 1, 1}, {"0.5", 0, 0}, {"0", 0, 0}, {"-3", 0, 0},
-        {"", 0, 0},        {"abc", 0, 0},   {"100", 100, 100}, {"101", 100, 100},
-        {"999999999999", 100, 100},
+        {"3", 3},     {"2.5", 2}, {"1.5", 1},     {"0.5", 0},     {"0", 0},
+        {"-3", 0},    {"", 0},    {"abc", 0},     {"100", 100},   {"101", 100},
+        {"999999999999", 100},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(CreaturesFor(QString::fromLatin1(c.text)), c.creatures) << c.text;
+    for (const Case& c : cases)
         EXPECT_EQ(SpecialAbilitiesFor(QString::fromLatin1(c.text)), c.abilities) << c.text;
-    }
 }
 
 TEST(MonsterRulesTest, NaturalArmorBonusOfAMenuRow)

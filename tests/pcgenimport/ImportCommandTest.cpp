@@ -311,12 +311,12 @@ public:
     QStringList outside; // the steps whose dialog did not fit the screen
     QStringList labels;  // the labels shown, cut as the user sees them
 
-    std::unique_ptr<Progress> StartProgress(const QString& title, int total, QWidget* parent) override
+    std::unique_ptr<Progress> StartProgress(const QString& title, qint64 total, QWidget* parent) override
     {
         class Watched : public Progress {
         public:
             Watched(std::unique_ptr<Progress> real, ShownProgress& seen) : m_real(std::move(real)), m_seen(seen) {}
-            bool Step(int step, const QString& label) override
+            bool Step(qint64 step, const QString& label) override
             {
                 const bool go = m_real->Step(step, label);
                 for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -446,7 +446,7 @@ TEST_F(ImportCommandTest, TheQuestionAndTheProgressBelongToTheWindowTheImportSta
     class Owners : public ScriptedDialogs {
     public:
         QList<QWidget*> progressOwners;
-        std::unique_ptr<Progress> StartProgress(const QString& title, int total, QWidget* parent) override
+        std::unique_ptr<Progress> StartProgress(const QString& title, qint64 total, QWidget* parent) override
         {
             progressOwners << parent;
             return ScriptedDialogs::StartProgress(title, total, parent);

@@ -14,8 +14,6 @@ inline constexpr int kAllLevelsRow = 8;
 // The hit-point loop counts at most this many levels: a level typed as 1000000 must not keep the
 // generator rolling for minutes. Sheets may still show a higher level.
 inline constexpr int kMostHitPointLevels = 100;
-// More members than this in one Generate are confirmed first.
-inline constexpr int kLargestUnconfirmedGroup = 50;
 
 // GenderMenu row for a percentile roll r (1 to 100): 1 "Male" for 1-80, 2 "Female" for 81-100.
 int GenderRow(int r);

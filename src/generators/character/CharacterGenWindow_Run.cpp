@@ -17,12 +17,12 @@
 #include "generators/character/AbilityRolls.h"
 #include "generators/character/CharGenDraws.h"
 #include "generators/character/CharGenFiles.h"
+#include "generators/GroupRun.h"
 #include "platform/DialogService.h"
 #include "platform/TitleCase.h"
 #include "rulesdata/RulesFile.h"
 #include "sheet/layout/CharacterW.h"
 #include "shell/App.h"
-#include "shell/dialogs/ConfirmD.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,7 +37,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <memory>
 
 namespace {
@@ -63,25 +62,16 @@ public:
 
     void Go()
     {
-        const double asked = Val(w->GenerateGroupEdit->text());
-        if (asked > CharGenDraws::kLargestUnconfirmedGroup
-            && !ConfirmD::Ask(w,
-                              u"Generate %1 characters? Each one opens in its own character sheet, and the "
-                              u"generator cannot be used until all of them are made or Cancel stops the run."_s
-                                  .arg(NumText(asked)),
-                              u"Generate"_s, u"Cancel"_s))
+        // A large group is asked about first; a group of more than a few shows its progress, which
+        // alone takes input meanwhile, and its Cancel stops the run before the next member, keeping
+        // the sheets made.
+        GroupRun group(w->GenerateGroupEdit, w,
+                       {u"Character Generator"_s, u"character"_s, u"characters"_s});
+        if (!group.Start())
             return;
-        // A group of more than a few shows its progress, which alone takes input meanwhile; its
-        // Cancel stops the run before the next member, keeping the sheets made.
-        const int members = int(std::clamp(std::floor(asked), 0.0, double(std::numeric_limits<int>::max())));
-        std::unique_ptr<Progress> progress;
-        if (members > Progress::kFewSteps)
-            progress = DialogService::Instance().StartProgress(u"Character Generator"_s, members, w);
-        for (int m = 1; Alive(); ++m) {
+        for (qint64 m = 1; Alive(); ++m) {
             // The count is read anew before every member; nothing in the run changes it.
-            if (Val(w->GenerateGroupEdit->text()) < m)
-                return;
-            if (progress && !progress->Step(m, u"Making character %1 of %2"_s.arg(m).arg(members)))
+            if (!group.Next(m))
                 return;
             QPointer<CharacterW> sheet = new CharacterW();
             Member outcome = Member::Dropped;

@@ -11,7 +11,6 @@
 #include "generators/monster/MonsterRules.h"
 #include "platform/ControlTable.h"
 #include "platform/ListBox.h"
-#include "platform/PlainText.h"
 #include "platform/RememberedControls.h"
 #include "shell/App.h"
 #include "shell/WindowFactory.h"
@@ -249,8 +248,6 @@ void MonsterGenWindow::LoadInitialValues()
         Table().Find<QAbstractButton>(t.name, t.index)->setChecked(true);
     MovementModeList->setSelectionMode(QAbstractItemView::SingleSelection);
     MovementModeList->SetListIndex(-1);
-    GenerateGroupEdit->setToolTip(
-        PlainText::AsHtml(QStringLiteral("At most %1 creatures at a time").arg(MonsterRules::kMostCreatures)));
 }
 
 void MonsterGenWindow::Choose(QComboBox* menu, int row, void (MonsterGenWindow::*handler)())

@@ -9,6 +9,7 @@
 #include "classapply/ReadClassFile.h"
 #include "core/AppCore.h"
 #include "core/TextUtil.h"
+#include "generators/GroupRun.h"
 #include "generators/monster/MonsterData.h"
 #include "generators/monster/MonsterRules.h"
 #include "core/ControlRecord.h"
@@ -59,11 +60,6 @@ void MonsterGenWindow::GenerateCharacters()
 {
     if (m_running)
         return;
-    // A group larger than one press makes is refused whole, as the user would not get what was asked.
-    if (Val(GenerateGroupEdit->text()) >= MonsterRules::kMostCreatures + 1) {
-        MsgBox(u"The Number to Generate can be at most %1."_s.arg(MonsterRules::kMostCreatures), this);
-        return;
-    }
     // No input reaches the window while the run holds it: the button is off and a close is refused
     // (closeEvent) until the run ends, also when it ends by a failure.
     QPointer<MonsterGenWindow> self(this);
@@ -80,16 +76,14 @@ void MonsterGenWindow::GenerateCharacters()
     });
     // The sheets come forward one by one; the last is activated when the run ends.
     const App::WindowRun sheets;
-    // A group of more than a few shows its progress, which alone takes input meanwhile; its Cancel
-    // stops the run before the next creature, keeping the sheets made.
-    const int creatures = MonsterRules::CreaturesFor(GenerateGroupEdit->text());
-    std::unique_ptr<Progress> progress;
-    if (creatures > Progress::kFewSteps)
-        progress = DialogService::Instance().StartProgress(u"Monster Generator"_s, creatures, this);
-    // The count is read again before every creature; typed text asks for at most kMostCreatures.
-    for (int number = 1; self && number <= MonsterRules::CreaturesFor(GenerateGroupEdit->text()); ++number) {
-        if (progress && !progress->Step(number, u"Making creature %1 of %2"_s.arg(number).arg(creatures)))
-            break;
+    // A large group is asked about first; a group of more than a few shows its progress, which
+    // alone takes input meanwhile, and its Cancel stops the run before the next creature, keeping
+    // the sheets made.
+    GroupRun group(GenerateGroupEdit, this, {u"Monster Generator"_s, u"creature"_s, u"creatures"_s});
+    if (!group.Start())
+        return;
+    // The count is read again before every creature.
+    for (qint64 number = 1; self && group.Next(number); ++number) {
         const Made made = MakeCreature();
         if (made == Made::Stop)
             break;

@@ -168,11 +168,6 @@ int AgeRow(int d100)
     return 5;
 }
 
-int CreaturesFor(const QString& groupText)
-{
-    return CountFor(groupText, kMostCreatures);
-}
-
 int SpecialAbilitiesFor(const QString& countText)
 {
     return CountFor(countText, kMostSpecialAbilities);

@@ -18,8 +18,6 @@ namespace MonsterRules {
 
 // Most dice the custom method rolls for one score.
 inline constexpr int kMostDice = 100;
-// Most creatures one press of "Generate >>" makes.
-inline constexpr int kMostCreatures = 100;
 // Most hit dice a creature is given (its level on the sheet and the hit dice its hit points count).
 inline constexpr int kMostHitDice = 1000;
 // Most special abilities drawn for one creature.
@@ -75,10 +73,8 @@ int GenderRow(int d100);
 // 95, 5 "Ancient" above.
 int AgeRow(int d100);
 
-// How many creatures a group size text asks for: the whole part of the number it begins with, none
-// below 1, at most kMostCreatures.
-int CreaturesFor(const QString& groupText);
-// How many special abilities a count text asks for, the same way (at most kMostSpecialAbilities).
+// How many special abilities a count text asks for: the whole part of the number it begins with,
+// none below 1, at most kMostSpecialAbilities.
 int SpecialAbilitiesFor(const QString& countText);
 
 // The bonus of a natural armour menu row: its text after the first "+" (up to a second "+");
