@@ -496,8 +496,13 @@ TEST_F(PreferencesTest, ReturnPressesTheButtonTheFocusIsOn)
             // The button Return presses is the one drawn as the default.
             for (QPushButton* b : {d->SaveButton, d->CancelButton})
                 EXPECT_EQ(b->isDefault(), b == (c.button ? d->*c.button : d->SaveButton)) << b->text().toStdString();
+            // The dialog may be gone once its button has done its work, so the press is recorded as it
+            // happens.
+            QString pressed;
+            for (QPushButton* b : {d->SaveButton, d->CancelButton})
+                QObject::connect(b, &QPushButton::clicked, b, [&pressed, b] { pressed = b->text(); });
             ListKeys::Key(Qt::Key_Return);
-            EXPECT_EQ(d->ButtonPressed, c.saved ? "Save" : "Cancel");
+            EXPECT_EQ(pressed, c.saved ? "Save" : "Cancel");
         });
         if (c.saved)
             EXPECT_EQ(EasyPrefs::GetPrefBoolean("SplashScreen", !ticked), ticked);
