@@ -10,6 +10,9 @@ namespace {
 
 const QString kEllipsis = QStringLiteral("\u2026");
 
+// A text up to this long is measured in one piece; a longer one a stretch of this many at a time.
+constexpr qsizetype kShortText = 256;
+
 // Whether the character at `i` belongs to the one before it: the second half of a pair of
 // surrogates, or a mark that combines with its letter (an accent, a vowel sign).
 bool Continues(const QString& text, qsizetype i)
@@ -82,12 +85,11 @@ Fitted Shortened(const PrintSurface& g, const QString& text, double room)
 
 double WidthUpTo(const PrintSurface& g, QStringView text, double limit, bool blank)
 {
-    constexpr qsizetype kStretch = 256;
-    if (text.size() <= kStretch)
+    if (text.size() <= kShortText)
         return g.TextWidthReal(blank ? text.toString() + QLatin1Char(' ') : text.toString());
     double width = 0;
     for (qsizetype from = 0; from < text.size() && width <= limit;) {
-        qsizetype end = std::min(text.size(), from + kStretch);
+        qsizetype end = std::min(text.size(), from + kShortText);
         if (end < text.size() && text.at(end).isLowSurrogate())
             --end;
         width += g.TextWidthReal(text.mid(from, end - from).toString());
@@ -101,8 +103,11 @@ Fitted Fit(PrintSurface& g, const QString& text, double room, double usual)
     if (text.isEmpty() || !(room > 0))
         return {};
     if (usual < 0) {
-        if (const double bound = g.TextWidthBound(text); bound <= room)
-            return {text, 100, bound};
+        // A short text is first bounded, which is cheaper than measuring it; a long one is measured
+        // only as far as the room reaches.
+        if (text.size() <= kShortText)
+            if (const double bound = g.TextWidthBound(text); bound <= room)
+                return {text, 100, bound};
         usual = WidthUpTo(g, text, room);
     }
     if (usual <= room)

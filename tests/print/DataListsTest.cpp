@@ -946,4 +946,18 @@ TEST_F(DataListsTest, AFieldOfAMegabyteCostsWhatItsBoxShows)
     job.DrawDataListItem(1, skills);
     EXPECT_TRUE(Texts(skills).contains("15,20 wwww ..."));
     EXPECT_LT(skills.measured, 20000);
+
+    // A data field of a megabyte, fitted to the 60 units before the paper's edge.
+    sheet.SetText("NameEdit", word);
+    DATAS name;
+    name.X = 500;
+    name.Y = 30;
+    name.Font = "Geneva";
+    name.Size = 10;
+    name.Text = "Name";
+    job.DataItem = {name};
+    CountingSurface field(kFiveWide);
+    job.DrawSingleData(1, field);
+    EXPECT_EQ(Texts(field), QStringList("500,30 " + QString(16, u'w') + QStringLiteral("\u2026")));
+    EXPECT_LT(field.measured, 20000);
 }
