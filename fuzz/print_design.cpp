@@ -1,8 +1,9 @@
 // Print design files: any input reads without a crash, a design that reads writes back as the same
-// design, and laying one out on a page (any numbers, any element counts) stays within bounds. Then
-// the input is printed as a queued page the way File > Print Sheet prints it (the picture cache, the
-// design read from its file, its background picture, every element, the spell list's overflow
-// pages), on a real painter: into a small picture, and one input in eight through Qt's PDF writer.
+// design, and laying one out on a page (any numbers, any element counts) stays within bounds, every
+// label and data field that begins on the paper ending on it. Then the input is printed as a queued
+// page the way File > Print Sheet prints it (the picture cache, the design read from its file, its
+// background picture, every element, the spell list's overflow pages), on a real painter: into a
+// small picture, and one input in eight through Qt's PDF writer.
 #include "FuzzSupport.h"
 
 #include "core/MemoryRecord.h"
@@ -30,7 +31,11 @@ public:
     int TextWidth(const QString& text) const override { return int(text.size()) * (m_font.size / 2); }
     int Ascent() const override { return m_font.size; }
     int LineSpacing() const override { return m_font.size; }
-    void DrawText(int, int, const QString&) override { ++calls; }
+    void DrawText(int x, int, const QString& text) override
+    {
+        ++calls;
+        last = {x, TextWidth(text), !text.isEmpty()};
+    }
     void DrawLine(int, int, int, int) override { ++calls; }
     void FillRect(const QRect& r) override { calls += r.width() > 0 ? 1 : 0; }
     void FrameRect(const QRect& r) override { calls += r.height() > 0 ? 1 : 0; }
@@ -40,6 +45,19 @@ public:
     }
     void NewPage() override { ++calls; }
     long calls = 0;
+    // The last text drawn: where it begins, how wide it is, whether it shows anything.
+    struct {
+        int x = 0;
+        int width = 0;
+        bool shown = false;
+    } last;
+    // A label or data field that begins on the paper ends on it.
+    void ExpectLastTextOnThePaper()
+    {
+        if (last.shown && last.x >= 0 && last.x < Page().width)
+            FUZZ_CHECK(last.x + last.width <= Page().width);
+        last.shown = false;
+    }
 
 private:
     PrintFont m_font;
@@ -98,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // A sheet with something in every list, so the data lists wrap, fill and stop on any box; a
     // word longer than any box, and a skill name too long for its column.
     MemoryRecord sheet;
-    sheet.SetText("NameEdit", "Fuzz");
+    sheet.SetText("NameEdit", "Fuzz of the Long Name and the Longer Title, Keeper of the Paper's Edge");
     sheet.SetText("FeatsEdit", "Alertness\rA feat with a rather long name that wraps\r\rAbcdefghijklmnopqrstuvwxyz ");
     sheet.SetText("SpellListEdit", "Light\rMage Armor. Gives subject +4 armor bonus.\rSleep");
     sheet.SetText("DescriptionEdit", QString(3000, u'w') + QStringLiteral(" and more"));
@@ -124,10 +142,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             job.DrawSingleRect(i, g);
         for (int i = 0; i <= int(d.Lines.size()) + 1; ++i)
             job.DrawSingleLine(i, g);
-        for (int i = 0; i <= int(d.Labels.size()) + 1; ++i)
+        for (int i = 0; i <= int(d.Labels.size()) + 1; ++i) {
             job.DrawSingleText(i, g);
-        for (int i = 0; i <= int(d.Datas.size()) + 1; ++i)
+            g.ExpectLastTextOnThePaper();
+        }
+        for (int i = 0; i <= int(d.Datas.size()) + 1; ++i) {
             job.DrawSingleData(i, g);
+            g.ExpectLastTextOnThePaper();
+        }
         for (int i = 0; i <= int(d.DataLists.size()) + 1; ++i)
             job.DrawDataListItem(i, g);
     }

@@ -12,6 +12,7 @@
 #include <QPdfWriter>
 #include <QPen>
 #include <QPrinter>
+#include <QRawFont>
 #include <QRect>
 
 #include <algorithm>
@@ -44,6 +45,8 @@ QFont ToQFont(const PrintFont& f)
     font.setBold(f.bold);
     font.setItalic(f.italic);
     font.setUnderline(f.underline);
+    if (f.stretch != 100)
+        font.setStretch(std::clamp(f.stretch, 1, 4000));
     return font;
 }
 } // namespace
@@ -77,9 +80,33 @@ PrintPage PainterSurface::Page() const
 
 void PainterSurface::SetFont(const PrintFont& font)
 {
+    if (font == m_font && m_measures)
+        return;
     m_font = font;
+    m_measures = nullptr;
     if (m_painter->isActive())
         m_painter->setFont(ToQFont(font));
+}
+
+PainterSurface::Measures& PainterSurface::Measured() const
+{
+    if (m_measures)
+        return *m_measures;
+    // A page sets a few fonts by turns (a label's, a value's): the measures of the last few are kept.
+    for (Measures& known : m_known)
+        if (known.metrics && known.font == m_font)
+            return *(m_measures = &known);
+    Measures& slot = m_known[m_nextKnown];
+    m_nextKnown = (m_nextKnown + 1) % m_known.size();
+    slot.font = m_font;
+    slot.metrics.emplace(ToQFont(m_font), m_device);
+    slot.letters.reset();
+    return *(m_measures = &slot);
+}
+
+const QFontMetricsF& PainterSurface::Metrics() const
+{
+    return *Measured().metrics;
 }
 
 void PainterSurface::SetColor(const QColor& color)
@@ -97,7 +124,10 @@ double PainterSurface::TextWidthReal(const QString& text) const
 {
     if (m_font.size <= 0)
         return 0;
-    const QFontMetricsF metrics(ToQFont(m_font), m_device);
+    const QFontMetricsF& metrics = Metrics();
+    // A single character of its own (a blank, a letter measured one by one) needs no shaping.
+    if (text.size() == 1 && !text.at(0).isSurrogate() && !text.at(0).isMark())
+        return metrics.horizontalAdvance(text.at(0));
     if (text.size() <= kPiece)
         return metrics.horizontalAdvance(text);
     double width = 0;
@@ -109,18 +139,54 @@ double PainterSurface::TextWidthReal(const QString& text) const
     return width;
 }
 
+double PainterSurface::TextWidthBound(const QString& text) const
+{
+    // Letters of the scripts whose letters stand each as it is (Latin, Greek, Cyrillic, Armenian)
+    // in the font itself, at its usual width: set together they are kerned or joined by far less
+    // than a tenth of their width, so the sum of their own widths, unhinted, and a tenth more (and
+    // half a unit a letter for rounding) bounds what they take set, without laying the text out.
+    // Anything else (a mark that combines, a tab, a letter of a script that joins its letters or
+    // that the font lacks, a long text, narrower type) is measured as it is set.
+    constexpr qsizetype kFewLetters = 64;
+    if (m_font.size <= 0)
+        return 0;
+    if (text.size() > kFewLetters || m_font.stretch != 100)
+        return TextWidthReal(text);
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() >= 0x0590 || c.isMark())
+            return TextWidthReal(text);
+    Measures& measures = Measured();
+    if (!measures.letters) {
+        QFont font = ToQFont(m_font);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        measures.letters = QRawFont::fromFont(font);
+    }
+    std::array<quint32, kFewLetters> glyphs{};
+    std::array<QPointF, kFewLetters> advances{};
+    int count = int(glyphs.size());
+    if (!measures.letters->isValid()
+        || !measures.letters->glyphIndexesForChars(text.constData(), int(text.size()), glyphs.data(), &count)
+        || count != text.size() || std::find(glyphs.begin(), glyphs.begin() + count, 0u) != glyphs.begin() + count
+        || !measures.letters->advancesForGlyphIndexes(glyphs.data(), advances.data(), count))
+        return TextWidthReal(text);
+    double sum = 0;
+    for (int i = 0; i < count; ++i)
+        sum += advances[std::size_t(i)].x();
+    return sum * 1.1 + 0.5 * count;
+}
+
 int PainterSurface::Ascent() const
 {
     if (m_font.size <= 0)
         return 0;
-    return int(std::ceil(QFontMetricsF(ToQFont(m_font), m_device).ascent()));
+    return int(std::ceil(Metrics().ascent()));
 }
 
 int PainterSurface::LineSpacing() const
 {
     if (m_font.size <= 0)
         return 0;
-    return int(std::ceil(QFontMetricsF(ToQFont(m_font), m_device).lineSpacing()));
+    return int(std::ceil(Metrics().lineSpacing()));
 }
 
 void PainterSurface::DrawText(int x, int baseline, const QString& text)
@@ -133,7 +199,7 @@ void PainterSurface::DrawText(int x, int baseline, const QString& text)
         return;
     }
     // A long text: only what reaches onto the page, piece by piece.
-    const QFontMetricsF metrics(ToQFont(m_font), m_device);
+    const QFontMetricsF& metrics = Metrics();
     const double right = m_device->width();
     double at = x;
     for (qsizetype from = 0; from < text.size() && at < right;) {
@@ -194,6 +260,7 @@ void PainterSurface::DrawPicture(const QImage& picture, const QRect& target, con
 
 void PainterSurface::NewPage()
 {
+    m_measures = nullptr; // the next page sets its font afresh
     if (auto* paged = dynamic_cast<QPagedPaintDevice*>(m_device); paged && m_painter->isActive())
         paged->newPage();
 }

@@ -13,10 +13,14 @@
 // PrintJob is what the print dialog hands back: what the user chose on the printer, the page range,
 // the copies, and the surface to draw on.
 #include <QColor>
+#include <QFontMetricsF>
+#include <QRawFont>
 #include <QString>
 
+#include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QBuffer;
 class QImage;
@@ -32,6 +36,9 @@ struct PrintFont {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    // The width of the letters, in percent of the font's usual width: below 100 narrower type, for
+    // a text that would not fit its room otherwise.
+    int stretch = 100;
 
     bool operator==(const PrintFont&) const = default;
 };
@@ -64,6 +71,9 @@ public:
     // The same width as the font gives it, fraction included (for layouts that compare exact
     // widths); a surface that measures in whole units gives TextWidth.
     virtual double TextWidthReal(const QString& text) const { return TextWidth(text); }
+    // A width that `text` does not pass in the current font, found more cheaply than measuring
+    // it where the surface can (to tell that a text fits its room); the measured width by default.
+    virtual double TextWidthBound(const QString& text) const { return TextWidthReal(text); }
     virtual int Ascent() const = 0;
     virtual int LineSpacing() const = 0;
 
@@ -105,6 +115,7 @@ public:
     int PenSize() const override { return m_pen; }
     int TextWidth(const QString& text) const override;
     double TextWidthReal(const QString& text) const override;
+    double TextWidthBound(const QString& text) const override;
     int Ascent() const override;
     int LineSpacing() const override;
     void DrawText(int x, int baseline, const QString& text) override;
@@ -116,10 +127,21 @@ public:
 
 private:
     void UsePen();
+    // The measures of a font, made at its first measuring.
+    struct Measures {
+        PrintFont font;
+        std::optional<QFontMetricsF> metrics;
+        std::optional<QRawFont> letters; // its letters one by one, unhinted, for TextWidthBound
+    };
+    Measures& Measured() const;
+    const QFontMetricsF& Metrics() const;
 
     QPaintDevice* m_device;
     std::unique_ptr<QPainter> m_painter;
     PrintFont m_font;
+    mutable Measures* m_measures = nullptr; // of m_font, once measured
+    mutable std::array<Measures, 8> m_known;
+    mutable std::size_t m_nextKnown = 0;
     QColor m_color = Qt::black;
     int m_pen = 1;
 };

@@ -12,6 +12,7 @@
 #include "print/DataTags.h"
 #include "print/PageQueue.h"
 #include "print/PrintingStatusW.h"
+#include "print/TextFit.h"
 #include "print/design/PrintDesignFile.h"
 #include "shell/WindowFactory.h"
 
@@ -22,6 +23,11 @@
 #include <QRect>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -111,6 +117,99 @@ private:
 };
 
 } // namespace
+
+// Where the labels and data fields of the loaded design must end on their lines: every upright
+// edge of what stands on the page (a text's start, the sides of a frame, a list's box or a picture,
+// a line) and every horizontal line (a text's rule, perhaps), in design units, filed by the bands of
+// the page they reach over, so that a text looks only at what stands near its line.
+class PrintClass::TextStops {
+public:
+    TextStops(const PrintClass& job, const PrintSurface& g) : m_job(job), m_paperEnd(g.Page().width)
+    {
+        auto texts = [&](const auto& list) {
+            for (const auto& t : list) {
+                const double size = std::max<std::int32_t>(t.Size, 0);
+                Add({double(t.X), t.Y - size, t.Y + size / 4, 0, 0, &t, false});
+            }
+        };
+        texts(job.LabelItem);
+        texts(job.DataItem);
+        // A box stops a text before its left side, or, holding the text, inside its right side.
+        auto box = [&](double left, double top, double right, double bottom, double inset) {
+            Add({left, std::min(top, bottom), std::max(top, bottom), 0, 0, nullptr, false});
+            Add({right, std::min(top, bottom), std::max(top, bottom), 0, inset, nullptr, false});
+        };
+        for (const DATALISTS& d : job.DataListItem)
+            box(d.X, d.Y, double(d.X) + d.Width, double(d.Y) + d.Height, 0);
+        for (const RECTS& r : job.RectItem)
+            box(r.X, r.Y, double(r.X) + r.Width, double(r.Y) + r.Height, std::max(r.PenSize, 0));
+        // A picture is scaled only on a page larger than the design (DrawSinglePict).
+        const double picture = job.ResFactor > 1.0 || job.ResFactor <= 0 ? 1.0 : 1.0 / job.ResFactor;
+        for (const PICTS& p : job.PictItem)
+            box(p.X * picture, p.Y * picture, (double(p.X) + p.Width) * picture, (double(p.Y) + p.Height) * picture, 0);
+        for (const LINES& l : job.LineItem)
+            Add({double(std::min(l.X, l.ToX)), double(std::min(l.Y, l.ToY)), double(std::max(l.Y, l.ToY)),
+                 double(std::max(l.X, l.ToX)), 0, nullptr, l.Y == l.ToY});
+    }
+
+    // Where `element`, a label or data field of the design, must end, in printer units: at the
+    // paper's edge; at the end of a rule just below its baseline that runs under its start (its own
+    // line); or a blank before the nearest thing standing on its line further right (from the top of
+    // its letters, its size above the baseline, to the bottom of its descenders, a quarter of its size
+    // below). The surface has the element's font.
+    template <class T>
+    double End(const T& element, const PrintSurface& g) const
+    {
+        const double x = element.X;
+        const double size = std::max<std::int32_t>(element.Size, 0);
+        const double top = element.Y - size;
+        const double bottom = element.Y + size / 4;
+        double end = m_paperEnd;
+        double nearest = std::numeric_limits<double>::infinity();
+        for (int band = Band(top), last = Band(element.Y + size / 2); band <= last; ++band)
+            for (const int k : m_bands[std::size_t(band)]) {
+                const Stop& s = m_stops[std::size_t(k)];
+                if (s.owner == &element)
+                    continue;
+                if (s.horizontal && s.top > element.Y && s.top <= element.Y + size / 2 && s.x <= x + 1 && s.to > x)
+                    end = std::min<double>(end, m_job.Scaled(s.to));
+                else if (s.x > x && s.top < bottom && s.bottom > top)
+                    nearest = std::min<double>(nearest, m_job.Scaled(s.x) - s.inset);
+            }
+        if (nearest < end)
+            end = std::min(end, nearest - g.TextWidthReal(QStringLiteral(" ")));
+        return end;
+    }
+
+private:
+    // An upright edge at x from top to bottom (`inset` printer units further in: a frame's pen
+    // inside its right side), or a horizontal line at top from x to `to`.
+    struct Stop {
+        double x, top, bottom, to;
+        double inset;
+        const void* owner; // the text whose start it is
+        bool horizontal;
+    };
+    // Bands of 16 design units down the page; whatever lies above or below the page is filed with
+    // the first or last band.
+    static constexpr double kBandHeight = 16;
+    static constexpr int kBands = 48;
+    static int Band(double y)
+    {
+        return int(std::clamp(std::floor(y / kBandHeight), 0.0, double(kBands - 1)));
+    }
+    void Add(const Stop& s)
+    {
+        m_stops.push_back(s);
+        for (int band = Band(s.top), last = Band(s.bottom); band <= last; ++band)
+            m_bands[std::size_t(band)].push_back(int(m_stops.size() - 1));
+    }
+
+    const PrintClass& m_job;
+    double m_paperEnd; // the paper's right edge, in printer units
+    std::vector<Stop> m_stops;
+    std::array<std::vector<int>, kBands> m_bands;
+};
 
 double PrintClass::ScaleFor(const PrintPage& page)
 {
@@ -231,6 +330,12 @@ void PrintClass::DrawPage(PrintSurface& g)
         DrawSingleRect(i, g);
     for (int i = 1; i <= LineItem.size(); ++i)
         DrawSingleLine(i, g);
+    // The labels and data fields keep to their lines, found once for the page.
+    m_pageStops = std::make_shared<const TextStops>(*this, g);
+    struct Forget {
+        std::shared_ptr<const TextStops>& stops;
+        ~Forget() { stops.reset(); }
+    } forget{m_pageStops};
     for (int i = 1; i <= LabelItem.size(); ++i)
         DrawSingleText(i, g);
     for (int i = 1; i <= DataItem.size(); ++i)
@@ -400,7 +505,14 @@ void PrintClass::DrawText(const T& element, const QString& text, PrintSurface& g
 {
     g.SetFont(StyledFont(element.Font, Scaled(element.Size), element.Style));
     g.SetColor(element.FrameColor.ToQColor());
-    g.DrawText(Scaled(element.X), Scaled(element.Y), text);
+    const int x = Scaled(element.X);
+    const int y = Scaled(element.Y);
+    if (text.isEmpty()) {
+        g.DrawText(x, y, text);
+        return;
+    }
+    const double end = m_pageStops ? m_pageStops->End(element, g) : TextStops(*this, g).End(element, g);
+    TextFit::Draw(g, x, y, TextFit::Fit(g, text, end - x));
 }
 
 void PrintClass::DrawSingleText(int index, PrintSurface& g)

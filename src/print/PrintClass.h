@@ -6,7 +6,10 @@
 // rectangles, lines, labels, data fields (print/DataTags.h) and data lists, each kind in file order,
 // so later kinds lie over earlier ones. A spell list too long for its box goes on over extra pages
 // at the end of each copy; any other list too long for its box says on its last line how much was
-// left out. The sheet is read through its record only.
+// left out. A label or data field keeps to the room it has on its line, between its start and
+// whatever stands next on the line or the paper's edge: a value too long for it is set in narrower
+// type and then shortened with "…" on the page (the sheet keeps it whole). The sheet is read
+// through its record only.
 //
 // Every design value v is printed at whole(v x ResFactor), the fraction dropped: one conversion for
 // every scaled value of a run. The drawing steps set the font, colour and pen they need and restore
@@ -27,6 +30,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 class ControlRecord;
 class PrintSurface;
@@ -136,6 +141,14 @@ private:
     void UseDesign(const PrintDesignFile::Result& read);
     bool IsUnreadablePict(const QString& name) const;
     void DrawPage(PrintSurface& g);
+    // A label's or data field's text, kept to the room it has on its line (print/TextFit.h): to
+    // the paper's edge, to the end of the rule drawn beneath it, or a blank before anything else of
+    // the page that stands on its line further right (another label or data field, a frame, a
+    // list's box, a picture, a line) or before the right side of a frame, box or picture it stands
+    // in.
     template <class T>
     void DrawText(const T& element, const QString& text, PrintSurface& g);
+    // Where the texts of the loaded design must end; kept while a page draws its texts.
+    class TextStops;
+    std::shared_ptr<const TextStops> m_pageStops;
 };

@@ -15,10 +15,24 @@ QString Rect(const QRect& r)
 }
 } // namespace
 
+namespace {
+int WidthByRule(const QString& text, const PrintFont& font, int charWidth)
+{
+    const int perCharacter = charWidth > 0 ? charWidth : font.size / 2;
+    // Narrower type takes its share of the width, a part of a unit counting whole.
+    const qint64 hundredths = qint64(text.size()) * perCharacter * font.stretch;
+    return int((hundredths + 99) / 100);
+}
+} // namespace
+
 int RecordingSurface::TextWidth(const QString& text) const
 {
-    const int perCharacter = m_options.charWidth > 0 ? m_options.charWidth : m_font.size / 2;
-    return int(text.size()) * perCharacter;
+    return WidthByRule(text, m_font, m_options.charWidth);
+}
+
+int RecordingSurface::DrawnWidth(const Call& call) const
+{
+    return WidthByRule(call.text, call.font, m_options.charWidth);
 }
 
 RecordingSurface::Call RecordingSurface::Make(Kind kind) const
@@ -84,6 +98,8 @@ QString RecordingSurface::Line(const Call& c)
             font += QStringLiteral(" italic");
         if (c.font.underline)
             font += QStringLiteral(" underline");
+        if (c.font.stretch != 100)
+            font += QStringLiteral(" stretch %1").arg(c.font.stretch);
         return QStringLiteral("text %1 \"%2\" %3 %4").arg(Point(c.from), c.text, font, color);
     }
     case Kind::Line:

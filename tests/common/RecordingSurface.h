@@ -2,8 +2,9 @@
 // The print surface for tests: draws nothing and records every drawing call with its exact
 // coordinates and the state it was drawn in (font, colour, pen), so a test asserts on the layout
 // of a printout. Text is measured by a fixed rule, not by a font, so a layout comes out the same
-// on every machine: each character `charWidth` units wide (0: half the font size), the ascent the
-// font size, the line spacing five quarters of it.
+// on every machine: each character `charWidth` units wide (0: half the font size) at the font's usual
+// width, its share of that in narrower type, the ascent the font size, the line spacing five
+// quarters of it.
 #include "platform/PrintSurface.h"
 
 #include <QImage>
@@ -37,7 +38,8 @@ public:
     RecordingSurface() = default;
     explicit RecordingSurface(const Options& options) : m_options(options) {}
 
-    // The calls, in order, each as one line: `text 40,80 "Hi" Geneva 10 bold #000000`,
+    // The calls, in order, each as one line: `text 40,80 "Hi" Geneva 10 bold #000000` (narrower type
+    // adds its width: `Geneva 10 stretch 80`),
     // `line 40,80 440,80 pen 4 #000000`, `fill 40,40 400x200 #ff0000`,
     // `frame 40,40 400x200 pen 2 #000000`, `picture 100x50 0,0 100x50 -> 40,80 400x200`, `page`.
     QStringList Lines() const;
@@ -55,6 +57,8 @@ public:
     void SetPenSize(int size) override { m_pen = size; }
     int PenSize() const override { return m_pen; }
     int TextWidth(const QString& text) const override;
+    // The width of a recorded text in the font it was drawn in, by the fixed rule.
+    int DrawnWidth(const Call& call) const;
     int Ascent() const override { return m_font.size; }
     int LineSpacing() const override { return m_font.size * 5 / 4; }
     void DrawText(int x, int baseline, const QString& text) override;

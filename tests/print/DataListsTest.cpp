@@ -318,27 +318,68 @@ TEST_F(DataListsTest, SpellLevelsPrintOneBlockPerClassWhileTheyFit)
     AddSpellGroup(sheet, "Wizard");
     AddSpellGroup(sheet, "Cleric");
     AddSpellGroup(sheet, "Druid");
-    // Width 130: quarter 30, twelfth 10, level L at 10 x (L + 3). Height 140: two blocks.
-    const RecordingSurface g = Draw(Box("Spell Levels", 0, 0, 130, 140));
+    // Width 490: quarter 120, twelfth 40, level L at 40 x (L + 3). Height 140: two blocks.
+    const RecordingSurface g = Draw(Box("Spell Levels", 0, 0, 490, 140));
     const QStringList texts = Texts(g);
     EXPECT_TRUE(texts.contains("2,10 Wizard Spells"));
-    EXPECT_TRUE(texts.contains("32,10 Type: Arcane"));
-    EXPECT_TRUE(texts.contains("60,10 Spell Level: 5"));
-    EXPECT_TRUE(texts.contains("70,10 Ability: INT")); // moved left from 90 to end at the box's edge, 130
-    EXPECT_TRUE(texts.contains("30,20   0  "));
-    EXPECT_TRUE(texts.contains("105,20   9  ")); // from 120, likewise
+    EXPECT_TRUE(texts.contains("122,10 Type: Arcane"));
+    EXPECT_TRUE(texts.contains("240,10 Spell Level: 5"));
+    EXPECT_TRUE(texts.contains("360,10 Ability: INT"));
+    EXPECT_TRUE(texts.contains("120,20   0  "));
+    // From 480 it would pass the box's edge, 490: moved left into the room "  8  " leaves, a blank
+    // after it, and set narrower to end at the edge.
+    EXPECT_TRUE(g.Lines().contains("text 470,20 \"  9  \" Geneva 10 bold underline stretch 80 #000080"));
     EXPECT_TRUE(texts.contains("2,30 Spells per Day"));
-    EXPECT_TRUE(texts.contains("40,30 d1"));
+    EXPECT_TRUE(texts.contains("160,30 d1"));
     EXPECT_TRUE(texts.contains("2,60 Spell Save DC"));
     EXPECT_TRUE(texts.contains("2,80 Cleric Spells")); // seven steps below the first block
     EXPECT_FALSE(texts.join('|').contains("Druid"));
-    EXPECT_TRUE(texts.contains("2,140 ... 1 more spell table")); // the second block's last line, 128 units at most
+    EXPECT_TRUE(texts.contains("2,140 ... 1 more spell table not printed")); // the second block's last line
     for (const RecordingSurface::Call& c : g.calls)
         if (c.text.startsWith("  "))
             EXPECT_TRUE(c.font.bold && c.font.underline);
     // No spell groups: one block of empty texts.
     sheet.DeleteAllRows("SpellListBox");
-    EXPECT_EQ(Texts(Draw(Box("Spell Levels", 0, 0, 130, 140))).mid(0, 2), QStringList({"2,10  Spells", "85,10 Ability: "}));
+    EXPECT_EQ(Texts(Draw(Box("Spell Levels", 0, 0, 490, 140))).mid(0, 2), QStringList({"2,10  Spells", "360,10 Ability: "}));
+}
+
+// A spell table's title line keeps its texts apart: a long class name moves the spell type, the
+// caster level and the key ability right, while the line has room for them; a name longer than
+// that keeps the others whole and is set narrower in the room they leave, and only then shortened
+// with "…". (Width 490: the texts' columns at 2, 122, 240 and 360; five units a character.)
+TEST_F(DataListsTest, ASpellTablesTitleKeepsItsRoomAndWhatFollowsMoves)
+{
+    const QString longest = QStringLiteral("The Most Ancient and Venerable Order of the Seventeen Silver Towers");
+    const struct {
+        QString name;
+        QStringList line;
+    } cases[] = {
+        {"Wizard",
+         {"text 2,10 \"Wizard Spells\" Geneva 10 #000080", "text 122,10 \"Type: Arcane\" Geneva 10 #000080",
+          "text 240,10 \"Spell Level: 5\" Geneva 10 #000080", "text 360,10 \"Ability: INT\" Geneva 10 #000080"}},
+        // 235 units: the others follow it a blank apart.
+        {"Wizard of the Seventeen Silver Towers II",
+         {"text 2,10 \"Wizard of the Seventeen Silver Towers II Spells\" Geneva 10 #000080",
+          "text 242,10 \"Type: Arcane\" Geneva 10 #000080", "text 307,10 \"Spell Level: 5\" Geneva 10 #000080",
+          "text 382,10 \"Ability: INT\" Geneva 10 #000080"}},
+        // 370 units, where the others leave it 285.
+        {longest,
+         {"text 0,10 \"" + longest + " Spells\" Geneva 10 stretch 77 #000080",
+          "text 290,10 \"Type: Arcane\" Geneva 10 #000080", "text 355,10 \"Spell Level: 5\" Geneva 10 #000080",
+          "text 430,10 \"Ability: INT\" Geneva 10 #000080"}},
+        // 420 units: even at 70 percent (294) too wide; 80 characters and "…" fill the 285.
+        {longest + " of Albion",
+         {"text 0,10 \"" + (longest + " of Albion Spells").left(80) + QStringLiteral("\u2026\" Geneva 10 stretch 70 #000080"),
+          "text 290,10 \"Type: Arcane\" Geneva 10 #000080", "text 355,10 \"Spell Level: 5\" Geneva 10 #000080",
+          "text 430,10 \"Ability: INT\" Geneva 10 #000080"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        sheet.DeleteAllRows("SpellListBox");
+        AddSpellGroup(sheet, c.name);
+        EXPECT_EQ(Draw(Box("Spell Levels", 0, 0, 490, 80)).Lines().mid(0, 4).join('\n').toStdString(),
+                  c.line.join('\n').toStdString());
+    }
 }
 
 // In a design whose boxes are narrower than the mark of what they left out, the mark is as wide as
@@ -376,15 +417,16 @@ TEST_F(DataListsTest, TheMarkOfWhatWasLeftOutStaysWithinItsBoxWidth)
         // Nothing the list draws for its mark passes the box's right edge.
         for (const RecordingSurface::Call& call : g.calls)
             if (call.kind == RecordingSurface::Kind::Text && (call.text.startsWith("...") || call.text.startsWith("+")))
-                EXPECT_LE(call.from.x() + g.TextWidth(call.text), c.box.X + c.box.Width) << call.text.toStdString();
+                EXPECT_LE(call.from.x() + g.DrawnWidth(call), c.box.X + c.box.Width) << call.text.toStdString();
     }
 }
 
 // Whatever a user's design makes of a box (one line high, a few lines, many; narrower than the
 // headings), every text a list draws lies inside the box: from its left end to its right end
 // (five units a character) between the box's edges, and from the top of its letters (its font
-// size above the baseline) to its baseline between the box's top and bottom. A box too short for
-// one line prints nothing; any other box that cannot hold its list says so on a line of its own.
+// size above the baseline) to its baseline between the box's top and bottom, and no two texts of
+// a line lie over each other. A box too short for one line prints nothing; any other box that
+// cannot hold its list says so on a line of its own.
 TEST_F(DataListsTest, EveryTextOfEveryListLiesInsideItsBox)
 {
     QStringList feats, spells;
@@ -416,21 +458,26 @@ TEST_F(DataListsTest, EveryTextOfEveryListLiesInsideItsBox)
     };
     for (const char* kind : kinds) {
         for (const auto& h : heights) {
-            for (const int width : {300, 30}) {
+            for (const int width : {300, 150, 30}) {
                 SCOPED_TRACE(QStringLiteral("%1, %2, %3 units wide").arg(kind, h.what).arg(width).toStdString());
                 const DATALISTS box = Box(kind, 100, 50, width, h.height);
                 const RecordingSurface g = Draw(box);
                 QSet<int> baselines;
+                QHash<int, QList<std::pair<int, int>>> spans; // each line's texts, from x to their end
                 bool marked = false;
                 for (const RecordingSurface::Call& c : g.calls) {
                     if (c.kind != RecordingSurface::Kind::Text || c.text.isEmpty())
                         continue;
                     const int x = c.from.x(), baseline = c.from.y();
                     EXPECT_GE(x, box.X) << c.text.toStdString();
-                    EXPECT_LE(x + g.TextWidth(c.text), box.X + box.Width) << c.text.toStdString();
+                    EXPECT_LE(x + g.DrawnWidth(c), box.X + box.Width) << c.text.toStdString();
                     EXPECT_GE(baseline - c.font.size, box.Y) << c.text.toStdString();
                     EXPECT_LE(baseline, box.Y + box.Height) << c.text.toStdString();
                     baselines.insert(baseline);
+                    for (const auto& [from, to] : spans.value(baseline))
+                        EXPECT_TRUE(x >= to || x + g.DrawnWidth(c) <= from)
+                            << c.text.toStdString() << " lies over a text from " << from << " to " << to;
+                    spans[baseline].append({x, x + g.DrawnWidth(c)});
                     marked = marked || c.text.contains(" more") || c.text.startsWith('+');
                 }
                 EXPECT_LE(baselines.size(), h.lines);
@@ -446,9 +493,9 @@ TEST_F(DataListsTest, EveryTextOfEveryListLiesInsideItsBox)
 }
 
 // A box of one line holds the word of what it left out, in place of the headings; a box narrower
-// than its headings cuts them at its edges; a mark too wide for its box says that something was
-// left out without a count cut short.
-TEST_F(DataListsTest, AOneLineBoxHoldsItsMarkAndANarrowBoxCutsItsHeadings)
+// than its headings fits them into it side by side, none over another; a mark too wide for its box
+// says that something was left out without a count cut short.
+TEST_F(DataListsTest, AOneLineBoxHoldsItsMarkAndANarrowBoxFitsItsHeadings)
 {
     for (int i = 0; i < 12; ++i)
         AddSkill(sheet, QStringLiteral("S%1").arg(i), "1");
@@ -473,19 +520,19 @@ TEST_F(DataListsTest, AOneLineBoxHoldsItsMarkAndANarrowBoxCutsItsHeadings)
          {"102,60 Condition", "360,60 Modifier", "102,70 Poison", "380,70 +2"}},
         // 12 units for the mark: "+12" does not fit, and "+1" would tell a wrong count.
         {"a count too wide for its box", Box("Feats", 100, 50, 16, 20), {"102,60 f1", "102,70 +"}},
-        // A heading wider than the box keeps the characters that end before its right edge at 130;
-        // "Modifier", placed to end at that edge, begins at the left edge, 100, instead of 90. A row's
-        // name that would pass the right edge is moved left to end at it.
+        // 28 units from 102 to 130 for two headings of 45 and 40 units, a blank apart: each takes an
+        // equal share and is set narrower (3.5 units a character), then shortened with "…";
+        // "Modifier" ends at the right edge and "Condition" moves left to the box's left edge to
+        // make room. In a row, "+2" takes no more than its share and keeps its width.
         {"headings of a narrow box", Box("Conditional Saving Throws", 100, 50, 30, 20),
-         {"102,60 Condi", "100,60 Modifi", "100,70 Poison", "110,70 +2"}},
-        // Width 40: quarter 7, twelfth 2, level L's column at 106 + 2 x L. A title wider than the box
-        // is cut at its edge, 140; a level heading or figure that would pass it moves left.
+         {"100,60 Co\u2026", "117,60 Mo\u2026", "100,70 Poi\u2026", "120,70 +2"}},
+        // Width 40: quarter 7, twelfth 2, level L's column at 106 + 2 x L. The title line's four
+        // texts share the line, each "…" alone. A level's column of 2 units is too narrow for "…":
+        // it prints nothing, but for the last one that prints something, which moves left into the
+        // room before it to end at the box's edge, 140.
         {"spell levels in a narrow box", Box("Spell Levels", 100, 50, 40, 70),
-         {"102,60 Wizard ", "109,60 Type: ", "114,60 Spell", "121,60 Abi", "106,70   0  ", "108,70   1  ",
-          "110,70   2  ", "112,70   3  ", "114,70   4  ", "115,70   5  ", "115,70   6  ", "115,70   7  ",
-          "115,70   8  ", "115,70   9  ", "102,80 Spells ", "106,80 d0", "108,80 d1", "110,80 d2", "102,90 Bonus S",
-          "106,90 b0", "108,90 b1", "110,90 b2", "102,100 Spells ", "106,100 k0", "108,100 k1", "110,100 k2",
-          "102,110 Spell S", "106,110 s0", "108,110 s1", "110,110 s2"}},
+         {"100,60 \u2026", "111,60 \u2026", "122,60 \u2026", "133,60 \u2026", "115,70   9  ", "110,80 d2",
+          "110,90 b2", "110,100 k2", "110,110 s2"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -546,7 +593,8 @@ public:
 
 // A box too narrow for one letter of its list prints nothing at all, whatever kind of list it
 // holds: no letters cut at its edges, no headings, no word of what it left out. A box that holds one
-// letter prints its list, a letter or so a line, and its last line still says what it left out.
+// letter prints its list, a letter or so (or "…") a line, no text over another, and its last line
+// still says what it left out.
 TEST_F(DataListsTest, ABoxTooNarrowForOneLetterPrintsNothing)
 {
     sheet.SetText("FeatsEdit", "Iron Will\rDodge");
@@ -570,9 +618,10 @@ TEST_F(DataListsTest, ABoxTooNarrowForOneLetterPrintsNothing)
         {"Equipment", 30, 9, {"102,60 l", "102,70 a", "102,80 +"}, true},
         {"Weapon Proficiency", 30, 9, {"102,60 li", "102,70 g", "102,80 +"}, true},
         {"Spell List", 30, 9, {"102,60 L", "102,70 i", "102,80 g"}, true},
-        {"Conditional Saving Throws", 30, 7, {"102,60 C", "100,60 M", "102,70 Il", "100,70 +1"}, true},
-        {"Skills", 30, 5, {"100,60 X", "100,60 T", "100,60 S", "100,60 A", "100,60 R", "100,60 M", "100,70 i"}, false},
-        {"Spell Levels", 80, 7, {"102,60 W", "102,60 T", "100,60 S", "100,60 A", "100,70   "}, false},
+        // A line too narrow for its texts side by side keeps its first text, fitted to the box.
+        {"Conditional Saving Throws", 30, 7, {"100,60 \u2026", "100,70 I\u2026"}, true},
+        {"Skills", 30, 5, {"100,60 \u2026", "100,70 i"}, false},
+        {"Spell Levels", 80, 7, {"100,60 \u2026", "100,70 \u2026", "100,80 \u2026", "100,90 \u2026"}, false},
         {"Spell Levels", 30, 7, {"102,60 +"}, true}, // no room for a table: the mark alone
     };
     for (const auto& k : kinds) {
@@ -897,4 +946,18 @@ TEST_F(DataListsTest, AFieldOfAMegabyteCostsWhatItsBoxShows)
     job.DrawDataListItem(1, skills);
     EXPECT_TRUE(Texts(skills).contains("15,20 wwww ..."));
     EXPECT_LT(skills.measured, 20000);
+
+    // A data field of a megabyte, fitted to the 60 units before the paper's edge.
+    sheet.SetText("NameEdit", word);
+    DATAS name;
+    name.X = 500;
+    name.Y = 30;
+    name.Font = "Geneva";
+    name.Size = 10;
+    name.Text = "Name";
+    job.DataItem = {name};
+    CountingSurface field(kFiveWide);
+    job.DrawSingleData(1, field);
+    EXPECT_EQ(Texts(field), QStringList("500,30 " + QString(16, u'w') + QStringLiteral("\u2026")));
+    EXPECT_LT(field.measured, 20000);
 }

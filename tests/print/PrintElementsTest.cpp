@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+
 namespace {
 
 using Kind = RecordingSurface::Kind;
@@ -148,6 +150,112 @@ TEST(PrintElements, ADataFieldPrintsItsTagsValue)
     // The empty value still leaves its element's state on the surface.
     EXPECT_EQ(g.Font(), (PrintFont{"Times", 9, true, false, false}));
     EXPECT_EQ(g.Color(), QColor(0, 0, 255));
+}
+
+// A label or data field keeps to the room it has on its line (five units a character at size 10,
+// 3.5 in the narrowest type): to the paper's edge, to the end of the rule beneath it, or a blank
+// (5 units) before what stands on its line further right, or before the inside of the frame it
+// stands in. A text that does not fit is set narrower, as narrow as 70 percent of its width, and
+// only then shortened with "…". What stands before it, or on another line, takes none of its room.
+TEST(PrintElements, ALabelOrDataFieldKeepsToTheRoomOfItsLine)
+{
+    MemoryRecord sheet;
+    sheet.SetText("NameEdit", "Aldric Thornwood"); // 16 characters: 80 units
+    DATAS name;
+    name.X = 20;
+    name.Y = 50;
+    name.Font = "Geneva";
+    name.Size = 10;
+    name.Text = "Name";
+    auto label = [](int x, int y, const char* text) {
+        TEXTS t;
+        t.X = x;
+        t.Y = y;
+        t.Font = "Geneva";
+        t.Size = 10;
+        t.Text = text;
+        return t;
+    };
+    auto line = [](int x, int y, int toX, int toY) {
+        LINES l;
+        l.X = x;
+        l.Y = y;
+        l.ToX = toX;
+        l.ToY = toY;
+        l.PenSize = 1;
+        return l;
+    };
+    RECTS frame;
+    frame.X = 10;
+    frame.Y = 30;
+    frame.Width = 90;
+    frame.Height = 40;
+    frame.PenSize = 2;
+    frame.FillColor = kNoFillColor;
+    DATALISTS list;
+    list.X = 85;
+    list.Y = 40;
+    list.Width = 100;
+    list.Height = 100;
+    struct Case {
+        const char* what;
+        std::function<void(PrintClass&)> page;
+        const char* drawn;
+    };
+    const Case cases[] = {
+        {"alone on its line", [](PrintClass&) {}, "text 20,50 \"Aldric Thornwood\" Geneva 10 #000000"},
+        {"a label further right on its line: 65 units",
+         [&](PrintClass& j) { j.LabelItem = {label(90, 50, "Class")}; },
+         "text 20,50 \"Aldric Thornwood\" Geneva 10 stretch 81 #000000"},
+        {"a label before it and labels on the lines above and below",
+         [&](PrintClass& j) { j.LabelItem = {label(5, 50, "N"), label(60, 37, "Level"), label(60, 64, "Race")}; },
+         "text 20,50 \"Aldric Thornwood\" Geneva 10 #000000"},
+        {"another data field further right", [&](PrintClass& j) { DATAS d = name; d.X = 90; j.DataItem << d; },
+         "text 20,50 \"Aldric Thornwood\" Geneva 10 stretch 81 #000000"},
+        {"the rule beneath it, to 70: 50 units",
+         [&](PrintClass& j) { j.LineItem = {line(20, 53, 70, 53)}; },
+         "text 20,50 \"Aldric Thornw\u2026\" Geneva 10 stretch 70 #000000"},
+        {"a rule beneath the next column only", [&](PrintClass& j) { j.LineItem = {line(120, 53, 200, 53)}; },
+         "text 20,50 \"Aldric Thornwood\" Geneva 10 #000000"},
+        {"a line crossing its line further right", [&](PrintClass& j) { j.LineItem = {line(90, 30, 90, 60)}; },
+         "text 20,50 \"Aldric Thornwood\" Geneva 10 stretch 81 #000000"},
+        {"the frame it stands in, its pen 2 inside: 73 units", [&](PrintClass& j) { j.RectItem = {frame}; },
+         "text 20,50 \"Aldric Thornwood\" Geneva 10 stretch 91 #000000"},
+        {"a frame further right", [&](PrintClass& j) { RECTS r = frame; r.X = 90; j.RectItem = {r}; },
+         "text 20,50 \"Aldric Thornwood\" Geneva 10 stretch 81 #000000"},
+        {"a list's box further right: 60 units", [&](PrintClass& j) { j.DataListItem = {list}; },
+         "text 20,50 \"Aldric Thornwood\" Geneva 10 stretch 75 #000000"},
+        {"a picture further right: 55 units",
+         [&](PrintClass& j) { j.PictItem = {PICTS{80, 40, "Crest.png", 30, 30, false}}; },
+         "text 20,50 \"Aldric Thornwo\u2026\" Geneva 10 stretch 70 #000000"},
+        {"the paper's edge, 60 units on", [&](PrintClass& j) { j.DataItem[0].X = 500; },
+         "text 500,50 \"Aldric Thornwood\" Geneva 10 stretch 75 #000000"},
+        {"room for not even \"…\"", [&](PrintClass& j) { j.DataItem[0].X = 557; }, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingSurface g;
+        PrintClass job;
+        job.ResFactor = 1.0;
+        job.PrintChar = &sheet;
+        job.DataItem = {name};
+        c.page(job);
+        job.DrawSingleData(1, g);
+        const QString drawn = QString::fromUtf8(c.drawn);
+        EXPECT_EQ(g.Lines().join('\n').toStdString(), (drawn == "none" ? QString() : drawn).toStdString());
+        // The surface is left in the element's own type.
+        EXPECT_EQ(g.Font(), (PrintFont{"Geneva", 10, false, false, false}));
+    }
+    // A label keeps to its room as a data field does.
+    RecordingSurface g;
+    PrintClass job;
+    job.ResFactor = 1.0;
+    job.LabelItem = {label(20, 50, "Race, Class and Special Abilities"), label(120, 50, "Aldric")};
+    job.DrawSingleText(1, g);
+    job.DrawSingleText(2, g);
+    EXPECT_EQ(g.Lines().join('\n').toStdString(),
+              "text 20,50 \"Race, Class and Special Ab\u2026\" Geneva 10 stretch 70 #000000\n"
+              "text 120,50 \"Aldric\" Geneva 10 #000000");
 }
 
 class PicturesTest : public PrintTest {};

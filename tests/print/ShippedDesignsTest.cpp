@@ -7,6 +7,8 @@
 #include "PrintFixture.h"
 
 #include "chargen/ChargenTestEnv.h"
+#include "common/ListKeys.h"
+#include "common/MenuByHand.h"
 #include "core/EasyPrefs.h"
 #include "core/InputOutput_Module.h"
 #include "core/StartupItems.h"
@@ -22,6 +24,7 @@
 #include <QPageSize>
 #include <QPushButton>
 #include <QSet>
+#include <QTest>
 
 namespace {
 
@@ -142,6 +145,27 @@ void ExpectWordsWithinFrames(const QList<PdfText::Word>& words, const QStringLis
                     << queue[page].toStdString() << ": \"" << w.text.toStdString() << "\" crosses a rule";
         }
     }
+}
+
+// The words of one line of a page that begin inside the box from `left` to `right` (points) whose
+// baseline is `baseline`, in the order they stand.
+QList<PdfText::Word> WordsOfBox(const QList<PdfText::Word>& words, int page, double left, double right, double baseline)
+{
+    QList<PdfText::Word> out;
+    for (const PdfText::Word& w : words)
+        if (w.page == page && w.box.left() >= left - 0.5 && w.box.left() < right && w.box.bottom() > baseline - 2 &&
+            w.box.top() < baseline)
+            out << w;
+    std::sort(out.begin(), out.end(), [](const PdfText::Word& a, const PdfText::Word& b) { return a.box.left() < b.box.left(); });
+    return out;
+}
+
+// Whether `printed` reads as `value`: the whole of it, or a good part of its beginning ended with "…".
+bool ReadsAs(const QString& printed, const QString& value)
+{
+    if (printed == value)
+        return true;
+    return printed.endsWith(QChar(0x2026)) && printed.size() > value.size() / 2 && value.startsWith(printed.chopped(1).trimmed());
 }
 
 class ShippedDesignsTest : public ChargenTest {
@@ -436,6 +460,83 @@ TEST_F(ShippedDesignsTest, AnArmouredFighterWithFullListsPrintsEveryValueClearly
     // Everything stays on the paper (A4 at most, in points).
     for (const PdfText::Word& w : words)
         EXPECT_TRUE(QRectF(0, 0, 595, 842).contains(w.box)) << w.text.toStdString();
+}
+
+// A character whose name, race and alignment the user typed long, of a user's class with a long
+// name (beside a cleric's levels: two spell tables), printed on A4 without margins: every value of
+// the first page and the name at the top of the others read inside their boxes (whole, or where
+// even narrower type cannot hold one, a good part of it ended with "..."), the spell tables' titles
+// read whole beside what follows them, and no word lies over another or off the paper.
+TEST_F(ShippedDesignsTest, LongValuesKeepToTheirBoxesOnEveryShippedPage)
+{
+    const QString longClass = QStringLiteral("Wizard of the Seventeen Silver Towers II");
+    ASSERT_TRUE(QFile::copy(DataDir() + "/ClassFiles/Wizard", DataDir() + "/UserData/ClassFiles/" + longClass));
+    const QString menu = DataDir() + "/UserData/ChClassMenuList";
+    TestEnv::WriteFile(menu, TestEnv::ReadFile(menu) + "X,X," + longClass.toLatin1() + "\r");
+    AppShell::Instance().SetWindowMenuBars(true);
+    CharacterW* sheet = Multiclassed("Human", {{longClass, 6}, {"Cleric", 4}});
+    ASSERT_TRUE(sheet);
+    App::BringToFront(sheet);
+    ASSERT_TRUE(ListKeys::Activate(sheet));
+    ControlRecord& r = sheet->Record();
+    ASSERT_EQ(r.Text("ClassEdit"), longClass);
+    const struct {
+        QLineEdit* field;
+        const char* typed;
+    } typing[] = {
+        {sheet->NameEdit, "Aldric Thornwood of the Silver Marches I"},
+        {sheet->RaceEdit, "Half-Celestial Stormborn Deep Gnomekin X"},
+        {sheet->AlignmentEdit, "Chaotic Good, once Lawful Neutral"},
+    };
+    for (const auto& t : typing) {
+        QTest::mouseClick(t.field, Qt::LeftButton);
+        QTest::keyClick(t.field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(t.field, QString::fromLatin1(t.typed));
+        ASSERT_EQ(t.field->text(), QString::fromLatin1(t.typed));
+    }
+    EasyPrefs::SetPrefString("PrinterSettings", PageSettings::ToText(QPageLayout(
+                                                    QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0))));
+    const QString pdf = appDir.filePath("long values.pdf");
+    dialogs->AnswerPrintToPdf(pdf);
+    MenuByHand::ChooseByKeys(App::MenuItem(QStringLiteral("FilePrintSheet")));
+    EXPECT_TRUE(dialogs->messages.isEmpty()) << dialogs->messages.join('\n').toStdString();
+
+    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Point);
+    const double unit = a4.width() / 560;
+    const QList<PdfText::Word> words = PdfText::Words(pdf);
+    // Each box as the page shows it (design units): from the value's start to the end of the rule
+    // beneath it, to the crest, or to the paper's edge.
+    const struct {
+        int page;
+        const char* control;
+        int left, right, baseline;
+    } boxes[] = {
+        {1, "NameEdit", 26, 170, 65},   {1, "ClassEdit", 174, 306, 65},    {1, "RaceEdit", 340, 426, 65},
+        {1, "RaceTypeEdit", 430, 538, 65}, {1, "AlignmentEdit", 26, 100, 91}, {2, "NameEdit", 300, 560, 30},
+        {3, "NameEdit", 300, 560, 30},  {4, "NameEdit", 300, 505, 30},
+    };
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(QStringLiteral("page %1 %2").arg(b.page).arg(QLatin1String(b.control)).toStdString());
+        const QList<PdfText::Word> value = WordsOfBox(words, b.page, b.left * unit, b.right * unit, b.baseline * unit);
+        QStringList printed;
+        for (const PdfText::Word& w : value) {
+            printed << w.text;
+            EXPECT_LE(w.box.right(), b.right * unit + 0.3) << w.text.toStdString();
+        }
+        const QString expected = r.Text(QLatin1String(b.control));
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_TRUE(ReadsAs(printed.join(' '), expected)) << printed.join(' ').toStdString();
+    }
+    // The name has room enough in narrower type to print whole on every page.
+    for (int page = 1; page <= 4; ++page)
+        EXPECT_TRUE(DrawnText(pdf).value(page - 1).contains(r.Text("NameEdit"))) << page;
+    // Each spell table's title reads whole, its spell type after it.
+    const QString spells = DrawnText(pdf).value(3);
+    EXPECT_TRUE(spells.contains(longClass + " Spells Type:Arcane")) << spells.toStdString();
+    EXPECT_TRUE(spells.contains("Cleric Spells Type:Divine")) << spells.toStdString();
+    ExpectNoOverlaps(words);
+    for (const PdfText::Word& w : words)
+        EXPECT_TRUE(QRectF(QPointF(0, 0), a4).contains(w.box)) << w.text.toStdString();
 }
 
 // The races and classes whose lists are the longest of the shipped ones: the dwarf's race

@@ -7,15 +7,18 @@
 //
 // Everything a list draws stays inside its box, whatever the design made of the box: a line is
 // drawn only where its baseline lies between the box's top and bottom edges, and a text that would
-// pass a side of the box is moved in, or cut at the box's edges where the box is narrower than the
-// text, so nothing runs into a box beside or below it. A box without room for one line, or too
-// narrow for one letter, prints nothing (and a spell list makes no pages in it).
+// pass a side of the box is moved in, or, where the box is narrower than the text, set in narrower
+// type and then shortened with "…" (print/TextFit.h), so nothing runs into a box beside or below
+// it. The texts of one line (a table's columns, a spell table's title line) never lie over each
+// other. A box without room for one line, or too narrow for one letter, prints nothing (and a spell
+// list makes no pages in it).
 #include "print/PrintClass.h"
 
 #include "core/ControlRecord.h"
 #include "core/EasyPrefs.h"
 #include "core/TextUtil.h"
 #include "platform/PrintSurface.h"
+#include "print/TextFit.h"
 
 #include <algorithm>
 #include <array>
@@ -98,24 +101,7 @@ PrintFont Plain(const QString& family, int size)
     return f;
 }
 
-// The width of `text` (with a blank after it when `blank`), measured a stretch at a time and only
-// until it passes `limit` (a longer text gives some width above the limit): what a box holds is
-// decided without measuring all of a field that holds megabytes.
-double WidthUpTo(const PrintSurface& g, QStringView text, double limit, bool blank = false)
-{
-    constexpr qsizetype kStretch = 256;
-    if (text.size() <= kStretch)
-        return g.TextWidthReal(blank ? text.toString() + QLatin1Char(' ') : text.toString());
-    double width = 0;
-    for (qsizetype from = 0; from < text.size() && width <= limit;) {
-        qsizetype end = std::min(text.size(), from + kStretch);
-        if (end < text.size() && text.at(end).isLowSurrogate())
-            --end;
-        width += g.TextWidthReal(text.mid(from, end - from).toString());
-        from = end;
-    }
-    return blank && width <= limit ? width + g.TextWidthReal(QStringLiteral(" ")) : width;
-}
+using TextFit::WidthUpTo;
 
 // Whether a text is blanks only: an entry of blanks prints nothing, and blanks that do not fit at
 // the start of a line are dropped.
@@ -169,36 +155,159 @@ bool HasRoom(PrintSurface& g, int step, double depth, double width, std::initial
 // Draws `text` on `baseline` inside the box between `left` and `right`, from x where it fits: a
 // text that would pass the box's right edge is moved left to end at it, one that would begin
 // before the left edge moves right to begin at it, so that a value in a column at the box's edge
-// keeps every figure. A text wider than the box is cut: it begins at x (or at the left edge) and
-// keeps the characters that end before the right edge. Only the characters up to the edge are
-// measured, however long the text.
+// keeps every figure. A text wider than the box is fitted to it (narrower type, then "…"). Only
+// the characters up to the edge are measured, however long the text.
 void DrawInBox(PrintSurface& g, int left, int right, int x, int baseline, const QString& text)
 {
     if (text.isEmpty() || right <= left)
         return;
-    const double width = WidthUpTo(g, text, right - left);
-    if (width <= right - left) {
-        const int shifted = x + width > right ? ToInt32(std::floor(right - width)) : x;
-        g.DrawText(std::max(shifted, left), baseline, text);
+    const TextFit::Fitted fitted = TextFit::Fit(g, text, right - left);
+    double width = fitted.width;
+    if (x + width > right && fitted.text == text && fitted.stretch == 100)
+        width = WidthUpTo(g, text, right - left); // the width was a bound: measured, it may fit from x
+    const int shifted = x + width > right ? ToInt32(std::floor(right - width)) : x;
+    TextFit::Draw(g, std::max(shifted, left), baseline, fitted);
+}
+
+// One text of a line of a list: where its column begins, the text and its font.
+struct Cell {
+    int x;
+    QString text;
+    PrintFont font;
+};
+
+// The cells of a line that print something, in the order given.
+std::vector<std::size_t> Printing(const std::vector<Cell>& cells)
+{
+    std::vector<std::size_t> printing;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        if (!cells[i].text.isEmpty())
+            printing.push_back(i);
+    return printing;
+}
+
+// Draws the texts of one line of a box between `left` and `right`, each in its font, none over
+// another: texts stand a blank of their font apart at least. Each begins at its column, unless the
+// text before it needs the room (it then moves right, while the line has room) or it would pass
+// the box's right edge (it then moves left, into room the texts before it leave free). A line too
+// narrow for all its texts whole shares its room out: a text that needs no more than an equal share
+// keeps its width, and the others share the rest, each fitted to its share (narrower type, then
+// "…"); where a share would not hold even "…", the line's last texts give up their room to the
+// ones before them. The cells are given in their order along the line and drawn in that order;
+// the surface keeps its font.
+void DrawRow(PrintSurface& g, int left, int right, int baseline, const std::vector<Cell>& cells)
+{
+    if (right <= left)
         return;
+    const PrintFont kept = g.Font();
+    const std::vector<std::size_t> shown = Printing(cells);
+    const std::size_t all = shown.size();
+    std::vector<double> width(all), blank(all), room(all), at(all);
+    for (std::size_t k = 0; k < all; ++k) {
+        g.SetFont(cells[shown[k]].font);
+        width[k] = WidthUpTo(g, cells[shown[k]].text, right - left);
+        blank[k] = g.TextWidthReal(QStringLiteral(" "));
     }
-    const int start = std::max(x, left);
-    auto length = [&](qsizetype at) {
-        return text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate() ? 2 : 1;
+    // The least a text shows: "…" in the narrowest type.
+    auto least = [&](std::size_t k) {
+        PrintFont font = cells[shown[k]].font;
+        font.stretch = TextFit::kNarrowest;
+        g.SetFont(font);
+        return g.TextWidthReal(QStringLiteral("\u2026"));
     };
-    qsizetype kept = 0;
-    for (double used = 0; kept < text.size();) {
-        const qsizetype n = length(kept);
-        used += g.TextWidthReal(text.mid(kept, n));
-        if (start + used > right)
-            break;
-        kept += n;
+    // The room of each of the first `n` texts: its width, or its share.
+    auto share = [&](std::size_t n) {
+        double needed = 0, available = right - left;
+        for (std::size_t k = 0; k < n; ++k) {
+            room[k] = width[k];
+            needed += width[k];
+            if (k > 0)
+                available -= blank[k - 1];
+        }
+        if (needed <= available)
+            return true;
+        std::vector<bool> whole(n, false);
+        std::size_t sharing = n;
+        double rest = std::max(available, 0.0);
+        for (bool settled = true; settled && sharing > 0;) {
+            settled = false;
+            const double each = rest / double(sharing);
+            for (std::size_t k = 0; k < n; ++k)
+                if (!whole[k] && width[k] <= each) {
+                    whole[k] = settled = true;
+                    rest -= width[k];
+                    --sharing;
+                }
+        }
+        bool holds = true;
+        for (std::size_t k = 0; k < n; ++k)
+            if (!whole[k]) {
+                room[k] = rest / double(sharing);
+                holds = holds && room[k] >= least(k);
+            }
+        return holds;
+    };
+    std::size_t n = all;
+    while (n > 1 && !share(n))
+        --n;
+    if (n == 1)
+        share(1);
+    // Pushed right past the text before, then pulled left to end inside the box.
+    for (std::size_t k = 0; k < n; ++k)
+        at[k] = k == 0 ? std::max<double>(cells[shown[0]].x, left)
+                       : std::max<double>(cells[shown[k]].x, at[k - 1] + room[k - 1] + blank[k - 1]);
+    double bound = right;
+    for (std::size_t k = n; k-- > 0;) {
+        at[k] = std::min(at[k], bound - room[k]);
+        bound = at[k] - (k > 0 ? blank[k - 1] : 0);
     }
-    // Measured whole, the characters kept may take a little more than one by one.
-    while (kept > 0 && start + g.TextWidthReal(text.left(kept)) > right)
-        kept -= kept >= 2 && text.at(kept - 1).isLowSurrogate() && text.at(kept - 2).isHighSurrogate() ? 2 : 1;
-    if (kept > 0)
-        g.DrawText(start, baseline, text.left(kept));
+    for (std::size_t k = 0; k < n; ++k) {
+        const Cell& c = cells[shown[k]];
+        g.SetFont(c.font);
+        // (The rooms add up to the line's width at most: a sum a hair below the left edge is at it.)
+        TextFit::Draw(g, ToInt32(std::floor(at[k] + 1e-6)), baseline, TextFit::Fit(g, c.text, room[k], width[k]));
+    }
+    g.SetFont(kept);
+}
+
+// Draws the texts of one line of a table between `left` and `right`, each in its font and in its
+// column, so that the columns stay in line: a text has the room from where its column begins to a
+// blank before where the next text that prints something begins. A text that would pass the box's
+// right edge moves left, into the room the text before it leaves free; any text that still has too
+// little room is fitted to it (narrower type, then "…"), so none runs into the next. The cells are
+// laid out in the order of their columns and drawn in the order given; the surface keeps its font.
+void DrawColumns(PrintSurface& g, int left, int right, int baseline, const std::vector<Cell>& cells)
+{
+    if (right <= left)
+        return;
+    const PrintFont kept = g.Font();
+    std::vector<std::size_t> order = Printing(cells); // along the line
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return cells[a].x < cells[b].x; });
+    std::vector<int> at(cells.size());
+    std::vector<TextFit::Fitted> fitted(cells.size());
+    double free = left; // where the line is free from
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const Cell& c = cells[order[k]];
+        g.SetFont(c.font);
+        const double blank = g.TextWidthReal(QStringLiteral(" "));
+        const double end = k + 1 < order.size() ? std::min<double>(right, cells[order[k + 1]].x - blank) : right;
+        double start = std::max<double>(c.x, free);
+        if (end == right) {
+            const double width = WidthUpTo(g, c.text, right - left);
+            if (start + width > end)
+                start = std::max(free, end - width);
+        }
+        fitted[order[k]] = TextFit::Fit(g, c.text, end - start);
+        at[order[k]] = ToInt32(std::floor(start));
+        if (!fitted[order[k]].text.isEmpty())
+            free = start + fitted[order[k]].width + blank;
+    }
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        if (!fitted[i].text.isEmpty()) {
+            g.SetFont(cells[i].font);
+            TextFit::Draw(g, at[i], baseline, fitted[i]);
+        }
+    g.SetFont(kept);
 }
 
 // The lines an entry takes in a box `width` wide: broken greedily at blanks, a piece at a time, so
@@ -565,16 +674,13 @@ void PrintClass::Do2ColumnList(int index, PrintSurface& g, const QString& headin
         mark(1);
         return;
     }
-    font.underline = true;
-    g.SetFont(font);
-    DrawInBox(g, left, right, textLeft, top + step, heading1);
-    DrawInBox(g, left, right, right - w2, top + step, heading2);
-    font.underline = false;
-    g.SetFont(font);
+    PrintFont headings = font;
+    headings.underline = true;
+    DrawRow(g, left, right, top + step, {{textLeft, heading1, headings}, {right - w2, heading2, headings}});
     for (qsizetype r = 0; r < drawn; ++r) {
         const int baseline = ToInt32(top + double(r + 2) * step);
-        DrawInBox(g, left, right, textLeft, baseline, MultiDataStrings.at(r).value(0));
-        DrawInBox(g, left, right, valueLeft, baseline, MultiDataStrings.at(r).value(1));
+        const QStringList& row = MultiDataStrings.at(r);
+        DrawRow(g, left, right, baseline, {{textLeft, row.value(0), font}, {valueLeft, row.value(1), font}});
     }
     if (drawn < rows)
         mark(drawn + 2);
@@ -644,25 +750,22 @@ void PrintClass::DrawSkillList(int index, PrintSurface& g)
         mark(1);
         return;
     }
+    std::vector<Cell> headings;
     for (int k = 0; k < 7; ++k)
-        DrawInBox(g, left, right, x[k], top + step, kHeadings[k]);
+        headings.push_back({x[k], kHeadings[k], font});
+    DrawColumns(g, left, right, top + step, headings);
     g.SetFont(rowFont);
 
     for (qsizetype k = 0; k < drawn; ++k) {
         auto cell = [&](int c) { return PrintChar->Cell(list, printed[k], c); };
-        const int baseline = ToInt32(top + double(k + 2) * step);
-        auto draw = [&](int at, const QString& text) { DrawInBox(g, left, right, at, baseline, text); };
-        draw(x[0], cell(0));
-        draw(x[1], FitSkillName(cell(1), room, g));
-        draw(x[3], cell(2));
-        rowFont.bold = true;
-        g.SetFont(rowFont);
-        draw(x[2], cell(3));
-        rowFont.bold = false;
-        g.SetFont(rowFont);
-        draw(v[4], cell(4));
-        draw(v[5], cell(5));
-        draw(v[6], cell(6));
+        DrawColumns(g, left, right, ToInt32(top + double(k + 2) * step),
+                    {{x[0], cell(0), rowFont},
+                     {x[1], FitSkillName(cell(1), room, g), rowFont},
+                     {x[3], cell(2), rowFont},
+                     {x[2], cell(3), boldRow},
+                     {v[4], cell(4), rowFont},
+                     {v[5], cell(5), rowFont},
+                     {v[6], cell(6), rowFont}});
     }
     if (drawn < count)
         mark(drawn + 2);
@@ -729,20 +832,21 @@ void PrintClass::DrawSpellLevelList(int index, PrintSurface& g)
     for (int n = 0; n < printed; ++n) {
         const int row = 4 * n;
         auto baseline = [&](int j) { return ToInt32(y0 + double(j) * step + double(n) * 7 * step); };
-        draw(x0 + 2, baseline(1), cell(row, 0) + QStringLiteral(" Spells"));
-        draw(x0 + quarter + 2, baseline(1), cell(row + 1, 0));
-        draw(x0 + 2 * quarter, baseline(1), cell(row + 2, 0));
-        draw(x0 + 3 * quarter, baseline(1), QStringLiteral("Ability: ") + cell(row + 3, 0));
-        font.bold = font.underline = true;
-        g.SetFont(font);
+        // The title line: a long class name moves what follows it right, as far as the line has room.
+        DrawRow(g, x0, right, baseline(1),
+                {{x0 + 2, cell(row, 0) + QStringLiteral(" Spells"), font},
+                 {x0 + quarter + 2, cell(row + 1, 0), font},
+                 {x0 + 2 * quarter, cell(row + 2, 0), font},
+                 {x0 + 3 * quarter, QStringLiteral("Ability: ") + cell(row + 3, 0), font}});
+        std::vector<Cell> line;
         for (int l = 0; l <= 9; ++l)
-            draw(level(l), baseline(2), QStringLiteral("  %1  ").arg(l));
-        font.bold = font.underline = false;
-        g.SetFont(font);
+            line.push_back({level(l), QStringLiteral("  %1  ").arg(l), headings});
+        DrawColumns(g, x0, right, baseline(2), line);
         for (int j = 0; j < 4; ++j) {
-            draw(x0 + 2, baseline(3 + j), cell(row + j, 1));
+            line = {{x0 + 2, cell(row + j, 1), font}};
             for (int l = 0; l <= 9; ++l)
-                draw(level(l), baseline(3 + j), cell(row + j, l + 2));
+                line.push_back({level(l), cell(row + j, l + 2), font});
+            DrawColumns(g, x0, right, baseline(3 + j), line);
         }
     }
     const int markLine = printed > 0 ? 7 * printed : 1;
