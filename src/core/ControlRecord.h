@@ -38,9 +38,11 @@ public:
     // reader ends with, so the values that change handling recomputed while the file was read show
     // as saved. A record without change handling writes it as SetText does.
     virtual void RestoreText(const QString& control, const QString& text, int index = -1);
-    // Puts back a value the user typed as the file just written holds it, as an edit of the user's:
-    // with its change handling, and one more step that Undo takes back (what the user typed before
-    // it can still be undone). A record without an undo history writes it as SetText does.
+    // Puts back a value the user typed as the file just written holds it ("-2" for "−2"), as an edit
+    // of the user's: one more step that Undo takes back (what the user typed before it can still be
+    // undone). The value reads as before, so nothing is worked out from it again: a window runs only
+    // the change handling that shows what follows from the text. A record without an undo history
+    // writes it as SetText does.
     virtual void PutBackText(const QString& control, const QString& text, int index = -1);
     virtual bool Flag(const QString& control, int index = -1) const = 0;
     virtual void SetFlag(const QString& control, bool ticked, int index = -1) = 0;

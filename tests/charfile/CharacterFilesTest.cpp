@@ -118,11 +118,12 @@ protected:
     {
         return qobject_cast<TextArea*>(ClickIntoField(sheet, "RaceInfoEdit"));
     }
-    // Shows the tab of the sheet's field `name` (when it stands on one) by a click on its caption and
-    // clicks into the field: the field, holding the keyboard focus, or null when it never took it.
-    QWidget* ClickIntoField(CharacterW* sheet, const char* name)
+    // Shows the tab of the sheet's field `name` (member `index` of an array) when it stands on one,
+    // by a click on its caption, and clicks into the field: the field, holding the keyboard focus, or
+    // null when it never took it.
+    QWidget* ClickIntoField(CharacterW* sheet, const char* name, int index = -1)
     {
-        auto* field = Control<QWidget>(sheet, name);
+        auto* field = Control<QWidget>(sheet, name, index);
         auto* tabs = Control<QTabWidget>(sheet, "TabPanel1");
         QWidget* page = field;
         while (page && tabs->indexOf(page) < 0)
@@ -2022,6 +2023,8 @@ std::map<QString, QString> Shown(CharacterW* sheet)
                     shown[key + QStringLiteral("/%1/%2").arg(r).arg(c)] = list->Cell(r, c);
         } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
             shown[key] = edit->text();
+        } else if (auto* area = qobject_cast<TextArea*>(w)) {
+            shown[key] = area->Text();
         } else if (auto* label = qobject_cast<QLabel*>(w)) {
             shown[key] = label->text();
         }
@@ -2428,5 +2431,168 @@ TEST_F(TextFieldsByKeys, UndoTakesBackTheCellsASavePutBack)
     });
     EXPECT_TRUE(ClosedByCtrlW(sheet));
     EXPECT_TRUE(closeAsked) << "the sheet shows a character its file holds otherwise";
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+// ---- A save's put-back changes a text's form, never another value -----------------------------------
+
+namespace {
+// A field a save may put back whose change handling works out other fields, or a field that
+// handling writes, in the order the handling runs (a field's handling writes only fields after it).
+struct PutBackField {
+    const char* name;
+    int index;         // -1 for a plain field
+    const char* given; // pasted as a rules text gives it, in a form its file holds otherwise; null: a
+                       // field with no change handling of its own
+    const char* held;  // that form as the file holds it
+    const char* typed; // typed before the save as the user's own value, over what the sheet worked
+                       // out; null: left as the sheet has it
+};
+// clang-format off
+const PutBackField kPutBackFields[] = {
+    {"NameEdit", -1, "Ann \u00BD", "Ann 1\u20442", nullptr},
+    {"ClassEdit", -1, "\uFF25xpert", "Expert", nullptr},
+    {"LevelEdit", -1, "\uFF13", "3", nullptr},
+    {"SizeEdit", -1, "\uFF33mall", "Small", nullptr},
+    {"STRbaseEdit", -1, "\uFF11\uFF10", "10", nullptr},
+    {"STRadjustEdit", -1, "\u22122", "-2", nullptr},
+    {"DEXbaseEdit", -1, "\uFF11\uFF14", "14", nullptr},
+    {"DEXadjustEdit", -1, "\u20121", "-1", nullptr},
+    {"CONbaseEdit", -1, "\uFF11\uFF12", "12", nullptr},
+    {"CONadjustEdit", -1, "\uFF0D1", "-1", nullptr},
+    {"INTbaseEdit", -1, "\uFF11\uFF13", "13", nullptr},
+    {"INTadjustEdit", -1, "\u00BD", "1\u20442", nullptr},
+    {"WISbaseEdit", -1, "\uFF11\uFF15", "15", nullptr},
+    {"WISadjustEdit", -1, "\u20112", "-2", nullptr},
+    {"CHAbaseEdit", -1, "\uFF18", "8", nullptr},
+    {"CHAadjustEdit", -1, "\u20102", "-2", nullptr},
+    {"ArmorBonusEdit", 1, "\uFF15", "5", nullptr},
+    {"ArmorBonusEdit", 2, "2\u00BD", "2 1\u20442", nullptr},
+    {"ArmorBonusEdit", 3, "\uFF11", "1", nullptr},
+    {"ArmorMagicBonusEdit", 1, "\uFF0B1", "+1", nullptr},
+    {"ArmorMagicBonusEdit", 2, "\uFF12", "2", nullptr},
+    {"ArmorMagicBonusEdit", 3, "\u00BD", "1\u20442", nullptr},
+    {"ArmorMaxDexBonusEdit", 1, "\uFF13", "3", nullptr},
+    {"ArmorMaxDexBonusEdit", 2, "\uFF10", "0", nullptr},
+    {"ArmorMaxDexBonusEdit", 3, "\u22121", "-1", nullptr},
+    {"BaseAttackBonusEdit", -1, "\uFF0B2", "+2", nullptr},
+    {"FortBaseSaveEdit", -1, "\uFF12", "2", nullptr},
+    {"FortMagicModEdit", -1, "\u00BD", "1\u20442", nullptr},
+    {"FortMiscModEdit", -1, "\u22121", "-1", nullptr},
+    {"FortTempModEdit", -1, "\uFF11", "1", nullptr},
+    {"RefBaseSaveEdit", -1, "\uFF10", "0", nullptr},
+    {"RefMagicModEdit", -1, "\uFF11", "1", nullptr},
+    {"RefMiscModEdit", -1, "\u22121", "-1", nullptr},
+    {"RefTempModEdit", -1, "1\u00BD", "1 1\u20442", nullptr},
+    {"WillBaseSaveEdit", -1, "\uFF13", "3", nullptr},
+    {"WillMagicModEdit", -1, "\uFF12", "2", nullptr},
+    {"WillMiscModEdit", -1, "\u22122", "-2", nullptr},
+    {"WillTempModEdit", -1, "\uFF11", "1", nullptr},
+    {"HitPointsCurrentEdit", -1, "\u22123", "-3", nullptr},
+    {"SubdualDamageEdit", -1, "\uFF12", "2", nullptr},
+    {"ACnaturalArEdit", -1, "\uFF11", "1", nullptr},
+    {"ACmiscModEdit", -1, "\u22121", "-1", nullptr},
+    {"ACMonkLvLEdit", -1, "\uFF11", "1", nullptr},
+    {"InitMiscModEdit", -1, "\uFF0B4", "+4", nullptr},
+    {"MeleeMiscModEdit", -1, "\uFF11", "1", nullptr},
+    {"MeleeTempModEdit", -1, "\u22121", "-1", nullptr},
+    {"RangeMiscModEdit", -1, "\uFF12", "2", nullptr},
+    {"RangeTempModEdit", -1, "\u20121", "-1", nullptr},
+    {"SAfeatBonusEdit", -1, "\uFF11", "1", nullptr},
+    {"WeaponFeatBonusEdit", 1, "\uFF12", "2", nullptr},
+    {"WeaponFeatBonusEdit", 2, "\u00BD", "1\u20442", nullptr},
+    {"WeaponFeatBonusEdit", 3, "\u22121", "-1", nullptr},
+    // What the handling above writes, each given a value of the user's own.
+    {"MaxRanksMainEdit", -1, nullptr, nullptr, "31"},
+    {"MaxRanksCSEdit", -1, nullptr, nullptr, "32"},
+    {"FortAbilModEdit", -1, "\uFF13\uFF13", "33", "33"},
+    {"RefAbilModEdit", -1, "\u221234", "-34", "34"},
+    {"WillAbilModEdit", -1, "\uFF13\uFF15", "35", "35"},
+    {"ACdexModEdit", -1, "\u221236", "-36", "36"},
+    {"ACsizeModEdit", -1, "\uFF13\uFF17", "37", "37"},
+    {"InitDexModEdit", -1, "\uFF13\uFF18", "38", "38"},
+    {"RangeDexModEdit", -1, "\u221239", "-39", "39"},
+    {"MeleeSTRmodEdit", -1, "\u221240", "-40", "40"},
+    {"MeleeSizeModEdit", -1, "\uFF14\uFF11", "41", "41"},
+    {"RangeSizeModEdit", -1, "\uFF14\uFF12", "42", "42"},
+    {"MeleeBaseAttackBonusEdit", -1, "\uFF14\uFF13", "43", "43"},
+    {"RangeBaseAttackBonusEdit", -1, "\u221244", "-44", "44"},
+    {"InitTotalEdit", -1, nullptr, nullptr, "45"},
+    {"MeleeAttackBonusEdit", -1, "\uFF14\uFF16", "46", "46"},
+    {"RangedAttackBonusEdit", -1, "\u221247", "-47", "47"},
+    {"WeaponTotalAttackBonusEdit", 1, nullptr, nullptr, "48"},
+    {"WeaponTotalAttackBonusEdit", 2, nullptr, nullptr, "49"},
+    {"WeaponTotalAttackBonusEdit", 3, nullptr, nullptr, "50"},
+    {"SAtotalAttackBonusEdit", -1, "\uFF15\uFF11", "51", "51"},
+    {"ACMonkWisEdit", -1, "\uFF15\uFF12", "52", "52"},
+    {"ACtotalEdit", -1, "\u221253", "-53", "53"},
+    {"WeaponDamageBonusEdit", 1, nullptr, nullptr, "3"},
+    {"WeaponDamageBonusEdit", 2, nullptr, nullptr, "54"},
+    {"WeaponDamageBonusEdit", 3, nullptr, nullptr, "55"},
+    {"SAdamageBonusEdit", -1, nullptr, nullptr, "56"},
+    {"SAspecialpropEdit", -1, nullptr, nullptr, "Stunning fist"},
+};
+// clang-format on
+
+QString Key(const PutBackField& f)
+{
+    return QString::fromLatin1(f.name) + QLatin1Char('#') + QString::number(f.index);
+}
+} // namespace
+
+// A value pasted as a rules text gives it ("−2" as Strength's adjust, "１２" as a base, "½" as a
+// feat bonus) reads as the number its file will hold, so the save that puts the file's form back
+// ("-2") changes no value: every field the field's change handling writes keeps the value the user
+// typed there (a damage bonus of 3 over Strength's modifier, a total typed by hand), and so do the
+// figures. One case for every field whose change handling writes another, and for every field such
+// handling writes. Ctrl+S shows nothing changed but the field's form, the file holds what the
+// sheet shows, a second Ctrl+S writes the same bytes, and Ctrl+W closes the sheet unasked.
+TEST_F(TextFieldsByKeys, ASavesPutBackChangesATextsFormAndNoOtherValue)
+{
+    const QString file = Path(QStringLiteral("Put back form"));
+    const auto typeInto = [&](CharacterW* sheet, const char* name, int index, const QString& text, bool paste) {
+        ASSERT_NE(ClickIntoField(sheet, name, index), nullptr) << name << " " << index;
+        ListKeys::Key(Qt::Key_A, Qt::ControlModifier);
+        if (paste)
+            Paste(text);
+        else
+            ListKeys::Type(text);
+        ASSERT_EQ(ControlText(sheet, QString::fromLatin1(name), index).toStdString(), text.toStdString()) << name;
+    };
+    for (const PutBackField& c : kPutBackFields) {
+        if (!c.given)
+            continue;
+        SCOPED_TRACE(Key(c).toStdString());
+        for (const QPointer<CharacterW>& open : sheets)
+            delete open.data();
+        sheets.clear();
+        CharacterW* sheet = OpenNewSheetSavedAs(file);
+        ASSERT_NE(sheet, nullptr);
+        // The monk's rules then write the armour class's WIS part and the special attack's properties.
+        ASSERT_NO_FATAL_FAILURE(typeInto(sheet, "SpecialAttackEdit", -1, QStringLiteral("Flurry of Blows"), false));
+        ASSERT_NO_FATAL_FAILURE(typeInto(sheet, "SpecialAbilEdit", -1, QStringLiteral("WIS mod to AC"), false));
+        for (const PutBackField& f : kPutBackFields) {
+            if (&f == &c)
+                ASSERT_NO_FATAL_FAILURE(typeInto(sheet, f.name, f.index, QString::fromUtf8(f.given), true));
+            else if (f.typed)
+                ASSERT_NO_FATAL_FAILURE(typeInto(sheet, f.name, f.index, QString::fromLatin1(f.typed), false));
+        }
+        for (const PutBackField& f : kPutBackFields)
+            if (f.typed && &f != &c)
+                ASSERT_EQ(ControlText(sheet, QString::fromLatin1(f.name), f.index).toStdString(), f.typed) << Key(f).toStdString();
+        ASSERT_EQ(ControlText(sheet, QString::fromLatin1(c.name), c.index), QString::fromUtf8(c.given));
+
+        std::map<QString, QString> expected = Shown(sheet);
+        expected[Key(c)] = QString::fromUtf8(c.held);
+        ListKeys::Key(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(Differences(expected, Shown(sheet)), "") << "after the save";
+        if (QLatin1String(c.name) == QLatin1String("NameEdit"))
+            EXPECT_EQ(sheet->windowTitle(), CharacterW::kTitlePrefix + QString::fromUtf8(c.held));
+        const QByteArray saved = TestEnv::ReadFile(file);
+        ExpectSheetHoldsFile(sheet, saved);
+        ListKeys::Key(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(TestEnv::ReadFile(file).toStdString(), saved.toStdString()) << "saved again";
+        EXPECT_TRUE(ClosedByCtrlW(sheet)) << "saved and closed";
+    }
     EXPECT_TRUE(dialogs->messages.isEmpty());
 }
