@@ -47,6 +47,17 @@ public:
     virtual bool Flag(const QString& control, int index = -1) const = 0;
     virtual void SetFlag(const QString& control, bool ticked, int index = -1) = 0;
 
+    // A writer reading through the record tells it that its file holds a value otherwise than the
+    // record gave it, beyond its characters' plain forms: the text of `control` as `written`, for its
+    // line `line` would read as the line that ends the value in the file, and is written `writtenLine`
+    // ("</Feats>" in the Feats, written "</Feats> "). NoteCellEndLine tells the same of a list's cell.
+    // A record that reads a window for a file (FittedRecord) names such lines before the file is
+    // written and shows the value as written afterwards; any other ignores it.
+    virtual void NoteEndLine(const QString& control, int index, const QString& written, const QString& line,
+                             const QString& writtenLine) const;
+    virtual void NoteCellEndLine(const QString& list, int row, int column, const QString& written,
+                                 const QString& line) const;
+
     // List boxes: rows and columns from 0.
     virtual int RowCount(const QString& list) const = 0;
     virtual QString Cell(const QString& list, int row, int column) const = 0;

@@ -2596,3 +2596,120 @@ TEST_F(TextFieldsByKeys, ASavesPutBackChangesATextsFormAndNoOtherValue)
     }
     EXPECT_TRUE(dialogs->messages.isEmpty());
 }
+
+// ---- A line the file would take for the end of its text is named before the save -------------------
+
+// "first", "</Feats>" and "last" pasted into the Feats (and the same into each of the sixteen texts,
+// each with its own end line): Ctrl+S asks before it writes, naming the line and what the file holds
+// in its place, the line with a blank after it; Go Back writes nothing and leaves the text as it was
+// pasted. Save writes the line with its blank and the lines after it, the field shows what the file
+// holds, Ctrl+W closes the sheet unasked and File > Open shows the same text.
+TEST_F(TextFieldsByKeys, ALineTheFileWouldTakeForItsTextsEndIsNamedAndShownAsWritten)
+{
+    const struct {
+        const char* field;
+        int index;
+        const char* tag;
+    } texts[] = {
+        {"WeaponProfEdit", -1, "WeaponProficiencies"},
+        {"ArmorProfEdit", -1, "ArmorProficiencies"},
+        {"WeaponSpecialPropertiesEdit", 1, "WeaponSpecialProperties1"},
+        {"WeaponSpecialPropertiesEdit", 2, "WeaponSpecialProperties2"},
+        {"WeaponSpecialPropertiesEdit", 3, "WeaponSpecialProperties3"},
+        {"ArmorSpecialPropEdit", 1, "ArmorSpecialProperties1"},
+        {"ArmorSpecialPropEdit", 2, "ArmorSpecialProperties2"},
+        {"ArmorSpecialPropEdit", 3, "ArmorSpecialProperties3"},
+        {"EquipmentEdit", -1, "EquipmentEdit"},
+        {"TreasureEdit", -1, "TreasureEdit"},
+        {"DescriptionEdit", -1, "DescriptionEdit"},
+        {"SpecialAbilEdit", -1, "SpecialAbilities"},
+        {"FeatsEdit", -1, "Feats"},
+        {"SpellListEdit", -1, "SpellListEdit"},
+        {"RaceInfoEdit", -1, "RaceInfoEdit"},
+        {"RaceandClassNotesEdit", -1, "RaceandClassInfoEdit"},
+    };
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.field + std::string(" ") + std::to_string(t.index));
+        for (const QPointer<CharacterW>& open : sheets)
+            delete open.data();
+        sheets.clear();
+        const QString file = Path(QStringLiteral("End line"));
+        CharacterW* sheet = OpenNewSheetSavedAs(file);
+        ASSERT_NE(sheet, nullptr);
+        const QByteArray before = TestEnv::ReadFile(file);
+        const QString endLine = QStringLiteral("</%1>").arg(QLatin1String(t.tag));
+        ASSERT_NE(ClickIntoField(sheet, t.field, t.index), nullptr);
+        Paste(QStringLiteral("first\n") + endLine + QStringLiteral("\nlast"));
+        const QString pasted = QStringLiteral("first\r") + endLine + QStringLiteral("\rlast");
+        ASSERT_EQ(ControlText(sheet, QLatin1String(t.field), t.index).toStdString(), pasted.toStdString());
+
+        QString asked;
+        dialogs->AnswerModal(Answer(asked, "CancelButton"));
+        ListKeys::Key(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(asked.contains(QStringLiteral("\"%1\" would be saved as \"%1 \"").arg(endLine))) << asked.toStdString();
+        EXPECT_EQ(TestEnv::ReadFile(file), before) << "Go Back writes nothing";
+        EXPECT_EQ(ControlText(sheet, QLatin1String(t.field), t.index), pasted);
+
+        asked.clear();
+        dialogs->AnswerModal(Answer(asked, "OkayButton"));
+        ListKeys::Key(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_FALSE(asked.isEmpty());
+        const QByteArray saved = TestEnv::ReadFile(file);
+        const QByteArray element = "\rfirst\r" + endLine.toLatin1() + " \rlast\r" + endLine.toLatin1() + "\r";
+        EXPECT_TRUE(saved.contains(element)) << saved.toStdString();
+        const QString written = QStringLiteral("first\r") + endLine + QStringLiteral(" \rlast");
+        EXPECT_EQ(ControlText(sheet, QLatin1String(t.field), t.index).toStdString(), written.toStdString());
+        ExpectSheetHoldsFile(sheet, saved);
+        EXPECT_TRUE(ClosedByCtrlW(sheet)) << "saved and closed";
+
+        CharacterW* opened = OpenThroughTheMenu(file);
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(ControlText(opened, QLatin1String(t.field), t.index).toStdString(), written.toStdString());
+        ASSERT_TRUE(ListKeys::Activate(opened));
+        EXPECT_TRUE(ClosedByCtrlW(opened)) << "opened and closed";
+    }
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+// A file made elsewhere holds a Feats line and a spell group's first cell that are their end lines
+// but for a control character, which the file leaves out when it is written again. Opened and saved
+// by Ctrl+S, the sheet names both before it writes; saved so, the field and the cell show what the
+// file holds, and Ctrl+W closes the sheet unasked.
+TEST_F(TextFieldsByKeys, AnEndLineOpenedFromAFileIsNamedAtTheSaveAndShownAsWritten)
+{
+    const QString file = Path(QStringLiteral("End line from a file"));
+    ASSERT_TRUE(App::SaveTaggedCharacterFile(NewSheet(), file));
+    QByteArray bytes = TestEnv::ReadFile(file);
+    ASSERT_TRUE(bytes.contains("<Feats>\r\r</Feats>\r"));
+    bytes.replace("<Feats>\r\r</Feats>\r", "<Feats>\rDodge\r\x0E</Feats>\rMobility\r</Feats>\r");
+    // The spell table, whatever a new sheet holds, is one group whose first cell is the end line.
+    const qsizetype spellsFrom = bytes.indexOf("<SpellListBox>\r");
+    const qsizetype spellsTo = bytes.indexOf("</SpellListBox>\r");
+    ASSERT_TRUE(spellsFrom >= 0 && spellsTo > spellsFrom);
+    QByteArray group = "<SpellListBox>\r\x01</SpellListBox>\r" + QByteArray("Known\r").repeated(11);
+    for (const char* row : {"Type:Arcane\r", "Spell Level:1\r", "INT\r"})
+        group += row + QByteArray("\r").repeated(11);
+    bytes.replace(spellsFrom, spellsTo - spellsFrom, group);
+    TestEnv::WriteFile(file, bytes);
+
+    CharacterW* sheet = OpenThroughTheMenu(file);
+    ASSERT_NE(sheet, nullptr);
+    auto* spells = Control<ListBox>(sheet, "SpellListBox");
+    ASSERT_EQ(spells->ListCount(), 4);
+    ASSERT_EQ(spells->Cell(0, 0), QStringLiteral("\x01</SpellListBox>"));
+    ASSERT_TRUE(ListKeys::Activate(sheet));
+    QString asked;
+    dialogs->AnswerModal(Answer(asked, "OkayButton"));
+    ListKeys::Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(asked.contains(QStringLiteral("\"</Feats>\" would be saved as \"</Feats> \""))) << asked.toStdString();
+    EXPECT_TRUE(asked.contains(QStringLiteral("\"</SpellListBox>\" would be saved as \"</SpellListBox> \"")))
+        << asked.toStdString();
+    const QByteArray saved = TestEnv::ReadFile(file);
+    EXPECT_TRUE(saved.contains("<Feats>\rDodge\r</Feats> \rMobility\r</Feats>\r")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("<SpellListBox>\r</SpellListBox> \rKnown\r")) << saved.toStdString();
+    EXPECT_EQ(ControlText(sheet, "FeatsEdit").toStdString(), "Dodge\r</Feats> \rMobility");
+    EXPECT_EQ(spells->Cell(0, 0).toStdString(), "</SpellListBox> ");
+    ExpectSheetHoldsFile(sheet, saved);
+    EXPECT_TRUE(ClosedByCtrlW(sheet)) << "saved and closed";
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
