@@ -35,6 +35,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QMenu>
+#include <QWindow>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -2593,6 +2595,67 @@ TEST_F(TextFieldsByKeys, ASavesPutBackChangesATextsFormAndNoOtherValue)
         ListKeys::Key(Qt::Key_S, Qt::ControlModifier);
         EXPECT_EQ(TestEnv::ReadFile(file).toStdString(), saved.toStdString()) << "saved again";
         EXPECT_TRUE(ClosedByCtrlW(sheet)) << "saved and closed";
+    }
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+// "−2" pasted as Strength's adjust and 3 typed as weapon 1's damage bonus, Ctrl+S: the adjust shows
+// "-2". Taken back in the field, by Ctrl+Z, the field's own menu or Edit > Undo, the adjust shows
+// "−2" again and the damage bonus stays 3, for the value is the same; Ctrl+Shift+Z does it again
+// alike. The sheet then shows a text its file holds otherwise: a change.
+TEST_F(TextFieldsByKeys, UndoAndRedoOfAPutBackChangeOnlyTheForm)
+{
+    const QString file = Path(QStringLiteral("Undo put back"));
+    CharacterW* sheet = OpenNewSheetSavedAs(file);
+    ASSERT_NE(sheet, nullptr);
+    const QString typed = QString::fromUtf8("\u22122");
+    ASSERT_NE(ClickIntoField(sheet, "STRadjustEdit"), nullptr);
+    ListKeys::Key(Qt::Key_A, Qt::ControlModifier);
+    Paste(typed);
+    ListKeys::Key(Qt::Key_Tab);
+    ASSERT_NE(ClickIntoField(sheet, "WeaponDamageBonusEdit", 1), nullptr);
+    ListKeys::Key(Qt::Key_A, Qt::ControlModifier);
+    ListKeys::Type(QStringLiteral("3"));
+    ListKeys::Key(Qt::Key_Tab);
+    ListKeys::Key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(ControlText(sheet, "STRadjustEdit"), QStringLiteral("-2"));
+    ASSERT_EQ(ControlText(sheet, "WeaponDamageBonusEdit", 1), QStringLiteral("3"));
+    const std::map<QString, QString> saved = Shown(sheet);
+
+    auto* adjust = qobject_cast<QLineEdit*>(ClickIntoField(sheet, "STRadjustEdit"));
+    ASSERT_NE(adjust, nullptr);
+    // A right click as the window system gives it opens the field's menu; its Undo is clicked.
+    const auto undoByTheFieldsMenu = [adjust] {
+        QTest::mouseClick(adjust->window()->windowHandle(), Qt::RightButton, {},
+                          adjust->mapTo(adjust->window(), adjust->rect().center()));
+        QApplication::processEvents();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "the field's menu did not open";
+        QAction* undo = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Undo")))
+                undo = a;
+        ASSERT_NE(undo, nullptr);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(undo).center());
+        QApplication::processEvents();
+    };
+    const struct {
+        const char* what;
+        std::function<void()> undo;
+    } ways[] = {
+        {"Ctrl+Z", [] { ListKeys::Key(Qt::Key_Z, Qt::ControlModifier); }},
+        {"the field's menu", undoByTheFieldsMenu},
+        {"Edit > Undo", [] { MenuByHand::ChooseByKeys(App::MenuItem(MenuItemId::EditUndo)); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        way.undo();
+        std::map<QString, QString> expected = saved;
+        expected[QStringLiteral("STRadjustEdit#-1")] = typed;
+        EXPECT_EQ(Differences(expected, Shown(sheet)), "") << "taken back";
+        EXPECT_TRUE(App::ChFileChanged(file, sheet)) << "the sheet shows a text its file holds otherwise";
+        ListKeys::Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(Differences(saved, Shown(sheet)), "") << "done again";
     }
     EXPECT_TRUE(dialogs->messages.isEmpty());
 }
