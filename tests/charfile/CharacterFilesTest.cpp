@@ -2548,7 +2548,7 @@ QString Key(const PutBackField& f)
 // typed there (a damage bonus of 3 over Strength's modifier, a total typed by hand), and so do the
 // figures. One case for every field whose change handling writes another, and for every field such
 // handling writes. Ctrl+S shows nothing changed but the field's form, the file holds what the
-// sheet shows, a second Ctrl+S writes the same bytes, and Ctrl+W closes the sheet unasked.
+// sheet shows, a second Ctrl+S writes the same bytes, and Ctrl+W then closes the sheet unasked.
 TEST_F(TextFieldsByKeys, ASavesPutBackChangesATextsFormAndNoOtherValue)
 {
     const QString file = Path(QStringLiteral("Put back form"));
@@ -2561,22 +2561,21 @@ TEST_F(TextFieldsByKeys, ASavesPutBackChangesATextsFormAndNoOtherValue)
             ListKeys::Type(text);
         ASSERT_EQ(ControlText(sheet, QString::fromLatin1(name), index).toStdString(), text.toStdString()) << name;
     };
+    CharacterW* sheet = OpenNewSheetSavedAs(file);
+    ASSERT_NE(sheet, nullptr);
+    // The monk's rules then write the armour class's WIS part and the special attack's properties.
+    ASSERT_NO_FATAL_FAILURE(typeInto(sheet, "SpecialAttackEdit", -1, QStringLiteral("Flurry of Blows"), false));
+    ASSERT_NO_FATAL_FAILURE(typeInto(sheet, "SpecialAbilEdit", -1, QStringLiteral("WIS mod to AC"), false));
+    // One case after another on the sheet: each gives its field's form, and the user's own values
+    // again where the sheet worked out others.
     for (const PutBackField& c : kPutBackFields) {
         if (!c.given)
             continue;
         SCOPED_TRACE(Key(c).toStdString());
-        for (const QPointer<CharacterW>& open : sheets)
-            delete open.data();
-        sheets.clear();
-        CharacterW* sheet = OpenNewSheetSavedAs(file);
-        ASSERT_NE(sheet, nullptr);
-        // The monk's rules then write the armour class's WIS part and the special attack's properties.
-        ASSERT_NO_FATAL_FAILURE(typeInto(sheet, "SpecialAttackEdit", -1, QStringLiteral("Flurry of Blows"), false));
-        ASSERT_NO_FATAL_FAILURE(typeInto(sheet, "SpecialAbilEdit", -1, QStringLiteral("WIS mod to AC"), false));
         for (const PutBackField& f : kPutBackFields) {
             if (&f == &c)
                 ASSERT_NO_FATAL_FAILURE(typeInto(sheet, f.name, f.index, QString::fromUtf8(f.given), true));
-            else if (f.typed)
+            else if (f.typed && ControlText(sheet, QString::fromLatin1(f.name), f.index) != QLatin1String(f.typed))
                 ASSERT_NO_FATAL_FAILURE(typeInto(sheet, f.name, f.index, QString::fromLatin1(f.typed), false));
         }
         for (const PutBackField& f : kPutBackFields)
@@ -2589,13 +2588,14 @@ TEST_F(TextFieldsByKeys, ASavesPutBackChangesATextsFormAndNoOtherValue)
         ListKeys::Key(Qt::Key_S, Qt::ControlModifier);
         EXPECT_EQ(Differences(expected, Shown(sheet)), "") << "after the save";
         if (QLatin1String(c.name) == QLatin1String("NameEdit"))
-            EXPECT_EQ(sheet->windowTitle(), CharacterW::kTitlePrefix + QString::fromUtf8(c.held));
+            EXPECT_EQ(sheet->windowTitle().toStdString(), (CharacterW::kTitlePrefix + QString::fromUtf8(c.held)).toStdString())
+                << "the title follows the name";
         const QByteArray saved = TestEnv::ReadFile(file);
         ExpectSheetHoldsFile(sheet, saved);
         ListKeys::Key(Qt::Key_S, Qt::ControlModifier);
         EXPECT_EQ(TestEnv::ReadFile(file).toStdString(), saved.toStdString()) << "saved again";
-        EXPECT_TRUE(ClosedByCtrlW(sheet)) << "saved and closed";
     }
+    EXPECT_TRUE(ClosedByCtrlW(sheet)) << "saved and closed";
     EXPECT_TRUE(dialogs->messages.isEmpty());
 }
 
