@@ -4,6 +4,7 @@
 #include "tools/DiceRollerWindow.h"
 
 #include "ToolsTestEnv.h"
+#include "common/ListKeys.h"
 
 #include "core/AppCore.h"
 #include "core/EasyPrefs.h"
@@ -13,11 +14,13 @@
 #include "shell/AppShell.h"
 #include "shell/dialogs/UserStringInputD.h"
 #include "shell/lists/KeyState.h"
+#include "common/ListKeys.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QScreen>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +30,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -300,6 +304,54 @@ TEST_F(DiceWindowTest, TypingRollsAtEveryKeyAndReturnRecords)
     EXPECT_EQ(w->CurrentMultiRollEdit->text(), QStringLiteral("15"));
 }
 
+// An expression as an East Asian input method commits it, in full-width letters, digits and signs,
+// or as a web page gives it, with no-break spaces, rolls as its plain form does: "１ｄ６＋２" is
+// 1d6+2, the full-width plus and minus add and subtract the bonus, "２ｄ１" rolls its two dice, and a
+// minus after a no-break space signs its term. The live total shows at the commit, and Return
+// records the roll with the dice terms as they were written.
+TEST_F(DiceWindowTest, FullWidthSignsDiceAndNoBreakSpacesRollAsTheirPlainForms)
+{
+    struct Case {
+        const char* expression;
+        std::deque<int> dice;
+        const char* total;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"\uFF11\uFF44\uFF16\uFF0B\uFF12", {4}, "6", "•\uFF11\uFF44\uFF16(4)\uFF0B2=6"},
+        {"1d1\uFF0B2", {1}, "3", "•1d1(1)\uFF0B2=3"},
+        {"1d1\uFF0D2", {1}, "-1", "•1d1(1)\uFF0D2=-1"},
+        {"\uFF12\uFF44\uFF11", {1, 1}, "2", "•\uFF12\uFF44\uFF11(1,1)=2"},
+        {"\uFF12\uFF24\uFF16\uFF0D\uFF11", {2, 5}, "6", "•\uFF12\uFF24\uFF16(2,5)\uFF0D1=6"},
+        {"\u00A01d4+\u202F\u22121", {3}, "2", "•\u00A01d4(3)+-1=2"},
+    };
+    DiceRollerWindow* w = Open();
+    ASSERT_TRUE(ListKeys::Activate(w));
+    QTest::mouseClick(w->MultiRollEdit, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), w->MultiRollEdit);
+    QStringList lines;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expression);
+        ListKeys::Key(Qt::Key_A, Qt::ControlModifier);
+        ListKeys::Key(Qt::Key_Delete);
+        ASSERT_EQ(w->MultiRollEdit->text(), QString());
+        Random::Script(c.dice);
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromUtf8(c.expression));
+        QApplication::sendEvent(w->MultiRollEdit, &commit);
+        ASSERT_EQ(w->MultiRollEdit->text(), QString::fromUtf8(c.expression));
+        EXPECT_EQ(Random::ScriptLeft(), 0);
+        EXPECT_EQ(w->CurrentMultiRollEdit->text(), QString::fromUtf8(c.total)) << "the live total";
+
+        Random::Script(c.dice);
+        ListKeys::Key(Qt::Key_Return);
+        EXPECT_EQ(Random::ScriptLeft(), 0);
+        EXPECT_EQ(w->CurrentMultiRollEdit->text(), QString::fromUtf8(c.total));
+        lines << QString::fromUtf8(c.line);
+        EXPECT_EQ(HistoryLines(w), lines);
+    }
+}
+
 TEST_F(DiceWindowTest, CustomDiceRollIntoTheTotalAndTheHistory)
 {
     OpenPanelAtStart();
@@ -379,6 +431,57 @@ TEST_F(DiceWindowTest, OptionClickEditsACaptionWhichLastsAcrossARestart)
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ++index;
+    }
+}
+
+// The custom roll's question worked by the keys: Return in its field is OK (the default button), on
+// a button Tab or Shift+Tab reached it presses that button; Escape does nothing there.
+TEST_F(DiceWindowTest, TheCustomRollQuestionPressesTheButtonTheFocusIsOn)
+{
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    };
+    const Key tab{Qt::Key_Tab}, shiftTab{Qt::Key_Backtab, Qt::ShiftModifier}, ret{Qt::Key_Return};
+    struct Case {
+        const char* what;
+        std::vector<Key> keys; // after "2d6" typed into the field
+        bool ok;
+    };
+    const Case cases[] = {
+        {"Return in the field: OK", {ret}, true},
+        {"Tab to OK, Return", {tab, ret}, true},
+        {"Tab to OK, Tab to Cancel, Return", {tab, tab, ret}, false},
+        {"Shift+Tab to Cancel, Return", {shiftTab, ret}, false},
+        {"Escape, then Shift+Tab to Cancel, Shift+Tab to OK, Enter on the keypad",
+         {{Qt::Key_Escape}, shiftTab, shiftTab, {Qt::Key_Enter, Qt::KeypadModifier}}, true},
+    };
+    OpenPanelAtStart();
+    DiceRollerWindow* w = Open();
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CustomDiceButton* b = w->CustomDiceButtons[size_t(index++)];
+        dialogs->AnswerModal([&](QWidget* window) {
+            auto* input = qobject_cast<UserStringInputD*>(window);
+            ASSERT_NE(input, nullptr);
+            ASSERT_TRUE(ListKeys::Activate(input));
+            ASSERT_TRUE(QTest::qWaitFor([input] { return QApplication::activeWindow() == input; }, 1000));
+            ASSERT_EQ(QApplication::focusWidget(), input->UserEdit);
+            ListKeys::Type(QStringLiteral("2d6"));
+            for (const Key& k : c.keys) {
+                if (k.key == Qt::Key_Return || k.key == Qt::Key_Enter) // the button Return presses is drawn as the default
+                    for (QPushButton* button : {input->OKbutton, input->CancelButton})
+                        EXPECT_EQ(button->isDefault(), button == (QApplication::focusWidget() == input->CancelButton
+                                                                      ? input->CancelButton
+                                                                      : input->OKbutton));
+                ListKeys::Key(k.key, k.modifiers);
+            }
+            EXPECT_FALSE(input->isVisible());
+        });
+        QTest::mouseClick(b, Qt::LeftButton, Qt::ControlModifier);
+        EXPECT_EQ(dialogs->Pending(), 0);
+        EXPECT_EQ(b->Caption(), c.ok ? QStringLiteral("2d6") : QStringLiteral("0"));
     }
 }
 
