@@ -75,29 +75,23 @@ QByteArray Write(const Campaign& campaign)
 
 QString Unreadable(const Campaign& campaign)
 {
+    const Sections::Writer lines = Lines(campaign);
     // A party cell holding the separator would split its row.
-    if (const QString problem = Lines(campaign).Unreadable({}); !problem.isEmpty())
+    if (const QString problem = lines.Unreadable({}); !problem.isEmpty())
         return problem;
-    // A note line that is the notes' end line ends the notes there, wherever it stands; one that is
-    // its own note's end line ends that note there (but as the note's first line, which is always
-    // read as text), and the note's later lines would go to the next note. Other notes' end lines
-    // read back as text.
-    const QString notesEnd = NotesEndLine();
+    // A note line the reader takes for an end line ends the note, or the notes, there. The notes read
+    // back from what is written tell it: the first line of a note they give otherwise is named.
+    const ReadResult back = Read(lines.Bytes());
     for (int i = 0; i < int(campaign.notes.size()); ++i) {
-        const QStringList lines = Sections::TextToLines(campaign.notes[i]);
-        if (lines.isEmpty())
-            continue;
-        const QString noteEnd = NoteEndLine(i);
-        const QStringView endsFirstLine[] = {notesEnd};
-        const QStringView endsLaterLines[] = {noteEnd, notesEnd};
-        Sections::Writer first;
-        Sections::Writer later;
-        first.Line(lines.first());
-        later.Lines(lines.mid(1));
-        if (const QString problem = first.Unreadable(endsFirstLine); !problem.isEmpty())
-            return problem;
-        if (const QString problem = later.Unreadable(endsLaterLines); !problem.isEmpty())
-            return problem;
+        Sections::Writer note;
+        note.Text(campaign.notes[i]);
+        const QStringList& written = note.Result();
+        const QStringList read = Sections::TextToLines(back.campaign.notes[i]);
+        qsizetype same = 0;
+        while (same < read.size() && same < written.size() && read[same] == written[same])
+            ++same;
+        if (same < written.size() || same < read.size())
+            return Sections::MarkerLineMessage(written.value(same, read.value(same)));
     }
     return QString();
 }

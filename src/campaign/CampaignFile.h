@@ -55,9 +55,9 @@ QByteArray Write(const Campaign& campaign);
 // Why `campaign` as written would not read back as it is, as a message for the user; "" when it
 // would. A party cell holding "∫" (which the party list refuses as it is typed or pasted, but the
 // program may have put there) would split its row: the later cells would move on, the last be lost.
-// A note line that is "EndCampaignNotes" would end the notes there, and one that is its own note's
-// end line ("EndNote1" in note 1, after the note's first line) would end that note there: the lines
-// after it would be lost or land in the next note.
+// A note line the reader would take for an end line ("EndCampaignNotes" anywhere, its own note's end
+// line after the note's first line) would end the notes, or the note, there: the lines after it would
+// be lost or land in the next note. The notes are judged by reading back what writing them gives.
 QString Unreadable(const Campaign& campaign);
 
 struct ReadResult {

@@ -235,14 +235,18 @@ QString Unclosed(QString line, const QString& closeLine)
 }
 
 // A text block's lines as they are written: the field's own CRs become the file's line ends.
-QString BlockText(const QString& text, const QString& closeLine)
+// `closed` is set when a line was its close tag line and was written with a blank.
+QString BlockText(const QString& text, const QString& closeLine, bool* closed)
 {
     QString block = LfToCr(WithoutControls(text));
     if (!block.contains(closeLine))
         return block;
     QStringList lines = block.split(kCR);
-    for (QString& l : lines)
-        l = Unclosed(l, closeLine);
+    for (QString& l : lines) {
+        const QString written = Unclosed(l, closeLine);
+        *closed = *closed || written.size() != l.size();
+        l = written;
+    }
     return lines.join(kCR);
 }
 
@@ -488,7 +492,12 @@ QByteArray Write(const ControlRecord& record)
     for (const Element& e : Elements()) {
         QString block;
         if (e.kind == Kind::TextBlock) {
-            block = BlockText(record.Text(e.control, e.index), e.closeLine);
+            bool closed = false;
+            block = BlockText(record.Text(e.control, e.index), e.closeLine, &closed);
+            // The record that reads a window for the save names the line and shows the text as
+            // written once the file is.
+            if (closed)
+                record.NoteEndLine(e.control, e.index, block, e.closeLine, Unclosed(e.closeLine, e.closeLine));
             // The join rule would drop a blank first line: the mark line before the element has
             // the block read back as it was split.
             if (block.startsWith(kCR))
@@ -520,7 +529,11 @@ QByteArray Write(const ControlRecord& record)
         case Kind::CellLines:
             // The reader takes a row's first cell as the close tag line when it reads so.
             for (int r = 0, rows = record.RowCount(e.control); r < rows; ++r) {
-                line(Unclosed(WithoutControls(CellText(record.Cell(e.control, r, 0))), e.closeLine));
+                const QString first = WithoutControls(CellText(record.Cell(e.control, r, 0)));
+                const QString written = Unclosed(first, e.closeLine);
+                if (written.size() != first.size())
+                    record.NoteCellEndLine(e.control, r, 0, written, first);
+                line(written);
                 for (int c = 1; c < e.columns; ++c)
                     line(CellText(record.Cell(e.control, r, c)));
             }

@@ -9,7 +9,9 @@
 // carries a ";" (written ","), no control character but the line ends reaches the file (a tab is
 // written as a blank, the others are left out), and a text block line or a spell table row's first
 // cell that would be written as its element's close tag line gets a trailing blank, so what the
-// writer writes the reader accepts.
+// writer writes the reader accepts. The writer tells the record it reads of such a line
+// (ControlRecord::NoteEndLine), so a save names it before the file is written and the field shows
+// the blank once it is.
 //
 // A text block whose text begins with a line break would lose its blank first lines on reading:
 // the readers' join rule adds a CR before a line only when the text so far is not empty. The writer

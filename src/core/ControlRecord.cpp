@@ -17,6 +17,10 @@ void ControlRecord::PutBackText(const QString& control, const QString& text, int
     SetText(control, text, index);
 }
 
+void ControlRecord::NoteEndLine(const QString&, int, const QString&, const QString&, const QString&) const {}
+
+void ControlRecord::NoteCellEndLine(const QString&, int, int, const QString&, const QString&) const {}
+
 QStringList ControlRecord::Cells(const QString& list, int row, int firstColumn, int count) const
 {
     QStringList texts;

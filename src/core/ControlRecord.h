@@ -38,12 +38,25 @@ public:
     // reader ends with, so the values that change handling recomputed while the file was read show
     // as saved. A record without change handling writes it as SetText does.
     virtual void RestoreText(const QString& control, const QString& text, int index = -1);
-    // Puts back a value the user typed as the file just written holds it, as an edit of the user's:
-    // with its change handling, and one more step that Undo takes back (what the user typed before
-    // it can still be undone). A record without an undo history writes it as SetText does.
+    // Puts back a value the user typed as the file just written holds it ("-2" for "−2"), as an edit
+    // of the user's: one more step that Undo takes back (what the user typed before it can still be
+    // undone). The value reads as before, so nothing is worked out from it again: a window runs only
+    // the change handling that shows what follows from the text. A record without an undo history
+    // writes it as SetText does.
     virtual void PutBackText(const QString& control, const QString& text, int index = -1);
     virtual bool Flag(const QString& control, int index = -1) const = 0;
     virtual void SetFlag(const QString& control, bool ticked, int index = -1) = 0;
+
+    // A writer reading through the record tells it that its file holds a value otherwise than the
+    // record gave it, beyond its characters' plain forms: the text of `control` as `written`, for its
+    // line `line` would read as the line that ends the value in the file, and is written `writtenLine`
+    // ("</Feats>" in the Feats, written "</Feats> "). NoteCellEndLine tells the same of a list's cell.
+    // A record that reads a window for a file (FittedRecord) names such lines before the file is
+    // written and shows the value as written afterwards; any other ignores it.
+    virtual void NoteEndLine(const QString& control, int index, const QString& written, const QString& line,
+                             const QString& writtenLine) const;
+    virtual void NoteCellEndLine(const QString& list, int row, int column, const QString& written,
+                                 const QString& line) const;
 
     // List boxes: rows and columns from 0.
     virtual int RowCount(const QString& list) const = 0;

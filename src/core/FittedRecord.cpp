@@ -97,18 +97,44 @@ void FittedRecord::NoteCell(const QString& list, int row, int column, const QStr
     m_cells.insert(place, fitted);
 }
 
+void FittedRecord::NoteText(const QString& control, int index, const QString& fitted) const
+{
+    const std::pair<QString, int> key{control, index};
+    if (!m_texts.contains(key))
+        m_textOrder.append(key);
+    m_texts.insert(key, fitted);
+}
+
 QString FittedRecord::Text(const QString& control, int index) const
 {
     const QString value = Inner().Text(control, index);
     QString fitted;
     const QString written = Noted(value, &fitted);
-    if (!fitted.isNull() && fitted != value) {
-        const std::pair<QString, int> key{control, index};
-        if (!m_texts.contains(key))
-            m_textOrder.append(key);
-        m_texts.insert(key, fitted);
-    }
+    if (!fitted.isNull() && fitted != value)
+        NoteText(control, index, fitted);
     return written;
+}
+
+void FittedRecord::AddEndLine(const QString& line, const QString& written) const
+{
+    const bool told = std::any_of(m_endLines.cbegin(), m_endLines.cend(),
+                                  [&](const EndLine& e) { return e.line == line && e.written == written; });
+    if (!told)
+        m_endLines.append(EndLine{line, written});
+}
+
+void FittedRecord::NoteEndLine(const QString& control, int index, const QString& written, const QString& line,
+                               const QString& writtenLine) const
+{
+    NoteText(control, index, written);
+    AddEndLine(line, writtenLine);
+}
+
+void FittedRecord::NoteCellEndLine(const QString& list, int row, int column, const QString& written,
+                                   const QString& line) const
+{
+    NoteCell(list, row, column, written);
+    AddEndLine(line, written);
 }
 
 QString FittedRecord::Cell(const QString& list, int row, int column) const

@@ -11,6 +11,10 @@
 // separator, the cell comes out with it (a character file's "4;2" as "4,2"), as the writer would
 // write it anyway, and is put back so; where it has none, the cell comes out as it is, and the save
 // refuses it (Refused).
+//
+// A writer that holds a value otherwise for a line of it would read as the line ending the value in
+// its file (ControlRecord::NoteEndLine) is heard too: the line is named with the characters, and the
+// value is put back as the file holds it.
 #include "core/ForwardingRecord.h"
 #include "core/ListSeparators.h"
 #include "core/MacRoman.h"
@@ -45,6 +49,19 @@ public:
     // True when a cell read holds a separator its file has no stand-in for.
     bool Refused() const;
 
+    void NoteEndLine(const QString& control, int index, const QString& written, const QString& line,
+                     const QString& writtenLine) const override;
+    void NoteCellEndLine(const QString& list, int row, int column, const QString& written,
+                         const QString& line) const override;
+    // A line of a value that its file would take for the line ending the value, and how the file
+    // holds it instead.
+    struct EndLine {
+        QString line;
+        QString written;
+    };
+    // Those lines, in the order the writer told them, each once.
+    const QList<EndLine>& EndLines() const { return m_endLines; }
+
     // True when a value read differs from what the file holds of it.
     bool Changed() const { return !m_texts.isEmpty() || !m_cells.isEmpty(); }
     // Writes each value read that differed into the record read, as the file holds it: the fields
@@ -58,6 +75,8 @@ private:
     QString NotedCell(const QString& list, int row, int column, const QString& value, QString* fitted) const;
     const ListSeparators* SeparatorsOf(const QString& list) const;
     void NoteCell(const QString& list, int row, int column, const QString& fitted) const;
+    void NoteText(const QString& control, int index, const QString& fitted) const;
+    void AddEndLine(const QString& line, const QString& written) const;
 
     struct CellPlace {
         QString list;
@@ -77,4 +96,5 @@ private:
     mutable QHash<CellPlace, QString> m_cells;               // -> fitted cell
     mutable QList<std::pair<QString, int>> m_textOrder;      // in the order read
     mutable QList<CellPlace> m_cellOrder;
+    mutable QList<EndLine> m_endLines;
 };

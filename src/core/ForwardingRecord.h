@@ -14,6 +14,14 @@ public:
     void PutBackText(const QString& c, const QString& t, int i = -1) override { m_inner.PutBackText(c, t, i); }
     bool Flag(const QString& c, int i = -1) const override { return m_inner.Flag(c, i); }
     void SetFlag(const QString& c, bool v, int i = -1) override { m_inner.SetFlag(c, v, i); }
+    void NoteEndLine(const QString& c, int i, const QString& w, const QString& l, const QString& wl) const override
+    {
+        m_inner.NoteEndLine(c, i, w, l, wl);
+    }
+    void NoteCellEndLine(const QString& l, int r, int c, const QString& w, const QString& line) const override
+    {
+        m_inner.NoteCellEndLine(l, r, c, w, line);
+    }
     int RowCount(const QString& l) const override { return m_inner.RowCount(l); }
     QString Cell(const QString& l, int r, int c) const override { return m_inner.Cell(l, r, c); }
     QStringList Cells(const QString& l, int r, int first, int count) const override

@@ -230,7 +230,11 @@ std::vector<const Row*> Ordered(std::initializer_list<std::span<const Row>> tabl
 //   };
 //
 // Events and what raises them:
-//   Text       a text changed, by the user or by code (QLineEdit, TextArea, editable QComboBox)
+//   Text       a text changed, by the user or by code (QLineEdit, TextArea, editable QComboBox); but
+//              for a save's put-back of the text as its file holds it, which leaves the value as it
+//              was (Controls::PutBack): then only the rows flagged ShowsOnly run, handlers that only
+//              show what follows from the text (a title, a button enabled, a colour) and write no
+//              other control, so no value the user gave elsewhere is worked out again
 //   Edit       the user changed a field's text (typed, pasted, dropped); code that sets it raises
 //              no Edit (QLineEdit, TextArea)
 //   Click      a button was clicked; for a check box or radio button any change of its mark, also
@@ -343,6 +347,9 @@ inline constexpr const char* kWindow = "(window)";
 // Step flags.
 inline constexpr unsigned StepFocus = 1u << 0;
 inline constexpr unsigned StepSameTextCounts = 1u << 1;
+// Text flag: the handler only shows what follows from the text and writes no other control, so it
+// runs on a save's put-back too (see Text above).
+inline constexpr unsigned ShowsOnly = 1u << 2;
 
 template <class W>
 struct Handler {
@@ -453,6 +460,14 @@ constexpr Handler<W> Make(const char* name, On on, bool (W::*h)(int, int, int))
 }
 template <class W, class H>
 constexpr Handler<W> OnText(const char* name, H W::*h) { return Make<W>(name, On::Text, h); }
+// A Text row with its flags (ShowsOnly).
+template <class W, class H>
+constexpr Handler<W> OnText(const char* name, H W::*h, unsigned flags)
+{
+    Handler<W> r = Make<W>(name, On::Text, h);
+    r.flags = flags;
+    return r;
+}
 template <class W, class H>
 constexpr Handler<W> OnEdit(const char* name, H W::*h) { return Make<W>(name, On::Edit, h); }
 template <class W, class H>
@@ -704,7 +719,7 @@ public:
             else
                 ConnectEvent(window, h.name, h.on, [window, guard, h](Fired& fired) {
                     guard([&] { Dispatch(window, h, fired); });
-                }, h.signal, h.key || h.indexedKey);
+                }, h.signal, h.flags, h.key || h.indexedKey);
         }
     }
     template <class W, std::size_t N>
@@ -775,7 +790,7 @@ private:
     // refuses it: what the field's keys do not type is a KeysRefuse row, which says why and which
     // a paste and a drop ask too).
     void ConnectEvent(QObject* context, const char* name, On on, const Call& call, SignalConnector signal,
-                      bool dropsKeys);
+                      unsigned flags, bool dropsKeys);
     void ConnectStep(QObject* context, const char* arrows, const char* target, int column, const StepRule& rule,
                      unsigned flags, Guard guard);
     void ConnectMoveRow(QObject* context, const char* arrows, const char* list, Guard guard);

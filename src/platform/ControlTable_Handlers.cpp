@@ -148,6 +148,7 @@ struct Binding {
     int index;
     EventCall call;
     SignalConnector signal;
+    unsigned flags; // the row's flags (Text: ShowsOnly)
     std::function<void(QObject* watched)> watch;
     std::function<void(const std::function<void()>& run)> keepTextRun;
     std::vector<std::function<void()>>* open;
@@ -179,7 +180,15 @@ using Connector = bool (*)(const Binding& b);
 
 bool ConnectText(const Binding& b)
 {
-    const std::function<void()> run = Run(b);
+    // A save's put-back leaves the value as it was: only a handler that shows what follows from the
+    // text runs for it.
+    std::function<void()> run = Run(b);
+    if (!(b.flags & ShowsOnly)) {
+        run = [fire = std::move(run), control = b.control] {
+            if (!Controls::PuttingBack(control))
+                fire();
+        };
+    }
     bool bound = false;
     if (auto* e = qobject_cast<QLineEdit*>(b.control))
         bound = QObject::connect(e, &QLineEdit::textChanged, b.context, run);
@@ -367,7 +376,7 @@ Connector ConnectorFor(On on)
 } // namespace
 
 void Table::ConnectEvent(QObject* context, const char* name, On on, const Call& call, SignalConnector signal,
-                         bool dropsKeys)
+                         unsigned flags, bool dropsKeys)
 {
     if (on == On::KeyDown && std::string_view(name) == kWindow) {
         // Keys that no control took go on to the window, as do keys while no control has the focus.
@@ -384,6 +393,7 @@ void Table::ConnectEvent(QObject* context, const char* name, On on, const Call& 
             index,
             call,
             signal,
+            flags,
             [this, context, on, call, index, w](QObject* watched) { Watch(watched, context, on, call, index, w); },
             [this, w](const std::function<void()>& run) { m_textRuns[w].push_back(run); },
             &m_open,

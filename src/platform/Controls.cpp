@@ -10,7 +10,30 @@
 #include <QLineEdit>
 #include <QPalette>
 
+#include <algorithm>
+#include <vector>
+
 namespace Controls {
+
+namespace {
+// The controls being put back at this moment, innermost last.
+std::vector<const QObject*> g_puttingBack;
+} // namespace
+
+PutBack::PutBack(const QObject* control)
+{
+    g_puttingBack.push_back(control);
+}
+
+PutBack::~PutBack()
+{
+    g_puttingBack.pop_back();
+}
+
+bool PuttingBack(const QObject* control)
+{
+    return std::find(g_puttingBack.cbegin(), g_puttingBack.cend(), control) != g_puttingBack.cend();
+}
 
 void SetIndex(QObject* control, int index)
 {

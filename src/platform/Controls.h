@@ -38,6 +38,21 @@ int IndexOf(const QObject* control);
 
 QObject* FindControl(const QObject* window, const QString& name, int index = -1);
 
+// A save putting back into `control` the text its file holds (WindowRecord::PutBackText): the
+// value's form changes, the value does not ("−2" is "-2" as it was). While a PutBack of the control
+// lives, the control's Text handlers that would work out other controls' values from it do not run,
+// so no value the user gave elsewhere (a damage bonus typed over the one Strength gives) is worked
+// out again; a handler that only shows what follows from the text runs (ControlTable::ShowsOnly).
+class PutBack {
+public:
+    explicit PutBack(const QObject* control);
+    ~PutBack();
+    PutBack(const PutBack&) = delete;
+    PutBack& operator=(const PutBack&) = delete;
+};
+// True while a PutBack of `control` lives.
+bool PuttingBack(const QObject* control);
+
 [[noreturn]] void ThrowMissing(const QObject* window, const QString& name, int index, const char* kind);
 
 } // namespace Controls

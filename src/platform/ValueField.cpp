@@ -2,6 +2,7 @@
 
 #include "core/MacRoman.h"
 #include "core/TextUtil.h"
+#include "platform/Controls.h"
 #include "platform/RefusalTip.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QStyleOptionFrame>
 #include <QTimer>
 #include <QValidator>
@@ -90,6 +92,11 @@ ValueField::ValueField(QWidget* parent, QString refused, QString refusedWhy, QSt
             if (!m_touched && !hasFocus())
                 setCursorPosition(0);
         });
+    });
+    // Any other change of the text makes the put-back no longer the field's last change.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!m_formOnly)
+            m_putBack.reset();
     });
 }
 
@@ -264,6 +271,41 @@ void ValueField::ReplaceAsEdit(const QString& given)
     --m_input;
 }
 
+void ValueField::FormOnly(const std::function<void()>& change)
+{
+    const Controls::PutBack mark(this);
+    const QScopedValueRollback<bool> formOnly(m_formOnly, true);
+    change();
+}
+
+void ValueField::PutBack(const QString& text)
+{
+    const QString before = this->text();
+    FormOnly([&] { ReplaceAsEdit(text); });
+    if (this->text() != before)
+        m_putBack = PutBackStep{before, this->text()};
+}
+
+void ValueField::Undo()
+{
+    if (m_putBack && !m_putBack->undone && text() == m_putBack->after && isUndoAvailable()) {
+        FormOnly([this] { undo(); });
+        m_putBack->undone = true;
+        return;
+    }
+    undo();
+}
+
+void ValueField::Redo()
+{
+    if (m_putBack && m_putBack->undone && text() == m_putBack->before && isRedoAvailable()) {
+        FormOnly([this] { redo(); });
+        m_putBack->undone = false;
+        return;
+    }
+    redo();
+}
+
 void ValueField::GrowFrom(int least)
 {
     if (m_least <= 0)
@@ -331,6 +373,14 @@ void ValueField::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
+    if ((e == QKeySequence::Undo || e == QKeySequence::Redo) && !isReadOnly()) {
+        if (e == QKeySequence::Undo)
+            Undo();
+        else
+            Redo();
+        e->accept();
+        return;
+    }
     // A key that types a character the field refuses types nothing, and the field says why. (What
     // the keys' rule refuses never reaches the field: the control table drops it.)
     const QString typed = e->text();
@@ -378,13 +428,23 @@ void ValueField::contextMenuEvent(QContextMenuEvent* e)
     const QPointer<QMenu> menu = createStandardContextMenu();
     if (!menu)
         return;
-    // The menu's Paste goes the way every other paste goes. (Qt names the item by its text alone.)
-    const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+    // The menu's Paste goes the way every other paste goes, and its Undo and Redo the way the keys'
+    // do. (Qt names the items by their text alone.)
+    const auto rebind = [this](QAction* a, const std::function<void()>& command) {
+        QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+        connect(a, &QAction::triggered, this, command);
+    };
+    const auto is = [](const QAction* a, const char* name, const char* text) {
+        return a->objectName() == QLatin1String(name)
+               || a->text().startsWith(QCoreApplication::translate("QLineEdit", text));
+    };
     for (QAction* a : menu->actions()) {
-        if (a->objectName() == QLatin1String("edit-paste") || a->text().startsWith(paste)) {
-            QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
-            connect(a, &QAction::triggered, this, [this] { Paste(); });
-        }
+        if (is(a, "edit-paste", "&Paste"))
+            rebind(a, [this] { Paste(); });
+        else if (is(a, "edit-undo", "&Undo"))
+            rebind(a, [this] { Undo(); });
+        else if (is(a, "edit-redo", "&Redo"))
+            rebind(a, [this] { Redo(); });
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(e->globalPos());

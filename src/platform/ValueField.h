@@ -91,6 +91,14 @@ public:
     // (only the part that differs is replaced), for the program's own changes of a value the user
     // typed.
     void ReplaceAsEdit(const QString& text);
+    // Puts back the value as its file holds it ("-2" for "−2"), as ReplaceAsEdit does. The value reads
+    // as before, so the field's change handling that works out other values does not run
+    // (Controls::PutBack); nor does it when Undo takes the step back while it is the field's last
+    // change, or Redo does it again.
+    void PutBack(const QString& text);
+    // Undo and Redo, by the keys, the field's own menu or the Edit menu.
+    void Undo();
+    void Redo();
 
     // The editor of a list cell shows what is typed: from now on the field is at least `least`
     // wide (the cell's width) and grows with its text up to its parent's right edge (the list's),
@@ -120,6 +128,8 @@ private:
     QString InKeysForm(const QString& line) const;
     // Inserts `text` in place of the selection as a step of its own for Undo.
     void InsertAsStep(const QString& text);
+    // Runs `change`, a change of the text's form alone (PutBack).
+    void FormOnly(const std::function<void()>& change);
     // Makes what comes next a step of its own for Undo.
     void PartUndoSteps();
     // Taken, and when the field refuses the text, Tell why.
@@ -157,4 +167,11 @@ private:
     int m_input = 0;           // user input being handled (events may nest)
     bool m_touched = false;    // the user worked in the field since the program set its cursor
     bool m_pending = false;    // the cursor goes back to the start at the next turn of the event loop
+    // The last put-back while it is the field's last change (taken back by Undo or not).
+    struct PutBackStep {
+        QString before, after;
+        bool undone = false;
+    };
+    std::optional<PutBackStep> m_putBack;
+    bool m_formOnly = false; // the change under way changes the text's form alone
 };

@@ -126,8 +126,10 @@ void WindowRecord::SetText(const QString& control, const QString& text, int inde
 void WindowRecord::PutBackText(const QString& control, const QString& text, int index)
 {
     QObject* c = Find(control, index);
+    // The file's form of the value the control shows: only what shows it follows.
+    const Controls::PutBack mark(c);
     if (auto* field = qobject_cast<ValueField*>(c))
-        Write(c, [field, &text] { field->ReplaceAsEdit(text); });
+        Write(c, [field, &text] { field->PutBack(text); });
     else if (auto* area = qobject_cast<TextArea*>(c))
         Write(c, [area, &text] { area->ReplaceAsEdit(text); });
     else

@@ -5,7 +5,8 @@
 // Every write goes to the control itself, so it runs the control's own change handling as a
 // user's edit does, also when it leaves the text as it was (a character sheet holds one:
 // CharacterW::Record()). A handler that writes its own control again with the same text is not run
-// again by that write, so none loops. RestoreText alone writes without change handling.
+// again by that write, so none loops. RestoreText writes without change handling, and PutBackText
+// runs only the handling that shows the value (the value itself is as it was).
 //
 // Selecting a list's row through the record runs the list's change handling (ListBox::Change).
 //
@@ -38,7 +39,8 @@ public:
     // one-line field shows it from its first character, as every value the program sets.
     void RestoreText(const QString& control, const QString& text, int index = -1) override;
     // A one-line field (ValueField) or a multi-line field (TextArea) takes the value as an edit Undo
-    // takes back; any other control as SetText writes it.
+    // takes back; any other control as SetText writes it. The value reads as it did, so only the
+    // control's handlers that show what follows from it run (Controls::PutBack).
     void PutBackText(const QString& control, const QString& text, int index = -1) override;
     bool Flag(const QString& control, int index = -1) const override;
     void SetFlag(const QString& control, bool ticked, int index = -1) override;

@@ -143,6 +143,13 @@ Writer& Writer::TickedSection(QStringView opening, const QStringList& ticked, co
     return MarkerLine(closing);
 }
 
+QString MarkerLineMessage(const QString& line)
+{
+    return QStringLiteral("The line \"%1\" cannot be saved: the file marks its sections with that line, so it would "
+                          "not read back. Please change it.")
+        .arg(line);
+}
+
 QString Writer::Unreadable(std::span<const QStringView> markers) const
 {
     if (!m_splitField.isNull() && m_splitSeparator.isNull()) {
@@ -173,11 +180,8 @@ QString Writer::Unreadable(std::span<const QStringView> markers) const
                                   "breaks.")
                 .arg(OneLine(line));
         }
-        if (!m_isMarker[i] && markerSet.contains(line)) {
-            return QStringLiteral("The line \"%1\" cannot be saved: the file marks its sections with that line, so "
-                                  "it would not read back. Please change it.")
-                .arg(line);
-        }
+        if (!m_isMarker[i] && markerSet.contains(line))
+            return MarkerLineMessage(line);
     }
     return QString();
 }

@@ -248,6 +248,10 @@ QString LinesToText(const QStringList& lines);
 
 // --- Writing ---------------------------------------------------------------------------------
 
+// The message refusing to save `line`, a line of content that the file would read as one of the
+// lines marking its sections (an opening, closing or end line).
+QString MarkerLineMessage(const QString& line);
+
 class Writer {
 public:
     // One line, as the file holds it (MacRoman::Fit).

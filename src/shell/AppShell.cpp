@@ -124,6 +124,13 @@ void EditField(Field* field, EditCommand command)
 {
     switch (command) {
     case EditCommand::Undo:
+        // A program's field takes back a save's put-back as a change of form alone (ValueField).
+        if constexpr (std::is_same_v<Field, QLineEdit>) {
+            if (auto* value = qobject_cast<ValueField*>(field)) {
+                value->Undo();
+                break;
+            }
+        }
         field->undo();
         break;
     case EditCommand::Cut:

@@ -48,6 +48,14 @@ QList<UnheldCharacters::SplitCell> Named(const QWidget* owner, const FittedRecor
         cells.append({CharacterNamed(s.character), CellPlace(owner, s), QString(s.standIn), s.written});
     return cells;
 }
+
+QList<UnheldCharacters::EndLine> EndLines(const FittedRecord& fitted)
+{
+    QList<UnheldCharacters::EndLine> lines;
+    for (const FittedRecord::EndLine& e : fitted.EndLines())
+        lines.append({e.line, e.written});
+    return lines;
+}
 } // namespace
 
 bool Save(QWidget* owner, ControlRecord& window, const SeparatorTable& lists, const Build& build, const Write& write)
@@ -61,10 +69,11 @@ bool Save(QWidget* owner, ControlRecord& window, const SeparatorTable& lists, co
             MsgBox(Refusal(owner, *fitted), owner);
             return false;
         }
-        if (asked || (fitted->Unheld().IsEmpty() && fitted->SplitCells().isEmpty()))
+        if (asked || (fitted->Unheld().IsEmpty() && fitted->SplitCells().isEmpty() && fitted->EndLines().isEmpty()))
             break;
         const QPointer<QWidget> alive(owner);
-        if (!UnheldCharacters::AskToSave(owner, fitted->Unheld(), Named(owner, *fitted)) || (owner && !alive))
+        if (!UnheldCharacters::AskToSave(owner, fitted->Unheld(), Named(owner, *fitted), EndLines(*fitted))
+            || (owner && !alive))
             return false;
         asked = true;
     }

@@ -7,8 +7,9 @@
 // what the file puts between a row's values is found too. Before anything is written:
 //   - a cell holding a separator the file has no stand-in for refuses the save, with a message that
 //     names the character and the cell;
-//   - a character the file cannot hold, and a cell whose separator the file holds as its stand-in,
-//     are named to the user in one question (UnheldCharacters): "Go Back" writes nothing and leaves
+//   - a character the file cannot hold, a cell whose separator the file holds as its stand-in, and a
+//     line the writer holds otherwise for the file would take it for the end of its value
+//     (ControlRecord::NoteEndLine), are named to the user in one question (UnheldCharacters): "Go Back" writes nothing and leaves
 //     the window as it is; "Save" reads the window again, as it is once the question is answered,
 //     and writes that.
 // Once the file is written, the window shows what the file holds (FittedRecord::PutBack: one more

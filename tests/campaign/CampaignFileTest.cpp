@@ -186,12 +186,14 @@ TEST(CampaignFile, ANoteLineTheReaderWouldTakeForAnEndLineIsNamed)
         {"another note's end line", 0, "a\rEndNote1\rEndNote3", ""},
         {"the party's end line", 2, "a\rEndPlayerCharacters", ""},
         {"an end line with more on its line", 0, "a\rEndNote0 and more\r EndCampaignNotes", ""},
+        {"a note's own end line its plain form makes", 2, "a\rEndNote\uFF12\rb", "EndNote2"},
+        {"the notes' end line a zero-width space hides", 1, "a\rEnd\u200BCampaignNotes", "EndCampaignNotes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CampaignFile::Campaign campaign = SampleCampaign();
-        campaign.notes[c.note] = QString::fromLatin1(c.text);
-        const QString named = QString::fromLatin1(c.named);
+        campaign.notes[c.note] = QString::fromUtf8(c.text);
+        const QString named = QString::fromUtf8(c.named);
         const QString problem = CampaignFile::Unreadable(campaign);
         EXPECT_EQ(CampaignFile::Read(CampaignFile::Write(campaign)).campaign.notes == campaign.notes, named.isEmpty());
         if (named.isEmpty())

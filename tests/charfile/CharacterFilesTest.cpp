@@ -35,6 +35,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QMenu>
+#include <QWindow>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -118,11 +120,12 @@ protected:
     {
         return qobject_cast<TextArea*>(ClickIntoField(sheet, "RaceInfoEdit"));
     }
-    // Shows the tab of the sheet's field `name` (when it stands on one) by a click on its caption and
-    // clicks into the field: the field, holding the keyboard focus, or null when it never took it.
-    QWidget* ClickIntoField(CharacterW* sheet, const char* name)
+    // Shows the tab of the sheet's field `name` (member `index` of an array) when it stands on one,
+    // by a click on its caption, and clicks into the field: the field, holding the keyboard focus, or
+    // null when it never took it.
+    QWidget* ClickIntoField(CharacterW* sheet, const char* name, int index = -1)
     {
-        auto* field = Control<QWidget>(sheet, name);
+        auto* field = Control<QWidget>(sheet, name, index);
         auto* tabs = Control<QTabWidget>(sheet, "TabPanel1");
         QWidget* page = field;
         while (page && tabs->indexOf(page) < 0)
@@ -2022,6 +2025,8 @@ std::map<QString, QString> Shown(CharacterW* sheet)
                     shown[key + QStringLiteral("/%1/%2").arg(r).arg(c)] = list->Cell(r, c);
         } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
             shown[key] = edit->text();
+        } else if (auto* area = qobject_cast<TextArea*>(w)) {
+            shown[key] = area->Text();
         } else if (auto* label = qobject_cast<QLabel*>(w)) {
             shown[key] = label->text();
         }
@@ -2505,5 +2510,346 @@ TEST_F(TextFieldsByKeys, UndoTakesBackTheCellsASavePutBack)
     });
     EXPECT_TRUE(ClosedByCtrlW(sheet));
     EXPECT_TRUE(closeAsked) << "the sheet shows a character its file holds otherwise";
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+// ---- A save's put-back changes a text's form, never another value -----------------------------------
+
+namespace {
+// A field a save may put back whose change handling works out other fields, or a field that
+// handling writes, in the order the handling runs (a field's handling writes only fields after it).
+struct PutBackField {
+    const char* name;
+    int index;         // -1 for a plain field
+    const char* given; // pasted as a rules text gives it, in a form its file holds otherwise; null: a
+                       // field with no change handling of its own
+    const char* held;  // that form as the file holds it
+    const char* typed; // typed before the save as the user's own value, over what the sheet worked
+                       // out; null: left as the sheet has it
+};
+// clang-format off
+const PutBackField kPutBackFields[] = {
+    {"NameEdit", -1, "Ann \u00BD", "Ann 1\u20442", nullptr},
+    {"ClassEdit", -1, "\uFF25xpert", "Expert", nullptr},
+    {"LevelEdit", -1, "\uFF13", "3", nullptr},
+    {"SizeEdit", -1, "\uFF33mall", "Small", nullptr},
+    {"STRbaseEdit", -1, "\uFF11\uFF10", "10", nullptr},
+    {"STRadjustEdit", -1, "\u22122", "-2", nullptr},
+    {"DEXbaseEdit", -1, "\uFF11\uFF14", "14", nullptr},
+    {"DEXadjustEdit", -1, "\u20121", "-1", nullptr},
+    {"CONbaseEdit", -1, "\uFF11\uFF12", "12", nullptr},
+    {"CONadjustEdit", -1, "\uFF0D1", "-1", nullptr},
+    {"INTbaseEdit", -1, "\uFF11\uFF13", "13", nullptr},
+    {"INTadjustEdit", -1, "\u00BD", "1\u20442", nullptr},
+    {"WISbaseEdit", -1, "\uFF11\uFF15", "15", nullptr},
+    {"WISadjustEdit", -1, "\u20112", "-2", nullptr},
+    {"CHAbaseEdit", -1, "\uFF18", "8", nullptr},
+    {"CHAadjustEdit", -1, "\u20102", "-2", nullptr},
+    {"ArmorBonusEdit", 1, "\uFF15", "5", nullptr},
+    {"ArmorBonusEdit", 2, "2\u00BD", "2 1\u20442", nullptr},
+    {"ArmorBonusEdit", 3, "\uFF11", "1", nullptr},
+    {"ArmorMagicBonusEdit", 1, "\uFF0B1", "+1", nullptr},
+    {"ArmorMagicBonusEdit", 2, "\uFF12", "2", nullptr},
+    {"ArmorMagicBonusEdit", 3, "\u00BD", "1\u20442", nullptr},
+    {"ArmorMaxDexBonusEdit", 1, "\uFF13", "3", nullptr},
+    {"ArmorMaxDexBonusEdit", 2, "\uFF10", "0", nullptr},
+    {"ArmorMaxDexBonusEdit", 3, "\u22121", "-1", nullptr},
+    {"BaseAttackBonusEdit", -1, "\uFF0B2", "+2", nullptr},
+    {"FortBaseSaveEdit", -1, "\uFF12", "2", nullptr},
+    {"FortMagicModEdit", -1, "\u00BD", "1\u20442", nullptr},
+    {"FortMiscModEdit", -1, "\u22121", "-1", nullptr},
+    {"FortTempModEdit", -1, "\uFF11", "1", nullptr},
+    {"RefBaseSaveEdit", -1, "\uFF10", "0", nullptr},
+    {"RefMagicModEdit", -1, "\uFF11", "1", nullptr},
+    {"RefMiscModEdit", -1, "\u22121", "-1", nullptr},
+    {"RefTempModEdit", -1, "1\u00BD", "1 1\u20442", nullptr},
+    {"WillBaseSaveEdit", -1, "\uFF13", "3", nullptr},
+    {"WillMagicModEdit", -1, "\uFF12", "2", nullptr},
+    {"WillMiscModEdit", -1, "\u22122", "-2", nullptr},
+    {"WillTempModEdit", -1, "\uFF11", "1", nullptr},
+    {"HitPointsCurrentEdit", -1, "\u22123", "-3", nullptr},
+    {"SubdualDamageEdit", -1, "\uFF12", "2", nullptr},
+    {"ACnaturalArEdit", -1, "\uFF11", "1", nullptr},
+    {"ACmiscModEdit", -1, "\u22121", "-1", nullptr},
+    {"ACMonkLvLEdit", -1, "\uFF11", "1", nullptr},
+    {"InitMiscModEdit", -1, "\uFF0B4", "+4", nullptr},
+    {"MeleeMiscModEdit", -1, "\uFF11", "1", nullptr},
+    {"MeleeTempModEdit", -1, "\u22121", "-1", nullptr},
+    {"RangeMiscModEdit", -1, "\uFF12", "2", nullptr},
+    {"RangeTempModEdit", -1, "\u20121", "-1", nullptr},
+    {"SAfeatBonusEdit", -1, "\uFF11", "1", nullptr},
+    {"WeaponFeatBonusEdit", 1, "\uFF12", "2", nullptr},
+    {"WeaponFeatBonusEdit", 2, "\u00BD", "1\u20442", nullptr},
+    {"WeaponFeatBonusEdit", 3, "\u22121", "-1", nullptr},
+    // What the handling above writes, each given a value of the user's own.
+    {"MaxRanksMainEdit", -1, nullptr, nullptr, "31"},
+    {"MaxRanksCSEdit", -1, nullptr, nullptr, "32"},
+    {"FortAbilModEdit", -1, "\uFF13\uFF13", "33", "33"},
+    {"RefAbilModEdit", -1, "\u221234", "-34", "34"},
+    {"WillAbilModEdit", -1, "\uFF13\uFF15", "35", "35"},
+    {"ACdexModEdit", -1, "\u221236", "-36", "36"},
+    {"ACsizeModEdit", -1, "\uFF13\uFF17", "37", "37"},
+    {"InitDexModEdit", -1, "\uFF13\uFF18", "38", "38"},
+    {"RangeDexModEdit", -1, "\u221239", "-39", "39"},
+    {"MeleeSTRmodEdit", -1, "\u221240", "-40", "40"},
+    {"MeleeSizeModEdit", -1, "\uFF14\uFF11", "41", "41"},
+    {"RangeSizeModEdit", -1, "\uFF14\uFF12", "42", "42"},
+    {"MeleeBaseAttackBonusEdit", -1, "\uFF14\uFF13", "43", "43"},
+    {"RangeBaseAttackBonusEdit", -1, "\u221244", "-44", "44"},
+    {"InitTotalEdit", -1, nullptr, nullptr, "45"},
+    {"MeleeAttackBonusEdit", -1, "\uFF14\uFF16", "46", "46"},
+    {"RangedAttackBonusEdit", -1, "\u221247", "-47", "47"},
+    {"WeaponTotalAttackBonusEdit", 1, nullptr, nullptr, "48"},
+    {"WeaponTotalAttackBonusEdit", 2, nullptr, nullptr, "49"},
+    {"WeaponTotalAttackBonusEdit", 3, nullptr, nullptr, "50"},
+    {"SAtotalAttackBonusEdit", -1, "\uFF15\uFF11", "51", "51"},
+    {"ACMonkWisEdit", -1, "\uFF15\uFF12", "52", "52"},
+    {"ACtotalEdit", -1, "\u221253", "-53", "53"},
+    {"WeaponDamageBonusEdit", 1, nullptr, nullptr, "3"},
+    {"WeaponDamageBonusEdit", 2, nullptr, nullptr, "54"},
+    {"WeaponDamageBonusEdit", 3, nullptr, nullptr, "55"},
+    {"SAdamageBonusEdit", -1, nullptr, nullptr, "56"},
+    {"SAspecialpropEdit", -1, nullptr, nullptr, "Stunning fist"},
+};
+// clang-format on
+
+QString Key(const PutBackField& f)
+{
+    return QString::fromLatin1(f.name) + QLatin1Char('#') + QString::number(f.index);
+}
+} // namespace
+
+// A value pasted as a rules text gives it ("−2" as Strength's adjust, "１２" as a base, "½" as a
+// feat bonus) reads as the number its file will hold, so the save that puts the file's form back
+// ("-2") changes no value: every field the field's change handling writes keeps the value the user
+// typed there (a damage bonus of 3 over Strength's modifier, a total typed by hand), and so do the
+// figures. One case for every field whose change handling writes another, and for every field such
+// handling writes. Ctrl+S shows nothing changed but the field's form, the file holds what the
+// sheet shows, a second Ctrl+S writes the same bytes, and Ctrl+W then closes the sheet unasked.
+TEST_F(TextFieldsByKeys, ASavesPutBackChangesATextsFormAndNoOtherValue)
+{
+    const QString file = Path(QStringLiteral("Put back form"));
+    const auto typeInto = [&](CharacterW* sheet, const char* name, int index, const QString& text, bool paste) {
+        ASSERT_NE(ClickIntoField(sheet, name, index), nullptr) << name << " " << index;
+        ListKeys::Key(Qt::Key_A, Qt::ControlModifier);
+        if (paste)
+            Paste(text);
+        else
+            ListKeys::Type(text);
+        ASSERT_EQ(ControlText(sheet, QString::fromLatin1(name), index).toStdString(), text.toStdString()) << name;
+    };
+    CharacterW* sheet = OpenNewSheetSavedAs(file);
+    ASSERT_NE(sheet, nullptr);
+    // The monk's rules then write the armour class's WIS part and the special attack's properties.
+    ASSERT_NO_FATAL_FAILURE(typeInto(sheet, "SpecialAttackEdit", -1, QStringLiteral("Flurry of Blows"), false));
+    ASSERT_NO_FATAL_FAILURE(typeInto(sheet, "SpecialAbilEdit", -1, QStringLiteral("WIS mod to AC"), false));
+    // One case after another on the sheet: each gives its field's form, and the user's own values
+    // again where the sheet worked out others.
+    for (const PutBackField& c : kPutBackFields) {
+        if (!c.given)
+            continue;
+        SCOPED_TRACE(Key(c).toStdString());
+        for (const PutBackField& f : kPutBackFields) {
+            if (&f == &c)
+                ASSERT_NO_FATAL_FAILURE(typeInto(sheet, f.name, f.index, QString::fromUtf8(f.given), true));
+            else if (f.typed && ControlText(sheet, QString::fromLatin1(f.name), f.index) != QLatin1String(f.typed))
+                ASSERT_NO_FATAL_FAILURE(typeInto(sheet, f.name, f.index, QString::fromLatin1(f.typed), false));
+        }
+        for (const PutBackField& f : kPutBackFields)
+            if (f.typed && &f != &c)
+                ASSERT_EQ(ControlText(sheet, QString::fromLatin1(f.name), f.index).toStdString(), f.typed) << Key(f).toStdString();
+        ASSERT_EQ(ControlText(sheet, QString::fromLatin1(c.name), c.index), QString::fromUtf8(c.given));
+
+        std::map<QString, QString> expected = Shown(sheet);
+        expected[Key(c)] = QString::fromUtf8(c.held);
+        ListKeys::Key(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(Differences(expected, Shown(sheet)), "") << "after the save";
+        if (QLatin1String(c.name) == QLatin1String("NameEdit"))
+            EXPECT_EQ(sheet->windowTitle().toStdString(), (CharacterW::kTitlePrefix + QString::fromUtf8(c.held)).toStdString())
+                << "the title follows the name";
+        const QByteArray saved = TestEnv::ReadFile(file);
+        ExpectSheetHoldsFile(sheet, saved);
+        ListKeys::Key(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(TestEnv::ReadFile(file).toStdString(), saved.toStdString()) << "saved again";
+    }
+    EXPECT_TRUE(ClosedByCtrlW(sheet)) << "saved and closed";
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+// "−2" pasted as Strength's adjust and 3 typed as weapon 1's damage bonus, Ctrl+S: the adjust shows
+// "-2". Taken back in the field, by Ctrl+Z, the field's own menu or Edit > Undo, the adjust shows
+// "−2" again and the damage bonus stays 3, for the value is the same; Ctrl+Shift+Z does it again
+// alike. The sheet then shows a text its file holds otherwise: a change.
+TEST_F(TextFieldsByKeys, UndoAndRedoOfAPutBackChangeOnlyTheForm)
+{
+    const QString file = Path(QStringLiteral("Undo put back"));
+    CharacterW* sheet = OpenNewSheetSavedAs(file);
+    ASSERT_NE(sheet, nullptr);
+    const QString typed = QString::fromUtf8("\u22122");
+    ASSERT_NE(ClickIntoField(sheet, "STRadjustEdit"), nullptr);
+    ListKeys::Key(Qt::Key_A, Qt::ControlModifier);
+    Paste(typed);
+    ListKeys::Key(Qt::Key_Tab);
+    ASSERT_NE(ClickIntoField(sheet, "WeaponDamageBonusEdit", 1), nullptr);
+    ListKeys::Key(Qt::Key_A, Qt::ControlModifier);
+    ListKeys::Type(QStringLiteral("3"));
+    ListKeys::Key(Qt::Key_Tab);
+    ListKeys::Key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(ControlText(sheet, "STRadjustEdit"), QStringLiteral("-2"));
+    ASSERT_EQ(ControlText(sheet, "WeaponDamageBonusEdit", 1), QStringLiteral("3"));
+    const std::map<QString, QString> saved = Shown(sheet);
+
+    auto* adjust = qobject_cast<QLineEdit*>(ClickIntoField(sheet, "STRadjustEdit"));
+    ASSERT_NE(adjust, nullptr);
+    // A right click as the window system gives it opens the field's menu; its Undo is clicked.
+    const auto undoByTheFieldsMenu = [adjust] {
+        QTest::mouseClick(adjust->window()->windowHandle(), Qt::RightButton, {},
+                          adjust->mapTo(adjust->window(), adjust->rect().center()));
+        QApplication::processEvents();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "the field's menu did not open";
+        QAction* undo = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Undo")))
+                undo = a;
+        ASSERT_NE(undo, nullptr);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(undo).center());
+        QApplication::processEvents();
+    };
+    const struct {
+        const char* what;
+        std::function<void()> undo;
+    } ways[] = {
+        {"Ctrl+Z", [] { ListKeys::Key(Qt::Key_Z, Qt::ControlModifier); }},
+        {"the field's menu", undoByTheFieldsMenu},
+        {"Edit > Undo", [] { MenuByHand::ChooseByKeys(App::MenuItem(MenuItemId::EditUndo)); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        way.undo();
+        std::map<QString, QString> expected = saved;
+        expected[QStringLiteral("STRadjustEdit#-1")] = typed;
+        EXPECT_EQ(Differences(expected, Shown(sheet)), "") << "taken back";
+        EXPECT_TRUE(App::ChFileChanged(file, sheet)) << "the sheet shows a text its file holds otherwise";
+        ListKeys::Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(Differences(saved, Shown(sheet)), "") << "done again";
+    }
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+// ---- A line the file would take for the end of its text is named before the save -------------------
+
+// "first", "</Feats>" and "last" pasted into the Feats (and the same into each of the sixteen texts,
+// each with its own end line): Ctrl+S asks before it writes, naming the line and what the file holds
+// in its place, the line with a blank after it; Go Back writes nothing and leaves the text as it was
+// pasted. Save writes the line with its blank and the lines after it, the field shows what the file
+// holds, Ctrl+W closes the sheet unasked and File > Open shows the same text.
+TEST_F(TextFieldsByKeys, ALineTheFileWouldTakeForItsTextsEndIsNamedAndShownAsWritten)
+{
+    const struct {
+        const char* field;
+        int index;
+        const char* tag;
+    } texts[] = {
+        {"WeaponProfEdit", -1, "WeaponProficiencies"},
+        {"ArmorProfEdit", -1, "ArmorProficiencies"},
+        {"WeaponSpecialPropertiesEdit", 1, "WeaponSpecialProperties1"},
+        {"WeaponSpecialPropertiesEdit", 2, "WeaponSpecialProperties2"},
+        {"WeaponSpecialPropertiesEdit", 3, "WeaponSpecialProperties3"},
+        {"ArmorSpecialPropEdit", 1, "ArmorSpecialProperties1"},
+        {"ArmorSpecialPropEdit", 2, "ArmorSpecialProperties2"},
+        {"ArmorSpecialPropEdit", 3, "ArmorSpecialProperties3"},
+        {"EquipmentEdit", -1, "EquipmentEdit"},
+        {"TreasureEdit", -1, "TreasureEdit"},
+        {"DescriptionEdit", -1, "DescriptionEdit"},
+        {"SpecialAbilEdit", -1, "SpecialAbilities"},
+        {"FeatsEdit", -1, "Feats"},
+        {"SpellListEdit", -1, "SpellListEdit"},
+        {"RaceInfoEdit", -1, "RaceInfoEdit"},
+        {"RaceandClassNotesEdit", -1, "RaceandClassInfoEdit"},
+    };
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.field + std::string(" ") + std::to_string(t.index));
+        for (const QPointer<CharacterW>& open : sheets)
+            delete open.data();
+        sheets.clear();
+        const QString file = Path(QStringLiteral("End line"));
+        CharacterW* sheet = OpenNewSheetSavedAs(file);
+        ASSERT_NE(sheet, nullptr);
+        const QByteArray before = TestEnv::ReadFile(file);
+        const QString endLine = QStringLiteral("</%1>").arg(QLatin1String(t.tag));
+        ASSERT_NE(ClickIntoField(sheet, t.field, t.index), nullptr);
+        Paste(QStringLiteral("first\n") + endLine + QStringLiteral("\nlast"));
+        const QString pasted = QStringLiteral("first\r") + endLine + QStringLiteral("\rlast");
+        ASSERT_EQ(ControlText(sheet, QLatin1String(t.field), t.index).toStdString(), pasted.toStdString());
+
+        QString asked;
+        dialogs->AnswerModal(Answer(asked, "CancelButton"));
+        ListKeys::Key(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(asked.contains(QStringLiteral("\"%1\" would be saved as \"%1 \"").arg(endLine))) << asked.toStdString();
+        EXPECT_EQ(TestEnv::ReadFile(file), before) << "Go Back writes nothing";
+        EXPECT_EQ(ControlText(sheet, QLatin1String(t.field), t.index), pasted);
+
+        asked.clear();
+        dialogs->AnswerModal(Answer(asked, "OkayButton"));
+        ListKeys::Key(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_FALSE(asked.isEmpty());
+        const QByteArray saved = TestEnv::ReadFile(file);
+        const QByteArray element = "\rfirst\r" + endLine.toLatin1() + " \rlast\r" + endLine.toLatin1() + "\r";
+        EXPECT_TRUE(saved.contains(element)) << saved.toStdString();
+        const QString written = QStringLiteral("first\r") + endLine + QStringLiteral(" \rlast");
+        EXPECT_EQ(ControlText(sheet, QLatin1String(t.field), t.index).toStdString(), written.toStdString());
+        ExpectSheetHoldsFile(sheet, saved);
+        EXPECT_TRUE(ClosedByCtrlW(sheet)) << "saved and closed";
+
+        CharacterW* opened = OpenThroughTheMenu(file);
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(ControlText(opened, QLatin1String(t.field), t.index).toStdString(), written.toStdString());
+        ASSERT_TRUE(ListKeys::Activate(opened));
+        EXPECT_TRUE(ClosedByCtrlW(opened)) << "opened and closed";
+    }
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+// A file made elsewhere holds a Feats line and a spell group's first cell that are their end lines
+// but for a control character, which the file leaves out when it is written again. Opened and saved
+// by Ctrl+S, the sheet names both before it writes; saved so, the field and the cell show what the
+// file holds, and Ctrl+W closes the sheet unasked.
+TEST_F(TextFieldsByKeys, AnEndLineOpenedFromAFileIsNamedAtTheSaveAndShownAsWritten)
+{
+    const QString file = Path(QStringLiteral("End line from a file"));
+    ASSERT_TRUE(App::SaveTaggedCharacterFile(NewSheet(), file));
+    QByteArray bytes = TestEnv::ReadFile(file);
+    ASSERT_TRUE(bytes.contains("<Feats>\r\r</Feats>\r"));
+    bytes.replace("<Feats>\r\r</Feats>\r", "<Feats>\rDodge\r\x0E</Feats>\rMobility\r</Feats>\r");
+    // The spell table, whatever a new sheet holds, is one group whose first cell is the end line.
+    const qsizetype spellsFrom = bytes.indexOf("<SpellListBox>\r");
+    const qsizetype spellsTo = bytes.indexOf("</SpellListBox>\r");
+    ASSERT_TRUE(spellsFrom >= 0 && spellsTo > spellsFrom);
+    QByteArray group = "<SpellListBox>\r\x01</SpellListBox>\r" + QByteArray("Known\r").repeated(11);
+    for (const char* row : {"Type:Arcane\r", "Spell Level:1\r", "INT\r"})
+        group += row + QByteArray("\r").repeated(11);
+    bytes.replace(spellsFrom, spellsTo - spellsFrom, group);
+    TestEnv::WriteFile(file, bytes);
+
+    CharacterW* sheet = OpenThroughTheMenu(file);
+    ASSERT_NE(sheet, nullptr);
+    auto* spells = Control<ListBox>(sheet, "SpellListBox");
+    ASSERT_EQ(spells->ListCount(), 4);
+    ASSERT_EQ(spells->Cell(0, 0), QStringLiteral("\x01</SpellListBox>"));
+    ASSERT_TRUE(ListKeys::Activate(sheet));
+    QString asked;
+    dialogs->AnswerModal(Answer(asked, "OkayButton"));
+    ListKeys::Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(asked.contains(QStringLiteral("\"</Feats>\" would be saved as \"</Feats> \""))) << asked.toStdString();
+    EXPECT_TRUE(asked.contains(QStringLiteral("\"</SpellListBox>\" would be saved as \"</SpellListBox> \"")))
+        << asked.toStdString();
+    const QByteArray saved = TestEnv::ReadFile(file);
+    EXPECT_TRUE(saved.contains("<Feats>\rDodge\r</Feats> \rMobility\r</Feats>\r")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("<SpellListBox>\r</SpellListBox> \rKnown\r")) << saved.toStdString();
+    EXPECT_EQ(ControlText(sheet, "FeatsEdit").toStdString(), "Dodge\r</Feats> \rMobility");
+    EXPECT_EQ(spells->Cell(0, 0).toStdString(), "</SpellListBox> ");
+    ExpectSheetHoldsFile(sheet, saved);
+    EXPECT_TRUE(ClosedByCtrlW(sheet)) << "saved and closed";
     EXPECT_TRUE(dialogs->messages.isEmpty());
 }

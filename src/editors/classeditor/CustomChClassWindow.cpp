@@ -89,7 +89,7 @@ constexpr RulesEditorWindow::SectionLoad kSectionLoads[] = {
 };
 
 constexpr Handler<W> kHandlers[] = {
-    OnText("ClassNameEdit", &W::ClassNameEdit_TextChange),
+    OnText("ClassNameEdit", &W::ClassNameEdit_TextChange, ShowsOnly),
     OnClick("LoadClassFileButton", &W::LoadClassFileButton_Action),
     OnTabChange("TabPanel1", &W::TabPanel1_Change),
     OnClick("BaseAttackRadio", &W::BaseAttackRadio_Action),

@@ -60,7 +60,7 @@ constexpr RulesEditorWindow::SectionLoad kSectionLoads[] = {
 };
 
 constexpr Handler<W> kHandlers[] = {
-    OnText("CreatureClassName", &W::CreatureClassName_TextChange),
+    OnText("CreatureClassName", &W::CreatureClassName_TextChange, ShowsOnly),
     OnClick("LoadButton", &W::LoadButton_Action),
     OnTabChange("TabPanel1", &W::TabPanel1_Change),
     OnClick("BaseAttackRadio", &W::BaseAttackRadio_Action),

@@ -7,9 +7,9 @@ using namespace ControlTable;
 
 const Handler<CharacterW> kHandlerRows[] = {
     OnFocus("NameEdit", &CharacterW::NameEdit_GotFocus),
-    OnText("NameEdit", &CharacterW::NameEdit_TextChange),
+    OnText("NameEdit", &CharacterW::NameEdit_TextChange, ShowsOnly),
     OnText("SizeEdit", &CharacterW::SizeEdit_TextChange),
-    OnText("ClassEdit", &CharacterW::ClassEdit_TextChange),
+    OnText("ClassEdit", &CharacterW::ClassEdit_TextChange, ShowsOnly),
     OnText("LevelEdit", &CharacterW::LevelEdit_TextChange),
     OnChange("ClassListBox", &CharacterW::ClassListBox_Change),
     OnClick("LevelUpButton", &CharacterW::LevelUpButton_Action),
@@ -57,8 +57,8 @@ const Handler<CharacterW> kHandlerRows[] = {
     OnText("ACtotalEdit", &CharacterW::ACtotalEdit_TextChange),
     OnText("InitDexModEdit", &CharacterW::InitDexModEdit_TextChange),
     OnText("InitMiscModEdit", &CharacterW::InitMiscModEdit_TextChange),
-    OnText("HitPointsCurrentEdit", &CharacterW::HitPointsCurrentEdit_TextChange),
-    OnText("SubdualDamageEdit", &CharacterW::SubdualDamageEdit_TextChange),
+    OnText("HitPointsCurrentEdit", &CharacterW::HitPointsCurrentEdit_TextChange, ShowsOnly),
+    OnText("SubdualDamageEdit", &CharacterW::SubdualDamageEdit_TextChange, ShowsOnly),
     OnSort("MovementModeList", &CharacterW::MovementModeList_SortColumn),
     OnClick("NewMovementMode", &CharacterW::NewMovementMode_Action),
     OnClick("DeleteMovementMode", &CharacterW::DeleteMovementMode_Action),

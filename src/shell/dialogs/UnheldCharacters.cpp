@@ -37,28 +37,47 @@ QString SplitPart(const QList<SplitCell>& cells)
         text += QStringLiteral("\rand %1 more.").arg(cells.size() - named);
     return text;
 }
+QString EndLinePart(const QList<EndLine>& lines)
+{
+    QString text = lines.size() == 1
+                       ? QStringLiteral("The file would take this line for the end of its text, so it is saved "
+                                        "otherwise:")
+                       : QStringLiteral("The file would take these lines for the end of their texts, so they are "
+                                        "saved otherwise:");
+    const int named = std::min<int>(kNamed, int(lines.size()));
+    for (int i = 0; i < named; ++i)
+        text += QStringLiteral("\r\"%1\" would be saved as \"%2\"").arg(lines[i].line, lines[i].written);
+    if (lines.size() > named)
+        text += QStringLiteral("\rand %1 more.").arg(lines.size() - named);
+    return text;
+}
 } // namespace
 
-QString Question(const MacRoman::Unheld& found, const QList<SplitCell>& cells)
+QString Question(const MacRoman::Unheld& found, const QList<SplitCell>& cells, const QList<EndLine>& lines)
 {
     const QList<MacRoman::UnheldCharacter>& unheld = found.Characters();
-    if (cells.isEmpty()) {
+    if (cells.isEmpty() && lines.isEmpty()) {
         return UnheldPart(unheld)
                + (unheld.size() == 1
                       ? QStringLiteral("\r\rSave with \"?\" in its place, or go back and change the text?")
                       : QStringLiteral("\r\rSave with \"?\" in their place, or go back and change the text?"));
     }
-    QString text;
+    QStringList parts;
     if (!unheld.isEmpty())
-        text = UnheldPart(unheld) + QStringLiteral("\r\r");
-    return text + SplitPart(cells) + QStringLiteral("\r\rSave so, or go back and change the text?");
+        parts << UnheldPart(unheld);
+    if (!cells.isEmpty())
+        parts << SplitPart(cells);
+    if (!lines.isEmpty())
+        parts << EndLinePart(lines);
+    return parts.join(QStringLiteral("\r\r")) + QStringLiteral("\r\rSave so, or go back and change the text?");
 }
 
-bool AskToSave(QWidget* owner, const MacRoman::Unheld& unheld, const QList<SplitCell>& cells)
+bool AskToSave(QWidget* owner, const MacRoman::Unheld& unheld, const QList<SplitCell>& cells,
+               const QList<EndLine>& lines)
 {
-    if (unheld.IsEmpty() && cells.isEmpty())
+    if (unheld.IsEmpty() && cells.isEmpty() && lines.isEmpty())
         return true;
-    return ConfirmD::Ask(owner, Question(unheld, cells), QStringLiteral("Save"), QStringLiteral("Go Back"));
+    return ConfirmD::Ask(owner, Question(unheld, cells, lines), QStringLiteral("Save"), QStringLiteral("Go Back"));
 }
 
 } // namespace UnheldCharacters

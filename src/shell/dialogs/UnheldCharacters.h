@@ -6,7 +6,8 @@
 //
 // The same question names the list cells that hold what the file puts between a row's values (a
 // character file's ";", also as the plain form of another character), each by its place and what
-// the file will hold there instead.
+// the file will hold there instead, and the lines of a text that the file would take for the line
+// ending that text, each with what the file holds in its place.
 #include "core/MacRoman.h"
 
 #include <QList>
@@ -23,10 +24,21 @@ struct SplitCell {
     QString written;   // the cell as the file will hold it: "4,2"
 };
 
-// The question's text; at most kNamed characters, and kNamed cells, are named, the rest counted.
+// A line of a text that the file would take for the line ending the text ("</Feats>" in the Feats),
+// and what the file holds in its place ("</Feats> ").
+struct EndLine {
+    QString line;
+    QString written;
+};
+
+// The question's text; at most kNamed characters, kNamed cells and kNamed lines are named, the rest
+// counted.
 inline constexpr int kNamed = 8;
-QString Question(const MacRoman::Unheld& unheld, const QList<SplitCell>& cells = {});
-// True when the file may be written: nothing is unheld or split, or the user chose "Save". "Go Back"
-// (or the question's close box) answers false, and nothing is written. Asked within `owner`'s window.
-bool AskToSave(QWidget* owner, const MacRoman::Unheld& unheld, const QList<SplitCell>& cells = {});
+QString Question(const MacRoman::Unheld& unheld, const QList<SplitCell>& cells = {},
+                 const QList<EndLine>& lines = {});
+// True when the file may be written: nothing is unheld, split or an end line, or the user chose
+// "Save". "Go Back" (or the question's close box) answers false, and nothing is written. Asked
+// within `owner`'s window.
+bool AskToSave(QWidget* owner, const MacRoman::Unheld& unheld, const QList<SplitCell>& cells = {},
+               const QList<EndLine>& lines = {});
 } // namespace UnheldCharacters
