@@ -185,6 +185,37 @@ TEST_F(ExpCalculatorWindowTest, ArrowsStepATypedFractionFromItsWholeNumber)
     }
 }
 
+// The party level's line of the table is found by the level's number, however it is typed, and a
+// typed number of creatures counts whole: level 12 against challenge rating 12 is 3600 a creature.
+// Every field typed by hand, Calculate clicked.
+TEST_F(ExpCalculatorWindowTest, TheAwardIsFoundByTheNumbersTheFieldsRead)
+{
+    ExpCalculatorWindow* w = Open();
+    ASSERT_TRUE(ListKeys::Activate(w));
+    struct Case {
+        const char* level;
+        const char* creatures;
+        const char* award;
+    };
+    const Case cases[] = {
+        {"12", "1", "3600"},
+        {"\uFF11\uFF12", "1", "3600"}, // full-width digits
+        {"12\u00BD", "1", "3600"},
+        {"12", "2\u00BD", "7200"},
+        {"12", "\uFF12", "7200"},
+    };
+    FieldsByHand::Retype(Field(w, "ChallengeRatingEdit"), QStringLiteral("12"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.level) + " " + c.creatures);
+        FieldsByHand::Retype(Field(w, "PartyLevelEdit"), QString::fromUtf8(c.level));
+        FieldsByHand::Retype(Field(w, "NumCalcEdit"), QString::fromUtf8(c.creatures));
+        QTest::mouseClick(Control<QAbstractButton>(w, "ClearButton"), Qt::LeftButton);
+        QTest::mouseClick(Control<QAbstractButton>(w, "CalculateButton"), Qt::LeftButton);
+        EXPECT_EQ(Awards(w)->Text(), QString::fromLatin1(c.award) + kCR);
+    }
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
 TEST_F(ExpCalculatorWindowTest, KeepsItsBoundsAndStartsFreshEachTime)
 {
     EasyPrefs::SetPrefString("ExperienceCalculatorWindow", "30,40,360,260");
