@@ -4,7 +4,9 @@
 #include "chargen/ChargenTestEnv.h"
 
 #include "classapply/RaceAppliers.h"
+#include "common/FieldsByHand.h"
 #include "common/HostileTargets.h"
+#include "common/ListKeys.h"
 #include "common/MenuByHand.h"
 #include "common/UnusableClassFiles.h"
 #include "core/AppCore.h"
@@ -954,6 +956,49 @@ TEST_F(GenerateTest, EveryLevelKeepsAtLeastOneHitPoint)
         ASSERT_EQ(sheets.size(), 1);
         EXPECT_EQ(Text(sheets[0], "HitPointsTotalEdit"), QString::fromLatin1(level));
         EXPECT_EQ(Text(sheets[0], "HitPointsCurrentEdit"), QString::fromLatin1(level));
+        CloseEverything();
+    }
+}
+
+// A character is made at the whole level its field reads, as a user types it: "2½" makes a level-2
+// fighter, shown "2" on its sheet, with the second line of the fighter's chart; "½" a character of
+// level 0, which takes no line of the chart. The class chosen from its menu, the level typed, Generate
+// clicked.
+TEST_F(GenerateTest, ACharacterIsMadeAtTheWholeLevelItsFieldReads)
+{
+    struct Case {
+        const char* typed;
+        const char* level;
+        const char* attacks; // NumberAttacksEdit, BaseAttackBonusEdit, FortBaseSaveEdit
+        const char* attack;
+        const char* fortitude;
+    };
+    const Case cases[] = {
+        {"2\u00BD", "2", "1", "2", "3"},
+        {"2 \u00BD", "2", "1", "2", "3"},
+        {"2.5", "2", "1", "2", "3"},
+        {"\uFF12", "2", "1", "2", "3"}, // a full-width 2
+        {"3", "3", "1", "3", "3"},
+        {"\u00BD", "0", "0", "0", "0"}, // a new sheet's own figures: the chart has no line 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CharacterGenWindow* w = Open();
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(ListKeys::Activate(w));
+        FieldsByHand::Retype(w->LevelEdit, QString::fromUtf8(c.typed));
+        MenuByHand::Choose(w->ClassMenu, QStringLiteral("Fighter"));
+        QTest::mouseClick(w->GenerateButton, Qt::LeftButton);
+        const QList<CharacterW*> sheets = Sheets();
+        ASSERT_EQ(sheets.size(), 1);
+        CharacterW* sheet = sheets[0];
+        EXPECT_EQ(Text(sheet, "ClassEdit"), "Fighter");
+        EXPECT_EQ(Text(sheet, "LevelEdit"), c.level);
+        EXPECT_EQ(sheet->Record().Cell(QStringLiteral("ClassListBox"), 0, 1), c.level);
+        EXPECT_EQ(Text(sheet, "NumberAttacksEdit"), c.attacks);
+        EXPECT_EQ(Text(sheet, "BaseAttackBonusEdit"), c.attack);
+        EXPECT_EQ(Text(sheet, "FortBaseSaveEdit"), c.fortitude);
+        EXPECT_TRUE(dialogs->messages.isEmpty());
         CloseEverything();
     }
 }
