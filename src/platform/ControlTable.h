@@ -58,8 +58,9 @@
 //     resizeEvent of its own for its controls.
 //   - Controls stay below a menu bar that the shell lays over a window placed by absolute geometry
 //     (the window names the bar's height in its property "oakMenuBarHeight").
-//   - Push buttons are never automatic defaults; labels, canvases and separators let clicks through
-//     to what lies beneath them (flag TakesMouse makes one take them).
+//   - Push buttons are never automatic defaults (a dialog that asks or chooses says which button
+//     Return presses through platform/DialogDefault.h); labels, canvases and separators let clicks
+//     through to what lies beneath them (flag TakesMouse makes one take them).
 //   - Fonts are shared: one QFont per pixel size and weight, for every window.
 //
 // Building a window (see also the table of handlers, below):

@@ -91,6 +91,7 @@ TEST_F(SharedDialogsTest, SaveChangesAnswersByButtonLetterReturnAndEscape)
         const char* what;
         std::function<void(SaveChanges*)> act;
         const char* answer; // "" = still open
+        bool dontSaveByReturn = false; // made the default before the dialog is shown, as callers do
     };
     const Case cases[] = {
         {"s", [](SaveChanges* d) { QTest::keyClick(d, 's'); }, "Save"},
@@ -101,11 +102,7 @@ TEST_F(SharedDialogsTest, SaveChangesAnswersByButtonLetterReturnAndEscape)
         {"Return presses Save", [](SaveChanges* d) { QTest::keyClick(d, Qt::Key_Return); }, "Save"},
         {"Escape presses Cancel", [](SaveChanges* d) { QTest::keyClick(d, Qt::Key_Escape); }, "Cancel"},
         {"Return presses Don't Save once it is the default",
-         [](SaveChanges* d) {
-             d->SetDefaultButton(d->DontSave);
-             QTest::keyClick(d, Qt::Key_Return);
-         },
-         "Don't Save"},
+         [](SaveChanges* d) { QTest::keyClick(d, Qt::Key_Return); }, "Don't Save", true},
         {"Save button", [](SaveChanges* d) { d->Save->click(); }, "Save"},
         {"Don't Save button", [](SaveChanges* d) { d->DontSave->click(); }, "Don't Save"},
         {"Cancel button", [](SaveChanges* d) { d->Cancel->click(); }, "Cancel"},
@@ -114,6 +111,8 @@ TEST_F(SharedDialogsTest, SaveChangesAnswersByButtonLetterReturnAndEscape)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SaveChanges* d = new SaveChanges();
+        if (c.dontSaveByReturn)
+            d->SetDefaultButton(d->DontSave);
         d->show();
         c.act(d);
         EXPECT_EQ(d->ButtonPressed.toStdString(), std::string(c.answer));

@@ -3,6 +3,7 @@
 // named pipe cannot hold the program and a device gets nothing; and the pages reach the file only
 // when the job is done, replacing it whole.
 #include "common/HostileTargets.h"
+#include "common/ListKeys.h"
 #include "common/NamedPipe.h"
 #include "common/ShownText.h"
 #include "common/TestEnv.h"
@@ -22,11 +23,14 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 using OutsideFiles::Refusal;
 
@@ -36,9 +40,9 @@ class PrintToFileTest : public OakTest {
 protected:
     // Opens Qt's print dialog through the program's real dialog service and works it as a user:
     // picks "Print to File (PDF)", types `path` as the file and presses Print; if the dialog is
-    // still open after that, presses Cancel. Message boxes of Qt's own that come up on the way are
-    // kept in `qtBoxes` (what they show) and answered No.
-    std::unique_ptr<PrintJob> PrintToFile(const QString& path)
+    // still open after that, presses Cancel. Message boxes that come up on the way are kept in
+    // `qtBoxes` (what they show) and answered No, or by `answer` when given.
+    std::unique_ptr<PrintJob> PrintToFile(const QString& path, std::function<void(QMessageBox*)> answer = {})
     {
         bool worked = false;
         QTimer dialogHand;
@@ -60,10 +64,14 @@ protected:
         });
         QTimer boxHand;
         QObject::connect(&boxHand, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                qtBoxes << Seen(box->text(), box->textFormat());
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || (!qtBoxes.isEmpty() && answer))
+                return;
+            qtBoxes << Seen(box->text(), box->textFormat());
+            if (answer)
+                answer(box);
+            else
                 box->done(QMessageBox::No);
-            }
         });
         dialogHand.start(20);
         boxHand.start(20);
@@ -154,4 +162,38 @@ TEST_F(PrintToFileTest, TheQuestionAboutAFileThatIsThereShowsItsNameAsText)
     EXPECT_FALSE(job); // the user would not replace it, and cancelled
     EXPECT_EQ(qtBoxes, QStringList(QStringLiteral("The file \"<img src=pipe>.pdf\" already exists. Do you want to replace it?")));
     EXPECT_EQ(TestEnv::ReadFile(target), QByteArray("old pages"));
+}
+
+// The question whether to replace the file, worked by the keys: Return presses the button the focus
+// is on, No (the default) as the box opens; Escape is No.
+TEST_F(PrintToFileTest, TheQuestionAboutAFileThatIsThereAnswersByTheButtonTheFocusIsOn)
+{
+    struct Case {
+        const char* what;
+        std::vector<Qt::Key> keys;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"Return: No, which has the focus", {Qt::Key_Return}, false},
+        {"Tab to Yes, Return", {Qt::Key_Tab, Qt::Key_Return}, true},
+        {"Tab to Yes, Tab back to No, Return", {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}, false},
+        {"Tab to Yes, Escape", {Qt::Key_Tab, Qt::Key_Escape}, false},
+    };
+    const QString target = Path("Kept.pdf");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestEnv::WriteFile(target, "old pages");
+        qtBoxes.clear();
+        std::unique_ptr<PrintJob> job = PrintToFile(target, [&c](QMessageBox* box) {
+            ASSERT_TRUE(ListKeys::Activate(box));
+            ASSERT_TRUE(QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }, 1000));
+            EXPECT_EQ(QApplication::focusWidget(), box->button(QMessageBox::No));
+            for (const Qt::Key key : c.keys)
+                if (box->isVisible())
+                    ListKeys::Key(key);
+            EXPECT_FALSE(box->isVisible());
+        });
+        EXPECT_EQ(qtBoxes.size(), 1);
+        EXPECT_EQ(bool(job), c.replaced);
+    }
 }

@@ -4,6 +4,7 @@
 
 #include "core/EasyPrefs.h"
 #include "platform/Controls.h"
+#include "common/ListKeys.h"
 #include "common/ListTicks.h"
 #include "common/StoppedWrite.h"
 #include "core/OutsideFiles.h"
@@ -465,4 +466,42 @@ TEST_F(PreferencesTest, TheKeyboardGoesOnFromTheStoredSelection)
         QTest::mouseClick(d->SaveButton, Qt::LeftButton);
     });
     EXPECT_EQ(PageQueue::Read(), QStringList({first, second, race}));
+}
+
+// By the keys alone: Return saves from a tick (Save is the default button), while on a button Tab
+// reached it presses that button, so Cancel stores nothing.
+TEST_F(PreferencesTest, ReturnPressesTheButtonTheFocusIsOn)
+{
+    struct Case {
+        const char* what;
+        QPushButton* PreferencesD::*button; // Tab goes on to it after the tick; null: none
+        bool saved;
+    };
+    const Case cases[] = {
+        {"Space on the tick, Return", nullptr, true},
+        {"Space on the tick, Tab to Cancel, Return", &PreferencesD::CancelButton, false},
+        {"Space on the tick, Tab to Save, Return", &PreferencesD::SaveButton, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray prefs = PrefsOnDisk();
+        bool ticked = false;
+        Open([&](PreferencesD* d) {
+            ASSERT_TRUE(ListKeys::Activate(d));
+            ASSERT_TRUE(ListKeys::TabTo(d->ShowSplashCB));
+            ListKeys::Key(Qt::Key_Space);
+            ticked = d->ShowSplashCB->isChecked();
+            if (c.button)
+                ASSERT_TRUE(ListKeys::TabTo(d->*c.button));
+            // The button Return presses is the one drawn as the default.
+            for (QPushButton* b : {d->SaveButton, d->CancelButton})
+                EXPECT_EQ(b->isDefault(), b == (c.button ? d->*c.button : d->SaveButton)) << b->text().toStdString();
+            ListKeys::Key(Qt::Key_Return);
+            EXPECT_EQ(d->ButtonPressed, c.saved ? "Save" : "Cancel");
+        });
+        if (c.saved)
+            EXPECT_EQ(EasyPrefs::GetPrefBoolean("SplashScreen", !ticked), ticked);
+        else
+            EXPECT_EQ(PrefsOnDisk(), prefs);
+    }
 }

@@ -13,6 +13,7 @@
 #include "shell/AppShell.h"
 #include "shell/dialogs/UserStringInputD.h"
 #include "shell/lists/KeyState.h"
+#include "common/ListKeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +28,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -379,6 +381,57 @@ TEST_F(DiceWindowTest, OptionClickEditsACaptionWhichLastsAcrossARestart)
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ++index;
+    }
+}
+
+// The custom roll's question worked by the keys: Return in its field is OK (the default button), on
+// a button Tab or Shift+Tab reached it presses that button; Escape does nothing there.
+TEST_F(DiceWindowTest, TheCustomRollQuestionPressesTheButtonTheFocusIsOn)
+{
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    };
+    const Key tab{Qt::Key_Tab}, shiftTab{Qt::Key_Backtab, Qt::ShiftModifier}, ret{Qt::Key_Return};
+    struct Case {
+        const char* what;
+        std::vector<Key> keys; // after "2d6" typed into the field
+        bool ok;
+    };
+    const Case cases[] = {
+        {"Return in the field: OK", {ret}, true},
+        {"Tab to OK, Return", {tab, ret}, true},
+        {"Tab to OK, Tab to Cancel, Return", {tab, tab, ret}, false},
+        {"Shift+Tab to Cancel, Return", {shiftTab, ret}, false},
+        {"Escape, then Shift+Tab to Cancel, Shift+Tab to OK, Enter on the keypad",
+         {{Qt::Key_Escape}, shiftTab, shiftTab, {Qt::Key_Enter, Qt::KeypadModifier}}, true},
+    };
+    OpenPanelAtStart();
+    DiceRollerWindow* w = Open();
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CustomDiceButton* b = w->CustomDiceButtons[size_t(index++)];
+        dialogs->AnswerModal([&](QWidget* window) {
+            auto* input = qobject_cast<UserStringInputD*>(window);
+            ASSERT_NE(input, nullptr);
+            ASSERT_TRUE(ListKeys::Activate(input));
+            ASSERT_TRUE(QTest::qWaitFor([input] { return QApplication::activeWindow() == input; }, 1000));
+            ASSERT_EQ(QApplication::focusWidget(), input->UserEdit);
+            ListKeys::Type(QStringLiteral("2d6"));
+            for (const Key& k : c.keys) {
+                if (k.key == Qt::Key_Return || k.key == Qt::Key_Enter) // the button Return presses is drawn as the default
+                    for (QPushButton* button : {input->OKbutton, input->CancelButton})
+                        EXPECT_EQ(button->isDefault(), button == (QApplication::focusWidget() == input->CancelButton
+                                                                      ? input->CancelButton
+                                                                      : input->OKbutton));
+                ListKeys::Key(k.key, k.modifiers);
+            }
+            EXPECT_FALSE(input->isVisible());
+        });
+        QTest::mouseClick(b, Qt::LeftButton, Qt::ControlModifier);
+        EXPECT_EQ(dialogs->Pending(), 0);
+        EXPECT_EQ(b->Caption(), c.ok ? QStringLiteral("2d6") : QStringLiteral("0"));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/OutsideFiles.h"
 #include "core/TextUtil.h"
 #include "platform/ControlTable.h"
+#include "platform/DialogDefault.h"
 #include "platform/DialogService.h"
 #include "platform/EasyPrefsWidgets.h"
 #include "platform/ListBox.h"
@@ -174,7 +175,7 @@ PreferencesD::PreferencesD() : QDialog(nullptr)
     m_table->Bind(SkillsRB, "SkillsRB");
 
     // As built, before the preferences are read.
-    SaveButton->setDefault(true);
+    (new DialogDefault(this))->Set(SaveButton); // Return saves, unless Tab took the focus to another button
     for (QPushButton* bevel : {AddPageButton, RemovePageButton, PageSetupButton})
         bevel->setFocusPolicy(Qt::TabFocus); // a click leaves the focus where it is; Tab reaches them
     AutoOpenMenu->clear();

@@ -5,10 +5,11 @@
 // skills a printed sheet lists. Rules: how hit point rolls are adjusted when a sheet gains a level.
 //
 // Every showing builds a new dialog, which opens on "General" with the values stored at that
-// moment. Nothing is stored until "Save" (Return): the options go into the preferences store, the
-// queue into the page queue file, a confirmed page setup into "PrinterSettings", and then the
-// preferences file is written. "Cancel" (Escape) and the close box store nothing. A queue or
-// preferences file that cannot be written is told to the user.
+// moment. Nothing is stored until "Save" (Return, unless the focus is on another button, which
+// Return then presses): the options go into the preferences store, the queue into the page queue
+// file, a confirmed page setup into "PrinterSettings", and then the preferences file is written.
+// "Cancel" (Escape) and the close box store nothing. A queue or preferences file that cannot be
+// written is told to the user.
 //
 // Keys: "SplashScreen", "AutoOpenMenu" (the popup's rows and choice) with "AutoOpenMenuSelection"
 // (the chosen row's text), "HProllAdjust" and "PrintWhichSkills" (the chosen button's caption),

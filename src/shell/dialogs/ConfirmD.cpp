@@ -34,6 +34,9 @@ ConfirmD::ConfirmD() : ModalWindow(QGuiApplication::applicationDisplayName(), 31
     table->Bind(CancelButton, "CancelButton");
     table->Bind(AlertIcon, "AlertIcon");
     CautionIcon::PaintInto(AlertIcon);
+    // The window itself holds the focus as it opens, so that no button is pressed by a stray Return;
+    // Tab goes on to OK, Shift+Tab to Cancel.
+    setFocus();
     table->Connect(this, kHandlers, &App::Guard);
 }
 

@@ -4,8 +4,9 @@
 //
 //     if (ConfirmD::Ask(this, "Replace the file?", "Replace", "Save As...")) ...
 //
-// Neither button is a default or cancel button: Return and Escape do not end the question. Closing
-// it with its close box answers false.
+// Neither button is a default or cancel button, and neither has the focus when the question opens:
+// Return and Escape do not end it until the user takes the focus to a button (Tab, Shift+Tab), which
+// Return and Space then press. Closing it with its close box answers false.
 #include "shell/dialogs/ModalWindow.h"
 
 class QLabel;

@@ -1,6 +1,7 @@
 #include "shell/dialogs/ModalWindow.h"
 
 #include "core/TextUtil.h"
+#include "platform/DialogDefault.h"
 #include "platform/DialogService.h"
 
 #include <QCloseEvent>
@@ -16,7 +17,8 @@ constexpr int kUsualSize = 12;
 constexpr int kFrameAllowance = 40;
 } // namespace
 
-ModalWindow::ModalWindow(const QString& title, int width, int height) : QDialog(nullptr), m_designed(width, height)
+ModalWindow::ModalWindow(const QString& title, int width, int height)
+    : QDialog(nullptr), m_designed(width, height), m_default(new DialogDefault(this))
 {
     setWindowTitle(title);
     setFixedSize(width, height);
@@ -86,8 +88,7 @@ bool ModalWindow::Run(QWidget* owner)
 
 void ModalWindow::SetDefaultButton(QPushButton* button)
 {
-    for (QPushButton* b : findChildren<QPushButton*>())
-        b->setDefault(b == button);
+    m_default->Set(button);
 }
 
 void ModalWindow::closeEvent(QCloseEvent* event)

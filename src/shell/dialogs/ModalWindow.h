@@ -13,8 +13,10 @@
 // what its user typed or chose until they answer it. A window built by hand (a test working one)
 // is retired by closing it.
 //
-// Keyboard: no button is an automatic default; Return presses only the button a window names as its
-// default, and Escape presses only the button it names as its cancel button (see CancelByEscape).
+// Keyboard: Return presses the push button that has the focus, and the button a window names as its
+// default while no push button has it (platform/DialogDefault.h); the button Return would press is
+// the one drawn as the default. Escape presses only the button a window names as its cancel button
+// (see CancelByEscape).
 //
 // The texts a caller writes into the window's word-wrapping labels (a question) are shown whole:
 // as it is shown, the window grows by what they need beyond their designed boxes, down for more
@@ -29,6 +31,7 @@
 
 #include <span>
 
+class DialogDefault;
 class QPushButton;
 
 class ModalWindow : public QDialog {
@@ -49,7 +52,8 @@ public:
     // True once the caller closed the window (it is deleted soon after).
     bool IsClosed() const { return m_closed; }
 
-    // Makes `button` the one default button of the window (Return presses it).
+    // Makes `button` the one default button of the window: Return presses it while no push button
+    // has the focus.
     void SetDefaultButton(QPushButton* button);
 
 protected:
@@ -92,6 +96,7 @@ private:
     void FitToTexts();
 
     QSize m_designed;
+    DialogDefault* m_default;
     ControlTable::Table* m_table = nullptr;
     bool m_closed = false;
 };

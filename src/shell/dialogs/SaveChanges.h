@@ -7,8 +7,9 @@
 //
 // (Inside, the question goes into InfoText and the pressed button's caption into ButtonPressed.)
 //
-// Return presses the default button (Save, unless the caller made another one the default with
-// SetDefaultButton), Escape presses Cancel, the keys S and D press Save and Don't Save. Closing the
+// Return presses the button that has the focus, and the default button while none has it (Save,
+// which has the focus as the dialog opens, unless the caller made another one the default), Escape
+// presses Cancel, the keys S and D press Save and Don't Save. Closing the
 // shown dialog with its close box answers "Cancel", so a caller never closes a document unsaved by
 // mistake.
 #include "shell/dialogs/ModalWindow.h"
@@ -24,7 +25,7 @@ public:
     // Asks `question` (lines separated by CR) within `owner`'s window (application-modal when
     // null) and returns the answer; the close box answers Cancel. The dialog is closed afterwards.
     // Return presses the button of `byReturn` (Save, or Don't Save where a slip must not overwrite
-    // a file).
+    // a file) until the user takes the focus to another button.
     static Answer Ask(QWidget* owner, const QString& question, Answer byReturn = Answer::Save);
 
     // "Save", "Don't Save" or "Cancel" once a button ended the dialog; empty before.

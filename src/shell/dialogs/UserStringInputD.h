@@ -3,7 +3,8 @@
 //
 //     if (const auto roll = UserStringInputD::Ask(this, "Enter a valid custom dice roll:")) use(*roll);
 //
-// OK is the default button (Return); Escape does nothing. What was typed is not checked here: that
+// OK is the default button: Return in the field presses it, and on a button Tab reached presses that
+// button. Escape does nothing. What was typed is not checked here: that
 // is the caller's task. Closing it with its close box answers as Cancel does.
 #include "shell/dialogs/ModalWindow.h"
 
