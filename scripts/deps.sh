@@ -6,7 +6,10 @@ set -euo pipefail
 # poppler-utils and a font: the printing tests draw text and read the printed PDF back. The X window
 # system's event structs and libxcb, which asks the display for the input extension's number
 # (libxcb1-dev), and the input extension's event structs (libxcb-xinput-dev, headers only).
-pkgs=(cmake g++ ninja-build qt6-base-dev libxcb1-dev libxcb-xinput-dev libgl-dev libgtest-dev libbenchmark-dev poppler-utils fonts-dejavu-core)
+# Xvfb, openbox and xdotool: the window system tests (tests/windowsystem/) run on a display of their
+# own with a window manager, the user's hand given by xdotool.
+pkgs=(cmake g++ ninja-build qt6-base-dev libxcb1-dev libxcb-xinput-dev libgl-dev libgtest-dev libbenchmark-dev poppler-utils fonts-dejavu-core
+      xvfb openbox xdotool)
 if [ "${1:-}" = run ]; then
   pkgs+=(qt6-qpa-plugins)
 fi

@@ -37,36 +37,19 @@ void AppendNumber(QString& out, std::int64_t v)
     out.append(reinterpret_cast<const QChar*>(p), buf + 24 - p);
 }
 
-// IntVal for the terms of a dice expression, read straight into an integer: the same result (leading
-// blanks, sign, digits, a dropped fraction, saturation to 32 bits) without the detour through a
-// double, which would cost more than the rolls themselves.
-std::int32_t WholeVal(QStringView text)
+// The letter that rolls dice: "d" or "D", and their full-width forms ("ｄ", "Ｄ") that an East Asian
+// input method types, whose plain form they are.
+bool IsDieLetter(QChar c)
 {
-    if (NumberReadsThroughPlainForm(text))
-        return IntVal(text);
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n && (text[i] == u' ' || text[i] == u'\t'))
-        ++i;
-    bool negative = false;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
-    std::int64_t v = 0;
-    for (; i < n && text[i] >= u'0' && text[i] <= u'9'; ++i)
-        if (v <= std::int64_t(1) << 32)
-            v = v * 10 + (text[i].unicode() - u'0');
-    return Clamp32(negative ? -v : v);
+    const char16_t u = c.unicode();
+    return u == u'd' || u == u'D' || u == 0xFF44 || u == 0xFF24;
 }
 
 qsizetype FindD(QStringView text, qsizetype from)
 {
-    for (qsizetype i = from; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c == u'd' || c == u'D')
+    for (qsizetype i = from; i < text.size(); ++i)
+        if (IsDieLetter(text[i]))
             return i;
-    }
     return -1;
 }
 
@@ -75,13 +58,13 @@ std::int64_t RollTerm(QStringView term, QString& record)
 {
     const qsizetype d = FindD(term, 0);
     if (d < 0) {
-        const std::int32_t value = WholeVal(term);
+        const std::int32_t value = IntVal(term);
         AppendNumber(record, value);
         return value;
     }
-    const std::int32_t count = std::min(WholeVal(term.left(d)), kMaxDicePerTerm);
+    const std::int32_t count = std::min(IntVal(term.left(d)), kMaxDicePerTerm);
     const qsizetype nextD = FindD(term, d + 1);
-    const std::int32_t sides = WholeVal(term.mid(d + 1, nextD < 0 ? -1 : nextD - d - 1));
+    const std::int32_t sides = IntVal(term.mid(d + 1, nextD < 0 ? -1 : nextD - d - 1));
     record += term;
     record += QLatin1Char('(');
     std::int64_t sum = 0;
@@ -116,15 +99,16 @@ std::int32_t RollParcerMain(const QString& expression, QString& detail)
     bool subtract = false;
     qsizetype start = 0;
     for (;;) {
-        // A term ends at the next "+", or at a minus sign that follows something in the term; a
-        // minus with nothing but blanks before it in its term is the term's own sign ("1d4+-1", "-3").
+        // A term ends at the next plus sign, or at a minus sign that follows something in the term;
+        // a minus with nothing but blanks before it in its term is the term's own sign ("1d4+-1",
+        // "-3"). The signs and blanks are those of every number, full-width ones included.
         qsizetype end = start;
         bool blanksOnly = true;
         for (; end < text.size(); ++end) {
-            const char16_t c = text[end].unicode();
-            if (c == u'+' || (IsMinusSign(text[end]) && !blanksOnly))
+            const QChar c = text[end];
+            if (IsPlusSign(c) || (IsMinusSign(c) && !blanksOnly))
                 break;
-            if (c != u' ' && c != u'\t')
+            if (!IsNumberBlank(c))
                 blanksOnly = false;
         }
         const std::int64_t value = RollTerm(text.mid(start, end - start), detail);
@@ -141,9 +125,8 @@ std::int32_t RollParcerMain(const QString& expression, QString& detail)
 QString SignString(const QString& text)
 {
     // A text that begins with its sign keeps it alone: "+1", as older files hold a bonus, is not
-    // "++1", and "−0" is not "+−0".
-    const auto first = std::find_if(text.begin(), text.end(), [](QChar c) { return c != u' ' && c != u'\t'; });
-    if (first != text.end() && (*first == u'+' || IsMinusSign(*first)))
+    // "++1", "＋1" typed in full-width is not "+＋1", and "−0" is not "+−0".
+    if (BeginsWithSign(text))
         return text;
     if (Val(text) >= 0)
         return QLatin1Char('+') + text;

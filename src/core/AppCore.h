@@ -25,17 +25,20 @@ inline constexpr int kMaxIterativeAttacks = 20;
 // one draw of the random source per call whatever the sides.
 std::int32_t DieRoll(std::int32_t sides);
 
-// Rolls a dice expression, terms joined by "+" (added) and "-" (subtracted): a term holding "d" or "D"
-// rolls dice ("2d6": count before the first d, sides between it and the next d or the end, fractions
-// dropped), any other term is a whole number. A "-" with nothing but blanks before it in its term
-// signs that term instead ("1d4+-1", "-3"). Appends the record of the rolls to `detail` ("2d6+3" with
-// rolls 4 and 1 appends "2d6(4,1)+3"; "1d6-2" with a roll of 5 appends "1d6(5)-2" and gives 3) and
-// returns the total, summed in 64 bits and clamped to 32.
+// Rolls a dice expression, terms joined by plus signs (added) and minus signs (subtracted), as every
+// number is signed (IsPlusSign, IsMinusSign: the full-width ones an input method types included): a
+// term holding a die letter ("d", "D", or their full-width forms) rolls dice ("2d6": count before the
+// first die letter, sides between it and the next or the end, fractions dropped), any other term is
+// a whole number; each number is read by IntVal, so "１ｄ６" is 1d6. A minus sign with nothing but
+// blanks before it in its term signs that term instead ("1d4+-1", "-3"). Appends the record of the
+// rolls to `detail`, a dice term as it is written and a number term as its whole number ("2d6+3"
+// with rolls 4 and 1 appends "2d6(4,1)+3"; "1d6-2" with a roll of 5 appends "1d6(5)-2" and gives 3)
+// and returns the total, summed in 64 bits and clamped to 32.
 std::int32_t RollParcerMain(const QString& expression, QString& detail);
 
 // "+" before a text whose number is 0 or more (a text without a number counts as 0): "3" -> "+3",
-// "0" -> "+0", "-3" -> "-3". A text that begins with a sign, after any blanks ("+", or a minus sign
-// of IsMinusSign), is already signed and comes back as it is: "+1" -> "+1", "−0" -> "−0".
+// "0" -> "+0", "-3" -> "-3". A text that begins with a sign, after any blanks (BeginsWithSign), is
+// already signed and comes back as it is: "+1" -> "+1", "＋1" -> "＋1", "−0" -> "−0".
 QString SignString(const QString& text);
 
 // The iterative attacks of a base attack bonus, each 5 below the one before while it is 1 or more,

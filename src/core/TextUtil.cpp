@@ -5,20 +5,98 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
 
 namespace {
 
-// Whether `text`, from `from` on, goes on in the ASCII characters a number can be written with to
-// a character outside ASCII: the first other character decides.
-bool WideAfter(QStringView text, qsizetype from)
+// The one grammar of a number's start, over the units of a text: a QChar of a text, or a byte of a
+// MacRoman one. A byte outside ASCII is never read here: its text is decoded and read as a whole.
+inline bool IsWide(QChar c) { return c.unicode() >= 0x80; }
+inline bool IsWide(char c) { return static_cast<unsigned char>(c) >= 0x80; }
+inline bool IsBlankUnit(QChar c) { return IsNumberBlank(c); }
+inline bool IsBlankUnit(char c) { return c == ' ' || c == '\t'; }
+// +1 for a plus sign, -1 for a minus sign, 0 for any other unit.
+inline int SignOf(QChar c) { return IsPlusSign(c) ? 1 : IsMinusSign(c) ? -1 : 0; }
+inline int SignOf(char c) { return c == '+' ? 1 : c == '-' ? -1 : 0; }
+inline char16_t AsciiOf(QChar c) { return c.unicode(); }
+inline char16_t AsciiOf(char c) { return static_cast<unsigned char>(c); }
+template <class Unit>
+inline bool IsAsciiDigit(Unit c)
 {
-    for (const QChar c : text.sliced(from)) {
-        const char16_t u = c.unicode();
-        if (u >= 0x80)
+    const char16_t u = AsciiOf(c);
+    return u >= u'0' && u <= u'9';
+}
+
+// Where the number a text begins with is: after its blanks and its sign, the digits of a whole
+// number, then an optional "." and the digits of a fraction. The whole number's first 15 digits are
+// summed on the way (exact as a double), so the commonest number is read in this one pass.
+struct NumberAt {
+    bool sign = false;      // the number has a sign
+    bool negative = false;
+    bool wide = false;     // a blank or the sign is a character outside ASCII
+    qsizetype start = 0;    // the first digit, or the "."
+    qsizetype wholeEnd = 0; // after the whole number's digits
+    qsizetype end = 0;      // after the number
+    quint64 whole = 0;      // the whole number's value, when it has 15 digits or fewer
+    bool Point() const { return end > wholeEnd; }
+    bool ShortWhole() const { return !Point() && wholeEnd - start <= 15; }
+};
+
+template <class Unit>
+Q_ALWAYS_INLINE NumberAt ScanNumber(const Unit* text, qsizetype n)
+{
+    NumberAt at;
+    qsizetype i = 0;
+    // Most numbers begin with their first digit: the blanks and the sign are looked for only when
+    // they do not.
+    if (n > 0 && !IsAsciiDigit(text[0])) {
+        bool wide = false;
+        while (i < n && IsBlankUnit(text[i])) {
+            wide = wide || IsWide(text[i]);
+            ++i;
+        }
+        if (i < n) {
+            if (const int sign = SignOf(text[i])) {
+                at.sign = true;
+                at.negative = sign < 0;
+                wide = wide || IsWide(text[i]);
+                ++i;
+            }
+        }
+        at.wide = wide;
+    }
+    at.start = i;
+    quint64 whole = 0;
+    while (i < n && IsAsciiDigit(text[i]))
+        whole = whole * 10 + (AsciiOf(text[i++]) - u'0');
+    at.whole = whole;
+    at.wholeEnd = i;
+    if (i < n && AsciiOf(text[i]) == u'.') {
+        ++i;
+        while (i < n && IsAsciiDigit(text[i]))
+            ++i;
+    }
+    at.end = i;
+    return at;
+}
+
+Q_ALWAYS_INLINE NumberAt ScanNumber(QStringView text)
+{
+    return ScanNumber(text.data(), text.size());
+}
+
+// Whether the text, from `from` on, goes on in the ASCII characters a number can be written with to
+// a character outside ASCII: the first other character decides.
+template <class Unit>
+bool WideAfter(const Unit* text, qsizetype n, qsizetype from)
+{
+    for (qsizetype i = from; i < n; ++i) {
+        if (IsWide(text[i]))
             return true;
+        const char16_t u = AsciiOf(text[i]);
         if (!(u == u' ' || u == u'\t' || u == u'+' || u == u'-' || u == u'.' || (u >= u'0' && u <= u'9')))
             return false;
     }
@@ -29,8 +107,8 @@ bool WideAfter(QStringView text, qsizetype from)
 // and never "." alone).
 inline double DigitsValue(QStringView digits)
 {
-    // A whole number of up to 15 digits (nearly every number a control holds) is exact as a double:
-    // summed directly, without the general parser.
+    // A whole number of up to 15 digits is exact as a double: summed directly, without the general
+    // parser.
     if (digits.size() <= 15 && !digits.contains(u'.')) {
         qint64 whole = 0;
         for (QChar c : digits)
@@ -51,95 +129,31 @@ inline double DigitsValue(QStringView digits)
     return v;
 }
 
-bool IsAsciiDigit(QChar c)
+inline bool IsNumber(qsizetype start, qsizetype end, const QChar* text)
 {
-    return c.unicode() >= u'0' && c.unicode() <= u'9';
+    return end > start && !(end - start == 1 && text[start] == u'.');
 }
 
-bool IsBlank(QChar c)
+inline bool IsNumber(const NumberAt& at, QStringView text)
 {
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+    return IsNumber(at.start, at.end, text.data());
 }
 
-// Where the number of `text` is: after the leading blanks and the sign, its digits with an optional
-// "." fraction. `end` is where those end; `digits` is empty or "." when the text begins with none.
-struct NumberAt {
-    bool negative = false;
-    bool wideSign = false; // the sign is a character outside ASCII
-    qsizetype start = 0;
-    qsizetype end = 0;
-    QStringView Digits(QStringView text) const { return text.mid(start, end - start); }
-};
-
-inline NumberAt FindNumber(QStringView text)
+// The size of the number `at` finds, without its sign: its sum when it is a short whole number,
+// else its digits read; 0 for no number.
+inline double MagnitudeAt(const NumberAt& at, QStringView text)
 {
-    NumberAt at;
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n && IsBlank(text[i]))
-        ++i;
-    if (i < n && (text[i] == QLatin1Char('+') || IsMinusSign(text[i]))) {
-        at.negative = text[i] != QLatin1Char('+');
-        at.wideSign = text[i].unicode() >= 0x80;
-        ++i;
-    }
-    at.start = i;
-    while (i < n && IsAsciiDigit(text[i]))
-        ++i;
-    if (i < n && text[i] == QLatin1Char('.')) {
-        ++i;
-        while (i < n && IsAsciiDigit(text[i]))
-            ++i;
-    }
-    at.end = i;
-    return at;
+    if (at.ShortWhole())
+        return double(at.whole); // 0 for no digits at all
+    return IsNumber(at, text) ? DigitsValue(text.mid(at.start, at.end - at.start)) : 0.0;
 }
 
-inline bool IsNumber(QStringView digits)
+// Whether the number a text begins with, and what follows it right away, is written in ASCII alone:
+// Val then reads the text as it is. Otherwise (NumberReadsThroughPlainForm) it reads its plain form.
+template <class Unit>
+inline bool ReadsAsItIs(const NumberAt& at, const Unit* text, qsizetype n)
 {
-    return !digits.isEmpty() && digits != QLatin1String(".");
-}
-
-// Val of a text whose number is written in ASCII alone and followed by no character outside ASCII:
-// nearly every text, read in one pass, a whole number of up to 15 digits (exact as a double) summed
-// as it is gone over. `wide` is set, and the value is not to be used, when the number is written
-// with, or followed right away by, a character outside ASCII (NumberReadsThroughPlainForm): the
-// text is then read through its plain form (PlainVal).
-inline double AsciiVal(QStringView text, bool& wide)
-{
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n && IsBlank(text[i]))
-        ++i;
-    bool negative = false;
-    wide = false;
-    if (i < n && (text[i] == QLatin1Char('+') || IsMinusSign(text[i]))) {
-        negative = text[i] != QLatin1Char('+');
-        wide = text[i].unicode() >= 0x80;
-        ++i;
-    }
-    const qsizetype start = i;
-    quint64 whole = 0;
-    while (i < n && IsAsciiDigit(text[i]))
-        whole = whole * 10 + (text[i++].unicode() - u'0');
-    const qsizetype wholeEnd = i;
-    const bool point = i < n && text[i] == QLatin1Char('.');
-    if (point) {
-        ++i;
-        while (i < n && IsAsciiDigit(text[i]))
-            ++i;
-    }
-    if (i < n && WideAfter(text, i))
-        wide = true;
-    if (!point && wholeEnd - start <= 15) {
-        const double v = double(whole); // 0 for no digits at all
-        return negative ? -v : v;
-    }
-    const QStringView digits = text.mid(start, i - start);
-    if (!IsNumber(digits))
-        return 0.0;
-    const double v = DigitsValue(digits);
-    return negative ? -v : v;
+    return !at.wide && !(at.end < n && WideAfter(text, n, at.end));
 }
 
 constexpr char16_t kFractionSlash = 0x2044;
@@ -176,18 +190,17 @@ std::optional<double> FractionAt(QStringView text, qsizetype& at)
 // `found` is set when the text begins with a number at all.
 double PlainVal(QStringView text, bool& found)
 {
-    const NumberAt at = FindNumber(text);
-    const QStringView digits = at.Digits(text);
-    found = IsNumber(digits);
+    const NumberAt at = ScanNumber(text);
+    found = IsNumber(at, text);
     if (!found)
         return 0.0;
-    const bool whole = !digits.contains(u'.');
+    const bool whole = !at.Point();
     qsizetype from = at.start;
     if (const std::optional<double> fraction = whole ? FractionAt(text, from) : std::nullopt)
         return at.negative ? -*fraction : *fraction;
-    double value = DigitsValue(digits);
+    double value = MagnitudeAt(at, text);
     from = at.end;
-    while (from < text.size() && IsBlank(text[from]))
+    while (from < text.size() && IsNumberBlank(text[from]))
         ++from;
     if (whole && from > at.end) {
         if (const std::optional<double> fraction = FractionAt(text, from))
@@ -207,7 +220,7 @@ Q_NEVER_INLINE double PlainFormVal(QStringView text, bool& found)
 
 bool NumberReadsThroughPlainForm(QStringView text)
 {
-    return WideAfter(text, 0);
+    return WideAfter(text.data(), text.size(), 0);
 }
 
 double Val(QStringView text)
@@ -218,21 +231,48 @@ double Val(QStringView text)
     // The text is read as it is first, so that one of ASCII alone (nearly every one) is gone over once.
     if (text.isEmpty()) // an empty cell, the commonest text of all
         return 0.0;
-    bool wide = false;
-    const double value = AsciiVal(text, wide);
-    if (!wide)
-        return value;
+    const NumberAt at = ScanNumber(text);
+    if (ReadsAsItIs(at, text.data(), text.size())) {
+        const double v = MagnitudeAt(at, text);
+        return at.negative ? -v : v;
+    }
     bool found = false;
     return PlainFormVal(text, found);
 }
 
+double MacRomanVal(QByteArrayView bytes)
+{
+    // A short whole number in ASCII (the weights and widths of every list) is read from the bytes;
+    // any other text is decoded, into a buffer on the stack where it is short, and read by Val.
+    const NumberAt at = ScanNumber(bytes.data(), bytes.size());
+    if (at.ShortWhole() && ReadsAsItIs(at, bytes.data(), bytes.size())) {
+        const double v = double(at.whole);
+        return at.negative ? -v : v;
+    }
+    std::array<char16_t, 64> buffer;
+    if (bytes.size() > qsizetype(buffer.size()))
+        return Val(MacRoman::Decode(bytes.data(), bytes.size()));
+    MacRoman::DecodeInto(bytes.data(), bytes.size(), buffer.data());
+    return Val(QStringView(buffer.data(), bytes.size()));
+}
+
 bool BeginsWithNumber(QStringView text)
 {
-    if (!NumberReadsThroughPlainForm(text))
-        return IsNumber(FindNumber(text).Digits(text));
+    const NumberAt at = ScanNumber(text);
+    if (ReadsAsItIs(at, text.data(), text.size()))
+        return IsNumber(at, text);
     bool found = false;
     PlainFormVal(text, found);
     return found;
+}
+
+bool BeginsWithSign(QStringView text)
+{
+    // As Val reads a sign: through the text's plain form where a character outside ASCII comes
+    // before it (a character that shows nothing is no part of the text).
+    if (ScanNumber(text).sign)
+        return true;
+    return NumberReadsThroughPlainForm(text) && ScanNumber(MacRoman::Plain(text)).sign;
 }
 
 std::int32_t ToInt32(double value)

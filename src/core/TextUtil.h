@@ -7,6 +7,8 @@
 //
 // Keys, markers, tags, titles and names are compared with letter case respected: the writers produce
 // exact text and Linux file names are case-sensitive.
+#include <QByteArrayView>
+#include <QChar>
 #include <QString>
 #include <QStringView>
 
@@ -14,23 +16,44 @@
 #include <cstdint>
 #include <utility>
 
-// The value of the decimal number `text` begins with: optional leading blanks (spaces and tabs), an
-// optional "+" or minus sign (IsMinusSign), digits with an optional "." fraction. No exponent. 0 when
+// The value of the decimal number `text` begins with: optional leading blanks (IsNumberBlank), an
+// optional sign (IsPlusSign, IsMinusSign), digits with an optional "." fraction. No exponent. 0 when
 // the text does not begin with a number ("", "abc", "-", "."). ".5" is 0.5 and "5." is 5. The text
-// is read as a file holds it (MacRoman::Plain): a thin or an en space is a blank, a full-width digit
-// its digit ("１２" is 12), and a fraction is its value, written as a character ("½", "2½", "2 ½",
-// "−¾") or as the file holds it ("1⁄2", "2 1⁄2", with the fraction slash U+2044): 0.5, 2.5, 2.5,
-// -0.75. So a text reads as the same number before and after it is saved. A fraction follows a whole
-// number only ("2. 1⁄2" is 2), a denominator of 0 makes none ("1⁄0" is 1), and "1/2", written with
-// the ASCII slash, is the number 1 that a text begins with.
+// is read as a file holds it (MacRoman::Plain): a full-width digit is its digit ("１２" is 12), and a
+// fraction is its value, written as a character ("½", "2½", "2 ½", "−¾") or as the file holds it
+// ("1⁄2", "2 1⁄2", with the fraction slash U+2044): 0.5, 2.5, 2.5, -0.75. So a text reads as the same
+// number before and after it is saved. Any blank goes before a fraction: "2 ½" with a no-break
+// space, as a web page gives it, is 2.5 too. A fraction follows a whole number only ("2. 1⁄2" is
+// 2), a denominator of 0 makes none ("1⁄0" is 1), and "1/2", written with the ASCII slash, is the
+// number 1 that a text begins with.
 double Val(QStringView text);
+// Val of a text in MacRoman bytes, as a file holds it, without decoding it first where it need not
+// be: for a reader that goes over a file's bytes (the treasure lists). Always Val of the decoded text.
+double MacRomanVal(QByteArrayView bytes);
+// A blank, as a number may have before it and between a whole number and its fraction: the tab and
+// every space of Unicode's (the space, the no-break spaces U+00A0, U+2007 and U+202F, the en, em,
+// thin, hair and ideographic spaces and the others of its space separators).
+inline bool IsNumberBlank(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u' ' || u == u'\t' || (u >= 0x80 && c.category() == QChar::Separator_Space);
+}
 // A minus sign, as a rules text writes one: "-", the minus sign (U+2212), the figure dash (U+2012),
-// the en dash (U+2013), the hyphen (U+2010) and the non-breaking hyphen (U+2011).
+// the en dash (U+2013), the hyphen (U+2010), the non-breaking hyphen (U+2011), and the full-width
+// hyphen-minus (U+FF0D) an East Asian input method types.
 inline bool IsMinusSign(QChar c)
 {
     const char16_t u = c.unicode();
-    return u == u'-' || u == 0x2212 || u == 0x2012 || u == 0x2013 || u == 0x2011 || u == 0x2010;
+    return u == u'-' || (u >= 0x80 && (u == 0x2212 || u == 0x2012 || u == 0x2013 || u == 0x2011 || u == 0x2010 || u == 0xFF0D));
 }
+// A plus sign: "+", and the full-width plus (U+FF0B) an East Asian input method types.
+inline bool IsPlusSign(QChar c)
+{
+    return c == u'+' || c.unicode() == 0xFF0B;
+}
+// Whether `text` begins with a sign (IsPlusSign, IsMinusSign) after any blanks (IsNumberBlank), as
+// Val reads it, so that it is already signed: "+1", " ＋1", "−0", "-abc".
+bool BeginsWithSign(QStringView text);
 // True when the number `text` begins with is written with a character outside ASCII, or is
 // followed right away by one: Val then reads the text's plain form. For a reader of its own that
 // must read as Val does.

@@ -223,7 +223,7 @@ std::vector<const Row*> Ordered(std::initializer_list<std::span<const Row>> tabl
 //       OnText("TitleEdit", &ExampleW::TitleEdit_TextChange),
 //       OnText("CountEdit", &ExampleW::CountEdit_TextChange),   // void CountEdit_TextChange(int index)
 //       OnClick("OkButton", &ExampleW::OkButton_Action),
-//       OnKeyDown("CodeEdit", &ExampleW::CodeEdit_KeyDown),     // bool CodeEdit_KeyDown(const QString& key)
+//       OnKeyDown("CodeEdit", &ExampleW::CodeEdit_KeyDown),     // void CodeEdit_KeyDown(const QString& key)
 //       OnMouseEnter("SaveButton", &ExampleW::SaveButton_MouseEnter),
 //       StepField("CountArrows", "CountEdit", Steps::kAtLeastOne), // no handler: the arrows step it
 //       Enables("EnableSpells", kSpellControls),               // no handler: the box enables a group
@@ -246,13 +246,14 @@ std::vector<const Row*> Ordered(std::initializer_list<std::span<const Row>> tabl
 //   LostFocus  the control lost the keyboard focus; and a drop of text into it while it has none
 //              (a drop puts text in as typing does, and gives no focus to lose)
 //   KeyDown    a key was pressed in the control, before the control sees it; a handler that returns
-//              true drops the key. Keys held with Ctrl or Meta are shortcuts, not typed text: they
-//              reach no KeyDown handler. The key is the text it types; the arrow keys are the
+//              true drops the key. Keys held with Ctrl or Meta, and the keys of paste, cut and copy
+//              (Shift+Insert, Shift+Delete), are shortcuts, not typed text: they reach no KeyDown
+//              handler. A one-line field (ValueField) takes only handlers that drop no key (one
+//              returning nothing): its rule for what it takes is a KeysRefuse row. The key is the text it types; the arrow keys are the
 //              characters 28 (left) to 31 (down), Home 1, End 4, Page Up 11, Page Down 12, the
 //              forward Delete 127 and the keypad's Enter 3. A row named kWindow receives the keys
 //              no control took, and the keys pressed while no control has the focus.
-//              Shift-Tab types a tab, as Tab does. A KeyDown handler runs for keys pressed only; a
-//              field's rule for what it takes is a KeysRefuse row.
+//              Shift-Tab types a tab, as Tab does. A KeyDown handler runs for keys pressed only.
 //   DoubleClick  a list box's cell (the handler may take the row and column) or another control
 //              was double-clicked; for a list box also Return or Enter on its selected row (the
 //              row and its current cell: ListBox::RowReturn)
@@ -353,6 +354,8 @@ struct Handler {
     void (W::*cell)(int row, int column) = nullptr;
     bool (W::*key)(const QString& key) = nullptr;
     bool (W::*indexedKey)(int index, const QString& key) = nullptr;
+    // KeyDown: a handler that sees the key and drops none.
+    void (W::*keySeen)(const QString& key) = nullptr;
     bool (W::*press)(int x, int y) = nullptr;
     void (W::*point)(int x, int y) = nullptr;
     bool (W::*indexedPress)(int index, int x, int y) = nullptr;
@@ -403,6 +406,13 @@ constexpr Handler<W> Make(const char* name, On on, bool (W::*h)(const QString&))
 {
     Handler<W> r{name, on};
     r.key = h;
+    return r;
+}
+template <class W>
+constexpr Handler<W> Make(const char* name, On on, void (W::*h)(const QString&))
+{
+    Handler<W> r{name, on};
+    r.keySeen = h;
     return r;
 }
 template <class W>
@@ -694,7 +704,7 @@ public:
             else
                 ConnectEvent(window, h.name, h.on, [window, guard, h](Fired& fired) {
                     guard([&] { Dispatch(window, h, fired); });
-                }, h.signal);
+                }, h.signal, h.key || h.indexedKey);
         }
     }
     template <class W, std::size_t N>
@@ -744,6 +754,8 @@ private:
             f.taken = (w->*h.key)(f.key);
         else if (h.indexedKey)
             f.taken = (w->*h.indexedKey)(f.index, f.key);
+        else if (h.keySeen)
+            (w->*h.keySeen)(f.key);
         else if (h.press)
             f.taken = (w->*h.press)(f.a, f.b);
         else if (h.point)
@@ -759,7 +771,11 @@ private:
         else if (h.fromControl)
             (w->*h.fromControl)(f.control);
     }
-    void ConnectEvent(QObject* context, const char* name, On on, const Call& call, SignalConnector signal);
+    // `dropsKeys`: a KeyDown row whose handler tells whether it took the key (a one-line field
+    // refuses it: what the field's keys do not type is a KeysRefuse row, which says why and which
+    // a paste and a drop ask too).
+    void ConnectEvent(QObject* context, const char* name, On on, const Call& call, SignalConnector signal,
+                      bool dropsKeys);
     void ConnectStep(QObject* context, const char* arrows, const char* target, int column, const StepRule& rule,
                      unsigned flags, Guard guard);
     void ConnectMoveRow(QObject* context, const char* arrows, const char* list, Guard guard);

@@ -366,7 +366,8 @@ Connector ConnectorFor(On on)
 
 } // namespace
 
-void Table::ConnectEvent(QObject* context, const char* name, On on, const Call& call, SignalConnector signal)
+void Table::ConnectEvent(QObject* context, const char* name, On on, const Call& call, SignalConnector signal,
+                         bool dropsKeys)
 {
     if (on == On::KeyDown && std::string_view(name) == kWindow) {
         // Keys that no control took go on to the window, as do keys while no control has the focus.
@@ -388,6 +389,11 @@ void Table::ConnectEvent(QObject* context, const char* name, On on, const Call& 
             &m_open,
             &m_close,
         };
+        // A key a one-line field's handler dropped would go without a word, and a paste or a drop
+        // of it would go in: what the field refuses is its KeysRefuse row's to judge.
+        if (on == On::KeyDown && dropsKeys && qobject_cast<ValueField*>(w))
+            ThrowMissing(name, index, "control whose keys a KeyDown handler may drop (a one-line field's rule is "
+                                      "a KeysRefuse row; its KeyDown handler returns nothing)");
         if (!connector || !connector(binding))
             ThrowMissing(name, index, (std::string(w->metaObject()->className()) + " raising " + EventName(on)).c_str());
         // A text or picture that answers a click shows the pointing hand over it, as a link does.
@@ -563,8 +569,10 @@ bool Table::eventFilter(QObject* watched, QEvent* event)
     Fired fired;
     if (on == On::KeyDown) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        // Shortcuts (copy, paste, select all) are no typed text.
-        if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        // Shortcuts (copy, paste, select all) are no typed text, also those without Ctrl: Shift+Insert
+        // pastes, and a field that takes no key says why it refuses the paste.
+        if ((key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) || key->matches(QKeySequence::Paste)
+            || key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Copy))
             return QObject::eventFilter(watched, event);
         fired.key = KeyText(key);
     } else if (on == On::MouseDown || on == On::MouseMove || on == On::DoubleClick) {

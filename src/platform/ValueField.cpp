@@ -2,8 +2,7 @@
 
 #include "core/MacRoman.h"
 #include "core/TextUtil.h"
-#include "platform/MenuFocus.h"
-#include "platform/PlainText.h"
+#include "platform/RefusalTip.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,21 +18,14 @@
 #include <QPointer>
 #include <QStyleOptionFrame>
 #include <QTimer>
-#include <QToolTip>
 #include <QValidator>
 #include <QWindow>
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
-
-// How long a refusal's tip stays at most when the user does not go on: long enough to read it
-// at leisure (Qt's own tips go after ten seconds).
-constexpr int kTipTime = 60 * 1000;
-// How soon the menus give the keys back to a field whose refusal they hid (milliseconds); a focus
-// coming back later is the user's own doing.
-constexpr qint64 kBackWithin = 2000;
 
 // The field's own validator: the lines of a text the program sets or inserts joined into one (see
 // ValueField.h). It never refuses.
@@ -195,68 +187,17 @@ std::optional<QString> ValueField::TakenOrTold(const QString& text)
     return InKeysForm(OneLineInput(text));
 }
 
+RefusalTip& ValueField::Tip()
+{
+    if (!m_tip)
+        m_tip = new RefusalTip(this);
+    return *m_tip;
+}
+
 void ValueField::Tell(const Refusal& refusal)
 {
-    m_told = refusal.message;
-    ShowTold();
-    // A paste from the Edit menu or from the field's own menu is refused while the menus still
-    // hold the keys, or before the window has the focus back from them: Qt hides a tip as the
-    // focus moves, so it is shown again once the field and its window have the focus back.
-    const QWidget* top = window();
-    if (QApplication::focusWidget() != this || QApplication::activePopupWidget()
-        || QGuiApplication::focusWindow() != (top ? top->windowHandle() : nullptr))
-        ShowAgainWhenBack();
+    Tip().Tell(refusal.message);
     emit CharacterRefused(refusal.character, refusal.message);
-}
-
-void ValueField::ShowAgainWhenBack()
-{
-    m_tellAgain = true;
-    m_tellSince.start();
-    if (m_focusWatch)
-        return;
-    const auto moved = [this] {
-        QWidget* focus = QApplication::focusWidget();
-        if (m_tellAgain && !m_tellSince.hasExpired(kBackWithin)
-            && (MenuFocus::IsMenus(focus) || QApplication::activePopupWidget()))
-            return; // still the menus
-        const QWidget* top = window();
-        if (m_tellAgain && !m_tellSince.hasExpired(kBackWithin) && focus == this
-            && QGuiApplication::focusWindow() != (top ? top->windowHandle() : nullptr))
-            return; // the field has the focus, its window not yet
-        disconnect(m_focusWatch);
-        disconnect(m_windowWatch);
-        m_focusWatch = m_windowWatch = {};
-        // Back in the field: shown once the focus change has ended. Anywhere else, or after a
-        // while, the user went on.
-        if (!m_tellAgain || m_tellSince.hasExpired(kBackWithin) || focus != this) {
-            m_tellAgain = false;
-            return;
-        }
-        QTimer::singleShot(0, this, [this] {
-            if (m_tellAgain && hasFocus())
-                ShowTold();
-            m_tellAgain = false;
-        });
-    };
-    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, moved);
-    m_windowWatch = connect(qApp, &QGuiApplication::focusWindowChanged, this, moved);
-}
-
-void ValueField::ShowTold()
-{
-    if (m_told.isEmpty() || !isVisible())
-        return;
-    const QPoint under = mapToGlobal(QPoint(0, height()));
-    QToolTip::showText(under, PlainText::AsHtml(m_told), this, QRect(), kTipTime);
-}
-
-void ValueField::HideTold()
-{
-    m_tellAgain = false;
-    if (!m_told.isEmpty() && QToolTip::isVisible() && QToolTip::text() == PlainText::AsHtml(m_told))
-        QToolTip::hideText();
-    m_told.clear();
 }
 
 void ValueField::PartUndoSteps()
@@ -359,10 +300,10 @@ bool ValueField::event(QEvent* e)
 {
     // A key that types or works the field, or a click in it: the user goes on, the tip of a refusal
     // before has been read.
-    if (!m_told.isEmpty()
+    if (m_tip && m_tip->Told()
         && (e->type() == QEvent::MouseButtonPress
             || (e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->text().isEmpty())))
-        HideTold();
+        m_tip->Hide();
     switch (e->type()) {
     case QEvent::KeyPress:
     case QEvent::MouseButtonPress:
@@ -449,39 +390,105 @@ void ValueField::contextMenuEvent(QContextMenuEvent* e)
     menu->popup(e->globalPos());
 }
 
-void ValueField::dropEvent(QDropEvent* e)
+ValueField::Drop ValueField::JudgeDrop(const QDropEvent* e) const
 {
+    Drop drop;
+    const QString text = e->mimeData()->text();
+    drop.refusal = Refuses(text);
+    if (drop.refusal)
+        return drop;
+    drop.taken = InKeysForm(OneLineInput(text));
+    // More than the field's length allows (a text moved within the field is already counted): the
+    // field takes what fits, as a copy, so the text stays whole where it came from; a drag that
+    // offers no copy it refuses.
+    const qsizetype room = qMax<qsizetype>(0, maxLength() - this->text().size());
+    drop.cut = e->source() != this && drop.taken.size() > room;
+    if (drop.cut) {
+        if (!(e->possibleActions() & Qt::CopyAction)) {
+            const QString first = drop.taken.mid(room, CharacterLength(drop.taken, room));
+            drop.refusal = Refusal{first, QStringLiteral("%1 cannot hold all of the text: it holds %2 characters at most.")
+                                              .arg(m_called)
+                                              .arg(maxLength())};
+            return drop;
+        }
+        drop.taken.truncate(room);
+    }
+    return drop;
+}
+
+void ValueField::RefuseDrag(const Refusal& refusal)
+{
+    if (m_dragRefused)
+        return;
+    m_dragRefused = true;
+    Tip().TellWhileDragOver(refusal.message);
+    emit CharacterRefused(refusal.character, refusal.message);
+}
+
+void ValueField::DragOver(QDragMoveEvent* e, bool entering)
+{
+    if (entering)
+        m_dragRefused = false;
     if (isReadOnly() || !e->mimeData()->hasText()) {
-        QLineEdit::dropEvent(e);
+        QLineEdit::dragMoveEvent(e);
         return;
     }
-    const QString text = e->mimeData()->text();
-    const std::optional<QString> takes = TakenOrTold(text);
-    if (!takes) {
+    // What the field will refuse it refuses while the drag hovers: the pointer shows that it
+    // cannot drop there, and the source, told no drop is taken, keeps its text.
+    const Drop drop = JudgeDrop(e);
+    if (drop.refusal) {
+        RefuseDrag(*drop.refusal);
         e->ignore();
         return;
     }
-    QString taken = *takes;
-    // More than the field's length allows (a text moved within the field is already counted): the
-    // field takes what fits, and the text stays whole where it came from.
-    const qsizetype room = qMax<qsizetype>(0, maxLength() - this->text().size());
-    const bool cut = e->source() != this && taken.size() > room;
-    if (cut)
-        taken.truncate(room);
+    QLineEdit::dragMoveEvent(e);
+    if (drop.cut && e->isAccepted()) {
+        e->setDropAction(Qt::CopyAction);
+        e->accept();
+    }
+}
+
+void ValueField::dragEnterEvent(QDragEnterEvent* e)
+{
+    DragOver(e, true);
+}
+
+void ValueField::dragMoveEvent(QDragMoveEvent* e)
+{
+    DragOver(e, false);
+}
+
+void ValueField::dropEvent(QDropEvent* e)
+{
+    if (isReadOnly() || !e->mimeData()->hasText()) {
+        m_dragRefused = false;
+        QLineEdit::dropEvent(e);
+        return;
+    }
+    // A platform may hand over a drop the field refused while it hovered.
+    const Drop drop = JudgeDrop(e);
+    if (drop.refusal) {
+        if (!std::exchange(m_dragRefused, false))
+            emit CharacterRefused(drop.refusal->character, drop.refusal->message);
+        Tip().TellDropRefused(drop.refusal->message);
+        e->ignore();
+        return;
+    }
+    m_dragRefused = false;
     // A drop is a step of its own for Undo, as a paste is.
     PartUndoSteps();
-    if (taken == text && !cut) {
+    if (drop.taken == e->mimeData()->text() && !drop.cut) {
         QLineEdit::dropEvent(e);
         PartUndoSteps();
         return;
     }
     QMimeData data;
-    data.setText(taken);
+    data.setText(drop.taken);
     QDropEvent made(e->position(), e->possibleActions(), &data, e->buttons(), e->modifiers());
     made.setDropAction(e->dropAction());
     QLineEdit::dropEvent(&made);
     PartUndoSteps();
-    e->setDropAction(cut ? Qt::CopyAction : made.dropAction());
+    e->setDropAction(drop.cut ? Qt::CopyAction : made.dropAction());
     e->setAccepted(made.isAccepted());
 }
 

@@ -29,12 +29,13 @@
 // in), so it never rewrites the user's text, which would make Qt forget all the field could undo.
 //
 // A drop the field cannot take whole (a refused character, more than its length allows) never
-// loses a word: a refused one is not taken, so a moved text stays where it came from, and one cut
-// to the field's length is taken as a copy.
-#include <QElapsedTimer>
+// loses a word: a drag the field refuses is refused while it hovers over the field (the pointer
+// shows that it cannot drop there, and the tip says why), so a moved text stays where it came
+// from, in this program or another; a text cut to the field's length is taken as a copy.
 #include <QLineEdit>
 
 class QMimeData;
+class RefusalTip;
 
 #include <functional>
 #include <optional>
@@ -74,9 +75,9 @@ public:
     std::optional<Refusal> Refuses(QStringView text) const;
     // What the field says of `key`, a key its keys do not type.
     Refusal KeyRefusal(const QString& key) const;
-    // Says why at the field: a tip under it, which stays until the user goes on (a key in the field,
-    // a click, the focus elsewhere, or a while) and which the menus closing and giving the keys back
-    // to the field do not take away; and CharacterRefused.
+    // Says why at the field: a tip under it (RefusalTip), which stays until the user goes on and
+    // which the menus closing and giving the keys back to the field do not take away; and
+    // CharacterRefused.
     void Tell(const Refusal& refusal);
 
     // What the field takes of `text` coming in: the text on one line, or nothing when the field
@@ -106,6 +107,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
 
@@ -123,13 +126,21 @@ private:
     std::optional<QString> TakenOrTold(const QString& text);
     // The sentence of a refusal of `character` for the reason `why`.
     QString Sentence(QStringView character, const QString& why) const;
-    // Shows the tip of the last refusal again once the menus have given the keys back to the field
-    // and its window.
-    void ShowAgainWhenBack();
-    // Shows the tip of the last refusal under the field.
-    void ShowTold();
-    // Hides the tip of the last refusal, when it is the one shown.
-    void HideTold();
+    // What a drop of a drag's text would do: refused, and why; or taken (`taken`), whole or only
+    // the part that fits (`cut`, a copy).
+    struct Drop {
+        std::optional<Refusal> refusal;
+        QString taken;
+        bool cut = false;
+    };
+    Drop JudgeDrop(const QDropEvent* e) const;
+    // Judges a drag hovering over the field (`entering` it first): refused while it hovers, or
+    // taken as the drop will take it.
+    void DragOver(QDragMoveEvent* e, bool entering);
+    // The tip of the field's refusals (a child of the field).
+    RefusalTip& Tip();
+    // Says why the field refuses the drag over it, once a drag.
+    void RefuseDrag(const Refusal& refusal);
     // The width the text needs, margins and frame included.
     int WidthForText() const;
     // Grows or shrinks the field to its text, within the width it was given and its parent's edge.
@@ -140,10 +151,8 @@ private:
     QString m_called;
     KeysRefuse m_keysRefuse;
     QString m_keysWhy;
-    QString m_told;            // the tip of the last refusal
-    bool m_tellAgain = false;  // show it again when the menus give the keys back
-    QElapsedTimer m_tellSince; // since it was told
-    QMetaObject::Connection m_focusWatch, m_windowWatch;
+    RefusalTip* m_tip = nullptr; // made at the first refusal (Tip)
+    bool m_dragRefused = false; // the drag over the field is refused, and the tip says why
     int m_least = 0;           // GrowFrom: the least width; 0 for a field of fixed width
     int m_input = 0;           // user input being handled (events may nest)
     bool m_touched = false;    // the user worked in the field since the program set its cursor

@@ -242,7 +242,9 @@ QString BuildAttackString(const ControlRecord& sheet, StyleWord style)
 
 QString AddNumSignToString(const QString& text)
 {
-    return Val(text) > 0 ? u"+"_s + text : text;
+    // A text that begins with its sign keeps it alone, as App::SignString keeps it: a modifier
+    // typed "+1" is "+1", not "++1", which reads as no number at all.
+    return !BeginsWithSign(text) && Val(text) > 0 ? u"+"_s + text : text;
 }
 
 QString BuildSizeAndTypeString(const ControlRecord& sheet, StyleWord style)

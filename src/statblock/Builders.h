@@ -40,7 +40,8 @@ QString BuildSpeedListString(const ControlRecord& sheet, StyleWord style);
 QString BuildSpecialAttackString(const ControlRecord& sheet, StyleWord style);
 // "AL LG": the first letters of the alignment's two words ("AL N" for true neutral).
 QString BuildAlignmentString(const ControlRecord& sheet, StyleWord style);
-// The text with "+" in front when its number is above 0; otherwise unchanged.
+// The text with "+" in front when its number is above 0; otherwise, or when it already begins with
+// its sign (BeginsWithSign: "+1"), unchanged.
 QString AddNumSignToString(const QString& text);
 
 // "SQ darkvision 60 ft. , rage 1/day": the special abilities in the sheet's order, notes in

@@ -2215,6 +2215,83 @@ TEST_F(TextFieldsByKeys, AFractionOfARankReadsAsItsValueBeforeAndAfterTheSave)
     EXPECT_TRUE(dialogs->messages.isEmpty());
 }
 
+// Numbers pasted from a web page, whose blanks are no-break spaces (U+00A0, the narrow U+202F, the
+// figure space U+2007), read as with an ordinary blank, before a number and between a whole number
+// and its fraction: "14" after a no-break space as STR's base is 14, "−2" after a figure space as
+// DEX's adjust -2, "12" after a narrow one as INT's base 12, and "2 ½" with a no-break space as
+// Appraise's cross-class ranks is 2.5 (Skill Mod 3.5 with INT's 1), "1 ½" with a narrow one as
+// Craft's 1.5. Ctrl+S writes each blank as the file holds one (a no-break space) and changes no
+// figure; File > Open shows the same.
+TEST_F(TextFieldsByKeys, ANoBreakSpaceInAPastedNumberIsABlank)
+{
+    const QString file = Path(QStringLiteral("No-break numbers"));
+    CharacterW* sheet = OpenNewSheetSavedAs(file);
+    ASSERT_NE(sheet, nullptr);
+
+    struct Pasted { const char* field; const char* text; const char* figure; const char* value; };
+    const Pasted abilities[] = {
+        {"STRbaseEdit", "\u00A014", "STRengthEdit", "14"},
+        {"DEXbaseEdit", "14", "DEXerityEdit", "14"},
+        {"DEXadjustEdit", "\u2007\u22122", "DEXerityEdit", "12"},
+        {"INTbaseEdit", "\u202F12", "INTmodEdit", "1"},
+    };
+    for (const Pasted& p : abilities) {
+        SCOPED_TRACE(p.field);
+        ASSERT_NE(ClickIntoField(sheet, p.field), nullptr);
+        ListKeys::Key(Qt::Key_A, Qt::ControlModifier);
+        Paste(QString::fromUtf8(p.text));
+        ASSERT_EQ(ControlText(sheet, p.field), QString::fromUtf8(p.text));
+        EXPECT_EQ(ControlText(sheet, p.figure), QLatin1String(p.value));
+    }
+
+    auto* skills = Control<ListBox>(sheet, "SkillsListBox");
+    struct Ranks { const char* skill; const char* ranks; const char* mod; const char* used; };
+    const Ranks ranks[] = {
+        {"Appraise", "2\u00A0\u00BD", "3.5", "5"},
+        {"Craft", "1\u202F\u00BD", "2.5", "8"},
+    };
+    ASSERT_NE(ClickIntoField(sheet, "SkillsListBox"), nullptr);
+    for (const Ranks& r : ranks) {
+        SCOPED_TRACE(r.skill);
+        const int row = RowNamed(skills, QLatin1String(r.skill));
+        ASSERT_GE(row, 0);
+        // The row marked "X", Tab on to its Ranks, the ranks pasted there, Return.
+        ASSERT_TRUE(ListKeys::ToCell(skills, row, 0));
+        ListKeys::Key(Qt::Key_F2);
+        ListKeys::Type(QStringLiteral("X"));
+        ListKeys::Key(Qt::Key_Tab);
+        ASSERT_EQ(skills->currentIndex().column(), 5);
+        Paste(QString::fromUtf8(r.ranks));
+        ListKeys::Key(Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_EQ(skills->Cell(row, 5), QString::fromUtf8(r.ranks));
+        EXPECT_EQ(skills->Cell(row, 3), QLatin1String(r.mod));
+        EXPECT_EQ(ControlText(sheet, "SkillPointsUsedEdit"), QLatin1String(r.used));
+    }
+
+    const std::map<QString, QString> before = Shown(sheet);
+    ListKeys::Key(Qt::Key_S, Qt::ControlModifier);
+    const QByteArray saved = TestEnv::ReadFile(file);
+    EXPECT_TRUE(saved.contains("<AbilityBases>\r\xCA" "14\r14\r")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("<AbilityAdjustments>\r0\r\xCA-2\r")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("X;Appraise;INT;3.5;1;2\xCA" "1\xDA" "2;0")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("X;Craft;INT;2.5;1;1\xCA" "1\xDA" "2;0")) << saved.toStdString();
+    std::map<QString, QString> expected = before;
+    expected[QStringLiteral("DEXadjustEdit#-1")] = QString::fromUtf8("\u00A0-2");
+    expected[QStringLiteral("INTbaseEdit#-1")] = QString::fromUtf8("\u00A012");
+    expected[QStringLiteral("SkillsListBox#-1/%1/5").arg(RowNamed(skills, QStringLiteral("Appraise")))] =
+        QString::fromUtf8("2\u00A01\u20442");
+    expected[QStringLiteral("SkillsListBox#-1/%1/5").arg(RowNamed(skills, QStringLiteral("Craft")))] =
+        QString::fromUtf8("1\u00A01\u20442");
+    EXPECT_EQ(Differences(expected, Shown(sheet)), "") << "after the save";
+    EXPECT_TRUE(ClosedByCtrlW(sheet)) << "saved and closed";
+
+    CharacterW* opened = OpenThroughTheMenu(file);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(Differences(expected, Shown(opened)), "") << "opened from its file";
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
 // A paste into a one-line field or a list cell is one step that Ctrl+Z takes back, whatever it held
 // (a row copied from a spreadsheet: tabs and a line break), and what was typed before it can still be
 // undone. A save that puts a field's plain form back is one more step: Ctrl+Z gives the field back as

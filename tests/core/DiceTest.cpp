@@ -58,6 +58,12 @@ TEST_F(DiceTest, RollParcerMainTotalsAndRecords)
         {"1d6\u22122+1", {5}, 4, "1d6(5)\u22122+1"},
         {"\u22123+1d6", {2}, -1, "-3+1d6(2)"},
         {"1d20+\u20132", {10}, 8, "1d20(10)+-2"},
+        // Full-width digits, letters and signs, as an input method types them, and any blank.
+        {"\uFF11\uFF44\uFF16\uFF0B\uFF12", {4}, 6, "\uFF11\uFF44\uFF16(4)\uFF0B2"},
+        {"1d1\uFF0D2", {1}, -1, "1d1(1)\uFF0D2"},
+        {"\uFF12\uFF24\uFF11", {1, 1}, 2, "\uFF12\uFF24\uFF11(1,1)"},
+        {"2d4+\u00A0\u22121", {1, 2}, 2, "2d4(1,2)+-1"},
+        {"\u202F3+\u3000\uFF0D1", {}, 2, "3+-1"},
     };
     for (const Case& c : cases) {
         Random::Script(c.rolls);
@@ -110,7 +116,8 @@ TEST_F(DiceTest, SignString)
                           {" 4", "+ 4"}, {"\u00BD", "+\u00BD"}, {"\u2212\u00BD", "\u2212\u00BD"},
                           // Already signed: the sign stays alone.
                           {"+1", "+1"}, {"+0", "+0"}, {" +2", " +2"}, {"+", "+"}, {"\u22120", "\u22120"},
-                          {"\u20132", "\u20132"}, {"-abc", "-abc"}};
+                          {"\u20132", "\u20132"}, {"-abc", "-abc"}, {"\uFF0B1", "\uFF0B1"}, {"\uFF0D1", "\uFF0D1"},
+                          {"\u00A0+2", "\u00A0+2"}, {"\u00A02", "+\u00A02"}};
     for (const Case& c : cases)
         EXPECT_EQ(App::SignString(QString::fromUtf8(c.text)).toStdString(), c.signed_) << c.text;
 }

@@ -59,6 +59,10 @@ TEST(Val, ReadsEveryMinusSignAndTheSameNumberAsTheFileWillHold)
         // Full-width digits, signs and stops, as East Asian input methods type them.
         {"\uFF11\uFF12", 12, 12}, {"\uFF0D\uFF15", -5, -5}, {"\uFF0B\uFF13\uFF0E\uFF15", 3.5, 3}, {"1\uFF12", 12, 12},
         {"\uFF11\u00BD", 1.5, 1}, {"\u3000\uFF17", 7, 7}, {"3\u200B\uFF14", 3, 3}, {"1\uFF0C5", 1, 1}, {"\uFF11\uFF1B2", 1, 1},
+        // Every blank, the no-break ones a web page holds included, before a number and between a
+        // whole number and its fraction.
+        {"\u00A012", 12, 12}, {"2\u00A0\u00BD", 2.5, 2}, {"2\u202F1\u20442", 2.5, 2}, {"\u2007\u22123", -3, -3},
+        {"\u00A0\u202F\u00BD", 0.5, 0}, {"\u00A0\uFF0B\uFF15", 5, 5}, {"2\u00A0x\u00BD", 2, 2},
     };
     for (const Case& c : cases) {
         const QString text = QString::fromUtf8(c.text);

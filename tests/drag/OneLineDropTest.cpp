@@ -1,8 +1,9 @@
 // A text dragged out of a field of several lines and dropped on a one-line field, by the mouse as a
 // user makes it and as the window system delivers it (the minimal platform's drag runs its own loop,
 // see TextDragTest). What the field does not take stays where it came from: a text longer than the
-// field holds is taken as far as it goes and stays whole in its field, and a text the field's keys
-// would not type is not taken at all.
+// field holds is taken as far as it goes, as a copy, and stays whole in its field, and a text the
+// field's keys would not type is not taken at all: the pointer shows so while the drag is over the
+// field.
 #include "DragSupport.h"
 
 #include "common/TestEnv.h"
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
@@ -70,22 +72,27 @@ protected:
 
     // Presses on the selection a few pixels inside the field's left edge, takes the pointer out to
     // the left (which starts the drag) and on to the middle of `target`, in another window, and
-    // lets go there.
-    void DragSelectionOnto(TextArea* field, QWidget* target)
+    // lets go there. What the pointer showed over `target` before letting go.
+    Qt::CursorShape DragSelectionOnto(TextArea* field, QWidget* target)
     {
         const int line = field->cursorRect().center().y();
         const QPoint onTheSelection = InWindow(field->viewport(), QPoint(5, line));
         QTest::mouseMove(SheetWindow(), onTheSelection);
         QTest::mousePress(SheetWindow(), Qt::LeftButton, {}, onTheSelection);
+        Qt::CursorShape over = Qt::ArrowCursor;
         const WhenADragRuns rest([&] {
             const QPoint onTarget = SheetWindow()->mapFromGlobal(target->mapToGlobal(target->rect().center()));
             QTest::mouseMove(SheetWindow(), (onTheSelection + onTarget) / 2);
-            QTest::mouseMove(SheetWindow(), onTarget);
+            QTest::mouseMove(SheetWindow(), onTarget + QPoint(2, 0));
+            QTest::mouseMove(SheetWindow(), onTarget); // the pointer shows the answer to the move before
+            if (const QCursor* pointer = QGuiApplication::overrideCursor())
+                over = pointer->shape();
             QTest::mouseRelease(SheetWindow(), Qt::LeftButton, {}, onTarget);
         });
         QTest::mouseMove(SheetWindow(), InWindow(field->viewport(), QPoint(-12, line)));
         EXPECT_TRUE(rest.Ran()) << "the move out of the field started no drag";
         QApplication::processEvents();
+        return over;
     }
 
     QPointer<CharacterW> sheet;
@@ -105,7 +112,7 @@ TEST_F(OneLineDropTest, ATextLongerThanTheFieldHoldsStaysWholeWhereItCameFrom)
     TextArea* field = RaceInformationSelecting(line);
     ASSERT_EQ(field->textCursor().selectedText(), line);
 
-    DragSelectionOnto(field, dice->MultiRollEdit);
+    EXPECT_EQ(DragSelectionOnto(field, dice->MultiRollEdit), Qt::DragCopyCursor) << "taken as a copy";
     EXPECT_EQ(dice->MultiRollEdit->text(), line.left(dice->MultiRollEdit->maxLength()));
     EXPECT_EQ(field->Text(), line) << "what the field did not take is lost";
     delete dice;
@@ -132,7 +139,7 @@ TEST_F(OneLineDropTest, ATextTheFieldsKeysWouldNotTypeIsNotTaken)
         const QString before = level->text();
         TextArea* field = RaceInformationSelecting(dropped);
         told.clear();
-        DragSelectionOnto(field, level);
+        EXPECT_EQ(DragSelectionOnto(field, level), Qt::ForbiddenCursor) << "refused while the drag is over the field";
         EXPECT_EQ(level->text(), before);
         EXPECT_EQ(field->Text(), dropped);
         ASSERT_EQ(told.size(), 1);

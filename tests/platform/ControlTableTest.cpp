@@ -102,6 +102,8 @@ public:
     void Rows_SortColumn(int column) { log.push_back("sort" + std::to_string(column)); }
     void Window_Open() { log.push_back("open"); }
     void Failing_Action() { throw NilObjectException("handler failed"); }
+    bool TitleEdit_KeyDown(const QString& key) { return key == QStringLiteral("x"); }
+    void TitleEdit_KeySeen(const QString& key) { log.push_back("key " + key.toStdString()); }
 };
 
 std::vector<std::string> g_guarded;
@@ -645,12 +647,27 @@ TEST(ControlTable, HandlersAreBoundToEveryMemberAndRunThroughTheGuard)
 
 TEST(ControlTable, AHandlerForAMissingControlOrAnEventItCannotRaiseIsAnError)
 {
-    static constexpr Row rows[] = {{"OkButton", Kind::PushButton, 0, 0, 0, 50, 20, "OK"}};
+    static constexpr Row rows[] = {{"OkButton", Kind::PushButton, 0, 0, 0, 50, 20, "OK"},
+                                   {"TitleEdit", Kind::Edit, 0, 0, 30, 50, 20}};
     static constexpr Handler<Probe> missing[] = {OnClick("NoButton", &Probe::OkButton_Action)};
     static constexpr Handler<Probe> wrongEvent[] = {OnText("OkButton", &Probe::TitleEdit_TextChange)};
+    // A one-line field's key handler that may drop a key: the field would drop it without a word,
+    // and take it from a paste. What the field refuses is a KeysRefuse row's.
+    static constexpr Handler<Probe> droppingKeysOfAField[] = {OnKeyDown("TitleEdit", &Probe::TitleEdit_KeyDown)};
     Probe probe;
     Table table(&probe, {100, 100});
     table.Build(rows);
     EXPECT_THROW(table.Connect(&probe, missing, &TestGuard), NilObjectException);
     EXPECT_THROW(table.Connect(&probe, wrongEvent, &TestGuard), NilObjectException);
+    EXPECT_THROW(table.Connect(&probe, droppingKeysOfAField, &TestGuard), NilObjectException);
+    // One that only sees the keys is bound; so is one that may drop the keys of a button.
+    static constexpr Handler<Probe> seeingKeys[] = {OnKeyDown("TitleEdit", &Probe::TitleEdit_KeySeen),
+                                                    OnKeyDown("OkButton", &Probe::TitleEdit_KeyDown)};
+    EXPECT_NO_THROW(table.Connect(&probe, seeingKeys, &TestGuard));
+    probe.show();
+    auto* title = table.Find<QLineEdit>("TitleEdit");
+    title->setFocus();
+    QTest::keyClicks(title, QStringLiteral("ax"));
+    EXPECT_EQ(title->text(), QStringLiteral("ax"));
+    EXPECT_EQ(probe.log, (std::vector<std::string>{"key a", "key x"}));
 }

@@ -7,6 +7,7 @@
 
 #include "common/ShownText.h"
 #include "platform/ListBox.h"
+#include "platform/TextArea.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -51,6 +52,7 @@ constexpr Row kRows[] = {
     {"MoveArrows", Kind::LittleArrows, 0, 370, 80, 13, 23},
     {"TurnArrows", Kind::LittleArrows, 0, 385, 80, 13, 23},
     {"DigitsEdit", Kind::Edit, 0, 220, 150, 80, 20},
+    {"NotesArea", Kind::TextArea, 0, 10, 165, 200, 30},
 };
 
 // A window that records what its handlers were told.
@@ -62,11 +64,11 @@ public:
     void Pages_Change() { log.push_back("page " + std::to_string(pages->currentIndex())); }
     void Rows_DoubleClick(int row, int column) { log.push_back("double " + Cell(row, column)); }
     void Rows_CellAction(int row, int column) { log.push_back("cell " + Cell(row, column)); }
-    bool CodeEdit_KeyDown(const QString& key)
+    void CodeEdit_KeyDown(const QString& key)
     {
         log.push_back("key " + std::to_string(key.isEmpty() ? 0 : key.at(0).unicode()));
-        return key == QStringLiteral("x"); // an "x" is never typed
     }
+    bool NotesArea_KeyDown(const QString& key) { return key == QStringLiteral("x"); } // an "x" is never typed
     bool Window_KeyDown(const QString& key)
     {
         log.push_back("window key " + std::to_string(key.isEmpty() ? 0 : key.at(0).unicode()));
@@ -92,11 +94,7 @@ public:
         return !(key.size() == 1 && (key[0].isDigit() || key[0] == QChar(8)));
     }
     // A key handler beside the rule, with a deed of its own.
-    bool DigitsEdit_KeyDown(const QString& key)
-    {
-        log.push_back("digit key " + key.toStdString());
-        return false;
-    }
+    void DigitsEdit_KeyDown(const QString& key) { log.push_back("digit key " + key.toStdString()); }
     int presses = 0;
 
 protected:
@@ -120,6 +118,7 @@ constexpr Handler<EventProbe> kHandlers[] = {
     OnCellAction("Rows", &EventProbe::Rows_CellAction),
     OnKeyDown("CodeEdit", &EventProbe::CodeEdit_KeyDown),
     OnKeyDown(kWindow, &EventProbe::Window_KeyDown),
+    OnKeyDown("NotesArea", &EventProbe::NotesArea_KeyDown),
     OnEdit("NameEdit", &EventProbe::NameEdit_Edit),
     OnLostFocus("NameEdit", &EventProbe::NameEdit_LostFocus),
     OnMouseEnter("SaveButton", &EventProbe::SaveButton_MouseEnter),
@@ -191,7 +190,7 @@ TEST_F(EventRowsTest, PagesCellsKeysAndEditsReachTheirHandlers)
     QTest::keyClicks(code, QStringLiteral("axb"));
     QTest::keyClick(code, Qt::Key_Up); // a field takes no arrow up or down, nor Return:
     QTest::keyClick(code, Qt::Key_A, Qt::ControlModifier); // (a shortcut, not a typed key)
-    EXPECT_EQ(code->text(), QStringLiteral("ab"));
+    EXPECT_EQ(code->text(), QStringLiteral("axb"));
     QTest::keyClick(code, Qt::Key_Return); // they reach the window
 
     auto* name = Find<QLineEdit>("NameEdit");
@@ -199,6 +198,10 @@ TEST_F(EventRowsTest, PagesCellsKeysAndEditsReachTheirHandlers)
     name->setFocus();
     QTest::keyClicks(name, QStringLiteral("z"));
     code->setFocus();
+    auto* notes = Find<TextArea>("NotesArea");
+    notes->setFocus();
+    QTest::keyClicks(notes->viewport(), QStringLiteral("axb"));
+    EXPECT_EQ(notes->Text(), QStringLiteral("ab"));
 
     EXPECT_EQ(probe.log, (std::vector<std::string>{
                              "page 2", "page 1", "double 1,1 3", "cell 0,0 a", "key 97", "key 120", "key 98", "key 30",

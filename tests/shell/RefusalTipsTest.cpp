@@ -2,13 +2,15 @@
 // Ctrl+V, Shift+Insert, the field's own right-click menu, Edit > Paste chosen by the menu bar's keys
 // or by the mouse, the middle button, or committed by an input method. Nothing of the text goes in,
 // and once the menus have closed and the focus is back in the field, a tip under it names the
-// character refused and the reason: a height takes digits only, and a skill's cell neither the
-// character file's separator nor a character the file would hold as one.
+// character refused and the reason: a height takes digits only, a column of the combat manager
+// without a combatant nothing, and a skill's cell neither the character file's separator nor a
+// character the file would hold as one.
 #include "ShellTestEnv.h"
 
 #include "common/ListKeys.h"
 #include "common/ListTicks.h"
 #include "common/ShownText.h"
+#include "combat/window/CombatManager.h"
 #include "core/TextUtil.h"
 #include "editors/raceeditor/CustomRaceWindow.h"
 #include "platform/Controls.h"
@@ -189,6 +191,21 @@ TEST_F(RefusalTips, EveryWayInToAFieldThatRefusesSaysWhatAndWhy)
              return feet;
          },
          QStringLiteral("5 ft. 6 in."), CharacterNamed(u" "), QStringLiteral("it takes digits only")},
+        {"an empty column of the combat manager's group view",
+         [] {
+             static QPointer<CombatManager> combat;
+             if (!combat) {
+                 App::ChooseMenuItem(QStringLiteral("ToolsCombatManager"));
+                 combat = WindowFactory::Existing<CombatManager>();
+             }
+             if (!combat || !ListKeys::Activate(combat))
+                 return static_cast<QLineEdit*>(nullptr);
+             auto* name = Control<QLineEdit>(combat, QStringLiteral("CHnameEdit"), 0);
+             ShowPageOf(name);
+             QTest::mouseClick(name, Qt::LeftButton);
+             return name;
+         },
+         QStringLiteral("12"), CharacterNamed(u"1"), QStringLiteral("no combatant is shown in this column")},
         {"a skill's cell, the character file's separator", &SkillCell, QStringLiteral("Ann;Lee"),
          CharacterNamed(u";"), QStringLiteral("puts it between the values of a row")},
         {"a skill's cell, a Greek question mark (the file would hold it as the separator)", &SkillCell,

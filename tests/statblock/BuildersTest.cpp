@@ -256,6 +256,7 @@ TEST(StatBlockBuilders, SizeInitiativeSpeedAlignmentAndSigns)
         {"other alone opens the parentheses", HumanFighter, init("4", "0", "4"), "Init +4", "Init +4 (+4 Other)"},
         {"negative", HumanFighter, init("-1", "-1", "0"), "Init -1", "Init -1 (-1 Dex)"},
         {"all zero", HumanFighter, init("0", "0", "0"), "Init 0", "Init 0"},
+        {"other typed with its sign", HumanFighter, init("-2", "-3", "+1"), "Init -2", "Init -2 (-3 Dex, +1 Other)"},
     };
     Check(inits, BuildInitString);
 
@@ -290,6 +291,7 @@ TEST(StatBlockBuilders, SizeInitiativeSpeedAlignmentAndSigns)
 
     const std::pair<const char*, const char*> signs[] = {
         {"3", "+3"}, {"0", "0"}, {"-2", "-2"}, {"", ""}, {"abc", "abc"}, {"2.5", "+2.5"},
+        {"+1", "+1"}, {" +2", " +2"}, {"+0", "+0"},
     };
     for (const auto& [text, expected] : signs)
         EXPECT_EQ(AddNumSignToString(QString::fromLatin1(text)), QString::fromLatin1(expected)) << text;

@@ -4,6 +4,7 @@
 #include "StatBlockWindowEnv.h"
 
 #include "core/EasyPrefs.h"
+#include "core/StartupItems.h"
 #include "platform/Controls.h"
 #include "platform/PageSettings.h"
 #include "platform/TextArea.h"
@@ -332,6 +333,74 @@ TEST_F(SBWindowTest, ADamageBonusTypedWithItsSignKeepsOneSign)
         const QString text = Window()->Text().PlainText();
         EXPECT_TRUE(text.contains(QString::fromLatin1(c.damage))) << text.toStdString();
         EXPECT_FALSE(text.contains(u"++"_s)) << text.toStdString();
+    }
+}
+
+// An initiative modifier typed with its sign is one the Undead block explains: with a Dexterity of 4
+// (-3), "+1" typed as the modifier gives "Init -2 (-3 Dex, +1 Other)", as "1" does, "＋1" typed in
+// full-width keeps its own sign, "+0" adds no Other, and "−1" gives "Init -4 (-3 Dex, −1 Other)".
+// Each block is made by Ctrl+E from the sheet, the style chosen by the keys.
+namespace {
+// The window beside sheets that work out their figures by the shipped startup rules, each window
+// with its menu bar, whose shortcuts the keys reach.
+class SBWindowWithRules : public SBWindowTest {
+protected:
+    void SetUp() override
+    {
+        SBWindowTest::SetUp();
+        AppShell::Instance().SetWindowMenuBars(true);
+        ASSERT_TRUE(StartupItems::ReadStartupFile());
+    }
+    void TearDown() override
+    {
+        SBWindowTest::TearDown();
+        StartupItems::Reset();
+    }
+};
+} // namespace
+
+TEST_F(SBWindowWithRules, AnInitiativeModifierTypedWithItsSignIsExplainedInTheUndeadBlock)
+{
+    CharacterW* sheet = Sheet(u"Ana"_s);
+    const auto typeInto = [&](const char* field, const QString& text) {
+        auto* edit = Control<QLineEdit>(sheet, QString::fromLatin1(field));
+        ASSERT_TRUE(ListTicks::ShowForHand(edit));
+        QTest::mouseClick(edit, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), edit) << field;
+        ListKeys::Key(Qt::Key_A, Qt::ControlModifier);
+        ListKeys::Type(text);
+        ASSERT_EQ(edit->text(), text) << field;
+    };
+    ASSERT_TRUE(ListKeys::Activate(sheet));
+    ASSERT_NO_FATAL_FAILURE(typeInto("DEXbaseEdit", u"4"_s));
+    ASSERT_EQ(Control<QLineEdit>(sheet, u"InitDexModEdit"_s)->text(), u"-3"_s);
+
+    struct Case { const char* misc; const char* total; const char* init; };
+    const Case cases[] = {
+        {"+1", "-2", "; Init -2 (-3 Dex, +1 Other); "},
+        {"1", "-2", "; Init -2 (-3 Dex, +1 Other); "},
+        {"\uFF0B1", "-2", "; Init -2 (-3 Dex, \uFF0B1 Other); "},
+        {"+0", "-3", "; Init -3 (-3 Dex); "},
+        {"\u22121", "-4", "; Init -4 (-3 Dex, \u22121 Other); "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.misc);
+        ASSERT_TRUE(ListKeys::Activate(sheet));
+        ASSERT_NO_FATAL_FAILURE(typeInto("InitMiscModEdit", QString::fromUtf8(c.misc)));
+        EXPECT_EQ(Control<QLineEdit>(sheet, u"InitTotalEdit"_s)->text(), QLatin1String(c.total));
+        const qsizetype before = Window() ? Window()->Text().PlainText().size() : 0;
+        ListKeys::Key(Qt::Key_E, Qt::ControlModifier);
+        ASSERT_TRUE(Window());
+        auto* style = Control<QComboBox>(Window(), u"FormatPU"_s);
+        if (style->currentText() != u"Undead"_s) {
+            ASSERT_TRUE(ListKeys::Activate(Window()));
+            ASSERT_TRUE(ListKeys::TabTo(style));
+            ListKeys::Type(u"U"_s);
+            ASSERT_EQ(style->currentText(), u"Undead"_s);
+        }
+        const QString text = Window()->Text().PlainText();
+        const QString block = text.mid(before);
+        EXPECT_TRUE(block.contains(QString::fromUtf8(c.init))) << block.toStdString();
     }
 }
 

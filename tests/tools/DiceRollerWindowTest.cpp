@@ -4,6 +4,7 @@
 #include "tools/DiceRollerWindow.h"
 
 #include "ToolsTestEnv.h"
+#include "common/ListKeys.h"
 
 #include "core/AppCore.h"
 #include "core/EasyPrefs.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -300,6 +302,54 @@ TEST_F(DiceWindowTest, TypingRollsAtEveryKeyAndReturnRecords)
     QTest::keyClick(w->MultiRollEdit, Qt::Key_Return);
     EXPECT_EQ(w->RollHistory->Text(), QStringLiteral("•3d6(6,6,1)+2=15"));
     EXPECT_EQ(w->CurrentMultiRollEdit->text(), QStringLiteral("15"));
+}
+
+// An expression as an East Asian input method commits it, in full-width letters, digits and signs,
+// or as a web page gives it, with no-break spaces, rolls as its plain form does: "１ｄ６＋２" is
+// 1d6+2, the full-width plus and minus add and subtract the bonus, "２ｄ１" rolls its two dice, and a
+// minus after a no-break space signs its term. The live total shows at the commit, and Return
+// records the roll with the dice terms as they were written.
+TEST_F(DiceWindowTest, FullWidthSignsDiceAndNoBreakSpacesRollAsTheirPlainForms)
+{
+    struct Case {
+        const char* expression;
+        std::deque<int> dice;
+        const char* total;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"\uFF11\uFF44\uFF16\uFF0B\uFF12", {4}, "6", "•\uFF11\uFF44\uFF16(4)\uFF0B2=6"},
+        {"1d1\uFF0B2", {1}, "3", "•1d1(1)\uFF0B2=3"},
+        {"1d1\uFF0D2", {1}, "-1", "•1d1(1)\uFF0D2=-1"},
+        {"\uFF12\uFF44\uFF11", {1, 1}, "2", "•\uFF12\uFF44\uFF11(1,1)=2"},
+        {"\uFF12\uFF24\uFF16\uFF0D\uFF11", {2, 5}, "6", "•\uFF12\uFF24\uFF16(2,5)\uFF0D1=6"},
+        {"\u00A01d4+\u202F\u22121", {3}, "2", "•\u00A01d4(3)+-1=2"},
+    };
+    DiceRollerWindow* w = Open();
+    ASSERT_TRUE(ListKeys::Activate(w));
+    QTest::mouseClick(w->MultiRollEdit, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), w->MultiRollEdit);
+    QStringList lines;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expression);
+        ListKeys::Key(Qt::Key_A, Qt::ControlModifier);
+        ListKeys::Key(Qt::Key_Delete);
+        ASSERT_EQ(w->MultiRollEdit->text(), QString());
+        Random::Script(c.dice);
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromUtf8(c.expression));
+        QApplication::sendEvent(w->MultiRollEdit, &commit);
+        ASSERT_EQ(w->MultiRollEdit->text(), QString::fromUtf8(c.expression));
+        EXPECT_EQ(Random::ScriptLeft(), 0);
+        EXPECT_EQ(w->CurrentMultiRollEdit->text(), QString::fromUtf8(c.total)) << "the live total";
+
+        Random::Script(c.dice);
+        ListKeys::Key(Qt::Key_Return);
+        EXPECT_EQ(Random::ScriptLeft(), 0);
+        EXPECT_EQ(w->CurrentMultiRollEdit->text(), QString::fromUtf8(c.total));
+        lines << QString::fromUtf8(c.line);
+        EXPECT_EQ(HistoryLines(w), lines);
+    }
 }
 
 TEST_F(DiceWindowTest, CustomDiceRollIntoTheTotalAndTheHistory)

@@ -77,15 +77,14 @@ public:
 
     // --- Control event handlers, in binding order -----------------------------------------
     // Roll cells (index: the roll column 0 to 2) and modifier cells (0 standard size, 1 creature
-    // type): a change forms the totals; a key sets UserEdited first (returns false: no key is
-    // refused).
+    // type): a change forms the totals; a key sets UserEdited first (no key is refused).
     void STRedit_TextChange(int index);
     void DEXedit_TextChange(int index);
     void CONedit_TextChange(int index);
     void INTedit_TextChange(int index);
     void WISedit_TextChange(int index);
     void CHAedit_TextChange(int index);
-    bool AbilityCell_KeyDown(const QString& key);
+    void AbilityCell_KeyDown();
     // An edit of a roll or modifier cell made without a key (pasted, dropped): the totals are formed
     // at once.
     void AbilityCellChanged();

@@ -73,10 +73,9 @@ void MonsterGenWindow::AbilityCellChanged()
     TotalAttributes();
 }
 
-bool MonsterGenWindow::AbilityCell_KeyDown(const QString&)
+void MonsterGenWindow::AbilityCell_KeyDown()
 {
     UserEdited = true;
-    return false;
 }
 
 void MonsterGenWindow::STRedit_TextChange(int) { TotalAttributes(); }

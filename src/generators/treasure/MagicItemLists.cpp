@@ -7,7 +7,6 @@
 #include "core/Paths.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <vector>
 
@@ -25,31 +24,6 @@ void ForEachLine(const QByteArray& bytes, F&& f)
     while (stream.NextLineBytes(line))
         if (!f(line))
             return;
-}
-
-// The number a field's bytes begin with: Val of the field decoded from MacRoman, as the list's text
-// reader reads it (a leading en dash, byte 0xD0, is a minus sign there too). A plain run of digits
-// (the weights and widths of every list) is read directly: its value is exact, and Val's decimal
-// parser is the larger part of a draw's cost. Any other field is decoded into a buffer on the stack.
-double ValOf(QByteArrayView field)
-{
-    constexpr qsizetype kExactDigits = 15;
-    qsizetype i = 0;
-    std::int64_t whole = 0;
-    while (i < field.size() && i < kExactDigits && field[i] >= '0' && field[i] <= '9')
-        whole = whole * 10 + (field[i++] - '0');
-    // The digits are the whole number unless what follows them may go on with it: more digits, a
-    // "." fraction, a blank before a fraction ("2 1⁄2") or a byte above 127 (the fraction slash).
-    const auto goesOn = [](char c) {
-        return (c >= '0' && c <= '9') || c == '.' || c == ' ' || c == '\t' || static_cast<unsigned char>(c) >= 0x80;
-    };
-    if (i > 0 && (i == field.size() || !goesOn(field[i])))
-        return double(whole);
-    std::array<char16_t, 64> buffer;
-    if (field.size() > qsizetype(buffer.size()))
-        return Val(MacRoman::Decode(field.data(), field.size()));
-    MacRoman::DecodeInto(field.data(), field.size(), buffer.data());
-    return Val(QStringView(buffer.data(), field.size()));
 }
 
 std::int32_t Clamp32(std::int64_t v)
@@ -93,7 +67,7 @@ std::int32_t IntField(QStringView line, int n)
 
 std::int32_t IntField(QByteArrayView line, int n)
 {
-    return ToInt32(ValOf(Field(line, n)));
+    return ToInt32(MacRomanVal(Field(line, n)));
 }
 
 double NumField(QStringView line, int n)
