@@ -172,11 +172,13 @@ void AbilityForSpells(ClassRun& run, const QStringList& lines)
         return;
     if (!TextEquals(lines[0], u"AbilityForSpellsEnd"))
         r.SetCell(kSpells, kAbilityRow, 0, lines[0]);
+    // The caster level is the character's level, a whole number (added to what adjustments standing
+    // before this section made of it).
     const QString shown = r.Cell(kSpells, kLevelRow, 0);
-    if (shown.isEmpty())
-        r.SetCell(kSpells, kLevelRow, 0, u"Spell Level:"_s + r.Text(u"LevelEdit"_s));
-    else
-        r.SetCell(kSpells, kLevelRow, 0, u"Spell Level:"_s + NumText(SpellChart::CasterLevel(shown) + t.level));
+    const std::int32_t level = ToInt32(t.level);
+    const std::int32_t casterLevel =
+        shown.isEmpty() ? level : SpellChart::MovedCasterLevel(SpellChart::CasterLevel(shown), level);
+    r.SetCell(kSpells, kLevelRow, 0, u"Spell Level:"_s + NumText(casterLevel));
 }
 
 // The chart row of the character level: spells per day of levels 0 to 9, then spells known.
@@ -224,9 +226,9 @@ void AdjustedClasses(ClassRun& run, const QStringList& lines)
             run.adjustedClasses[line] += n;
 }
 
-// Rows "level;adjustment" up to the character level move the caster level, once for every pair of
-// a class row and an equal adjusted-list entry, each move the whole caster level written so far
-// plus the adjustment; then the chart is read again for the new level.
+// Rows "level;adjustment" up to the character level move the caster level by the adjustment's
+// whole levels (SpellChart::AdjustmentLevels), once for every pair of a class row and an equal
+// adjusted-list entry; then the chart is read again for the new level.
 void SpellLevelAdjustments(ClassRun& run, const QStringList& lines)
 {
     Application& t = run.t;
@@ -239,11 +241,9 @@ void SpellLevelAdjustments(ClassRun& run, const QStringList& lines)
             const Fields f(line, u';');
             if (moves == 0 || Val(f(1)) > t.level)
                 continue;
-            const double adjustment = Val(f(2));
-            // The cell keeps the last move's sum as it stands, fraction included.
             const int casterLevel = SpellChart::CasterLevel(r.Cell(kSpells, kLevelRow, 0));
-            const double last = double(MoveCasterLevel(casterLevel, adjustment, moves - 1)) + adjustment;
-            r.SetCell(kSpells, kLevelRow, 0, u"Spell Level:"_s + NumText(last));
+            const std::int32_t moved = MoveCasterLevel(casterLevel, SpellChart::AdjustmentLevels(f(2)), moves);
+            r.SetCell(kSpells, kLevelRow, 0, u"Spell Level:"_s + NumText(moved));
         }
     }
     t.ReadSpellChart(r.Text(u"ClassEdit"_s));

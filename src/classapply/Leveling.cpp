@@ -244,7 +244,8 @@ void LevelSpellType(LevelRun& run, const QStringList& lines)
 }
 
 // Rows "level;adjustment" of the class level gained move the caster level of every group of a
-// listed class (once per listing); then every group reads its chart again.
+// listed class by the adjustment's whole levels (once per listing); then every group reads its
+// chart again.
 void LevelSpellLevelAdjustments(LevelRun& run, const QStringList& lines)
 {
     ControlRecord& r = run.t.record;
@@ -253,7 +254,7 @@ void LevelSpellLevelAdjustments(LevelRun& run, const QStringList& lines)
         const Fields f(line, u';');
         if (Val(f(1)) != run.classLevel)
             continue;
-        const double adjustment = Val(f(2));
+        const std::int32_t adjustment = SpellChart::AdjustmentLevels(f(2));
         for (const int first : groups)
             if (const std::int64_t listings = run.adjustedClasses.value(r.Cell(kSpells, first, 0)))
                 SetGroupCasterLevel(r, first, MoveCasterLevel(GroupCasterLevel(r, first), adjustment, listings));

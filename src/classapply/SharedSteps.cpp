@@ -94,7 +94,8 @@ void AdjustRaceCasterLevel(Application& t, const QString& row)
             continue;
         const int levelRow = first + SpellChart::kLevelRow;
         const int casterLevel = SpellChart::CasterLevel(r.Cell(spells, levelRow, 0));
-        r.SetCell(spells, levelRow, 0, u"Spell Level:"_s + NumText(ToInt32(casterLevel + Val(f(2)))));
+        const std::int32_t moved = SpellChart::MovedCasterLevel(casterLevel, SpellChart::AdjustmentLevels(f(2)));
+        r.SetCell(spells, levelRow, 0, u"Spell Level:"_s + NumText(moved));
         t.ReadSpellChart(className);
     }
 }

@@ -41,7 +41,7 @@ std::int32_t KeyAbilityModifier(const ControlRecord& r, const QString& key);
 std::int64_t BonusPowerPointsAtStep(std::int64_t m, std::int64_t step);
 
 // A race's caster-level adjustment row "class;adjustment": every spell group of that class moves
-// its caster level by the adjustment and reads its chart again.
+// its caster level by the adjustment's whole levels and reads its chart again.
 void AdjustRaceCasterLevel(Application& t, const QString& row);
 
 // The caster level after `steps` moves by `adjustment`, each move the whole-number part of the

@@ -6,12 +6,14 @@ std::optional<QString> Step(QStringView text, const StepRule& rule, bool up)
 {
     if (rule.own)
         return rule.own(text, up);
-    const double v = Val(text);
+    const bool whole = rule.holds == Holds::WholeNumber;
+    const double v = whole ? double(IntVal(text)) : Val(text);
+    const auto written = [whole](double n) { return whole ? NumText(ToInt32(n)) : NumText(n); };
     if (up)
-        return NumText(v + rule.by);
+        return written(v + rule.by);
     if (v > rule.floor)
-        return NumText(v - rule.by);
+        return written(v - rule.by);
     if (rule.downToFloor)
-        return NumText(rule.floor);
+        return written(rule.floor);
     return std::nullopt;
 }

@@ -59,10 +59,11 @@ constexpr Handler<ExpCalculatorWindow> kHandlers[] = {
     OnText("PartyLevelEdit", &ExpCalculatorWindow::PartyLevelEdit_TextChange),
     OnText("DivideNumberEdit", &ExpCalculatorWindow::DivideNumberEdit_TextChange),
     OnText("ExperienceEdit", &ExpCalculatorWindow::ExperienceEdit_TextChange),
-    // The three inputs step freely: their handlers keep them in range.
-    StepField("LittleArrows1", "ChallengeRatingEdit", Steps::kFree),
-    StepField("LittleArrows2", "NumCalcEdit", Steps::kFree),
-    StepField("LittleArrows3", "PartyLevelEdit", Steps::kFree),
+    // The three inputs and the party size hold whole numbers: an arrow steps from the whole number
+    // a field reads ("2½" up is 3), and the inputs' handlers keep them in range.
+    StepField("LittleArrows1", "ChallengeRatingEdit", Steps::kWhole),
+    StepField("LittleArrows2", "NumCalcEdit", Steps::kWhole),
+    StepField("LittleArrows3", "PartyLevelEdit", Steps::kWhole),
     OnClick("ClearButton", &ExpCalculatorWindow::ClearButton_Action),
     StepField("DivideArrows", "DivideNumberEdit", Steps::kDownWhileAboveOne),
 };

@@ -23,6 +23,11 @@ std::int32_t AwardFor(const QByteArray& table, const QString& partyLevel, const 
 {
     // Field numbers count from 1: challenge rating 1 reads field 2, 20 reads field 21.
     const std::int32_t column = ToInt32(Val(challengeRating) + 1);
+    // The party level and the number of creatures are whole numbers, each the whole number its
+    // field reads ("１２" is 12, "2½" 2); the level's line is the one whose level field reads as the
+    // same number.
+    const std::int32_t level = IntVal(partyLevel);
+    const std::int32_t count = IntVal(creatures);
     std::int32_t award = 0;
     TextInputStream_QZ in(table);
     QString line;
@@ -30,14 +35,14 @@ std::int32_t AwardFor(const QByteArray& table, const QString& partyLevel, const 
         if (line.startsWith(QLatin1Char('#')))
             continue;
         const QStringList fields = line.split(QLatin1Char(';'));
-        if (!TextEquals(fields.first(), partyLevel))
+        if (!BeginsWithNumber(fields.first()) || Val(fields.first()) != level)
             continue;
         if (column < 2 || column > fields.size()) {
             award = 0;
             continue;
         }
         const std::int32_t perCreature = IntVal(fields[column - 1]);
-        award = ToInt32(double(perCreature) * Val(creatures));
+        award = ToInt32(double(perCreature) * double(count));
     }
     return award;
 }

@@ -5,7 +5,7 @@
 // calculator window reads its fields, calls these and writes the results back.
 //
 // Award table layout: one data line per party level, fields separated by ";": field 1 the party
-// level as text ("1" to "20"), fields 2 to 21 the experience for one creature of challenge rating
+// level ("1" to "20"), fields 2 to 21 the experience for one creature of challenge rating
 // 1 to 20 against a party of that level. Lines beginning with "#" are comments wherever they stand;
 // any other line that does not match is read and ignored. The table gives the whole award of one
 // creature; the calculator divides the total by the party size afterwards.
@@ -23,11 +23,12 @@ QString TablePath();
 // The message for a missing award table.
 QString MissingMessage();
 
-// The award for `creatures` creatures of `challengeRating` against a party of `partyLevel`:
-// the line whose field 1 equals the party level text exactly ("05" is not "5"; the last such line
-// wins), the field of the challenge rating's whole part plus one, its whole part times the number of
-// creatures. 0 when no line matches or the line is too short. A challenge rating below 1 (a
-// fraction such as 1/2) has no column and gives 0, rather than reading the party level field.
+// The award for `creatures` creatures of `challengeRating` against a party of `partyLevel`, each
+// the whole number its text reads ("１２" is 12, "2½" 2, "7abc" 7): the line whose field 1 reads as
+// the party level's number ("05" is 5; the last such line wins), the field of the challenge
+// rating's whole part plus one, its whole part times the number of creatures. 0 when no line
+// matches or the line is too short. A challenge rating below 1 (a fraction such as 1/2) has no
+// column and gives 0, rather than reading the party level field.
 std::int32_t AwardFor(const QByteArray& table, const QString& partyLevel, const QString& challengeRating,
                       const QString& creatures);
 

@@ -41,13 +41,17 @@ constexpr Row kControls[] = {
 };
 // END layout
 
+// The level's arrows step by whole levels and keep a fraction the user typed ("2½" up is 3.5); the
+// figures beside it are those of its whole level. Down stops at 1.
+constexpr StepRule kLevelSteps{.holds = Holds::DecimalNumber, .floor = 1};
+
 constexpr Handler<XPWealthWindow> kHandlers[] = {
     OnText("ExpEdit", &XPWealthWindow::ExpEdit_TextChange),
     OnText("LevelEdit", &XPWealthWindow::LevelEdit_TextChange),
     OnText("WealthEdit", &XPWealthWindow::WealthEdit_TextChange),
     // The arrows write the level from outside any cascade, so it drives the other two fields as
     // typing does; the field takes the focus.
-    StepField("LevelArrows", "LevelEdit", Steps::kDownWhileAboveOne, StepFocus),
+    StepField("LevelArrows", "LevelEdit", kLevelSteps, StepFocus),
 };
 
 // The window shows experience and wealth with grouping commas; a user who goes on typing in such a

@@ -4,11 +4,15 @@
 #include "chargen/ChargenTestEnv.h"
 
 #include "classapply/RaceAppliers.h"
+#include "common/FieldsByHand.h"
 #include "common/HostileTargets.h"
+#include "common/ListKeys.h"
+#include "common/ListTicks.h"
 #include "common/MenuByHand.h"
 #include "common/UnusableClassFiles.h"
 #include "core/AppCore.h"
 #include "core/InputOutput_Module.h"
+#include "core/MacRoman.h"
 #include "core/OutsideFiles.h"
 #include "core/TextUtil.h"
 #include "generators/character/CharGenDraws.h"
@@ -912,6 +916,117 @@ TEST_F(GenerateTest, EveryLevelKeepsAtLeastOneHitPoint)
         EXPECT_EQ(Text(sheets[0], "HitPointsCurrentEdit"), QString::fromLatin1(level));
         CloseEverything();
     }
+}
+
+// A character is made at the whole level its field reads, as a user types it: "2½" makes a level-2
+// fighter, shown "2" on its sheet, with the second line of the fighter's chart; "½" a character of
+// level 0, which takes no line of the chart. The class chosen from its menu, the level typed, Generate
+// clicked.
+TEST_F(GenerateTest, ACharacterIsMadeAtTheWholeLevelItsFieldReads)
+{
+    struct Case {
+        const char* typed;
+        const char* level;
+        const char* attacks; // NumberAttacksEdit, BaseAttackBonusEdit, FortBaseSaveEdit
+        const char* attack;
+        const char* fortitude;
+    };
+    const Case cases[] = {
+        {"2\u00BD", "2", "1", "2", "3"},
+        {"2 \u00BD", "2", "1", "2", "3"},
+        {"2.5", "2", "1", "2", "3"},
+        {"\uFF12", "2", "1", "2", "3"}, // a full-width 2
+        {"3", "3", "1", "3", "3"},
+        {"\u00BD", "0", "0", "0", "0"}, // a new sheet's own figures: the chart has no line 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CharacterGenWindow* w = Open();
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(ListKeys::Activate(w));
+        FieldsByHand::Retype(w->LevelEdit, QString::fromUtf8(c.typed));
+        MenuByHand::Choose(w->ClassMenu, QStringLiteral("Fighter"));
+        QTest::mouseClick(w->GenerateButton, Qt::LeftButton);
+        const QList<CharacterW*> sheets = Sheets();
+        ASSERT_EQ(sheets.size(), 1);
+        CharacterW* sheet = sheets[0];
+        EXPECT_EQ(Text(sheet, "ClassEdit"), "Fighter");
+        EXPECT_EQ(Text(sheet, "LevelEdit"), c.level);
+        EXPECT_EQ(sheet->Record().Cell(QStringLiteral("ClassListBox"), 0, 1), c.level);
+        EXPECT_EQ(Text(sheet, "NumberAttacksEdit"), c.attacks);
+        EXPECT_EQ(Text(sheet, "BaseAttackBonusEdit"), c.attack);
+        EXPECT_EQ(Text(sheet, "FortBaseSaveEdit"), c.fortitude);
+        EXPECT_TRUE(dialogs->messages.isEmpty());
+        CloseEverything();
+    }
+}
+
+// A spell level adjustment moves a caster level by its whole levels wherever it is applied: a
+// race's at creation, a class's own at creation and at a later level, and one typed on the sheet.
+// A race takes half a level off a cleric's casting and off a theurge's; a theurge (a cleric whose
+// file adjusts its own casting) gains two and a half at its first level and loses half at its
+// fourth. Everything by hand: the menus, the typed level, Generate, the class's row and Level+, the
+// spell group's row, the typed adjustment and Apply.
+TEST_F(GenerateTest, ASpellLevelAdjustmentMovesTheCasterLevelByItsWholeLevels)
+{
+    const QString fraction = QString::fromUtf8("1\u20442"); // as a file holds "½"
+    QString human = MacRoman::Decode(TestEnv::ReadFile(DataDir() + QStringLiteral("/RaceFiles/Human")));
+    const QString noAdjustment = QStringLiteral("SpellLevelAdjustmentStart\rSpellLevelAdjustmentEnd");
+    ASSERT_TRUE(human.contains(noAdjustment));
+    human.replace(noAdjustment, QStringLiteral("SpellLevelAdjustmentStart\rCleric;-%1\rTheurge;-%1\rSpellLevelAdjustmentEnd")
+                                    .arg(fraction));
+    TestEnv::WriteFile(DataDir() + QStringLiteral("/UserData/RaceFiles/Halfmagic"), MacRoman::Encode(human));
+    const QString cleric = MacRoman::Decode(TestEnv::ReadFile(DataDir() + QStringLiteral("/ClassFiles/Cleric")));
+    const QString theurge = cleric
+        + QStringLiteral("SLAclassListStart\rTheurge\rSLAclassListEnd\rSpellLevelAdjustmentListStart\r1;2 %1\r"
+                         "4;-%1\rSpellLevelAdjustmentListEnd\r")
+              .arg(fraction);
+    TestEnv::WriteFile(DataDir() + QStringLiteral("/UserData/ClassFiles/Theurge"), MacRoman::Encode(theurge));
+    WriteMenuList("RaceMenuList", "X,X,Halfmagic\r");
+    WriteMenuList("ChClassMenuList", "X,X,Cleric\rX,X,Theurge\r");
+
+    const auto make = [this](const char* className, const char* level) -> CharacterW* {
+        CharacterGenWindow* w = Open();
+        EXPECT_TRUE(w && ListKeys::Activate(w));
+        if (!w)
+            return nullptr;
+        FieldsByHand::Retype(w->LevelEdit, QString::fromLatin1(level));
+        MenuByHand::Choose(w->RaceMenu, QStringLiteral("Halfmagic"));
+        MenuByHand::Choose(w->ClassMenu, QString::fromLatin1(className));
+        QTest::mouseClick(w->GenerateButton, Qt::LeftButton);
+        const QList<CharacterW*> sheets = Sheets();
+        EXPECT_EQ(sheets.size(), 1);
+        return sheets.isEmpty() ? nullptr : sheets[0];
+    };
+    const auto clickRow = [](ListBox* list, int row) {
+        ASSERT_TRUE(ListTicks::ShowForHand(list));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualRect(list->model()->index(row, 0)).center());
+        ASSERT_EQ(list->ListIndex(), row);
+    };
+    const auto casterLevel = [](CharacterW* sheet) { return sheet->SpellListBox->Cell(2, 0); };
+
+    // The race's half level off a cleric 5 is none.
+    CharacterW* sheet = make("Cleric", "5");
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(casterLevel(sheet), "Spell Level:5");
+    // So is the same half level typed on the sheet and applied to the group.
+    clickRow(sheet->SpellListBox, 0);
+    FieldsByHand::Retype(sheet->SpellAdjustmentEdit, QString::fromUtf8("\u2212\u00BD"));
+    QTest::mouseClick(sheet->SLAapply, Qt::LeftButton);
+    EXPECT_EQ(casterLevel(sheet), "Spell Level:5");
+    CloseEverything();
+
+    // A theurge 3: two levels of its own (the race's half level is none again).
+    sheet = make("Theurge", "3");
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(casterLevel(sheet), "Spell Level:5");
+    // Its fourth level: one caster level for the class level, none for the half level off.
+    clickRow(sheet->ClassListBox, 0);
+    QTest::mouseClick(sheet->LevelUpButton, Qt::LeftButton);
+    EXPECT_EQ(sheet->Record().Cell(QStringLiteral("ClassListBox"), 0, 1), "4");
+    EXPECT_EQ(casterLevel(sheet), "Spell Level:6");
+    EXPECT_TRUE(dialogs->messages.isEmpty());
 }
 
 TEST_F(GenerateTest, WithoutNameFilesTheNameIsLeftAsItIs)

@@ -3,6 +3,9 @@
 // class menu, the psionic progressions and the monk table.
 #include "ClassEditorTestEnv.h"
 
+#include "common/FieldsByHand.h"
+#include "common/ListKeys.h"
+#include "common/ListTicks.h"
 #include "platform/Controls.h"
 
 #include <QComboBox>
@@ -88,6 +91,50 @@ TEST_F(ClassEditorTabsTest, SpellArrowsStepTheValueBeingTyped)
     Arrow(w, 3, true);
     QApplication::processEvents();
     EXPECT_EQ(chart->Cell(5, 3), QStringLiteral("5"));
+}
+
+// A count of spells and the level of a special ability are whole numbers: a fraction typed into
+// either is stepped from its whole number, by the column's arrow and by the next row "New" adds.
+// The switches, the cells and the buttons are worked by hand.
+TEST_F(ClassEditorTabsTest, ATypedFractionStepsFromItsWholeNumber)
+{
+    using ListKeys::Key;
+    W* w = Open();
+    ASSERT_TRUE(w);
+    ListBox* chart = List(w, "SpellListbox");
+    ASSERT_TRUE(ListTicks::ShowForHand(chart));
+    ASSERT_TRUE(ListKeys::Activate(w));
+    QTest::mouseClick(Check(w, "EnableSpells"), Qt::LeftButton);
+    QTest::mouseClick(Button(w, "EditSpells"), Qt::LeftButton);
+    ASSERT_TRUE(ListKeys::TabTo(chart));
+    QWidget* arrows = Control<QWidget>(w, QStringLiteral("SpellArrows"), 3);
+    for (const bool up : {true, false}) {
+        SCOPED_TRACE(up ? "up" : "down");
+        FieldsByHand::RetypeCell(chart, 5, 3, QString::fromUtf8("2\u00BD"));
+        ASSERT_EQ(chart->Cell(5, 3), QString::fromUtf8("2\u00BD"));
+        ASSERT_EQ(chart->ListIndex(), 5);
+        FieldsByHand::ClickArrow(arrows, up);
+        EXPECT_EQ(chart->Cell(5, 3), up ? QStringLiteral("3") : QStringLiteral("1"));
+        ASSERT_EQ(QApplication::focusWidget(), chart) << "an arrow takes no focus from the list";
+    }
+
+    ListBox* abilities = List(w, "SpecialAbilityListBox");
+    ASSERT_TRUE(ListTicks::ShowForHand(abilities));
+    QTest::mouseClick(Button(w, "NewAbility"), Qt::LeftButton);
+    ASSERT_EQ(abilities->ListCount(), 1);
+    const QPoint level = abilities->visualRect(abilities->model()->index(0, 0)).center();
+    QTest::mouseClick(abilities->viewport(), Qt::LeftButton, {}, level);
+    QTest::mouseDClick(abilities->viewport(), Qt::LeftButton, {}, level);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    Key(Qt::Key_A, Qt::ControlModifier);
+    ListKeys::Type(QString::fromUtf8("2\u00BD"));
+    Key(Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(abilities->Cell(0, 0), QString::fromUtf8("2\u00BD"));
+    QTest::mouseClick(Button(w, "NewAbility"), Qt::LeftButton);
+    ASSERT_EQ(abilities->ListCount(), 2);
+    EXPECT_EQ(abilities->Cell(1, 0), QStringLiteral("3"));
 }
 
 TEST_F(ClassEditorTabsTest, CopyRowDownStopsAtTheEndOfEachHalf)

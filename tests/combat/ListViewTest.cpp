@@ -4,6 +4,7 @@
 // AutoSelect preference, and a combatant added while the list is shown.
 #include "CombatViewsTestSupport.h"
 
+#include "common/FieldsByHand.h"
 #include "common/ListKeys.h"
 #include "common/ListTicks.h"
 #include "core/EasyPrefs.h"
@@ -68,6 +69,21 @@ TEST_F(ListViewTest, PageControlsAndRows)
     for (int column = ListBoxOf()->ColumnCount() - 1; column >= 0; --column)
         ListKeys::ClickHeading(ListBoxOf(), column);
     EXPECT_EQ(ColumnOf(0), Split("A(1)|B(2)|C(3)|D(4)|E(5)|F(6)"));
+}
+
+// Hit points in combat are read with their fraction, so the amount the Damage and Heal buttons
+// apply keeps its half under its arrows. Typed and clicked by hand.
+TEST_F(ListViewTest, TheDamageAmountKeepsItsFractionUnderItsArrows)
+{
+    ListView& l = List();
+    ASSERT_TRUE(ListTicks::ShowForHand(l.LV_DamageEdit));
+    ASSERT_TRUE(ListKeys::Activate(window));
+    FieldsByHand::Retype(l.LV_DamageEdit, QString::fromUtf8("2\u00BD"));
+    FieldsByHand::ClickArrow(l.LV_DamageEditArrows, true);
+    EXPECT_EQ(l.LV_DamageEdit->text(), QStringLiteral("3.5"));
+    FieldsByHand::ClickArrow(l.LV_DamageEditArrows, false);
+    FieldsByHand::ClickArrow(l.LV_DamageEditArrows, false);
+    EXPECT_EQ(l.LV_DamageEdit->text(), QStringLiteral("1.5"));
 }
 
 TEST_F(ListViewTest, FireballDamageThenAReflexSave)

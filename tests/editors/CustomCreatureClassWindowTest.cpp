@@ -2,6 +2,9 @@
 // natural attacks by size and the size tables.
 #include "CreatureEditorTestEnv.h"
 
+#include "common/FieldsByHand.h"
+#include "common/ListKeys.h"
+#include "common/ListTicks.h"
 #include "core/TextUtil.h"
 
 #include <algorithm>
@@ -270,6 +273,27 @@ TEST_F(CreatureEditorTest, AbilityArrowsStepTheValueBeingTyped)
     EXPECT_EQ(abilities->Cell(4, 2), QStringLiteral("5"));
 }
 
+// An ability adjustment is a whole number: a fraction typed into the table steps from its whole
+// number. "Edit", the cell and the arrow are worked by hand.
+TEST_F(CreatureEditorTest, AbilityArrowsStepATypedFractionFromItsWholeNumber)
+{
+    W* w = Open();
+    ASSERT_TRUE(w);
+    ListBox* abilities = List(w, "SizeAbilityAdjList");
+    ASSERT_TRUE(ListTicks::ShowForHand(abilities));
+    ASSERT_TRUE(ListKeys::Activate(w));
+    QTest::mouseClick(Button(w, "EditAbilityAdjButton"), Qt::LeftButton);
+    ASSERT_TRUE(ListKeys::TabTo(abilities));
+    QWidget* arrows = Control<QWidget>(w, QStringLiteral("AbilitySizeAdjArrows"), 2);
+    for (const bool up : {true, false}) {
+        SCOPED_TRACE(up ? "up" : "down");
+        FieldsByHand::RetypeCell(abilities, 4, 2, QString::fromUtf8("2\u00BD"));
+        ASSERT_EQ(abilities->Cell(4, 2), QString::fromUtf8("2\u00BD"));
+        FieldsByHand::ClickArrow(arrows, up);
+        EXPECT_EQ(abilities->Cell(4, 2), up ? QStringLiteral("3") : QStringLiteral("1"));
+    }
+}
+
 TEST_F(CreatureEditorTest, SizeTablesStepEditAndLoad)
 {
     W* w = Open();
@@ -293,7 +317,7 @@ TEST_F(CreatureEditorTest, SizeTablesStepEditAndLoad)
     hitPoints->SetListIndex(0);
     hitPoints->SetCell(0, 1, QStringLiteral("0.5"));
     Control<LittleArrows>(w, QStringLiteral("HPsizeAdjArrows"))->ClickUp();
-    EXPECT_EQ(hitPoints->Cell(0, 1), QStringLiteral("1.5"));
+    EXPECT_EQ(hitPoints->Cell(0, 1), QStringLiteral("1")) << "hit points are whole: 0.5 steps from 0";
 
     // "Edit" down makes the three ability columns editable, up makes them plain; the sizes never.
     QPushButton* edit = Button(w, "EditAbilityAdjButton");

@@ -68,7 +68,7 @@ TEST_F(SpecialAbilitiesTest, ChosenLinesBecomeRowsAtTheFollowingLevels)
         {"an empty line between two lines: two rows", {}, "Run;Feat\r\rScent;Ex", {"1,Run Feat", "2,Scent"}},
         {"nothing chosen: one empty row", {"4,x"}, "", {"5,"}},
         {"a level that is no number counts 0", {"High,x"}, "Scent", {"1,Scent"}},
-        {"a level with a fraction", {"2.5,x"}, "Scent", {"3.5,Scent"}},
+        {"a level with a fraction counts its whole number", {"2.5,x"}, "Scent", {"3,Scent"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

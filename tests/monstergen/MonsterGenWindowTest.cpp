@@ -498,7 +498,8 @@ TEST_F(MonsterGenTest, NaturalArmorFieldsAddUp)
         bool up;
         const char* result;
     };
-    const Step steps[] = {{"0", false, "0"}, {"0.5", false, "-0.5"}, {"22", true, "23"}, {"x", true, "1"}};
+    // A bonus is a whole number: "0.5" is 0 to its arrows, which stop at 0.
+    const Step steps[] = {{"0", false, "0"}, {"0.5", false, "0.5"}, {"1.5", true, "2"}, {"22", true, "23"}, {"x", true, "1"}};
     for (const Step& s : steps) {
         Edit(w, "NaturalArmorEdit")->setText(QString::fromLatin1(s.start));
         s.up ? Arrows(w, "NaturalArmorArrows")->ClickUp() : Arrows(w, "NaturalArmorArrows")->ClickDown();

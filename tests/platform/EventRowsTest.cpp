@@ -109,8 +109,8 @@ private:
 };
 
 constexpr const char* kPart[] = {"PartEdit", "PartRadio"};
-constexpr StepRule kByFive{.by = 5, .floor = 0};
-constexpr StepRule kLevelRule{.floor = 1, .downToFloor = true};
+constexpr StepRule kByFive{.holds = Holds::WholeNumber, .by = 5, .floor = 0};
+constexpr StepRule kLevelRule{.holds = Holds::WholeNumber, .floor = 1, .downToFloor = true};
 
 constexpr Handler<EventProbe> kHandlers[] = {
     OnTabChange("Pages", &EventProbe::Pages_Change),
@@ -450,9 +450,9 @@ TEST(EventRows, AStepRowNeedsArrowsAndAFieldOfItsKind)
         {"Label", Kind::Label, 0, 20, 0, 40, 20},
         {"Field", Kind::Edit, 0, 60, 0, 40, 20},
     };
-    static constexpr Handler<EventProbe> notAField[] = {StepField("Arrows", "Label", Steps::kFree)};
-    static constexpr Handler<EventProbe> notAList[] = {StepCell("Arrows", "Label", 1, Steps::kFree)};
-    static constexpr Handler<EventProbe> notArrows[] = {StepField("Label", "Field", Steps::kFree)};
+    static constexpr Handler<EventProbe> notAField[] = {StepField("Arrows", "Label", Steps::kWhole)};
+    static constexpr Handler<EventProbe> notAList[] = {StepCell("Arrows", "Label", 1, Steps::kWhole)};
+    static constexpr Handler<EventProbe> notArrows[] = {StepField("Label", "Field", Steps::kWhole)};
     EventProbe probe;
     Table table(&probe, {100, 40});
     table.Build(rows);

@@ -4,6 +4,8 @@
 #include "RaceEditorTestEnv.h"
 
 #include "classapply/RaceAppliers.h"
+#include "common/FieldsByHand.h"
+#include "common/ListKeys.h"
 #include "common/ListTicks.h"
 #include "common/TestEnv.h"
 #include "rulesdata/RulesFile.h"
@@ -341,8 +343,8 @@ TEST_F(RaceEditorTest, FieldSteppersStopOnlyTheCountsAtZero)
         {"SkillPt1Arrow", -1, "BonusSkillPointsL1", "1", false, "0"},
         {"SkillPt2Arrow", -1, "BonusSkillPointsL2", "-2", false, "-2"},
         {"SkillPt2Arrow", -1, "BonusSkillPointsL2", "-2", true, "-1"},
-        {"BonusFeatArrow", -1, "BonusFeats", "0.5", false, "-0.5"},
-        {"BonusFeatArrow", -1, "BonusFeats", "2.5", true, "3.5"},
+        {"BonusFeatArrow", -1, "BonusFeats", "0.5", false, "0.5"}, // whole number 0: the count stops
+        {"BonusFeatArrow", -1, "BonusFeats", "2.5", true, "3"},
         {"NaturalArmorArrows", -1, "NaturalArmorEdit", "0", false, "-1"},
         {"MiscACadjustmentArrows", -1, "MiscACadjustmentEdit", "99", true, "100"},
         {"MiscACadjustmentArrows", -1, "MiscACadjustmentEdit", "none", true, "1"},
@@ -358,6 +360,37 @@ TEST_F(RaceEditorTest, FieldSteppersStopOnlyTheCountsAtZero)
     EXPECT_EQ(Edit(w, "SaveBonusesEdit", 0)->text(), QStringLiteral("0"));
     EXPECT_EQ(Edit(w, "SaveBonusesEdit", 1)->text(), QStringLiteral("-1"));
     EXPECT_EQ(Edit(w, "SaveBonusesEdit", 2)->text(), QStringLiteral("0"));
+}
+
+// The counts and bonuses are whole numbers: a fraction typed into one steps from its whole number,
+// by the arrows of a count and by each save's own arrows. Typed and clicked by hand.
+TEST_F(RaceEditorTest, ATypedFractionStepsFromItsWholeNumber)
+{
+    W* w = Open();
+    ASSERT_TRUE(w);
+    struct Case {
+        const char* arrows;
+        int index;
+        const char* field;
+        bool up;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"BonusFeatArrow", -1, "BonusFeats", true, "3"},
+        {"BonusFeatArrow", -1, "BonusFeats", false, "1"},
+        {"SaveBonusesArrows", 0, "SaveBonusesEdit", true, "3"},
+        {"SaveBonusesArrows", 2, "SaveBonusesEdit", false, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.arrows) + (c.up ? " up" : " down"));
+        QLineEdit* field = Edit(w, c.field, c.index);
+        ASSERT_TRUE(ListTicks::ShowForHand(field));
+        ASSERT_TRUE(ListKeys::Activate(w));
+        FieldsByHand::Retype(field, QString::fromUtf8("2\u00BD"));
+        ASSERT_EQ(field->text(), QString::fromUtf8("2\u00BD"));
+        FieldsByHand::ClickArrow(Arrows(w, c.arrows, c.index), c.up);
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.result));
+    }
 }
 
 TEST_F(RaceEditorTest, CellSteppersStepTheSelectedRowAndTheSpeedStopsAtFive)

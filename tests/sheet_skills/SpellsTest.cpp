@@ -246,8 +246,9 @@ TEST_F(SheetSpells, ApplyNeedsAGroupsFirstRowSelected)
 }
 
 // A caster level stays a whole number whatever is typed as the adjustment, so the level the group
-// shows is the one whose chart line it shows, and the next Apply starts from it. The group's first
-// row is clicked, the adjustment typed, Apply clicked.
+// shows is the one whose chart line it shows, and the next Apply starts from it (a level past what
+// 32 bits hold stays at the most they hold). The group's first row is clicked, the adjustment
+// typed, Apply clicked.
 TEST_F(SheetSpells, ApplyOfATypedFractionMovesTheCasterLevelByWholeLevels)
 {
     using ListKeys::Key;
@@ -261,6 +262,7 @@ TEST_F(SheetSpells, ApplyOfATypedFractionMovesTheCasterLevelByWholeLevels)
         {"−2.5", "Spell Level:3", 3}, // U+2212 minus: 5 - 2
         {"1/2", "Spell Level:6", 6},  // ASCII "1/2" reads as its leading 1
         {"0.5", "Spell Level:5", 5},
+        {"99999999999", "Spell Level:2147483647", 20}, // held within 32 bits: the level shown is kept
     };
     for (const Case& c : cases) {
         SheetGuard sheet;

@@ -1,6 +1,9 @@
 // The experience calculator driven through its fields, arrows and buttons.
 #include "ToolsTestEnv.h"
 
+#include "common/FieldsByHand.h"
+#include "common/ListKeys.h"
+
 #include "platform/ListBox.h"
 
 #include "core/TextUtil.h"
@@ -147,6 +150,70 @@ TEST_F(ExpCalculatorWindowTest, ArrowsStepTheirFields)
     Control<LittleArrows>(w, "DivideArrows")->ClickUp();
     EXPECT_EQ(Field(w, "DivideNumberEdit")->text(), "5");
     EXPECT_EQ(Field(w, "SplitExpEdit")->text(), "200");
+}
+
+// Each input holds a whole number: a fraction typed by hand (no point, so the clamps keep it) steps
+// from the field's whole number to a whole number, not to a text the clamps would turn into another
+// figure ("3.5" into "35"). Typed, then the arrow clicked.
+TEST_F(ExpCalculatorWindowTest, ArrowsStepATypedFractionFromItsWholeNumber)
+{
+    ExpCalculatorWindow* w = Open();
+    ASSERT_TRUE(ListKeys::Activate(w));
+    struct Case {
+        const char* field;
+        const char* arrows;
+        const char* typed;
+        bool up;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"NumCalcEdit", "LittleArrows2", "2\u00BD", true, "3"},
+        {"NumCalcEdit", "LittleArrows2", "2\u00BD", false, "1"},
+        {"ChallengeRatingEdit", "LittleArrows1", "2\u00BD", true, "3"},
+        {"ChallengeRatingEdit", "LittleArrows1", "2\u00BD", false, "1"},
+        {"PartyLevelEdit", "LittleArrows3", "2\u00BD", true, "3"},
+        {"PartyLevelEdit", "LittleArrows3", "2\u00BD", false, "1"},
+        {"DivideNumberEdit", "DivideArrows", "2\u00BD", true, "3"},
+        {"DivideNumberEdit", "DivideArrows", "2\u00BD", false, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.typed + (c.up ? " up" : " down"));
+        FieldsByHand::Retype(Field(w, c.field), QString::fromUtf8(c.typed));
+        ASSERT_EQ(Field(w, c.field)->text(), QString::fromUtf8(c.typed));
+        FieldsByHand::ClickArrow(Control<QWidget>(w, QString::fromLatin1(c.arrows)), c.up);
+        EXPECT_EQ(Field(w, c.field)->text(), QString::fromLatin1(c.shown));
+    }
+}
+
+// The party level's line of the table is found by the level's number, however it is typed, and a
+// typed number of creatures counts whole: level 12 against challenge rating 12 is 3600 a creature.
+// Every field typed by hand, Calculate clicked.
+TEST_F(ExpCalculatorWindowTest, TheAwardIsFoundByTheNumbersTheFieldsRead)
+{
+    ExpCalculatorWindow* w = Open();
+    ASSERT_TRUE(ListKeys::Activate(w));
+    struct Case {
+        const char* level;
+        const char* creatures;
+        const char* award;
+    };
+    const Case cases[] = {
+        {"12", "1", "3600"},
+        {"\uFF11\uFF12", "1", "3600"}, // full-width digits
+        {"12\u00BD", "1", "3600"},
+        {"12", "2\u00BD", "7200"},
+        {"12", "\uFF12", "7200"},
+    };
+    FieldsByHand::Retype(Field(w, "ChallengeRatingEdit"), QStringLiteral("12"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.level) + " " + c.creatures);
+        FieldsByHand::Retype(Field(w, "PartyLevelEdit"), QString::fromUtf8(c.level));
+        FieldsByHand::Retype(Field(w, "NumCalcEdit"), QString::fromUtf8(c.creatures));
+        QTest::mouseClick(Control<QAbstractButton>(w, "ClearButton"), Qt::LeftButton);
+        QTest::mouseClick(Control<QAbstractButton>(w, "CalculateButton"), Qt::LeftButton);
+        EXPECT_EQ(Awards(w)->Text(), QString::fromLatin1(c.award) + kCR);
+    }
+    EXPECT_TRUE(dialogs->messages.isEmpty());
 }
 
 TEST_F(ExpCalculatorWindowTest, KeepsItsBoundsAndStartsFreshEachTime)

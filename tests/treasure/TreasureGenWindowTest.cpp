@@ -3,6 +3,9 @@
 #include "TreasureLists.h"
 #include "tools/ToolsTestEnv.h"
 
+#include "common/FieldsByHand.h"
+#include "common/ListKeys.h"
+
 #include "platform/ListBox.h"
 #include "platform/TextArea.h"
 #include "generators/treasure/TreasureGenWindow.h"
@@ -134,6 +137,44 @@ TEST_F(TreasureGenWindowTest, TheLevelFieldTakesWholeNumbers)
             arrows->ClickDown();
         EXPECT_EQ(level->text(), QString::fromLatin1(c.after));
     }
+}
+
+// The level is a whole number wherever it comes from: a fraction typed by hand steps from the level's
+// whole number and leaves a whole number, and Generate makes treasure of the level the field shows.
+// The level is typed, its arrow clicked, the other kinds unticked and Generate clicked, by mouse.
+TEST_F(TreasureGenWindowTest, ATypedFractionStepsFromItsWholeLevel)
+{
+    WriteList("Coins", {"1;Level", "100;1;1;gp", "2;Level", "100;1;2;gp", "3;Level", "100;1;3;gp"});
+    Open();
+    ASSERT_TRUE(ListKeys::Activate(w));
+    for (const char* kind : {"ArtCheck", "MundaneItemsCheck", "MagicItemsCheck", "AppendCheck"})
+        QTest::mouseClick(Check(kind), Qt::LeftButton);
+    struct Case {
+        const char* typed;
+        bool up;
+        const char* shown;
+        const char* treasure;
+    };
+    const Case cases[] = {
+        {"2\u00BD", true, "3", "3 gp\r\r"},
+        {"2\u00BD", false, "1", "1 gp\r\r"},
+        {"2 \u00BD", true, "3", "3 gp\r\r"},
+        {"1\u00BD", true, "2", "2 gp\r\r"},
+        {"\uFF12", true, "3", "3 gp\r\r"}, // a full-width 2
+    };
+    QLineEdit* level = Edit("EncounterLevelEdit");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.up ? " up" : " down"));
+        FieldsByHand::Retype(level, QString::fromUtf8(c.typed));
+        ASSERT_EQ(level->text(), QString::fromUtf8(c.typed));
+        FieldsByHand::ClickArrow(Control<QWidget>(w, "EncounterLevelArrows"), c.up);
+        EXPECT_EQ(level->text(), QString::fromLatin1(c.shown));
+        Dice({50});
+        QTest::mouseClick(Control<QPushButton>(w, "GenerateTreasureButton"), Qt::LeftButton);
+        EXPECT_EQ(Treasure(), QString::fromLatin1(c.treasure));
+        EXPECT_EQ(DiceLeft(), 0);
+    }
+    EXPECT_TRUE(dialogs->messages.isEmpty());
 }
 
 TEST_F(TreasureGenWindowTest, MagicItemsGreysTheChecksThatDependOnIt)

@@ -35,7 +35,9 @@ constexpr Handler<ListView> kHandlers[] = {
     OnArrows("LV_PositionArrows", &ListView::LV_PositionArrows_Action),
     OnClick("LV_ClearInfoColumn", &ListView::LV_ClearInfoColumn_Action),
     OnClick("LV_RemoveCharacterButton", &ListView::LV_RemoveCharacterButton_Action),
-    StepField("LV_DamageEditArrows", "LV_DamageEdit", Steps::kFree),
+    // The amount the Damage and Heal buttons apply: hit points in combat are read with their
+    // fraction, so its arrows keep one.
+    StepField("LV_DamageEditArrows", "LV_DamageEdit", Steps::kDecimal),
     OnClick("LV_SelectMade", &ListView::LV_SelectMade_Action),
     OnArrows("LV_HParrows", &ListView::LV_HParrows_Action),
     OnArrows("LV_DmgArrows", &ListView::LV_DmgArrows_Action),

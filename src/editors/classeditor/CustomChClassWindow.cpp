@@ -72,7 +72,7 @@ constexpr const char* kMonkControls[] = {
     "MonkSpecialListBox", "CustomizeMonkSpecial", "ClearMonkSpecial", "LoadMonkSpecial", "MonkWISmodACcheck",
 };
 
-constexpr StepRule kSpeedStep{.by = 5};
+constexpr StepRule kSpeedStep{.holds = Holds::WholeNumber, .by = 5};
 
 // The Load buttons that fill one group each from any file picked.
 constexpr RulesEditorWindow::SectionLoad kSectionLoads[] = {
@@ -108,7 +108,7 @@ constexpr Handler<W> kHandlers[] = {
     Enables("EnableSLA", kSLAControls),
     OnChange("SLAClassMenu", &W::SLAClassMenu_Change),
     OnClick("DeleteSLAclassButton", &W::DeleteSLAclassButton_Action),
-    StepCell("SLAarrows", "SpellLevelAdjustmentList", 1, Steps::kFree),
+    StepCell("SLAarrows", "SpellLevelAdjustmentList", 1, Steps::kWhole),
     OnClick("ClearSLAButton", &W::ClearSLAButton_Action),
     OnClick("SLAcopyButton", &W::SLAcopyButton_Action),
     Enables("EnableSpeedAdj", kSpeedControls),

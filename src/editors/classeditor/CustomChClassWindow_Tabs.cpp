@@ -2,6 +2,7 @@
 // psionic points and the monk table. Each keeps its values while it is switched off.
 #include "editors/classeditor/CustomChClassWindow.h"
 
+#include "core/Steps.h"
 #include "core/TextUtil.h"
 #include "platform/ListBox.h"
 #include "rulesdata/ClassFile.h"
@@ -58,7 +59,7 @@ void CustomChClassWindow::StepSpell(int column, bool up)
     else if (!up && cell == QLatin1String("0"))
         next = NoSpells();
     else
-        next = NumText(Val(cell) + (up ? 1 : -1));
+        next = *Step(cell, Steps::kWhole, up); // a count of spells: a whole number
     SpellListbox->SetCell(row, column, next);
 }
 

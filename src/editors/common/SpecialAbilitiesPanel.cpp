@@ -1,5 +1,6 @@
 #include "editors/common/SpecialAbilitiesPanel.h"
 
+#include "core/Steps.h"
 #include "core/TextUtil.h"
 #include "editors/common/RulesEditorWindow.h"
 #include "platform/ListBox.h"
@@ -12,6 +13,13 @@ using namespace ControlTable;
 using P = SpecialAbilitiesPanel;
 constexpr int kLevel = 0;
 constexpr int kAbility = 1;
+
+// The level of a row added after a row of level `level`: the next class level, a whole number
+// ("2½" is followed by 3).
+QString LevelAfter(const QString& level)
+{
+    return *Step(level, Steps::kWhole, true);
+}
 
 constexpr Handler<P> kHandlers[] = {
     OnClick("NewAbility", &P::NewAbility_Action),
@@ -43,7 +51,7 @@ QString SpecialAbilitiesPanel::NextLevel() const
     const int rows = SpecialAbilityListBox->ListCount();
     if (rows == 0)
         return QStringLiteral("1");
-    return NumText(Val(SpecialAbilityListBox->Cell(rows - 1, kLevel)) + 1);
+    return LevelAfter(SpecialAbilityListBox->Cell(rows - 1, kLevel));
 }
 
 void SpecialAbilitiesPanel::NewAbility_Action()
@@ -90,7 +98,7 @@ void SpecialAbilitiesPanel::AddChosenLines(const QString& chosen)
             SpecialAbilityListBox->SetCell(row, kAbility, name);
         }
         if (fields.size() > 1 && i + 1 < fields.size() && !fields[i + 1].isEmpty())
-            row = AppendRow(NumText(Val(SpecialAbilityListBox->Cell(row, kLevel)) + 1), QString());
+            row = AppendRow(LevelAfter(SpecialAbilityListBox->Cell(row, kLevel)), QString());
     }
 }
 

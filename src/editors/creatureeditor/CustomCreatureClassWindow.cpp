@@ -69,7 +69,7 @@ constexpr Handler<W> kHandlers[] = {
     OnCellAction("NaturalAttackList", &W::NaturalAttackList_CellAction),
     OnClick("LoadNaturalAttacksButton", &W::LoadNaturalAttacksButton_Action),
     OnArrows("AbilitySizeAdjArrows", &W::AbilitySizeAdjArrows_Action),
-    StepCell("HPsizeAdjArrows", "HPsizeAdjList", 1, Steps::kFree),
+    StepCell("HPsizeAdjArrows", "HPsizeAdjList", 1, Steps::kWhole),
     OnClick("EditAbilityAdjButton", &W::EditAbilityAdjButton_Action),
 };
 
@@ -319,7 +319,7 @@ void CustomCreatureClassWindow::StepAbility(int index, bool up)
     const int row = SizeAbilityAdjList->ListIndex();
     if (row < 0)
         return;
-    if (const std::optional<QString> next = Step(SizeAbilityAdjList->Cell(row, index), Steps::kFree, up))
+    if (const std::optional<QString> next = Step(SizeAbilityAdjList->Cell(row, index), Steps::kWhole, up))
         SizeAbilityAdjList->SetCell(row, index, *next);
 }
 

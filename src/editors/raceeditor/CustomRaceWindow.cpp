@@ -101,13 +101,13 @@ constexpr Handler<W> kHandlers[] = {
     StepField("SkillPt1Arrow", "BonusSkillPointsL1", kCount),
     StepField("SkillPt2Arrow", "BonusSkillPointsL2", kCount),
     StepField("BonusFeatArrow", "BonusFeats", kCount),
-    StepField("NaturalArmorArrows", "NaturalArmorEdit", Steps::kFree),
-    StepField("MiscACadjustmentArrows", "MiscACadjustmentEdit", Steps::kFree),
+    StepField("NaturalArmorArrows", "NaturalArmorEdit", Steps::kWhole),
+    StepField("MiscACadjustmentArrows", "MiscACadjustmentEdit", Steps::kWhole),
     OnArrows("SaveBonusesArrows", &W::SaveBonusesArrows_Action),
-    StepCell("ArrowsSkillAdj", "SkillAdjustmentList", RaceFile::kSkillAdjustment, Steps::kFree),
-    StepCell("CondSaveBonusesArrows", "CondSaveBonusesList", 1, Steps::kFree),
-    StepCell("AbilityAdjArrows", "AbilityAdjustmentList", 1, Steps::kFree),
-    StepCell("SpellLevelAdjArrows", "SpellLevelAdjList", 1, Steps::kFree),
+    StepCell("ArrowsSkillAdj", "SkillAdjustmentList", RaceFile::kSkillAdjustment, Steps::kWhole),
+    StepCell("CondSaveBonusesArrows", "CondSaveBonusesList", 1, Steps::kWhole),
+    StepCell("AbilityAdjArrows", "AbilityAdjustmentList", 1, Steps::kWhole),
+    StepCell("SpellLevelAdjArrows", "SpellLevelAdjList", 1, Steps::kWhole),
     StepCell("RNDpowerArrows", "RNDpowersPerLevelList", 1, kCount),
     OnArrows("LittleArrows1", &W::LittleArrows1_Action),
     OnChange("SizeMenu", &W::SizeMenu_Change),
@@ -619,15 +619,15 @@ void CustomRaceWindow::BevelButton8_Action()
 
 // BEGIN steppers
 
-void CustomRaceWindow::StepSaveBonus(int index, double by)
+void CustomRaceWindow::StepSaveBonus(int index, bool up)
 {
     QLineEdit* field = SaveBonusesEdit[std::size_t(index)];
-    field->setText(NumText(Val(field->text()) + by));
+    field->setText(*Step(field->text(), Steps::kWhole, up)); // a save bonus is a whole number
 }
 
 void CustomRaceWindow::SaveBonusesArrows_Action(int index, int step)
 {
-    StepSaveBonus(index, step);
+    StepSaveBonus(index, step > 0);
 }
 
 // The speed arrows: step the selected movement mode's speed by 5 feet.
@@ -636,9 +636,10 @@ void CustomRaceWindow::LittleArrows1_Action(int step)
     const int row = MovementList->ListIndex();
     if (row < 0)
         return;
-    const double speed = Val(MovementList->Cell(row, 1));
+    // A speed is whole feet: it steps from the whole number the cell reads.
+    const std::int32_t speed = IntVal(MovementList->Cell(row, 1));
     if (step > 0)
-        MovementList->SetCell(row, 1, NumText(speed + kSpeedStep));
+        MovementList->SetCell(row, 1, NumText(ToInt32(double(speed) + kSpeedStep)));
     else if (speed > kSpeedStep)
         MovementList->SetCell(row, 1, NumText(speed - kSpeedStep));
     else if (row != 0) // the standard speed is never emptied; another mode without speed is none

@@ -134,7 +134,7 @@ private:
     // The race type's creature class file (the standard folder first), or "" after telling the
     // user it is missing.
     QString CreatureClassFile();
-    void StepSaveBonus(int index, double by);
+    void StepSaveBonus(int index, bool up);
     void DeleteSelectedRow(ListBox* list, int keptRow = -1);
     static void AppendLine(TextArea* field, const QString& line);
 

@@ -305,17 +305,20 @@ private:
     static QString Chosen(const QComboBox* menu) { return W::RowText(menu, menu->currentIndex()); }
 
     // The member's options into the sheet, in this order: each write runs the sheet's own change
-    // handling, and the later writes and the class application see the earlier ones.
+    // handling, and the later writes and the class application see the earlier ones. A level is a
+    // whole number (the class's charts have a line per level): the character is made at the whole
+    // level the field reads ("2½" is level 2, "½" level 0), and the sheet shows that level.
     void Fill(ControlRecord& record)
     {
+        const QString level = NumText(IntVal(w->LevelEdit->text()));
         record.SetText(u"RaceEdit"_s, Chosen(w->RaceMenu));
         record.SetText(u"SocialStatusEdit"_s, Chosen(w->SocialStatusMenu));
         record.SetText(u"ClassEdit"_s, Chosen(w->ClassMenu));
-        record.SetText(u"LevelEdit"_s, w->LevelEdit->text());
+        record.SetText(u"LevelEdit"_s, level);
         record.AddRow(u"ClassListBox"_s, {QString()});
         const int last = record.RowCount(u"ClassListBox"_s) - 1;
         record.SetCell(u"ClassListBox"_s, last, 0, Chosen(w->ClassMenu));
-        record.SetCell(u"ClassListBox"_s, last, 1, w->LevelEdit->text());
+        record.SetCell(u"ClassListBox"_s, last, 1, level);
         record.SetText(u"NameEdit"_s, w->CharacterNameEdit->text());
         record.SetText(u"AgeEdit"_s, Chosen(w->AgeMenu));
         record.SetText(u"AlignmentEdit"_s, Chosen(w->LawfulMenu) + u' ' + Chosen(w->GoodMenu));

@@ -85,9 +85,10 @@ RollMethod MethodOf(int index, const QString& customDice, const QString& customK
 
 std::optional<QString> StepHitDice(QStringView text, bool up)
 {
-    const double n = Val(text);
+    // Above 1 the hit dice are a whole number, stepped from the whole number the text reads.
+    const std::int32_t n = IntVal(text);
     if (n > 1)
-        return NumText(up ? n + 1 : n - 1);
+        return NumText(ToInt32(double(n) + (up ? 1 : -1)));
     const int place = PlaceOf(text.toString());
     // "2" counts above 1 and never gets here; "1/16" is the lowest place.
     const int next = up ? place + 1 : place - 1;

@@ -41,10 +41,11 @@ RollMethod MethodOf(int index, const QString& customDice, const QString& customK
 // ---- Hit dice ---------------------------------------------------------------------------------
 
 // The hit dice arrows: one place up or down in "1/16", "1/8", "1/4", "1/2", "1", "2", 3, ... A
-// value above 1 steps by one (a fraction counts as its numerator: "3/4" up gives "4"); any other
+// value above 1 steps by one from its whole number (a fraction counts as its numerator: "3/4" up
+// gives "4"; "2.5" up gives 3, down 1); any other
 // text that is not a place of the sequence stays: none is returned, and nothing is written.
 std::optional<QString> StepHitDice(QStringView text, bool up);
-inline constexpr StepRule kHitDiceSteps{.own = &StepHitDice};
+inline constexpr StepRule kHitDiceSteps{.holds = Holds::WholeNumber, .own = &StepHitDice};
 
 // True when the hit dice field drops a typed key: only digits, "/", backspace and tab go in. A key
 // without a character (an arrow, Home, End) is no typed text and is never dropped.

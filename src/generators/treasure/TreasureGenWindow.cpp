@@ -70,7 +70,8 @@ constexpr const char* kMagicItemChoices[] = {"IntelligentItemsCheck", "CursedIte
 
 constexpr Handler<TreasureGenWindow> kHandlers[] = {
     OnText("EncounterLevelEdit", &TreasureGenWindow::EncounterLevelEdit_TextChange),
-    // Up adds 1 (no upper bound here: Generate uses at most 20); down stops at 1.
+    // A whole number, stepped from the whole number the field reads ("2½" up is 3): up adds 1 (no
+    // upper bound here: Generate uses at most 20); down stops at 1.
     StepField("EncounterLevelArrows", "EncounterLevelEdit", Steps::kDownWhileAboveOne),
     Enables("MagicItemsCheck", kMagicItemChoices),
     OnClick("GenerateTreasureButton", &TreasureGenWindow::GenerateTreasureButton_Action),

@@ -45,7 +45,7 @@ const Handler<CharacterW> kHandlerRows[] = {
     OnClick("NewCondSave", &CharacterW::NewCondSave_Action),
     OnClick("DeleteCondSave", &CharacterW::DeleteCondSave_Action),
     // The adjustment of the chosen conditional save.
-    StepCell("CondSaveArrows", "CondSaveList", 1, Steps::kFree),
+    StepCell("CondSaveArrows", "CondSaveList", 1, Steps::kWhole),
     OnText("ACarmorBonusEdit", &CharacterW::ACarmorBonusEdit_TextChange),
     OnText("ACshieldBonusEdit", &CharacterW::ACshieldBonusEdit_TextChange),
     OnText("ACdexModEdit", &CharacterW::ACdexModEdit_TextChange),
@@ -97,7 +97,7 @@ const Handler<CharacterW> kHandlerRows[] = {
     OnClick("ChooseSpecialButton", &CharacterW::ChooseSpecialButton_Action),
     OnClick("FeatChooseButton", &CharacterW::FeatChooseButton_Action),
     OnSort("SpellListBox", &CharacterW::SpellListBox_SortColumn),
-    StepField("SLAarrows", "SpellAdjustmentEdit", Steps::kFree),
+    StepField("SLAarrows", "SpellAdjustmentEdit", Steps::kWhole),
     OnClick("SLAapply", &CharacterW::SLAapply_Action),
     OnClick("BevelButton1", &CharacterW::BevelButton1_Action),
     OnClick("HealButton", &CharacterW::HealButton_Action),

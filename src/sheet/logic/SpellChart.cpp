@@ -21,6 +21,16 @@ int CasterLevel(const QString& cellText)
     return IntVal(level);
 }
 
+std::int32_t AdjustmentLevels(QStringView adjustment)
+{
+    return IntVal(adjustment);
+}
+
+std::int32_t MovedCasterLevel(std::int32_t level, std::int32_t levels)
+{
+    return ToInt32(double(level) + double(levels));
+}
+
 std::optional<QStringList> ChartOf(const QString& className)
 {
     // The class name comes from the sheet or a file: it may only name a file inside the folders.

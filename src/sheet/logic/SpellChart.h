@@ -9,7 +9,9 @@
 // levels 0 to 9, then the spells known of levels 0 to 9.
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
+#include <cstdint>
 #include <optional>
 
 class ControlRecord;
@@ -30,6 +32,14 @@ inline constexpr int kLevel0Column = 2;
 // The caster level in a group's third-row text: the number that begins the part between the first
 // ":" and the next ":" (or the end); 0 when there is none. "Spell Level:7" gives 7.
 int CasterLevel(const QString& cellText);
+
+// A caster level is a whole number: the chart has a line per level. A spell level adjustment (a
+// race's or a class's in its file, or one typed on the sheet) moves it by its whole levels, the
+// whole number its text reads ("2½" two, "−½" none, "-1" one down), wherever it is applied.
+std::int32_t AdjustmentLevels(QStringView adjustment);
+// `level` moved by `levels`, held within 32 bits: the level a group shows is the level its chart
+// line and every later reader take.
+std::int32_t MovedCasterLevel(std::int32_t level, std::int32_t levels);
 
 // The chart lines (at most the first 20) of the class file of the class `className`, looked up by
 // name in ":OakenmirrorData:ClassFiles", then in ":OakenmirrorData:UserData:ClassFiles"; none for a

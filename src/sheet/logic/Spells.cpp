@@ -62,11 +62,11 @@ void CharacterW::SLAapply_Action()
     for (int row = 0; row < ClassListBox->ListCount() && !ownClass; ++row)
         ownClass = TextEquals(ClassListBox->Cell(row, 0), name);
     if (ownClass) {
-        // A caster level is a whole number: the chart has a line per level, and leveling and every
-        // reader take the level as one. So the adjustment field counts whole levels and drops a
-        // fraction ("2½" is 2), and the level shown is the level whose chart line the group shows.
-        const std::int64_t level = std::int64_t(SpellChart::CasterLevel(SpellListBox->Cell(levelRow, 0)))
-            + IntVal(SpellAdjustmentEdit->text());
+        // The adjustment counts whole levels, as a race's or a class's does ("2½" is 2), and the
+        // level shown is the level whose chart line the group shows.
+        const std::int32_t level =
+            SpellChart::MovedCasterLevel(SpellChart::CasterLevel(SpellListBox->Cell(levelRow, 0)),
+                                         SpellChart::AdjustmentLevels(SpellAdjustmentEdit->text()));
         SpellListBox->SetCell(levelRow, 0, prefix + NumText(level));
     }
     if (SpellChart::CasterLevel(SpellListBox->Cell(levelRow, 0)) < 1)
