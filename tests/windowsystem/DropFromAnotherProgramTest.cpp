@@ -114,7 +114,9 @@ public:
         if (moveOnly)
             arguments << QStringLiteral("move-only");
         m_process.start(QStringLiteral(OAKENMIRROR_DRAG_SOURCE), arguments);
-        QTest::qWaitFor([this] { return m_field.isValid() || m_process.state() == QProcess::NotRunning; }, 10000);
+        // Ready() tells the caller whether it came up in time.
+        static_cast<void>(QTest::qWaitFor(
+            [this] { return m_field.isValid() || m_process.state() == QProcess::NotRunning; }, 10000));
     }
     ~OtherProgram()
     {
