@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 using Sections::Fields;
 
@@ -100,39 +99,11 @@ void AdjustRaceCasterLevel(Application& t, const QString& row)
     }
 }
 
-std::int32_t MoveCasterLevel(std::int32_t level, double adjustment, std::int64_t steps)
+std::int32_t MoveCasterLevel(std::int32_t level, std::int32_t levels, std::int64_t steps)
 {
-    constexpr std::int64_t kLowest = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t kHighest = std::numeric_limits<std::int32_t>::max();
-    std::int64_t c = level;
-    // At most three rounds: a first move, then runs of equal moves, which change their size at
-    // most once (where the level plus the adjustment changes sign, truncation turns the other way).
-    while (steps > 0) {
-        const std::int64_t next = ToInt32(double(c) + adjustment);
-        --steps;
-        if (next == c || !std::isfinite(adjustment))
-            return std::int32_t(next); // it stays there
-        c = next;
-        // While level + adjustment keeps its sign, every move is the same: down (floor) at or
-        // above 0, up (ceil) below.
-        const double x = double(c) + adjustment;
-        const double move = x >= 0 ? std::floor(adjustment) : std::ceil(adjustment);
-        if (move == 0 || steps == 0)
-            continue;
-        // The moves taken before level + adjustment changes sign (unbounded when it never does).
-        double room = std::numeric_limits<double>::infinity();
-        if (x >= 0 && move < 0)
-            room = std::floor(x / -move) + 1;
-        else if (x < 0 && move > 0)
-            room = std::ceil(-x / move);
-        const double taken = std::min(room, double(steps)) - 1; // leave the last move to the loop
-        if (taken <= 0)
-            continue;
-        const double target = double(c) + taken * move;
-        c = std::int64_t(std::clamp(target, double(kLowest), double(kHighest)));
-        steps -= std::int64_t(taken);
-    }
-    return std::int32_t(c);
+    // Every move is the same whole number, so the moves add up; a sum too large for a double's
+    // exact digits is far outside 32 bits, where it is held anyway.
+    return ToInt32(double(level) + double(levels) * double(steps));
 }
 
 void MarkLevelClassSkills(Application& t, const QStringList& names)

@@ -44,10 +44,9 @@ std::int64_t BonusPowerPointsAtStep(std::int64_t m, std::int64_t step);
 // its caster level by the adjustment's whole levels and reads its chart again.
 void AdjustRaceCasterLevel(Application& t, const QString& row);
 
-// The caster level after `steps` moves by `adjustment`, each move the whole-number part of the
-// level plus the adjustment, held within 32 bits (ToInt32): what `steps` writes of the adjusted
-// level one after the other give, in constant time however many they are.
-std::int32_t MoveCasterLevel(std::int32_t level, double adjustment, std::int64_t steps);
+// The caster level after `steps` moves by `levels` (an adjustment's whole levels,
+// SpellChart::AdjustmentLevels), held within 32 bits (ToInt32) however many moves there are.
+std::int32_t MoveCasterLevel(std::int32_t level, std::int32_t levels, std::int64_t steps);
 
 // The class skills of one level: the first row of each name becomes "C"; a name the skill list
 // lacks is told once (a message box over the record's window), and the other names are still

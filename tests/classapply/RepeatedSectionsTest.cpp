@@ -94,19 +94,19 @@ TEST_F(RepeatedSectionsTest, RandomPowersAreBoundedPerRowAndPerApplication)
 // The caster level after many equal moves, taken at once, is what moving one at a time gives.
 TEST(MoveCasterLevel, ManyMovesAtOnceGiveWhatOneAtATimeGives)
 {
-    const double adjustments[] = {-3.7, -2.5, -1, -0.5, 0, 0.25, 0.5, 1, 1.5, 3, 7.9};
+    const std::int32_t adjustments[] = {-4, -3, -1, 0, 1, 3, 8};
     for (int level = -30; level <= 30; level += 3)
-        for (const double adjustment : adjustments) {
+        for (const std::int32_t adjustment : adjustments) {
             std::int32_t oneByOne = level;
             for (int steps = 0; steps <= 40; ++steps) {
                 EXPECT_EQ(ClassApply::MoveCasterLevel(level, adjustment, steps), oneByOne)
                     << level << " " << adjustment << " " << steps;
-                oneByOne = ToInt32(double(oneByOne) + adjustment);
+                oneByOne = ToInt32(double(oneByOne) + double(adjustment));
             }
         }
     // Held within 32 bits however many moves a file asks for.
     EXPECT_EQ(ClassApply::MoveCasterLevel(5, 2, 4'000'000'000LL), std::numeric_limits<std::int32_t>::max());
-    EXPECT_EQ(ClassApply::MoveCasterLevel(5, -1.5, 4'000'000'000LL), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(ClassApply::MoveCasterLevel(5, -2, 4'000'000'000LL), std::numeric_limits<std::int32_t>::min());
 }
 
 // The index answers as a search of the whole text would, while the text grows.
